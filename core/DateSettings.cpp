@@ -1,0 +1,19 @@
+#include "core/DateSettings.h"
+
+QString NNDisplayText = QStringLiteral("N.N.");
+QString NNStoredText = QStringLiteral("#NN#");
+QString AboutWord = QStringLiteral("około");
+QString BeforeWord = QStringLiteral("przed");
+QString AfterWord = QStringLiteral("po");
+QString LikelyWord = QStringLiteral("prawdopodobnie");
+bool DateSymbolMode = false;
+bool DateSymbolsAscii = false;
+QString DateFormat = QStringLiteral("dd-MMM-yyyy");
+int DateFormatKind = 1;
+bool DateSuffixR = true;
+QString DateSeparator = QStringLiteral("-");
+
+void SetDateFormat(const QString& format, bool addSuffix) {
+    DateFormat = format;
+    DateSuffixR = addSuffix;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// The program-wide date display settings and date words. The main window
+// sets them at start from the language texts and the user's options; every
+// displayed date reads them.
+extern QString NNDisplayText;   // "N.N."
+extern QString NNStoredText;    // "#NN#"
+extern QString AboutWord;       // "około"
+extern QString BeforeWord;      // "przed"
+extern QString AfterWord;       // "po"
+extern QString LikelyWord;      // "prawdopodobnie"
+extern bool DateSymbolMode;     // qualifiers shown as symbols
+extern bool DateSymbolsAscii;   // "<" and ">" instead of U+02C2 / U+02C3
+extern QString DateFormat;      // pattern for complete dates
+extern int DateFormatKind;      // form of incomplete dates
+extern bool DateSuffixR;        // " r." after dates when the caller asks
+// The program-wide date separator that "/" in a pattern stands for.
+extern QString DateSeparator;
+
+// Sets DateFormat and DateSuffixR together.
+void SetDateFormat(const QString& format, bool addSuffix);

@@ -1,0 +1,68 @@
+#include "core/DateTime.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "core/DateSettings.h"
+
+namespace {
+const QDate kEpoch(1899, 12, 30);
+}
+
+bool TryEncodeDate(int year, int month, int day, double& dateTime) {
+    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+        return false;
+    dateTime = static_cast<double>(kEpoch.daysTo(QDate(year, month, day)));
+    return true;
+}
+
+double EncodeDate(int year, int month, int day) {
+    double value = 0;
+    return TryEncodeDate(year, month, day, value) ? value : 0;
+}
+
+QDate DateTimeToDate(double dateTime) { return kEpoch.addDays(static_cast<qint64>(std::trunc(dateTime))); }
+
+double DateToDateTime(const QDate& date) { return static_cast<double>(kEpoch.daysTo(date)); }
+
+QString FormatDatePattern(const QString& pattern, const QDate& date) {
+    return FormatDatePattern(pattern, date.year(), date.month(), date.day());
+}
+
+QString FormatDatePattern(const QString& pattern, int year, int month, int day) {
+    const QLocale locale;
+    QString out;
+    int i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern[i];
+        if (c == '\'' || c == '"') {
+            const int end = pattern.indexOf(c, i + 1);
+            out += pattern.mid(i + 1, (end < 0 ? pattern.size() : end) - i - 1);
+            i = end < 0 ? pattern.size() : end + 1;
+            continue;
+        }
+        const QChar lower = c.toLower();
+        if (lower != 'd' && lower != 'm' && lower != 'y') {
+            out += c == '/' ? DateSeparator : QString(c);
+            ++i;
+            continue;
+        }
+        int run = 1;
+        while (i + run < pattern.size() && pattern[i + run].toLower() == lower)
+            ++run;
+        if (lower == 'd') {
+            out += run >= 2 ? QString::asprintf("%02d", day) : QString::number(day);
+        } else if (lower == 'm') {
+            if (run >= 4)
+                out += month >= 1 && month <= 12 ? locale.standaloneMonthName(month, QLocale::LongFormat) : QString();
+            else if (run == 3)
+                out += month >= 1 && month <= 12 ? locale.standaloneMonthName(month, QLocale::ShortFormat) : QString();
+            else
+                out += run == 2 ? QString::asprintf("%02d", month) : QString::number(month);
+        } else {
+            out += run <= 2 ? QString::asprintf("%02d", year % 100) : QString::asprintf("%04d", year);
+        }
+        i += run;
+    }
+    return out;
+}

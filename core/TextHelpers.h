@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// Small genealogy text helpers shared by the records, the tree and the
+// GEDCOM import. None keeps state or shows a message.
+
+// The surname in the form for the other sex: sex 0 turns feminine endings
+// ("ska", "cka", "dzka") masculine, sex 1 the other way; surnames of three
+// letters or less, mixed-case endings and other sexes are unchanged. With
+// sex 0, a non-empty `other` equal to the surname (ignoring case) gives "".
+QString ConvertSurnameGender(int sex, const QString& surname, const QString& other);
+QString AppendWithSeparator(const QString& a, const QString& separator, const QString& b);
+QString AppendWithSeparatorPrefix(const QString& a, const QString& separator, const QString& prefix,
+                                  const QString& b);
+// "hh:mm" or "hh:mm:ss" as a fraction of a day; 0 when not a time.
+double ParseTimeText(const QString& text);
+// "" for an unset date-time (whole days 10 or less); else formatted.
+QString FormatDateIfSet(double dateTime, const QString& pattern);
+bool CopyFileTo(const QString& source, const QString& target, bool failIfExists);

@@ -1,0 +1,159 @@
+#include "platform/MessageService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+
+namespace Msg {
+
+namespace {
+Answerer& answerer() {
+    static Answerer a;
+    return a;
+}
+
+std::function<QString()>& captionSource() {
+    static std::function<QString()> source;
+    return source;
+}
+
+QPointer<QWidget>& parentWindow() {
+    static QPointer<QWidget> p;
+    return p;
+}
+
+QWidget* parent() {
+    if (parentWindow())
+        return parentWindow();
+    return QApplication::activeWindow();
+}
+
+QString applicationTitle() {
+    return QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
+                                                            : QApplication::applicationDisplayName();
+}
+
+Reply realBox(const Request& r) {
+    Reply reply;
+    switch (r.kind) {
+    case Kind::Information:
+        QMessageBox::information(parent(), r.caption, r.text);
+        reply.result = Ok;
+        break;
+    case Kind::Error:
+        QMessageBox::critical(parent(), r.caption, r.text);
+        reply.result = Ok;
+        break;
+    case Kind::YesNo: {
+        const auto b = QMessageBox::question(parent(), r.caption, r.text, QMessageBox::Yes | QMessageBox::No);
+        reply.result = b == QMessageBox::Yes ? Yes : No;
+        break;
+    }
+    case Kind::YesNoCancel: {
+        const auto b = QMessageBox::question(parent(), r.caption, r.text,
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        reply.result = b == QMessageBox::Yes ? Yes : b == QMessageBox::No ? No : Cancel;
+        break;
+    }
+    case Kind::TaskChoice: {
+        QMessageBox box(parent());
+        box.setWindowTitle(r.caption);
+        box.setText(r.text);
+        QList<QPushButton*> buttons;
+        for (const QString& c : r.choices)
+            buttons << box.addButton(c, QMessageBox::AcceptRole);
+        if (r.defaultChoice >= 0 && r.defaultChoice < buttons.size())
+            box.setDefaultButton(buttons[r.defaultChoice]);
+        box.exec();
+        reply.result = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+        break;
+    }
+    case Kind::Folder:
+        reply.text = QFileDialog::getExistingDirectory(parent(), r.caption, r.initial);
+        reply.result = reply.text.isEmpty() ? Cancel : Ok;
+        break;
+    case Kind::OpenFile:
+        reply.text = QFileDialog::getOpenFileName(parent(), r.caption, r.initial, r.choices.join(";;"));
+        reply.result = reply.text.isEmpty() ? Cancel : Ok;
+        break;
+    case Kind::SaveFile:
+        reply.text = QFileDialog::getSaveFileName(parent(), r.caption, r.initial, r.choices.join(";;"));
+        reply.result = reply.text.isEmpty() ? Cancel : Ok;
+        break;
+    case Kind::Text: {
+        bool ok = false;
+        reply.text = QInputDialog::getText(parent(), r.caption, r.choices.value(0), QLineEdit::Normal, r.initial, &ok);
+        reply.result = ok ? Ok : Cancel;
+        break;
+    }
+    }
+    return reply;
+}
+
+Reply ask(Request r) {
+    if (r.caption.isEmpty())
+        r.caption = applicationTitle();
+    if (answerer())
+        return answerer()(r);
+    return realBox(r);
+}
+}  // namespace
+
+Answerer SetAnswerer(Answerer a) {
+    Answerer previous = std::move(answerer());
+    answerer() = std::move(a);
+    return previous;
+}
+
+void SetParentWindow(QWidget* p) { parentWindow() = p; }
+
+void SetQuestionCaptionSource(std::function<QString()> source) { captionSource() = std::move(source); }
+
+QString QuestionCaption() { return captionSource() ? captionSource()() : QStringLiteral("UWAGA"); }
+
+void ShowMessage(const QString& text) { ask({Kind::Information, QString(), text}); }
+
+void ShowError(const QString& text) { ask({Kind::Error, QString(), text}); }
+
+int AskYesNo(const QString& text) { return ask({Kind::YesNo, QuestionCaption(), text}).result; }
+
+int AskYesNoCancel(const QString& text) { return ask({Kind::YesNoCancel, QuestionCaption(), text}).result; }
+
+int TaskChoice(const QString& caption, const QString& text, const QStringList& buttons, int defaultButton) {
+    Request r{Kind::TaskChoice, caption, text, buttons};
+    r.defaultChoice = defaultButton;
+    return ask(r).result;
+}
+
+QString AskFolder(const QString& caption, const QString& title, const QString& start) {
+    Request r{Kind::Folder, caption, title};
+    r.initial = start;
+    return ask(r).text;
+}
+
+QString AskOpenFile(const QString& caption, const QString& filter, const QString& start) {
+    Request r{Kind::OpenFile, caption, QString(), filter.isEmpty() ? QStringList() : QStringList{filter}};
+    r.initial = start;
+    return ask(r).text;
+}
+
+QString AskSaveFile(const QString& caption, const QString& filter, const QString& start) {
+    Request r{Kind::SaveFile, caption, QString(), filter.isEmpty() ? QStringList() : QStringList{filter}};
+    r.initial = start;
+    return ask(r).text;
+}
+
+QString AskText(const QString& caption, const QString& prompt, const QString& initial, bool* accepted) {
+    Request r{Kind::Text, caption, prompt, QStringList{prompt}};
+    r.initial = initial;
+    const Reply reply = ask(r);
+    if (accepted)
+        *accepted = reply.result == Ok;
+    return reply.result == Ok ? reply.text : QString();
+}
+
+}  // namespace Msg

@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// The one way the program shows information, errors and questions and asks
+// for a folder or a file. Windows and logic call it; tests install an
+// answerer so that nothing ever waits for a person.
+namespace Msg {
+
+enum class Kind { Information, Error, YesNo, YesNoCancel, TaskChoice, Folder, OpenFile, SaveFile, Text };
+
+// Results of the question boxes (the values of the usual modal results).
+enum Answer { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+struct Request {
+    Kind kind = Kind::Information;
+    QString caption;
+    QString text;
+    QStringList choices;   // task-dialog buttons, or file filters
+    QString initial;       // folder, file name or text to start from
+    int defaultChoice = 0;
+};
+
+// An answer: an Answer value for boxes, the index of the chosen button for a
+// task dialog (-1 when cancelled), and the chosen path or text in `text`
+// (empty when cancelled).
+struct Reply {
+    int result = None;
+    QString text;
+};
+
+using Answerer = std::function<Reply(const Request&)>;
+
+// Installs the answerer that replaces the real boxes; an empty function puts
+// the real boxes back. Returns the previous answerer.
+Answerer SetAnswerer(Answerer answerer);
+
+// The caption of question boxes: the language text of the key "UWAGA",
+// supplied by the language manager through SetQuestionCaptionSource.
+QString QuestionCaption();
+void SetQuestionCaptionSource(std::function<QString()> source);
+
+void ShowMessage(const QString& text);
+void ShowError(const QString& text);
+// Yes or No.
+int AskYesNo(const QString& text);
+// Yes, No or Cancel.
+int AskYesNoCancel(const QString& text);
+// A task dialog: returns the index of the chosen button, -1 when closed.
+int TaskChoice(const QString& caption, const QString& text, const QStringList& buttons, int defaultButton = 0);
+// Folder, file and text choices: the chosen value, or "" when cancelled.
+QString AskFolder(const QString& caption, const QString& title, const QString& start = QString());
+QString AskOpenFile(const QString& caption, const QString& filter, const QString& start = QString());
+QString AskSaveFile(const QString& caption, const QString& filter, const QString& start = QString());
+QString AskText(const QString& caption, const QString& prompt, const QString& initial, bool* accepted = nullptr);
+
+// The window that boxes are centred on; null for the active window.
+void SetParentWindow(QWidget* parent);
+
+}  // namespace Msg

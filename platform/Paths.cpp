@@ -1,0 +1,110 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Platform {
+
+namespace {
+QString& programFileStore() {
+    static QString path;
+    return path;
+}
+
+QString findOnPath(const QString& name) {
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? name : found;
+}
+}  // namespace
+
+void SetProgramFile(const QString& argv0) {
+    QString path = argv0;
+    if (!path.contains('/'))
+        path = findOnPath(path);
+    // Absolute, but keep the link itself: its name picks the edition.
+    programFileStore() = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+QString ProgramFile() { return programFileStore(); }
+
+QString ProgramFileFolder() {
+    return ExcludeTrailingSeparator(ExtractFilePath(programFileStore()));
+}
+
+QString AppDataFolder() {
+    return ExcludeTrailingSeparator(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+QString DocumentsFolder() {
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty())
+        docs = QDir::homePath();
+    return ExcludeTrailingSeparator(docs);
+}
+
+QString NormalizePath(const QString& path) {
+    QString result = path;
+    result.replace('\\', '/');
+    const bool unc = result.startsWith("//");
+    while (result.contains("//"))
+        result.replace("//", "/");
+    if (unc)
+        result.prepend('/');
+    return result;
+}
+
+bool ForceDirectories(const QString& folder) {
+    if (folder.trimmed().isEmpty())
+        return false;
+    QDir dir;
+    return dir.mkpath(folder) && QFileInfo(folder).isDir();
+}
+
+bool DirectoryExists(const QString& folder) {
+    return !folder.isEmpty() && QFileInfo(folder).isDir();
+}
+
+bool FileExists(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+QString ExtractFilePath(const QString& path) {
+    const int slash = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString ExtractFileName(const QString& path) {
+    const int slash = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    return path.mid(slash + 1);
+}
+
+QString ExtractFileExt(const QString& path) {
+    const QString name = ExtractFileName(path);
+    const int dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString ChangeFileExt(const QString& path, const QString& ext) {
+    const QString name = ExtractFileName(path);
+    const int dot = name.lastIndexOf('.');
+    const QString base = dot < 0 ? path : path.left(path.size() - name.size() + dot);
+    return base + ext;
+}
+
+QString IncludeTrailingSeparator(const QString& folder) {
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+QString ExcludeTrailingSeparator(const QString& folder) {
+    QString result = folder;
+    while (result.size() > 1 && result.endsWith('/'))
+        result.chop(1);
+    return result;
+}
+
+}  // namespace Platform

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+
+// Where the program finds itself and the user's folders. Paths use "/" as the
+// separator; folder values that callers keep with a trailing separator get it
+// from the caller, not from here.
+namespace Platform {
+
+// The program file as it was started (argv[0] made absolute, links NOT
+// resolved: the edition is chosen by the name of the link).
+void SetProgramFile(const QString& argv0);
+QString ProgramFile();
+// Folder of ProgramFile(), without a trailing separator.
+QString ProgramFileFolder();
+
+// The user's application-data folder (GenericConfigLocation), no trailing "/".
+QString AppDataFolder();
+// The user's documents folder, or the home folder when there is none.
+QString DocumentsFolder();
+
+// Backslashes become "/"; doubled separators are folded.
+QString NormalizePath(const QString& path);
+// Creates the folder with its parents; true when it exists afterwards.
+bool ForceDirectories(const QString& folder);
+bool DirectoryExists(const QString& folder);
+bool FileExists(const QString& path);
+
+// The folder part of a path including its trailing "/" ("" when none).
+QString ExtractFilePath(const QString& path);
+// The name part of a path.
+QString ExtractFileName(const QString& path);
+// The extension including its dot, "" when none.
+QString ExtractFileExt(const QString& path);
+QString ChangeFileExt(const QString& path, const QString& ext);
+// Path with exactly one "/" at its end.
+QString IncludeTrailingSeparator(const QString& folder);
+QString ExcludeTrailingSeparator(const QString& folder);
+
+}  // namespace Platform

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// Stands in for the current user's registry: typed values kept in one ini
+// file, "registry.ini" under the maker's folder in the user's config folder.
+// A key path such as "\Software\Quorvane\Drzewo" is a section; each value is
+// stored as its type letter, ":" and its text (s: text, i: integer,
+// b: truth value, f: decimal number).
+class Registry {
+public:
+    // The store's file; tests point it elsewhere with SetStoreFile.
+    static QString StoreFile();
+    static void SetStoreFile(const QString& path);
+
+    // Opens a key; with canCreate a missing key is created. False when the
+    // key does not exist and may not be created.
+    bool OpenKey(const QString& key, bool canCreate);
+    void CloseKey();
+    bool KeyExists(const QString& key) const;
+    bool ValueExists(const QString& name) const;
+
+    // Readers return the default when the value is missing or of another type.
+    QString ReadString(const QString& name, const QString& def = QString()) const;
+    int ReadInteger(const QString& name, int def = 0) const;
+    bool ReadBool(const QString& name, bool def = false) const;
+    double ReadFloat(const QString& name, double def = 0) const;
+
+    // Writers need an open key; the file is written at once.
+    bool WriteString(const QString& name, const QString& value);
+    bool WriteInteger(const QString& name, int value);
+    bool WriteBool(const QString& name, bool value);
+    bool WriteFloat(const QString& name, double value);
+
+    bool DeleteValue(const QString& name);
+
+private:
+    static QString normalizeKey(const QString& key);
+    QString raw(const QString& name, QChar type, bool* found) const;
+    bool writeRaw(const QString& name, QChar type, const QString& text);
+
+    QString currentKey_;
+};

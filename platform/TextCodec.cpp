@@ -1,0 +1,133 @@
+#include "platform/TextCodec.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <iconv.h>
+
+namespace Platform {
+
+bool IsValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+QString DecodeCodePage(const QByteArray& bytes, const char* codePage) {
+    iconv_t cd = iconv_open("UTF-16LE", codePage);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return QString::fromLatin1(bytes);
+    QByteArray in = bytes;
+    QByteArray out(in.size() * 4 + 4, '\0');
+    char* inPtr = in.data();
+    size_t inLeft = static_cast<size_t>(in.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    while (inLeft > 0) {
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+            // An undefined byte of the code page: keep going with "?".
+            if (outLeft < 2)
+                break;
+            *outPtr++ = '?';
+            *outPtr++ = '\0';
+            outLeft -= 2;
+            ++inPtr;
+            --inLeft;
+        }
+    }
+    iconv_close(cd);
+    const qsizetype produced = out.size() - static_cast<qsizetype>(outLeft);
+    return QString(reinterpret_cast<const QChar*>(out.constData()), produced / 2);
+}
+
+QString DecodeCp1250(const QByteArray& bytes) { return DecodeCodePage(bytes, "WINDOWS-1250"); }
+
+QByteArray EncodeCp1250(const QString& text) {
+    iconv_t cd = iconv_open("WINDOWS-1250//TRANSLIT", "UTF-16LE");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return text.toLatin1();
+    QByteArray in(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QByteArray out(text.size() * 4 + 4, '\0');
+    char* inPtr = in.data();
+    size_t inLeft = static_cast<size_t>(in.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    while (inLeft > 0) {
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+            if (outLeft < 1 || inLeft < 2)
+                break;
+            *outPtr++ = '?';
+            --outLeft;
+            inPtr += 2;
+            inLeft -= 2;
+        }
+    }
+    iconv_close(cd);
+    out.truncate(out.size() - static_cast<qsizetype>(outLeft));
+    return out;
+}
+
+QString DecodeText(const QByteArray& bytes, TextEncoding* found) {
+    auto report = [found](TextEncoding e) {
+        if (found)
+            *found = e;
+    };
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        report(TextEncoding::Utf8Bom);
+        return QString::fromUtf8(bytes.mid(3));
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        report(TextEncoding::Utf16LE);
+        QStringDecoder d(QStringDecoder::Utf16LE);
+        return d(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        report(TextEncoding::Utf16BE);
+        QStringDecoder d(QStringDecoder::Utf16BE);
+        return d(bytes.mid(2));
+    }
+    report(TextEncoding::Utf8);
+    if (IsValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return DecodeCp1250(bytes);
+}
+
+QByteArray EncodeText(const QString& text, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LE: {
+        QStringEncoder e(QStringEncoder::Utf16LE);
+        return QByteArray("\xFF\xFE") + QByteArray(e(text));
+    }
+    case TextEncoding::Utf16BE: {
+        QStringEncoder e(QStringEncoder::Utf16BE);
+        return QByteArray("\xFE\xFF") + QByteArray(e(text));
+    }
+    }
+    return text.toUtf8();
+}
+
+bool ReadTextFile(const QString& path, QString& text, TextEncoding* found) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    text = DecodeText(file.readAll(), found);
+    return true;
+}
+
+bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding) {
+    // Written to a temporary file and renamed, so a failed write never
+    // leaves a half file in place of a good one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(EncodeText(text, encoding));
+    return file.commit();
+}
+
+}  // namespace Platform

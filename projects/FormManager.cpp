@@ -1,0 +1,192 @@
+#include "projects/FormManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "projects/ProgramStartup.h"
+
+std::function<void(const QString&, const QString&)> TFormManager::GraphvizDownloadDialog;
+
+TFormManager::TFormManager(const QStringList& commandLine, QWidget* parent)
+    : QMainWindow(parent), CommandLine(commandLine) {
+    buildWindow();
+    const ProgramStartup::EditionChoice edition = ProgramStartup::SelectEdition(Platform::ProgramFile());
+    ProgramStartup::ApplyEdition(edition);
+
+    // The video tutorial link belongs to the chart editions; the book
+    // editions open saved projects from the menu instead.
+    HTMLabelPoradnikFilmowy->setVisible(IsEditionYV() || IsEditionZT());
+    ActionOtworz->setVisible(IsEditionUQ() || IsEditionQJ());
+
+    TranslatorMode = ProgramStartup::LoadTexts(edition.language);
+    if (!TranslatorMode)
+        SetLanguage(edition.language);
+    LangMenu->menuAction()->setVisible(ProgramStartup::TranslatorMenuVisible());
+
+    ProgramStartup::ApplyTexts();
+    QApplication::setApplicationDisplayName(ProgramName);
+    PierwszaAktywacja = true;
+    SetupFoldersAndSettings();
+}
+
+TFormManager::~TFormManager() = default;
+
+void TFormManager::buildWindow() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* lists = new QHBoxLayout;
+    auto makeList = [&](QLabel*& label, QTreeWidget*& list, const QString& name) {
+        auto* column = new QVBoxLayout;
+        label = new QLabel(central);
+        list = new QTreeWidget(central);
+        list->setObjectName(name);
+        list->setRootIsDecorated(false);
+        list->setHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Data")});
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        column->addWidget(label);
+        column->addWidget(list);
+        lists->addLayout(column);
+    };
+    makeList(LabelProjekty, ListViewProjekty, QStringLiteral("ListViewProjekty"));
+    makeList(LabelPDF, ListViewPDF, QStringLiteral("ListViewPDF"));
+    layout->addLayout(lists);
+
+    HTMLabelPoradnikFilmowy = new QLabel(QStringLiteral("<center><a href=\"tutorial\">Poradnik filmowy</a></center>"),
+                                         central);
+    HTMLabelPoradnikFilmowy->setVisible(false);
+    layout->addWidget(HTMLabelPoradnikFilmowy);
+
+    // The progress log stays hidden; it is kept for diagnosis.
+    MemoLog = new QPlainTextEdit(central);
+    MemoLog->setReadOnly(true);
+    MemoLog->setVisible(false);
+    layout->addWidget(MemoLog);
+    setCentralWidget(central);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Plik"));
+    ActionOtworz = file->addAction(QStringLiteral("Otwórz zapisany projekt..."));
+    file->addAction(QStringLiteral("Zamknij program"), this, &TFormManager::Zakoncz);
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("Ustawienia"));
+    QAction* programSettings = settings->addAction(QStringLiteral("Ustawienia programu..."));
+    programSettings->setData(6);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
+    ActionPomoc = help->addAction(QStringLiteral("Pomoc do programu"));
+    ActionPomocOnline = help->addAction(QStringLiteral("Pomoc do programu (online)"));
+    help->addAction(QStringLiteral("Sprawdź, czy jest nowa wersja programu"));
+    help->addAction(QStringLiteral("O programie"));
+    LangMenu = menuBar()->addMenu(QStringLiteral("Tłumaczenia"));
+    for (const char* code : {"PL", "EN", "DE", "ES"}) {
+        QAction* item = LangMenu->addAction(QString::fromLatin1(code));
+        connect(item, &QAction::triggered, this, [this, code] {
+            SetLanguage(QString::fromLatin1(code));
+            RefreshTexts();
+        });
+    }
+    resize(900, 600);
+}
+
+void TFormManager::SetupFoldersAndSettings() {
+    ProgramStartup::SetupSettings();
+    if (!ProgramStartup::SetDataFolders(DataRoot)) {
+        Msg::ShowError(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + DataRoot + "]");
+        const QString chosen = Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"),
+                                              QStringLiteral("Wybór folderu"));
+        if (chosen.isEmpty() || !Platform::ForceDirectories(chosen) || !ProgramStartup::SetDataFolders(chosen + "/")) {
+            ApplicationTerminated = true;
+            return;
+        }
+    }
+    setWindowTitle(ProgramName + " v. " + ProgramVersion);
+    PlacesFilePath = ProjectsFolder + "/miejsca.txt";
+    ActionPomocOnline->setVisible(IsEditionZT() || IsEditionYV());
+    ActionPomoc->setVisible(!(IsEditionZT() || IsEditionYV()));
+}
+
+bool TFormManager::SetDataFolders(const QString& root) { return ProgramStartup::SetDataFolders(root); }
+
+void TFormManager::ExchangeProgramSettings(bool read) { ProgramStartup::ExchangeProgramSettings(read); }
+
+void TFormManager::SetLanguage(const QString& code) {
+    for (QAction* item : LangMenu->actions()) {
+        const bool current = item->text().toUpper() == code;
+        if (current)
+            LangMenu->setTitle(' ' + code);
+        item->setCheckable(true);
+        item->setChecked(current);
+    }
+    LangManager().Language = code;
+}
+
+void TFormManager::RefreshTexts() {
+    LabelProjekty->setText(GetText("LIST_NAME_PROJEKTY_" + ProductCode));
+    LabelPDF->setText(GetText("LIST_NAME_PDF_" + ProductCode));
+}
+
+void TFormManager::checkGraphviz() {
+    if (!ResolveDotProgram().isEmpty())
+        return;
+    if (GraphvizDownloadDialog)
+        GraphvizDownloadDialog(GraphvizPackageUrl, GraphvizFolder);
+    else
+        Msg::ShowError(QStringLiteral("Nie znaleziono programu Graphviz (dot), bez którego nie można rozmieścić "
+                                      "drzewa.\r\nZainstaluj pakiet graphviz i uruchom program ponownie."));
+    if (ResolveDotProgram().isEmpty()) {
+        ApplicationTerminated = true;
+        QApplication::exit(0);
+        close();
+    }
+}
+
+void TFormManager::FormActivate() {
+    if (ApplicationTerminated)
+        return;
+    if (PierwszaAktywacja) {
+        RefreshTexts();
+        if (IsEditionZT())
+            checkGraphviz();
+        if (!ApplicationTerminated)
+            RefreshTexts();
+    }
+    PierwszaAktywacja = false;
+    LogLine(QStringLiteral("FormActivate"), QStringLiteral("Koniec"));
+}
+
+void TFormManager::LogLine(const QString& a, const QString& b) {
+    MemoLog->setPlainText(a + " - " + b + (MemoLog->toPlainText().isEmpty() ? QString() : "\n") +
+                          MemoLog->toPlainText());
+}
+
+void TFormManager::Zakoncz() { close(); }
+
+void TFormManager::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (PierwszaAktywacja)
+        FormActivate();
+}
+
+bool TFormManager::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !PierwszaAktywacja)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void TFormManager::closeEvent(QCloseEvent* event) {
+    // A start that ended during set-up never saves: nothing was shown or set.
+    if (!ApplicationTerminated)
+        ExchangeProgramSettings(false);
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,222 @@
+#include "projects/ProgramStartup.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "core/Utils.h"
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+
+namespace ProgramStartup {
+
+namespace {
+QString hashToBlank(QString text) { return text.replace('#', ' '); }
+QString blankToHash(QString text) { return text.replace(' ', '#'); }
+
+QString formatPictureWidth(double value) {
+    const double rounded = value >= 0 ? std::trunc(value * 100 + 0.5) / 100 : std::trunc(value * 100 - 0.5) / 100;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(rounded, 'g', 15);
+}
+}  // namespace
+
+QString DefaultGraphvizPackageUrl() {
+    return QStringLiteral("https://gitlab.com/api/v4/projects/4207231/packages/generic/graphviz-releases/7.1.0/"
+                          "windows_10_cmake_Release_graphviz-install-7.1.0-win64.zip");
+}
+
+EditionChoice SelectEdition(const QString& programFile) {
+    EditionChoice choice;
+    QString name = Platform::ExtractFileName(programFile);
+    const int dot = name.lastIndexOf('.');
+    if (dot > 0)
+        name = name.left(dot);
+    name = name.toUpper();
+    if (name == QLatin1String("ORVALIS"))
+        choice.code = "UQ";
+    if (name == QLatin1String("NESTORIA"))
+        choice.code = "QJ";
+    if (name == QLatin1String("PROAVIX"))
+        choice.code = "YV";
+    if (name.size() == 4 && name.startsWith(QLatin1String("YV"))) {
+        choice.code = "YV";
+        choice.language = name.mid(2, 2);
+    }
+    return choice;
+}
+
+void ApplyEdition(const EditionChoice& edition) {
+    GraphvizPackageUrl = DefaultGraphvizPackageUrl();
+    ProgramFolder = Platform::ProgramFileFolder() + '/';
+    SetDateFormat(QStringLiteral("d-MM-yyyy"), false);
+    ProductCode = edition.code;
+    if (IsEditionUQ()) {
+        ProgramVersion = "2.9.0.0";
+        ProjectExtension = "ovb";
+    } else if (IsEditionQJ()) {
+        ProgramVersion = "2.9.0.0";
+        ProjectExtension = "nsb";
+    } else if (IsEditionYV()) {
+        ProgramVersion = "1.4.2.0";
+        ProjectExtension = "qvx";
+    } else {
+        ProgramVersion = "1.3.0.0";
+        ProjectExtension = "rlz";
+    }
+}
+
+void LoadTranslatorTexts(const QString& folder) {
+    const QString file = Platform::IncludeTrailingSeparator(folder) + "lang.ini";
+    if (!Platform::FileExists(file)) {
+        Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8);
+        Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
+    }
+    QString text;
+    Platform::ReadTextFile(file, text);
+    text.replace("\r\n", "\n");
+    LangManager().Load(text.split('\n'), LangManager().Language);
+    LangManager().TableFile = file;
+}
+
+bool LoadTexts(const QString& language) {
+    const QString translatorFolder = TranslatorRoot() + "/YV";
+    if (Platform::DirectoryExists(translatorFolder)) {
+        LangManager().Language = language;
+        LoadTranslatorTexts(translatorFolder);
+        return true;
+    }
+    LangManager().Load(BuiltInLanguageTable(), language);
+    LangManager().Language = language;
+    return false;
+}
+
+bool TranslatorMenuVisible() { return Platform::DirectoryExists(TranslatorRoot() + "/SHOW_MENU"); }
+
+void ApplyTexts() {
+    ProgramName = GetText("PROGRAM_NAME_" + ProductCode);
+    IniFolderName = GetText("PROGRAM_INI_FOLDER_" + ProductCode);
+    AboutWord = GetText("LABEL_OKOLO");
+    BeforeWord = GetText("LABEL_PRZED");
+    AfterWord = GetText("LABEL_PO");
+    LikelyWord = GetText("LABEL_PRAWDOPODOBNIE");
+    DateSymbolMode = IsEditionYV();
+    DateSymbolsAscii = IsEditionYV();
+    QCoreApplication::setApplicationName(ProgramName);
+}
+
+void ExchangeProgramSettings(IniFile& ini, bool read) {
+    if (read) {
+        const QString root = ini.ReadString("Foldery", "DokumentyPathStart", DataRoot);
+        DataRoot = Platform::NormalizePath(root);
+        SprawdzNowaWersja = ini.ReadBool("Ogolne", "SprawdzNowaWersja", true);
+        SkalujZdjecia = ini.ReadBool("Ogolne", "SkalujZdjecia", true);
+        gPlikVK = ini.ReadString("Baza", "gPlikVK", gPlikVK);
+        Autor = ini.ReadString("Ogolne", "Autor", Autor);
+        gPokazOknoStart = ini.ReadBool("Ogolne", "gPokazOknoStart", true);
+        PictureTloShow = ini.ReadBool("Ogolne", "PictureTloShow", true);
+        PictureTloColor = ini.ReadInteger("Baza", "PictureTloColor", PictureTloColor);
+        PictureTloTransparent = ini.ReadInteger("Baza", "PictureTloTransparent", PictureTloTransparent);
+        FormatDatyGlobal = ini.ReadString("Domyslne", "FormatDatyGlobal", "dd-MMM-yyyy");
+        FormatDatyAddSuffixR = ini.ReadBool("Domyslne", "FormatDatyAddSuffixR", true);
+        FormatPrefiksDataUrGlobal = hashToBlank(ini.ReadString("Domyslne", "FormatPrefiksDataUrGlobal", "*"));
+        FormatPrefiksDataZgGlobal = hashToBlank(ini.ReadString("Domyslne", "FormatPrefiksDataZgGlobal", "+"));
+        FormatPrefiksDataZwGlobal = hashToBlank(ini.ReadString("Domyslne", "FormatPrefiksDataZwGlobal2", "oo#"));
+        PrefiksMiejscePochowku = hashToBlank(ini.ReadString("Domyslne", "PrefiksMiejscePochowku", "mp.#"));
+        DefaultPictureWidth = StrToFloatBounded(ini.ReadString("Domyslne", "DefaultPictureWidth", QString()), 3.0,
+                                                true, false, false, 0, 0);
+        WczytajMscZMiejsc = ini.ReadBool("Ogolne", "WczytajMscZMiejsc", false);
+        return;
+    }
+    ini.WriteString("Foldery", "DokumentyPathStart", DataRoot);
+    ini.WriteString("Ogolne", "Wersja", ProgramVersion);
+    ini.WriteString("Ogolne", "Exe", Platform::ProgramFile());
+    ini.WriteBool("Ogolne", "SprawdzNowaWersja", SprawdzNowaWersja);
+    ini.WriteBool("Ogolne", "SkalujZdjecia", SkalujZdjecia);
+    ini.WriteBool("Ogolne", "WczytajMscZMiejsc", WczytajMscZMiejsc);
+    ini.WriteString("Baza", "gPlikVK", gPlikVK);
+    ini.WriteString("Ogolne", "Autor", Autor);
+    ini.WriteBool("Ogolne", "gPokazOknoStart", gPokazOknoStart);
+    ini.WriteBool("Ogolne", "PictureTloShow", PictureTloShow);
+    ini.WriteInteger("Baza", "PictureTloColor", PictureTloColor);
+    ini.WriteInteger("Baza", "PictureTloTransparent", PictureTloTransparent);
+    ini.WriteString("Domyslne", "FormatDatyGlobal", FormatDatyGlobal);
+    ini.WriteBool("Domyslne", "FormatDatyAddSuffixR", FormatDatyAddSuffixR);
+    ini.WriteString("Domyslne", "DefaultPictureWidth", formatPictureWidth(DefaultPictureWidth));
+    ini.WriteString("Domyslne", "FormatPrefiksDataUrGlobal", blankToHash(FormatPrefiksDataUrGlobal));
+    ini.WriteString("Domyslne", "FormatPrefiksDataZgGlobal", blankToHash(FormatPrefiksDataZgGlobal));
+    ini.WriteString("Domyslne", "FormatPrefiksDataZwGlobal2", blankToHash(FormatPrefiksDataZwGlobal));
+    ini.WriteString("Domyslne", "PrefiksMiejscePochowku", blankToHash(PrefiksMiejscePochowku));
+}
+
+void ExchangeProgramSettings(bool read) {
+    if (SettingsIniPath.isEmpty())
+        return;
+    IniFile ini(SettingsIniPath);
+    ini.SetFileName(SettingsIniPath);
+    ExchangeProgramSettings(ini, read);
+    if (!read)
+        ini.UpdateFile();
+}
+
+void SetupSettings() {
+    DateSeparator = "-";
+    const QString appData = Platform::AppDataFolder();
+    const QString documents = Platform::DocumentsFolder();
+    VKIniPath = appData + "/quorvane/vk/vk8.ini";
+    SettingsFolder = appData + "/quorvane/" + IniFolderName + "/";
+    Platform::ForceDirectories(SettingsFolder);
+    SettingsIniPath = SettingsFolder + ProgramName + ".ini";
+    ProgramFolder = Platform::ProgramFileFolder();
+    DefaultDataRoot = documents + "/" + ProgramName + "/";
+    DataRoot = DefaultDataRoot;
+    ExchangeProgramSettings(true);
+    if (IsEditionYV())
+        FormatDatyAddSuffixR = false;
+    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
+}
+
+bool SetDataFolders(const QString& root) {
+    DataRoot = Platform::NormalizePath(root);
+    if (!DataRoot.endsWith('/'))
+        DataRoot += '/';
+    TempFolder = DataRoot + "Temp/";
+    ProjectsFolder = DataRoot + GetText("PROJEKTY");
+    PublicationsFolder = DataRoot + GetText("KSIEGI");
+    DownloadFolder = DataRoot + "Download/";
+    ThumbnailsFolder.clear();
+    bool created = true;
+    if (IsEditionYV() || IsEditionZT()) {
+        PublicationsFolder = DataRoot + GetText("PDF");
+        ThumbnailsFolder = DataRoot + "Thumbnails/";
+        created &= Platform::ForceDirectories(ThumbnailsFolder);
+    }
+    DataRootCopy = DataRoot;
+    for (const QString& folder : {ProjectsFolder, PublicationsFolder, TempFolder, DownloadFolder})
+        created &= Platform::ForceDirectories(folder);
+    GraphvizFolder = DataRoot;
+    GraphvizDotPath = DataRoot + "Graphviz/bin/dot";
+    return created;
+}
+
+void InitializeForTools(const QString& programFile) {
+    Platform::SetProgramFile(programFile);
+    const EditionChoice edition = SelectEdition(programFile);
+    ApplyEdition(edition);
+    LangManager().Load(BuiltInLanguageTable(), edition.language);
+    ApplyTexts();
+    DateSeparator = "-";
+    ProgramFolder = Platform::ProgramFileFolder();
+    IniFile defaults;  // a first start: every option at its default
+    ExchangeProgramSettings(defaults, true);
+    if (IsEditionYV())
+        FormatDatyAddSuffixR = false;
+    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
+}
+
+}  // namespace ProgramStartup

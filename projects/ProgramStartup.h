@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+
+class IniFile;
+
+// The start-up of the program without its window: which edition runs, its
+// texts, date settings, settings ini and data folders. The main window runs
+// these steps in its constructor; tools run the same steps to behave as a
+// started program.
+namespace ProgramStartup {
+
+struct EditionChoice {
+    QString code = QStringLiteral("ZT");
+    QString language = QStringLiteral("PL");
+};
+
+// From the program file's name (argv[0], links not resolved): "ORVALIS" UQ,
+// "NESTORIA" QJ, "PROAVIX" YV, four letters "YV" + language YV with that
+// language; anything else ZT.
+EditionChoice SelectEdition(const QString& programFile);
+
+// Graphviz address, program folder (with a trailing "/" until the folder
+// set-up), start date format, edition code, version and project extension.
+void ApplyEdition(const EditionChoice& edition);
+
+// Loads the language table (translator mode when the translator's folder
+// exists) and makes the language current. True in translator mode.
+bool LoadTexts(const QString& language);
+// Translator mode: writes "lang.ini" from the built-in table when missing,
+// then reads it and binds the table to it.
+void LoadTranslatorTexts(const QString& folder);
+bool TranslatorMenuVisible();
+
+// Program name, ini folder name, date words and date symbol switches.
+void ApplyTexts();
+
+// Reads (read = true) or writes the program options in a settings ini.
+void ExchangeProgramSettings(IniFile& ini, bool read);
+// The same on the file SettingsIniPath; errors are swallowed.
+void ExchangeProgramSettings(bool read);
+
+// Settings folder, ini path, documents and data root; reads the settings
+// ini; applies the date format. Does not create the data folders.
+void SetupSettings();
+
+// Recomputes the data folders under `root` and creates them. False when a
+// folder could not be created.
+bool SetDataFolders(const QString& root);
+
+// Every step above in the main window's order, with the defaults of a
+// first start (no settings file is read or written, no folder created):
+// what tools need to behave as the program does.
+void InitializeForTools(const QString& programFile);
+
+// The address of the Graphviz package download.
+QString DefaultGraphvizPackageUrl();
+
+}  // namespace ProgramStartup

@@ -1,0 +1,71 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/Registry.h"
+
+ScriptedAnswers::ScriptedAnswers(int fallback) : fallback_(fallback) {
+    previous_ = Msg::SetAnswerer([this](const Msg::Request& r) {
+        requests_.push_back(r);
+        if (!queue_.empty()) {
+            Msg::Reply reply = queue_.front();
+            queue_.pop_front();
+            return reply;
+        }
+        Msg::Reply reply;
+        switch (r.kind) {
+        case Msg::Kind::Information:
+        case Msg::Kind::Error:
+            reply.result = Msg::Ok;
+            break;
+        case Msg::Kind::YesNo:
+        case Msg::Kind::YesNoCancel:
+            reply.result = fallback_;
+            break;
+        case Msg::Kind::TaskChoice:
+            reply.result = -1;
+            break;
+        default:
+            reply.result = Msg::Cancel;
+            break;
+        }
+        return reply;
+    });
+}
+
+ScriptedAnswers::~ScriptedAnswers() { Msg::SetAnswerer(previous_); }
+
+void ScriptedAnswers::Push(int result, const QString& text) { queue_.push_back(Msg::Reply{result, text}); }
+
+QStringList ScriptedAnswers::Texts() const {
+    QStringList out;
+    for (const auto& r : requests_)
+        out << r.text;
+    return out;
+}
+
+TempHome::TempHome() {
+    oldHome_ = qgetenv("HOME");
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dir_.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    QDir().mkpath(ConfigFolder());
+    QDir().mkpath(DocumentsFolder());
+    Registry::SetStoreFile(ConfigFolder() + "/quorvane/registry.ini");
+}
+
+TempHome::~TempHome() {
+    qputenv("HOME", oldHome_);
+    if (oldConfig_.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig_);
+    Registry::SetStoreFile(QString());
+}
+
+QString SharedDataPath(const QString& relative) { return QStringLiteral(RELAVO_SHARED_DATA) + "/" + relative; }
+
+bool SharedDataAvailable() { return QFileInfo(QStringLiteral(RELAVO_SHARED_DATA)).isDir(); }
+
+QString SourcePath(const QString& relative) { return QStringLiteral(RELAVO_SOURCE_DIR) + "/" + relative; }

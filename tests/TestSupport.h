@@ -1,0 +1,51 @@
+#pragma once
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+#include "platform/MessageService.h"
+
+// Records every message box and question the code under test raises and
+// answers them from a queue (Yes/No/Cancel values, task-dialog indexes or
+// texts); when the queue is empty, questions get `fallback` and choices are
+// cancelled. Restores the previous answerer when it goes.
+class ScriptedAnswers {
+public:
+    explicit ScriptedAnswers(int fallback = Msg::No);
+    ~ScriptedAnswers();
+    ScriptedAnswers(const ScriptedAnswers&) = delete;
+    ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
+
+    void Push(int result, const QString& text = QString());
+    const std::vector<Msg::Request>& Requests() const { return requests_; }
+    // The texts of every request, in order.
+    QStringList Texts() const;
+
+private:
+    std::deque<Msg::Reply> queue_;
+    std::vector<Msg::Request> requests_;
+    int fallback_;
+    Msg::Answerer previous_;
+};
+
+// Points HOME (and so the config and documents folders) and the registry
+// store at a fresh temporary folder for the test's lifetime.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    QString Path() const { return dir_.path(); }
+    QString ConfigFolder() const { return dir_.path() + "/.config"; }
+    QString DocumentsFolder() const { return dir_.path() + "/Documents"; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+    QByteArray oldConfig_;
+};
+
+// Paths of test data: shared GEDCOM samples (may be absent) and the tree.
+QString SharedDataPath(const QString& relative);
+bool SharedDataAvailable();
+QString SourcePath(const QString& relative);

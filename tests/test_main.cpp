@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "TestSupport.h"
+#include "platform/Fonts.h"
+
+// Every test program runs with a real (offscreen) QApplication, so windows
+// can be built and driven; no question box ever waits for a person.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    Fonts::RegisterApplicationFonts();
+    ScriptedAnswers defaultAnswers;  // answers No / Cancel to anything unscripted
+    return RUN_ALL_TESTS();
+}
