@@ -131,19 +131,6 @@ QString SexAvatarPath(int sex) {
     return ProgramFolder + "/n2.png";
 }
 
-QString GetResourceText(int identifier) {
-    // The built-in string table: texts that the program needs before or
-    // beside the language table.
-    switch (identifier) {
-    case 5020:
-        return QStringLiteral("Ślub cywilny");
-    case 5050:
-        return QStringLiteral("Ślub kościelny");
-    default:
-        return QString();
-    }
-}
-
 GenTeksty::GenTeksty() : list(new QStringList) {}
 
 GenTeksty::~GenTeksty() {
