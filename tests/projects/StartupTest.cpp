@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "TestSupport.h"
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "projects/FormManager.h"
+#include "projects/ProgramStartup.h"
+
+namespace {
+// Starts the main window as the program would when run under `programName`,
+// with a fresh home folder.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override { ApplicationTerminated = false; }
+    void TearDown() override {
+        ApplicationTerminated = false;
+        LangManager().Language = "PL";
+    }
+
+    std::unique_ptr<TFormManager> start(const QString& programName) {
+        Platform::SetProgramFile("/opt/relavo/" + programName);
+        return std::make_unique<TFormManager>();
+    }
+
+    TempHome home;
+    ScriptedAnswers answers;
+};
+}  // namespace
+
+TEST_F(Startup, EditionFollowsTheProgramName) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* language;
+    } cases[] = {
+        {"orvalis", "UQ", "PL"},        {"ORVALIS.EXE", "UQ", "PL"}, {"Orvalis (2).exe", "ZT", "PL"},
+        {"nestoria", "QJ", "PL"},       {"proavix", "YV", "PL"},     {"YVEN.exe", "YV", "EN"},
+        {"yvde", "YV", "DE"},           {"YV.exe", "ZT", "PL"},      {"YVENG.exe", "ZT", "PL"},
+        {"relavo", "ZT", "PL"},         {"anything", "ZT", "PL"},
+    };
+    for (const Case& c : cases) {
+        const auto edition = ProgramStartup::SelectEdition(QString("/x/") + c.name);
+        EXPECT_EQ(edition.code, c.code) << c.name;
+        EXPECT_EQ(edition.language, c.language) << c.name;
+    }
+}
+
+TEST_F(Startup, BookEditionCreatesItsFolders) {
+    auto window = start("orvalis");
+    EXPECT_EQ(ProductCode, "UQ");
+    EXPECT_EQ(ProgramVersion, "2.9.0.0");
+    EXPECT_EQ(ProjectExtension, "ovb");
+    EXPECT_EQ(ProgramName, "Orvalis");
+    const QString root = home.DocumentsFolder() + "/Orvalis/";
+    EXPECT_EQ(DataRoot, root);
+    EXPECT_EQ(ProjectsFolder, root + "Projekty");
+    EXPECT_EQ(PublicationsFolder, root + QStringLiteral("Księgi"));
+    EXPECT_TRUE(QDir(root + "Projekty").exists());
+    EXPECT_TRUE(QDir(root + QStringLiteral("Księgi")).exists());
+    EXPECT_TRUE(QDir(root + "Temp").exists());
+    EXPECT_FALSE(QDir(root + "Thumbnails").exists());
+    EXPECT_TRUE(ThumbnailsFolder.isEmpty());
+    EXPECT_EQ(SettingsIniPath, home.ConfigFolder() + "/quorvane/Orvalis/Orvalis.ini");
+    EXPECT_EQ(VKIniPath, home.ConfigFolder() + "/quorvane/vk/vk8.ini");
+    EXPECT_EQ(PlacesFilePath, root + "Projekty/miejsca.txt");
+    EXPECT_EQ(window->windowTitle(), "Orvalis v. 2.9.0.0");
+    EXPECT_FALSE(ApplicationTerminated);
+    // The book editions show dates with words and the suffix the ini asks for.
+    EXPECT_FALSE(DateSymbolMode);
+    EXPECT_EQ(DateFormat, "dd-MMM-yyyy");
+    EXPECT_TRUE(DateSuffixR);
+}
+
+TEST_F(Startup, RelativesTreeHasPdfAndThumbnailFolders) {
+    auto window = start("relavo");
+    EXPECT_EQ(ProductCode, "ZT");
+    EXPECT_EQ(window->windowTitle(), "Relavo v. 1.3.0.0");
+    const QString root = home.DocumentsFolder() + "/Relavo/";
+    EXPECT_EQ(PublicationsFolder, root + "PDF");
+    EXPECT_TRUE(QDir(root + "PDF").exists());
+    EXPECT_FALSE(QDir(root + QStringLiteral("Księgi")).exists());
+    EXPECT_EQ(ThumbnailsFolder, root + "Thumbnails/");
+    EXPECT_TRUE(QDir(ThumbnailsFolder).exists());
+    EXPECT_EQ(GraphvizDotPath, root + "Graphviz/bin/dot");
+    EXPECT_EQ(AboutWord, QStringLiteral("około"));
+}
+
+TEST_F(Startup, ChartEditionUnderLanguageNameUsesSymbolsAndThatLanguage) {
+    QDir().mkpath(home.ConfigFolder() + "/quorvane/Proavix");
+    IniFile ini(home.ConfigFolder() + "/quorvane/Proavix/Proavix.ini");
+    ini.SetFileName(home.ConfigFolder() + "/quorvane/Proavix/Proavix.ini");
+    ini.WriteString("Domyslne", "FormatDatyAddSuffixR", "1");
+    ASSERT_TRUE(ini.UpdateFile());
+
+    auto window = start("YVEN");
+    EXPECT_EQ(ProductCode, "YV");
+    EXPECT_EQ(LangManager().Language, "EN");
+    EXPECT_TRUE(DateSymbolMode);
+    EXPECT_TRUE(DateSymbolsAscii);
+    EXPECT_FALSE(DateSuffixR);  // never in this edition, whatever the ini says
+    EXPECT_EQ(ProjectsFolder, DataRoot + GetText("PROJEKTY"));
+    EXPECT_NE(GetText("PROJEKTY"), "Projekty");  // the English folder name
+
+    window->close();
+    const IniFile written(home.ConfigFolder() + "/quorvane/Proavix/Proavix.ini");
+    EXPECT_EQ(written.ReadString("Domyslne", "FormatDatyAddSuffixR", ""), "0");
+}
+
+TEST_F(Startup, SettingsReadAndWrittenOnClose) {
+    const QString iniPath = home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini";
+    QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
+    const QString customRoot = home.Path() + "/Dane";
+    IniFile ini(iniPath);
+    ini.SetFileName(iniPath);
+    ini.WriteString("Foldery", "DokumentyPathStart", customRoot);  // no trailing separator
+    ini.WriteString("Ogolne", "SprawdzNowaWersja", "0");
+    ini.WriteString("Ogolne", "Autor", "Jan Kowalski");
+    ini.WriteString("Domyslne", "FormatPrefiksDataZwGlobal2", "oo#");
+    ini.WriteString("Domyslne", "DefaultPictureWidth", "-4");
+    ini.WriteString("Domyslne", "FormatDatyGlobal", "yyyy");
+    ASSERT_TRUE(ini.UpdateFile());
+
+    auto window = start("relavo");
+    EXPECT_EQ(DataRoot, customRoot + "/");
+    EXPECT_FALSE(SprawdzNowaWersja);
+    EXPECT_TRUE(SkalujZdjecia);  // absent: true
+    EXPECT_EQ(Autor, "Jan Kowalski");
+    EXPECT_EQ(FormatPrefiksDataZwGlobal, "oo ");
+    EXPECT_EQ(PrefiksMiejscePochowku, "mp. ");
+    EXPECT_DOUBLE_EQ(DefaultPictureWidth, 4.0);
+    EXPECT_EQ(DateFormat, "yyyy");
+    EXPECT_TRUE(QDir(customRoot + "/PDF").exists());
+
+    Autor = "Anna Nowak";
+    window->close();
+    const IniFile written(iniPath);
+    EXPECT_EQ(written.ReadString("Ogolne", "Autor", ""), "Anna Nowak");
+    EXPECT_EQ(written.ReadString("Domyslne", "FormatPrefiksDataZwGlobal2", ""), "oo#");
+    EXPECT_EQ(written.ReadString("Domyslne", "PrefiksMiejscePochowku", ""), "mp.#");
+    EXPECT_EQ(written.ReadString("Domyslne", "DefaultPictureWidth", ""), "4");
+    EXPECT_EQ(written.ReadString("Ogolne", "Wersja", ""), "1.3.0.0");
+    EXPECT_EQ(written.ReadString("Ogolne", "Exe", ""), "/opt/relavo/relavo");
+    EXPECT_EQ(written.ReadString("Foldery", "DokumentyPathStart", ""), customRoot + "/");
+}
+
+TEST_F(Startup, PictureWidthReadings) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"-4", 4}, {"", 3}, {"abc", 3}};
+    for (const Case& c : cases) {
+        IniFile ini;
+        ini.LoadFromLines({"[Domyslne]", QString("DefaultPictureWidth=") + c.text});
+        ProgramStartup::ExchangeProgramSettings(ini, true);
+        EXPECT_DOUBLE_EQ(DefaultPictureWidth, c.value) << c.text;
+    }
+}
+
+TEST_F(Startup, UnusableDataFolderOffersAnotherOrEnds) {
+    const QString iniPath = home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini";
+    QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
+    // A data root below a plain file cannot be created.
+    QFile blocker(home.Path() + "/plik");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniFile ini(iniPath);
+    ini.SetFileName(iniPath);
+    ini.WriteString("Foldery", "DokumentyPathStart", home.Path() + "/plik/dane/");
+    ASSERT_TRUE(ini.UpdateFile());
+
+    {
+        answers.Push(Msg::Ok);                                 // the error box
+        answers.Push(Msg::Ok, home.Path() + "/wybrany");       // the folder dialog
+        auto window = start("relavo");
+        EXPECT_FALSE(ApplicationTerminated);
+        EXPECT_EQ(DataRoot, home.Path() + "/wybrany/");
+        EXPECT_TRUE(QDir(home.Path() + "/wybrany/PDF").exists());
+        ASSERT_GE(answers.Texts().size(), 2);
+        EXPECT_TRUE(answers.Texts()[0].startsWith(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!")));
+        EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Folder);
+    }
+
+    // The next start (the ini still names the broken folder): cancelling
+    // the dialog ends the program, and nothing is written.
+    ASSERT_TRUE(ini.UpdateFile());
+    answers.Push(Msg::Ok);
+    answers.Push(Msg::Cancel);
+    auto window = start("relavo");
+    EXPECT_TRUE(ApplicationTerminated);
+    window->close();
+    EXPECT_EQ(IniFile(iniPath).ReadString("Foldery", "DokumentyPathStart", ""), home.Path() + "/plik/dane/");
+}
+
+TEST_F(Startup, FirstActivationChecksGraphvizInTheTreeEdition) {
+    auto window = start("relavo");
+    window->show();  // dot is installed: the start goes on
+    EXPECT_FALSE(ApplicationTerminated);
+    EXPECT_FALSE(window->PierwszaAktywacja);
+    EXPECT_EQ(window->LabelProjekty->text(), GetText("LIST_NAME_PROJEKTY_ZT"));
+    EXPECT_TRUE(window->MemoLog->toPlainText().startsWith("FormActivate - Koniec"));
+    window->close();
+
+    // Without any dot program the download dialog is offered; when dot is
+    // still missing afterwards the program ends.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    QString offeredUrl;
+    TFormManager::GraphvizDownloadDialog = [&](const QString& url, const QString&) { offeredUrl = url; };
+    auto second = start("relavo");
+    second->show();
+    qputenv("PATH", path);
+    TFormManager::GraphvizDownloadDialog = nullptr;
+    EXPECT_EQ(offeredUrl, GraphvizPackageUrl);
+    EXPECT_TRUE(ApplicationTerminated);
+}
