@@ -58,7 +58,7 @@ bool WczytajMscZMiejsc = false;
 
 bool ApplicationTerminated = false;
 
-QString TranslatorRoot() { return QDir::homePath() + "/Quorvane_TRANSLATOR"; }
+QString TranslatorRoot() { return Platform::AppDataFolder() + "/quorvane/TRANSLATOR"; }
 
 const QString SuffixCm = QStringLiteral(" cm");
 const QString SuffixMm = QStringLiteral(" mm");

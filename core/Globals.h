@@ -62,7 +62,7 @@ extern bool WczytajMscZMiejsc;
 // still missing); the entry point then never shows the main window.
 extern bool ApplicationTerminated;
 
-// The translator's marker folder: "<home>/Quorvane_TRANSLATOR"; its
+// The translator's marker folder: "<config>/quorvane/TRANSLATOR"; its
 // subfolder "YV" switches translator mode on, "SHOW_MENU" shows the
 // language menu.
 QString TranslatorRoot();
