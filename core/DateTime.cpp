@@ -1,8 +1,8 @@
 #include "core/DateTime.h"
 
-#include <QLocale>
 #include <cmath>
 
+#include "core/DateLocale.h"
 #include "core/DateSettings.h"
 
 namespace {
@@ -30,7 +30,9 @@ QString FormatDatePattern(const QString& pattern, const QDate& date) {
 }
 
 QString FormatDatePattern(const QString& pattern, int year, int month, int day) {
-    const QLocale locale;
+    // Beside a day number a full month name takes the form the language
+    // uses there ("5 maja 1900").
+    const bool hasDay = pattern.contains('d', Qt::CaseInsensitive);
     QString out;
     int i = 0;
     while (i < pattern.size()) {
@@ -54,9 +56,9 @@ QString FormatDatePattern(const QString& pattern, int year, int month, int day) 
             out += run >= 2 ? QString::asprintf("%02d", day) : QString::number(day);
         } else if (lower == 'm') {
             if (run >= 4)
-                out += month >= 1 && month <= 12 ? locale.standaloneMonthName(month, QLocale::LongFormat) : QString();
+                out += LongMonthName(month, hasDay);
             else if (run == 3)
-                out += month >= 1 && month <= 12 ? locale.standaloneMonthName(month, QLocale::ShortFormat) : QString();
+                out += ShortMonthName(month);
             else
                 out += run == 2 ? QString::asprintf("%02d", month) : QString::number(month);
         } else {

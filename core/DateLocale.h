@@ -1,0 +1,15 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+
+// Month names of displayed and typed dates follow the interface language
+// (LangManager().Language: "PL", "EN", "DE", "ES"), not the machine's locale,
+// so a Polish program shows "maj" on any system. Unknown languages fall back
+// to Polish.
+QLocale DateLocale();
+
+// Abbreviated month name ("maj"), month 1..12; "" for any other month.
+QString ShortMonthName(int month);
+// Full month name; inDate gives the form used beside a day number where the
+// language declines it ("5 maja 1900"), otherwise the stand-alone form.
+QString LongMonthName(int month, bool inDate);

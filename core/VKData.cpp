@@ -1,0 +1,234 @@
+#include "core/VKData.h"
+
+#include "core/DateTime.h"
+
+namespace {
+
+const QString kNNStored = QStringLiteral("#NN#");
+
+// Stored years are capped here; later years are taken for typing errors.
+constexpr int kLatestStoredYear = 3000;
+
+// Reads `count` decimal digits at `pos`; false on anything else (a sign or
+// a blank included, so no negative day or month can slip in).
+bool readDigits(const QString& text, int pos, int count, int& value) {
+    value = 0;
+    for (int i = pos; i < pos + count; ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
+// One part of the stored form: DDMMYYYY from `pos`.
+bool readStoredPart(const QString& text, int pos, DatePart& part) {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    if (!readDigits(text, pos, 2, day) || !readDigits(text, pos + 2, 2, month) || !readDigits(text, pos + 4, 4, year))
+        return false;
+    if (year > kLatestStoredYear)
+        year = kLatestStoredYear;
+    return part.Set(day, month, year);
+}
+
+void appendTwoDigits(QString& out, int value) {
+    if (value >= 0 && value < 10)
+        out += QLatin1Char('0');
+    out += QString::number(value);
+}
+
+void appendStoredPart(QString& out, const DatePart& part) {
+    appendTwoDigits(out, part.Day);
+    appendTwoDigits(out, part.Month);
+    const QString year = QString::number(part.Year);
+    if (part.Year >= 0)
+        out += QString(qMax(0, 4 - year.size()), QLatin1Char('0'));
+    out += year;
+}
+
+bool toInt(const QString& text, int& value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+// A plain date text by its length: "DD-MM-YYYY", "MM-YYYY" or "YYYY"; the
+// separators are not looked at. Anything else leaves the part empty.
+void readLegacyPart(const QString& text, DatePart& part) {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    double dateTime = 0;
+    if (text.size() == 10) {
+        if (toInt(text.mid(0, 2), day) && toInt(text.mid(3, 2), month) && toInt(text.mid(6, 4), year) &&
+            TryEncodeDate(year, month, day, dateTime)) {
+            part.Day = day;
+            part.Month = month;
+            part.Year = year;
+            part.DateTime = dateTime;
+        }
+    } else if (text.size() == 7) {
+        if (toInt(text.mid(0, 2), month) && toInt(text.mid(3, 4), year) && TryEncodeDate(year, month, 1, dateTime)) {
+            part.Month = month;
+            part.Year = year;
+        }
+    } else if (text.size() == 4) {
+        if (toInt(text, year) && TryEncodeDate(year, 1, 1, dateTime))
+            part.Year = year;
+    }
+}
+
+}  // namespace
+
+// --- DatePart
+
+void DatePart::Clear() {
+    Day = 0;
+    Month = 0;
+    Year = 0;
+}
+
+bool DatePart::Set(int day, int month, int year) {
+    double dateTime = 0;
+    const bool complete = day != 0 && month != 0 && year != 0;
+    if (complete && !TryEncodeDate(year, month, day, dateTime))
+        return false;
+    Day = day;
+    Month = month;
+    Year = year;
+    if (complete)
+        DateTime = dateTime;
+    return true;
+}
+
+int DatePart::SortKey(char qualifier) const {
+    if (IsYearOnly()) {
+        switch (qualifier) {
+        case '1':
+            return Year * 440 - 1;
+        case '2':
+            return Year * 440 - 2;
+        case '3':
+            return Year * 440 + 417;
+        default:
+            return Year * 440 + 416;
+        }
+    }
+    return Year * 440 + Month * 32 + Day;
+}
+
+// --- __VKData: the value
+
+void __VKData::Clear() {
+    First.Clear();
+    Second.Clear();
+    Qualifier = '1';
+    NNMark = false;
+}
+
+bool __VKData::IsEmpty() const { return First.IsEmpty() && !NNMark; }
+
+bool __VKData::IsRange() const {
+    return (Qualifier == '0' || Qualifier == '4' || Qualifier == '8') && !Second.IsEmpty();
+}
+
+int __VKData::FirstPartField(int n) const {
+    switch (n) {
+    case 1:
+        return First.Day;
+    case 2:
+        return First.Month;
+    case 3:
+        return First.Year;
+    default:
+        return 0;
+    }
+}
+
+int __VKData::SecondPartField(int n) const {
+    switch (n) {
+    case 1:
+        return Second.Day;
+    case 2:
+        return Second.Month;
+    case 3:
+        return Second.Year;
+    default:
+        return 0;
+    }
+}
+
+int __VKData::Year() const { return First.Year == 0 ? -1 : First.Year; }
+
+double __VKData::SortValue() const {
+    if (NNMark)
+        return -1;
+    if (IsEmpty())
+        return -2;
+    return First.SortKey(Qualifier);
+}
+
+// --- Stored form
+
+QString __VKData::ToStorageText() const {
+    if (NNMark)
+        return kNNStored;
+    if (IsEmpty())
+        return QString();
+    QString out;
+    out.reserve(19);
+    out += QLatin1Char('#');
+    out += QLatin1Char(Qualifier);
+    appendStoredPart(out, First);
+    if (!Second.IsEmpty()) {
+        out += QLatin1Char('#');
+        appendStoredPart(out, Second);
+    }
+    return out;
+}
+
+void __VKData::FromStorageText(const QString& text) {
+    Clear();
+    NNMark = text == kNNStored;
+    const int length = text.size();
+    if ((length != 10 && length != 19) || text[0] != QLatin1Char('#')) {
+        ParseLegacyText(text);
+        return;
+    }
+    const QChar code = text[1];
+    if (code.unicode() < 128 && readStoredPart(text, 2, First)) {
+        Qualifier = static_cast<char>(code.unicode());
+    } else {
+        Clear();
+    }
+    if (length == 19 && !readStoredPart(text, 11, Second))
+        Second.Clear();
+}
+
+int __VKData::ParseLegacyText(const QString& text) {
+    First.Clear();
+    Second.Clear();
+    Qualifier = '1';
+    if (text.isEmpty())
+        return 1;
+    const int rangeAt = text.indexOf(QLatin1String(" - "));
+    if (rangeAt >= 0) {
+        Qualifier = '4';
+        readLegacyPart(text.left(rangeAt).trimmed(), First);
+        readLegacyPart(text.mid(rangeAt + 3, 100).trimmed(), Second);
+        return 1;
+    }
+    const int blankAt = text.indexOf(QLatin1Char(' '));
+    if (blankAt >= 0) {
+        char code = '1';
+        if (ParseQualifierWord(text.left(blankAt).trimmed(), code))
+            Qualifier = code;
+        readLegacyPart(text.mid(blankAt + 1, 100).trimmed(), First);
+        return 1;
+    }
+    readLegacyPart(text.trimmed(), First);
+    return 1;
+}

@@ -1,0 +1,151 @@
+#include "core/VKData.h"
+
+#include "core/DateLocale.h"
+#include "core/DateSettings.h"
+#include "core/DateTime.h"
+
+// The texts a date is shown as, under the program-wide display settings.
+
+namespace {
+
+QString suffixText(bool withSuffix) {
+    return withSuffix && DateSuffixR ? QStringLiteral("\u00A0r.") : QString();
+}
+
+bool monthsByName() { return DateFormatKind == 3 || DateFormatKind == 6; }
+
+QString monthYearJoin() {
+    return DateFormatKind == 2 || DateFormatKind == 5 ? QStringLiteral("/") : QStringLiteral("-");
+}
+
+QString twoDigits(int value) { return value >= 0 && value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value); }
+
+// A part without its leading blank. Complete parts follow DateFormat; the
+// others show what is known, a month by name or by number before the year.
+// A day without month or year (only a damaged stored text has one) cannot
+// be shown as a day and is left out.
+QString partText(const DatePart& part, const QString& suffix, bool monthName) {
+    if (part.IsComplete())
+        return FormatDatePattern(DateFormat, part.Year, part.Month, part.Day) + suffix;
+    QString out;
+    if (part.Month != 0)
+        out += monthName ? ShortMonthName(part.Month) : twoDigits(part.Month);
+    if (part.Year != 0) {
+        if (part.Month != 0)
+            out += monthName ? QStringLiteral(" ") : monthYearJoin();
+        out += QString::number(part.Year) + suffix;
+    }
+    return out;
+}
+
+QString beforeSymbol() { return DateSymbolsAscii ? QStringLiteral("<") : QString(QChar(0x02C2)); }
+QString afterSymbol() { return DateSymbolsAscii ? QStringLiteral(">") : QString(QChar(0x02C3)); }
+
+}  // namespace
+
+QString __VKData::QualifierText() const {
+    const bool symbols = DateSymbolMode;
+    switch (Qualifier) {
+    case '0':
+    case '8':
+        return symbols ? QStringLiteral("od ~") : QStringLiteral("od ") + AboutWord;
+    case '2':
+        return symbols ? beforeSymbol() : QStringLiteral("przed");
+    case '3':
+        return symbols ? afterSymbol() : QStringLiteral("po");
+    case '4':
+        return QStringLiteral("od");
+    case '5':
+        return QStringLiteral("do");
+    case '6':
+    case '7':
+        return symbols ? QStringLiteral("~") : AboutWord;
+    case '9':
+        return symbols ? QStringLiteral("do ~") : QStringLiteral("do ") + AboutWord;
+    case 'A':
+        return QStringLiteral("?");
+    default:
+        return QString();
+    }
+}
+
+QString __VKData::RangeSeparatorText() const {
+    switch (Qualifier) {
+    case '4':
+    case '0':
+        return QStringLiteral(" do ");
+    case '8':
+        return DateSymbolMode ? QStringLiteral(" do ~ ") : QStringLiteral(" do ") + AboutWord + ' ';
+    default:
+        return QString();
+    }
+}
+
+QString __VKData::QualifierClassUpper() const {
+    switch (Qualifier) {
+    case '2':
+    case '5':
+    case '9':
+        return QStringLiteral("PRZED");
+    case '3':
+    case '4':
+    case '8':
+        return QStringLiteral("PO");
+    case '6':
+    case '7':
+    case 'A':
+        return QStringLiteral("OKOLO");
+    default:
+        return QString();
+    }
+}
+
+QString __VKData::QualifierClassText() const {
+    switch (Qualifier) {
+    case '2':
+    case '5':
+    case '9':
+        return BeforeWord;
+    case '3':
+    case '4':
+    case '8':
+        return AfterWord;
+    case '6':
+    case '7':
+        return AboutWord;
+    case 'A':
+        return LikelyWord + ' ' + AboutWord;
+    default:
+        return QString();
+    }
+}
+
+QString __VKData::ToDisplayText(bool yearOnly, bool withSuffix) const {
+    if (NNMark)
+        return NNDisplayText;
+    const QString suffix = suffixText(withSuffix);
+    QString out = IsQualified() ? QualifierText() : QString();
+    if (yearOnly) {
+        if (First.Year == 0)
+            return QString();
+        out += ' ' + QString::number(First.Year) + suffix;
+        return out.trimmed();
+    }
+    const bool monthName = monthsByName();
+    const QString first = partText(First, suffix, monthName);
+    if (!first.isEmpty())
+        out += ' ' + first;
+    if (!Second.IsEmpty()) {
+        QString separator = RangeSeparatorText();
+        // A second part under a qualifier that has no range words comes only
+        // from a damaged stored text; keep the two dates apart.
+        if (separator.isEmpty() && !out.trimmed().isEmpty())
+            separator = QStringLiteral(" - ");
+        out += separator + partText(Second, suffix, monthName);
+    }
+    return out.trimmed();
+}
+
+QString __VKData::FirstPartDisplayText(bool withSuffix) const {
+    return (QStringLiteral("~ ") + partText(First, suffixText(withSuffix), false)).trimmed();
+}

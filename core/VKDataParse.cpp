@@ -1,0 +1,232 @@
+#include "core/VKData.h"
+
+#include <QStringList>
+
+#include "core/DateLocale.h"
+#include "core/DateSettings.h"
+#include "core/DateTime.h"
+
+// What the user types into a date field.
+
+namespace {
+
+const char* const kEnglishMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+bool isSeparator(QChar c) {
+    return c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(' ') || c == QLatin1Char('/') ||
+           c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// Splits at the separators, dropping empty tokens; a quoted stretch is kept
+// whole (quotes included), so it never reads as a number.
+QStringList splitTokens(const QString& text) {
+    QStringList tokens;
+    QString current;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            current += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            current += c;
+        } else if (isSeparator(c)) {
+            if (!current.isEmpty())
+                tokens << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        tokens << current;
+    return tokens;
+}
+
+// Plain decimal digits only, at most `maxDigits` of them (a year has at
+// most four; five digits are a typing error, not a year).
+bool tokenNumber(const QString& token, int maxDigits, int& value) {
+    if (token.isEmpty() || token.size() > maxDigits)
+        return false;
+    value = 0;
+    for (const QChar c : token) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
+bool tokenYear(const QString& token, int& year) { return tokenNumber(token, 4, year) && year > 0 && year < 3000; }
+
+bool tokenMonth(const QString& token, int& month) {
+    if (tokenNumber(token, 9, month))
+        return month >= 1 && month <= 12;
+    if (token.size() < 3)
+        return false;
+    const QString key = token.left(3).toUpper();
+    for (int m = 1; m <= 12; ++m) {
+        if (key == ShortMonthName(m).left(3).toUpper() || key == QLatin1String(kEnglishMonths[m - 1]) ||
+            key == LongMonthName(m, false).left(3).toUpper() || key == LongMonthName(m, true).left(3).toUpper()) {
+            month = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool tokenDay(const QString& token, int month, int year, int& day) {
+    return tokenNumber(token, 9, day) && day >= 1 && day <= 31 && QDate::isValid(year, month, day);
+}
+
+bool tryDayMonthYear(const QString& d, const QString& m, const QString& y, DatePart& part) {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    if (!tokenYear(y, year) || !tokenMonth(m, month) || !tokenDay(d, month, year, day))
+        return false;
+    return part.Set(day, month, year);
+}
+
+bool tryMonthYear(const QString& m, const QString& y, DatePart& part) {
+    int month = 0;
+    int year = 0;
+    if (!tokenYear(y, year) || !tokenMonth(m, month))
+        return false;
+    return part.Set(0, month, year);
+}
+
+// One to three tokens into a part, trying the orders people write in.
+bool assignPart(const QStringList& tokens, int from, int to, DatePart& part) {
+    const int count = to - from;
+    if (count == 1) {
+        int year = 0;
+        return tokenYear(tokens[from], year) && part.Set(0, 0, year);
+    }
+    if (count == 2) {
+        const QString& a = tokens[from];
+        const QString& b = tokens[from + 1];
+        return tryMonthYear(a, b, part) || tryMonthYear(b, a, part);
+    }
+    if (count == 3) {
+        const QString& a = tokens[from];
+        const QString& b = tokens[from + 1];
+        const QString& c = tokens[from + 2];
+        return tryDayMonthYear(a, b, c, part) || tryDayMonthYear(b, a, c, part) || tryDayMonthYear(c, b, a, part);
+    }
+    return false;
+}
+
+int indexOfKeyword(const QStringList& tokens, const QString& keyword) {
+    for (int i = 0; i < tokens.size(); ++i)
+        if (tokens[i].compare(keyword, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
+    // Later entries win when two of them spell the same word.
+    const std::pair<QString, char> words[] = {
+        {QStringLiteral("do") + AboutWord, '9'},
+        {QStringLiteral("od") + AboutWord, '8'},
+        {QStringLiteral("~"), '7'},
+        {QStringLiteral("?"), 'A'},
+        {QStringLiteral("about"), '7'},
+        {QStringLiteral("from"), '4'},
+        {QStringLiteral("to"), '5'},
+        {QStringLiteral("before"), '2'},
+        {QStringLiteral("<"), '2'},
+        {QString(QChar(0x02C2)), '2'},
+        {QStringLiteral("after"), '3'},
+        {QStringLiteral(">"), '3'},
+        {QString(QChar(0x02C3)), '3'},
+        {AboutWord, '7'},
+        {QStringLiteral("od"), '4'},
+        {QStringLiteral("do"), '5'},
+        {QStringLiteral("przed"), '2'},
+        {QStringLiteral("po"), '3'},
+    };
+    qualifier = '1';
+    for (const auto& [text, code] : words)
+        if (word == text)
+            qualifier = code;
+    return qualifier != '1';
+}
+
+int __VKData::ParseText(const QString& input) {
+    // Two-word qualifiers become one token, so "od około" cannot be taken
+    // for "od" followed by a date.
+    const QString fromAbout = QStringLiteral("od") + AboutWord;
+    const QString toAbout = QStringLiteral("do") + AboutWord;
+    QString text = input;
+    text.replace(QStringLiteral("od ") + AboutWord, fromAbout);
+    text.replace(QStringLiteral("do ") + AboutWord, toAbout);
+    text.replace(QStringLiteral("od ~"), fromAbout);
+    text.replace(QStringLiteral("do ~"), toAbout);
+
+    First.Clear();
+    Second.Clear();
+    Qualifier = '1';
+    if (text == NNDisplayText) {
+        NNMark = true;
+        return 1;
+    }
+    NNMark = false;
+
+    const QStringList tokens = splitTokens(text);
+    if (tokens.isEmpty())
+        return 1;
+
+    char code = '1';
+    const bool qualified = ParseQualifierWord(tokens[0], code);
+    int rangeAt = -1;
+    if (qualified) {
+        if (tokens.size() == 1) {
+            Clear();
+            return -1;
+        }
+        if (code == '8') {
+            rangeAt = indexOfKeyword(tokens, toAbout);
+            if (rangeAt < 0) {
+                rangeAt = indexOfKeyword(tokens, QStringLiteral("do"));
+                if (rangeAt >= 0)
+                    code = '0';
+            }
+        } else if (code == '4') {
+            rangeAt = indexOfKeyword(tokens, QStringLiteral("to"));
+            if (rangeAt < 0)
+                rangeAt = indexOfKeyword(tokens, QStringLiteral("do"));
+        }
+        if (rangeAt == 0)
+            rangeAt = -1;
+        if (rangeAt == 1) {
+            Clear();
+            return -1;
+        }
+    }
+
+    Qualifier = code;
+    bool ok = false;
+    if (!qualified) {
+        ok = assignPart(tokens, 0, tokens.size(), First);
+    } else if (rangeAt < 0) {
+        ok = assignPart(tokens, 1, tokens.size(), First);
+    } else {
+        ok = assignPart(tokens, 1, rangeAt, First) && assignPart(tokens, rangeAt + 1, tokens.size(), Second);
+    }
+    if (ok && !First.IsEmpty() && !Second.IsEmpty() && First.SortKey(Qualifier) > Second.SortKey(Qualifier))
+        ok = false;
+    if (!ok) {
+        // Half a range or a stray qualifier must not reach a caller that
+        // keeps the value despite the error.
+        Clear();
+        return -1;
+    }
+    return 1;
+}
