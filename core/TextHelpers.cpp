@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/BlankText.h"
 #include "core/DateTime.h"
 
 QString ConvertSurnameGender(int sex, const QString& surname, const QString& other) {
@@ -36,7 +37,7 @@ QString AppendWithSeparator(const QString& a, const QString& separator, const QS
 
 QString AppendWithSeparatorPrefix(const QString& a, const QString& separator, const QString& prefix,
                                   const QString& b) {
-    if (b.trimmed().isEmpty())
+    if (IsBlankText(b))
         return a;
     if (a.isEmpty())
         return prefix + b;
