@@ -1,10 +1,9 @@
 #include "core/VKData.h"
 
+#include "core/DateSettings.h"
 #include "core/DateTime.h"
 
 namespace {
-
-const QString kNNStored = QStringLiteral("#NN#");
 
 // Stored years are capped here; later years are taken for typing errors.
 constexpr int kLatestStoredYear = 3000;
@@ -175,7 +174,7 @@ double __VKData::SortValue() const {
 
 QString __VKData::ToStorageText() const {
     if (NNMark)
-        return kNNStored;
+        return NNStoredText;
     if (IsEmpty())
         return QString();
     QString out;
@@ -192,7 +191,7 @@ QString __VKData::ToStorageText() const {
 
 void __VKData::FromStorageText(const QString& text) {
     Clear();
-    NNMark = text == kNNStored;
+    NNMark = text == NNStoredText;
     const int length = text.size();
     if ((length != 10 && length != 19) || text[0] != QLatin1Char('#')) {
         ParseLegacyText(text);

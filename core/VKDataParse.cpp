@@ -173,7 +173,8 @@ int __VKData::ParseText(const QString& input) {
     First.Clear();
     Second.Clear();
     Qualifier = '1';
-    if (text == NNDisplayText) {
+    // A blank left after "N.N." in an edit field still means N.N.
+    if (text.trimmed() == NNDisplayText) {
         NNMark = true;
         return 1;
     }

@@ -230,6 +230,7 @@ TEST_F(VKDataTest, TypedDatesInTheFormsPeopleWrite) {
         {"od około 1900 do 1910", "#000001900#00001910"},
         {"od 5-5-1900 do 6.1910", "#405051900#00061910"},
         {"N.N.", "#NN#"},
+        {"N.N. ", "#NN#"},
         {"", ""},
         {"  , ", ""},
     };
