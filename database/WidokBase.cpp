@@ -1,0 +1,20 @@
+#include "database/WidokBase.h"
+
+#include "database/FieldNames.h"
+
+std::function<std::unique_ptr<TWidokBase>()> TWidokBase::Factory;
+
+void TWidokBase::SetField(int, const QString&) {}
+
+void TWidokBase::FillFieldDictionary(FieldNameList& list, bool clearFirst) const {
+    if (clearFirst)
+        list.Clear();
+}
+
+std::unique_ptr<TWidokBase> TWidokBase::Create() {
+    if (Factory) {
+        if (auto view = Factory())
+            return view;
+    }
+    return std::make_unique<TWidokBase>();
+}
