@@ -1,0 +1,57 @@
+#include "core/ImageHelpers.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRawFont>
+
+#include "platform/Fonts.h"
+
+bool IsInternetAddress(const QString& text) {
+    const QString upper = text.left(8).toUpper();
+    return upper.startsWith(QLatin1String("HTTP://")) || upper.startsWith(QLatin1String("FTP://")) ||
+           upper.startsWith(QLatin1String("HTTPS://")) || upper.startsWith(QLatin1String("FTPS://"));
+}
+
+bool GetImageSizeAndRatio(const QString& path, int& width, int& height, double& ratio) {
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    QSize size = reader.size();  // from the header, without decoding the pixels
+    if (!size.isValid()) {
+        const QImage image = reader.read();
+        size = image.size();
+    }
+    if (size.width() <= 0 || size.height() <= 0)
+        return false;
+    width = size.width();
+    height = size.height();
+    ratio = double(width) / double(height);
+    return true;
+}
+
+QString GetFontCharacters(const QString& fontName, bool bold, bool italic) {
+    const QRawFont raw = QRawFont::fromFont(Fonts::MakeFont(fontName, 12, bold, italic));
+    QString characters;
+    if (!raw.isValid())
+        return characters;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;  // surrogate halves are no characters of their own
+        if (raw.supportsCharacter(QChar(char16_t(code))))
+            characters += QChar(char16_t(code));
+    }
+    return characters;
+}
+
+int GetEncoderClsid(const QString& mimeType, QByteArray& format) {
+    const QList<QByteArray> types = QImageWriter::supportedMimeTypes();
+    for (int i = 0; i < types.size(); ++i) {
+        if (QString::fromLatin1(types[i]) != mimeType)
+            continue;
+        const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(types[i]);
+        if (formats.isEmpty())
+            return -1;
+        format = formats.first();
+        return i;
+    }
+    return -1;
+}

@@ -1,0 +1,128 @@
+#include "core/Miniatury.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include "core/DateTime.h"
+#include "core/Globals.h"
+#include "core/MD5.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+QImage loadPhoto(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+// The scale that fits w x h into the box; a side of -1 does not limit.
+double fitScale(int w, int h, int boxWidth, int boxHeight) {
+    const double sx = double(boxWidth) / w, sy = double(boxHeight) / h;
+    if (boxWidth == -1)
+        return sy;
+    if (boxHeight == -1)
+        return sx;
+    return sy >= sx ? sx : sy;
+}
+
+// Draws the source part of the photo into a new opaque picture of the given
+// size (transparent parts on white) and saves it in the format the target's
+// extension names, BMP when it names none that can be written.
+bool writeScaled(const QImage& photo, const QRect& source, const QSize& size, const QString& target) {
+    if (size.width() <= 0 || size.height() <= 0)
+        return false;
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    {
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRect(QPoint(0, 0), size), photo, source);
+    }
+    if (out.save(target))
+        return true;
+    return out.save(target, "BMP");
+}
+
+}  // namespace
+
+MiniaturyUnit::~MiniaturyUnit() {
+    for (const QString& file : TempFiles)
+        QFile::remove(file);
+}
+
+MiniaturyUnit& Miniatury() {
+    static MiniaturyUnit unit;
+    return unit;
+}
+
+QString GetTextMD5(const QString& text) {
+    return QString::fromLatin1(TMD5::HexDigest(Platform::EncodeCp1250(text)));
+}
+
+double MiniaturyUnit::FileStamp(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return 0;
+    const QDateTime t = info.lastModified().toUTC();
+    return DateToDateTime(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+QString MiniaturyUnit::NewTempFileName() {
+    return QStringLiteral("file_temp_unique_") + CreateGuidText() + QStringLiteral(".jpg");
+}
+
+QString MiniaturyUnit::GetThumbnail(const QString& photo) {
+    if (photo.isEmpty() || !QFileInfo(photo).isFile())
+        return QString();
+    const QString cached = Folder + GetTextMD5(photo) + QStringLiteral(".bmp");
+    if (QFileInfo(cached).isFile() && FileStamp(photo) <= FileStamp(cached))
+        return cached;
+    return BuildThumbnail(photo, cached, Folder, Width, Height);
+}
+
+QString MiniaturyUnit::BuildThumbnail(const QString& photo, const QString& target, const QString& folder,
+                                      int boxWidth, int boxHeight) {
+    TWaitCursorLok wait;
+    const QString path = target.isEmpty() ? Platform::IncludeTrailingSeparator(folder) + "tempfile.jpg" : target;
+    const QImage image = loadPhoto(photo);
+    if (image.width() == 0 || image.height() == 0)
+        return QString();
+    if (!folder.isEmpty() && !Platform::ForceDirectories(folder))
+        return QString();
+    const double s = fitScale(image.width(), image.height(), boxWidth, boxHeight);
+    const QSize size(int(image.width() * s), int(image.height() * s));
+    return writeScaled(image, image.rect(), size, path) ? path : QString();
+}
+
+QString MiniaturyUnit::MakeScaledCopy(double ratio, const QString& photo, const QString& target,
+                                      const QString& folder, int width, int height, double factor) {
+    const QString path = target.isEmpty() ? Platform::IncludeTrailingSeparator(folder) + NewTempFileName() : target;
+    const QImage image = loadPhoto(photo);
+    const int w = image.width(), h = image.height();
+    if (w == 0 || h == 0)
+        return QString();
+    QRect source = image.rect();
+    QSize size;
+    if (ratio == -1) {
+        const double s = fitScale(w, h, width, height);
+        size = QSize(int(int(w * s) * factor), int(int(h * s) * factor));
+    } else {
+        if (ratio <= 0)
+            return QString();
+        const double excessWidth = w - h * ratio, excessHeight = h - w / ratio;
+        const int cropX = excessWidth > 0 ? int(excessWidth * 0.5) : 0;
+        const int cropY = excessHeight > 0 ? int(excessHeight * 0.5) : 0;
+        source = QRect(cropX, cropY, w - 2 * cropX, h - 2 * cropY);
+        size = QSize(int(factor * width), int(height * factor));
+    }
+    if (!writeScaled(image, source, size, path))
+        return QString();
+    TempFiles.append(path);
+    return path;
+}
