@@ -95,17 +95,25 @@ QString XJ_LangManager::GetType(const QString& key) const { return ReadValue(key
 
 bool XJ_LangManager::IsUIText(const QString& key) const { return GetType(key) == QLatin1String("UI"); }
 
-bool XJ_LangManager::IsTranslated(const QString& key) const {
-    const QString value = ReadValue(key, Language);
+QString XJ_LangManager::ReadRawValue(const QString& key, const QString& ident) const {
+    return table_ ? table_->ReadString(key, ident, QString()) : QString();
+}
+
+bool XJ_LangManager::IsTranslated(const QString& key) const { return IsTranslated(key, Language); }
+
+void XJ_LangManager::SetTranslated(const QString& key, bool translated) { SetTranslated(key, translated, Language); }
+
+bool XJ_LangManager::IsTranslated(const QString& key, const QString& language) const {
+    const QString value = ReadValue(key, language);
     return !value.isEmpty() && !value.startsWith('$');
 }
 
-void XJ_LangManager::SetTranslated(const QString& key, bool translated) {
-    const QString value = ReadValue(key, Language);
+void XJ_LangManager::SetTranslated(const QString& key, bool translated, const QString& language) {
+    const QString value = ReadValue(key, language);
     if (translated && value.startsWith('$'))
-        WriteValue(key, Language, value.mid(1));
+        WriteValue(key, language, value.mid(1));
     else if (!translated && !value.isEmpty() && !value.startsWith('$'))
-        WriteValue(key, Language, '$' + value);
+        WriteValue(key, language, '$' + value);
 }
 
 QString XJ_LangManager::GroupOf(const QString& key) {

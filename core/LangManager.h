@@ -31,11 +31,18 @@ public:
 
     // --- Translator support
     QString ReadValue(const QString& key, const QString& ident) const;
+    // The entry exactly as stored (quotes included); "" only when the key
+    // has no such ident, so an entry of '' still counts as present.
+    QString ReadRawValue(const QString& key, const QString& ident) const;
     void WriteValue(const QString& key, const QString& ident, const QString& text);
     QString GetType(const QString& key) const;
     bool IsUIText(const QString& key) const;
     bool IsTranslated(const QString& key) const;
     void SetTranslated(const QString& key, bool translated);
+    // The same for a given language instead of the current one (the
+    // translation editor works on the language it shows).
+    bool IsTranslated(const QString& key, const QString& language) const;
+    void SetTranslated(const QString& key, bool translated, const QString& language);
     static QString GroupOf(const QString& key);
     bool SaveToFile();
     void SetModified(bool modified) { TextsSaved = modified; }
