@@ -289,7 +289,9 @@ void VKBaza::RemoveRodzina(TRodzina* family) {
     SetListsChanged();
 }
 
-void VKBaza::RemoveOsoba(TDaneOsoby* person) {
+void VKBaza::RemoveOsoba(TDaneOsoby* person) { removeOsoba(person, true); }
+
+void VKBaza::removeOsoba(TDaneOsoby* person, bool releaseGodchildren) {
     if (!isListed(Osoby, person))
         return;
     const int id = person->ID;
@@ -298,11 +300,13 @@ void VKBaza::RemoveOsoba(TDaneOsoby* person) {
     if (TKartaGrobu* card = FindKartaGrobuByPerson(id))
         card->RemovePerson(id);
     removeCitations(person->Odwolania);
-    for (const auto& other : Osoby) {
-        if (other->IdMatkaCh == id)
-            other->IdMatkaCh = -1;
-        if (other->IdOjciecCh == id)
-            other->IdOjciecCh = -1;
+    if (releaseGodchildren) {
+        for (const auto& other : Osoby) {
+            if (other->IdMatkaCh == id)
+                other->IdMatkaCh = -1;
+            if (other->IdOjciecCh == id)
+                other->IdOjciecCh = -1;
+        }
     }
     unmap(MapaOsob, id, person);
     takeOut(Osoby, person);
@@ -364,8 +368,9 @@ void VKBaza::Clear() {
     MapaRodzin.clear();
     while (!Rodziny.empty())
         RemoveRodzina(Rodziny.back().get());
+    // Every godchild goes too, so there is no godparent link to release.
     while (!Osoby.empty())
-        RemoveOsoba(Osoby.back().get());
+        removeOsoba(Osoby.back().get(), false);
     while (!Zdarzenia.empty())
         RemoveZdarzenie(Zdarzenia.back().get());
     while (!Zdjecia.empty())

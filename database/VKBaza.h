@@ -167,6 +167,7 @@ public:
     QString ResolveMultimediaPath(const QString& storedPath) const;
 
 private:
+    void removeOsoba(TDaneOsoby* person, bool releaseGodchildren);
     void removePhotos(const std::vector<int>& photoIds);
     void removeEvents(const std::vector<int>& eventIds);
     void removeCitations(const std::vector<int>& citationIds);
