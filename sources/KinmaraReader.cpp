@@ -1,0 +1,309 @@
+// The Kinmara database reader of the genealogy model: persons, families,
+// the paths of their default photos and the place dictionary of a Kinmara
+// XML file. Everything else in the file is passed over.
+#include <pugixml.hpp>
+
+#include <QFile>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/BlankText.h"
+#include "core/TextConversion.h"
+#include "sources/KinmaraXmlText.h"
+#include "sources/VKBaza.h"
+
+namespace {
+
+// A value that the file must hold as a whole number and does not.
+struct ReadError {
+    QString message;
+};
+
+QString text(const char* value) { return QString::fromUtf8(value); }
+
+// Numbered attributes go up to the count attribute; no real file has more
+// than a few hundred, so larger numbers are not kept.
+constexpr size_t kMaxNumbered = 100000;
+
+// The attributes of one element, gathered in one pass: the first value of
+// each wanted name by slot, and the numbered items "<prefix>_<i>" (and, for
+// children, "<prefix>_<i>_ADOP") by i.
+class AttributeSlots {
+public:
+    AttributeSlots(const char* element, const char* numberedPrefix) : element_(element), prefix_(numberedPrefix) {}
+
+    int AddName(const QString& name) {
+        const std::string utf8 = name.toStdString();
+        if (const auto it = slotOf_.find(utf8); it != slotOf_.end())
+            return it->second;
+        names_.push_back(std::make_unique<std::string>(utf8));
+        const int slot = int(values_.size());
+        slotOf_.emplace(std::string_view(*names_.back()), slot);
+        values_.push_back(nullptr);
+        return slot;
+    }
+
+    void Read(const pugi::xml_node& node) {
+        std::fill(values_.begin(), values_.end(), nullptr);
+        std::fill(numbered_.begin(), numbered_.end(), nullptr);
+        std::fill(flagged_.begin(), flagged_.end(), false);
+        for (const pugi::xml_attribute& a : node.attributes()) {
+            const std::string_view name(a.name());
+            if (const auto it = slotOf_.find(name); it != slotOf_.end()) {
+                if (!values_[size_t(it->second)])
+                    values_[size_t(it->second)] = a.value();
+            } else if (name.size() > prefixLength() + 1 && name.compare(0, prefixLength(), prefix_) == 0 &&
+                       name[prefixLength()] == '_') {
+                readNumbered(name.substr(prefixLength() + 1), a.value());
+            }
+        }
+    }
+
+    const char* Value(int slot) const { return values_[size_t(slot)]; }
+    // The item i (from 1) of the numbered list, null when absent.
+    const char* Item(size_t i) const { return i < numbered_.size() ? numbered_[i] : nullptr; }
+    bool Adopted(size_t i) const { return i < flagged_.size() && flagged_[i]; }
+    size_t ItemLimit() const { return numbered_.size(); }
+
+    // A whole number, or a ReadError naming the element and attribute.
+    int Whole(const char* value, const QString& attribute, int recordId) const {
+        int result = 0;
+        if (!TryStrToInt(text(value).trimmed(), result))
+            throw ReadError{QStringLiteral("Nieprawidłowa liczba \"%1\" w atrybucie %2 elementu %3 (ID %4).")
+                                .arg(text(value), attribute, QString::fromLatin1(element_))
+                                .arg(recordId)};
+        return result;
+    }
+
+private:
+    size_t prefixLength() const { return std::strlen(prefix_); }
+
+    void readNumbered(std::string_view rest, const char* value) {
+        size_t digits = 0;
+        size_t i = 0;
+        while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9' && i <= kMaxNumbered)
+            i = i * 10 + size_t(rest[digits++] - '0');
+        if (digits == 0 || i == 0 || i > kMaxNumbered)
+            return;
+        const std::string_view tail = rest.substr(digits);
+        if (tail.empty()) {
+            if (numbered_.size() <= i)
+                numbered_.resize(i + 1, nullptr);
+            if (!numbered_[i])
+                numbered_[i] = value;
+        } else if (tail == "_ADOP") {
+            if (flagged_.size() <= i)
+                flagged_.resize(i + 1, false);
+            flagged_[i] = true;
+        }
+    }
+
+    const char* element_;
+    const char* prefix_;
+    std::vector<std::unique_ptr<std::string>> names_;
+    std::unordered_map<std::string_view, int> slotOf_;
+    std::vector<const char*> values_;
+    std::vector<const char*> numbered_;
+    std::vector<bool> flagged_;
+};
+
+// First child element of the given name.
+pugi::xml_node section(const pugi::xml_node& root, const char* name) { return root.child(name); }
+
+class KinmaraReader {
+public:
+    explicit KinmaraReader(VK_Baza& model) : model_(model) {}
+
+    void ReadPlaces(const pugi::xml_node& places) {
+        for (const pugi::xml_node& p : places.children("Miejsce"))
+            model_.AddPlace(text(p.attribute("MSC").value()), text(p.attribute("NAZ").value()));
+    }
+
+    void ReadPersons(const pugi::xml_node& persons) {
+        AttributeSlots a("Osoba", "ROD");
+        const int id = a.AddName("ID"), first = a.AddName("ImiePierwsze"), second = a.AddName("ImieDrugie"),
+                  surname = a.AddName("Nazwisko"), maiden = a.AddName("Rodowe"), born = a.AddName("Dataur"),
+                  bornAt = a.AddName("Miejsceur"), deceased = a.AddName("Zmarla"), died = a.AddName("Datazg"),
+                  diedAt = a.AddName("Miejscezg"), buried = a.AddName("Miejscepochowku"),
+                  identifier = a.AddName("Identyfikator"), sex = a.AddName("Plec"), families = a.AddName("ROD"),
+                  photo = a.AddName("IdZdjecieDomyslne");
+        std::vector<std::pair<QString, int>> extras;
+        for (const QString& name : model_.NazwyAtrybutow)
+            extras.emplace_back(name, a.AddName(name));
+
+        for (const pugi::xml_node& node : persons.children("Osoba")) {
+            a.Read(node);
+            VK_Osoba p;
+            if (const char* v = a.Value(id))
+                p.ID = a.Whole(v, "ID", -1);
+            if (const char* v = a.Value(first))
+                p.Imie = text(v);
+            if (const char* v = a.Value(second); v && model_.DodajImieDrugie)
+                p.Imie = TrimBlanks(p.Imie + QLatin1Char(' ') + text(v));
+            if (const char* v = a.Value(surname))
+                p.Nazwisko = text(v);
+            if (const char* v = a.Value(maiden))
+                p.Rodowe = text(v);
+            if (const char* v = a.Value(born))
+                p.DataUr.FromStorageText(text(v));
+            if (const char* v = a.Value(bornAt))
+                p.MiejsceUr = text(v);
+            if (const char* v = a.Value(deceased))
+                p.Zmarla = a.Whole(v, "Zmarla", p.ID);
+            if (const char* v = a.Value(died))
+                p.DataZg.FromStorageText(text(v));
+            if (const char* v = a.Value(diedAt))
+                p.MiejsceZg = text(v);
+            if (const char* v = a.Value(buried))
+                p.MiejscePochowku = text(v);
+            if (const char* v = a.Value(identifier))
+                p.Identyfikator = text(v);
+            if (const char* v = a.Value(sex))
+                p.Plec = a.Whole(v, "Plec", p.ID);
+            if (const char* v = a.Value(families)) {
+                // A missing numbered item is skipped rather than losing the file.
+                const size_t n = size_t(std::max(0, a.Whole(v, "ROD", p.ID)));
+                for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
+                    if (const char* item = a.Item(i))
+                        p.AddFamilyId(a.Whole(item, QStringLiteral("ROD_%1").arg(i), p.ID));
+            }
+            if (const char* v = a.Value(photo)) {
+                p.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDomyslne", p.ID);
+                model_.RegisterMedia(p.IdZdjecieDomyslne);
+            }
+            for (const auto& [name, slot] : extras)
+                if (const char* v = a.Value(slot))
+                    p.AddAttribute(name, text(v));
+            p.MiejsceUr = model_.LocalityOfPlace(p.MiejsceUr);
+            p.MiejsceZg = model_.LocalityOfPlace(p.MiejsceZg);
+            p.MiejscePochowku = model_.LocalityOfPlace(p.MiejscePochowku);
+            model_.LicznikId = std::max(model_.LicznikId, p.ID);
+            model_.AddPerson(std::move(p));
+        }
+    }
+
+    void ReadFamilies(const pugi::xml_node& families) {
+        AttributeSlots a("Rodzina", "DZI");
+        const int id = a.AddName("ID"), husband = a.AddName("Maz"), wife = a.AddName("Zona"),
+                  type = a.AddName("TYPE_F"), kind = a.AddName("SK_N"), date = a.AddName("SK_D"),
+                  place = a.AddName("SK_P"), end = a.AddName("END"), endDate = a.AddName("END_D"),
+                  endPlace = a.AddName("END_P"), photo = a.AddName("IdZdjecieDom"), children = a.AddName("DZI");
+
+        for (const pugi::xml_node& node : families.children("Rodzina")) {
+            a.Read(node);
+            VK_Rodzina f;
+            if (const char* v = a.Value(id))
+                f.ID = a.Whole(v, "ID", -1);
+            if (const char* v = a.Value(husband))
+                f.Maz = a.Whole(v, "Maz", f.ID);
+            if (const char* v = a.Value(wife))
+                f.Zona = a.Whole(v, "Zona", f.ID);
+            if (const char* v = a.Value(type))
+                f.Typ = a.Whole(v, "TYPE_F", f.ID);
+            if (const char* v = a.Value(kind))
+                f.RodzajZwiazku = text(v);
+            if (const char* v = a.Value(date))
+                f.DataSlubu.FromStorageText(text(v));
+            if (const char* v = a.Value(place))
+                f.MiejsceSlubu = text(v);
+            if (const char* v = a.Value(end))
+                f.Koniec = a.Whole(v, "END", f.ID);
+            if (const char* v = a.Value(endDate))
+                f.DataKonca.FromStorageText(text(v));
+            if (const char* v = a.Value(endPlace))
+                f.MiejsceKonca = text(v);
+            if (const char* v = a.Value(photo)) {
+                f.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDom", f.ID);
+                model_.RegisterMedia(f.IdZdjecieDomyslne);
+            }
+            if (const char* v = a.Value(children)) {
+                // Adopted children stay out of the list; a missing item is skipped.
+                const size_t n = size_t(std::max(0, a.Whole(v, "DZI", f.ID)));
+                for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
+                    if (const char* item = a.Item(i); item && !a.Adopted(i))
+                        f.AddChild(a.Whole(item, QStringLiteral("DZI_%1").arg(i), f.ID));
+            }
+            f.MiejsceSlubu = model_.LocalityOfPlace(f.MiejsceSlubu);
+            f.MiejsceKonca = model_.LocalityOfPlace(f.MiejsceKonca);
+            model_.AddFamily(std::move(f));
+        }
+    }
+
+    // Paths of the media entries that persons and families registered;
+    // other photos of the file are not taken.
+    void ReadPhotoPaths(const pugi::xml_node& photos) {
+        for (const pugi::xml_node& node : photos.children("Zdjecie")) {
+            const pugi::xml_attribute id = node.attribute("ID");
+            if (!id)
+                continue;
+            int value = 0;
+            if (!TryStrToInt(text(id.value()).trimmed(), value))
+                throw ReadError{QStringLiteral("Nieprawidłowa liczba \"%1\" w atrybucie ID elementu Zdjecie.")
+                                    .arg(text(id.value()))};
+            const pugi::xml_attribute path = node.attribute("Plik");
+            if (VK_Miltimedia* media = model_.FindMedia(value); media && path)
+                media->Plik = text(path.value());
+        }
+    }
+
+private:
+    VK_Baza& model_;
+};
+
+}  // namespace
+
+bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool force) {
+    if (!force && fileName == PlikBazy)
+        return true;
+    Clear();
+    LicznikId = 0;
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TekstBledu = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    QByteArray bytes = XmlBytesForParser(file.readAll());
+    file.close();
+
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
+    if (!parsed) {
+        TekstBledu = QStringLiteral("Błąd w pliku XML %1 (znak %2): %3")
+                         .arg(fileName)
+                         .arg(qlonglong(parsed.offset))
+                         .arg(QString::fromUtf8(parsed.description()));
+        return false;
+    }
+    pugi::xml_node root = doc.child("BazaVK8");
+    if (!root)
+        root = doc.child("BazaVKGeno");
+    if (!root) {
+        TekstBledu = QStringLiteral("Plik %1 nie jest bazą danych programu Kinmara.").arg(fileName);
+        return false;
+    }
+
+    Pole1 = text(root.attribute("Pole1").value());
+    Pole2 = text(root.attribute("Pole2").value());
+    Pole3 = text(root.attribute("Pole3").value());
+    Pole4 = text(root.attribute("Pole4").value());
+
+    KinmaraReader reader(*this);
+    try {
+        // The dictionary is complete before any person or family uses it.
+        if (WczytajMscZMiejsc)
+            reader.ReadPlaces(section(root, "Miejsca"));
+        reader.ReadPersons(section(root, "Osoby"));
+        reader.ReadFamilies(section(root, "Rodziny"));
+        if (readPhotos)
+            reader.ReadPhotoPaths(section(root, "Zdjecia"));
+    } catch (const ReadError& e) {
+        TekstBledu = e.message;
+        Clear();
+        return false;
+    }
+    PlikBazy = fileName;
+    return true;
+}

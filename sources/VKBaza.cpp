@@ -1,0 +1,187 @@
+#include "sources/VKBaza.h"
+
+#include "platform/Paths.h"
+
+#include <optional>
+
+namespace {
+
+const QStringList kAttributeNames = {
+    "Email", "RelC",   "Dataimienin",    "GrupaKrwi",      "ID",       "Identyfikator", "Miejscowosc", "Nar",
+    "Notatki", "OpisWidok", "Pole1",      "Pole2",          "Pole3",    "Pole4",         "Nick",        "Przyczynazgonu",
+    "Sufiks", "Obecnystatus", "WWW",      "Telefon",        "Tytul",    "Wyksztalcenie", "Rel",         "Zainteresowania",
+    "Zawodwykonywany", "Zawodwyuczony"};
+
+// Fills the map with the first position of each key: walking backwards,
+// earlier records overwrite later ones.
+template <typename Records, typename KeyOf, typename Key>
+void indexFirst(const Records& records, QHash<Key, int>& map, KeyOf keyOf) {
+    map.clear();
+    map.reserve(qsizetype(records.size()));
+    for (int i = int(records.size()) - 1; i >= 0; --i)
+        if (const auto key = keyOf(records[size_t(i)]); key)
+            map.insert(*key, i);
+}
+
+}  // namespace
+
+VK_Baza::VK_Baza() : NazwyAtrybutow(kAttributeNames) {}
+
+VK_Baza& GenealogyModel() {
+    static VK_Baza model;
+    return model;
+}
+
+bool VK_Baza::Open(const QString& fileName, bool readPhotos, const QString& photoFolder) {
+    FolderZdjec = photoFolder;
+    if (!OtwartyPlik.isEmpty() && fileName == OtwartyPlik)
+        return true;  // the model already holds this file
+    Clear();
+    OtwartyPlik = fileName;
+    bool ok;
+    if (Platform::ExtractFileExt(fileName).toUpper() == QLatin1String(".GED")) {
+        RodzajZrodla = SourceGedcom;
+        ok = LoadGedcom(fileName, readPhotos);
+    } else {
+        RodzajZrodla = SourceKinmara;
+        ok = LoadXmlDatabase(fileName, readPhotos, true);
+    }
+    if (!ok) {
+        // No half-read model, and the next Open of this name reads it again.
+        Clear();
+        OtwartyPlik.clear();
+        RodzajZrodla = SourceNone;
+    }
+    return ok;
+}
+
+void VK_Baza::Clear() {
+    Rodziny.clear();
+    Osoby.clear();
+    Multimedia.clear();
+    Miejsca.clear();
+    InvalidateIndexes();
+}
+
+void VK_Baza::InvalidateIndexes() { persons_.valid = families_.valid = media_.valid = places_.valid = false; }
+
+void VK_Baza::ensurePersonIndex() const {
+    if (persons_.valid && persons_.indexed == Osoby.size())
+        return;
+    indexFirst(Osoby, persons_.byId, [](const VK_Osoba& p) { return std::optional<int>(p.ID); });
+    indexFirst(Osoby, personsByXref_, [](const VK_Osoba& p) {
+        return p.GedcomId.isEmpty() ? std::nullopt : std::optional<QString>(p.GedcomId);
+    });
+    persons_.indexed = Osoby.size();
+    persons_.valid = true;
+}
+
+void VK_Baza::ensureFamilyIndex() const {
+    if (families_.valid && families_.indexed == Rodziny.size())
+        return;
+    indexFirst(Rodziny, families_.byId, [](const VK_Rodzina& f) { return std::optional<int>(f.ID); });
+    parentsFamily_.clear();
+    for (int i = int(Rodziny.size()) - 1; i >= 0; --i)
+        for (int child : Rodziny[size_t(i)].Dzieci)
+            parentsFamily_.insert(child, i);
+    families_.indexed = Rodziny.size();
+    families_.valid = true;
+}
+
+void VK_Baza::ensureMediaIndex() const {
+    if (media_.valid && media_.indexed == Multimedia.size())
+        return;
+    indexFirst(Multimedia, media_.byId, [](const VK_Miltimedia& m) { return std::optional<int>(m.ID); });
+    media_.indexed = Multimedia.size();
+    media_.valid = true;
+}
+
+int VK_Baza::personIndex(int id, const QString& xref) const {
+    ensurePersonIndex();
+    if (xref.isEmpty())
+        return id == -1 ? -1 : persons_.byId.value(id, -1);
+    const int wrapped = personsByXref_.value(QLatin1Char('@') + xref + QLatin1Char('@'), -1);
+    const int plain = personsByXref_.value(xref, -1);
+    if (wrapped < 0)
+        return plain;
+    return plain < 0 ? wrapped : std::min(wrapped, plain);
+}
+
+int VK_Baza::familyIndex(int id) const {
+    if (id == -1)
+        return -1;
+    ensureFamilyIndex();
+    return families_.byId.value(id, -1);
+}
+
+int VK_Baza::mediaIndex(int id) const {
+    if (id == -1)
+        return -1;
+    ensureMediaIndex();
+    return media_.byId.value(id, -1);
+}
+
+VK_Osoba* VK_Baza::FindPerson(int id, const QString& xref) {
+    const int i = personIndex(id, xref);
+    return i < 0 ? nullptr : &Osoby[size_t(i)];
+}
+
+const VK_Osoba* VK_Baza::FindPerson(int id, const QString& xref) const {
+    const int i = personIndex(id, xref);
+    return i < 0 ? nullptr : &Osoby[size_t(i)];
+}
+
+VK_Rodzina* VK_Baza::FindFamily(int id) {
+    const int i = familyIndex(id);
+    return i < 0 ? nullptr : &Rodziny[size_t(i)];
+}
+
+const VK_Rodzina* VK_Baza::FindFamily(int id) const {
+    const int i = familyIndex(id);
+    return i < 0 ? nullptr : &Rodziny[size_t(i)];
+}
+
+const VK_Rodzina* VK_Baza::FindParentsFamily(int personId) const {
+    ensureFamilyIndex();
+    const int i = parentsFamily_.value(personId, -1);
+    return i < 0 ? nullptr : &Rodziny[size_t(i)];
+}
+
+VK_Miltimedia* VK_Baza::FindMedia(int id) {
+    const int i = mediaIndex(id);
+    return i < 0 ? nullptr : &Multimedia[size_t(i)];
+}
+
+const VK_Miltimedia* VK_Baza::FindMedia(int id) const {
+    const int i = mediaIndex(id);
+    return i < 0 ? nullptr : &Multimedia[size_t(i)];
+}
+
+int VK_Baza::NewId(const QString&) { return ++LicznikId; }
+
+void VK_Baza::RegisterMedia(int id) {
+    if (id != -1)
+        Multimedia.push_back(VK_Miltimedia{id, QString()});
+}
+
+void VK_Baza::AddPerson(VK_Osoba person) { Osoby.push_back(std::move(person)); }
+
+void VK_Baza::AddFamily(VK_Rodzina family) { Rodziny.push_back(std::move(family)); }
+
+void VK_Baza::AddMedia(int id, const QString& path) { Multimedia.push_back(VK_Miltimedia{id, path}); }
+
+void VK_Baza::AddPlace(const QString& locality, const QString& name) {
+    Miejsca.push_back(VK_Miejsce{locality, name});
+}
+
+QString VK_Baza::LocalityOfPlace(const QString& place) const {
+    if (!WczytajMscZMiejsc)
+        return place;
+    if (!places_.valid || places_.indexed != Miejsca.size()) {
+        indexFirst(Miejsca, places_.byName, [](const VK_Miejsce& m) { return std::optional<QString>(m.Nazwa); });
+        places_.indexed = Miejsca.size();
+        places_.valid = true;
+    }
+    const int i = places_.byName.value(place, -1);
+    return i < 0 ? place : Miejsca[size_t(i)].Miejscowosc;
+}

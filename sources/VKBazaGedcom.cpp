@@ -1,0 +1,9 @@
+#include "sources/VKBaza.h"
+
+// GEDCOM files reach the model through the GEDCOM reader; until it is
+// connected here, a GEDCOM file cannot be opened.
+bool VK_Baza::LoadGedcom(const QString& fileName, bool readPhotos) {
+    Q_UNUSED(fileName);
+    Q_UNUSED(readPhotos);
+    return false;
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "core/VKData.h"
+
+// One extra attribute of a person (e-mail, occupation, notes ...): the
+// attribute's name as the Kinmara file stores it and its never-empty value.
+struct VK_PersonAtrValue {
+    QString Nazwa;
+    QString Wartosc;
+};
+
+// A person of the read-only genealogy model. Copied whole wherever a list
+// of persons is made (the book person sets keep copies with their working
+// fields). Persons and families refer to each other by ID, -1 for none.
+class VK_Osoba {
+public:
+    // Name layouts of FormatName (see there).
+    enum NameMode {
+        NameThreeLines = -200,
+        NameGivenSurname = 1,
+        NameSurnameGiven = 2,
+        NameSurnameGivenMaiden = 3,
+        NameGivenSurnameMaiden = 4,
+        NameBirthSurname = 5,
+        NameNumberedBirth = 100,
+        NameGivenBirth = 101,
+        NameGivenBirthOrQuestion = 110,
+        NameForBooks = 120,
+        NameNone = 200,
+        NameGivenBirth500 = 500,
+    };
+
+    // True for sex code 0, which is also what a person without a stored sex has.
+    bool IsFemale() const { return Plec == 0; }
+    bool IsDeceased() const { return Zmarla != 0; }
+    // Appends unless the value is empty or, for "Dataimienin", a lone "-".
+    void AddAttribute(const QString& name, const QString& value);
+    void AddFamilyId(int id) { IdRodzin.push_back(id); }
+    void AddMediaId(int id) { IdMultimediow.push_back(id); }
+    int GetUnionCount() const { return int(IdRodzin.size()); }
+    int GetUnionId(int i) const { return IdRodzin.at(size_t(i)); }
+    // The value of an extra attribute, "" when the person has none.
+    QString AttributeValue(const QString& name) const;
+
+    // The person's name in one of the layouts of NameMode; `separateLines`
+    // puts the maiden-name part on its own line (modes 3, 4 and 120).
+    // Any other mode gives "".
+    QString FormatName(int mode, bool separateLines = false) const;
+    // "z d. Kowalska" in Polish (MaidenPrefix + Rodowe), "(Kowalska)" in
+    // any other interface language.
+    QString MaidenNameText() const;
+    // True when a maiden name is stored and differs from the surname,
+    // ignoring blanks around them and the case of the letters a to z.
+    bool MaidenDiffers() const;
+
+    // The words before a maiden name in Polish, and the interface language:
+    // the main window sets both whenever it refreshes its texts.
+    static inline QString MaidenPrefix = QStringLiteral("z d. ");
+    static inline QString LanguageCode = QStringLiteral("PL");
+
+    // --- The person's data
+    int Dodana = 0;  // 1 for a parent the person-set builder made up itself
+    int ID = -1;
+    QString GedcomId;  // GEDCOM cross-reference with its at-signs ("@I1@")
+    QString Imie;      // given names
+    QString Nazwisko;
+    QString Rodowe;  // maiden name, may equal the surname
+    __VKData DataUr;
+    QString MiejsceUr;
+    int Zmarla = 0;  // non-zero: deceased
+    __VKData DataZg;
+    QString MiejsceZg;
+    QString MiejscePochowku;
+    QString Identyfikator;  // the user's own identifier
+    int Plec = 0;           // 0 woman, 1 man, 2 undetermined
+    int IdZdjecieDomyslne = -1;
+    std::vector<VK_PersonAtrValue> Atrybuty;
+    std::vector<int> IdRodzin;       // families in which the person is a partner
+    std::vector<int> IdMultimediow;  // media linked to the person (GEDCOM)
+
+    // --- Working fields of the publications' person sets (the loaders leave
+    // them at these values; the person-set builder fills them).
+    int Pokolenie = -1;                       // generation: probant 1, parents 2
+    qint64 Numer = -1;                        // ancestor number: probant 1, father 2n, mother 2n + 1
+    int PowtorzonyPrzodek = 0;                // 1: entry standing for a repeated ancestor
+    qint64 NumerPierwszegoWystapienia = -1;   // its first entry's number
+    int IdRodzinyPotomka = -1;                // family of this ancestor with the person below on the line
+    int IndeksNaLiscie = -1;                  // position in the book person list
+    int Matka = -1;                           // descendants: wife of the parents' union (person ID)
+    int Ojciec = -1;                          // descendants: husband of the parents' union (person ID)
+    int IdRodzinyRodzicow = -1;               // descendants: the parents' union
+    int NumerZwiazkuRodzica = 1;              // 1-based place of that union among the parent's unions
+    int NrDziecka = 1;                        // 1-based running number under the parent
+    int LiczbaDzieci = 0;                     // children listed under the entry
+    std::vector<int> RodzinyWsk;              // unions listed with the entry (IDs)
+    bool KopiaMalzonka = false;               // a spouse entry
+    int IdRodzinyMalzonka = -1;               // in a spouse entry: the union with the descendant
+    QString Etykieta;                         // descendant label ("2.1", "2.1.a")
+    QString EtykietaRodzica;                  // label of the entry this one is listed under
+};

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "sources/VKOsoba.h"
+
+namespace {
+
+VK_Osoba named(const QString& given, const QString& surname, const QString& maiden, qint64 number = -1) {
+    VK_Osoba p;
+    p.Imie = given;
+    p.Nazwisko = surname;
+    p.Rodowe = maiden;
+    p.Numer = number;
+    return p;
+}
+
+// Keeps the program-wide name texts as the test found them.
+class PersonNames : public ::testing::Test {
+protected:
+    void TearDown() override {
+        VK_Osoba::MaidenPrefix = prefix_;
+        VK_Osoba::LanguageCode = language_;
+    }
+
+private:
+    QString prefix_ = VK_Osoba::MaidenPrefix;
+    QString language_ = VK_Osoba::LanguageCode;
+};
+
+}  // namespace
+
+TEST_F(PersonNames, EveryMode) {
+    VK_Osoba::MaidenPrefix = "z d. ";
+    VK_Osoba::LanguageCode = "PL";
+    const VK_Osoba p1 = named("X", "Y", "", 12);
+    const VK_Osoba p2 = named("X", "Y", "Z");
+    const VK_Osoba p3 = named("X", "Y", "Y ");  // the same surname, another spelling
+    const VK_Osoba p4 = named("", "", "");
+    const VK_Osoba p5 = named("X", "Y", "y");
+    const VK_Osoba p6 = named("X", "Łoś", "łoś");  // only a to z are compared without case
+    struct Case {
+        const VK_Osoba* person;
+        int mode;
+        bool lines;
+        QString expected;
+    } cases[] = {
+        {&p1, 1, false, "X Y"},
+        {&p1, 2, false, "Y X"},
+        {&p1, 3, false, "Y X"},
+        {&p1, 5, false, "Y"},
+        {&p1, 100, false, "12. X Y"},
+        {&p2, 4, false, "X Y z d. Z"},
+        {&p2, 4, true, "X Y\r\nz d. Z"},
+        {&p2, 3, false, "Y X z d. Z"},
+        {&p2, 120, false, "X Y z d. Z"},
+        {&p2, 101, false, "X Z"},
+        {&p2, 500, false, "X Z"},
+        {&p2, 5, false, "Z"},
+        {&p2, -200, false, "X\r\nY\r\nz d. Z"},
+        {&p2, 200, false, ""},
+        {&p2, 0, false, ""},
+        {&p2, 7, false, ""},
+        {&p3, 4, false, "X Y"},
+        {&p3, 5, false, "Y"},
+        {&p3, 101, false, "X Y"},
+        {&p5, 4, false, "X Y"},
+        {&p6, 4, false, "X Łoś z d. łoś"},
+        {&p4, 110, false, "?"},
+        {&p4, 120, false, "?"},
+        {&p4, 1, false, ""},
+        {&p4, 2, false, ""},
+        {&p4, 3, false, ""},
+        {&p4, 4, false, ""},
+        {&p4, 101, false, ""},
+        {&p4, 500, false, ""},
+        {&p2, 100, false, "-1. X Z"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.person->FormatName(c.mode, c.lines), c.expected)
+            << c.person->Imie.toStdString() << "/" << c.person->Rodowe.toStdString() << " mode " << c.mode;
+}
+
+TEST_F(PersonNames, MaidenNameFollowsTheLanguage) {
+    const VK_Osoba p2 = named("X", "Y", "Z");
+    VK_Osoba::LanguageCode = "EN";
+    EXPECT_EQ(p2.FormatName(4), "X Y (Z)");
+    VK_Osoba::LanguageCode = "PL";
+    VK_Osoba::MaidenPrefix = QString("z") + QChar(0xA0) + "d." + QChar(0xA0);
+    EXPECT_EQ(p2.FormatName(4), QString("X Y z") + QChar(0xA0) + "d." + QChar(0xA0) + "Z");
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "sources/VKBaza.h"
+
+namespace {
+
+VK_Osoba person(int id, const QString& xref = QString(), const QString& surname = QString()) {
+    VK_Osoba p;
+    p.ID = id;
+    p.GedcomId = xref;
+    p.Nazwisko = surname;
+    return p;
+}
+
+}  // namespace
+
+TEST(VKBaza, FindPersonByIdOrCrossReference) {
+    VK_Baza model;
+    model.AddPerson(person(5, "@I7@", "first five"));
+    model.AddPerson(person(5, QString(), "second five"));
+    model.AddPerson(person(8, "I7", "plain I7"));
+    model.AddPerson(person(9, "I9", "plain I9"));
+    model.AddPerson(person(10, "@I9@", "wrapped I9"));
+
+    EXPECT_EQ(model.FindPerson(-1), nullptr);
+    EXPECT_EQ(model.FindPerson(5)->Nazwisko, "first five");
+    EXPECT_EQ(model.FindPerson(5, "I7")->Nazwisko, "first five") << "the ID is ignored with a reference";
+    EXPECT_EQ(model.FindPerson(-1, "I9")->Nazwisko, "plain I9") << "the first of both spellings";
+    EXPECT_EQ(model.FindPerson(-1, "@I9@")->Nazwisko, "wrapped I9");
+    EXPECT_EQ(model.FindPerson(5, "I8"), nullptr);
+    EXPECT_EQ(model.FindPerson(77), nullptr);
+
+    // Lookups follow records added later and a new order.
+    model.AddPerson(person(77));
+    EXPECT_NE(model.FindPerson(77), nullptr);
+    model.SortPersons(99, false);  // by ID, descending
+    EXPECT_EQ(model.PersonAt(0).ID, 77);
+    EXPECT_EQ(model.FindPerson(77), &model.PersonAt(0));
+    EXPECT_EQ(model.FindPerson(5)->Nazwisko, "first five");
+}
+
+TEST(VKBaza, MediaAndFamilies) {
+    VK_Baza model;
+    model.RegisterMedia(-1);
+    EXPECT_TRUE(model.Multimedia.empty());
+    model.AddMedia(-1, "minus.jpg");
+    model.RegisterMedia(3);
+    model.RegisterMedia(3);
+    EXPECT_EQ(model.FindMedia(-1), nullptr) << "-1 names no media even when an entry has it";
+    ASSERT_NE(model.FindMedia(3), nullptr);
+    EXPECT_EQ(model.FindMedia(3), &model.Multimedia[1]);
+
+    VK_Rodzina f;
+    f.ID = 4;
+    f.AddChild(11);
+    model.AddFamily(f);
+    EXPECT_EQ(model.FindFamily(-1), nullptr);
+    EXPECT_EQ(model.FindFamily(4)->GetChildId(0), 11);
+    EXPECT_EQ(model.FindParentsFamily(11)->ID, 4);
+
+    EXPECT_EQ(model.NewId("x"), 1);
+    EXPECT_EQ(model.NewId(), 2);
+    model.Clear();
+    EXPECT_EQ(model.FindFamily(4), nullptr);
+    EXPECT_EQ(model.FindMedia(3), nullptr);
+    EXPECT_EQ(model.LicznikId, 2);
+    EXPECT_EQ(model.NazwyAtrybutow.size(), 26);
+    EXPECT_EQ(model.NazwyAtrybutow.first(), "Email");
+    EXPECT_EQ(model.NazwyAtrybutow.last(), "Zawodwyuczony");
+}
+
+TEST(VKBaza, AttributesSkipEmptyValues) {
+    VK_Osoba p;
+    p.AddAttribute("Dataimienin", " - ");
+    p.AddAttribute("Email", "");
+    p.AddAttribute("Notatki", " ");
+    ASSERT_EQ(p.Atrybuty.size(), 1u);
+    EXPECT_EQ(p.Atrybuty[0].Nazwa, "Notatki");
+    EXPECT_EQ(p.Atrybuty[0].Wartosc, " ");
+}
