@@ -178,9 +178,11 @@ VKBAZA_SIMPLE_ADD(AddWidok, TWidokBase, Widoki)
 #undef VKBAZA_SIMPLE_ADD
 
 void VKBaza::AddListaRodzin(const QString& name) {
+    // Ordered as the user's language sorts names, letter case ignored.
+    auto order = [](const QString& a, const QString& b) { return a.toLower().localeAwareCompare(b.toLower()); };
     auto pos = std::lower_bound(ListaRodzin.begin(), ListaRodzin.end(), name,
-                                [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    if (pos != ListaRodzin.end() && pos->compare(name, Qt::CaseInsensitive) == 0)
+                                [&](const QString& a, const QString& b) { return order(a, b) < 0; });
+    if (pos != ListaRodzin.end() && order(*pos, name) == 0)
         return;
     ListaRodzin.insert(pos, name);
 }
