@@ -1,7 +1,8 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 #include <cstdio>
 
+#include "platform/Fonts.h"
 #include "tools/Commands.h"
 
 namespace {
@@ -14,7 +15,13 @@ void printUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Commands draw and measure text (PDF output, layout), which needs the
+    // GUI font database; without a display they run offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Fonts::RegisterApplicationFonts();
     QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         printUsage();

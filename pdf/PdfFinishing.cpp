@@ -1,0 +1,273 @@
+#include "pdf/PdfFinishing.h"
+// qpdf 11 asks which pointer type its older interface should use.
+#define POINTERHOLDER_TRANSITION 4
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
+
+#include <exception>
+
+namespace {
+
+// Viewer preferences by option number, as the callers pass them. Options
+// 1-6 and 9 are switches (value 0 off, anything else on); the others choose
+// one name of a list by its position from 1. Options 12 and 13 set the
+// page layout and page mode of the catalogue, the rest go into its
+// /ViewerPreferences dictionary. The calls made with every page set-up -
+// (3, 1), (10, 2), (12, 2) - make the viewer fit its window to the page,
+// leave print scaling to the viewer and show the pages in one scrolling
+// column.
+struct Preference {
+    int option;
+    const char* key;
+    std::vector<const char*> names;  // empty for a switch
+    bool inCatalog;
+};
+
+const std::vector<Preference>& Preferences() {
+    static const std::vector<Preference> table = {
+        {1, "/HideToolbar", {}, false},
+        {2, "/HideMenubar", {}, false},
+        {3, "/FitWindow", {}, false},
+        {4, "/CenterWindow", {}, false},
+        {5, "/DisplayDocTitle", {}, false},
+        {6, "/HideWindowUI", {}, false},
+        {7, "/NonFullScreenPageMode", {"/UseNone", "/UseOutlines", "/UseThumbs", "/UseOC"}, false},
+        {8, "/Direction", {"/L2R", "/R2L"}, false},
+        {9, "/PickTrayByPDFSize", {}, false},
+        {10, "/PrintScaling", {"/None", "/AppDefault"}, false},
+        {11, "/Duplex", {"/Simplex", "/DuplexFlipShortEdge", "/DuplexFlipLongEdge"}, false},
+        {12, "/PageLayout",
+         {"/SinglePage", "/OneColumn", "/TwoColumnLeft", "/TwoColumnRight", "/TwoPageLeft", "/TwoPageRight"},
+         true},
+        {13, "/PageMode", {"/UseNone", "/UseOutlines", "/UseThumbs", "/FullScreen"}, true},
+    };
+    return table;
+}
+
+const Preference* FindPreference(int option) {
+    for (const Preference& p : Preferences())
+        if (p.option == option)
+            return &p;
+    return nullptr;
+}
+
+void ApplyViewerPreferences(QPDF& pdf, const QMap<int, int>& preferences) {
+    if (preferences.isEmpty())
+        return;
+    QPDFObjectHandle root = pdf.getRoot();
+    QPDFObjectHandle prefs = root.getKey("/ViewerPreferences");
+    if (!prefs.isDictionary())
+        prefs = QPDFObjectHandle::newDictionary();
+    for (auto it = preferences.constBegin(); it != preferences.constEnd(); ++it) {
+        const Preference* p = FindPreference(it.key());
+        if (!p)
+            continue;
+        QPDFObjectHandle value;
+        if (p->names.empty()) {
+            value = QPDFObjectHandle::newBool(it.value() != 0);
+        } else if (it.value() >= 1 && it.value() <= int(p->names.size())) {
+            value = QPDFObjectHandle::newName(p->names[it.value() - 1]);
+        } else {
+            continue;  // out of the list: leave the viewer's default
+        }
+        (p->inCatalog ? root : prefs).replaceKey(p->key, value);
+    }
+    if (prefs.getKeys().size() > 0)
+        root.replaceKey("/ViewerPreferences", prefs);
+}
+
+void ApplyInformation(QPDF& pdf, const QMap<int, QString>& information) {
+    static const char* const kKeys[] = {nullptr, "/Author", "/Title", "/Subject", "/Keywords", "/Creator",
+                                        "/Producer"};
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QPDFObjectHandle info = trailer.getKey("/Info");
+    if (!info.isDictionary()) {
+        info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        trailer.replaceKey("/Info", info);
+    }
+    for (auto it = information.constBegin(); it != information.constEnd(); ++it) {
+        if (it.key() < 1 || it.key() > 6)
+            continue;
+        // An empty text removes the entry rather than writing an empty one.
+        if (it.value().isEmpty())
+            info.removeKey(kKeys[it.key()]);
+        else
+            info.replaceKey(kKeys[it.key()], QPDFObjectHandle::newUnicodeString(it.value().toStdString()));
+    }
+}
+
+bool IsSubsetTagged(const std::string& name) {
+    if (name.size() < 8 || name[6] != '+')
+        return false;
+    for (int i = 0; i < 6; ++i)
+        if (name[i] < 'A' || name[i] > 'Z')
+            return false;
+    return true;
+}
+
+std::string TagFor(const std::string& name, int serial) {
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(name) + QByteArray::number(serial), QCryptographicHash::Md5);
+    std::string tag;
+    for (int i = 0; i < 6; ++i)
+        tag += char('A' + quint8(digest[i]) % 26);
+    return tag + "+" + name;
+}
+
+// Qt writes the subset tag into the font descriptor only; viewers and
+// font lists read the font dictionaries, so the tagged name goes there too.
+void TagSubsetFonts(QPDF& pdf) {
+    int serial = 0;
+    for (QPDFObjectHandle obj : pdf.getAllObjects()) {
+        if (!obj.isDictionary() || !obj.getKey("/Type").isNameAndEquals("/Font") ||
+            !obj.getKey("/Subtype").isNameAndEquals("/Type0"))
+            continue;
+        QPDFObjectHandle descendants = obj.getKey("/DescendantFonts");
+        if (!descendants.isArray() || descendants.getArrayNItems() < 1)
+            continue;
+        QPDFObjectHandle cid = descendants.getArrayItem(0);
+        QPDFObjectHandle descriptor = cid.getKey("/FontDescriptor");
+        if (!descriptor.isDictionary())
+            continue;
+        const bool embedded = descriptor.hasKey("/FontFile2") || descriptor.hasKey("/FontFile3") ||
+                              descriptor.hasKey("/FontFile");
+        QPDFObjectHandle fontName = descriptor.getKey("/FontName");
+        if (!embedded || !fontName.isName())
+            continue;
+        std::string name = fontName.getName().substr(1);
+        if (!IsSubsetTagged(name)) {
+            name = TagFor(name, ++serial);
+            descriptor.replaceKey("/FontName", QPDFObjectHandle::newName("/" + name));
+        }
+        obj.replaceKey("/BaseFont", QPDFObjectHandle::newName("/" + name));
+        cid.replaceKey("/BaseFont", QPDFObjectHandle::newName("/" + name));
+    }
+}
+
+void ApplyUserUnits(QPDF& pdf, const std::vector<double>& units) {
+    std::vector<QPDFObjectHandle> pages = pdf.getAllPages();
+    for (size_t i = 0; i < pages.size() && i < units.size(); ++i)
+        if (units[i] > 0 && std::abs(units[i] - 1.0) > 1e-9)
+            pages[i].replaceKey("/UserUnit", QPDFObjectHandle::newReal(units[i], 6));
+}
+
+// QPdfWriter rounds page sizes to whole points and draws from the top of
+// that rounded height. The exact size is restored by moving the bottom edge
+// of the media box, so the top-left corner stays where the drawing starts.
+void ApplyPageSizes(QPDF& pdf, const std::vector<QSizeF>& sizes) {
+    std::vector<QPDFObjectHandle> pages = pdf.getAllPages();
+    for (size_t i = 0; i < pages.size() && i < sizes.size(); ++i) {
+        QPDFObjectHandle box = pages[i].getKey("/MediaBox");
+        if (!box.isArray() || box.getArrayNItems() != 4 || sizes[i].isEmpty())
+            continue;
+        const double top = box.getArrayItem(3).getNumericValue();
+        const double left = box.getArrayItem(0).getNumericValue();
+        pages[i].replaceKey("/MediaBox", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+                                             QPDFObjectHandle::newReal(left, 4),
+                                             QPDFObjectHandle::newReal(top - sizes[i].height(), 4),
+                                             QPDFObjectHandle::newReal(left + sizes[i].width(), 4),
+                                             QPDFObjectHandle::newReal(top, 4)}));
+        pages[i].removeKey("/CropBox");
+    }
+}
+
+// The eight permission flags as qpdf takes them; the /P bits are those of
+// the PDF standard (print 4, modify 8, copy 16, notes 32, forms 256,
+// accessibility 512, assemble 1024, high-quality print 2048).
+void ApplyEncryption(QPDFWriter& writer, const PdfEncryption& e) {
+    if (!e.enabled)
+        return;
+    const int p = e.permissions;
+    const bool print = p & 4, modify = p & 8, copy = p & 16, notes = p & 32, forms = p & 256,
+               accessibility = p & 512, assemble = p & 1024, printHigh = p & 2048;
+    const qpdf_r3_print_e printing = !print ? qpdf_r3p_none : printHigh ? qpdf_r3p_full : qpdf_r3p_low;
+    const std::string owner = e.ownerPassword.toStdString();
+    const std::string user = e.userPassword.toStdString();
+    if (e.strength >= 0 && e.strength <= 2) {
+        // Revision 4 passwords are in PDFDocEncoding.
+        const std::string owner4 = QUtil::utf8_to_pdf_doc(owner);
+        const std::string user4 = QUtil::utf8_to_pdf_doc(user);
+        writer.setR4EncryptionParametersInsecure(user4.c_str(), owner4.c_str(), accessibility, copy, assemble, notes,
+                                                 forms, modify, printing, true, true);
+    } else {
+        writer.setR6EncryptionParameters(user.c_str(), owner.c_str(), accessibility, copy, assemble, notes, forms,
+                                         modify, printing, true);
+    }
+}
+
+bool Write(QPDF& pdf, const QString& version, const PdfEncryption& encryption, QByteArray& out) {
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setObjectStreamMode(qpdf_o_generate);
+    writer.setMinimumPDFVersion(version.isEmpty() ? std::string("1.6") : version.toStdString());
+    ApplyEncryption(writer, encryption);
+    writer.write();
+    std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+    out = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+    return true;
+}
+
+QString VersionOrDefault(const QString& version) {
+    // Anything but a plain "major.minor" is ignored; /UserUnit needs 1.6.
+    static const QStringList known = {"1.4", "1.5", "1.6", "1.7", "2.0"};
+    return known.contains(version.trimmed()) ? version.trimmed() : QStringLiteral("1.6");
+}
+
+}  // namespace
+
+bool IsKnownViewerPreference(int option) { return FindPreference(option) != nullptr; }
+
+bool FinishPdf(const QByteArray& written, const PdfFinishing& finishing, QByteArray& out, QString& error) {
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile("document", written.constData(), size_t(written.size()));
+        ApplyInformation(pdf, finishing.information);
+        ApplyPageSizes(pdf, finishing.pageSizes);
+        ApplyUserUnits(pdf, finishing.userUnits);
+        ApplyViewerPreferences(pdf, finishing.viewerPreferences);
+        TagSubsetFonts(pdf);
+        return Write(pdf, VersionOrDefault(finishing.version), finishing.encryption, out);
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+        return false;
+    }
+}
+
+bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const PdfEncryption& encryption,
+                    QString& error) {
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        error = input.errorString();
+        return false;
+    }
+    const QByteArray bytes = input.readAll();
+    input.close();
+    QByteArray out;
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        const std::string description = inputPath.toStdString();
+        pdf.processMemoryFile(description.c_str(), bytes.constData(), size_t(bytes.size()));
+        Write(pdf, QStringLiteral("1.6"), encryption, out);
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+        return false;
+    }
+    return WriteFileAtomically(outputPath, out, error);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}

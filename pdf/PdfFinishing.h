@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArray>
+#include <QMap>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+// What QPdfWriter cannot write itself, added by a second pass over its
+// output with qpdf: document information, page magnification (/UserUnit),
+// viewer preferences, subset tags on the embedded fonts, object streams and
+// encryption with passwords and permissions.
+struct PdfEncryption {
+    bool enabled = false;
+    QString ownerPassword;
+    QString userPassword;
+    int strength = 3;
+    int permissions = 0;  // PDF /P bits, see PdfLibrary::EncodePermissions
+};
+
+struct PdfFinishing {
+    QString version = QStringLiteral("1.6");  // the least version written
+    QMap<int, QString> information;           // keys 1..6 of the information operation
+    QMap<int, int> viewerPreferences;         // option -> value
+    std::vector<double> userUnits;            // one per page, 1 for none
+    std::vector<QSizeF> pageSizes;            // exact page sizes in PDF units, one per page
+    PdfEncryption encryption;
+};
+
+// True when the option number is one the viewer-preference table knows.
+bool IsKnownViewerPreference(int option);
+
+// Finishes the bytes QPdfWriter wrote; false with a reason on failure.
+bool FinishPdf(const QByteArray& written, const PdfFinishing& finishing, QByteArray& out, QString& error);
+
+// Writes an encrypted copy of a PDF file.
+bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const PdfEncryption& encryption,
+                    QString& error);
+
+// Writes bytes to a file through a temporary file that replaces it only
+// when complete.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error);

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Breaking a text into the lines of a column, shared by the wrapping, the
+// wrapped-line count and the text boxes so that all three always agree.
+struct PdfTextLine {
+    QString text;
+    QString breakAfter;  // the line break that ends it: the text's own, or "" when wrapped
+    bool forced = false; // ended by a line break of the text itself
+};
+
+using PdfMeasure = std::function<double(const QString&)>;
+
+// Splits the text at its own line breaks (CR LF, CR, LF and, when not
+// empty, `extraBreak`) and, when `wrap` is set, breaks every line that is
+// wider than `width` at blanks; a word wider than the width alone is broken
+// between characters. Blanks at a wrapping break are dropped; blanks at the
+// end of a line hang past the width. `measure` gives the width of a text.
+// An empty text gives no lines.
+std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool wrap, const QString& extraBreak,
+                                         const PdfMeasure& measure);
+
+// The lines without the empty ones that trailing line breaks leave at the
+// end ("a\n\n" is one line).
+void DropTrailingBreakLines(std::vector<PdfTextLine>& lines);

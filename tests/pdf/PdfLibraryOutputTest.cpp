@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "PdfTestTools.h"
+#include "pdf/PdfLibrary.h"
+
+namespace {
+
+const QString kPolish = QStringLiteral("Łódź, Żółć, Ślęża");
+
+// "Page    2 size:  300 x 200 pts" -> (300, 200) for every page.
+QList<QSizeF> PageSizes(const QString& pdfPath) {
+    const QString info = RunTool("pdfinfo", {"-f", "1", "-l", "999", pdfPath});
+    QList<QSizeF> sizes;
+    const QRegularExpression re("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts");
+    for (auto it = re.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+QString PageText(const QString& pdfPath, int page) {
+    const QString n = QString::number(page);
+    return RunTool("pdftotext", {"-f", n, "-l", n, pdfPath, "-"}).simplified();
+}
+
+// The page dictionary of page n as qpdf shows it.
+QString PageObject(const QString& pdfPath, int page) {
+    const QString pages = RunTool("qpdf", {"--show-pages", pdfPath});
+    const auto m = QRegularExpression(QString("page %1: (\\d+) 0 R").arg(page)).match(pages);
+    if (!m.hasMatch())
+        return QString();
+    return RunTool("qpdf", {"--show-object=" + m.captured(1), pdfPath});
+}
+
+class PdfOutput : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(PdfOutput, PolishTextInEveryFontIsEmbeddedAsSubsets) {
+    SKIP_WITHOUT_TOOL("pdffonts");
+    SKIP_WITHOUT_TOOL("pdftotext");
+    PdfLibrary pdf;
+    pdf.SetTextSize(12);
+    double y = 40;
+    for (const char* key : {"Arial", "Times New Roman [Bold]", "Courier New [Italic]", "Segoe UI", "Tahoma",
+                               "Verdana [BoldItalic]", "Georgia"}) {
+        pdf.AddSubsetFont(QString::fromUtf8(key), kPolish);
+        pdf.DrawText(40, y, kPolish);
+        y += 20;
+    }
+    ASSERT_TRUE(pdf.SaveToFile(Path("fonts.pdf"))) << pdf.LastError().toStdString();
+
+    const QStringList rows = RunTool("pdffonts", {Path("fonts.pdf")}).split('\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_GE(rows.size(), 6);  // families mapped to one installed font share it
+    for (const QString& row : rows) {
+        const QStringList cols = row.simplified().split(' ');
+        ASSERT_GE(cols.size(), 7) << row.toStdString();
+        EXPECT_EQ(cols[cols.size() - 5], "yes") << "embedded: " << row.toStdString();
+        EXPECT_EQ(cols[cols.size() - 4], "yes") << "subset: " << row.toStdString();
+        EXPECT_TRUE(QRegularExpression("^[A-Z]{6}\\+").match(cols[0]).hasMatch()) << row.toStdString();
+    }
+    const QStringList lines = RunTool("pdftotext", {Path("fonts.pdf"), "-"}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.count(kPolish), 7);
+}
+
+// Pages can be appended, selected again after later pages were drawn and
+// inserted before others; the blank first page goes only when it is blank.
+TEST_F(PdfOutput, PagesKeepTheirOrderSizesAndDrawings) {
+    SKIP_WITHOUT_TOOL("pdfinfo");
+    SKIP_WITHOUT_TOOL("pdftotext");
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", "");
+    EXPECT_EQ(pdf.PageCount(), 1);
+    EXPECT_EQ(pdf.AppendPage(), 2);
+    pdf.SetPageSize(300, 200);
+    pdf.DrawText(20, 50, "first");
+    EXPECT_EQ(pdf.AppendPage(), 3);
+    EXPECT_DOUBLE_EQ(pdf.PageWidth(), 300);  // a new page takes the selected page's size
+    pdf.SetPageSize(500, 400);
+    pdf.DrawText(20, 50, "second");
+    ASSERT_TRUE(pdf.SelectPage(2));
+    pdf.DrawText(20, 100, "again");
+    EXPECT_EQ(pdf.InsertPages(2, 1), 2);
+    pdf.SetPageSize(100, 150);
+    pdf.DrawText(10, 50, "inserted");
+    EXPECT_EQ(pdf.PageCount(), 4);
+    EXPECT_FALSE(pdf.SelectPage(5));
+    pdf.SelectPage(4);
+    pdf.FinishDocument();
+    EXPECT_EQ(pdf.PageCount(), 3);
+    EXPECT_EQ(pdf.SelectedPage(), 3);
+    pdf.FinishDocument();  // page 1 is drawn on now: it stays
+    EXPECT_EQ(pdf.PageCount(), 3);
+    ASSERT_TRUE(pdf.SaveToFile(Path("pages.pdf")));
+
+    EXPECT_EQ(PageSizes(Path("pages.pdf")), QList<QSizeF>({{100, 150}, {300, 200}, {500, 400}}));
+    EXPECT_EQ(PageText(Path("pages.pdf"), 1), "inserted");
+    EXPECT_EQ(PageText(Path("pages.pdf"), 2), "first again");
+    EXPECT_EQ(PageText(Path("pages.pdf"), 3), "second");
+}
+
+TEST_F(PdfOutput, FractionalPageSizesAreKept) {
+    SKIP_WITHOUT_TOOL("pdfinfo");
+    PdfLibrary pdf;
+    pdf.SetMeasurementUnits(1);  // millimetres
+    pdf.SetPageSize(210, 297);
+    pdf.DrawBox(0, 0, 210, 297, 0);
+    ASSERT_TRUE(pdf.SaveToFile(Path("a4.pdf")));
+    const QList<QSizeF> sizes = PageSizes(Path("a4.pdf"));
+    ASSERT_EQ(sizes.size(), 1);
+    EXPECT_NEAR(sizes[0].width(), 595.28, 0.01);
+    EXPECT_NEAR(sizes[0].height(), 841.89, 0.01);
+}
+
+TEST_F(PdfOutput, LargeChartIsWrittenScaledWithAUserUnit) {
+    SKIP_WITHOUT_TOOL("qpdf");
+    PdfLibrary pdf;
+    pdf.SetPageUserUnit(3);
+    pdf.SetScale(1.0 / 3);
+    pdf.SetPageSize(30000, 10000);
+    pdf.SetLineWidth(3);
+    pdf.DrawBox(29000, 9000, 900, 900, 0);
+    EXPECT_NEAR(pdf.PageWidth(), 30000, 1e-6);
+    ASSERT_TRUE(pdf.SaveToFile(Path("chart.pdf")));
+    const QString page = PageObject(Path("chart.pdf"), 1);
+    EXPECT_TRUE(page.contains("/UserUnit 3")) << page.toStdString();
+    const auto box = QRegularExpression("/MediaBox \\[ ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) \\]").match(page);
+    ASSERT_TRUE(box.hasMatch()) << page.toStdString();
+    EXPECT_NEAR(box.captured(3).toDouble() - box.captured(1).toDouble(), 10000, 0.01);
+    EXPECT_NEAR(box.captured(4).toDouble() - box.captured(2).toDouble(), 3333.33, 0.01);
+}
+
+// A page larger than viewers show is written smaller with a magnification
+// that gives back its size, instead of a page nobody can open whole.
+TEST_F(PdfOutput, OversizedPageGetsAUserUnitOfItsOwn) {
+    SKIP_WITHOUT_TOOL("qpdf");
+    PdfLibrary pdf;
+    pdf.SetPageSize(28800, 3000);
+    pdf.DrawLine(0, 0, 28800, 3000);
+    ASSERT_TRUE(pdf.SaveToFile(Path("wide.pdf")));
+    const QString page = PageObject(Path("wide.pdf"), 1);
+    EXPECT_TRUE(page.contains("/UserUnit 2")) << page.toStdString();
+    EXPECT_TRUE(page.contains("14400")) << page.toStdString();
+}
+
+TEST_F(PdfOutput, EncryptionKeepsOnlyThePermissionsGiven) {
+    SKIP_WITHOUT_TOOL("qpdf");
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", "");
+    pdf.DrawText(50, 50, kPolish);
+    pdf.EncryptOnSave("owner-secret", "tajne", 3,
+                      PdfLibrary::EncodePermissions(true, false, false, false, false, false, false, true));
+    ASSERT_TRUE(pdf.SaveToFile(Path("locked.pdf")));
+
+    bool ok = false;
+    RunTool("qpdf", {"--check", Path("locked.pdf")}, &ok);
+    EXPECT_FALSE(ok) << "opens without the password";
+    const QString shown = RunTool("qpdf", {"--password=tajne", "--show-encryption", Path("locked.pdf")}, &ok);
+    ASSERT_TRUE(ok) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("R = 6")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("print high resolution: allowed")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("modify document assembly: not allowed"));
+    EXPECT_TRUE(shown.contains("extract for any purpose: not allowed"));
+    EXPECT_TRUE(shown.contains("modify annotations: not allowed"));
+    if (ToolAvailable("pdftotext")) {
+        EXPECT_EQ(RunTool("pdftotext", {"-upw", "tajne", Path("locked.pdf"), "-"}).simplified(), kPolish);
+    }
+}
+
+TEST_F(PdfOutput, EncryptFileWritesAnEncryptedCopy) {
+    SKIP_WITHOUT_TOOL("qpdf");
+    PdfLibrary pdf;
+    pdf.DrawBox(10, 10, 100, 100, 1);
+    ASSERT_TRUE(pdf.SaveToFile(Path("plain.pdf")));
+    const int permissions = PdfLibrary::EncodePermissions(true, false, false, false, false, false, false, true);
+    EXPECT_EQ(PdfLibrary::EncryptFile(Path("plain.pdf"), Path("copy.pdf"), "o", "u", 2, permissions), 1);
+    bool ok = false;
+    const QString shown = RunTool("qpdf", {"--password=u", "--show-encryption", Path("copy.pdf")}, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(shown.contains("R = 4")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("AESv2")) << shown.toStdString();
+
+    EXPECT_EQ(PdfLibrary::EncryptFile(Path("missing.pdf"), Path("x.pdf"), "o", "u", 3, permissions), 0);
+    QFile junk(Path("junk.pdf"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a pdf at all");
+    junk.close();
+    EXPECT_EQ(PdfLibrary::EncryptFile(Path("junk.pdf"), Path("y.pdf"), "o", "u", 3, permissions), 0);
+    EXPECT_FALSE(QFile::exists(Path("x.pdf")) || QFile::exists(Path("y.pdf")));
+}
+
+TEST_F(PdfOutput, DocumentInformationAndViewerPreferences) {
+    SKIP_WITHOUT_TOOL("pdfinfo");
+    PdfLibrary pdf;
+    pdf.SetInformation(0, "1.6");
+    pdf.SetInformation(2, QStringLiteral("Księga rodu"));
+    pdf.SetInformation(5, "www.example.pl");
+    pdf.SetInformation(6, "");
+    EXPECT_TRUE(pdf.SetViewerPreference(3, 1));
+    EXPECT_TRUE(pdf.SetViewerPreference(12, 2));
+    EXPECT_FALSE(pdf.SetViewerPreference(99, 1));
+    ASSERT_TRUE(pdf.SaveToFile(Path("info.pdf")));
+    const QString info = RunTool("pdfinfo", {Path("info.pdf")});
+    EXPECT_TRUE(info.contains(QStringLiteral("Księga rodu"))) << info.toStdString();
+    EXPECT_TRUE(QRegularExpression("Creator:\\s+www.example.pl").match(info).hasMatch());
+    EXPECT_FALSE(info.contains("Producer:"));
+    EXPECT_TRUE(QRegularExpression("PDF version:\\s+1.[67]").match(info).hasMatch()) << info.toStdString();
+    if (ToolAvailable("qpdf")) {
+        const QString root = RunTool("qpdf", {"--show-object=trailer", Path("info.pdf")});
+        const auto m = QRegularExpression("/Root (\\d+) 0 R").match(root);
+        ASSERT_TRUE(m.hasMatch());
+        const QString catalog = RunTool("qpdf", {"--show-object=" + m.captured(1), Path("info.pdf")});
+        EXPECT_TRUE(catalog.contains("/PageLayout /OneColumn")) << catalog.toStdString();
+        EXPECT_TRUE(catalog.contains("/FitWindow true")) << catalog.toStdString();
+    }
+}
+
+TEST_F(PdfOutput, SavingIntoAMissingFolderFailsWithAReason) {
+    PdfLibrary pdf;
+    EXPECT_FALSE(pdf.SaveToFile(Path("no/such/folder/x.pdf")));
+    EXPECT_FALSE(pdf.LastError().isEmpty());
+}
+
+// A captured page leaves the document and can be drawn scaled elsewhere.
+TEST_F(PdfOutput, CapturedPageIsDrawnOnAnotherPage) {
+    SKIP_WITHOUT_TOOL("pdftotext");
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", "");
+    pdf.SetPageSize(400, 400);
+    pdf.SetTextSize(20);
+    pdf.DrawText(200, 200, "chart");
+    EXPECT_EQ(pdf.CapturePage(1), 0);  // the only page cannot go
+    pdf.AppendPage();
+    pdf.SetPageSize(800, 800);
+    const int capture = pdf.CapturePage(1);
+    ASSERT_GT(capture, 0);
+    EXPECT_EQ(pdf.PageCount(), 1);
+    EXPECT_EQ(pdf.SelectedPage(), 1);
+    EXPECT_TRUE(pdf.DrawCapturedPage(capture, 0, 0, 400, 400));
+    EXPECT_TRUE(pdf.DrawCapturedPage(capture, 400, 400, 200, 200));
+    EXPECT_FALSE(pdf.DrawCapturedPage(capture + 1, 0, 0, 10, 10));
+    ASSERT_TRUE(pdf.SaveToFile(Path("capture.pdf")));
+    const QString bbox = RunTool("pdftotext", {"-bbox", Path("capture.pdf"), "-"});
+    const QRegularExpression re("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">chart<");
+    QList<double> widths, lefts;
+    for (auto it = re.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        lefts << m.captured(1).toDouble();
+        widths << m.captured(2).toDouble() - m.captured(1).toDouble();
+    }
+    ASSERT_EQ(widths.size(), 2) << bbox.toStdString();
+    EXPECT_NEAR(widths[1], widths[0] / 2, 0.5);
+    EXPECT_NEAR(lefts[0], 200, 0.5);
+    EXPECT_NEAR(lefts[1], 500, 0.5);
+}
+
+TEST_F(PdfOutput, PicturesComeFromFilesAndMemoryAndAreStoredOnce) {
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(QColor(200, 60, 40));
+    ASSERT_TRUE(picture.save(Path("photo.jpg"), "JPG"));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.scaled(30, 50).save(&buffer, "PNG");
+
+    PdfLibrary pdf;
+    EXPECT_EQ(pdf.AddImageFromFile(Path("missing.jpg")), 0);
+    EXPECT_EQ(pdf.AddImageFromData("garbage"), 0);
+    const int first = pdf.AddImageFromFile(Path("photo.jpg"), 6);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(pdf.ImageWidth(), 120);
+    EXPECT_EQ(pdf.ImageHeight(), 80);
+    pdf.DrawImage(0, 0, 120, 80);
+    const int bufferId = pdf.CreateBuffer(int(png.size()));
+    EXPECT_TRUE(pdf.CopyToBuffer(bufferId, png));
+    const int fromMemory = pdf.AddImageFromBuffer(bufferId, 6);
+    pdf.ReleaseBuffer(bufferId);
+    EXPECT_EQ(pdf.AddImageFromBuffer(bufferId, 6), 0);
+    ASSERT_GT(fromMemory, 0);
+    EXPECT_EQ(pdf.ImageWidth(), 30);
+    EXPECT_EQ(pdf.ImageHeight(), 50);
+    pdf.DrawImageInBox(200, 0, 100, 100, 1, 1, 0);
+    // The same file again, on another page.
+    pdf.AppendPage();
+    ASSERT_TRUE(pdf.SelectImage(pdf.AddImageFromFile(Path("photo.jpg"))));
+    pdf.DrawImage(0, 0, 60, 40);
+    ASSERT_TRUE(pdf.SaveToFile(Path("pictures.pdf")));
+    if (!ToolAvailable("pdfimages"))
+        return;
+    const QStringList rows = RunTool("pdfimages", {"-list", Path("pictures.pdf")}).split('\n', Qt::SkipEmptyParts);
+    QSet<QString> objects;
+    for (const QString& row : rows.mid(2)) {
+        const QStringList cols = row.simplified().split(' ');
+        if (cols.size() > 11 && cols[2] == "image")
+            objects << cols[10];  // the object number
+    }
+    EXPECT_EQ(rows.size() - 2, 3);   // three drawings
+    EXPECT_EQ(objects.size(), 2);    // of two stored pictures
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "PdfTestTools.h"
+#include "pdf/PdfLibrary.h"
+
+namespace {
+
+const QString kLongText = QStringLiteral(
+    "Jan Kowalski urodził się w Łodzi w roku tysiąc dziewięćset dwunastym, a jego żona Zofia z domu "
+    "Żółkiewska w Ślęży; mieli pięcioro dzieci, które rozjechały się po całym świecie.");
+
+TEST(PdfLibraryText, MetricsHaveTheirSignsAndFollowTheSize) {
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", kLongText);
+    pdf.SetTextSize(10);
+    const double width10 = pdf.TextWidth("Łódź");
+    EXPECT_GT(pdf.TextAscent(), 0);
+    EXPECT_LT(pdf.TextDescent(), 0);
+    EXPECT_GE(pdf.LineHeight(), pdf.TextAscent() - pdf.TextDescent());
+    pdf.SetTextSize(20);
+    // Advances are whole 64ths of a unit at the size drawn, hence the slack.
+    EXPECT_NEAR(pdf.TextWidth("Łódź"), 2 * width10, 0.1);
+}
+
+// A caller drawing at scale k passes sizes multiplied by k and measures in
+// its own units: the metrics come out as at scale 1.
+TEST(PdfLibraryText, MetricsAreInUserUnitsUnderTheDrawingScale) {
+    PdfLibrary plain, scaled;
+    plain.AddSubsetFont("Times New Roman [Bold]", "");
+    plain.SetTextSize(12);
+    scaled.SetScale(2.5);
+    scaled.AddSubsetFont("Times New Roman [Bold]", "");
+    scaled.SetTextSize(12 * 2.5);
+    EXPECT_NEAR(scaled.TextWidth(kLongText), plain.TextWidth(kLongText), plain.TextWidth(kLongText) * 0.002);
+    EXPECT_NEAR(scaled.LineHeight(), plain.LineHeight(), 0.01);
+    EXPECT_EQ(scaled.WrappedLineCount(150, kLongText), plain.WrappedLineCount(150, kLongText));
+}
+
+TEST(PdfLibraryText, FontKeysChooseTheStyle) {
+    PdfLibrary pdf;
+    pdf.SetTextSize(12);
+    const int regular = pdf.AddSubsetFont("Arial", "");
+    const double regularWidth = pdf.TextWidth(kLongText);
+    const int bold = pdf.AddSubsetFont("arial [Bold]", "");
+    EXPECT_NE(regular, bold);
+    EXPECT_GT(pdf.TextWidth(kLongText), regularWidth * 1.03);
+    // Wingdings codes are measured as the symbols they show.
+    pdf.AddWholeFont("Wingdings {0}");
+    const double smiley = pdf.TextWidth("J");
+    pdf.AddSubsetFont("DejaVu Sans", "");
+    EXPECT_NEAR(smiley, pdf.TextWidth(QString::fromUtf8("☺")), 0.01);
+}
+
+TEST(PdfLibraryText, WrapTextMarksItsBreaksAndKeepsTheTextsOwn) {
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", "");
+    pdf.SetTextSize(10);
+    const QString wrapped = pdf.WrapText(120, "|", kLongText + "\r\nkoniec");
+    EXPECT_EQ(wrapped.count('|') + 2, pdf.WrappedLineCount(120, kLongText + "\r\nkoniec"));
+    EXPECT_TRUE(wrapped.endsWith("\r\nkoniec"));
+    for (const QString& line : wrapped.split('|'))
+        EXPECT_LE(pdf.TextWidth(line.section("\r\n", 0, 0).trimmed()), 120.0);
+    EXPECT_EQ(QString(wrapped).remove('|').remove(' '), QString(kLongText + "\r\nkoniec").remove(' '));
+}
+
+TEST(PdfLibraryText, TextBoxDrawsTheLinesThatFitAndCountsThem) {
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", kLongText);
+    pdf.SetTextSize(10);
+    const double lh = pdf.LineHeight();
+    const int all = pdf.WrappedLineCount(150, kLongText);
+    ASSERT_GE(all, 4);
+    struct Case {
+        double height;
+        int options;
+        int lines;
+    } cases[] = {
+        {1000, 1, all},          // room for everything
+        {lh * 2, 1, 2},          // exactly two lines
+        {lh * 2.9, 0, 2},        // a partial line is not drawn
+        {lh * 0.5, 2, 0},        // lower than one line
+        {1000, 1 + 4, 1},        // no wrapping: the text has no line breaks
+        {1000, 3, all},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pdf.DrawTextBox(10, 10, 150, c.height, kLongText, c.options), c.lines)
+            << c.height << " / " << c.options;
+}
+
+// What the box returns is what ends up on the page: clipped lines are not
+// in the document at all.
+TEST(PdfLibraryText, ClippedLinesAreNotWritten) {
+    SKIP_WITHOUT_TOOL("pdftotext");
+    QTemporaryDir dir;
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", kLongText);
+    pdf.SetTextSize(10);
+    const QString wrapped = pdf.WrapText(150, "\n", kLongText);
+    const QStringList lines = wrapped.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    ASSERT_EQ(pdf.DrawTextBox(40, 40, 150, pdf.LineHeight() * 2, kLongText, 1), 2);
+    ASSERT_TRUE(pdf.SaveToFile(dir.filePath("box.pdf")));
+    const QString text = RunTool("pdftotext", {"-layout", dir.filePath("box.pdf"), "-"}).simplified();
+    EXPECT_EQ(text, (lines[0] + " " + lines[1]).simplified());
+}
+
+// Vertical placement within the box and horizontal alignment, read back
+// from the word boxes of the written PDF.
+TEST(PdfLibraryText, TextBoxPlacesTheBlockByItsOptions) {
+    SKIP_WITHOUT_TOOL("pdftotext");
+    QTemporaryDir dir;
+    PdfLibrary pdf;
+    pdf.SetPageSize(600, 400);
+    pdf.AddSubsetFont("Arial", "");
+    pdf.SetTextSize(12);
+    const double lh = pdf.LineHeight();
+    pdf.SetTextAlign(0);
+    pdf.DrawTextBox(0, 100, 200, 100, "Top", 1);
+    pdf.SetTextAlign(1);
+    pdf.DrawTextBox(200, 100, 200, 100, "Middle", 0);
+    pdf.SetTextAlign(2);
+    pdf.DrawTextBox(400, 100, 200, 100, "Bottom", 2);
+    ASSERT_TRUE(pdf.SaveToFile(dir.filePath("align.pdf")));
+    const QString bbox = RunTool("pdftotext", {"-bbox", dir.filePath("align.pdf"), "-"});
+    auto word = [&](const QString& w) {
+        const QRegularExpression re("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">" + w + "<");
+        const auto m = re.match(bbox);
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                            : QRectF();
+    };
+    const QRectF top = word("Top"), middle = word("Middle"), bottom = word("Bottom");
+    ASSERT_FALSE(top.isNull() || middle.isNull() || bottom.isNull()) << bbox.toStdString();
+    // A line occupies one line height from its top; poppler's word boxes
+    // span roughly the font's ascent and descent.
+    EXPECT_NEAR(top.top(), 100, 3);
+    EXPECT_NEAR(middle.center().y(), 150, 3);
+    EXPECT_NEAR(bottom.bottom(), 200, lh * 0.4);
+    EXPECT_NEAR(top.left(), 0, 1.5);
+    EXPECT_NEAR(middle.center().x(), 300, 1.5);
+    EXPECT_NEAR(bottom.right(), 600, 1.5);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Runs a command-line PDF tool (poppler-utils, qpdf) and gives back its
+// standard output; `ok` tells whether it ran and ended with exit code 0.
+QString RunTool(const QString& program, const QStringList& args, bool* ok = nullptr);
+bool ToolAvailable(const QString& program);
+
+#define SKIP_WITHOUT_TOOL(program)                                   \
+    if (!ToolAvailable(program))                                     \
+    GTEST_SKIP() << program << " is not installed"

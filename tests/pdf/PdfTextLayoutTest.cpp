@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "pdf/PdfTextLayout.h"
+
+namespace {
+
+// Every character is 1 unit wide, so widths are character counts.
+double Count(const QString& s) { return double(s.size()); }
+
+QStringList Texts(const std::vector<PdfTextLine>& lines) {
+    QStringList out;
+    for (const PdfTextLine& l : lines)
+        out << l.text;
+    return out;
+}
+
+struct LayoutCase {
+    const char* name;
+    QString text;
+    double width;
+    QStringList expected;
+};
+
+TEST(PdfTextLayout, BreaksLinesAsTheTextBoxesDo) {
+    const LayoutCase cases[] = {
+        {"fits", "ala ma kota", 20, {"ala ma kota"}},
+        {"breaks at blanks", "ala ma kota", 6, {"ala ma", "kota"}},
+        {"exact width fits", "abc def", 7, {"abc def"}},
+        {"own breaks kept", "a\r\nb\rc\nd", 20, {"a", "b", "c", "d"}},
+        {"empty line between breaks", "a\n\nb", 20, {"a", "", "b"}},
+        {"long word broken by characters", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        {"long word after a short one", "ab abcdefgh", 4, {"ab", "abcd", "efgh"}},
+        {"trailing blanks hang", "abcd   ", 4, {"abcd   "}},
+        {"polish letters are one character", "Łódź Żółć", 5, {"Łódź", "Żółć"}},
+    };
+    for (const LayoutCase& c : cases) {
+        EXPECT_EQ(Texts(LayOutTextLines(c.text, c.width, true, "\n", Count)), c.expected) << c.name;
+    }
+}
+
+TEST(PdfTextLayout, WithoutWrappingOnlyOwnBreaksCount) {
+    EXPECT_EQ(Texts(LayOutTextLines("a very long line\nb", 3, false, "\n", Count)),
+              QStringList({"a very long line", "b"}));
+}
+
+TEST(PdfTextLayout, ExtraSeparatorActsAsALineBreak) {
+    const auto lines = LayOutTextLines("one|two\nthree", 50, true, "|", Count);
+    EXPECT_EQ(Texts(lines), QStringList({"one", "two", "three"}));
+    EXPECT_EQ(lines[0].breakAfter, "|");
+    EXPECT_TRUE(lines[0].forced);
+}
+
+TEST(PdfTextLayout, TrailingBreaksAddNoLines) {
+    struct Case {
+        QString text;
+        int lines;
+    } cases[] = {{"", 0}, {"a", 1}, {"a\n", 1}, {"a\n\n", 1}, {"a\n\nb", 3}, {"\n", 0}, {" ", 1}};
+    for (const Case& c : cases) {
+        auto lines = LayOutTextLines(c.text, 10, true, "\n", Count);
+        DropTrailingBreakLines(lines);
+        EXPECT_EQ(int(lines.size()), c.lines) << c.text.toStdString();
+    }
+}
+
+TEST(PdfTextLayout, WrappingBreaksAreMarkedAsNotForced) {
+    const auto lines = LayOutTextLines("aa bb\ncc", 3, true, "\n", Count);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].forced);
+    EXPECT_TRUE(lines[0].breakAfter.isEmpty());
+    EXPECT_TRUE(lines[1].forced);
+    EXPECT_EQ(lines[1].breakAfter, "\n");
+}
+
+}  // namespace
