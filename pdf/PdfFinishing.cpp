@@ -11,6 +11,7 @@
 #include <qpdf/QUtil.hh>
 
 #include <exception>
+#include <set>
 
 namespace {
 
@@ -122,31 +123,45 @@ std::string TagFor(const std::string& name, int serial) {
 
 // Qt writes the subset tag into the font descriptor only; viewers and
 // font lists read the font dictionaries, so the tagged name goes there too.
+void TagSubsetFont(QPDFObjectHandle font, int& serial) {
+    if (!font.isDictionary() || !font.getKey("/Subtype").isNameAndEquals("/Type0"))
+        return;
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    if (!descendants.isArray() || descendants.getArrayNItems() < 1)
+        return;
+    QPDFObjectHandle cid = descendants.getArrayItem(0);
+    QPDFObjectHandle descriptor = cid.getKey("/FontDescriptor");
+    if (!descriptor.isDictionary())
+        return;
+    const bool embedded =
+        descriptor.hasKey("/FontFile2") || descriptor.hasKey("/FontFile3") || descriptor.hasKey("/FontFile");
+    QPDFObjectHandle fontName = descriptor.getKey("/FontName");
+    if (!embedded || !fontName.isName())
+        return;
+    std::string name = fontName.getName().substr(1);
+    if (!IsSubsetTagged(name)) {
+        name = TagFor(name, ++serial);
+        descriptor.replaceKey("/FontName", QPDFObjectHandle::newName("/" + name));
+    }
+    font.replaceKey("/BaseFont", QPDFObjectHandle::newName("/" + name));
+    cid.replaceKey("/BaseFont", QPDFObjectHandle::newName("/" + name));
+}
+
+// Only the fonts the pages use: walking every object of a large chart
+// would cost more than the rest of the pass.
 void TagSubsetFonts(QPDF& pdf) {
     int serial = 0;
-    for (QPDFObjectHandle obj : pdf.getAllObjects()) {
-        if (!obj.isDictionary() || !obj.getKey("/Type").isNameAndEquals("/Font") ||
-            !obj.getKey("/Subtype").isNameAndEquals("/Type0"))
+    std::set<QPDFObjGen> seen;
+    for (QPDFObjectHandle page : pdf.getAllPages()) {
+        QPDFObjectHandle fonts = page.getKey("/Resources").getKey("/Font");
+        if (!fonts.isDictionary())
             continue;
-        QPDFObjectHandle descendants = obj.getKey("/DescendantFonts");
-        if (!descendants.isArray() || descendants.getArrayNItems() < 1)
-            continue;
-        QPDFObjectHandle cid = descendants.getArrayItem(0);
-        QPDFObjectHandle descriptor = cid.getKey("/FontDescriptor");
-        if (!descriptor.isDictionary())
-            continue;
-        const bool embedded = descriptor.hasKey("/FontFile2") || descriptor.hasKey("/FontFile3") ||
-                              descriptor.hasKey("/FontFile");
-        QPDFObjectHandle fontName = descriptor.getKey("/FontName");
-        if (!embedded || !fontName.isName())
-            continue;
-        std::string name = fontName.getName().substr(1);
-        if (!IsSubsetTagged(name)) {
-            name = TagFor(name, ++serial);
-            descriptor.replaceKey("/FontName", QPDFObjectHandle::newName("/" + name));
+        for (const std::string& key : fonts.getKeys()) {
+            QPDFObjectHandle font = fonts.getKey(key);
+            if (font.isIndirect() && !seen.insert(font.getObjGen()).second)
+                continue;
+            TagSubsetFont(font, serial);
         }
-        obj.replaceKey("/BaseFont", QPDFObjectHandle::newName("/" + name));
-        cid.replaceKey("/BaseFont", QPDFObjectHandle::newName("/" + name));
     }
 }
 
@@ -205,6 +220,7 @@ bool Write(QPDF& pdf, const QString& version, const PdfEncryption& encryption, Q
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.setObjectStreamMode(qpdf_o_generate);
+    writer.setDecodeLevel(qpdf_dl_none);
     writer.setMinimumPDFVersion(version.isEmpty() ? std::string("1.6") : version.toStdString());
     ApplyEncryption(writer, encryption);
     writer.write();

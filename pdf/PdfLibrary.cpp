@@ -139,6 +139,12 @@ struct PdfLibrary::Private {
         }
         return *metrics;
     }
+    // Line advance in PDF points: ascent, descent and the font's own gap,
+    // never less than ascent and descent (some fonts give a negative gap).
+    double LineAdvance() const {
+        const QFontMetricsF& fm = Metrics();
+        return fm.ascent() + fm.descent() + std::max(0.0, fm.leading());
+    }
     // Width in PDF points of a text as the selected font shows it.
     double Advance(const QString& text) const {
         return Metrics().horizontalAdvance(doc.fonts.Shown(font, text));
@@ -566,7 +572,7 @@ double PdfLibrary::TextWidth(const QString& text) const {
 
 double PdfLibrary::LineHeight() const {
     d->EnsureFont();
-    return d->Metrics().lineSpacing() / d->F();
+    return d->LineAdvance() / d->F();
 }
 
 double PdfLibrary::TextAscent() const {
@@ -604,7 +610,7 @@ int PdfLibrary::DrawTextBox(double x, double y, double width, double height, con
     std::vector<PdfTextLine> lines = d->Lines(text, box.width(), (options & 4) == 0);
     DropTrailingBreakLines(lines);
     const QFontMetricsF& fm = d->Metrics();
-    const double lineHeight = fm.lineSpacing();
+    const double lineHeight = d->LineAdvance();
     int fitting = int(lines.size());
     if (lineHeight > 0)
         fitting = std::min(fitting, int(std::floor((box.height() + kFitSlack) / lineHeight)));

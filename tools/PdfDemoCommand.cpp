@@ -52,7 +52,7 @@ void DrawFontSamples(PdfLibrary& pdf) {
     // Wingdings codes come out as the symbols they stand for.
     pdf.AddWholeFont("Wingdings {0}", 0);
     pdf.SetTextSize(16);
-    pdf.DrawText(40, y + 10, QStringLiteral("JKL()*+"));
+    pdf.DrawText(40, y + 10, QStringLiteral("JKL"));
 }
 
 void DrawTextBoxes(PdfLibrary& pdf) {
