@@ -1,0 +1,67 @@
+#include "projects/ChartPersons.h"
+
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/ProjectMedia.h"
+
+void YV_Osoba::Clear() {
+    ID = -1;
+    Numer = -1;
+    OsobaID = -1;
+    Type = -1;
+    Imie.clear();
+    Nazwisko.clear();
+    Rodowe.clear();
+    UrData.Clear();
+    UrMsc.clear();
+    Plec = 0;
+    Zg = false;
+    cZgData.Clear();
+    ZgMsc.clear();
+    ZwData.Clear();
+    ZwMsc.clear();
+    MiejscePochowku.clear();
+    Zdjecie.clear();
+    Opis.clear();
+}
+
+QString YV_Osoba::GetPhotoPath(bool raw, const GF_WachlarzProjekt& project) const {
+    if (Zdjecie.isEmpty())
+        return QString();
+    const QString& name = Zdjecie.first();
+    if (raw || !name.startsWith(LocalPhotoPrefix, Qt::CaseSensitive))
+        return name;
+    return ProjectMediaFolder(&project, project.KsiegaFileName, false) + '/' + name;
+}
+
+QString YV_Osoba::GetPhotoPath(bool raw) const { return GetPhotoPath(raw, Projekt()); }
+
+void YV_Osoba::AddPhoto(const QString& name) {
+    if (!name.isEmpty())
+        Zdjecie.append(name);
+}
+
+QString YV_Osoba::GetDescription() const { return Opis.isEmpty() ? QString() : Opis.first(); }
+
+void YV_Osoba::SetDescription(const QString& text) {
+    if (Opis.isEmpty())
+        Opis.append(text);
+    else
+        Opis[0] = text;
+}
+
+YV_Osoba* YV_Baza::FindPerson(qint64 number, int kind) {
+    for (YV_Osoba& person : Osoby)
+        if (person.Numer == number && person.Type == kind)
+            return &person;
+    return nullptr;
+}
+
+const YV_Osoba* YV_Baza::FindPerson(qint64 number, int kind) const {
+    return const_cast<YV_Baza*>(this)->FindPerson(number, kind);
+}
+
+YV_Osoba* YV_Baza::FindChartSpouse(qint64 number, int kind, bool coupleView) {
+    if (coupleView && number == 1)
+        return FindPerson(1, kind == YV_Osoba::KindProbantSide ? YV_Osoba::KindWifeSide : YV_Osoba::KindProbantSide);
+    return FindPerson(number % 2 == 0 ? number + 1 : number - 1, kind);
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/VKData.h"
+
+class GF_WachlarzProjekt;
+
+// A person box of the ancestors chart: a self-contained copy of a person
+// (from the data file or typed in), addressed by its ancestor number
+// (probant 1, father of n 2n, mother 2n + 1; in the children or siblings
+// row the running number) and its frame kind.
+class YV_Osoba {
+public:
+    // Frame kinds.
+    static constexpr int KindProbantSide = 1;  // the probant's (in the couple view the husband's) ancestors
+    static constexpr int KindWifeSide = 2;     // the wife's ancestors in the couple view
+    static constexpr int KindChildrenRow = 3;  // the row of children or siblings
+
+    YV_Osoba() { Clear(); }
+    void Clear();
+
+    int ID = -1;
+    qint64 Numer = -1;
+    int OsobaID = -1;  // the data file's person; -1 typed by hand
+    int Type = -1;
+    QString Imie;
+    QString Nazwisko;
+    QString Rodowe;
+    __VKData UrData;
+    QString UrMsc;
+    int Plec = 0;  // 0 woman, 1 man, 2 not recorded
+    bool Zg = false;
+    __VKData cZgData;
+    QString ZgMsc;
+    __VKData ZwData;
+    QString ZwMsc;
+    QString MiejscePochowku;
+    // Photo names, the first is shown: "local_..." is a copy in the project
+    // media folder, anything else a full path.
+    QStringList Zdjecie;
+    QStringList Opis;  // only the first is used
+
+    // The first photo: as stored with raw, else a local copy resolved into
+    // the project media folder. Empty without photos.
+    QString GetPhotoPath(bool raw, const GF_WachlarzProjekt& project) const;
+    // The same for the program's project.
+    QString GetPhotoPath(bool raw) const;
+    void AddPhoto(const QString& name);
+    QString GetDescription() const;
+    void SetDescription(const QString& text);
+};
+
+// The chart persons, in the order of appending.
+class YV_Baza {
+public:
+    int Count() const { return int(Osoby.size()); }
+    YV_Osoba& GetPerson(int index) { return Osoby.at(index); }
+    const YV_Osoba& GetPerson(int index) const { return Osoby.at(index); }
+    void Add(const YV_Osoba& person) { Osoby.push_back(person); }
+    void Clear() { Osoby.clear(); }
+    // The first person with that number and kind; null when none.
+    YV_Osoba* FindPerson(qint64 number, int kind);
+    const YV_Osoba* FindPerson(qint64 number, int kind) const;
+    // The person in the partner box of a box: in the couple view the
+    // probants face each other (number 1, kinds 1 and 2); otherwise an even
+    // number's partner is the next number and an odd one's the previous.
+    YV_Osoba* FindChartSpouse(qint64 number, int kind, bool coupleView);
+
+    std::vector<YV_Osoba> Osoby;
+};

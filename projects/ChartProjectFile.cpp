@@ -1,0 +1,124 @@
+#include "projects/ProjectFields.h"
+#include "projects/ProjectFiles.h"
+
+// The project file of the ancestors chart (YV): the chart's settings and,
+// with the data source, its person boxes in section "Data".
+
+namespace {
+
+const QString kProject = QStringLiteral("Project");
+const QString kData = QStringLiteral("Data");
+const QString kDescriptionLineBreak = QStringLiteral("#$#$#");
+
+// The chart keeps all fifteen box colours.
+void exchangeBoxColours(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
+    for (int i = 0; i < 15; ++i)
+        s.ExchangeColor(load, kProject, QStringLiteral("PageSchematGraficznyKolory_") + QString::number(i + 1),
+                        p.PageSchematGraficznyKolory[i]);
+}
+
+// The photo style of the boxes (0, 1, 2) has a key of its own; files of
+// older versions hold only the silhouette switch, which stands for style 1 or 0.
+void exchangePhotoStyle(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
+    const QString oldKey = QStringLiteral("PageSchematGraficznyZdjeciaPokazAvatarPlci");
+    if (load && s.KeyExists(kProject, oldKey) && !s.KeyExists(kProject, QStringLiteral("ZdjeciaOsobyStyle"))) {
+        p.ZdjeciaOsobyStyle = s.ReadBool(kProject, oldKey, false) ? 1 : 0;
+        return;
+    }
+    s.ExchangeInt(load, kProject, QStringLiteral("ZdjeciaOsobyStyle"), p.ZdjeciaOsobyStyle);
+}
+
+void exchangeDate(XJ_Settings& s, bool load, const QString& key, __VKData& date) {
+    if (load) {
+        date.FromStorageText(s.ReadText(kData, key, date.ToStorageText()));
+        return;
+    }
+    QString stored = date.ToStorageText();
+    s.ExchangeText(false, kData, key, stored);
+}
+
+// Person n of the file (from 1).
+void exchangePerson(XJ_Settings& s, bool load, int n, YV_Osoba& o) {
+    const QString k = '_' + QString::number(n);
+    s.ExchangeInt64(load, kData, "Numer" + k, o.Numer);
+    s.ExchangeInt(load, kData, "Type" + k, o.Type);
+    s.ExchangeInt(load, kData, "Plec" + k, o.Plec);
+    s.ExchangeText(load, kData, "Imie" + k, o.Imie);
+    s.ExchangeText(load, kData, "Nazwisko" + k, o.Nazwisko);
+    s.ExchangeText(load, kData, "Rodowe" + k, o.Rodowe);
+    exchangeDate(s, load, "UrData" + k, o.UrData);
+    s.ExchangeText(load, kData, "UrMsc" + k, o.UrMsc);
+    exchangeDate(s, load, "cZgData" + k, o.cZgData);
+    s.ExchangeText(load, kData, "ZgMsc" + k, o.ZgMsc);
+    s.ExchangeBool(load, kData, "Zg" + k, o.Zg);
+    exchangeDate(s, load, "ZwData" + k, o.ZwData);
+    s.ExchangeText(load, kData, "ZwMsc" + k, o.ZwMsc);
+    if (load) {
+        o.AddPhoto(s.ReadText(kData, "Zdjecie" + k, QString()));
+        o.SetDescription(UnescapeLineBreaks(s.ReadText(kData, "Opis" + k, QString()), kDescriptionLineBreak));
+        return;
+    }
+    // The photo as stored: a local copy keeps its bare "local_" name.
+    QString photo = o.Zdjecie.isEmpty() ? QString() : o.Zdjecie.first();
+    QString description = EscapeLineBreaks(o.GetDescription(), kDescriptionLineBreak);
+    s.ExchangeText(false, kData, "Zdjecie" + k, photo);
+    s.ExchangeText(false, kData, "Opis" + k, description);
+}
+
+#define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
+#define D(name) ProjectField{#name, &GF_WachlarzProjekt::name, true}
+
+const ProjectField kChartFields[] = {
+    F(PokazNazwiskoForma), F(PokazUrMiejsce), F(PokazZgMiejsce), F(PokazUrTylkoRok), F(PokazZgTylkoRok),
+    F(PokazZwMiejsce), F(PokazZwTylkoRok), F(PokazDaneZw), F(SkipEmptyFrames), F(MaxFontSize), F(AddOneGeneration),
+    F(UrZgOneLine), D(ProbanKsiegaMalzenska), D(ProbantAddRodzenstwo), F(PageSchematGraficznyShowIndexGenealogiczny),
+    D(HeaderText), F(HeaderFont), F(HeaderFontColor), F(HeaderTop), D(Header2Text), F(Header2Font),
+    F(Header2FontColor), F(Header2Top), D(Footer1Text), F(FooterFont), F(FooterFontColor), F(FooterTop),
+    F(FrameInW), F(FrameInH), F(FrameOutW), F(FrameOutH), F(PageTitleIMGType), F(PageTitleIMGHeight),
+    F(PageTitleIMGSpaceY), F(cPageSchematGraficznyFontName),
+    ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours}, F(PageSchematGraficznyKolorLinii),
+    F(PageSchematGraficznyStylLinii), F(PageSchematGraficznyKolorLiniiZwiazekProbanat),
+    F(PageSchematGraficznyKolorIndex), F(PageSchematGraficznyKolorIndexLinia), F(PageSchematGraficznyKolorLabels),
+    F(PageSchematGraficznyKFillStyle), F(PageSchematGraficznyMFillStyle), F(PageSchematGraficznyOFillStyle),
+    F(PageSchematGraficznyKFillStyleTransparentLevel), F(PageSchematGraficznyMFillStyleTransparentLevel),
+    F(PageSchematGraficznyOFillStyleTransparentLevel), F(PageSchematGraficznyZdjecia),
+    ProjectField{"ZdjeciaOsobyStyle", &exchangePhotoStyle},
+};
+
+#undef F
+#undef D
+
+}  // namespace
+
+std::span<const ProjectField> ChartProjectFields() { return kChartFields; }
+
+bool ExchangeChartProjectFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withData) {
+    XJ_Settings& s = project.Ustawienia;
+    s.Clear();
+    if (load && !s.LoadFromFile(fileName))
+        return false;
+    ExchangeBackgroundSection(s, load, project.Tlo);
+    if (withData)
+        project.KsiegaFileName = fileName;
+    ExchangeProjectFields(s, load, project, kChartFields, withData);
+
+    YV_Baza& persons = project.OsobyWykresu;
+    int count = persons.Count();
+    if (load)
+        // Without the key there are no persons to read.
+        count = BoundedCount(s.ReadInt(kData, QStringLiteral("Count"), 0));
+    else
+        s.ExchangeInt(false, kData, QStringLiteral("Count"), count);
+    if (withData) {
+        for (int n = 1; n <= count; ++n) {
+            if (load) {
+                YV_Osoba person;
+                exchangePerson(s, true, n, person);
+                persons.Add(person);
+            } else {
+                exchangePerson(s, false, n, persons.GetPerson(n - 1));
+            }
+        }
+    }
+    return load ? true : s.SaveToFile(fileName);
+}

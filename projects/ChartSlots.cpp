@@ -1,0 +1,35 @@
+#include "projects/GFWachlarzProjekt.h"
+
+// Slot rules of the ancestors chart: each generation is a column of slots;
+// the single view centres the probant between two half-columns, the couple
+// view places the two probants' ancestors on the two sides.
+
+int GF_WachlarzProjekt::ChartGenerationCount() const {
+    int count = ChartSlotCount() == 32 ? 6 : 5;
+    if (!ProbanKsiegaMalzenska)
+        ++count;
+    return count;
+}
+
+int GF_WachlarzProjekt::ChartSlotIndex(int g, bool left, int p) const {
+    if (g < 1)
+        return 0;
+    if (ProbanKsiegaMalzenska)
+        return left ? (1 << g) - 1 - p : (1 << (g - 1)) + p;
+    const int h = 1 << (g - 1);
+    const int t = h + h / 2;
+    return left ? t - 1 - p : t + p;
+}
+
+bool GF_WachlarzProjekt::SkipEmptyFrame(int g) const { return g > 2 && SkipEmptyFrames; }
+
+bool GF_WachlarzProjekt::SkipEmptyFrameInDrawing(int g) const {
+    // The screen always shows empty boxes, so that they can be clicked and filled.
+    return TrybEkranowy ? false : SkipEmptyFrame(g);
+}
+
+bool GF_WachlarzProjekt::IsChartSlotShown(qint64 number, int kind, int g) const {
+    if (!SkipEmptyFrameInDrawing(g))
+        return true;
+    return OsobyWykresu.FindPerson(number, kind) != nullptr;
+}

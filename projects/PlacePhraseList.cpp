@@ -1,0 +1,66 @@
+#include "projects/PlacePhraseList.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "platform/TextCodec.h"
+
+namespace {
+int compareLines(const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
+}
+}  // namespace
+
+bool PlacePhraseList::Add(const QString& line) {
+    const auto at = std::lower_bound(lines_.begin(), lines_.end(), line,
+                                     [](const QString& a, const QString& b) { return compareLines(a, b) < 0; });
+    for (auto it = at; it != lines_.end() && compareLines(*it, line) == 0; ++it)
+        if (it->compare(line, Qt::CaseInsensitive) == 0)
+            return false;
+    lines_.insert(at, line);
+    return true;
+}
+
+QString PlacePhraseList::Name(int index) const {
+    const QString& line = lines_.at(index);
+    const qsizetype eq = line.indexOf('=');
+    return eq < 0 ? line : line.left(eq);
+}
+
+QString PlacePhraseList::Phrase(int index) const {
+    const QString& line = lines_.at(index);
+    const qsizetype eq = line.indexOf('=');
+    return eq < 0 ? QString() : line.mid(eq + 1);
+}
+
+int PlacePhraseList::IndexOfName(const QString& name) const {
+    for (int i = 0; i < lines_.size(); ++i)
+        if (Name(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool PlacePhraseList::LoadFromFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace('\r', '\n');
+    for (const QString& line : text.split('\n'))
+        if (!line.isEmpty())
+            Add(line);
+    return true;
+}
+
+bool PlacePhraseList::SaveToFile(const QString& path) const {
+    QString text;
+    for (const QString& line : lines_)
+        text += line + QLatin1String("\r\n");
+    return Platform::WriteTextFile(path, text, Platform::TextEncoding::Utf8Bom);
+}

@@ -1,0 +1,232 @@
+#include "projects/XJSettings.h"
+
+#include <QFile>
+#include <QLocale>
+#include <cmath>
+
+#include "core/TextConversion.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+// Decimal, or hexadecimal after "$" or "0x", with leading blanks and a sign,
+// as the run-time's 64-bit reading accepts them.
+bool tryStrToInt64(const QString& text, qint64& value) {
+    QString t = text;
+    qsizetype start = 0;
+    while (start < t.size() && t.at(start) == ' ')
+        ++start;
+    t = t.mid(start);
+    bool negative = false;
+    if (t.startsWith('-') || t.startsWith('+')) {
+        negative = t.startsWith('-');
+        t = t.mid(1);
+    }
+    int base = 10;
+    if (t.startsWith('$')) {
+        base = 16;
+        t = t.mid(1);
+    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        t = t.mid(2);
+    }
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 128) && !(base == 16 && QString("abcdefABCDEF").contains(c)))
+            return false;
+    bool ok = false;
+    const quint64 magnitude = t.toULongLong(&ok, base);
+    if (!ok)
+        return false;
+    if (negative) {
+        if (magnitude > quint64(1) << 63)
+            return false;
+        value = magnitude == quint64(1) << 63 ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
+    } else {
+        if (magnitude > quint64(std::numeric_limits<qint64>::max()))
+            return false;
+        value = qint64(magnitude);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool XJ_Settings::LoadFromFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xFF\xFE"))
+        bytes.remove(0, 2);
+    // UTF-16LE whether or not the mark is there; a NUL character ends the text.
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace('\r', '\n');
+    QStringList lines = text.split('\n');
+    // The line end after the last line does not start one more line.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    lines_ = lines;
+    return true;
+}
+
+bool XJ_Settings::SaveToFile(const QString& fileName) const {
+    QString text;
+    for (const QString& line : lines_)
+        text += line + QLatin1String("\r\n");
+    return Platform::WriteTextFile(fileName, text, Platform::TextEncoding::Utf16LE);
+}
+
+bool XJ_Settings::find(const QString& section, const QString& key, QString& value) const {
+    const QString name = section + '_' + TrimBlanks(key);
+    for (const QString& line : lines_) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0 || eq != name.size())
+            continue;
+        if (QStringView(line).left(eq).compare(name, Qt::CaseInsensitive) == 0) {
+            value = line.mid(eq + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void XJ_Settings::append(const QString& section, const QString& key, const QString& value) {
+    lines_.append(section + '_' + TrimBlanks(key) + '=' + value);
+}
+
+bool XJ_Settings::KeyExists(const QString& section, const QString& key) const {
+    QString value;
+    return find(section, key, value);
+}
+
+QString XJ_Settings::ReadText(const QString& section, const QString& key, const QString& def) const {
+    QString value;
+    return find(section, key, value) ? value : def;
+}
+
+int XJ_Settings::ReadInt(const QString& section, const QString& key, int def) const {
+    QString text;
+    int value = def;
+    if (find(section, key, text) && TryStrToInt(text, value))
+        return value;
+    return def;
+}
+
+qint64 XJ_Settings::ReadInt64(const QString& section, const QString& key, qint64 def) const {
+    QString text;
+    qint64 value = def;
+    if (find(section, key, text) && tryStrToInt64(text, value))
+        return value;
+    return def;
+}
+
+bool XJ_Settings::ReadBool(const QString& section, const QString& key, bool def) const {
+    QString text;
+    if (!find(section, key, text))
+        return def;
+    return text == QLatin1String("1");
+}
+
+double XJ_Settings::ReadDouble(const QString& section, const QString& key, double def) const {
+    QString text;
+    double value = def;
+    if (find(section, key, text) && TextToDouble(text, value))
+        return value;
+    return def;
+}
+
+QString XJ_Settings::DoubleToText(double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    // Fixed notation where the run-time's general format uses it, otherwise
+    // mantissa, "E" and a plain exponent.
+    QString text = QString::number(value, 'g', 15);
+    const qsizetype e = text.indexOf('e');
+    if (e >= 0) {
+        QString exponent = text.mid(e + 1);
+        QString sign;
+        if (exponent.startsWith('-') || exponent.startsWith('+')) {
+            if (exponent.startsWith('-'))
+                sign = QStringLiteral("-");
+            exponent = exponent.mid(1);
+        }
+        while (exponent.size() > 1 && exponent.startsWith('0'))
+            exponent = exponent.mid(1);
+        text = text.left(e) + 'E' + sign + exponent;
+    }
+    text.replace('.', '#');
+    return text;
+}
+
+bool XJ_Settings::TextToDouble(const QString& text, double& value) {
+    const QLocale locale;
+    QString t = text;
+    t.replace('#', locale.decimalPoint());
+    bool ok = false;
+    const double v = locale.toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+void XJ_Settings::ExchangeText(bool load, const QString& section, const QString& key, QString& value) {
+    ExchangeTextDefault(load, section, key, value, value);
+}
+
+void XJ_Settings::ExchangeTextDefault(bool load, const QString& section, const QString& key, const QString& def,
+                                      QString& value) {
+    if (load)
+        value = ReadText(section, key, def);
+    else
+        append(section, key, value);
+}
+
+void XJ_Settings::ExchangeInt(bool load, const QString& section, const QString& key, int& value) {
+    ExchangeIntDefault(load, section, key, value, value);
+}
+
+void XJ_Settings::ExchangeIntDefault(bool load, const QString& section, const QString& key, int def, int& value) {
+    if (load)
+        value = ReadInt(section, key, def);
+    else
+        append(section, key, QString::number(value));
+}
+
+void XJ_Settings::ExchangeColor(bool load, const QString& section, const QString& key, int& value) {
+    ExchangeIntDefault(load, section, key, value, value);
+}
+
+void XJ_Settings::ExchangeColorDefault(bool load, const QString& section, const QString& key, int def,
+                                       int& value) {
+    ExchangeIntDefault(load, section, key, def, value);
+}
+
+void XJ_Settings::ExchangeInt64(bool load, const QString& section, const QString& key, qint64& value) {
+    if (load)
+        value = ReadInt64(section, key, value);
+    else
+        append(section, key, QString::number(value));
+}
+
+void XJ_Settings::ExchangeBool(bool load, const QString& section, const QString& key, bool& value) {
+    if (load)
+        value = ReadBool(section, key, value);
+    else
+        append(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void XJ_Settings::ExchangeDouble(bool load, const QString& section, const QString& key, double& value) {
+    if (load)
+        value = ReadDouble(section, key, value);
+    else
+        append(section, key, DoubleToText(value));
+}

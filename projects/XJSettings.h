@@ -1,0 +1,60 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "core/BlankText.h"
+
+// The store behind every project file: the file's lines, each
+// section + "_" + key + "=" + value, kept in order. One exchange call per
+// value moves it between the lines and a variable: the same call sequence
+// loads (load = true) or saves (load = false) a project, so an edition's
+// file format is the order of its calls.
+//
+// Files are UTF-16LE with a byte-order mark and CR LF after every line.
+// Lookups take the first line whose name (the text before its first "=")
+// equals section + "_" + trimmed key, ignoring letter case. A missing key
+// or a malformed number keeps the variable's current value.
+class XJ_Settings {
+public:
+    XJ_Settings() = default;
+
+    void Clear() { lines_.clear(); }
+    // Replaces the lines by the file's; a missing file leaves them as they are.
+    // False when the file exists but cannot be read.
+    bool LoadFromFile(const QString& fileName);
+    // Writes the lines (replacing the file); false when it cannot be written.
+    bool SaveToFile(const QString& fileName) const;
+    QStringList& ActiveList() { return lines_; }
+    const QStringList& ActiveList() const { return lines_; }
+
+    bool KeyExists(const QString& section, const QString& key) const;
+    QString ReadText(const QString& section, const QString& key, const QString& def) const;
+    int ReadInt(const QString& section, const QString& key, int def) const;
+    qint64 ReadInt64(const QString& section, const QString& key, qint64 def) const;
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+    double ReadDouble(const QString& section, const QString& key, double def) const;
+
+    void ExchangeText(bool load, const QString& section, const QString& key, QString& value);
+    void ExchangeTextDefault(bool load, const QString& section, const QString& key, const QString& def,
+                             QString& value);
+    void ExchangeInt(bool load, const QString& section, const QString& key, int& value);
+    void ExchangeIntDefault(bool load, const QString& section, const QString& key, int def, int& value);
+    void ExchangeColor(bool load, const QString& section, const QString& key, int& value);
+    void ExchangeColorDefault(bool load, const QString& section, const QString& key, int def, int& value);
+    void ExchangeInt64(bool load, const QString& section, const QString& key, qint64& value);
+    void ExchangeBool(bool load, const QString& section, const QString& key, bool& value);
+    void ExchangeDouble(bool load, const QString& section, const QString& key, double& value);
+
+    // The stored text of a double: up to 15 significant digits, no digit
+    // grouping, "#" as the decimal mark (2.5 is "2#5"), whatever the locale.
+    static QString DoubleToText(double value);
+    // "#" read as the locale's decimal mark; false when not a number.
+    static bool TextToDouble(const QString& text, double& value);
+
+private:
+    // The value of the first matching line; false when none matches.
+    bool find(const QString& section, const QString& key, QString& value) const;
+    void append(const QString& section, const QString& key, const QString& value);
+
+    QStringList lines_;
+};
