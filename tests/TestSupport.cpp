@@ -48,6 +48,7 @@ QStringList ScriptedAnswers::Texts() const {
 TempHome::TempHome() {
     oldHome_ = qgetenv("HOME");
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    oldRegistryStore_ = Registry::StoreFile();
     qputenv("HOME", dir_.path().toUtf8());
     qunsetenv("XDG_CONFIG_HOME");
     QDir().mkpath(ConfigFolder());
@@ -61,7 +62,7 @@ TempHome::~TempHome() {
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", oldConfig_);
-    Registry::SetStoreFile(QString());
+    Registry::SetStoreFile(oldRegistryStore_);
 }
 
 QString SharedDataPath(const QString& relative) { return QStringLiteral(RELAVO_SHARED_DATA) + "/" + relative; }

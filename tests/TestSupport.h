@@ -43,6 +43,7 @@ private:
     QTemporaryDir dir_;
     QByteArray oldHome_;
     QByteArray oldConfig_;
+    QString oldRegistryStore_;
 };
 
 // Paths of test data: shared GEDCOM samples (may be absent) and the tree.
