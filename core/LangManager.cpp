@@ -162,9 +162,9 @@ void XJ_LangManager::BuildFromLines(const QString& fileName, const QStringList* 
                 table_->WriteString(key, QStringLiteral("Status"), QStringLiteral("delete"));
 }
 
-void XJ_LangManager::PurgeAndClose(bool purge) {
+bool XJ_LangManager::PurgeAndClose(bool purge) {
     if (!table_)
-        return;
+        return false;
     if (purge) {
         for (const QString& key : table_->Sections()) {
             if (IsUIText(key) && ReadValue(key, QStringLiteral("Status")) == QLatin1String("delete")) {
@@ -174,7 +174,7 @@ void XJ_LangManager::PurgeAndClose(bool purge) {
         }
     }
     table_->SetFileName(TableFile);
-    table_->UpdateFile();
+    return table_->UpdateFile();
 }
 
 QStringList XJ_LangManager::SectionNames() const { return table_ ? table_->Sections() : QStringList(); }

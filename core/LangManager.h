@@ -52,8 +52,9 @@ public:
     // gets Status=delete.
     void BuildFromLines(const QString& fileName, const QStringList* lines, bool markCaptions);
     // With purge, erases the 'UI' sections marked for deletion; then writes
-    // the table to its file. The table stays usable afterwards.
-    void PurgeAndClose(bool purge);
+    // the table to its file. The table stays usable afterwards. False when
+    // the file could not be written.
+    bool PurgeAndClose(bool purge);
     // Every key in table order.
     QStringList SectionNames() const;
 

@@ -8,15 +8,18 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/DateSettings.h"
+#include "core/FormTranslatorEdytor.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/ProgramStartup.h"
+#include "projects/TranslatorTools.h"
 
 std::function<void(const QString&, const QString&)> TFormManager::GraphvizDownloadDialog;
 
@@ -32,9 +35,9 @@ TFormManager::TFormManager(const QStringList& commandLine, QWidget* parent)
     ActionOtworz->setVisible(IsEditionUQ() || IsEditionQJ());
 
     TranslatorMode = ProgramStartup::LoadTexts(edition.language);
-    if (!TranslatorMode)
-        SetLanguage(edition.language);
+    SetLanguage(TranslatorMode ? LangManager().Language : edition.language);
     LangMenu->menuAction()->setVisible(ProgramStartup::TranslatorMenuVisible());
+    Edytor1->setVisible(TranslatorMode);
 
     ProgramStartup::ApplyTexts();
     QApplication::setApplicationDisplayName(ProgramName);
@@ -88,15 +91,85 @@ void TFormManager::buildWindow() {
     ActionPomocOnline = help->addAction(QStringLiteral("Pomoc do programu (online)"));
     help->addAction(QStringLiteral("Sprawdź, czy jest nowa wersja programu"));
     help->addAction(QStringLiteral("O programie"));
+    buildTranslatorMenu();
+    resize(900, 600);
+}
+
+// --- Translator tools ------------------------------------------------------
+
+void TFormManager::buildTranslatorMenu() {
+    Label1 = new QLabel(centralWidget());
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setVisible(false);
+    ProgressBar1 = new QProgressBar(centralWidget());
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setVisible(false);
+    centralWidget()->layout()->addWidget(Label1);
+    centralWidget()->layout()->addWidget(ProgressBar1);
+
     LangMenu = menuBar()->addMenu(QStringLiteral("Tłumaczenia"));
+    LangMenu->setObjectName(QStringLiteral("LangMenu"));
     for (const char* code : {"PL", "EN", "DE", "ES"}) {
         QAction* item = LangMenu->addAction(QString::fromLatin1(code));
-        connect(item, &QAction::triggered, this, [this, code] {
-            SetLanguage(QString::fromLatin1(code));
-            RefreshTexts();
-        });
+        item->setObjectName(QString::fromLatin1(code) + '1');
+        item->setData(QStringLiteral("language"));
+        connect(item, &QAction::triggered, this, [this, item] { ZmienJezyk(item->text()); });
     }
-    resize(900, 600);
+    LangMenu->addSeparator()->setObjectName(QStringLiteral("N6"));
+    LangMenu->addAction(QStringLiteral("Generuj"), this, &TFormManager::Button1Click)
+        ->setObjectName(QStringLiteral("Update1"));
+    Autotranslate1 = LangMenu->addAction(QStringLiteral("Make Auto - translate"), this, &TFormManager::Button2Click);
+    Autotranslate1->setObjectName(QStringLiteral("Autotranslate1"));
+    LangMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
+    Edytor1 = LangMenu->addAction(QStringLiteral("Edytor"), this, &TFormManager::Edytor1Click);
+    Edytor1->setObjectName(QStringLiteral("Edytor1"));
+}
+
+void TFormManager::ZmienJezyk(const QString& caption) {
+    SetLanguage(caption.trimmed().toUpper());
+    ApplyInterfaceLanguage();
+    RefreshTexts();
+}
+
+void TFormManager::Button1Click() {
+    const int index = Msg::TaskChoice(
+        QStringLiteral("Pobieranie zdjęć z internetu"), QStringLiteral("Czy chcesz pobrać plik ze zdjęciem z internetu?"),
+        {QStringLiteral("Tak"), QStringLiteral("Tak wszystkie"), QStringLiteral("Nie"), QStringLiteral("Anuluj")});
+    // The task dialog answers 100 and up for its own buttons, 2 when closed.
+    Msg::ShowMessage(QString::number(index >= 0 ? 100 + index : 2));
+}
+
+void TFormManager::Button2Click() {
+    // The run lets the window handle messages between requests; the menu
+    // stays shut meanwhile so that no second run or editor starts inside it.
+    LangMenu->setEnabled(false);
+    Label1->setVisible(true);
+    ProgressBar1->setVisible(true);
+    TranslatorTools::MakeAutoTranslation(
+        BuiltInLanguageTable(), TranslatorTools::NewTextListFile(),
+        [this](int position, int maximum, const QString& counter) {
+            ProgressBar1->setMaximum(maximum);
+            ProgressBar1->setValue(position);
+            if (!counter.isEmpty())
+                Label1->setText(counter);
+            Label1->repaint();
+            ProgressBar1->repaint();
+            QApplication::processEvents();
+        });
+    Label1->setVisible(false);
+    ProgressBar1->setVisible(false);
+    LangMenu->setEnabled(true);
+}
+
+void TFormManager::Edytor1Click() {
+    if (!FormTranslatorEdytor)
+        FormTranslatorEdytor = new TFormTranslatorEdytor(LangManager(), this);
+    FormTranslatorEdytor->exec();
+    if (LangManager().IsModified()) {
+        ApplyInterfaceLanguage();
+        RefreshTexts();
+        LangManager().SetModified(false);
+    }
 }
 
 void TFormManager::SetupFoldersAndSettings() {
@@ -122,6 +195,8 @@ void TFormManager::ExchangeProgramSettings(bool read) { ProgramStartup::Exchange
 
 void TFormManager::SetLanguage(const QString& code) {
     for (QAction* item : LangMenu->actions()) {
+        if (item->data().toString() != QLatin1String("language"))
+            continue;  // the tools below the language items
         const bool current = item->text().toUpper() == code;
         if (current)
             LangMenu->setTitle(' ' + code);

@@ -7,7 +7,9 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QTreeWidget;
+class TFormTranslatorEdytor;
 
 // The main window: the project manager. Its constructor runs the start-up
 // (edition, texts, settings, folders); its first activation finishes it.
@@ -26,6 +28,16 @@ public:
     void FormActivate();
     void LogLine(const QString& a, const QString& b);
     void Zakoncz();
+
+    // --- Translator tools (menu "Tłumaczenia")
+    // A language item: its caption, trimmed and upper-cased, is the code.
+    void ZmienJezyk(const QString& caption);
+    // Window captions keep their Polish texts; a new language reaches the
+    // texts looked up at the moment of use and those RefreshTexts sets.
+    void ApplyInterfaceLanguage() {}
+    void Button1Click();   // "Generuj"
+    void Button2Click();   // "Make Auto - translate"
+    void Edytor1Click();   // "Edytor"
 
     // Shown when edition ZT finds no dot program at its first activation;
     // handed the package address and the target folder.
@@ -46,6 +58,11 @@ public:
     QAction* ActionOtworz = nullptr;
     QAction* ActionPomoc = nullptr;
     QAction* ActionPomocOnline = nullptr;
+    QAction* Autotranslate1 = nullptr;
+    QAction* Edytor1 = nullptr;
+    QLabel* Label1 = nullptr;             // counter of "Make Auto - translate"
+    QProgressBar* ProgressBar1 = nullptr;  // its progress
+    TFormTranslatorEdytor* FormTranslatorEdytor = nullptr;  // made on first use
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,5 +71,6 @@ protected:
 
 private:
     void buildWindow();
+    void buildTranslatorMenu();
     void checkGraphviz();
 };

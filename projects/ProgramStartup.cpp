@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "projects/TranslatorTools.h"
 
 namespace ProgramStartup {
 
@@ -74,14 +75,25 @@ void ApplyEdition(const EditionChoice& edition) {
 void LoadTranslatorTexts(const QString& folder) {
     const QString file = Platform::IncludeTrailingSeparator(folder) + "lang.ini";
     if (!Platform::FileExists(file)) {
-        Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8);
-        Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
+        if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom))
+            Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
+        else
+            Msg::ShowError(QStringLiteral("Nie można utworzyć pliku:\r\n[") + file + "]");
     }
+    // A file that cannot be read never leaves the program without texts.
     QString text;
-    Platform::ReadTextFile(file, text);
-    text.replace("\r\n", "\n");
-    LangManager().Load(text.split('\n'), LangManager().Language);
+    QStringList lines;
+    if (Platform::ReadTextFile(file, text)) {
+        text.replace("\r\n", "\n");
+        lines = text.split('\n');
+    } else {
+        lines = BuiltInLanguageTable();
+    }
+    LangManager().Load(lines, LangManager().Language);
     LangManager().TableFile = file;
+    const QString marked = TranslatorTools::MarkerFileLanguage(folder);
+    if (!marked.isEmpty())
+        LangManager().Language = marked;
 }
 
 bool LoadTexts(const QString& language) {

@@ -27,7 +27,8 @@ void ApplyEdition(const EditionChoice& edition);
 // exists) and makes the language current. True in translator mode.
 bool LoadTexts(const QString& language);
 // Translator mode: writes "lang.ini" from the built-in table when missing,
-// then reads it and binds the table to it.
+// then reads it and binds the table to it; marker files in the folder
+// ("en.txt", "de.txt", "es.txt", "pl.txt") choose the language.
 void LoadTranslatorTexts(const QString& folder);
 bool TranslatorMenuVisible();
 
