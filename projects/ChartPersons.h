@@ -6,6 +6,9 @@
 #include "core/VKData.h"
 
 class GF_WachlarzProjekt;
+class VK_Baza;
+class VK_Osoba;
+class VK_Rodzina;
 
 // A person box of the ancestors chart: a self-contained copy of a person
 // (from the data file or typed in), addressed by its ancestor number
@@ -67,6 +70,17 @@ public:
     // probants face each other (number 1, kinds 1 and 2); otherwise an even
     // number's partner is the next number and an odd one's the previous.
     YV_Osoba* FindChartSpouse(qint64 number, int kind, bool coupleView);
+
+    // Appends a box made from a person of the genealogy model: names, sex,
+    // birth, death and burial; the marriage date and place of `family` when
+    // one is given; the person's default photo copied into the project media
+    // folder (stored as a full path when the project has no media folder
+    // yet, or the copy fails). Always appends, even for a number and kind
+    // already present.
+    void AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, const VK_Osoba& person,
+                      const VK_Rodzina* family, qint64 number, int kind);
+    // The same with the program's genealogy model and project.
+    void AddFromModel(const VK_Osoba& person, const VK_Rodzina* family, qint64 number, int kind);
 
     std::vector<YV_Osoba> Osoby;
 };

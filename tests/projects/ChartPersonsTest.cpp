@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "ProjectTestSupport.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "sources/VKBaza.h"
 
 TEST(ChartPersons, PhotoPathResolvesOnlyLocalCopies) {
     EditionScope edition("YV");
@@ -54,4 +58,62 @@ TEST(ChartPersons, PartnerBoxes) {
     EXPECT_EQ(baza.FindChartSpouse(1, 1, true), &baza.GetPerson(1));
     EXPECT_EQ(baza.FindChartSpouse(1, 2, true), &baza.GetPerson(0));
     EXPECT_EQ(baza.FindPerson(7, 2), &baza.GetPerson(4));
+}
+
+TEST(ChartPersons, BoxesFromTheGenealogyModel) {
+    EditionScope edition("YV");
+    const QString photo = edition.Path("Zdjęcia/Jan.JPG");
+    QDir().mkpath(edition.Path("Zdjęcia"));
+    {
+        QFile file(photo);
+        file.open(QIODevice::WriteOnly);
+        file.write("jpeg");
+    }
+    VK_Baza model;
+    model.AddMedia(3, photo);
+    VK_Osoba jan;
+    jan.ID = 17;
+    jan.Imie = "Jan";
+    jan.Nazwisko = "Kowalski";
+    jan.Rodowe = "Kowalski";
+    jan.Plec = 1;
+    jan.DataUr.FromStorageText("#101021900");
+    jan.MiejsceUr = "Kraków";
+    jan.Zmarla = 1;
+    jan.DataZg.FromStorageText("#300001950");
+    jan.MiejsceZg = "Gdańsk";
+    jan.MiejscePochowku = "Rakowice";
+    jan.IdZdjecieDomyslne = 3;
+    VK_Rodzina family;
+    family.DataSlubu.FromStorageText("#105051925");
+    family.MiejsceSlubu = "Wilno";
+
+    GF_WachlarzProjekt project;
+    project.KsiegaFileName = edition.Path("Projekty/Kowalscy.qvx");
+    YV_Baza& baza = project.OsobyWykresu;
+    baza.AddFromModel(model, project, jan, &family, 2, 1);
+    baza.AddFromModel(model, project, jan, nullptr, 2, 1);
+    ASSERT_EQ(baza.Count(), 2);
+    const YV_Osoba& box = baza.GetPerson(0);
+    EXPECT_EQ(box.OsobaID, 17);
+    EXPECT_EQ(box.Numer, 2);
+    EXPECT_EQ(box.Type, 1);
+    EXPECT_EQ(box.Imie, "Jan");
+    EXPECT_EQ(box.Plec, 1);
+    EXPECT_TRUE(box.Zg);
+    EXPECT_EQ(box.UrData.ToStorageText(), "#101021900");
+    EXPECT_EQ(box.cZgData.ToStorageText(), "#300001950");
+    EXPECT_EQ(box.ZgMsc, "Gdańsk");
+    EXPECT_EQ(box.MiejscePochowku, "Rakowice");
+    EXPECT_EQ(box.ZwMsc, "Wilno");
+    EXPECT_EQ(box.ZwData.ToStorageText(), "#105051925");
+    EXPECT_EQ(box.Zdjecie, QStringList({"local_jan.jpg"}));
+    EXPECT_TRUE(QFile::exists(box.GetPhotoPath(false, project)));
+    EXPECT_TRUE(baza.GetPerson(1).ZwMsc.isEmpty());
+    EXPECT_TRUE(baza.GetPerson(1).ZwData.IsEmpty());
+
+    // An unnamed project keeps the photo where it is.
+    GF_WachlarzProjekt unnamed;
+    unnamed.OsobyWykresu.AddFromModel(model, unnamed, jan, nullptr, 1, 1);
+    EXPECT_EQ(unnamed.OsobyWykresu.GetPerson(0).Zdjecie, QStringList({photo}));
 }
