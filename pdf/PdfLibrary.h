@@ -46,6 +46,21 @@
 //   append / insert / select page .... AppendPage / InsertPages / SelectPage
 //   render page to memory ............ RenderPageToBytes, RenderPage
 //   capture page / draw capture ...... CapturePage / DrawCapturedPage
+//   add TrueType subset / whole font . AddSubsetFont / AddWholeFont
+//   add characters to the subset ..... AddFontCharacters
+//   text option / separator setting .. SetTextOptions / SetTextSeparator
+//   wrap / wrapped-line count ........ WrapText / WrappedLineCount
+//   draw text box / rotated text box . DrawTextBox / DrawRotatedTextBox
+//   image option (1, 0, 0) ........... SetImageOptions
+//   draw image into a box ............ DrawImage
+//   draw scaled image (h, v, stretch)  DrawImageInBox
+//   begin path / segments / draw ..... StartPath, AddLineToPath,
+//                                      AddCurveToPath, AddBoxToPath,
+//                                      ClosePath, DrawPath, SetClippingPath
+//   named gradient / select as fill .. DefineLinearGradient / SetFillGradient
+//
+// The graphics and text settings belong to the document, not to a page:
+// they stay as they are when another page is selected.
 class PdfLibrary {
 public:
     PdfLibrary();
