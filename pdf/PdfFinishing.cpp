@@ -194,7 +194,10 @@ void ApplyPageSizes(QPDF& pdf, const std::vector<QSizeF>& sizes) {
 
 // The eight permission flags as qpdf takes them; the /P bits are those of
 // the PDF standard (print 4, modify 8, copy 16, notes 32, forms 256,
-// accessibility 512, assemble 1024, high-quality print 2048).
+// accessibility 512, assemble 1024, high-quality print 2048). Strength 3
+// (and anything unknown) is AES-256; 0 to 2 are AES-128, since the RC4
+// ciphers the older codes stood for are broken. Readers of revision 6 always
+// allow extraction for accessibility, whatever the flag says.
 void ApplyEncryption(QPDFWriter& writer, const PdfEncryption& e) {
     if (!e.enabled)
         return;

@@ -40,6 +40,9 @@ QRgb ToRgb(double r, double g, double b) {
     return qRgb(c(r), c(g), c(b));
 }
 
+// Drawing options of paths and shapes: 0 outline, 1 fill, 2 fill and
+// outline; 3 (which the statistics pies pass) is taken as 2, and anything
+// else outlines.
 quint8 PaintModeFor(int option) {
     switch (option) {
     case 1: return Fill;
@@ -616,6 +619,9 @@ int PdfLibrary::DrawTextBox(double x, double y, double width, double height, con
         fitting = std::min(fitting, int(std::floor((box.height() + kFitSlack) / lineHeight)));
     fitting = std::max(fitting, 0);
     const double block = fitting * lineHeight;
+    // Options: the low two bits place the block (0 centred, 1 top, 2 bottom,
+    // 3 top as 1, which the chart legends pass); 4 turns wrapping off, so 5
+    // is a top-aligned box of the text's own lines.
     const int vertical = options & 3;
     double top = box.top();
     if (vertical == 0)
