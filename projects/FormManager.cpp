@@ -43,6 +43,8 @@ TFormManager::TFormManager(const QStringList& commandLine, QWidget* parent)
     QApplication::setApplicationDisplayName(ProgramName);
     PierwszaAktywacja = true;
     SetupFoldersAndSettings();
+    if (!ApplicationTerminated)
+        ProgramStartup::ResetProject();
 }
 
 TFormManager::~TFormManager() = default;
@@ -220,8 +222,9 @@ void TFormManager::checkGraphviz() {
         Msg::ShowError(QStringLiteral("Nie znaleziono programu Graphviz (dot), bez którego nie można rozmieścić "
                                       "drzewa.\r\nZainstaluj pakiet graphviz i uruchom program ponownie."));
     if (ResolveDotProgram().isEmpty()) {
+        // The entry point sees the flag and never runs the main loop; a
+        // later activation closes the last window, which ends the program.
         ApplicationTerminated = true;
-        QApplication::exit(0);
         close();
     }
 }

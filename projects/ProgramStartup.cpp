@@ -11,6 +11,8 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "projects/FileTemplates.h"
+#include "projects/GFWachlarzProjekt.h"
 #include "projects/TranslatorTools.h"
 
 namespace ProgramStartup {
@@ -70,6 +72,14 @@ void ApplyEdition(const EditionChoice& edition) {
         ProgramVersion = "1.3.0.0";
         ProjectExtension = "rlz";
     }
+    FileTemplates().Folder = Platform::IncludeTrailingSeparator(ProgramFolder) + "IMG/";
+    FileTemplates().Haslo = QString::fromLatin1(TemplatePassPhrase());
+}
+
+void ResetProject() {
+    Projekt().SetDefaults(true);
+    if (Platform::FileExists(PlacesFilePath))
+        Projekt().FrazyMiejsc.LoadFromFile(PlacesFilePath);
 }
 
 void LoadTranslatorTexts(const QString& folder) {
@@ -229,6 +239,7 @@ void InitializeForTools(const QString& programFile) {
     if (IsEditionYV())
         FormatDatyAddSuffixR = false;
     SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
+    ResetProject();
 }
 
 }  // namespace ProgramStartup

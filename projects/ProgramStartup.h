@@ -20,7 +20,8 @@ struct EditionChoice {
 EditionChoice SelectEdition(const QString& programFile);
 
 // Graphviz address, program folder (with a trailing "/" until the folder
-// set-up), start date format, edition code, version and project extension.
+// set-up), start date format, edition code, version, project extension and
+// the folder of the template files.
 void ApplyEdition(const EditionChoice& edition);
 
 // Loads the language table (translator mode when the translator's folder
@@ -31,6 +32,10 @@ bool LoadTexts(const QString& language);
 // ("en.txt", "de.txt", "es.txt", "pl.txt") choose the language.
 void LoadTranslatorTexts(const QString& folder);
 bool TranslatorMenuVisible();
+
+// Resets the project to the edition's defaults, data source included, and
+// loads the places file when there is one.
+void ResetProject();
 
 // Program name, ini folder name, date words and date symbol switches.
 void ApplyTexts();
