@@ -6,7 +6,8 @@
 #include <QFile>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
+#include <array>
+#include <string>
 
 #include "core/BlankText.h"
 #include "core/TextConversion.h"
@@ -26,6 +27,50 @@ QString text(const char* value) { return QString::fromUtf8(value); }
 // than a few hundred, so larger numbers are not kept.
 constexpr size_t kMaxNumbered = 100000;
 
+// The wanted attribute names of one element kind: a small open-addressed
+// table, searched while the name is measured (no separate length pass).
+class NameTable {
+public:
+    // The slot of the name, or -1; `length` receives the name's length.
+    int Find(const char* name, size_t& length) const {
+        quint32 hash = 2166136261u;
+        const char* c = name;
+        for (; *c; ++c)
+            hash = (hash ^ quint8(*c)) * 16777619u;
+        length = size_t(c - name);
+        for (quint32 i = hash & kMask;; i = (i + 1) & kMask) {
+            const Entry& e = entries_[i];
+            if (e.slot < 0)
+                return -1;
+            if (e.hash == hash && e.name.size() == length && std::memcmp(e.name.data(), name, length) == 0)
+                return e.slot;
+        }
+    }
+    // Adds the name unless present; returns its slot.
+    int Insert(const std::string& name, int newSlot) {
+        size_t length = 0;
+        if (const int found = Find(name.c_str(), length); found >= 0)
+            return found;
+        quint32 hash = 2166136261u;
+        for (char c : name)
+            hash = (hash ^ quint8(c)) * 16777619u;
+        quint32 i = hash & kMask;
+        while (entries_[i].slot >= 0)
+            i = (i + 1) & kMask;
+        entries_[i] = Entry{name, hash, newSlot};
+        return newSlot;
+    }
+
+private:
+    static constexpr quint32 kMask = 255;  // far more room than the ~45 names
+    struct Entry {
+        std::string name;
+        quint32 hash = 0;
+        int slot = -1;
+    };
+    std::array<Entry, kMask + 1> entries_;
+};
+
 // The attributes of one element, gathered in one pass: the first value of
 // each wanted name by slot, and the numbered items "<prefix>_<i>" (and, for
 // children, "<prefix>_<i>_ADOP") by i.
@@ -34,13 +79,9 @@ public:
     AttributeSlots(const char* element, const char* numberedPrefix) : element_(element), prefix_(numberedPrefix) {}
 
     int AddName(const QString& name) {
-        const std::string utf8 = name.toStdString();
-        if (const auto it = slotOf_.find(utf8); it != slotOf_.end())
-            return it->second;
-        names_.push_back(std::make_unique<std::string>(utf8));
-        const int slot = int(values_.size());
-        slotOf_.emplace(std::string_view(*names_.back()), slot);
-        values_.push_back(nullptr);
+        const int slot = names_.Insert(name.toStdString(), int(values_.size()));
+        if (slot == int(values_.size()))
+            values_.push_back(nullptr);
         return slot;
     }
 
@@ -49,10 +90,12 @@ public:
         std::fill(numbered_.begin(), numbered_.end(), nullptr);
         std::fill(flagged_.begin(), flagged_.end(), false);
         for (const pugi::xml_attribute& a : node.attributes()) {
-            const std::string_view name(a.name());
-            if (const auto it = slotOf_.find(name); it != slotOf_.end()) {
-                if (!values_[size_t(it->second)])
-                    values_[size_t(it->second)] = a.value();
+            size_t length = 0;
+            const int slot = names_.Find(a.name(), length);
+            const std::string_view name(a.name(), length);
+            if (slot >= 0) {
+                if (!values_[size_t(slot)])
+                    values_[size_t(slot)] = a.value();
             } else if (name.size() > prefixLength() + 1 && name.compare(0, prefixLength(), prefix_) == 0 &&
                        name[prefixLength()] == '_') {
                 readNumbered(name.substr(prefixLength() + 1), a.value());
@@ -69,6 +112,8 @@ public:
     // A whole number, or a ReadError naming the element and attribute.
     int Whole(const char* value, const QString& attribute, int recordId) const {
         int result = 0;
+        if (plainDecimal(value, result))
+            return result;
         if (!TryStrToInt(text(value).trimmed(), result))
             throw ReadError{QStringLiteral("Nieprawidłowa liczba \"%1\" w atrybucie %2 elementu %3 (ID %4).")
                                 .arg(text(value), attribute, QString::fromLatin1(element_))
@@ -76,8 +121,32 @@ public:
         return result;
     }
 
+    // How many of the given slots hold a value.
+    size_t CountPresent(const std::vector<std::pair<QString, int>>& wanted) const {
+        size_t n = 0;
+        for (const auto& slot : wanted)
+            n += values_[size_t(slot.second)] != nullptr;
+        return n;
+    }
+
 private:
     size_t prefixLength() const { return std::strlen(prefix_); }
+
+    // The common case read without making a text: up to nine digits with an
+    // optional minus sign. Anything else goes the general way.
+    static bool plainDecimal(const char* value, int& result) {
+        const char* c = value;
+        const bool negative = *c == '-';
+        if (negative)
+            ++c;
+        int digits = 0, v = 0;
+        for (; *c >= '0' && *c <= '9'; ++c, ++digits)
+            v = v * 10 + (*c - '0');
+        if (*c != 0 || digits == 0 || digits > 9)
+            return false;
+        result = negative ? -v : v;
+        return true;
+    }
 
     void readNumbered(std::string_view rest, const char* value) {
         size_t digits = 0;
@@ -101,12 +170,20 @@ private:
 
     const char* element_;
     const char* prefix_;
-    std::vector<std::unique_ptr<std::string>> names_;
-    std::unordered_map<std::string_view, int> slotOf_;
+    NameTable names_;
     std::vector<const char*> values_;
     std::vector<const char*> numbered_;
     std::vector<bool> flagged_;
 };
+
+size_t countChildren(const pugi::xml_node& parent, const char* name) {
+    size_t n = 0;
+    for (const pugi::xml_node& child : parent.children(name)) {
+        Q_UNUSED(child);
+        ++n;
+    }
+    return n;
+}
 
 // First child element of the given name.
 pugi::xml_node section(const pugi::xml_node& root, const char* name) { return root.child(name); }
@@ -132,6 +209,7 @@ public:
         for (const QString& name : model_.NazwyAtrybutow)
             extras.emplace_back(name, a.AddName(name));
 
+        model_.Osoby.reserve(model_.Osoby.size() + countChildren(persons, "Osoba"));
         for (const pugi::xml_node& node : persons.children("Osoba")) {
             a.Read(node);
             VK_Osoba p;
@@ -172,6 +250,7 @@ public:
                 p.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDomyslne", p.ID);
                 model_.RegisterMedia(p.IdZdjecieDomyslne);
             }
+            p.Atrybuty.reserve(a.CountPresent(extras));
             for (const auto& [name, slot] : extras)
                 if (const char* v = a.Value(slot))
                     p.AddAttribute(name, text(v));
@@ -190,6 +269,7 @@ public:
                   place = a.AddName("SK_P"), end = a.AddName("END"), endDate = a.AddName("END_D"),
                   endPlace = a.AddName("END_P"), photo = a.AddName("IdZdjecieDom"), children = a.AddName("DZI");
 
+        model_.Rodziny.reserve(model_.Rodziny.size() + countChildren(families, "Rodzina"));
         for (const pugi::xml_node& node : families.children("Rodzina")) {
             a.Read(node);
             VK_Rodzina f;
