@@ -81,6 +81,10 @@ public:
     bool LoadXmlDatabase(const QString& fileName, bool readPhotos, bool force);
     // Reads a GEDCOM file through the GEDCOM reader.
     bool LoadGedcom(const QString& fileName, bool readPhotos);
+    // For the GEDCOM conversion: the model ID given to the reader's
+    // individual with exactly this cross-reference, and its sex code (0 "F",
+    // 1 "M", 2 otherwise); -1, sex untouched, when there is none.
+    int GedcomPersonId(const QString& xref, int& sex) const;
 
     // --- Sorting (the person picker's columns). Modes: 0 photo file, 2 name,
     // 3 birth date, 4 death date, 5 identifier, 6 sex, 10 birth place,

@@ -7,3 +7,9 @@ bool VK_Baza::LoadGedcom(const QString& fileName, bool readPhotos) {
     Q_UNUSED(readPhotos);
     return false;
 }
+
+int VK_Baza::GedcomPersonId(const QString& xref, int& sex) const {
+    Q_UNUSED(xref);
+    Q_UNUSED(sex);
+    return -1;
+}
