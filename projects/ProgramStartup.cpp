@@ -7,12 +7,14 @@
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/Miniatury.h"
 #include "core/Utils.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/FileTemplates.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "sources/VKBaza.h"
 #include "projects/TranslatorTools.h"
 
 namespace ProgramStartup {
@@ -153,6 +155,8 @@ void ExchangeProgramSettings(IniFile& ini, bool read) {
         DefaultPictureWidth = StrToFloatBounded(ini.ReadString("Domyslne", "DefaultPictureWidth", QString()), 3.0,
                                                 true, false, false, 0, 0);
         WczytajMscZMiejsc = ini.ReadBool("Ogolne", "WczytajMscZMiejsc", false);
+        // The Kinmara reader always appends the second given name.
+        GenealogyModel().DodajImieDrugie = true;
         return;
     }
     ini.WriteString("Foldery", "DokumentyPathStart", DataRoot);
@@ -218,6 +222,8 @@ bool SetDataFolders(const QString& root) {
         ThumbnailsFolder = DataRoot + "Thumbnails/";
         created &= Platform::ForceDirectories(ThumbnailsFolder);
     }
+    // The book editions keep no thumbnails: their cache folder stays empty.
+    Miniatury().Folder = ThumbnailsFolder;
     DataRootCopy = DataRoot;
     for (const QString& folder : {ProjectsFolder, PublicationsFolder, TempFolder, DownloadFolder})
         created &= Platform::ForceDirectories(folder);

@@ -9,10 +9,12 @@
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/Miniatury.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "projects/FormManager.h"
 #include "projects/ProgramStartup.h"
+#include "sources/VKBaza.h"
 
 namespace {
 // Starts the main window as the program would when run under `programName`,
@@ -68,6 +70,7 @@ TEST_F(Startup, BookEditionCreatesItsFolders) {
     EXPECT_TRUE(QDir(root + "Temp").exists());
     EXPECT_FALSE(QDir(root + "Thumbnails").exists());
     EXPECT_TRUE(ThumbnailsFolder.isEmpty());
+    EXPECT_TRUE(Miniatury().Folder.isEmpty());
     EXPECT_EQ(SettingsIniPath, home.ConfigFolder() + "/quorvane/Orvalis/Orvalis.ini");
     EXPECT_EQ(VKIniPath, home.ConfigFolder() + "/quorvane/vk/vk8.ini");
     EXPECT_EQ(PlacesFilePath, root + "Projekty/miejsca.txt");
@@ -90,6 +93,8 @@ TEST_F(Startup, RelativesTreeHasPdfAndThumbnailFolders) {
     EXPECT_EQ(ThumbnailsFolder, root + "Thumbnails/");
     EXPECT_TRUE(QDir(ThumbnailsFolder).exists());
     EXPECT_EQ(GraphvizDotPath, root + "Graphviz/bin/dot");
+    EXPECT_EQ(Miniatury().Folder, ThumbnailsFolder);
+    EXPECT_TRUE(GenealogyModel().DodajImieDrugie);
     EXPECT_EQ(AboutWord, QStringLiteral("około"));
 }
 
