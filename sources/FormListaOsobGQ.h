@@ -1,0 +1,114 @@
+#pragma once
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "sources/PersonPickerFilter.h"
+#include "sources/VKOsoba.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+// The person picker "Wybierz osobę": lists the persons of the genealogy
+// model with search words and check-box filters, sorts the model by a
+// clicked column, previews the chosen person's photo and hands back the
+// chosen IDs. One instance lives for the whole run; the windows that choose
+// a probant prepare it with SetDataFile, show it modally (or call
+// FormActivate(nullptr) to load without showing) and read WybraneId.
+class TFormListaOsobGQ : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormListaOsobGQ(QWidget* parent = nullptr);
+    ~TFormListaOsobGQ() override;
+
+    // Prepares the next activation for a data file; nothing is read here.
+    // A name equal to the loaded one (ignoring case) does not reload.
+    void SetDataFile(const QString& fileName, bool refill, const QString& photoFolder);
+    // The activation: loads the prepared file when due (a real activation,
+    // with a sender, also resets the filters) or refills when asked.
+    void FormActivate(QObject* sender);
+    void FormShow();
+
+    void FillList();
+    void ZnajdzDane() { FillList(); }
+    void wyczyscfiltr();
+    void wybierzOsobe();
+    void ListViewOsobyColumnClick(int column);
+    void AdvGlowButton6Click();
+    void TimerPokazZdjecieTimer();
+
+    // The sort mark of a column: 13 ascending, 12 descending, -1 none.
+    int ColumnImage(int column) const { return ObrazKolumny.at(size_t(column)); }
+    // The person copy of a row.
+    const VK_Osoba& RowPerson(int row) const { return OsobyWierszy.at(size_t(row)); }
+    const QImage& PreviewImage() const { return BitmapaPodgladu; }
+
+    // --- Results and the texts the main window sets
+    std::vector<int> WybraneId;
+    QString OstatniGedcomId;
+    bool JedenWybor = false;
+    bool SortRosnaco = true;
+    QString TekstBleduWczytania =
+        QStringLiteral("Wystąpił błąd podczas wczytywania danych. Proszę wybrać inny plik z danymi!");
+    QString FormatPodsumowania = QStringLiteral("Liczba osób spełniających kryteria: %ls z %ls");
+    QString EtykietaRodowe = QStringLiteral("z d.");
+    QString KodJezyka = QStringLiteral("PL");
+    QString FolderZdjec;
+    QString PlikZadany;
+    QString PlikWczytany;  // emptied by other windows to force a reload
+    bool OdswiezPrzyAktywacji = false;
+    bool AktywacjaOczekuje = false;
+    bool PrzeladujPlik = false;
+    bool PlikWybranyRecznie = false;
+    bool ListaDoWypelnienia = true;
+
+    // --- Controls
+    QGroupBox* AdvGroupBox9 = nullptr;
+    QLineEdit* AdvEditPlikDane = nullptr;
+    QPushButton* AdvGlowButton6 = nullptr;
+    QGroupBox* AdvGroupBox1 = nullptr;
+    QLineEdit* EditSzukaj = nullptr;
+    QPushButton* AdvGlowButtonZnajdz = nullptr;
+    QPushButton* AdvGlowButtonWyczysc = nullptr;
+    QCheckBox* CheckBoxKobiety = nullptr;
+    QCheckBox* CheckBoxMezczyzni = nullptr;
+    QCheckBox* CheckBoxZyjace = nullptr;
+    QCheckBox* CheckBoxZmarle = nullptr;
+    QCheckBox* AdvOfficeCheckBoxZdjecieDomyslne = nullptr;
+    QCheckBox* AdvOfficeCheckBoxShowOnyl200 = nullptr;
+    QLabel* LabelIlosc = nullptr;
+    QTreeWidget* ListViewOsoby = nullptr;
+    QWidget* PaintBoxZdjecie = nullptr;
+    QLabel* HTMLStaticText1 = nullptr;
+    QTimer* TimerPokazZdjecie = nullptr;
+    QPushButton* AdvGlowButton4 = nullptr;  // "Wybierz"
+    QPushButton* AdvGlowButton3 = nullptr;  // "Zamknij"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildColumns();
+    bool openModel(const QString& fileName);
+    void setColumnImage(int column, int image);
+    PersonPickerCriteria criteria() const;
+    bool shortcutKey(int key);
+
+    std::vector<VK_Osoba> OsobyWierszy;  // one copy per row, in row order
+    std::vector<int> TagiKolumn;
+    std::vector<int> ObrazKolumny;
+    QImage BitmapaPodgladu;
+};
+
+// The program's person picker (the first one created); null before.
+extern TFormListaOsobGQ* FormListaOsobGQ;

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "TestSupport.h"
+#include "core/DateSettings.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/PersonPickerFilter.h"
+#include "sources/VKBaza.h"
+
+namespace {
+
+VK_Osoba person(int id, const QString& surname, const QString& given, const QString& born, int sex = 1,
+                int deceased = 0, const QString& died = QString()) {
+    VK_Osoba p;
+    p.ID = id;
+    p.Nazwisko = surname;
+    p.Imie = given;
+    p.Plec = sex;
+    p.Zmarla = deceased;
+    p.DataUr.FromStorageText(born);
+    p.DataZg.FromStorageText(died);
+    return p;
+}
+
+// The picker's display settings: plain day-month-year, no " r." suffix.
+class DisplaySettings {
+public:
+    DisplaySettings() : format_(DateFormat), suffix_(DateSuffixR) { SetDateFormat("dd-MM-yyyy", false); }
+    ~DisplaySettings() { SetDateFormat(format_, suffix_); }
+
+private:
+    QString format_;
+    bool suffix_;
+};
+
+}  // namespace
+
+TEST(PersonSearch, WordsBecomeUpperCasePatterns) {
+    struct Case {
+        QString text;
+        QStringList patterns;
+    } cases[] = {
+        {"", {}},
+        {"kow 1900", {"*KOW*", "*1900*"}},
+        {"a  b", {"*A*", "**", "*B*"}},  // two blanks: an empty word between
+        {"kow ", {"*KOW*", "**"}},
+        {"\"jan maria\" x", {"*JAN MARIA*", "*X*"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PersonSearchPatterns(c.text), c.patterns) << c.text.toStdString();
+}
+
+TEST(PersonSearch, EveryWordMustMatchOneSearchedText) {
+    const DisplaySettings settings;
+    const VK_Osoba born1900 = person(7, "Kowalski", "Jan", "#100001900");
+    const VK_Osoba born1850 = person(8, "Kowalski", "Jan", "#100001850");
+    EXPECT_TRUE(PersonMatchesSearch(born1900, PersonSearchPatterns("kow 1900")));
+    EXPECT_FALSE(PersonMatchesSearch(born1850, PersonSearchPatterns("kow 1900")));
+    EXPECT_TRUE(PersonMatchesSearch(born1850, PersonSearchPatterns("k?w*ski")));
+    EXPECT_TRUE(PersonMatchesSearch(born1850, PersonSearchPatterns("   ")));  // empty words match all
+    EXPECT_TRUE(PersonMatchesSearch(born1850, PersonSearchPatterns("8")));    // the ID
+
+    // The death year counts only for the deceased.
+    VK_Osoba living = person(9, "Nowak", "Anna", "#100001850", 0, 0, "#100001900");
+    EXPECT_FALSE(PersonMatchesSearch(living, PersonSearchPatterns("1900")));
+    living.Zmarla = 1;
+    EXPECT_TRUE(PersonMatchesSearch(living, PersonSearchPatterns("1900")));
+
+    VK_Osoba gedcom = person(7, "Nowak", "Anna", "");
+    gedcom.GedcomId = "@I12@";
+    EXPECT_TRUE(PersonMatchesSearch(gedcom, PersonSearchPatterns("i12")));
+    EXPECT_FALSE(PersonMatchesSearch(gedcom, PersonSearchPatterns("7")));  // the ID is not searched then
+}
+
+TEST(PersonSearch, CheckBoxes) {
+    const VK_Osoba woman = person(1, "A", "B", "", 0, 0);
+    const VK_Osoba man = person(2, "A", "B", "", 1, 1);
+    const VK_Osoba unknown = person(3, "A", "B", "", 2, 0);
+    PersonPickerCriteria noSexes;
+    noSexes.Kobiety = noSexes.Mezczyzni = false;
+    EXPECT_FALSE(PersonPassesFilters(woman, noSexes));
+    EXPECT_FALSE(PersonPassesFilters(man, noSexes));
+    EXPECT_TRUE(PersonPassesFilters(unknown, noSexes));
+
+    PersonPickerCriteria nobody;
+    nobody.Zyjace = nobody.Zmarle = false;
+    for (const VK_Osoba* p : {&woman, &man, &unknown})
+        EXPECT_FALSE(PersonPassesFilters(*p, nobody));
+
+    PersonPickerCriteria withPhoto;
+    withPhoto.ZdjecieDomyslne = true;
+    VK_Osoba pictured = woman;
+    pictured.IdZdjecieDomyslne = 5;
+    EXPECT_FALSE(PersonPassesFilters(woman, withPhoto));
+    EXPECT_TRUE(PersonPassesFilters(pictured, withPhoto));
+}
+
+TEST(PersonPickerRows, ColumnTextsAndPreview) {
+    const DisplaySettings settings;
+    VK_Baza model;
+    VK_Osoba gedcom = person(3, "Nowak", "Ewa", "#105031900", 0, 1);
+    gedcom.GedcomId = "@I12@";
+    gedcom.Rodowe = "Kowalska";
+    const QStringList row = PersonPickerRowTexts(gedcom, 4, model);
+    ASSERT_EQ(row.size(), 11);
+    EXPECT_EQ(row[1], "4");
+    EXPECT_EQ(row[4], "K");
+    EXPECT_EQ(row[5], "I12");
+    EXPECT_EQ(row[6], "05-03-1900");
+    EXPECT_EQ(row[8], "+");  // deceased without a death date
+    EXPECT_EQ(row[10], "");  // no photo
+
+    const VK_Osoba kinmara = person(1234, "Kowalski", "Jan", "", 2);
+    const QStringList other = PersonPickerRowTexts(kinmara, 1, model);
+    EXPECT_EQ(other[4], "?");
+    EXPECT_EQ(other[5], "1234");
+    EXPECT_EQ(other[8], "");  // living
+
+    EXPECT_EQ(PersonPreviewHtml(gedcom, "z d.", "PL"),
+              "<p align=\"center\">\r\nEwa\r\nNowak\r\nz d.Kowalska\r\n*05-03-1900\r\n+?\r\n</p>");
+    EXPECT_EQ(PersonPreviewHtml(kinmara, "z d.", "EN"),
+              "<p align=\"center\">\r\nJan\r\nKowalski\r\n\r\n\r\n</p>");
+    gedcom.Rodowe = "Nowak";  // equal to the surname: not repeated
+    EXPECT_FALSE(PersonPreviewHtml(gedcom, "z d.", "EN").contains("(Nowak)"));
+    gedcom.Rodowe = "Kowalska";
+    EXPECT_TRUE(PersonPreviewHtml(gedcom, "z d.", "EN").contains("\r\n(Kowalska)\r\n"));
+}
+
+TEST(PersonLifeTexts, BirthAndDeathParts) {
+    const DisplaySettings settings;
+    VK_Osoba p = person(1, "Kowalski", "Jan", "#112041880", 1, 1, "#105091939");
+    p.MiejsceUr = "Łódź ";
+    p.MiejsceZg = "Warszawa";
+    EXPECT_EQ(AppendPersonBirthText("Jan", p, "<BR>", "*", false, false), "Jan<BR>*12-04-1880");
+    EXPECT_EQ(AppendPersonBirthText("", p, "<BR>", "ur. ", true, false), "ur. 12-04-1880 Łódź");
+    EXPECT_EQ(AppendPersonDeathText("x", p, ", ", "+", true, true), "x, +05-09-1939 Warszawa");
+
+    const VK_Osoba unknown = person(2, "Nowak", "Ewa", "", 0, 1, "");
+    EXPECT_EQ(AppendPersonBirthText("a", unknown, "<BR>", "*", false, false), "a");
+    EXPECT_EQ(AppendPersonBirthText("a", unknown, "<BR>", "*", false, true), "a<BR>*");
+    EXPECT_EQ(AppendPersonDeathText("", unknown, "<BR>", "+", false, true), "+?");
+    EXPECT_EQ(AppendPersonDeathText("", unknown, "<BR>", "+", false, false), "+");
+    VK_Osoba living = unknown;
+    living.Zmarla = 0;
+    EXPECT_EQ(AppendPersonDeathText("a", living, "<BR>", "+", false, true), "a");
+}
+
+// --- The window ------------------------------------------------------------
+
+namespace {
+
+// A Kinmara database of `count` persons: Kowalski born 1900 (ID 1),
+// Kowalski born 1850 (ID 2), then Nowak men and women born 1801-1849.
+QString writeDatabase(const QTemporaryDir& dir, const QString& name, int count) {
+    QByteArray persons;
+    for (int id = 1; id <= count; ++id) {
+        const QByteArray surname = id <= 2 ? "Kowalski" : "Nowak";
+        const QByteArray year = id == 1 ? "1900" : id == 2 ? "1850" : QByteArray::number(1801 + id % 49);
+        persons += "<Osoba ID=\"" + QByteArray::number(id) + "\" Nazwisko=\"" + surname + "\" ImiePierwsze=\"Imie" +
+                   QByteArray::number(id) + "\" Plec=\"" + QByteArray::number(id % 2) + "\" Dataur=\"#10000" + year +
+                   "\" Zmarla=\"0\"/>\n";
+    }
+    QFile f(dir.path() + "/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaVK8 Wersja=\"2\"><Osoby>" + persons +
+            "</Osoby><Rodziny></Rodziny></BazaVK8>");
+    return f.fileName();
+}
+
+class PersonPicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GenealogyModel().SortMode = -1;
+        GenealogyModel().SortAscending = true;
+    }
+    // Prepares and shows the picker for a file, as the probant choices do.
+    void open(const QString& file) {
+        form.JedenWybor = true;
+        form.SetDataFile(file, false, dir.path() + "/Download/");
+        form.show();
+    }
+    int rows() const { return form.ListViewOsoby->topLevelItemCount(); }
+
+    DisplaySettings settings;
+    ScriptedAnswers answers;
+    QTemporaryDir dir;
+    TFormListaOsobGQ form;
+};
+
+}  // namespace
+
+TEST_F(PersonPicker, ShowsAtMost200RowsAndCountsThem) {
+    open(writeDatabase(dir, "trzysta.vk8", 300));
+    EXPECT_EQ(rows(), 200);
+    EXPECT_EQ(form.LabelIlosc->text(), QStringLiteral("Liczba osób spełniających kryteria: 200 z 300"));
+    EXPECT_EQ(form.AdvEditPlikDane->text(), dir.path() + "/trzysta.vk8");
+    EXPECT_EQ(form.ColumnImage(2), 13);  // sorted by name at the first fill
+
+    form.AdvOfficeCheckBoxShowOnyl200->click();
+    EXPECT_EQ(rows(), 300);
+
+    // Typing refills at every change.
+    form.EditSzukaj->setFocus();
+    QTest::keyClicks(form.EditSzukaj, "kow 1900");
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(form.RowPerson(0).ID, 1);
+    EXPECT_EQ(form.LabelIlosc->text(), QStringLiteral("Liczba osób spełniających kryteria: 1 z 300"));
+
+    // "Wyczyść" (F10) empties the search and sets the boxes back; the cap keeps its state.
+    form.CheckBoxKobiety->click();
+    QTest::keyClick(form.EditSzukaj, Qt::Key_F10);
+    EXPECT_TRUE(form.EditSzukaj->text().isEmpty());
+    EXPECT_TRUE(form.CheckBoxKobiety->isChecked());
+    EXPECT_EQ(rows(), 300);
+}
+
+TEST_F(PersonPicker, ColumnClicksSortTheModelAndMarkTheColumn) {
+    open(writeDatabase(dir, "sort.vk8", 20));
+    form.ListViewOsobyColumnClick(6);  // "Data ur."
+    EXPECT_EQ(form.ColumnImage(6), 13);
+    EXPECT_EQ(form.ColumnImage(2), -1);
+    EXPECT_EQ(form.RowPerson(0).ID, 3);  // born 1804, the earliest
+    form.ListViewOsobyColumnClick(6);
+    EXPECT_EQ(form.ColumnImage(6), 12);
+    EXPECT_EQ(form.RowPerson(0).ID, 1);  // born 1900
+    EXPECT_EQ(form.ListViewOsoby->topLevelItem(0)->text(1), "1");  // running numbers follow the order
+
+    const int firstBefore = form.RowPerson(0).ID;
+    form.ListViewOsobyColumnClick(10);  // "Plik": marks gone, order kept
+    for (int c = 2; c <= 10; ++c)
+        EXPECT_EQ(form.ColumnImage(c), -1) << c;
+    EXPECT_EQ(form.RowPerson(0).ID, firstBefore);
+}
+
+TEST_F(PersonPicker, EnterChoosesOnlyFromTheList) {
+    open(writeDatabase(dir, "wybor.vk8", 5));
+    form.EditSzukaj->setFocus();
+    QTest::keyClicks(form.EditSzukaj, "1900");
+    QTest::keyClick(form.EditSzukaj, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.WybraneId.empty());
+
+    QTest::keyClick(form.EditSzukaj, Qt::Key_Down);
+    EXPECT_TRUE(form.ListViewOsoby->hasFocus() || QApplication::focusWidget() == nullptr);
+    form.ListViewOsoby->topLevelItem(0)->setSelected(true);
+    QTest::keyClick(form.ListViewOsoby, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.WybraneId, std::vector<int>{1});
+    EXPECT_EQ(form.result(), 1);
+
+    // The next showing starts without a choice; "Zamknij" keeps it empty.
+    open(dir.path() + "/wybor.vk8");
+    EXPECT_TRUE(form.WybraneId.empty());
+    form.AdvGlowButton3->click();
+    EXPECT_TRUE(form.WybraneId.empty());
+}
+
+TEST_F(PersonPicker, PreviewAfterTheSelectionSettles) {
+    open(writeDatabase(dir, "podglad.vk8", 3));
+    form.ListViewOsoby->topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(form.TimerPokazZdjecie->isActive());
+    form.TimerPokazZdjecie->stop();
+    form.TimerPokazZdjecieTimer();
+    EXPECT_FALSE(form.PreviewImage().isNull());
+    EXPECT_EQ(form.PreviewImage().size(), form.PaintBoxZdjecie->size());
+    EXPECT_TRUE(form.HTMLStaticText1->text().contains(form.RowPerson(0).Imie));
+}
+
+TEST_F(PersonPicker, ReloadsOnlyAnotherFile) {
+    const QString file = writeDatabase(dir, "raz.vk8", 4);
+    open(file);
+    form.hide();
+    EXPECT_EQ(form.PlikWczytany, file);
+    form.SetDataFile(file.toUpper(), false, QString());
+    EXPECT_FALSE(form.PrzeladujPlik);
+    form.PlikWczytany.clear();  // what other windows do to force a reload
+    form.SetDataFile(file, false, QString());
+    EXPECT_TRUE(form.PrzeladujPlik);
+}
+
+TEST_F(PersonPicker, UnreadableFileIsReported) {
+    QFile broken(dir.path() + "/zly.vk8");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("to nie jest XML");
+    broken.close();
+    form.TekstBleduWczytania = "Błąd odczytu";
+    open(broken.fileName());
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_EQ(answers.Texts().last(), "Błąd odczytu");
+    EXPECT_TRUE(form.PlikWczytany.isEmpty());
+    EXPECT_EQ(rows(), 0);
+}
