@@ -1,0 +1,240 @@
+#include "relatives_tree/PdfDrawingSession.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QWidget>
+
+#include "core/BlankText.h"
+#include "core/ImageHelpers.h"
+#include "pdf/PdfLibrary.h"
+
+namespace {
+
+// The scale of the measuring instance: texts are measured at 2.5 times
+// their size, which keeps the metrics of small sizes from rounding.
+constexpr double kMeasuringScale = 2.5;
+// The box width of MeasureText: lines break only at the text's own breaks.
+constexpr int kMeasuringBox = 10000;
+
+// Sets the document set-up that the chart's instances share: version 1.6,
+// top-left origin, and the viewer options the chart documents carry.
+void SetUpDocument(PdfLibrary& pdf) {
+    pdf.SetOrigin(1);
+    pdf.SetViewerPreference(3, 1);
+    pdf.SetViewerPreference(10, 2);
+    pdf.SetViewerPreference(12, 2);
+}
+
+// Trailing blanks, line breaks and other control characters.
+QString TrimEndBlanks(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1].unicode() <= 32)
+        --n;
+    return text.left(n);
+}
+
+}  // namespace
+
+QString PdfFontKey(const QString& fontName, int style) {
+    switch (style) {
+    case 1: return fontName + QStringLiteral(" [Bold]");
+    case 2: return fontName + QStringLiteral(" [Italic]");
+    case 3: return fontName + QStringLiteral(" [BoldItalic]");
+    default: return fontName;
+    }
+}
+
+PdfDrawingSession::PdfDrawingSession() = default;
+PdfDrawingSession::~PdfDrawingSession() = default;
+
+PdfDrawingSession& DrawingSession() {
+    static PdfDrawingSession session;
+    return session;
+}
+
+PdfLibrary& PdfDrawingSession::StartInstance(double scale) {
+    Pdf = std::make_unique<PdfLibrary>();
+    Skala = scale;
+    Pdf->SetScale(scale);
+    GradientCounter = 1;
+    fonts_.clear();
+    return *Pdf;
+}
+
+void PdfDrawingSession::ReleaseInstance() {
+    EndPdfOutput();
+    Pdf.reset();
+    fonts_.clear();
+}
+
+void PdfDrawingSession::PdfStartMeasuring() {
+    PdfLibrary& pdf = StartInstance(kMeasuringScale);
+    pdf.SetInformation(0, QStringLiteral("1.6"));
+    pdf.SetPageSize(1000, 1000);
+    SetUpDocument(pdf);
+    BeginPdfOutput();
+}
+
+void PdfDrawingSession::PdfStopMeasuring() { ReleaseInstance(); }
+
+// ---- Character collection ---------------------------------------------------------
+
+void PdfDrawingSession::ResetCollection() {
+    collecting_ = false;
+    gate_ = false;
+    collected_.clear();
+}
+
+void PdfDrawingSession::CollectCharacters(const QString& text) {
+    if (gate_ && collecting_)
+        collected_ += text;
+}
+
+// ---- Colours --------------------------------------------------------------------------
+
+void PdfDrawingSession::SetLineColour(int colour) {
+    const RGBColor c(colour);
+    Pdf->SetLineColor(ColorComponentToPdf(c.red), ColorComponentToPdf(c.green), ColorComponentToPdf(c.blue));
+}
+
+void PdfDrawingSession::SetFillColour(int colour) {
+    const RGBColor c(colour);
+    Pdf->SetFillColor(ColorComponentToPdf(c.red), ColorComponentToPdf(c.green), ColorComponentToPdf(c.blue));
+}
+
+void PdfDrawingSession::SetTextColour(int colour) {
+    const RGBColor c(colour);
+    Pdf->SetTextColor(ColorComponentToPdf(c.red), ColorComponentToPdf(c.green), ColorComponentToPdf(c.blue));
+}
+
+// ---- Text -------------------------------------------------------------------------------
+
+void PdfDrawingSession::SelectFont(const QString& fontName, int style, const QString& text) {
+    const QString key = PdfFontKey(fontName, style);
+    const QString folded = key.toCaseFolded();
+    const auto found = fonts_.constFind(folded);
+    if (found != fonts_.constEnd()) {
+        Pdf->SelectFont(found.value());
+        // Once the document's characters are collected, every subset holds
+        // them already; before that, a reused font learns the new text.
+        if (!gate_ && key != QLatin1String("Wingdings"))
+            Pdf->AddFontCharacters(text);
+        return;
+    }
+    int id = 0;
+    if (key == QLatin1String("Wingdings")) {
+        id = Pdf->AddWholeFont(QStringLiteral("Wingdings {0}"), 0);
+    } else {
+        QString characters = text + collected_;
+        if (WholeFont)
+            characters = GetFontCharacters(fontName, style == 1 || style == 3, style == 2 || style == 3);
+        id = Pdf->AddSubsetFont(key, characters, 2);
+    }
+    fonts_.insert(folded, id);
+    Pdf->SelectFont(id);
+}
+
+TextBlockLayout PdfDrawingSession::LayOutTextBlock(int x, int y, int hAlign, int vAlign, int style, int colour,
+                                                   double size, const QString& text, const QString& fontName,
+                                                   int boxWidth, int boxHeight) {
+    TextBlockLayout layout;
+    if (IsBlankText(text))
+        return layout;
+    PdfLibrary& pdf = *Pdf;
+    SelectFont(fontName, style, text);
+
+    const double s = std::abs(size);
+    pdf.SetTextSize(ScaleToPdf(s));
+    pdf.SetTextOptions(0);
+    pdf.SetTextAlign(hAlign);
+    SetTextColour(colour);
+    if (size < 0) {
+        const double lineHeight = pdf.LineHeight();
+        if (lineHeight > 0)
+            pdf.SetTextSize(ScaleToPdf(s * s / lineHeight));
+    }
+    const double a = pdf.TextAscent();
+    const double d = pdf.TextDescent();  // negative
+    const double L = a - 1.5 * d;
+    layout.Ascent = a;
+    layout.LineAdvance = L;
+    pdf.SetTextSeparator(QStringLiteral("\n"));
+
+    int anchor = x;
+    if (hAlign == 1)
+        anchor = x + boxWidth / 2;
+    else if (hAlign == 2)
+        anchor = x + boxWidth;
+
+    QString block = text;
+    block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    block.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString wrapped = TrimEndBlanks(pdf.WrapText(boxWidth, QStringLiteral("\n"), block));
+    const QStringList lines = wrapped.split(QLatin1Char('\n'));
+    const int n = static_cast<int>(lines.size());
+
+    double y0 = y;
+    if (vAlign == 10)
+        y0 = y + (boxHeight - n * L) * 0.5;
+    layout.Lines.reserve(lines.size());
+    for (QString line : lines) {
+        line.replace(QChar(0x2009), QLatin1Char(' '));
+        double baseline = y0 + a;
+        if (vAlign == 1)
+            baseline = y0 + boxHeight / 2 + a * 0.5;
+        layout.Lines.push_back({line, double(anchor), baseline});
+        y0 += L;
+        layout.WidestLine = std::max(layout.WidestLine, pdf.TextWidth(line));
+    }
+    layout.Height = n * L;
+    layout.Result = y0 - y;
+    return layout;
+}
+
+double PdfDrawingSession::DrawTextBlock(int x, int y, int hAlign, int vAlign, int style, int colour, double size,
+                                        const QString& text, const QString& fontName, int boxWidth, int boxHeight,
+                                        bool draw) {
+    LastTextWidth = 0;
+    LastTextHeight = 0;
+    const TextBlockLayout layout =
+        LayOutTextBlock(x, y, hAlign, vAlign, style, colour, size, text, fontName, boxWidth, boxHeight);
+    if (draw)
+        for (const TextBlockLine& line : layout.Lines)
+            if (!line.Text.isEmpty())
+                Pdf->DrawText(line.X, line.Baseline, line.Text);
+    LastTextWidth = layout.WidestLine;
+    LastTextHeight = layout.Height;
+    return layout.Result;
+}
+
+void PdfDrawingSession::MeasureText(int style, double size, const QString& text, const QString& fontName,
+                                    double& width, double& height) {
+    DrawTextBlock(0, 0, 0, 0, style, 0, size, text, fontName, kMeasuringBox, kMeasuringBox, false);
+    width = LastTextWidth / 72.0;
+    height = LastTextHeight / 72.0;
+}
+
+// ---- Progress -------------------------------------------------------------------------------
+
+void PdfDrawingSession::ShowProgress(const QString& text, int position, int maximum) {
+    if (!ProgressHost)
+        return;
+    auto* label = ProgressHost->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* bar = ProgressHost->findChild<QProgressBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (label && label->text() != text)
+        label->setText(text);
+    if (bar) {
+        if (position > 0) {
+            bar->setMaximum(maximum);
+            bar->setValue(position);
+        }
+        bar->setVisible(position > 0);
+    }
+    QApplication::processEvents();
+}
+
+void PdfDrawingSession::ReportWarning(const QString& text) {
+    Ostrzezenia.push_back(text);
+    ShowProgress(text, 0, 0);
+}
