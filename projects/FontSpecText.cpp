@@ -1,0 +1,57 @@
+#include "projects/FontSpecText.h"
+
+#include <QStringList>
+
+#include "core/LangManager.h"
+
+namespace {
+
+// The integer at the start of a text as the C library reads it: blanks,
+// an optional sign, digits; 0 when there are none.
+int leadingInteger(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    long long value = 0;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value < 1000000000)
+        value = value * 10 + (text[i++].unicode() - u'0');
+    return int(negative ? -value : value);
+}
+
+QString styleWords(const FontSpecParts& parts) {
+    QString text;
+    if (parts.Pogrubienie)
+        text += ", " + GetText(QStringLiteral("BOLD"));
+    if (parts.Pochylenie)
+        text += ", " + GetText(QStringLiteral("ITALIC"));
+    if (parts.Podkreslenie)
+        text += ", " + GetText(QStringLiteral("UNDERLINE"));
+    return text;
+}
+
+}  // namespace
+
+void ReadFontSpec(const QString& spec, FontSpecParts& parts) {
+    const QStringList pieces = spec.split(',');
+    parts.Nazwa = spec.isEmpty() ? QString() : pieces.at(0).trimmed();
+    if (pieces.size() < 2)
+        return;
+    const QString size = pieces.at(1).trimmed();
+    if (size.contains(QLatin1String("pt")))
+        parts.Rozmiar = QString::number(leadingInteger(size));
+    // A language without the word never matches (an empty word would).
+    const auto has = [&spec](const QString& word) { return !word.isEmpty() && spec.contains(word); };
+    parts.Pogrubienie = has(GetText(QStringLiteral("BOLD")));
+    parts.Pochylenie = has(GetText(QStringLiteral("ITALIC")));
+    parts.Podkreslenie = has(GetText(QStringLiteral("UNDERLINE")));
+}
+
+QString WriteFontSpec(const FontSpecParts& parts, bool withSize) {
+    QString text = parts.Nazwa;
+    if (withSize)
+        text += ", " + parts.Rozmiar + "pt";
+    return text + styleWords(parts);
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ProjectTestSupport.h"
+#include "projects/FileTemplates.h"
+#include "projects/FormIMG.h"
+#include "projects/FormOProgramie.h"
+#include "projects/FormPoleTekstowe.h"
+#include "projects/IntToRoman.h"
+
+TEST(IntToRoman, GenerationNumbers) {
+    struct Case {
+        int n;
+        bool roman;
+        const char* text;
+    } cases[] = {{0, true, ""},    {4, true, "IV"},     {14, true, "XIV"}, {39, true, "XXXIX"},
+                 {40, true, "40"}, {7, false, "7"},      {-3, true, ""},    {20, true, "XX"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IntToRoman(c.n, c.roman), c.text) << c.n;
+}
+
+namespace {
+class TextEditor : public ::testing::Test {
+protected:
+    void open(const QString& text, const QString& title = "Tytuł strony") {
+        form.SetText(text, title);
+        form.show();
+    }
+    ScriptedAnswers answers;
+    TFormPoleTekstowe form;
+};
+}  // namespace
+
+TEST_F(TextEditor, LineEndsAndNoQuestionWithoutEdits) {
+    open("a\nb\nc");
+    EXPECT_EQ(form.Memo1->blockCount(), 3);
+    EXPECT_EQ(form.MemoText(), "a\r\nb\r\nc");
+    EXPECT_FALSE(form.Modified);
+
+    // Only the title changed: closed without a question, nothing applied.
+    form.AdvEditTytul->setText("Inny");
+    form.BitBtn2->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Applied);
+    EXPECT_TRUE(answers.Requests().empty());
+}
+
+TEST_F(TextEditor, ClosingWithEditsAsks) {
+    open("tekst");
+    form.Memo1->setFocus();
+    QTest::keyClicks(form.Memo1, "X");
+    ASSERT_TRUE(form.Modified);
+
+    answers.Push(Msg::Cancel);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());  // stays with the edits
+    EXPECT_EQ(answers.Texts().last(), QStringLiteral("Wprowadzono zmiany. Czy chcesz je zapisać?"));
+
+    answers.Push(Msg::No);
+    form.BitBtn2->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Applied);
+
+    open("tekst", "Stary");
+    QTest::keyClicks(form.Memo1, "Y");
+    form.AdvEditTytul->setText("Nowy");
+    answers.Push(Msg::Yes);
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.Applied);
+    EXPECT_TRUE(form.ResultText.contains('Y'));
+    EXPECT_EQ(form.ResultTitle, "Nowy");
+}
+
+TEST_F(TextEditor, ApplyClosesWithoutQuestion) {
+    open("raz\r\ndwa");
+    QTest::keyClicks(form.Memo1, "Z");
+    const size_t asked = answers.Requests().size();
+    form.BitBtn1->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(answers.Requests().size(), asked);
+    EXPECT_TRUE(form.Applied);
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_EQ(form.ResultTitle, "Tytuł strony");
+    EXPECT_EQ(form.ResultText, "Zraz\r\ndwa");
+
+    // A new text resets the state.
+    form.SetText("x", "y");
+    EXPECT_FALSE(form.Applied);
+    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(form.SourceText, "x");
+}
+
+TEST(AboutBox, ShowsTheRunningEdition) {
+    for (const char* code : {"ZT", "UQ", "QJ", "YV"}) {
+        EditionScope edition(code);
+        ProgramName = GetText(QStringLiteral("PROGRAM_NAME_") + code);
+        ProgramVersion = "9.9.9.9";
+        TFormOProgramie form;
+        form.show();
+        EXPECT_EQ(form.windowTitle(), ProgramName + " v. 9.9.9.9") << code;
+        const QLabel* shown[] = {form.HTMLabelPotomki, form.HTMLabelPrzodki, form.HTMLabelProavix,
+                                 form.HTMLabelAffinor};
+        int visible = 0;
+        for (const QLabel* label : shown)
+            if (label->isVisible()) {
+                ++visible;
+                EXPECT_TRUE(label->text().startsWith("<b>" + ProgramName + "</b><br><br>")) << code;
+            }
+        EXPECT_EQ(visible, 1) << code;
+        EXPECT_EQ(form.ImageYV->isVisible(), QString(code) == "YV");
+        EXPECT_EQ(form.ImageZT->isVisible(), QString(code) == "ZT");
+        form.AdvGlowButton1->click();
+        EXPECT_EQ(form.result(), 1);
+    }
+}
+
+TEST(PictureHolder, PreviewPicturesAtTheirSizes) {
+    FileTemplates().Clear();
+    FileTemplates().Folder = SourcePath("resources/program/IMG/");
+    FileTemplates().Haslo = QString::fromLatin1(TemplatePassPhrase());
+    TFormIMG holder;
+    EXPECT_FALSE(holder.isVisible());
+    EXPECT_EQ(holder.Picture("ImageLine2").size(), QSize(150, 40));
+    EXPECT_EQ(holder.Picture("ImageOrnament1").size(), QSize(200, 95));
+    EXPECT_EQ(holder.Picture("ImageOrnament7").size(), QSize(200, 28));
+    EXPECT_TRUE(holder.Picture("ImageOrnament8").isNull());
+    // The template pictures were read: not a blank picture.
+    const QImage line = holder.Picture("ImageLine1");
+    bool drawn = false;
+    for (int y = 0; y < line.height() && !drawn; ++y)
+        for (int x = 0; x < line.width() && !drawn; ++x)
+            drawn = qAlpha(line.pixel(x, y)) > 0;
+    EXPECT_TRUE(drawn);
+
+    EXPECT_EQ(TFormIMG::LinePictureName(2), "ImageLine1");
+    EXPECT_EQ(TFormIMG::LinePictureName(4), "ImageLine3");
+    EXPECT_EQ(TFormIMG::LinePictureName(1), "");
+    EXPECT_EQ(TFormIMG::OrnamentPictureName(7), "ImageOrnament7");
+    FileTemplates().Clear();
+}
