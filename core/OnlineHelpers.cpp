@@ -28,6 +28,8 @@ UTILStrStrList ReplyExtraKeys;
 QProgressBar* UploadProgressBar = nullptr;
 
 const QString MakerServerHost = QStringLiteral("serwer.quorvane.pl");
+const QString UploadTransferFailureText =
+    QStringLiteral("Nie można wysłać pliku na serwer. Sprawdź połączenie z internetem i spróbuj ponownie.");
 
 namespace {
 
@@ -40,9 +42,9 @@ void clearReply() {
     LastReplyMessage.clear();
 }
 
-QNetworkRequest makeRequest(const QUrl& url) {
+QNetworkRequest makeRequest(const QUrl& url, int timeoutMs = kTransferTimeoutMs) {
     QNetworkRequest request(url);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setTransferTimeout(timeoutMs);
     return request;
 }
 
@@ -112,14 +114,7 @@ bool fetch(const QString& url, QByteArray& body) {
     const QUrl address(url);
     if (!address.isValid() || address.scheme().isEmpty())
         return false;
-    QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.get(makeRequest(address)));
-    waitFor(reply.get(), false);
-    const int status = httpStatus(reply.get());
-    if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
-        return false;
-    body = reply->readAll();
-    return true;
+    return HttpGet(address, {}, kTransferTimeoutMs, body);
 }
 
 // Sends the prepared form and waits, showing the transfer on the bar and
@@ -160,8 +155,9 @@ bool SendRequestWithProgress(std::unique_ptr<QHttpMultiPart> form, const QUrl& u
 
 }  // namespace
 
-QUrl ServerRequestUrl(const QString& host, const QString& path) {
-    QString base = QStringLiteral("https://") + host;
+namespace {
+QUrl serverUrl(const QString& scheme, const QString& host, const QString& path) {
+    QString base = scheme + QStringLiteral("://") + host;
     if (host == MakerServerHost) {
         const QString custom = qEnvironmentVariable("QUORVANE_SERVER_URL").trimmed();
         if (!custom.isEmpty())
@@ -170,6 +166,37 @@ QUrl ServerRequestUrl(const QString& host, const QString& path) {
     while (base.endsWith('/'))
         base.chop(1);
     return QUrl(base + path);
+}
+}  // namespace
+
+QUrl ServerRequestUrl(const QString& host, const QString& path) {
+    return serverUrl(QStringLiteral("https"), host, path);
+}
+
+QUrl PlainServerRequestUrl(const QString& host, const QString& path) {
+    return serverUrl(QStringLiteral("http"), host, path);
+}
+
+QString PackageDownloadUrl(const QString& configured) {
+    const QString custom = qEnvironmentVariable("QUORVANE_PACKAGE_URL").trimmed();
+    return custom.isEmpty() ? configured : custom;
+}
+
+bool HttpGet(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers, int timeoutMs,
+             QByteArray& body) {
+    if (!url.isValid() || url.scheme().isEmpty())
+        return false;
+    QNetworkRequest request = makeRequest(url, timeoutMs);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    waitFor(reply.get(), false);
+    const int status = httpStatus(reply.get());
+    if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
+        return false;
+    body = reply->readAll();
+    return true;
 }
 
 int UploadBarValue(int percent) { return int(percent * 0.95); }
@@ -274,8 +301,11 @@ QString UploadFileWithProgress(QProgressBar* bar, const QString& host, const QSt
     form->append(filePart);
 
     QByteArray body;
-    if (!SendRequestWithProgress(std::move(form), ServerRequestUrl(host, path), body))
-        return fail();
+    if (!SendRequestWithProgress(std::move(form), ServerRequestUrl(host, path), body)) {
+        LastReplyStatus = QStringLiteral("ERROR");
+        LastReplyMessage = UploadTransferFailureText;
+        return QString();
+    }
     readReplyState(jsonBody(body));
     return QString();
 }

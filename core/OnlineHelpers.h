@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -34,6 +36,14 @@ extern const QString MakerServerHost;
 // variable QUORVANE_SERVER_URL ("http://127.0.0.1:8080") replaces scheme,
 // host and port when it is set.
 QUrl ServerRequestUrl(const QString& host, const QString& path);
+// The same over plain HTTP ("http://" + host + path), for the update check
+// and the pages opened in the browser; QUORVANE_SERVER_URL replaces it for
+// MakerServerHost as above.
+QUrl PlainServerRequestUrl(const QString& host, const QString& path);
+// Where a package is downloaded from: the configured address, or the
+// environment variable QUORVANE_PACKAGE_URL when it is set (tests and
+// mirrors).
+QString PackageDownloadUrl(const QString& configured);
 
 // A new random UUID ("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", lower case).
 QString GenerateUuidText();
@@ -46,6 +56,11 @@ bool FilesEqualBySha256(const QString& pathA, const QString& pathB);
 // folder (created when missing, see UnzipArchive). True when at least one
 // entry was unpacked.
 bool DownloadAndUnzip(const QString& url, const QString& targetFolder);
+// A GET of the address with the given extra headers, given up after
+// timeoutMs without data. True with the body on an HTTP 2xx reply; false on
+// any network or HTTP error. Leaves the reply globals alone.
+bool HttpGet(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers, int timeoutMs,
+             QByteArray& body);
 // Fetches the address into the file (its folder is created when missing;
 // a failed download leaves no file behind). With onlyIfMissing an existing
 // file counts as success without any request.
@@ -65,11 +80,12 @@ QString PostFormGetToken(const QString& host, const QString& path, const UTILStr
 // field "filename" = fileNameValue. The bar (may be null) follows the
 // transfer up to 95 and shows 100 at the end; the window keeps handling
 // messages meanwhile. Always returns ""; the outcome is in the reply globals:
-// the reply's "status"/"msg" whatever the HTTP code, or "ERROR" and
-// "Nie można wczytać pliku!" when the file cannot be read or the transfer
-// fails.
+// the reply's "status"/"msg" whatever the HTTP code, or "ERROR" with
+// "Nie można wczytać pliku!" when the file cannot be read, or "ERROR" with
+// UploadTransferFailureText when no reply came back.
 QString UploadFileWithProgress(QProgressBar* bar, const QString& host, const QString& path,
                                const UTILStrStrList& fields, const QString& filePath,
                                const QString& fileNameValue);
+extern const QString UploadTransferFailureText;
 // The bar value shown while an upload is at `percent`: 95 % of it, truncated.
 int UploadBarValue(int percent);

@@ -18,8 +18,11 @@
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "projects/FormOProgramie.h"
+#include "projects/Help.h"
 #include "projects/ProgramStartup.h"
 #include "projects/TranslatorTools.h"
+#include "projects/UpdateCheck.h"
 
 std::function<void(const QString&, const QString&)> TFormManager::GraphvizDownloadDialog;
 
@@ -89,10 +92,11 @@ void TFormManager::buildWindow() {
     QAction* programSettings = settings->addAction(QStringLiteral("Ustawienia programu..."));
     programSettings->setData(6);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
-    ActionPomoc = help->addAction(QStringLiteral("Pomoc do programu"));
-    ActionPomocOnline = help->addAction(QStringLiteral("Pomoc do programu (online)"));
-    help->addAction(QStringLiteral("Sprawdź, czy jest nowa wersja programu"));
-    help->addAction(QStringLiteral("O programie"));
+    ActionPomoc = help->addAction(QStringLiteral("Pomoc do programu"), this, &TFormManager::Wywietlpomoc1Click);
+    ActionPomocOnline = help->addAction(QStringLiteral("Pomoc do programu (online)"), this,
+                                        &TFormManager::Pomocdoprogramuonline1Click);
+    help->addAction(QStringLiteral("Sprawdź, czy jest nowa wersja programu"), this, &TFormManager::Sprawdz);
+    help->addAction(QStringLiteral("O programie"), this, &TFormManager::Oprogramie1Click);
     buildTranslatorMenu();
     resize(900, 600);
 }
@@ -236,11 +240,32 @@ void TFormManager::FormActivate() {
         RefreshTexts();
         if (IsEditionZT())
             checkGraphviz();
+        if (!ApplicationTerminated && SprawdzNowaWersja)
+            Sprawdczyjestnowawersjaprogramu1Click(this);
         if (!ApplicationTerminated)
             RefreshTexts();
     }
     PierwszaAktywacja = false;
     LogLine(QStringLiteral("FormActivate"), QStringLiteral("Koniec"));
+}
+
+void TFormManager::Sprawdczyjestnowawersjaprogramu1Click(QObject* sender) {
+    if (sender)
+        RunPeriodicUpdateCheck();
+    else
+        OpenUpdatePage();
+}
+
+void TFormManager::Sprawdz() { Sprawdczyjestnowawersjaprogramu1Click(nullptr); }
+
+void TFormManager::Wywietlpomoc1Click() { OpenHelpFile(); }
+
+void TFormManager::Pomocdoprogramuonline1Click() { OpenOnlineHelp(); }
+
+void TFormManager::Oprogramie1Click() {
+    if (!FormOProgramie)
+        new TFormOProgramie(this);  // kept for the program's life as the window's child
+    FormOProgramie->exec();
 }
 
 void TFormManager::LogLine(const QString& a, const QString& b) {

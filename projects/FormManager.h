@@ -39,6 +39,15 @@ public:
     void Button2Click();   // "Make Auto - translate"
     void Edytor1Click();   // "Edytor"
 
+    // --- Help menu
+    // With a sender (the window's first activation) the periodic update
+    // check; without one the update page opens at once.
+    void Sprawdczyjestnowawersjaprogramu1Click(QObject* sender);
+    void Sprawdz();                      // "Sprawdź, czy jest nowa wersja programu"
+    void Wywietlpomoc1Click();           // "Pomoc do programu" (UQ, QJ)
+    void Pomocdoprogramuonline1Click();  // "Pomoc do programu (online)" (ZT, YV)
+    void Oprogramie1Click();             // "O programie"
+
     // Shown when edition ZT finds no dot program at its first activation;
     // handed the package address and the target folder.
     static std::function<void(const QString& url, const QString& folder)> GraphvizDownloadDialog;

@@ -1,0 +1,3 @@
+#include "core/ProgramUser.h"
+
+QString ProgramUserId;
