@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/FormManager.h"
+#include "relatives_tree/FormAskForDownloadGraphiviz.h"
 
 // The program's entry: the edition follows from the name it was started
 // under, so argv[0] is kept as given (a link's own name, not its target).
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Fonts::RegisterApplicationFonts();
     ProductCode = QStringLiteral("ZT");
+    TFormManager::GraphvizDownloadDialog = &TFormAskForDownloadGraphiviz::ShowForMissingDot;
     try {
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
