@@ -1,0 +1,111 @@
+#include "projects/ProjectFileCommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/Paths.h"
+#include "projects/ProjectMedia.h"
+
+QString ProjectFilePathFor(const QString& name) { return ProjectsFolder + '/' + name + '.' + ProjectExtension; }
+
+QString ForbiddenProjectNameCharacters() { return QStringLiteral("\\/:*?\"<>|"); }
+
+namespace {
+
+// The base name of a project file: the key of its media folder.
+QString baseName(const QString& projectFile) {
+    const QString name = Platform::ExtractFileName(projectFile);
+    return name.left(name.size() - Platform::ExtractFileExt(name).size());
+}
+
+QString mediaFolderOf(const QString& projectFile) { return ProjectMediaFolder(nullptr, projectFile, false); }
+
+// A real folder, not a link leading somewhere else.
+bool isOwnFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && !info.isSymLink();
+}
+
+}  // namespace
+
+ProjectNameCheck CheckNewProjectName(const QString& oldName, const QString& newName) {
+    if (newName == oldName)
+        return ProjectNameCheck::Unchanged;
+    if (newName.isEmpty())
+        return ProjectNameCheck::Empty;
+    for (const QChar c : ForbiddenProjectNameCharacters())
+        if (newName.contains(c))
+            return ProjectNameCheck::InvalidCharacters;
+    const QString target = ProjectFilePathFor(newName);
+    if (QFileInfo::exists(target))
+        return ProjectNameCheck::Exists;
+    // A media folder left behind under that name belongs to no project of
+    // the list; it is never taken over or replaced.
+    if (QFileInfo::exists(mediaFolderOf(target)))
+        return ProjectNameCheck::MediaFolderTaken;
+    return ProjectNameCheck::Ok;
+}
+
+QString ProjectNameMessage(ProjectNameCheck check, const QString& newName) {
+    switch (check) {
+    case ProjectNameCheck::Empty:
+        return GetText(QStringLiteral("MSG_YV_ENTER_PROJECT_NAME"));
+    case ProjectNameCheck::InvalidCharacters: {
+        QString listed;
+        for (const QChar c : ForbiddenProjectNameCharacters())
+            listed += QString(c) + ' ';
+        return LangManager().FormatText(QStringLiteral("MSG_YV_PROJECT_NAME_INVALID_CHARS"), listed);
+    }
+    case ProjectNameCheck::Exists:
+        return LangManager().FormatText(QStringLiteral("MSG_YV_PROJECT_NAME_EXISTS"), newName);
+    case ProjectNameCheck::MediaFolderTaken:
+        return QStringLiteral("Folder multimediów projektu o nazwie [%1] już istnieje:\r\n%2\r\nWpisz inną nazwę.")
+            .arg(newName, mediaFolderOf(ProjectFilePathFor(newName)));
+    default:
+        return QString();
+    }
+}
+
+bool DeleteProjectFiles(const QString& projectFile) {
+    if (!QFile::remove(projectFile))
+        return false;
+    if (baseName(projectFile).isEmpty())
+        return true;
+    const QString folder = mediaFolderOf(projectFile);
+    if (!isOwnFolder(folder))
+        return true;
+    QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(file);
+    QDir().rmdir(folder);  // fails, and keeps the folder, while subfolders remain
+    return true;
+}
+
+bool RenameProjectFiles(const QString& projectFile, const QString& newName, QString* error) {
+    const QString target = Platform::ExtractFilePath(projectFile) + newName + '.' + ProjectExtension;
+    const QString oldFolder = mediaFolderOf(projectFile);
+    const QString newFolder = mediaFolderOf(target);
+    const bool moveFolder = !baseName(projectFile).isEmpty() && isOwnFolder(oldFolder);
+    const auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (QFileInfo::exists(target))
+        return fail(LangManager().FormatText(QStringLiteral("MSG_YV_PROJECT_NAME_EXISTS"), newName));
+    if (moveFolder && QFileInfo::exists(newFolder))
+        return fail(ProjectNameMessage(ProjectNameCheck::MediaFolderTaken, newName));
+    if (!QFile::rename(projectFile, target))
+        return fail(QStringLiteral("Nie można zmienić nazwy projektu:\r\n[%1]\r\nna [%2].")
+                        .arg(projectFile, Platform::ExtractFileName(target)));
+    if (moveFolder && !QDir().rename(oldFolder, newFolder)) {
+        QFile::rename(target, projectFile);
+        return fail(QStringLiteral("Nie można zmienić nazwy folderu multimediów projektu:\r\n[%1]\r\n"
+                                   "Nazwa projektu nie została zmieniona.")
+                        .arg(oldFolder));
+    }
+    return true;
+}
