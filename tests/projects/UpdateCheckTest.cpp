@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTcpServer>
+#include <climits>
+
+#include "TestSupport.h"
+#include "core/Globals.h"
+#include "core/LocalHttpServer.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "projects/FormManager.h"
+#include "projects/Help.h"
+#include "projects/ProjectTestSupport.h"
+#include "projects/UpdateCheck.h"
+
+namespace {
+
+constexpr int kNoStoredDay = INT_MIN;
+
+// Edition ZT 1.3.0.0 with its settings ini in a fresh home, the maker's
+// server at `serverUrl` and the browser replaced by a recorder.
+class UpdateCheckScope {
+public:
+    explicit UpdateCheckScope(const QString& serverUrl)
+        : edition_("ZT"), version_(ProgramVersion), ini_(SettingsIniPath) {
+        ProgramVersion = "1.3.0.0";
+        SettingsIniPath = edition_.Path("Relavo.ini");
+        qputenv("QUORVANE_SERVER_URL", serverUrl.toUtf8());
+        previousOpener_ = Platform::SetShellOpener([this](const QString& url) {
+            Opened << url;
+            return true;
+        });
+    }
+    ~UpdateCheckScope() {
+        Platform::SetShellOpener(previousOpener_);
+        qunsetenv("QUORVANE_SERVER_URL");
+        ProgramVersion = version_;
+        SettingsIniPath = ini_;
+    }
+
+    void StoreDay(int day) {
+        IniFile ini(SettingsIniPath);
+        ini.WriteInteger("Aktualizacja", "Sprawdz", day);
+        ini.UpdateFile();
+    }
+    int StoredDay() const { return IniFile(SettingsIniPath).ReadInteger("Aktualizacja", "Sprawdz", 0); }
+
+    QStringList Opened;
+
+private:
+    EditionScope edition_;
+    QString version_, ini_;
+    Platform::ShellOpener previousOpener_;
+};
+
+quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+}  // namespace
+
+TEST(UpdateCheck, PeriodicCheckFollowsTheScheduleAndTheReply) {
+    const int today = TodayDayNumber();
+    struct Case {
+        const char* name;
+        int stored;  // offset from today, or kNoStoredDay
+        int status;
+        QByteArray reply;
+        int answer;
+        bool asked, opened;
+        int storedAfter;  // offset from today
+    } cases[] = {
+        {"first start only schedules", kNoStoredDay, 200, "OK:1.3.1.0", Msg::Yes, false, false, 4},
+        {"due today is not yet due", 0, 200, "OK:1.3.1.0", Msg::Yes, false, false, 0},
+        {"newer version, Yes", -1, 200, "OK:1.3.1.0", Msg::Yes, true, true, 7},
+        {"newer version, No", -1, 200, "OK:1.3.1.0", Msg::No, true, false, 7},
+        {"same version", -1, 200, "OK:1.3.0.0", Msg::Yes, false, false, -1},
+        {"empty version", -1, 200, "OK:", Msg::Yes, false, false, -1},
+        {"error reply", -1, 200, "ERROR", Msg::Yes, false, false, -1},
+        {"server error", -1, 500, "OK:1.3.1.0", Msg::Yes, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        LocalHttpServer server([&](const HttpRequestRecord&) { return HttpReplySpec{c.status, c.reply, "text/html"}; });
+        UpdateCheckScope scope(server.BaseUrl());
+        if (c.stored != kNoStoredDay)
+            scope.StoreDay(today + c.stored);
+        ScriptedAnswers answers;
+        answers.Push(c.answer);
+
+        RunPeriodicUpdateCheck();
+
+        const bool due = c.stored != kNoStoredDay && c.stored < 0;
+        EXPECT_EQ(server.Requests().size(), due ? 1u : 0u) << c.name;
+        ASSERT_EQ(answers.Requests().size(), c.asked ? 1u : 0u) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::YesNoCancel);
+            EXPECT_EQ(answers.Requests()[0].text, GetText("NOWA_WERSJA"));
+        }
+        EXPECT_EQ(scope.StoredDay(), today + c.storedAfter) << c.name;
+        if (c.opened)
+            EXPECT_EQ(scope.Opened, QStringList{server.Url("/update.php?id=ZT&ver=1.3.0.0")}) << c.name;
+        else
+            EXPECT_TRUE(scope.Opened.isEmpty()) << c.name;
+    }
+}
+
+TEST(UpdateCheck, RequestNamesTheEditionAndVersion) {
+    LocalHttpServer server([](const HttpRequestRecord&) { return HttpReplySpec{200, "OK:1.2.9.0", "text/html"}; });
+    UpdateCheckScope scope(server.BaseUrl());
+
+    EXPECT_TRUE(CheckForNewVersion()) << "an older version also counts as another one";
+
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const HttpRequestRecord& r = server.Requests()[0];
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.path, "/akt.php?akc=check&id=ZT&ver=1.3.0.0");
+    EXPECT_EQ(r.headers.value("accept"), "text/html, */*");
+    EXPECT_EQ(r.headers.value("user-agent"), "Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(scope.StoredDay(), TodayDayNumber() + 7);
+}
+
+TEST(UpdateCheck, UnreachableServerChangesNothing) {
+    UpdateCheckScope scope(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+    scope.StoreDay(TodayDayNumber() - 3);
+    ScriptedAnswers answers;
+    RunPeriodicUpdateCheck();
+    EXPECT_TRUE(answers.Requests().empty());
+    EXPECT_EQ(scope.StoredDay(), TodayDayNumber() - 3);
+}
+
+TEST(UpdateCheck, NewestVersionIsTheTextAfterOk) {
+    const QByteArray longVersion(120, '7');
+    const std::pair<QByteArray, QString> cases[] = {
+        {"OK:1.3.1.0", "1.3.1.0"},
+        {"OK:", ""},
+        {"OK", ""},
+        {"ok:1.3.1.0", ""},
+        {"ERROR", ""},
+        {"", ""},
+        {"OK:" + longVersion, QString(100, '7')},
+    };
+    for (const auto& [reply, version] : cases)
+        EXPECT_EQ(NewestVersionFromReply(reply), version) << reply.constData();
+}
+
+TEST(Help, DocumentsFollowTheEdition) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ZT", "https://www.relavo.pl/pomoc"},
+        {"YV", "https://www.proavix.pl/pomoc"},
+        {"UQ", "https://www.relavo.pl/pomoc"},
+    };
+    for (const auto& [code, url] : cases) {
+        EditionScope edition(code);
+        EXPECT_EQ(OnlineHelpUrl(), url) << code;
+    }
+    const QString folder = ProgramFolder;
+    ProgramFolder = "/opt/relavo";
+    QStringList opened;
+    auto previous = Platform::SetShellOpener([&](const QString& target) {
+        opened << target;
+        return false;  // a failing opener is not reported
+    });
+    ScriptedAnswers answers;
+    OpenHelpFile();
+    Platform::SetShellOpener(previous);
+    ProgramFolder = folder;
+    EXPECT_EQ(opened, QStringList{"/opt/relavo/help.pdf"});
+    EXPECT_TRUE(answers.Requests().empty());
+}
+
+TEST(UpdateCheck, MainWindowChecksAtFirstActivationWhenAllowed) {
+    LocalHttpServer server([](const HttpRequestRecord&) { return HttpReplySpec{200, "OK:9.9.9.9", "text/html"}; });
+    for (const bool allowed : {true, false}) {
+        TempHome home;
+        const QString ini = home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini";
+        IniFile settings;
+        settings.WriteInteger("Aktualizacja", "Sprawdz", TodayDayNumber() - 1);
+        settings.WriteBool("Ogolne", "SprawdzNowaWersja", allowed);
+        ASSERT_TRUE(QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo"));
+        ASSERT_TRUE(settings.SaveToFile(ini));
+        qputenv("QUORVANE_SERVER_URL", server.BaseUrl().toUtf8());
+        ScriptedAnswers answers;  // No to the question
+        ApplicationTerminated = false;
+        Platform::SetProgramFile("/opt/relavo/relavo");
+        {
+            TFormManager window;
+            window.show();  // dot is installed, so the start goes on to the check
+            window.close();
+        }
+        qunsetenv("QUORVANE_SERVER_URL");
+        EXPECT_EQ(answers.Texts().contains(GetText("NOWA_WERSJA")), allowed) << allowed;
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
