@@ -1,15 +1,199 @@
+// A GEDCOM file into the read-only genealogy model: the reader's individuals
+// become persons, its families families, and their media links and Picture
+// references media entries. Persons, families and media take their IDs from
+// the model's one counter, from 1, in the order they are made.
+#include "platform/Paths.h"
+#include "sources/GedcomReader.h"
 #include "sources/VKBaza.h"
 
-// GEDCOM files reach the model through the GEDCOM reader; until it is
-// connected here, a GEDCOM file cannot be opened.
-bool VK_Baza::LoadGedcom(const QString& fileName, bool readPhotos) {
-    Q_UNUSED(fileName);
-    Q_UNUSED(readPhotos);
-    return false;
+namespace {
+
+// The PICTURES list: items separated by commas or blanks, double quotes
+// grouping an item.
+QStringList pictureReferences(const QString& text) {
+    QStringList items;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto separator = [&](qsizetype k) { return text[k] == QLatin1Char(',') || text[k] <= QLatin1Char(' '); };
+    while (i < n) {
+        while (i < n && separator(i))
+            ++i;
+        if (i >= n)
+            break;
+        QString item;
+        if (text[i] == QLatin1Char('"')) {
+            for (++i; i < n; ++i) {
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                        item += QLatin1Char('"');
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += text[i];
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < n && !separator(i))
+                ++i;
+            item = text.mid(start, i - start);
+        }
+        if (!item.isEmpty())
+            items << item;
+    }
+    return items;
 }
 
-int VK_Baza::GedcomPersonId(const QString& xref, int& sex) const {
-    Q_UNUSED(xref);
-    Q_UNUSED(sex);
-    return -1;
+// A media link that stands for a picture: by the extension of its file or
+// by its FORM.
+bool isImageLink(const _Multimedia& link) {
+    static const QStringList extensions = {".JPG", ".JPEG", ".PNG", ".GIF", ".BMP"};
+    const QString name = Platform::ExtractFileName(link.Plik);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
+    return extensions.contains(extension) || link.Format == QLatin1String("image/jpeg") ||
+           link.Format == QLatin1String("image/png");
+}
+
+// Given names with the blanks between the first and the rest folded to one.
+QString givenNames(const QString& text) {
+    const QString g = text.trimmed();
+    const qsizetype blank = g.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return g;
+    return (g.left(blank).trimmed() + QLatin1Char(' ') + g.mid(blank, 200).trimmed()).trimmed();
+}
+
+int sexCode(const QString& sex) {
+    if (sex == QLatin1String("F"))
+        return 0;
+    if (sex == QLatin1String("M"))
+        return 1;
+    return 2;
+}
+
+// The conversion steps over the program's GEDCOM reader.
+class GedcomModelBuilder {
+public:
+    GedcomModelBuilder(VK_Baza& model, GedcomReader& reader) : model_(model), reader_(reader) {}
+
+    // The person made from the individual at `index`, -1 when it has no xref.
+    int AddGedcomPerson(int index) {
+        _Osoba individual = reader_.Osoby[size_t(index)];
+        individual.SplitName(reader_.AgelongTree);
+        if (individual.Xref.isEmpty())
+            return -1;
+
+        VK_Osoba person;
+        person.ID = model_.NewId();
+        person.GedcomId = individual.Xref;
+        person.Imie = givenNames(individual.Imiona);
+        person.Nazwisko = individual.NazwiskoPoMezu.isEmpty() ? individual.Nazwisko : individual.NazwiskoPoMezu;
+        person.Rodowe = individual.NazwiskoRodowe;
+        person.DataUr.ParseLegacyText(individual.DataUr);
+        person.MiejsceUr = individual.MiejsceUr;
+        person.Zmarla = individual.Zmarla ? 1 : 0;
+        person.DataZg.ParseLegacyText(individual.DataZg);
+        person.MiejsceZg = individual.MiejsceZg;
+        person.MiejscePochowku = individual.MiejscePochowku;
+        person.Plec = sexCode(individual.Plec);
+
+        addMediaLinks(individual.Multimedia, person);
+        for (const QString& reference : pictureReferences(individual.Zdjecia)) {
+            const _PICTURE* picture = reader_.FindPictureByXref(reference);
+            if (!picture)
+                continue;
+            const int id = model_.NewId();
+            model_.AddMedia(id, picture->Sciezka);
+            person.AddMediaId(id);
+            // The primary picture wins over any default chosen before.
+            if (picture->Xref == individual.ZdjecieGlowne)
+                person.IdZdjecieDomyslne = id;
+        }
+        model_.AddPerson(std::move(person));
+        return model_.Osoby.back().ID;
+    }
+
+    // The converted ID of the first individual with this xref, -1 when none;
+    // `sex` gets its sex code when one is found.
+    int GedcomPersonId(const QString& xref, int& sex) const {
+        const int index = reader_.FindIndividualByXref(xref);
+        if (index < 0)
+            return -1;
+        const _Osoba& individual = reader_.Osoby[size_t(index)];
+        sex = sexCode(individual.Plec);
+        return individual.ID;
+    }
+
+    void AddGedcomFamily(const _Fam& source) {
+        int sex = 2;
+        VK_Rodzina family;
+        family.Maz = GedcomPersonId(source.MazXref, sex);
+        family.Zona = GedcomPersonId(source.ZonaXref, sex);
+        family.ID = model_.NewId();
+        if (VK_Osoba* husband = model_.FindPerson(family.Maz))
+            husband->AddFamilyId(family.ID);
+        if (VK_Osoba* wife = model_.FindPerson(family.Zona))
+            wife->AddFamilyId(family.ID);
+        if (source.Slub) {
+            family.RodzajZwiazku = QStringLiteral("Ślub");
+            family.Typ = 1;
+        }
+        family.DataSlubu.ParseLegacyText(source.DataSlubu);
+        family.MiejsceSlubu = source.MiejsceSlubu;
+        family.Koniec = source.Koniec;
+        family.DataKonca.ParseLegacyText(source.DataKonca);
+        family.MiejsceKonca = source.MiejsceKonca;
+        for (const QString& child : source.Dzieci) {
+            const int id = GedcomPersonId(child, sex);
+            if (id != -1)
+                family.AddChild(id);
+        }
+        addMediaLinks(source.Multimedia, family);
+        model_.AddFamily(std::move(family));
+    }
+
+private:
+    // An owner keeps its links up to and including the first picture, which
+    // becomes its default photo; every link takes an ID, kept or not.
+    template <typename Owner>
+    void addMediaLinks(const std::vector<_Multimedia>& links, Owner& owner) {
+        for (const _Multimedia& link : links) {
+            const int id = model_.NewId();
+            if (owner.IdZdjecieDomyslne != -1)
+                continue;
+            if (isImageLink(link))
+                owner.IdZdjecieDomyslne = id;
+            model_.AddMedia(id, link.Plik);
+            owner.AddMediaId(id);
+        }
+    }
+
+    VK_Baza& model_;
+    GedcomReader& reader_;
+};
+
+}  // namespace
+
+bool VK_Baza::LoadGedcom(const QString& fileName, bool readPhotos) {
+    Q_UNUSED(readPhotos);  // media links are converted in any case
+    GedcomReader& reader = GlobalGedcomReader();
+    reader.Clear();
+    if (!reader.LoadFile(fileName)) {
+        TekstBledu = reader.TekstBledu;
+        return false;
+    }
+    reader.Parse();
+
+    LicznikId = 0;
+    GedcomModelBuilder builder(*this, reader);
+    Osoby.reserve(reader.Osoby.size());
+    Rodziny.reserve(reader.Rodziny.size());
+    for (size_t i = 0; i < reader.Osoby.size(); ++i)
+        reader.Osoby[i].ID = builder.AddGedcomPerson(int(i));
+    for (const _Fam& family : reader.Rodziny)
+        builder.AddGedcomFamily(family);
+    return true;
 }

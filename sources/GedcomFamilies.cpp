@@ -1,0 +1,85 @@
+// The FAM pass of the GEDCOM reader.
+#include "sources/GedcomReader.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+void GedcomReader::ReadFamilies() {
+    ensureSplit();
+    const int count = int(split_.size());
+    int i = 0;
+    while (i < count) {
+        ReportProgress(2, i + 1);
+        const Line& head = split_[size_t(i++)];
+        if (head.Level != 0 || head.Value != u"FAM")
+            continue;
+
+        _Fam family;
+        family.Xref = head.Tag.toString();
+        family.PierwszaLinia = family.OstatniaLinia = i;
+        QString citationLabel;
+
+        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
+            const Line& line = split_[size_t(i)];
+            if (line.Level < 0)
+                continue;
+            const QStringView tag = line.Tag;
+            if (line.Level == 2) {
+                if (tag == u"SOUR")
+                    family.Odwolania.push_back(readCitation(i, citationLabel));
+                continue;
+            }
+            if (line.Level != 1)
+                continue;
+            citationLabel.clear();
+            // The date, place and note of a union event.
+            const auto event = [&](QString& date, QString& place, QString& note) {
+                date = child(i, u"DATE").toString();
+                place = child(i, u"PLAC").toString();
+                note = noteBelow(i);
+            };
+            if (tag == u"HUSB") {
+                family.MazXref = line.Value.toString();
+            } else if (tag == u"WIFE") {
+                family.ZonaXref = line.Value.toString();
+            } else if (tag == u"CHIL") {
+                family.Dzieci.push_back(line.Value.toString());
+            } else if (tag == u"MARR") {
+                family.Slub = 1;
+                citationLabel = EtykietaMalzenstwa;
+                event(family.DataSlubu, family.MiejsceSlubu, family.NotatkaSlubu);
+            } else if (tag == u"ENGA") {
+                family.Zareczyny = 1;
+                citationLabel = EtykietaZareczyn;
+                event(family.DataZareczyn, family.MiejsceZareczyn, family.NotatkaZareczyn);
+            } else if (tag == u"ANUL" || tag == u"DIV") {
+                // Both end the union; the later line decides.
+                const bool annulment = tag == u"ANUL";
+                family.Koniec = annulment ? 1 : 2;
+                citationLabel = annulment ? EtykietaAnulowania : EtykietaRozwodu;
+                event(family.DataKonca, family.MiejsceKonca, family.NotatkaKonca);
+            } else if (IsEventTag(tag)) {
+                family.Zdarzenia.push_back(readExtraEvent(i));
+            } else if (tag == u"NOTE") {
+                family.Notatki = GedcomJoin(family.Notatki, kCrLf, noteLine(i));
+            } else if (tag == u"OBJE") {
+                family.Multimedia.push_back(readMediaLink(i));
+            } else if (tag == u"SOUR") {
+                family.Odwolania.push_back(readCitation(i, citationLabel));
+            }
+        }
+
+        family.OstatniaLinia = i - 1;
+        reportCutOff(i, QString(), family.PierwszaLinia);
+        family.DataSlubu = ConvertDate(family.DataSlubu);
+        family.DataZareczyn = ConvertDate(family.DataZareczyn);
+        family.DataKonca = ConvertDate(family.DataKonca);
+        for (_event& e : family.Zdarzenia)
+            e.Data = ConvertDate(e.Data);
+        Rodziny.push_back(std::move(family));
+    }
+    ReportProgress(2, -10);
+}

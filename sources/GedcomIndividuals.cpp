@@ -1,0 +1,171 @@
+// The INDI pass of the GEDCOM reader.
+#include "sources/GedcomReader.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The name type below a NAME line: "" for none and for a birth name.
+QString nameType(QStringView type) {
+    const QString trimmed = type.trimmed().toString();
+    return trimmed.compare(QLatin1String("BIRTH"), Qt::CaseInsensitive) == 0 ? QString() : trimmed;
+}
+
+bool isMaidenType(const QString& type) { return type == QLatin1String("MAIDEN") || type == QLatin1String("3"); }
+
+}  // namespace
+
+void GedcomReader::ReadIndividuals() {
+    ensureSplit();
+    const int count = int(split_.size());
+    int i = 0;
+    while (i < count) {
+        ReportProgress(1, i + 1);
+        const Line& head = split_[size_t(i++)];
+        if (head.Level != 0 || head.Value != u"INDI")
+            continue;
+
+        _Osoba person;
+        person.Xref = head.Tag.toString();
+        person.PierwszaLinia = person.OstatniaLinia = i;
+        QString citationLabel;
+        QString type;           // of the last level-1 NAME
+        bool namedYet = false;  // the person's name is its first NAME without a type
+
+        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
+            const Line& line = split_[size_t(i)];
+            if (line.Level < 0)
+                continue;
+            const QStringView tag = line.Tag;
+            if (line.Level == 1) {
+                citationLabel.clear();
+                if (tag == u"NAME") {
+                    type = nameType(child(i, u"TYPE"));
+                    if (type.isEmpty()) {
+                        if (!namedYet)
+                            person.Nazwa = line.Value.toString();
+                        else
+                            type = QStringLiteral("?");  // a further name: its parts are not the person's
+                        namedYet = true;
+                    } else if (isMaidenType(type)) {
+                        person.NazwiskoRodowe = line.Value.toString().remove(QLatin1Char('/'));
+                    }
+                } else if (tag == u"SEX") {
+                    person.Plec = line.Value.toString();
+                } else if (tag == u"BIRT") {
+                    citationLabel = EtykietaUrodzenia;
+                    person.DataUr = child(i, u"DATE").toString();
+                    person.MiejsceUr = child(i, u"PLAC").toString();
+                    person.NotatkaUr = noteBelow(i);
+                } else if (IsEventTag(tag)) {
+                    person.Zdarzenia.push_back(readExtraEvent(i));
+                } else if (tag == u"BAPM" || tag == u"BAPTISM" || tag == u"CHR") {
+                    citationLabel = EtykietaChrztu;
+                    person.DataChrztu = child(i, u"DATE").toString();
+                    person.MiejsceChrztu = child(i, u"PLAC").toString();
+                    person.Chrzestni = child(i, u"_GODP").toString();
+                    if (person.Chrzestni.isEmpty())
+                        person.Chrzestni = GedcomJoin(child(i, u"GODFATHER").toString(), QStringLiteral("; "),
+                                                      child(i, u"GODMOTHER").toString());
+                    person.NotatkaChrztu = noteBelow(i);
+                } else if (tag == u"DEAT") {
+                    citationLabel = EtykietaZgonu;
+                    person.Zmarla = true;
+                    person.DataZg = child(i, u"DATE").toString();
+                    person.MiejsceZg = child(i, u"PLAC").toString();
+                    person.PrzyczynaZgonu = child(i, u"CAUS").toString();
+                    person.NotatkaZg = noteBelow(i);
+                } else if (tag == u"BURI") {
+                    citationLabel = EtykietaPochowku;
+                    person.DataPochowku = child(i, u"DATE").toString();
+                    person.MiejscePochowku = child(i, u"PLAC").toString();
+                    person.NotatkaPochowku = noteBelow(i);
+                } else if (tag == u"OCCU") {
+                    person.Zawod = line.Value.toString();
+                } else if (tag == u"NICK") {
+                    person.Przydomek = line.Value.toString();
+                } else if (tag == u"NATI") {
+                    person.Narodowosc = line.Value.toString();
+                } else if (tag == u"RELI") {
+                    person.Religia = line.Value.toString();
+                } else if (tag == u"ADDR") {
+                    _Adres& address = person.Adres;
+                    address.Miasto = child(i, u"CITY").toString();
+                    address.Ulica = child(i, u"ADDR").toString();
+                    if (const QStringView adr1 = child(i, u"ADR1"); !adr1.isEmpty())
+                        address.Ulica = adr1.toString();
+                    if (address.Ulica.isEmpty())
+                        address.Ulica = line.Value.toString();  // the usual "1 ADDR street"
+                    address.Wojewodztwo = child(i, u"STAE").toString();
+                    address.KodPocztowy = child(i, u"POST").toString();
+                    address.Kraj = child(i, u"CTRY").toString();
+                    if (address.Miasto.isEmpty())
+                        address.Miasto = child(i, u"PLAC").toString();
+                } else if (tag == u"ADOPT") {
+                    citationLabel = EtykietaAdopcji;
+                    person.RodzinaAdopcyjna = child(i, u"FAMC").toString();
+                } else if (tag == u"NOTE") {
+                    person.Notatki = GedcomJoin(person.Notatki, kCrLf, noteLine(i));
+                } else if (tag == u"OBJE") {
+                    person.Multimedia.push_back(readMediaLink(i));
+                } else if (tag == u"PICTURES") {
+                    person.Zdjecia = line.Value.toString();
+                    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
+                        const Line& part = split_[j];
+                        if (part.Level < 0)
+                            continue;
+                        if (part.Tag == u"CONC")
+                            person.Zdjecia += part.Value;
+                        else if (part.Tag == u"PRIMARY")
+                            person.ZdjecieGlowne = part.Value.toString();
+                        if (part.Level <= line.Level)
+                            break;
+                    }
+                } else if (tag == u"SOUR") {
+                    person.Odwolania.push_back(readCitation(i, citationLabel));
+                }
+            } else if (line.Level == 2) {
+                const bool ownName = type.isEmpty();
+                if (tag == u"GIVN") {
+                    if (ownName)
+                        person.Imiona = line.Value.toString();
+                } else if (tag == u"NPFX") {
+                    if (ownName)
+                        person.Prefiks = line.Value.toString();
+                } else if (tag == u"NSFX") {
+                    if (ownName)
+                        person.Sufiks = line.Value.toString();
+                } else if (tag == u"MIDDLE") {
+                    if (ownName) {
+                        person.Imiona += QLatin1Char(' ');
+                        person.Imiona += line.Value;
+                    }
+                } else if (tag == u"SURN") {
+                    if (isMaidenType(type))
+                        person.NazwiskoRodowe = line.Value.toString();
+                    else if (ownName)
+                        person.Nazwisko = line.Value.toString();
+                } else if (tag == u"_MARNM" || tag == u"_MAR") {
+                    if (ownName) {
+                        person.NazwiskoPoMezu = line.Value.toString();
+                        person.MaNazwiskoPoMezu = true;
+                    }
+                } else if (tag == u"SOUR") {
+                    person.Odwolania.push_back(readCitation(i, citationLabel));
+                }
+            }
+        }
+
+        person.OstatniaLinia = i - 1;
+        reportCutOff(i, person.Nazwa, person.PierwszaLinia);
+        person.SplitName(AgelongTree);
+        person.DataUr = ConvertDate(person.DataUr);
+        person.DataChrztu = ConvertDate(person.DataChrztu);
+        person.DataZg = ConvertDate(person.DataZg);
+        person.DataPochowku = ConvertDate(person.DataPochowku);
+        for (_event& event : person.Zdarzenia)
+            event.Data = ConvertDate(event.Data);
+        Osoby.push_back(std::move(person));
+    }
+    ReportProgress(1, -10);
+}

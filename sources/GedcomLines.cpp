@@ -1,0 +1,224 @@
+// The line machinery of the GEDCOM reader: splitting a line into level, tag
+// and value, continuation lines, and the forward scans below a line.
+#include "sources/GedcomReader.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr char16_t kConc[] = u"CONC";
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// Tags whose values are running text: their blanks at either end count.
+bool isTextTag(QStringView tag) { return tag == u"NOTE" || tag == u"TEXT" || tag == u"CONC" || tag == u"CONT"; }
+
+qsizetype firstBlank(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isBlank(text[i]))
+            return i;
+    return -1;
+}
+
+// A level is one or two digits: a wrapped text line that happens to begin
+// with a year or another number is not taken for a level.
+bool readLevel(QStringView text, int& level) {
+    if (text.isEmpty() || text.size() > 2)
+        return false;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    level = value;
+    return true;
+}
+
+// Lines of a list split one after another, for the scans over a list that is
+// not the reader's own.
+class SequentialSplit {
+public:
+    SequentialSplit(const QStringList& lines, const std::function<GedcomReader::Line(QStringView)>& split)
+        : lines_(lines), split_(split) {}
+    const GedcomReader::Line* operator()(int i) {
+        if (i < 0 || i >= lines_.size())
+            return nullptr;
+        line_ = split_(lines_.at(i));
+        return &line_;
+    }
+
+private:
+    const QStringList& lines_;
+    std::function<GedcomReader::Line(QStringView)> split_;
+    GedcomReader::Line line_;
+};
+
+template <typename LineAt>
+QStringView findSubTag(LineAt&& at, int start, int stopLevel, QStringView tag) {
+    for (int i = start;; ++i) {
+        const GedcomReader::Line* line = at(i);
+        if (!line)
+            return {};
+        if (line->Level < 0)
+            continue;
+        if (line->Tag == tag)
+            return line->Value;
+        if (stopLevel >= line->Level)
+            return {};
+    }
+}
+
+template <typename LineAt>
+QString readNote(LineAt&& at, int start, int stopLevel, int noteLevel) {
+    bool collecting = false;
+    QString text;
+    for (int i = start;; ++i) {
+        const GedcomReader::Line* line = at(i);
+        if (!line)
+            return text;
+        if (line->Level < 0)
+            continue;
+        if (!collecting && line->Tag == u"NOTE" && line->Level == noteLevel) {
+            text = line->Value.toString();
+            collecting = true;
+        } else if (collecting) {
+            if (line->Tag == u"CONC")
+                text += line->Value;
+            else if (line->Tag == u"CONT")
+                text = GedcomJoin(text, kCrLf, line->Value.toString());
+            else
+                return text;
+        } else if (stopLevel >= line->Level) {
+            return text;
+        }
+    }
+}
+
+}  // namespace
+
+QString GedcomJoin(const QString& first, const QString& separator, const QString& second) {
+    if (first.isEmpty())
+        return second;
+    if (second.isEmpty())
+        return first;
+    return first + separator + second;
+}
+
+GedcomReader::Line GedcomReader::splitInto(QStringView text, SplitMemory& memory, bool& agelongTree) {
+    Line out;
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    const QStringView line = text.mid(start);
+    if (line.trimmed().isEmpty())
+        return out;  // -2: nothing to read
+    const qsizetype blank = firstBlank(line);
+    int level = 0;
+    if (blank > 0 && readLevel(line.left(blank), level)) {
+        QStringView rest = line.mid(blank + 1);
+        while (!rest.isEmpty() && isBlank(rest.front()))
+            rest = rest.mid(1);
+        const qsizetype tagEnd = firstBlank(rest);
+        out.Level = level;
+        out.Tag = tagEnd < 0 ? rest.trimmed() : rest.left(tagEnd);
+        // Text is taken exactly as written after the one blank that follows
+        // the tag, so that words split across CONC lines keep their blank.
+        const QStringView value = tagEnd < 0 ? QStringView() : rest.mid(tagEnd + 1);
+        out.Value = level > 0 && isTextTag(out.Tag) ? value : value.trimmed();
+        if (out.Tag == u"SOUR" && out.Value == u"AgelongTree")
+            agelongTree = true;
+        memory.level = level;
+        memory.tag = out.Tag;
+        return out;
+    }
+    // A line without a level continues the one before: wrapped text of a
+    // NOTE or TEXT (or of a record's head line) is appended to it, any other
+    // tag is repeated.
+    if (memory.level < 0) {
+        out.Level = -1;
+        out.Value = line.trimmed();
+        return out;
+    }
+    if (memory.level == 0 || memory.tag == u"TEXT" || memory.tag == u"NOTE") {
+        memory.level += 1;
+        memory.tag = QStringView(kConc);
+    }
+    out.Level = memory.level;
+    out.Tag = memory.tag;
+    out.Value = isTextTag(out.Tag) ? line : line.trimmed();
+    return out;
+}
+
+void GedcomReader::SplitLine(const QString& line, QString& level, QString& tag, QString& value) {
+    value.clear();
+    SplitMemory memory{memoryLevel_, QStringView(memoryTag_)};
+    const Line split = splitInto(line, memory, AgelongTree);
+    if (split.Level == -2)
+        return;  // an empty line keeps what the caller had
+    level = QString::number(split.Level);
+    tag = split.Tag.toString();
+    value = split.Value.toString();
+    memoryLevel_ = memory.level;
+    memoryTag_ = memory.tag.toString();
+}
+
+QString GedcomReader::FindSubTagValue(const QStringList& lines, int start, int stopLevel, const QString& tag) {
+    SplitMemory memory{memoryLevel_, QStringView(memoryTag_)};
+    SequentialSplit at(lines, [&](QStringView l) { return splitInto(l, memory, AgelongTree); });
+    return findSubTag(at, start, stopLevel, tag).toString();
+}
+
+QString GedcomReader::ReadNoteText(const QStringList& lines, int start, int stopLevel, int noteLevel) {
+    SplitMemory memory{memoryLevel_, QStringView(memoryTag_)};
+    SequentialSplit at(lines, [&](QStringView l) { return splitInto(l, memory, AgelongTree); });
+    return readNote(at, start, stopLevel, noteLevel);
+}
+
+void GedcomReader::ensureSplit() {
+    // The copy shares the strings of Linie; any change to Linie detaches it
+    // from the copy, so the views below never dangle and a change is seen.
+    if (splitLines_.constData() == Linie.constData() && qsizetype(split_.size()) == Linie.size())
+        return;
+    splitLines_ = Linie;
+    split_.clear();
+    split_.reserve(size_t(splitLines_.size()));
+    SplitMemory memory;
+    for (const QString& line : std::as_const(splitLines_)) {
+        split_.push_back(splitInto(line, memory, AgelongTree));
+        if (split_.back().Level == -1)
+            reportProblem(QStringLiteral("Error GEDCOM! ") + QStringLiteral(" line: ") +
+                          QString::number(split_.size() - 1));
+    }
+}
+
+QStringView GedcomReader::child(int i, QStringView tag) const {
+    const int level = split_[size_t(i)].Level;
+    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
+        const Line& line = split_[j];
+        if (line.Level < 0)
+            continue;
+        if (line.Level <= level)
+            break;
+        if (line.Level == level + 1 && line.Tag == tag)
+            return line.Value;
+    }
+    return {};
+}
+
+QStringView GedcomReader::below(int i, QStringView tag) const {
+    const auto at = [this](int j) { return j < int(split_.size()) ? &split_[size_t(j)] : nullptr; };
+    return findSubTag(at, i + 1, split_[size_t(i)].Level, tag);
+}
+
+QString GedcomReader::noteAt(int i, int noteLevel) const {
+    const auto at = [this](int j) { return j < int(split_.size()) ? &split_[size_t(j)] : nullptr; };
+    const QString text = readNote(at, i, noteLevel - 1, noteLevel);
+    // A note given as a reference stands for the text of that note record.
+    if (text.size() > 2 && text.startsWith(QLatin1Char('@')) && text.endsWith(QLatin1Char('@')))
+        return NoteTextByXref(text);
+    return text;
+}
+
+QString GedcomReader::noteBelow(int i) const { return noteAt(i + 1, split_[size_t(i)].Level + 1); }
+
+QString GedcomReader::noteLine(int i) const { return noteAt(i, split_[size_t(i)].Level); }

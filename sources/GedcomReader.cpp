@@ -1,0 +1,111 @@
+#include "sources/GedcomReader.h"
+
+#include "platform/MessageService.h"
+
+namespace {
+
+// At most this many problems are listed in the message; the rest are counted.
+constexpr int kListedProblems = 20;
+
+}  // namespace
+
+GedcomReader& GlobalGedcomReader() {
+    static GedcomReader reader;
+    return reader;
+}
+
+GedcomReader::GedcomReader() { InitEventTable(); }
+
+void GedcomReader::Clear() {
+    Osoby.clear();
+    Rodziny.clear();
+    Zrodla.clear();
+    Obrazy.clear();
+    Notatki.clear();
+    mediaObjects_.clear();
+    invalidateIndexes();
+}
+
+void GedcomReader::invalidateIndexes() {
+    sourceIndex_.valid = pictureIndex_.valid = noteIndex_.valid = individualIndex_.valid = false;
+}
+
+void GedcomReader::Parse() {
+    Bledy.clear();
+    LiczbaLinii = int(Linie.size());
+    ReportProgress(1, 0);
+    ReportProgress(2, 0);
+    ReportProgress(3, 0);
+    ensureSplit();
+    ReadNotes();
+    ReadMediaObjects();
+    ReadIndividuals();
+    ReadFamilies();
+    ReadSources();
+    ReadPictures();
+    if (PokazBledy && !Bledy.isEmpty()) {
+        QStringList shown = Bledy.mid(0, kListedProblems);
+        if (Bledy.size() > kListedProblems)
+            shown << QStringLiteral("(+%1)").arg(Bledy.size() - kListedProblems);
+        Msg::ShowError(shown.join(QLatin1Char('\n')));
+    }
+}
+
+void GedcomReader::ReportProgress(int phase, int position) {
+    FazaPostepu = phase;
+    PozycjaPostepu = position == -10 ? LiczbaLinii : position;
+    if (ObserwatorPostepu)
+        ObserwatorPostepu(phase, PozycjaPostepu, LiczbaLinii);
+}
+
+void GedcomReader::reportProblem(const QString& text) { Bledy << text; }
+
+void GedcomReader::reportCutOff(int end, const QString& name, int firstLine) {
+    // The record runs to the end of the file: what was read is kept, and the
+    // user learns that the file is not complete.
+    if (end >= int(split_.size()))
+        reportProblem(QStringLiteral("Error GEDCOM! ") + name + QStringLiteral(" line: ") + QString::number(firstLine));
+}
+
+// --- Lookups: each index maps an xref to the first record that has it and is
+// rebuilt when its vector has changed size or storage, or after Clear.
+
+template <typename Record>
+int GedcomReader::lookupXref(XrefIndex& index, const std::vector<Record>& records, const QString& xref) {
+    if (!index.valid || index.indexed != records.size() || index.storage != records.data()) {
+        index.byXref.clear();
+        index.byXref.reserve(qsizetype(records.size()));
+        for (size_t i = records.size(); i-- > 0;)
+            index.byXref.insert(records[i].Xref, int(i));
+        index.indexed = records.size();
+        index.storage = records.data();
+        index.valid = true;
+    }
+    return index.byXref.value(xref, -1);
+}
+
+int GedcomReader::FindSourceIdByXref(const QString& xref) const {
+    const int i = lookupXref(sourceIndex_, Zrodla, xref);
+    return i < 0 ? -1 : Zrodla[size_t(i)].ID;
+}
+
+const _PICTURE* GedcomReader::FindPictureByXref(const QString& xref) const {
+    const int i = lookupXref(pictureIndex_, Obrazy, xref);
+    return i < 0 ? nullptr : &Obrazy[size_t(i)];
+}
+
+const _NOTE* GedcomReader::FindNoteByXref(const QString& xref) const {
+    const int i = lookupXref(noteIndex_, Notatki, xref);
+    return i < 0 ? nullptr : &Notatki[size_t(i)];
+}
+
+QString GedcomReader::NoteTextByXref(const QString& xref) const {
+    const _NOTE* note = FindNoteByXref(xref);
+    return note ? note->Tekst : QString();
+}
+
+int GedcomReader::FindIndividualByXref(const QString& xref) const {
+    if (xref.isEmpty())
+        return -1;
+    return lookupXref(individualIndex_, Osoby, xref);
+}

@@ -1,0 +1,197 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <functional>
+#include <vector>
+
+#include "sources/GedcomRecords.h"
+
+// Joins two texts with a separator; an empty one is left out with its
+// separator. Every multi-line text of the reader is joined with CR LF.
+QString GedcomJoin(const QString& first, const QString& separator, const QString& second);
+
+// Reads one GEDCOM 5.5 / 5.5.1 file into plain records (individuals,
+// families, sources, notes and "Picture" records). It does not interpret
+// relationships: the conversions into the genealogy model and into the
+// family database read the record vectors afterwards.
+//
+// Use: Clear, LoadFile, (optionally change Linie), Parse, then read the
+// vectors; they stay filled until the next Clear. The program has one
+// reader, GlobalGedcomReader().
+class GedcomReader {
+public:
+    GedcomReader();
+    GedcomReader(const GedcomReader&) = delete;
+    GedcomReader& operator=(const GedcomReader&) = delete;
+
+    // --- Reading
+    // Empties the five record vectors; the lines, labels and exporter flag
+    // stay.
+    void Clear();
+    // Reads the file into Linie. The text is decoded by its byte-order mark
+    // (UTF-8, UTF-16) or else by the header's CHAR line: UTF-8, ANSEL, a
+    // named code page, and for ANSI, ASCII, any other value or no CHAR line
+    // the Polish Windows code page (a file whose bytes are valid UTF-8 with
+    // non-ASCII letters is read as UTF-8 whatever it declares). Control
+    // characters become "?" (tabs blanks), leading blanks and blank lines
+    // are dropped; in files with bare LF line ends a line that does not
+    // begin with a level number continues the previous one. False, with
+    // TekstBledu and an empty Linie, when the file cannot be read or does not
+    // begin with a level-0 line.
+    bool LoadFile(const QString& path);
+    // Reads the records of Linie, appending to the vectors: notes first (so
+    // that NOTE references resolve), then media objects, individuals,
+    // families, sources and pictures. Problems (a record cut off by the end
+    // of the file, a line without a level before any record) are collected
+    // in Bledy and, with PokazBledy, shown in one message; what was read of
+    // a cut-off record is kept.
+    void Parse();
+
+    // --- Line machinery (over any list of lines, for the header list of the
+    // GEDCOM import)
+    // Splits a line into level (decimal text), tag and value. The head line
+    // of a record gives level "0", the xref as tag and the record type as
+    // value. Values are trimmed, except those of NOTE, TEXT, CONC and CONT,
+    // which are the text after the tag's one delimiter as written (a word
+    // split over CONC lines keeps its blank). A line that does not begin with a level of one or two digits
+    // continues the previous line split: its value is the whole line, with
+    // the level and tag of that line, except that after NOTE or TEXT (or a
+    // level-0 line) it becomes a CONC one level deeper. An empty line leaves
+    // level and tag as passed in, with an empty value.
+    void SplitLine(const QString& line, QString& level, QString& tag, QString& value);
+    // The value of the first line from `start` on whose tag is `tag`, looking
+    // no further than the first line whose level is at most `stopLevel`
+    // (which is itself still tested); "" when none.
+    QString FindSubTagValue(const QStringList& lines, int start, int stopLevel, const QString& tag);
+    // The first NOTE at `noteLevel` from `start` on with its CONC / CONT
+    // lines (CONC appended directly, CONT after CR LF), stopping at a line of
+    // level at most `stopLevel` before the note; "" when none. A note given
+    // as an xref is returned as that xref.
+    QString ReadNoteText(const QStringList& lines, int start, int stopLevel, int noteLevel);
+    // Stores phase and position (-10: all lines) and tells the observer.
+    // Phases: 1 individuals, 2 families, 3 pictures, 4 sources, 5 notes.
+    void ReportProgress(int phase, int position);
+
+    // --- The passes of Parse (each appends to its vector)
+    void ReadNotes();
+    void ReadMediaObjects();
+    void ReadIndividuals();
+    void ReadFamilies();
+    void ReadSources();
+    void ReadPictures();
+
+    // --- Dates and tables
+    // A GEDCOM date phrase as the program's date text: "DD-MM-YYYY",
+    // "MM-YYYY" or "YYYY", after "około", "przed", "po", "od" or "do", or
+    // two dates joined by " - " (FROM ... TO, BET ... AND). Other phrases
+    // come back upper-cased; a four-character phrase that is not a year
+    // gives "".
+    static QString ConvertDate(const QString& phrase);
+    void InitEventTable();
+    void AddEventTag(const QString& tag, const QString& label);
+    // Exact, case-sensitive lookups in the extra event table.
+    bool IsEventTag(QStringView tag) const;
+    QString EventTagLabel(QStringView tag) const;
+    // The Polish label of a header tag, or the tag itself.
+    static QString HeaderTagLabel(const QString& tag);
+    // A FILE value as a path: kept when it names an existing file, else the
+    // same path under the GEDCOM file's folder when that exists, else as
+    // read. "" for "".
+    QString ResolveMediaFile(const QString& value) const;
+
+    // --- Lookups by exact xref (the first record wins)
+    // The ID field of the source record, -1 when none.
+    int FindSourceIdByXref(const QString& xref) const;
+    const _PICTURE* FindPictureByXref(const QString& xref) const;
+    const _NOTE* FindNoteByXref(const QString& xref) const;
+    QString NoteTextByXref(const QString& xref) const;
+    // Position of the individual in Osoby, -1 when none or for "".
+    int FindIndividualByXref(const QString& xref) const;
+
+    // --- State
+    _gedcom_events TabelaZdarzen;  // the 19 extra event tags with their labels
+    QString NazwaPliku;            // file last loaded
+    // Optional: (phase, position, line count) while the passes run.
+    std::function<void(int phase, int position, int lineCount)> ObserwatorPostepu;
+    // Labels given to citations below these events (the GEDCOM import sets
+    // its own before every import).
+    QString EtykietaMalzenstwa = QStringLiteral("dot. małżeństwa");        // MARR
+    QString EtykietaZareczyn = QStringLiteral("dot. zaręczyn");            // ENGA
+    QString EtykietaAnulowania = QStringLiteral("dot. anulowania związku");  // ANUL
+    QString EtykietaRozwodu = QStringLiteral("dot. rozwodu");              // DIV
+    QString EtykietaUrodzenia = QStringLiteral("dot. urodzenia");          // BIRT
+    QString EtykietaChrztu = QStringLiteral("dot. chrztu");                // BAPM, BAPTISM, CHR
+    QString EtykietaZgonu = QStringLiteral("dot. zgonu");                  // DEAT
+    QString EtykietaPochowku = QStringLiteral("dot. pochówku");            // BURI
+    QString EtykietaAdopcji = QStringLiteral("dot. adopcji");              // ADOPT
+    int LiczbaLinii = 0;
+    int FazaPostepu = 0;
+    int PozycjaPostepu = 0;
+    std::vector<_Osoba> Osoby;
+    std::vector<_Fam> Rodziny;
+    std::vector<_SOURCE> Zrodla;
+    std::vector<_PICTURE> Obrazy;
+    std::vector<_NOTE> Notatki;
+    QStringList Linie;         // the file's lines after LoadFile
+    bool AgelongTree = false;  // the file was written by AgelongTree (header SOUR)
+    QString Kodowanie;         // how LoadFile decoded the file: "UTF-8", "UTF-16LE", "ANSEL", "WINDOWS-1250", ...
+    QString TekstBledu;        // why LoadFile failed
+    QStringList Bledy;         // problems found by the last Parse
+    bool PokazBledy = true;    // Parse shows Bledy in a message
+
+    // One split line: level -1 for a line without a level that continues
+    // nothing, -2 for an empty line. Views point into the split copy of Linie.
+    struct Line {
+        int Level = -2;
+        QStringView Tag;
+        QStringView Value;
+    };
+
+private:
+    struct SplitMemory {
+        int level = -1;
+        QStringView tag;
+    };
+    static Line splitInto(QStringView line, SplitMemory& memory, bool& agelongTree);
+    void ensureSplit();
+    void reportProblem(const QString& text);
+
+    // Record parts shared by the passes (i: index of the line in split_).
+    QStringView child(int i, QStringView tag) const;
+    QStringView below(int i, QStringView tag) const;
+    QString noteBelow(int i) const;
+    QString noteLine(int i) const;
+    QString noteAt(int i, int noteLevel) const;
+    _ODWOLANIE readCitation(int i, const QString& label) const;
+    _Multimedia readMediaLink(int i) const;
+    _event readExtraEvent(int i) const;
+    // A record whose body ended at `end` without a level-0 line is reported
+    // with `name` and the index of its first line.
+    void reportCutOff(int end, const QString& name, int firstLine);
+
+    QStringList splitLines_;  // the lines split_ points into
+    std::vector<Line> split_;
+    int memoryLevel_ = -1;    // level and tag of the last line SplitLine split
+    QString memoryTag_;
+
+    QHash<QString, _Multimedia> mediaObjects_;  // level-0 OBJE records by xref
+
+    struct XrefIndex {
+        QHash<QString, int> byXref;
+        size_t indexed = 0;
+        const void* storage = nullptr;
+        bool valid = false;
+    };
+    template <typename Record>
+    static int lookupXref(XrefIndex& index, const std::vector<Record>& records, const QString& xref);
+    void invalidateIndexes();
+    mutable XrefIndex sourceIndex_;
+    mutable XrefIndex pictureIndex_;
+    mutable XrefIndex noteIndex_;
+    mutable XrefIndex individualIndex_;
+};
+
+// The program's one GEDCOM reader.
+GedcomReader& GlobalGedcomReader();

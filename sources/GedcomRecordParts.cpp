@@ -1,0 +1,121 @@
+// Parts that individuals and families share: citations, media links, further
+// events, and where a media file is.
+#include <QFileInfo>
+
+#include "core/TextConversion.h"
+#include "sources/GedcomReader.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kDepths = 16;  // levels below a citation that are tracked
+
+bool isXref(QStringView value) { return value.size() > 2 && value.startsWith(u'@') && value.endsWith(u'@'); }
+
+}  // namespace
+
+_ODWOLANIE GedcomReader::readCitation(int i, const QString& label) const {
+    const Line& head = split_[size_t(i)];
+    const int level = head.Level;
+    _ODWOLANIE citation;
+    citation.Zrodlo = head.Value.toString();
+    citation.Jakosc = 0;
+    if (level == 2)
+        citation.Zdarzenie = label;
+
+    // CONC / CONT lines continue the field their parent line filled: the
+    // citation line itself and TEXT lines continue the text, PAGE the page.
+    QString* filled[kDepths] = {&citation.Tekst};
+    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
+        const Line& line = split_[j];
+        if (line.Level < 0)
+            continue;
+        if (line.Level <= level)
+            break;
+        const int depth = line.Level - level;
+        QString* field = nullptr;
+        if (line.Tag == u"CONC" || line.Tag == u"CONT") {
+            if (QString* parent = depth - 1 < kDepths ? filled[depth - 1] : nullptr) {
+                if (line.Tag == u"CONC")
+                    *parent += line.Value;
+                else
+                    *parent = GedcomJoin(*parent, kCrLf, line.Value.toString());
+            }
+            continue;  // a continuation fills nothing of its own
+        }
+        if (line.Tag == u"PAGE") {
+            citation.Strona = line.Value.toString();
+            field = &citation.Strona;
+        } else if (line.Tag == u"EVEN") {
+            citation.Zdarzenie = line.Value.toString();
+        } else if (line.Tag == u"DATE" && depth == 2) {
+            citation.Data = ConvertDate(line.Value.toString());
+        } else if (line.Tag == u"TEXT" && depth <= 2) {
+            // Several TEXT lines (and the TEXT of an inline source, one level
+            // higher) are all kept.
+            citation.Tekst = GedcomJoin(citation.Tekst, kCrLf, line.Value.toString());
+            field = &citation.Tekst;
+        } else if (line.Tag == u"QUAY") {
+            int quality = 0;
+            if (TryStrToInt(line.Value.toString(), quality))
+                citation.Jakosc = quality;
+        }
+        if (depth < kDepths)
+            filled[depth] = field;
+    }
+    return citation;
+}
+
+_Multimedia GedcomReader::readMediaLink(int i) const {
+    _Multimedia link;
+    // GEDCOM 5.5.1 puts FORM below FILE, 5.5 beside it.
+    link.Format = child(i, u"FORM").toString();
+    if (link.Format.isEmpty())
+        link.Format = below(i, u"FORM").toString();
+    link.Tytul = child(i, u"TITL").toString();
+    QString file = child(i, u"FILE").toString();
+    link.Notatka = noteBelow(i);
+
+    // A link to a level-0 OBJE record takes what it does not give itself
+    // from that record.
+    const QStringView value = split_[size_t(i)].Value;
+    if (file.isEmpty() && isXref(value)) {
+        const auto object = mediaObjects_.constFind(value.toString());
+        if (object != mediaObjects_.constEnd()) {
+            file = object->Plik;
+            if (link.Format.isEmpty())
+                link.Format = object->Format;
+            if (link.Tytul.isEmpty())
+                link.Tytul = object->Tytul;
+            if (link.Notatka.isEmpty())
+                link.Notatka = object->Notatka;
+        }
+    }
+    link.Plik = ResolveMediaFile(file);
+    return link;
+}
+
+_event GedcomReader::readExtraEvent(int i) const {
+    const Line& line = split_[size_t(i)];
+    _event event;
+    event.Tag = line.Tag.toString();
+    event.Typ = child(i, u"TYPE").toString();
+    event.Etykieta = line.Tag == u"EVEN" && !event.Typ.isEmpty() ? event.Typ : EventTagLabel(line.Tag);
+    event.Data = child(i, u"DATE").toString();  // converted with the record's other dates
+    event.Miejsce = child(i, u"PLAC").toString();
+    event.Notatka = noteBelow(i);
+    return event;
+}
+
+QString GedcomReader::ResolveMediaFile(const QString& value) const {
+    if (value.isEmpty())
+        return QString();
+    if (QFileInfo::exists(value))
+        return value;
+    // Paths written on Windows, relative to the GEDCOM file's folder.
+    QString relative = value;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = QFileInfo(NazwaPliku).absolutePath();
+    const QString candidate = folder + QLatin1Char('/') + relative;
+    return QFileInfo::exists(candidate) ? candidate : value;
+}

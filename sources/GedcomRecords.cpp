@@ -1,0 +1,60 @@
+#include "sources/GedcomRecords.h"
+
+#include "sources/GedcomReader.h"
+
+namespace {
+
+QString trimmedRight(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+}  // namespace
+
+void _Osoba::SplitName() { SplitName(GlobalGedcomReader().AgelongTree); }
+
+void _Osoba::SplitName(bool agelongTree) {
+    // "Given /Surname/ Suffix": the parts that no GIVN, SURN or NSFX line gave
+    // are taken from the name (a GIVN line alone must not cost the surname).
+    const qsizetype slash = Nazwa.indexOf(QLatin1Char('/'));
+    if ((Nazwisko.isEmpty() || Imiona.isEmpty()) && slash >= 0) {
+        const bool bothMissing = Nazwisko.isEmpty() && Imiona.isEmpty();
+        if (Imiona.isEmpty())
+            Imiona = trimmedRight(Nazwa.left(slash));
+        const QString after = Nazwa.mid(slash + 1);
+        const qsizetype closing = after.indexOf(QLatin1Char('/'));
+        if (Nazwisko.isEmpty())
+            Nazwisko = (closing < 0 ? after : after.left(closing)).trimmed();
+        const QString suffix = closing < 0 ? QString() : after.mid(closing + 1).trimmed();
+        if (bothMissing && !suffix.isEmpty())
+            Sufiks = suffix;
+    }
+    if (NazwiskoRodowe.isEmpty())
+        NazwiskoRodowe = Nazwisko;
+
+    // AgelongTree writes "Given /Surname (Maiden)/"; its layout replaces the
+    // above whole.
+    if (agelongTree) {
+        const qsizetype slash = Nazwa.indexOf(QLatin1Char('/'));
+        if (slash < 0 || Nazwa == QLatin1String("//")) {
+            Nazwisko.clear();
+            Imiona.clear();
+            NazwiskoRodowe.clear();
+            return;
+        }
+        Imiona = Nazwa.left(slash).trimmed();
+        const QString rest = Nazwa.mid(slash + 1, 1000);
+        const qsizetype open = rest.indexOf(QLatin1Char('('));
+        if (open >= 0) {
+            Nazwisko = rest.left(open).trimmed();
+            const qsizetype close = rest.indexOf(QLatin1Char(')'), open + 1);
+            NazwiskoRodowe = close < 0 ? QString() : rest.mid(open + 1, close - open - 1);
+        } else {
+            NazwiskoRodowe.clear();
+            const qsizetype closing = rest.indexOf(QLatin1Char('/'));
+            Nazwisko = closing < 0 ? QString() : rest.left(closing);
+        }
+    }
+}

@@ -1,0 +1,79 @@
+// The GEDCOM reader's fixed tables: further event tags with their Polish
+// labels, and the labels of header tags shown by the GEDCOM import.
+#include <utility>
+
+#include "sources/GedcomReader.h"
+
+void GedcomReader::InitEventTable() {
+    TabelaZdarzen.clear();
+    AddEventTag(QStringLiteral("ADOP"), QStringLiteral("Adopcja"));
+    AddEventTag(QStringLiteral("BARM"), QStringLiteral("Bar micwa"));
+    AddEventTag(QStringLiteral("BASM"), QStringLiteral("Bat micwa"));
+    AddEventTag(QStringLiteral("BLES"), QStringLiteral("Błogosławieństwo"));
+    AddEventTag(QStringLiteral("CENS"), QStringLiteral("Spis ludności"));
+    AddEventTag(QStringLiteral("CONF"), QStringLiteral("Bierzmowanie"));
+    AddEventTag(QStringLiteral("EVEN"), QStringLiteral("Zadarzenie"));
+    AddEventTag(QStringLiteral("EMIG"), QStringLiteral("Emigracja"));
+    AddEventTag(QStringLiteral("GRAD"), QStringLiteral("Ukończenie szkoły"));
+    AddEventTag(QStringLiteral("IMMI"), QStringLiteral("Imigracja"));
+    AddEventTag(QStringLiteral("NATU"), QStringLiteral("Naturalizacja"));
+    AddEventTag(QStringLiteral("ORDN"), QStringLiteral("Wyświęcenie"));
+    AddEventTag(QStringLiteral("RETI"), QStringLiteral("Przejście na emeryturę"));
+    AddEventTag(QStringLiteral("PROB"), QStringLiteral("Zatwierdzenie testamentu"));
+    AddEventTag(QStringLiteral("WILL"), QStringLiteral("Testament"));
+    AddEventTag(QStringLiteral("MARB"), QStringLiteral("Zapowiedzi"));
+    AddEventTag(QStringLiteral("MARC"), QStringLiteral("Umowa małżeńska"));
+    AddEventTag(QStringLiteral("MARL"), QStringLiteral("MARR LICENSE"));
+    AddEventTag(QStringLiteral("MARS"), QStringLiteral("Intercyza"));
+}
+
+void GedcomReader::AddEventTag(const QString& tag, const QString& label) { TabelaZdarzen.push_back({tag, label}); }
+
+bool GedcomReader::IsEventTag(QStringView tag) const {
+    for (const _gedcom_event& row : TabelaZdarzen)
+        if (row.Tag == tag)
+            return true;
+    return false;
+}
+
+QString GedcomReader::EventTagLabel(QStringView tag) const {
+    for (const _gedcom_event& row : TabelaZdarzen)
+        if (row.Tag == tag)
+            return row.Etykieta;
+    return QString();
+}
+
+QString GedcomReader::HeaderTagLabel(const QString& tag) {
+    static const std::pair<QString, QString> labels[] = {
+        {QStringLiteral("NAME"), QStringLiteral("Nazwa programu")},
+        {QStringLiteral("SOUR"), QStringLiteral("Źródło")},
+        {QStringLiteral("CORP"), QStringLiteral("Producent")},
+        {QStringLiteral("VERS"), QStringLiteral("Wersja")},
+        {QStringLiteral("ADDR"), QStringLiteral("Adres")},
+        {QStringLiteral("ADR1"), QStringLiteral("Adres")},
+        {QStringLiteral("ADR2"), QStringLiteral("Adres")},
+        {QStringLiteral("CITY"), QStringLiteral("Miejscowość")},
+        {QStringLiteral("CTRY"), QStringLiteral("Państwo")},
+        {QStringLiteral("STAE"), QStringLiteral("Woj / stan")},
+        {QStringLiteral("POST"), QStringLiteral("Kod")},
+        {QStringLiteral("PHON"), QStringLiteral("Telefon")},
+        {QStringLiteral("WWW"), QStringLiteral("Adres www")},
+        {QStringLiteral("FAX"), QStringLiteral("Fax")},
+        {QStringLiteral("EMAIL"), QStringLiteral("E-mail")},
+        {QStringLiteral("CONT"), QStringLiteral("     ->")},
+        {QStringLiteral("CONC"), QStringLiteral("     ->")},
+        {QStringLiteral("DEST"), QStringLiteral("Przeznaczenie")},
+        {QStringLiteral("DATE"), QStringLiteral("Data")},
+        {QStringLiteral("TIME"), QStringLiteral("Czas")},
+        {QStringLiteral("FILE"), QStringLiteral("Nazwa pliku")},
+        {QStringLiteral("CHAR"), QStringLiteral("Kodowanie znaków")},
+        {QStringLiteral("LANG"), QStringLiteral("Język")},
+        {QStringLiteral("FORM"), QStringLiteral("Typ pliku")},
+        {QStringLiteral("GEDC"), QStringLiteral("Gedcom")},
+        {QStringLiteral("NOTE"), QStringLiteral("Uwagi")},
+    };
+    for (const auto& [key, label] : labels)
+        if (key == tag)
+            return label;
+    return tag;
+}

@@ -1,0 +1,207 @@
+#include "sources/GedcomText.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include "platform/AnselCodec.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+// The header is never this long; a file without CHAR is not read through.
+constexpr qsizetype kHeaderLimit = 64 * 1024;
+
+bool hasNonAscii(const QByteArray& bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+// Length of the valid UTF-8 sequence at i, 0 when the byte starts none.
+int utf8SequenceAt(const QByteArray& bytes, qsizetype i) {
+    const auto at = [&](qsizetype k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0u; };
+    const unsigned b = at(i);
+    const auto cont = [&](qsizetype k, unsigned low = 0x80, unsigned high = 0xBF) {
+        const unsigned c = at(k);
+        return c >= low && c <= high;
+    };
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xC2 && b <= 0xDF)
+        return cont(i + 1) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        const unsigned low = b == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = b == 0xED ? 0x9F : 0xBF;
+        return cont(i + 1, low, high) && cont(i + 2) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const unsigned low = b == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = b == 0xF4 ? 0x8F : 0xBF;
+        return cont(i + 1, low, high) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// UTF-8 in which stray bytes (a file edited in a one-byte editor) are taken
+// as Windows-1250 letters instead of being lost.
+QString decodeUtf8Mending(const QByteArray& bytes) {
+    if (Platform::IsValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    QString out;
+    out.reserve(bytes.size());
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int length = utf8SequenceAt(bytes, i);
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        out += QString::fromUtf8(bytes.constData() + run, i - run);
+        out += Platform::DecodeCp1250(bytes.mid(i, 1));
+        run = ++i;
+    }
+    out += QString::fromUtf8(bytes.constData() + run, bytes.size() - run);
+    return out;
+}
+
+// A code page named in CHAR in a form iconv knows, "" for any other value.
+QString namedCodePage(const QString& declared) {
+    static const QRegularExpression windows(QStringLiteral("^(?:WINDOWS|CP|MS)-?(125[0-8])$"));
+    static const QRegularExpression iso(QStringLiteral("^ISO[-_ ]?8859[-_ ]?([0-9]{1,2})$"));
+    static const QRegularExpression dos(QStringLiteral("^(?:CP|IBM)-?(437|850|852)$"));
+    if (const auto m = windows.match(declared); m.hasMatch())
+        return QStringLiteral("WINDOWS-") + m.captured(1);
+    if (const auto m = iso.match(declared); m.hasMatch())
+        return QStringLiteral("ISO-8859-") + m.captured(1);
+    if (const auto m = dos.match(declared); m.hasMatch())
+        return QStringLiteral("CP") + m.captured(1);
+    return QString();
+}
+
+}  // namespace
+
+QString DeclaredGedcomCharset(const QByteArray& bytes) {
+    const QByteArray head = bytes.left(kHeaderLimit);
+    qsizetype start = 0;
+    bool first = true;
+    while (start < head.size()) {
+        qsizetype end = start;
+        while (end < head.size() && head[end] != '\r' && head[end] != '\n')
+            ++end;
+        const QByteArray line = head.mid(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 2 && words[0] == "0" && !first)
+            break;  // the header has ended
+        first = false;
+        if (words.size() >= 3 && words[1] == "CHAR")
+            return QString::fromLatin1(words[2]).toUpper();
+    }
+    return QString();
+}
+
+QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset) {
+    const auto found = [charset](const QString& name) {
+        if (charset)
+            *charset = name;
+    };
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        found(QStringLiteral("UTF-8"));
+        return decodeUtf8Mending(bytes.mid(3));
+    }
+    const bool le = bytes.startsWith("\xFF\xFE") || (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0);
+    const bool be = bytes.startsWith("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0);
+    if (le || be) {
+        found(le ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE"));
+        QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const bool mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+        return decoder(mark ? bytes.mid(2) : bytes);
+    }
+
+    const QString declared = DeclaredGedcomCharset(bytes);
+    if (declared == QLatin1String("UTF-8") || declared == QLatin1String("UTF8") ||
+        declared == QLatin1String("UNICODE")) {
+        found(QStringLiteral("UTF-8"));
+        return decodeUtf8Mending(bytes);
+    }
+    if (!hasNonAscii(bytes)) {
+        found(declared.isEmpty() ? QStringLiteral("ASCII") : declared);
+        return QString::fromLatin1(bytes);
+    }
+    if (Platform::IsValidUtf8(bytes)) {
+        found(QStringLiteral("UTF-8"));
+        return QString::fromUtf8(bytes);
+    }
+    if (declared == QLatin1String("ANSEL")) {
+        found(declared);
+        return Platform::DecodeAnsel(bytes);
+    }
+    const QString codePage = namedCodePage(declared);
+    if (!codePage.isEmpty()) {
+        found(codePage);
+        return Platform::DecodeCodePage(bytes, codePage.toLatin1().constData());
+    }
+    found(QStringLiteral("WINDOWS-1250"));
+    return Platform::DecodeCp1250(bytes);
+}
+
+QStringList GedcomTextToLines(const QString& text) {
+    QStringList lines;
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (n > 0 && p[0] == QChar(0xFEFF))
+        i = 1;  // a byte-order mark that survived decoding
+
+    QString current;
+    // Blanks at the end of a line stay: a text split over CONC lines may
+    // need them between its words.
+    const auto endLine = [&] {
+        qsizetype start = 0;
+        while (start < current.size() && current.at(start).isSpace())
+            ++start;
+        if (start < current.size())
+            lines.append(current.mid(start));
+        current.resize(0);
+    };
+    // After a bare LF: does a level number follow?
+    const auto levelFollows = [&](qsizetype k) {
+        while (k < n && (p[k] == QLatin1Char(' ') || p[k] == QLatin1Char('\t')))
+            ++k;
+        qsizetype digits = 0;
+        while (k < n && p[k].isDigit() && p[k].unicode() < 0x80 && digits < 3) {
+            ++k;
+            ++digits;
+        }
+        return digits >= 1 && digits <= 2 && k < n && (p[k] == QLatin1Char(' ') || p[k] == QLatin1Char('\t'));
+    };
+
+    qsizetype run = i;  // start of the plain characters not yet copied
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= 0x20 && c != 0x7F)
+            continue;
+        current.append(p + run, i - run);
+        run = i + 1;
+        if (c == '\r') {
+            endLine();
+            if (i + 1 < n && p[i + 1] == QLatin1Char('\n'))
+                run = ++i + 1;
+        } else if (c == '\n') {
+            // Only a bare LF reaches here; near the end of the text it ends
+            // the line as well.
+            if (i + 2 >= n || levelFollows(i + 1))
+                endLine();
+        } else if (c == '\t') {
+            current.append(QLatin1Char(' '));
+        } else if (c != 0x7F) {
+            current.append(QLatin1Char('?'));
+        }
+    }
+    current.append(p + run, n - run);
+    endLine();
+    return lines;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The bytes of a GEDCOM file as text. A byte-order mark decides (UTF-8,
+// UTF-16 LE/BE); UTF-16 without one is recognised by the zero bytes of its
+// first character. Otherwise the header's CHAR value does: UTF-8 (also
+// "UNICODE" without a mark), ANSEL, a code page named as such (ISO-8859-n,
+// WINDOWS-125n, CP125n, CP852, ...), and the Polish Windows code page for
+// ANSI, ASCII, any other value and a file without CHAR line. Whatever the
+// file declares, bytes that are valid UTF-8 with letters beyond ASCII are
+// read as UTF-8, since no one-byte code page text is. Bytes of a UTF-8 file
+// that are not UTF-8 are read as Windows-1250 letters, so nothing is lost.
+// `charset` receives the name of what was used.
+QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset = nullptr);
+
+// The value of the header's CHAR line, upper-cased; "" when the header has
+// none. Only the header (up to the second level-0 line) is looked at.
+QString DeclaredGedcomCharset(const QByteArray& bytes);
+
+// GEDCOM text as lines: control characters other than line ends become "?"
+// (a tab a blank, DEL is dropped), lines end at CR LF, CR or LF, lose their
+// leading blanks, and blank ones are dropped. A bare LF (not after CR) ends a line only
+// when the next line begins with a level (one or two digits and a blank,
+// blanks before it allowed) or the text ends; otherwise the next line is
+// joined on directly, as programs that break long values with LF expect.
+QStringList GedcomTextToLines(const QString& text);

@@ -1,0 +1,166 @@
+// A GEDCOM file opened as the genealogy model: persons, families and media
+// as the person picker and the publications see them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include "GedcomTestSupport.h"
+#include "sources/VKBaza.h"
+
+namespace {
+
+// Opens the file as the program does; fails the test when it cannot.
+void open(VK_Baza& model, const QString& path) {
+    GlobalGedcomReader().PokazBledy = false;
+    ASSERT_TRUE(model.Open(path, true, QString())) << model.TekstBledu.toStdString();
+    GlobalGedcomReader().PokazBledy = true;
+}
+
+}  // namespace
+
+TEST(GedcomModel, FamilyFile) {
+    VK_Baza model;
+    open(model, GedcomFixture("rodzina.ged"));
+    EXPECT_TRUE(model.IsGedcomSource());
+    ASSERT_EQ(model.PersonCount(), 4);
+
+    const VK_Osoba* jan = model.FindPerson(-1, "@I1@");
+    ASSERT_NE(jan, nullptr);
+    EXPECT_EQ(jan->ID, 1);
+    EXPECT_EQ(jan->Imie, "Jan Józef") << "blanks between given names folded";
+    EXPECT_EQ(jan->Nazwisko, "Kowalski");
+    EXPECT_EQ(jan->Plec, 1);
+    EXPECT_EQ(jan->DataUr.Qualifier, '7');
+    EXPECT_EQ(jan->DataUr.Year(), 1850);
+    EXPECT_EQ(jan->DataZg.ToStorageText(), "#401011900#05051901");
+    EXPECT_EQ(jan->MiejsceUr, "Łódź");
+    EXPECT_EQ(jan->MiejscePochowku, "Cmentarz Rakowicki");
+    EXPECT_TRUE(jan->IsDeceased());
+
+    const VK_Osoba* anna = model.FindPerson(2);
+    EXPECT_EQ(anna->Imie, "Anna Maria");
+    EXPECT_EQ(anna->Nazwisko, "Kowalska") << "the married name";
+    EXPECT_EQ(anna->Rodowe, "Nowak");
+    EXPECT_EQ(anna->Plec, 0);
+    EXPECT_EQ(model.FindPerson(3)->DataUr.ToStorageText(), "#100121880");
+
+    // Both spouses list the family; children keep their order and an
+    // unknown child is left out.
+    ASSERT_EQ(model.Rodziny.size(), 1u);
+    const VK_Rodzina& f = model.Rodziny[0];
+    EXPECT_EQ(f.ID, 5);
+    EXPECT_EQ(f.Maz, 1);
+    EXPECT_EQ(f.Zona, 2);
+    EXPECT_EQ(jan->IdRodzin, std::vector<int>{5});
+    EXPECT_EQ(anna->IdRodzin, std::vector<int>{5});
+    EXPECT_EQ(f.Dzieci, (std::vector<int>{4, 3}));
+    EXPECT_EQ(f.RodzajZwiazku, "Ślub");
+    EXPECT_EQ(f.Typ, 1);
+    EXPECT_EQ(f.DataSlubu.ToStorageText(), "#400001875#00001876");
+    EXPECT_EQ(model.FindParentsFamily(3), &f);
+
+    // The reader keeps the converted IDs.
+    EXPECT_EQ(GlobalGedcomReader().Osoby[3].ID, 4);
+}
+
+TEST(GedcomModel, MediaLinksAndPictures) {
+    GedcomFiles files;
+    const QString path = files.WriteLines(GedcomLines({
+        "0 @P1@ Picture", "1 PATH a.jpg", "0 @P2@ Picture", "1 PATH b.jpg",
+        "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 SEX m",
+        "1 OBJE", "2 FILE akt.pdf", "1 OBJE", "2 FILE foto.jpeg", "1 OBJE", "2 FILE drugie.png",
+        "0 @I2@ INDI", "1 NAME Ewa /Nowak/",
+        "1 OBJE", "2 FORM image/jpeg", "2 FILE skan.tif",
+        "1 PICTURES @P1@, @P404@ @P2@", "2 PRIMARY @P2@",
+        "0 @I3@ INDI", "1 OBJE", "2 FORM IMAGE/JPEG", "2 FILE skan.tif",
+        "0 INDI", "1 NAME Bez /Odnośnika/",
+        "0 @F1@ FAM", "1 HUSB @I404@", "1 WIFE @I2@", "1 CHIL @I3@"}));
+    VK_Baza model;
+    open(model, path);
+    ASSERT_EQ(model.PersonCount(), 3) << "an individual without xref is skipped";
+
+    const VK_Osoba& jan = *model.FindPerson(1);
+    EXPECT_EQ(jan.Plec, 2) << "a lower-case SEX value";
+    EXPECT_EQ(jan.IdMultimediow, (std::vector<int>{2, 3})) << "links after the first picture are dropped";
+    EXPECT_EQ(jan.IdZdjecieDomyslne, 3);
+    EXPECT_EQ(model.FindMedia(3)->Plik, "foto.jpeg");
+    EXPECT_EQ(model.FindMedia(4), nullptr) << "the dropped link's ID belongs to nothing";
+
+    const VK_Osoba& ewa = *model.FindPerson(5);
+    EXPECT_EQ(ewa.IdMultimediow, (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(ewa.IdZdjecieDomyslne, 8) << "PRIMARY wins over the FORM image/jpeg link";
+    EXPECT_EQ(model.FindMedia(8)->Plik, "b.jpg");
+
+    EXPECT_EQ(model.FindPerson(9)->IdZdjecieDomyslne, -1) << "FORM is compared exactly";
+    EXPECT_EQ(model.FindPerson(9)->IdMultimediow, std::vector<int>{10});
+
+    ASSERT_EQ(model.Rodziny.size(), 1u);
+    EXPECT_EQ(model.Rodziny[0].ID, 11);
+    EXPECT_EQ(model.Rodziny[0].Maz, -1);
+    EXPECT_EQ(model.Rodziny[0].Zona, 5);
+    EXPECT_EQ(ewa.IdRodzin, std::vector<int>{11});
+    EXPECT_EQ(model.Rodziny[0].RodzajZwiazku, "");
+    EXPECT_EQ(model.Rodziny[0].Typ, 0);
+}
+
+TEST(GedcomModel, FilesThatCannotBeOpened) {
+    GedcomFiles files;
+    VK_Baza model;
+    EXPECT_FALSE(model.Open(files.Folder() + "/brak.GED", true, QString()));
+    EXPECT_FALSE(model.TekstBledu.isEmpty());
+    EXPECT_EQ(model.PersonCount(), 0);
+    EXPECT_FALSE(model.Open(files.Write("<?xml version=\"1.0\"?><BazaVK8/>", "baza.ged"), true, QString()));
+    EXPECT_TRUE(model.TekstBledu.contains("GEDCOM"));
+    EXPECT_FALSE(model.IsGedcomSource());
+
+    // A file cut off inside a record opens with what it holds, after saying so.
+    ScriptedAnswers answers;
+    EXPECT_TRUE(model.Open(GedcomFixture("cut-off.ged"), true, QString()));
+    EXPECT_EQ(model.PersonCount(), 2);
+    EXPECT_EQ(answers.Texts().size(), 1);
+}
+
+TEST(GedcomModel, SharedSamplesLoadCompletely) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "no shared test data";
+    QDirIterator files(SharedDataPath("gedcom"), {"*.ged"}, QDir::Files, QDirIterator::Subdirectories);
+    int opened = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        ScriptedAnswers answers;
+        VK_Baza model;
+        ASSERT_TRUE(model.Open(path, true, QString())) << path.toStdString();
+        EXPECT_TRUE(answers.Texts().isEmpty()) << path.toStdString();
+        const GedcomReader& reader = GlobalGedcomReader();
+        int individuals = 0;
+        for (const QString& line : reader.Linie)
+            individuals += line.startsWith("0 @") && line.endsWith(" INDI");
+        EXPECT_EQ(model.PersonCount(), individuals) << path.toStdString();
+        ++opened;
+    }
+    EXPECT_GE(opened, 5);
+}
+
+TEST(GedcomModel, SharedSamplesKeepTheirDetails) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "no shared test data";
+    VK_Baza model;
+    open(model, SharedDataPath("gedcom/kennedy/kennedy.ged"));
+    const VK_Osoba* joseph = model.FindPerson(-1, "@I105@");
+    ASSERT_NE(joseph, nullptr);
+    ASSERT_NE(joseph->IdZdjecieDomyslne, -1);
+    const QString photo = model.FindMedia(joseph->IdZdjecieDomyslne)->Plik;
+    EXPECT_EQ(QFileInfo(photo).canonicalFilePath(),
+              QFileInfo(SharedDataPath("gedcom/kennedy/photos/Joseph_Patrick_Kennedy.jpg")).canonicalFilePath())
+        << photo.toStdString();
+
+    open(model, SharedDataPath("gedcom/gramps-sample.ged"));
+    EXPECT_EQ(model.FindPerson(-1, "@I0@")->MiejsceUr, "Löderup, Malmöhus Län, Sweden");
+    EXPECT_EQ(model.PersonCount(), 42);
+    EXPECT_EQ(model.Rodziny.size(), 15u);
+
+    open(model, SharedDataPath("gedcom/EnglishTudorRoyalFamily.ged"));
+    EXPECT_EQ(model.FindPerson(-1, "@I1@")->Nazwisko, "Tudor") << "the first of two names is the person's";
+}

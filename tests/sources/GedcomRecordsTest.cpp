@@ -1,0 +1,254 @@
+// What the record passes read from individuals, families, notes, sources and
+// pictures.
+#include <gtest/gtest.h>
+
+#include "GedcomTestSupport.h"
+
+namespace {
+
+std::unique_ptr<GedcomReader> readRecords(GedcomFiles& files, const QStringList& records) {
+    return ReadGedcom(files.WriteLines(GedcomLines(records)));
+}
+
+}  // namespace
+
+TEST(GedcomRecords, NameParts) {
+    struct Case {
+        QStringList lines;
+        const char* given;
+        const char* surname;
+        const char* suffix;
+        const char* maiden;
+    };
+    const Case cases[] = {
+        {{"1 NAME John /Smith/ Jr"}, "John", "Smith", "Jr", "Smith"},
+        {{"1 NAME John /Smith/"}, "John", "Smith", "", "Smith"},
+        {{"1 NAME John /Smith/", "2 NSFX III"}, "John", "Smith", "III", "Smith"},
+        {{"1 NAME John /Smith/", "2 GIVN Jan"}, "Jan", "Smith", "", "Smith"},  // missing parts from NAME
+        {{"1 NAME John /Smith/", "2 SURN Kowalski"}, "John", "Kowalski", "", "Kowalski"},
+        {{"1 NAME Anna /Kowalska/", "1 NAME Anna Nowak", "2 TYPE MAIDEN"}, "Anna", "Kowalska", "", "Anna Nowak"},
+        {{"1 NAME Anna /Kowalska/", "1 NAME /Nowak/", "2 TYPE maiden", "2 SURN Nowak"}, "Anna", "Kowalska", "", "Kowalska"},
+        {{"1 NAME Anna /Kowalska/", "2 TYPE birth"}, "Anna", "Kowalska", "", "Kowalska"},
+        // A second name without a type is another name, not the person's.
+        {{"1 NAME Henry /Tudor/", "2 SURN Tudor", "1 NAME Henry /VII Tudor/", "2 SURN VII Tudor"}, "Henry", "Tudor", "",
+         "Tudor"},
+        {{"1 NAME Jan", "2 GIVN Jan", "2 MIDDLE Paweł"}, "Jan Paweł", "", "", ""},
+    };
+    GedcomFiles files;
+    for (const Case& c : cases) {
+        auto reader = readRecords(files, QStringList{"0 @I1@ INDI"} + c.lines);
+        ASSERT_EQ(reader->Osoby.size(), 1u) << c.lines.join(" | ").toStdString();
+        const _Osoba& p = reader->Osoby[0];
+        const std::string where = c.lines.join(" | ").toStdString();
+        EXPECT_EQ(p.Imiona, QString::fromUtf8(c.given)) << where;
+        EXPECT_EQ(p.Nazwisko, c.surname) << where;
+        EXPECT_EQ(p.Sufiks, c.suffix) << where;
+        EXPECT_EQ(p.NazwiskoRodowe, c.maiden) << where;
+    }
+}
+
+TEST(GedcomRecords, IndividualEventsAndDetails) {
+    GedcomFiles files;
+    auto reader = readRecords(files, {
+        "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "2 _MARNM Nowak", "1 SEX M",
+        "1 BIRT", "2 SOUR @S1@", "3 DATA", "4 DATE 2 FEB 1851", "2 DATE 1 JAN 1850", "2 PLAC Łódź",
+        "2 NOTE Urodzony", "3 CONC  w domu",
+        "1 CHR", "2 DATE 5 JAN 1850", "2 GODFATHER Piotr",
+        "1 DEAT", "2 CAUS Gruźlica",
+        "1 EMIG", "2 DATE ABT 1880", "2 PLAC Hamburg",
+        "1 EVEN", "2 TYPE Przeprowadzka",
+        "1 cens",
+        "1 ADDR ul. Długa 5", "2 CITY Gdańsk", "2 POST 80-001",
+        "1 ADOPT", "2 FAMC @F9@",
+        "1 OCCU Kowal", "1 RELI rzymskokatolickie"});
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    const _Osoba& p = reader->Osoby[0];
+    EXPECT_EQ(p.DataUr, "01-01-1850") << "the event's own DATE, not its citation's";
+    EXPECT_EQ(p.MiejsceUr, "Łódź");
+    EXPECT_EQ(p.NotatkaUr, "Urodzony w domu");
+    EXPECT_EQ(p.DataChrztu, "05-01-1850");
+    EXPECT_EQ(p.Chrzestni, "Piotr");
+    EXPECT_TRUE(p.Zmarla);
+    EXPECT_EQ(p.PrzyczynaZgonu, "Gruźlica");
+    EXPECT_TRUE(p.MaNazwiskoPoMezu);
+    EXPECT_EQ(p.NazwiskoPoMezu, "Nowak");
+    ASSERT_EQ(p.Zdarzenia.size(), 2u) << "a lower-case tag is not an event";
+    EXPECT_EQ(p.Zdarzenia[0].Etykieta, "Emigracja");
+    EXPECT_EQ(p.Zdarzenia[0].Data, "około 1880") << "extra events' dates are converted too";
+    EXPECT_EQ(p.Zdarzenia[0].Miejsce, "Hamburg");
+    EXPECT_EQ(p.Zdarzenia[1].Etykieta, "Przeprowadzka");
+    EXPECT_EQ(p.Adres.Ulica, "ul. Długa 5");
+    EXPECT_EQ(p.Adres.Miasto, "Gdańsk");
+    EXPECT_EQ(p.Adres.KodPocztowy, "80-001");
+    EXPECT_EQ(p.RodzinaAdopcyjna, "@F9@");
+    EXPECT_EQ(p.Zawod, "Kowal");
+    ASSERT_EQ(p.Odwolania.size(), 1u);
+    EXPECT_EQ(p.Odwolania[0].Zdarzenie, "dot. urodzenia");
+    EXPECT_EQ(p.Odwolania[0].Data, "02-02-1851");
+}
+
+TEST(GedcomRecords, Citations) {
+    GedcomFiles files;
+    auto reader = readRecords(files, {
+        "0 @I1@ INDI", "1 NAME Jan /Kowalski/",
+        "1 SOUR @S1@", "2 PAGE s. 4", "3 CONC 5", "2 QUAY 2", "2 DATA", "3 TEXT Wpis", "4 CONT drugi wiersz",
+        "3 TEXT Drugi wpis", "2 NOTE nie do tekstu", "3 CONC nie",
+        "1 OCCU Kowal", "2 SOUR @S2@", "2 QUAY x",
+        "1 DEAT", "2 SOUR Księga zgonów", "3 CONC  1890", "3 TEXT wpis 12", "3 EVEN DEAT",
+        "1 EVEN", "2 TYPE inne"});
+    const auto& c = reader->Osoby.at(0).Odwolania;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].Zrodlo, "@S1@");
+    EXPECT_EQ(c[0].Strona, "s. 45");
+    EXPECT_EQ(c[0].Jakosc, 2);
+    EXPECT_EQ(c[0].Zdarzenie, "") << "a level-1 citation belongs to no event";
+    EXPECT_EQ(c[0].Tekst, "Wpis\r\ndrugi wiersz\r\nDrugi wpis");
+    EXPECT_EQ(c[1].Zdarzenie, "");
+    EXPECT_EQ(c[1].Jakosc, 0);
+    // An inline source: its text goes on in the citation text.
+    EXPECT_EQ(c[2].Zrodlo, "Księga zgonów");
+    EXPECT_EQ(c[2].Tekst, " 1890\r\nwpis 12");
+    EXPECT_EQ(c[2].Zdarzenie, "DEAT") << "its own EVEN, not the level-1 EVEN after it";
+}
+
+TEST(GedcomRecords, NotesInlineAndByReference) {
+    GedcomFiles files;
+    auto reader = readRecords(files, {
+        "0 @N1@ NOTE", "1 CONT Pierwsza", "1 CONT druga", "1 CONC  i trzecia", "1 SOUR @S1@", "2 PAGE 3", "1 CONT poza",
+        "0 @N2@ NOTE Tekst w nagłówku", "1 CONC  notatki",
+        "0 @N3@ NOTE", "2 CONT za głęboko",
+        "0 @N1@ NOTE drugi rekord o tym samym odnośniku",
+        "0 @I1@ INDI", "1 NAME Jan /Kowalski/",
+        "1 NOTE @N1@", "1 NOTE Notatka w wierszu", "2 CONT ciąg dalszy", "1 NOTE @N404@", "1 NOTE @N2@",
+        "1 DEAT", "2 NOTE @N2@",
+        "0 @F1@ FAM", "1 NOTE Rodzinna"});
+    ASSERT_EQ(reader->Notatki.size(), 4u);
+    EXPECT_EQ(reader->Notatki[0].Tekst, "Pierwsza\r\ndruga i trzecia");
+    EXPECT_EQ(reader->Notatki[1].Tekst, "Tekst w nagłówku notatki");
+    EXPECT_EQ(reader->Notatki[2].Tekst, "");
+    EXPECT_EQ(reader->NoteTextByXref("@N1@"), "Pierwsza\r\ndruga i trzecia") << "the first record wins";
+    const _Osoba& p = reader->Osoby.at(0);
+    EXPECT_EQ(p.Notatki, "Pierwsza\r\ndruga i trzecia\r\nNotatka w wierszu\r\nciąg dalszy\r\nTekst w nagłówku notatki");
+    EXPECT_EQ(p.NotatkaZg, "Tekst w nagłówku notatki");
+    EXPECT_EQ(reader->Rodziny.at(0).Notatki, "Rodzinna");
+}
+
+TEST(GedcomRecords, Families) {
+    GedcomFiles files;
+    auto reader = readRecords(files, {
+        "0 @F1@ FAM", "1 HUSB @I1@", "2 SOUR @S1@", "1 WIFE @I2@", "1 CHIL @I5@", "1 CHIL @I3@", "2 CHIL @I9@",
+        "1 CHIL @I4@", "1 MARR", "2 DATE 3 MAY 1900", "2 PLAC Kraków", "2 SOUR @S2@", "2 NOTE Ślub kościelny",
+        "1 MARB", "1 DIV", "2 DATE 1910", "1 ANUL", "2 DATE 1911", "2 PLAC Rzym",
+        "0 @F2@ FAM", "1 MARR"});
+    ASSERT_EQ(reader->Rodziny.size(), 2u);
+    const _Fam& f = reader->Rodziny[0];
+    EXPECT_EQ(f.MazXref, "@I1@");
+    EXPECT_EQ(f.ZonaXref, "@I2@");
+    EXPECT_EQ(f.Dzieci, (std::vector<QString>{"@I5@", "@I3@", "@I4@"}));
+    EXPECT_EQ(f.Slub, 1);
+    EXPECT_EQ(f.DataSlubu, "03-05-1900");
+    EXPECT_EQ(f.NotatkaSlubu, "Ślub kościelny");
+    EXPECT_EQ(f.Koniec, 1) << "the later of DIV and ANUL decides";
+    EXPECT_EQ(f.DataKonca, "1911");
+    EXPECT_EQ(f.MiejsceKonca, "Rzym");
+    ASSERT_EQ(f.Zdarzenia.size(), 1u);
+    EXPECT_EQ(f.Zdarzenia[0].Etykieta, "Zapowiedzi");
+    ASSERT_EQ(f.Odwolania.size(), 2u);
+    EXPECT_EQ(f.Odwolania[0].Zdarzenie, "");
+    EXPECT_EQ(f.Odwolania[1].Zdarzenie, "dot. małżeństwa");
+    EXPECT_EQ(reader->Rodziny[1].Slub, 1);
+    EXPECT_EQ(reader->Rodziny[1].DataSlubu, "");
+}
+
+TEST(GedcomRecords, SourcesPicturesAndMedia) {
+    GedcomFiles files;
+    files.Write("jpeg", "zdjecie.jpg");
+    auto reader = readRecords(files, {
+        "0 @S1@ SOUR", "1 TITL Księga", "2 CONC  chrztów", "1 TEXT Treść", "2 CONC  dalej", "2 CONT wiersz",
+        "1 NOTE uwaga", "2 CONT nie", "1 REPO @R1@", "2 CALN 12/3", "3 MEDI Book", "1 ABBR KCh",
+        "0 @P1@ Picture", "1 PATH c:\\foto\\a.jpg", "1 NAME Portret", "1 DESCRIPTION Opis",
+        "0 @P2@ PICTURE", "1 PATH b.jpg",
+        "0 @M1@ OBJE", "1 FILE zdjecie.jpg", "2 FORM jpg", "2 TITL Z rekordu",
+        "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 PICTURES @P1@,", "2 CONC @P2@", "2 PRIMARY @P1@",
+        "1 OBJE", "2 FILE sub\\brak.png", "2 FORM image/png", "2 TITL Zdjęcie",
+        "1 OBJE @M1@"});
+    ASSERT_EQ(reader->Zrodla.size(), 1u);
+    const _SOURCE& s = reader->Zrodla[0];
+    EXPECT_EQ(s.Tytul, "Księga chrztów");
+    EXPECT_EQ(s.Tekst, "Treść dalej\r\nwiersz");
+    EXPECT_EQ(s.Sygnatura, "12/3");
+    EXPECT_EQ(s.Nosnik, "Book");
+    EXPECT_EQ(s.Skrot, "KCh");
+    EXPECT_EQ(reader->FindSourceIdByXref("@S1@"), -1);
+    EXPECT_EQ(reader->FindSourceIdByXref("@S2@"), -1);
+
+    ASSERT_EQ(reader->Obrazy.size(), 1u) << "only \"Picture\" records, in that letter case";
+    EXPECT_EQ(reader->FindPictureByXref("@P1@")->Nazwa, "Portret");
+    EXPECT_EQ(reader->FindPictureByXref("@P2@"), nullptr);
+
+    const _Osoba& p = reader->Osoby.at(0);
+    EXPECT_EQ(p.Zdjecia, "@P1@,@P2@");
+    EXPECT_EQ(p.ZdjecieGlowne, "@P1@");
+    ASSERT_EQ(p.Multimedia.size(), 2u);
+    EXPECT_EQ(p.Multimedia[0].Plik, "sub\\brak.png") << "a file found nowhere stays as written";
+    EXPECT_EQ(p.Multimedia[0].Format, "image/png");
+    EXPECT_EQ(p.Multimedia[1].Plik, files.Folder() + "/zdjecie.jpg") << "found beside the GEDCOM file";
+    EXPECT_EQ(p.Multimedia[1].Tytul, "Z rekordu");
+    EXPECT_EQ(p.Multimedia[1].Format, "jpg");
+}
+
+TEST(GedcomRecords, FileEndingInsideARecordKeepsWhatWasRead) {
+    auto reader = ReadGedcom(GedcomFixture("cut-off.ged"));
+    ASSERT_EQ(reader->Osoby.size(), 2u);
+    EXPECT_EQ(reader->Osoby[1].Nazwisko, "Nowak");
+    EXPECT_EQ(reader->Osoby[1].OstatniaLinia, 6);
+    EXPECT_EQ(reader->Bledy, QStringList{"Error GEDCOM! Ewa /Nowak/ line: 5"});
+
+    // The same problem shown to the user.
+    ScriptedAnswers answers;
+    GedcomReader shown;
+    ASSERT_TRUE(shown.LoadFile(GedcomFixture("cut-off.ged")));
+    shown.Parse();
+    EXPECT_EQ(answers.Texts(), QStringList{"Error GEDCOM! Ewa /Nowak/ line: 5"});
+
+    // A note record cut off as well, and a line that continues nothing.
+    GedcomFiles files;
+    auto note = ReadGedcom(files.Write("0 HEAD\r\n0 @N1@ NOTE abc\r\n1 CONT def"));
+    ASSERT_EQ(note->Notatki.size(), 1u);
+    EXPECT_EQ(note->Notatki[0].Tekst, "abc\r\ndef");
+    EXPECT_EQ(note->Bledy, QStringList{"Error GEDCOM! @N1@ line: 2"});
+
+    note->Linie = QStringList{"bez poziomu", "0 @I1@ INDI", "1 NAME Jan /X/", "0 TRLR"};
+    note->Clear();
+    note->Parse();
+    EXPECT_EQ(note->Osoby.size(), 1u);
+    EXPECT_EQ(note->Bledy, QStringList{"Error GEDCOM!  line: 0"});
+}
+
+TEST(GedcomRecords, CopiesAndResets) {
+    _Osoba person;
+    person.ID = 7;
+    person.Xref = "@I1@";
+    person.RodzinaAdopcyjna = "@F1@";
+    person.Zdarzenia.push_back({"CENS", "", "Spis ludności", "1900", "", ""});
+    const _Osoba copy(person);
+    EXPECT_EQ(copy.ID, -1) << "the converted ID stays with the original";
+    EXPECT_EQ(copy.Xref, "@I1@");
+    EXPECT_EQ(copy.Zdarzenia.size(), 1u);
+    _Osoba moved(std::move(person));
+    EXPECT_EQ(moved.ID, 7);
+    moved.Reset();
+    EXPECT_EQ(moved.ID, -1);
+    EXPECT_TRUE(moved.RodzinaAdopcyjna.isEmpty());
+    EXPECT_TRUE(moved.Zdarzenia.empty());
+
+    GedcomFiles files;
+    auto reader = ReadGedcom(GedcomFixture("rodzina.ged"));
+    const QStringList lines = reader->Linie;
+    reader->Clear();
+    EXPECT_TRUE(reader->Osoby.empty());
+    EXPECT_TRUE(reader->Rodziny.empty());
+    EXPECT_TRUE(reader->Notatki.empty());
+    EXPECT_EQ(reader->Linie, lines);
+    EXPECT_EQ(reader->FindIndividualByXref("@I1@"), -1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "TestSupport.h"
+#include "sources/GedcomReader.h"
+
+// A GEDCOM fixture of the test tree.
+inline QString GedcomFixture(const QString& name) { return SourcePath("tests/data/gedcom/" + name); }
+
+// Files written for one test in a folder of their own.
+class GedcomFiles {
+public:
+    QString Write(const QByteArray& bytes, const QString& name = QStringLiteral("test.ged")) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    // GEDCOM lines joined by CR LF, as UTF-8.
+    QString WriteLines(const QStringList& lines, const QString& name = QStringLiteral("test.ged")) {
+        return Write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), name);
+    }
+    QString Folder() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A reader of its own that has loaded and parsed the file; problems are
+// collected, not shown.
+inline std::unique_ptr<GedcomReader> ReadGedcom(const QString& path) {
+    auto reader = std::make_unique<GedcomReader>();
+    reader->PokazBledy = false;
+    if (reader->LoadFile(path))
+        reader->Parse();
+    return reader;
+}
+
+// Lines of a small file: a header, the given records and the trailer.
+inline QStringList GedcomLines(const QStringList& records) {
+    return QStringList{"0 HEAD", "1 CHAR UTF-8"} + records + QStringList{"0 TRLR"};
+}
