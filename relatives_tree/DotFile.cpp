@@ -1,0 +1,182 @@
+// The Graphviz input of the relatives tree: one box node per person and per
+// family with the measured size of the box the chart will draw, edges from
+// parents to the family and from the family to each child, and rank groups
+// that keep a family's children on one level.
+#include <QStringList>
+#include <algorithm>
+
+#include "core/TextConversion.h"
+#include "core/TextHelpers.h"
+#include "database/ChartLabels.h"
+#include "database/TDaneOsoby.h"
+#include "database/TRodzina.h"
+#include "platform/TextCodec.h"
+#include "relatives_tree/DotFormat.h"
+#include "relatives_tree/TreeTextMeasurer.h"
+#include "relatives_tree/VKDrzewo.h"
+
+namespace {
+const QString kFontFamilies = QStringLiteral("\"Helvetica,Arial,sans-serif\"");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Bold off, italic kept.
+int withoutBold(int style) { return style == 3 ? 2 : (style == 1 ? 0 : style); }
+}  // namespace
+
+QString FormatInchesForDot(double mm) { return QString::asprintf("%4.2f", mm / 25.4).replace(',', '.'); }
+
+bool VKDrzewo::CreateTree() {
+    ShowProgress(QStringLiteral("Tworzenie drzewa"), 0, 0);
+    WriteDotFile(true);
+    const bool collected = Ustawienia.Tryb == 2 && CollectPersons();
+    // The file is written also after a failed walk: it shows what was reached.
+    const bool saved = WriteDotFile(false);
+    return collected && saved;
+}
+
+void VKDrzewo::readNodeSettings() {
+    const VKDrzewoSettings& s = Ustawienia;
+    NodeSettings n;
+    QString spec;
+    s.GetTextTo(spec, QStringLiteral("RamkiFontName"), QStringLiteral("Arial, 10pt"));
+    ParseFontSpec(n.Czcionka, spec, s.GetInt(QStringLiteral("RamkiFontColor"), 0), QStringLiteral("Tahoma"), 12);
+    n.DzieciWJednejLinii = s.GetBool(QStringLiteral("ChildSameRank"), true);
+    n.PogrubionaPierwsza = s.GetBool(QStringLiteral("RamkiFontNameBoldOnlyFirstLinex"), false);
+    n.Grupuj = s.GetBool(QStringLiteral("GrupujFamily"), true);
+    n.MinSzerokoscOsoby = s.GetNumber(QStringLiteral("FrameWidthMin"), 10, 10);
+    n.MinWysokoscOsoby = s.GetNumber(QStringLiteral("FrameHeightMin"), 10, 10);
+    n.Zdjecia = TreePictureSettings::Read(s);
+    node_ = n;
+}
+
+bool VKDrzewo::WriteDotFile(bool opening) {
+    VKDrzewoSettings& s = Ustawienia;
+    if (opening) {
+        Clear();
+        s.LinieGrafu.clear();
+        s.GrupyRang.clear();
+        krawedzie_.clear();
+        readNodeSettings();
+        s.LinieGrafu << QStringLiteral("digraph G {") << QStringLiteral("fontname=") + kFontFamilies
+                     << QStringLiteral("graph [ordering=\"in\";nodesep=") +
+                            FormatInchesForDot(s.GetNumber(QStringLiteral("OdstepOsoby"), 10, 10)) +
+                            QStringLiteral(";ranksep = ") +
+                            FormatInchesForDot(s.GetNumber(QStringLiteral("OdstepPokolenia"), 10, 10)) +
+                            QStringLiteral(";]")
+                     << QStringLiteral("node [fontname=") + kFontFamilies + QStringLiteral("]")
+                     << QStringLiteral("edge [dir=none,headclip=true,tailclip=true,samehead=\"r\",sametail=\"s\","
+                                       "fontname=") +
+                            kFontFamilies + QStringLiteral("]");
+        return true;
+    }
+
+    for (const QString& group : s.GrupyRang) {
+        QString kept;
+        int count = 0;
+        for (const QString& part : group.split(QLatin1Char(';')))
+            if (s.IsPersonWritten(StrToIntInRange(part, -1, kNoBound, kNoBound))) {
+                kept = AppendWithSeparator(kept, QStringLiteral(";"), part);
+                ++count;
+            }
+        if (count >= 2)
+            s.LinieGrafu << QStringLiteral("{rank = same;") + kept + QStringLiteral("}");
+    }
+    s.LinieGrafu << QStringLiteral("}");
+    const QString text = s.LinieGrafu.join(kLineBreak) + kLineBreak;
+    s.LinieGrafu.clear();
+    krawedzie_.clear();
+    if (!Platform::WriteTextFile(s.PlikGrafu, text, Platform::TextEncoding::Utf8)) {
+        s.Komunikat = QStringLiteral("Nie można zapisać pliku: ") + s.PlikGrafu;
+        return false;
+    }
+    return true;
+}
+
+void VKDrzewo::AddFamilyNode(const TRodzina& family) {
+    VKDrzewoSettings& s = Ustawienia;
+    const FontInfo& font = node_.Czcionka;
+    QString label = family.GetChartLabel(gDaneOsobyDisplayStyle);
+    // A family without a text still gets the height of one line.
+    if (label.isEmpty())
+        label = QStringLiteral("ph");
+
+    TreeTextMeasurer& measurer = Measurer();
+    double w = 0;
+    double h = 0;
+    measurer.BeginBox();
+    measurer.MeasureText(font.GetStyle(), font.Rozmiar, label, font.Nazwa, w, h);
+    measurer.EndBox();
+    w = std::max(w, MillimetresToInches(VKDrzewoSettings::MinSzerokoscRodziny)) +
+        2 * MillimetresToInches(VKDrzewoSettings::MarginesPomiaru);
+    h = std::max(h, MillimetresToInches(VKDrzewoSettings::MinWysokoscRodziny)) +
+        MillimetresToInches(VKDrzewoSettings::MarginesPomiaru);
+
+    const QString id = QString::number(family.ID);
+    s.LinieGrafu << QStringLiteral("f_") + id + QStringLiteral(" [shape=box,") +
+                        QString::asprintf("width=%4.4f,height=%4.4f,group=\"%d\"", w, h, family.ID) +
+                        QStringLiteral(",label=\"F_") + id + QStringLiteral("\"]");
+    s.ZapisaneRodziny.Add(family.ID);
+
+    if (node_.DzieciWJednejLinii && family.GetChildCount() > 1) {
+        QStringList children;
+        for (const TDziecko& child : family.Dzieci)
+            children << QString::number(child.IdDziecka);
+        s.GrupyRang << children.join(QLatin1Char(';'));
+    }
+}
+
+void VKDrzewo::AddPersonNode(const TDaneOsoby& person) {
+    VKDrzewoSettings& s = Ustawienia;
+    if (s.IsPersonWritten(person.ID))
+        return;
+    const FontInfo& font = node_.Czcionka;
+    const TreePictureSettings& pictures = node_.Zdjecia;
+
+    const QString label = person.GetChartLabel(gDaneOsobyDisplayStyle, false, false);
+    const UTILfunStringParts parts = SplitFirstLine(label, kLineBreak);
+    TreeTextMeasurer& measurer = Measurer();
+    double w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    measurer.BeginBox();
+    measurer.MeasureText(font.GetStyle(), font.Rozmiar, parts.Pierwsza, font.Nazwa, w1, h1);
+    const int restStyle = font.Pogrubienie && node_.PogrubionaPierwsza ? withoutBold(font.GetStyle()) : font.GetStyle();
+    measurer.MeasureText(restStyle, font.Rozmiar, parts.Druga, font.Nazwa, w2, h2);
+    measurer.EndBox();
+
+    double w = std::max(w1, w2);
+    double h = h1 + h2;
+    w = std::max(w, MillimetresToInches(node_.MinSzerokoscOsoby));
+    h = std::max(h, MillimetresToInches(node_.MinWysokoscOsoby));
+    w += 2 * MillimetresToInches(VKDrzewoSettings::MarginesPomiaru);
+    h += MillimetresToInches(VKDrzewoSettings::MarginesPomiaru);
+    if (pictures.HasRoom(person.IdZdjecieDomyslne != -1)) {
+        if (pictures.ZLewej)
+            w += MillimetresToInches(pictures.RoomMm());
+        else
+            h += MillimetresToInches(pictures.RoomMm());
+    }
+    // Every person box of the final graph is as tall as the tallest one.
+    if (s.PrzebiegPomiarowy)
+        s.NajwyzszaRamkaOsoby = std::max(s.NajwyzszaRamkaOsoby, h);
+    else
+        h = s.NajwyzszaRamkaOsoby;
+
+    const QString id = QString::number(person.ID);
+    const QString size = node_.Grupuj && person.IdRodzinyRodzicow != -1
+                             ? QString::asprintf("width=%4.4f,height=%4.4f,group=\"%d\"", w, h, person.IdRodzinyRodzicow)
+                             : QString::asprintf("width=%4.4f,height=%4.4f", w, h);
+    s.LinieGrafu << id + QStringLiteral(" [shape=box,") + size + QStringLiteral(",label=\"") + id +
+                        QStringLiteral("\"]");
+    s.ZapisaneOsoby.Add(person.ID);
+}
+
+bool VKDrzewo::AddEdge(bool personToFamily, int first, int second) {
+    const QString line = personToFamily
+                             ? QString::number(first) + QStringLiteral(" -> f_") + QString::number(second)
+                             : QStringLiteral("f_") + QString::number(first) + QStringLiteral(" -> ") +
+                                   QString::number(second);
+    if (krawedzie_.contains(line))
+        return false;
+    krawedzie_.insert(line);
+    Ustawienia.LinieGrafu << line;
+    return true;
+}

@@ -1,0 +1,72 @@
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+#include "relatives_tree/GraphvizLayout.h"
+#include "relatives_tree/VKDrzewo.h"
+
+namespace {
+// How often the wait looks at the tree's abort flag.
+constexpr int kAbortPollMs = 50;
+}  // namespace
+
+bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dotPath) {
+    QString& message = tree.Ustawienia.Komunikat;
+    const QString resultFile = graphFile + QStringLiteral(".plain");
+    if (QFile::exists(resultFile) && !QFile::remove(resultFile)) {
+        message = QStringLiteral("Nie można usunąć poprzedniego wyniku układu drzewa: ") + resultFile;
+        return false;
+    }
+    if (tree.IsAborted())
+        return false;
+
+    QProcess dot;
+    dot.setProgram(dotPath);
+    dot.setArguments({QStringLiteral("-O"), QStringLiteral("-Tplain"), QStringLiteral("-y"), graphFile});
+    dot.setStandardInputFile(QProcess::nullDevice());
+    dot.start();
+    if (!dot.waitForStarted(-1)) {
+        message = QStringLiteral("Nie można uruchomić programu Graphviz (dot): ") + dotPath;
+        return false;
+    }
+
+    // dot may run for minutes on a large tree; the window stays alive and
+    // "Przerwij" ends the process.
+    bool aborted = false;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(kAbortPollMs);
+    QObject::connect(&dot, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (tree.IsAborted() && !aborted) {
+            aborted = true;
+            dot.kill();
+        }
+    });
+    poll.start();
+    if (dot.state() != QProcess::NotRunning)
+        loop.exec();
+    poll.stop();
+    if (dot.state() != QProcess::NotRunning)
+        dot.waitForFinished(-1);
+
+    if (aborted || tree.IsAborted()) {
+        message.clear();
+        QFile::remove(resultFile);
+        return false;
+    }
+    if (dot.exitStatus() != QProcess::NormalExit || dot.exitCode() != 0) {
+        const QString errors = QString::fromUtf8(dot.readAllStandardError()).trimmed();
+        message = QStringLiteral("Program Graphviz (dot) zakończył pracę z błędem (kod %1).").arg(dot.exitCode());
+        if (!errors.isEmpty())
+            message += QStringLiteral("\n\n") + errors;
+        QFile::remove(resultFile);
+        return false;
+    }
+    if (!QFile::exists(resultFile)) {
+        message = QStringLiteral("Program Graphviz (dot) nie zapisał układu drzewa: ") + resultFile;
+        return false;
+    }
+    return true;
+}

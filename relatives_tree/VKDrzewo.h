@@ -1,0 +1,176 @@
+#pragma once
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "relatives_tree/FontSpec.h"
+#include "relatives_tree/TreePictureSettings.h"
+#include "relatives_tree/VKDrzewoSettings.h"
+
+class TDaneOsoby;
+class TRodzina;
+class TreeTextMeasurer;
+
+// One box of the laid-out tree. All lengths in inches, origin at the top
+// left of the tree, y downward.
+struct VKDrzewoItem {
+    QString Nazwa;           // node name: the person ID, or "f_" + the family ID
+    double X = 0;            // left edge
+    double Y = 0;            // top edge; the routing moves it down
+    double Szerokosc = 0;
+    double Wysokosc = 0;
+    double BazoweY = 0;      // the top as the layout gave it
+    QString Opis;            // box text, lines separated by CR LF
+    int IdOsoby = -1;        // person of a person box
+    int IdRodziny = -1;      // family of a family box
+    bool Wyrozniona = false; // drawn with the highlight outline
+
+    bool IsFamily() const { return Nazwa.startsWith(QLatin1Char('f')); }
+};
+
+// A line between two boxes: person to family, or family to child.
+struct VKDrzewoRelation {
+    QString NazwaPoczatku;  // upper end
+    QString NazwaKonca;     // lower end
+    // Geometry in points, computed and kept by the line drawing.
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Y3 = 0;
+    int TorLinii = -1;      // -1: geometry not computed yet
+    bool Bezposrednia = false;
+    bool PrawiePionowa = false;
+};
+
+struct VKDrzewoPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// Progress of the long passes: a step text, a position and a maximum
+// (position 0 shows no bar). The generation window shows it and lets the
+// user press "Przerwij" meanwhile.
+using VKDrzewoProgress = std::function<void(const QString& text, int position, int maximum)>;
+
+// The relatives tree of one chart view: the person and family boxes that
+// Graphviz placed, the relations between them, the tree size, and the
+// settings with the build state. Boxes name their records by ID; the
+// records stay in the family database (gAktualnaBaza), which the tree reads
+// and never changes apart from the walk marks of the families.
+class VKDrzewo {
+public:
+    VKDrzewo();
+    ~VKDrzewo();
+    VKDrzewo(const VKDrzewo&) = delete;
+    VKDrzewo& operator=(const VKDrzewo&) = delete;
+
+    double Szerokosc = 0;  // inches
+    double Wysokosc = 0;   // inches; the run adds the routing's extra height
+    VKDrzewoSettings Ustawienia;
+    std::vector<int> KolejkaRodzin;  // families waiting for the walk's next wave
+    // The dot program; empty: ResolveDotProgram() at the time of the layout.
+    QString ProgramDot;
+
+    // --- Model. Box names are fixed once a box is added: the finders index them.
+    // Empties boxes and relations, resets the build state and the size; the
+    // run's parameters and the family queue stay.
+    void Clear();
+    VKDrzewoItem& AddPersonItem(const TDaneOsoby& person);
+    VKDrzewoItem& AddFamilyItem(const TRodzina& family);
+    VKDrzewoRelation& AddRelation(const QString& tailName, const QString& headName);
+    int GetPersonCount() const { return static_cast<int>(osoby_.size()); }
+    int GetFamilyCount() const { return static_cast<int>(rodziny_.size()); }
+    int GetRelationCount() const { return static_cast<int>(relacje_.size()); }
+    VKDrzewoItem& GetPerson(int i) { return osoby_[static_cast<size_t>(i)]; }
+    const VKDrzewoItem& GetPerson(int i) const { return osoby_[static_cast<size_t>(i)]; }
+    VKDrzewoItem& GetFamily(int i) { return rodziny_[static_cast<size_t>(i)]; }
+    const VKDrzewoItem& GetFamily(int i) const { return rodziny_[static_cast<size_t>(i)]; }
+    VKDrzewoRelation& GetRelation(int i) { return relacje_[static_cast<size_t>(i)]; }
+    const VKDrzewoRelation& GetRelation(int i) const { return relacje_[static_cast<size_t>(i)]; }
+    void DeletePersonItem(int i);
+    void DeleteFamilyItem(int i);
+    void DeleteRelation(int i);
+    // A name starting with "f" is looked up among the family boxes, any other
+    // among the person boxes; null when there is none.
+    const VKDrzewoItem* FindItem(const QString& name) const;
+    const VKDrzewoItem* FindFamilyItem(int familyId) const;
+    const VKDrzewoItem* FindPersonItem(int personId) const;
+    VKDrzewoItem* FindPersonItem(int personId);
+    bool IsAborted() const { return Ustawienia.Przerwane; }
+    void ClearAbort() { Ustawienia.Przerwane = false; }
+
+    // --- Geometry in chart points: page offset plus the box's place
+    double GetItemX(const VKDrzewoItem& item) const;
+    double GetItemY(const VKDrzewoItem& item) const;
+    double GetItemBaseY(const VKDrzewoItem& item) const;
+    double GetItemWidth(const VKDrzewoItem& item) const { return item.Szerokosc * 72; }
+    double GetItemHeight(const VKDrzewoItem& item) const { return item.Wysokosc * 72; }
+
+    // --- The walk (TreeWalk.cpp): which persons and families make the tree
+    bool CollectPersons();
+    bool QueueFamily(int familyId, int kind, int origin);
+    bool AddFamily(int familyId, TRodzina* family);
+
+    // --- The graph file (DotFile.cpp)
+    // One pass: opens the graph text, walks, closes and saves it.
+    bool CreateTree();
+    // Opening: header lines; closing: rank lines, "}" and the file. False
+    // when the file cannot be written (the message says so).
+    bool WriteDotFile(bool opening);
+    void AddFamilyNode(const TRodzina& family);
+    void AddPersonNode(const TDaneOsoby& person);
+    // Person first -> family second, or family first -> person second;
+    // false when the same line is written already.
+    bool AddEdge(bool personToFamily, int first, int second);
+
+    // --- Layout (GraphvizLayout.cpp)
+    // Two graph-writing passes (measuring, final), dot, and the plain result
+    // read back with the generation limits applied.
+    bool BuildWithGraphviz(const VKDrzewoProgress& progress = {});
+    bool ReadPlainLayout(const QString& path);
+
+    // --- Family-line routing (FamilyLineRouting.cpp)
+    // Tracks for the family lines; moves the boxes down and returns the
+    // extra height in inches (0 when the routing ran already).
+    double BuildFamilyLines();
+    VKDrzewoPoint GetConnectionPoint(const VKDrzewoItem& box, bool bottom, int index, int count) const;
+    void GetFamilyIndex(const TDaneOsoby& person, int familyId, int& index, int& count) const;
+
+    // --- Measuring and progress
+    // The measurer of the graph passes; one from TreeTextMeasurer::Create
+    // is made when none was set.
+    void SetTextMeasurer(std::shared_ptr<TreeTextMeasurer> measurer);
+    TreeTextMeasurer& Measurer();
+    void SetProgress(VKDrzewoProgress progress) { progress_ = std::move(progress); }
+    void ShowProgress(const QString& text, int position, int maximum) const;
+
+private:
+    // The keys of the box sizes, read once at the opening of each pass.
+    struct NodeSettings {
+        FontInfo Czcionka;
+        bool DzieciWJednejLinii = true;  // "ChildSameRank"
+        bool PogrubionaPierwsza = false; // "RamkiFontNameBoldOnlyFirstLinex"
+        bool Grupuj = true;              // "GrupujFamily"
+        double MinSzerokoscOsoby = 10;   // "FrameWidthMin", mm
+        double MinWysokoscOsoby = 10;    // "FrameHeightMin", mm
+        TreePictureSettings Zdjecia;
+    };
+    std::vector<VKDrzewoItem> osoby_;
+    std::vector<VKDrzewoItem> rodziny_;
+    std::vector<VKDrzewoRelation> relacje_;
+    std::shared_ptr<TreeTextMeasurer> measurer_;
+    VKDrzewoProgress progress_;
+    NodeSettings node_;
+    QSet<QString> krawedzie_;             // edge lines of the graph text, for the duplicate test
+    // Box positions by name (first box of each name), rebuilt after changes.
+    mutable QHash<QString, int> indeksOsob_;
+    mutable QHash<QString, int> indeksRodzin_;
+    mutable bool indeksAktualny_ = false;
+    std::unordered_map<int, int> rodzinaRodzicow_;  // person -> first natural parents' family
+
+    void buildParentIndex();
+    TRodzina* parentFamily(int personId) const;
+    void readNodeSettings();
+    void rebuildIndex() const;
+};

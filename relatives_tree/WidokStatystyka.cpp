@@ -1,0 +1,49 @@
+#include "relatives_tree/WidokStatystyka.h"
+
+#include <algorithm>
+
+#include "database/DatabaseGlobals.h"
+#include "database/TDaneOsoby.h"
+#include "relatives_tree/TWidok.h"
+
+void WidokStatystyka::Reset() { *this = WidokStatystyka(); }
+
+void TWidok::ComputeStatistics() {
+    WidokStatystyka& st = Statystyka;
+    st.Reset();
+    const int n = Drzewo.GetPersonCount();
+    st.LiczbaRodzin = Drzewo.GetFamilyCount();
+    for (int i = 0; i < n; ++i) {
+        const TDaneOsoby* person =
+            gAktualnaBaza ? gAktualnaBaza->FindPersonById(Drzewo.GetPerson(i).IdOsoby) : nullptr;
+        if (!person)
+            continue;
+        if (person->IsMale())
+            ++st.LiczbaMezczyzn;
+        if (person->IsFemale())
+            ++st.LiczbaKobiet;
+        if (!person->IsDeceased())
+            ++st.LiczbaZyjacych;
+        if (person->IdZdjecieDomyslne != -1)
+            ++st.LiczbaZeZdjeciem;
+        const __VKData& born = person->DataUr;
+        if (born.Year() != -1)
+            st.NajwczesniejszyRokUrodzenia = std::min(st.NajwczesniejszyRokUrodzenia, born.Year());
+        if (born.IsEmpty())
+            continue;
+        if (st.IdNajstarszejOsoby == -1) {
+            st.IdNajstarszejOsoby = st.IdNajmlodszejOsoby = person->ID;
+            st.DataUrodzeniaNajstarszej = st.DataUrodzeniaNajmlodszej = born;
+        } else if (born.SortValue() < st.DataUrodzeniaNajstarszej.SortValue()) {
+            st.IdNajstarszejOsoby = person->ID;
+            st.DataUrodzeniaNajstarszej = born;
+        } else if (born.SortValue() > st.DataUrodzeniaNajmlodszej.SortValue()) {
+            st.IdNajmlodszejOsoby = person->ID;
+            st.DataUrodzeniaNajmlodszej = born;
+        }
+    }
+    st.LiczbaNieznanejPlci = n - st.LiczbaMezczyzn - st.LiczbaKobiet;
+    LiczbaOsob = n;
+    LiczbaOsobV = n;
+    LiczbaOsobZ = st.LiczbaZeZdjeciem;
+}
