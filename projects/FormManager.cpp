@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,10 +20,13 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/FormOProgramie.h"
+#include "projects/GFWachlarzProjekt.h"
 #include "projects/Help.h"
 #include "projects/ProgramStartup.h"
 #include "projects/TranslatorTools.h"
 #include "projects/UpdateCheck.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/VKBaza.h"
 
 std::function<void(const QString&, const QString&)> TFormManager::GraphvizDownloadDialog;
 
@@ -55,23 +59,7 @@ TFormManager::~TFormManager() = default;
 void TFormManager::buildWindow() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    auto* lists = new QHBoxLayout;
-    auto makeList = [&](QLabel*& label, QTreeWidget*& list, const QString& name) {
-        auto* column = new QVBoxLayout;
-        label = new QLabel(central);
-        list = new QTreeWidget(central);
-        list->setObjectName(name);
-        list->setRootIsDecorated(false);
-        list->setHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Data")});
-        list->header()->setStretchLastSection(false);
-        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        column->addWidget(label);
-        column->addWidget(list);
-        lists->addLayout(column);
-    };
-    makeList(LabelProjekty, ListViewProjekty, QStringLiteral("ListViewProjekty"));
-    makeList(LabelPDF, ListViewPDF, QStringLiteral("ListViewPDF"));
-    layout->addLayout(lists);
+    buildProjectPanels(layout);
 
     HTMLabelPoradnikFilmowy = new QLabel(QStringLiteral("<center><a href=\"tutorial\">Poradnik filmowy</a></center>"),
                                          central);
@@ -86,10 +74,11 @@ void TFormManager::buildWindow() {
     setCentralWidget(central);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("Plik"));
-    ActionOtworz = file->addAction(QStringLiteral("Otwórz zapisany projekt..."));
+    ActionOtworz = file->addAction(QStringLiteral("Otwórz zapisany projekt..."), this, &TFormManager::Otwrz1Click);
     file->addAction(QStringLiteral("Zamknij program"), this, &TFormManager::Zakoncz);
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Ustawienia"));
-    QAction* programSettings = settings->addAction(QStringLiteral("Ustawienia programu..."));
+    QAction* programSettings =
+        settings->addAction(QStringLiteral("Ustawienia programu..."), this, &TFormManager::Ustawienia);
     programSettings->setData(6);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
     ActionPomoc = help->addAction(QStringLiteral("Pomoc do programu"), this, &TFormManager::Wywietlpomoc1Click);
@@ -215,6 +204,18 @@ void TFormManager::SetLanguage(const QString& code) {
 void TFormManager::RefreshTexts() {
     LabelProjekty->setText(GetText("LIST_NAME_PROJEKTY_" + ProductCode));
     LabelPDF->setText(GetText("LIST_NAME_PDF_" + ProductCode));
+    // The maiden-name connector ("z d." in Polish) with no-break spaces, so
+    // that a name never breaks inside it.
+    const QString space = Projekt().TwardaSpacja;
+    const QString maiden = LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), space, space);
+    VK_Osoba::MaidenPrefix = maiden;
+    VK_Osoba::LanguageCode = LangManager().Language;
+    if (FormListaOsobGQ) {
+        FormListaOsobGQ->TekstBleduWczytania = GetText(QStringLiteral("LISTA_OSOB_ERROR_LOAD_DATA"));
+        FormListaOsobGQ->FormatPodsumowania = GetText(QStringLiteral("LISTA_OSOB_LABEL_PODSUMOWANIE"));
+        FormListaOsobGQ->EtykietaRodowe = maiden;
+        FormListaOsobGQ->KodJezyka = LangManager().Language;
+    }
 }
 
 void TFormManager::checkGraphviz() {
@@ -237,16 +238,22 @@ void TFormManager::FormActivate() {
     if (ApplicationTerminated)
         return;
     if (PierwszaAktywacja) {
+        GenealogyModel().WczytajMscZMiejsc = WczytajMscZMiejsc;
         RefreshTexts();
+        RefreshLists();
         if (IsEditionZT())
             checkGraphviz();
         if (!ApplicationTerminated && SprawdzNowaWersja)
             Sprawdczyjestnowawersjaprogramu1Click(this);
-        if (!ApplicationTerminated)
+        if (!ApplicationTerminated) {
+            RefreshLists();
             RefreshTexts();
+            TimerAutoCreateProject->start();
+        }
     }
     PierwszaAktywacja = false;
     LogLine(QStringLiteral("FormActivate"), QStringLiteral("Koniec"));
+    WczytajMscZMiejscPamietane = WczytajMscZMiejsc;
 }
 
 void TFormManager::Sprawdczyjestnowawersjaprogramu1Click(QObject* sender) {

@@ -8,7 +8,10 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
+class QTimer;
 class QTreeWidget;
+class TAdvQueryDialog;
 class TFormTranslatorEdytor;
 
 // The main window: the project manager. Its constructor runs the start-up
@@ -48,6 +51,35 @@ public:
     void Pomocdoprogramuonline1Click();  // "Pomoc do programu (online)" (ZT, YV)
     void Oprogramie1Click();             // "O programie"
 
+    // --- Project and PDF lists, project commands
+    void RefreshLists();
+    // Running numbers in "LP" and the sort mark of the sorted column.
+    void UpdateSortMarks(QTreeWidget* list, int sortParameter);
+    void ListViewProjektyColumnClick(int column);
+    void ListViewPDFColumnClick(int column);
+    // The buttons of a list are enabled exactly while it has a selection.
+    void ListViewProjektySelectItem();
+    void ListViewPDFSelectItem();
+    void AdvGlowButtonNowyProjektClick();  // "Nowy"
+    void AdvGlowButtonOtworzClick();       // "Otwórz", double click on a project
+    void Otwrz1Click();                    // menu "Otwórz zapisany projekt..." (UQ, QJ)
+    bool ChooseProjectFile();
+    void ShowEditionWizard();
+    void AdvGlowButtonUsunClick();       // "Usuń" of the projects
+    void ZmienNazweProjektu();           // "Zmień nazwę"
+    void AdvGlowButtonPDFOtworzClick();  // "Pokaż", double click on a PDF
+    void AdvGlowButtonPDFUsunClick();    // "Usuń" of the PDF files
+    void TimerAutoCreateProjectTimer();  // the command line, 200 ms after start
+    void Ustawienia();                   // menu "Ustawienia programu..."
+
+    // The edition's own project windows, set by the program entry when they
+    // exist: the relatives-tree settings window (ZT), the ancestors-chart
+    // editor (YV) and the book settings wizard (UQ, QJ). Each works on the
+    // global project, shown modally, and saves it itself.
+    static std::function<void()> RelativesTreeWindow;
+    static std::function<void()> AncestorsChartWindow;
+    static std::function<void()> BookWizardWindow;
+
     // Shown when edition ZT finds no dot program at its first activation;
     // handed the package address and the target folder.
     static std::function<void(const QString& url, const QString& folder)> GraphvizDownloadDialog;
@@ -55,12 +87,25 @@ public:
     bool PierwszaAktywacja = true;
     bool TranslatorMode = false;
     QStringList CommandLine;
+    int SortProjekty = 11;  // 1/2 date/name ascending, 11/12 descending
+    int SortPDF = 11;
+    bool PierwszeWypelnienie = true;
+    QStringList ParametryLinii{QString(), QString(), QString(), QString(), QString()};
+    bool WczytajMscZMiejscPamietane = false;  // the option before the settings window
 
     // Window parts that later steps and tests reach.
     QLabel* LabelProjekty = nullptr;
     QLabel* LabelPDF = nullptr;
     QTreeWidget* ListViewProjekty = nullptr;
     QTreeWidget* ListViewPDF = nullptr;
+    QPushButton* AdvGlowButtonNowyProjekt = nullptr;
+    QPushButton* AdvGlowButtonOtworz = nullptr;
+    QPushButton* AdvGlowButtonUsun = nullptr;
+    QPushButton* AdvGlowButtonZmien = nullptr;
+    QPushButton* AdvGlowButtonPDFOtworz = nullptr;
+    QPushButton* AdvGlowButtonPDFUsun = nullptr;
+    QTimer* TimerAutoCreateProject = nullptr;
+    TAdvQueryDialog* AdvQueryDialog1 = nullptr;  // "Zmiana nazwy projektu"
     QPlainTextEdit* MemoLog = nullptr;
     QLabel* HTMLabelPoradnikFilmowy = nullptr;
     QMenu* LangMenu = nullptr;
@@ -80,6 +125,9 @@ protected:
 
 private:
     void buildWindow();
+    void buildProjectPanels(class QVBoxLayout* layout);
+    void fillList(QTreeWidget* list, const QString& folder, const QString& extension, int sortParameter);
+    void columnClick(QTreeWidget* list, int column, int& sortParameter);
     void buildTranslatorMenu();
     void checkGraphviz();
 };

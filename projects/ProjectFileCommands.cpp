@@ -7,9 +7,16 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/Paths.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/ProjectFiles.h"
 #include "projects/ProjectMedia.h"
 
 QString ProjectFilePathFor(const QString& name) { return ProjectsFolder + '/' + name + '.' + ProjectExtension; }
+
+void OpenProjectFile(const QString& fileName) {
+    Projekt().SetDefaults(true);
+    ExchangeProjectFile(Projekt(), true, fileName, true);
+}
 
 QString ForbiddenProjectNameCharacters() { return QStringLiteral("\\/:*?\"<>|"); }
 

@@ -8,6 +8,11 @@
 // ProjectsFolder + "/" + name + "." + ProjectExtension.
 QString ProjectFilePathFor(const QString& name);
 
+// Resets the program's project to the edition's defaults and loads the
+// project file into it, data source included. A file that cannot be read
+// leaves the defaults and whatever was read.
+void OpenProjectFile(const QString& fileName);
+
 // The nine characters a project name may not hold.
 QString ForbiddenProjectNameCharacters();  // "\\/:*?\"<>|"
 
