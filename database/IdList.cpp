@@ -9,8 +9,9 @@ namespace {
 
 bool isSpaceOrControl(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
 
-// The comma-list reading of the platform's string lists.
-QStringList splitCommaList(const QString& text) {
+}  // namespace
+
+QStringList SplitCommaText(const QString& text) {
     QStringList items;
     const int n = text.size();
     int p = 0;
@@ -52,6 +53,8 @@ QStringList splitCommaList(const QString& text) {
     return items;
 }
 
+namespace {
+
 // A sorted list keeps one copy of items that compare equal.
 QStringList sortedUnique(const QStringList& items) {
     QStringList out;
@@ -70,7 +73,7 @@ QStringList sortedUnique(const QStringList& items) {
 
 bool ParseIdList(const QString& text, std::vector<int>& ids, bool sorted) {
     ids.clear();
-    QStringList items = splitCommaList(text);
+    QStringList items = SplitCommaText(text);
     if (sorted)
         items = sortedUnique(items);
     for (const QString& item : items) {

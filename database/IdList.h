@@ -1,9 +1,14 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Record-ID lists as the family database file writes them: comma-separated
 // decimal IDs ("12,15,12").
+
+// The items of a comma text as the platform's string lists read it (the
+// rules below); the loader also reads name lists with it.
+QStringList SplitCommaText(const QString& text);
 
 // Clears `ids` and fills it from the text. Items are split as a comma list:
 // commas separate items, blanks and control characters between items also

@@ -1,14 +1,14 @@
 #include "database/WidokBase.h"
 
 #include "database/FieldNames.h"
+#include "database/WidokFieldNames.h"
 
 std::function<std::unique_ptr<TWidokBase>()> TWidokBase::Factory;
 
 void TWidokBase::SetField(int, const QString&) {}
 
 void TWidokBase::FillFieldDictionary(FieldNameList& list, bool clearFirst) const {
-    if (clearFirst)
-        list.Clear();
+    FillWidokFieldNames(list, clearFirst);
 }
 
 std::unique_ptr<TWidokBase> TWidokBase::Create() {

@@ -19,8 +19,8 @@ public:
 
     // Stores one view attribute by its field number; the base keeps nothing.
     virtual void SetField(int fieldId, const QString& text);
-    // The view's attribute names with their field numbers (the base has none;
-    // with clearFirst the list is emptied first).
+    // The stored view's attribute names with their field numbers
+    // (FillWidokFieldNames; with clearFirst the list is emptied first).
     virtual void FillFieldDictionary(FieldNameList& list, bool clearFirst) const;
 
     // Makes the views that the loader fills; empty until the chart installs one.

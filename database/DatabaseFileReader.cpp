@@ -1,0 +1,421 @@
+#include "database/DatabaseFileReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/Globals.h"
+#include "database/IdList.h"
+#include "database/LoadFixups.h"
+#include "database/LoadProgress.h"
+#include "database/LoaderAttributes.h"
+#include "database/TDaneOsoby.h"
+#include "database/TKartaGrobu.h"
+#include "database/TMiejsce.h"
+#include "database/TRodzina.h"
+#include "database/TZdarzenie.h"
+#include "database/TZdjecie.h"
+#include "database/TZrodlo.h"
+#include "database/TZrodloOdwolanie.h"
+#include "database/VKBaza.h"
+#include "database/WidokBase.h"
+#include "database/WidokFieldNames.h"
+#include "database/ZG_Zdjecie.h"
+
+namespace DatabaseLoading {
+
+namespace {
+
+// Texts of the program's string table for ceremonies that old files only
+// mark as having taken place.
+constexpr int kCivilWeddingText = 5020;
+constexpr int kChurchWeddingText = 5050;
+
+bool isNamed(const pugi::xml_node& node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+
+// A text in which a lone LF stands for a line break gets CR LF, unless it
+// already holds a CR LF (then it is kept as written).
+QString withCrLf(QString text) {
+    if (!text.contains(QLatin1String("\r\n")))
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+// An ID list whose text the dictionary pass left among the other attributes.
+void readIdList(const pugi::xml_node& element, const OtherAttributes& others, const char* name,
+                std::vector<int>& ids) {
+    const char* value = others.Find(name);
+    if (value && !ParseIdList(Text(value), ids, false))
+        ThrowBadValue(element, name, value);
+}
+
+// The photo list "ZDJ" of a person or union; the default photo counts only
+// when the list names it.
+void readPhotoList(const pugi::xml_node& element, const OtherAttributes& others, std::vector<int>& photos,
+                   int& defaultPhoto) {
+    const size_t before = photos.size();
+    AppendIndexedList(element, others, "ZDJ", photos);
+    if (std::find(photos.begin() + static_cast<std::ptrdiff_t>(before), photos.end(), defaultPhoto) == photos.end())
+        defaultPhoto = -1;
+}
+
+class Reader {
+public:
+    Reader(VKBaza& db, const QString& fileName, LoadProgress& progress)
+        : db_(db), fileName_(fileName), progress_(progress) {}
+
+    ReadOutcome Run(const pugi::xml_node& root) {
+        ReadOutcome outcome;
+        readRoot(root, outcome);
+        readHistory(root.child("Historia"));
+        // Each section reader answers false when the load was aborted.
+        const bool completed = readPersons(root.child("Osoby")) && readMonographs(root.child("Monografie")) &&
+                               readFamilies(root.child("Rodziny")) && readEvents(root.child("Zdarzenia")) &&
+                               readPhotos(root.child("Zdjecia")) && readViews(root.child("Widoki")) &&
+                               readPlaces(root.child("Miejsca")) && readSources(root.child("Zrodla")) &&
+                               readGraveCards(root.child("KartyG")) &&
+                               readGroupPhotos(root.child("ZdjeciaGrupowe")) &&
+                               readCitations(root.child("Odwolania")) && readTodo(root.child("ToDo"));
+        if (!completed)
+            return outcome;
+        ApplyRenumbering(db_, renumbering_);
+        FillHistoryFromEvents(db_);
+        ChooseEventDefaultPhotos(db_);
+        if (!db_.MaMonografie)
+            RegisterMonographFiles(db_, fileName_, renumbering_.ViewFileIds);
+        outcome.Completed = true;
+        return outcome;
+    }
+
+private:
+    // Walks the section's child nodes: `read` builds and hands over one
+    // record element named `record`. False when aborted.
+    template <typename Read>
+    bool forEachRecord(const pugi::xml_node& section, const char* record, bool needsId, Read&& read) {
+        progress_.SectionDone();
+        for (const pugi::xml_node& node : section.children()) {
+            if (!progress_.Tick())
+                return false;
+            if (!isNamed(node, record))
+                continue;
+            const pugi::xml_attribute id = node.attribute("ID");
+            if (needsId && !id)
+                continue;
+            read(node, id);
+        }
+        return true;
+    }
+
+    void fillDictionary(void (*fill)(FieldNameList&, bool)) {
+        fill(dictionary_.Names(), true);
+        dictionary_.Reset();
+    }
+    void fillDictionary(void (*fill)(FieldNameList&)) {
+        fill(dictionary_.Names());
+        dictionary_.Reset();
+    }
+
+    // A new ID from the counter replaces a file ID above the counter.
+    int idWithinCounter(int fileId, std::map<int, int>& renumbered) {
+        if (fileId <= db_.NastepneId)
+            return fileId;
+        const int newId = db_.NextId();
+        renumbered.try_emplace(fileId, newId);
+        return newId;
+    }
+
+    void readRoot(const pugi::xml_node& root, ReadOutcome& outcome) {
+        if (root.attribute("UserAtr")) {
+            newStyle_ = true;
+            std::array<QString, 4> captions;
+            static const char* names[] = {"Pole1", "Pole2", "Pole3", "Pole4"};
+            for (size_t i = 0; i < captions.size(); ++i)
+                if (const pugi::xml_attribute a = root.attribute(names[i]))
+                    captions[i] = Text(a.value());
+            outcome.UserFieldCaptions = captions;
+        }
+        const std::pair<const char*, QString*> header[] = {
+            {"Nazwa", &db_.Nazwa}, {"Autor", &db_.Autor},           {"Kontakt", &db_.Kontakt}, {"Uwagi", &db_.Uwagi},
+            {"Data", &db_.Data},   {"NazwaBackup", &db_.NazwaBackup}, {"GUID", &db_.GUID},
+        };
+        for (const auto& [name, field] : header)
+            if (const pugi::xml_attribute a = root.attribute(name))
+                *field = Text(a.value());
+        if (db_.GUID.trimmed().isEmpty())
+            db_.GUID = CreateGuidText();
+        if (const pugi::xml_attribute a = root.attribute("Rodziny"))
+            for (const QString& name : SplitCommaText(Text(a.value())))
+                if (!name.isEmpty())
+                    db_.AddListaRodzin(name);
+        ReadIdList(root, "MonografiePrywatne", db_.MonografiePrywatne, true);
+        CollectAll(root, others_);
+        ReadComments(root, others_, db_.Komentarze);
+    }
+
+    void readHistory(const pugi::xml_node& section) {
+        if (!section)
+            return;
+        CollectAll(section, others_);
+        AppendIndexedList(section, others_, "ZDA", db_.Historia);
+    }
+
+    bool readPersons(const pugi::xml_node& section) {
+        fillDictionary(&FillOsobaFieldNames);
+        return forEachRecord(section, "Osoba", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto person = std::make_unique<TDaneOsoby>();
+            person->ID = WholeNumber(node, "ID", id.value());
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { person->SetField(field, text); });
+            readIdList(node, others_, "Odwolania", person->Odwolania);
+            AppendIndexedList(node, others_, "ZDA", person->Zdarzenia);
+            readPhotoList(node, others_, person->Zdjecia, person->IdZdjecieDomyslne);
+            for (int family : SparseIndexedList(node, others_, "ROD"))
+                person->AddRodzinaId(family);
+            ReadComments(node, others_, person->Komentarze);
+            db_.AddOsoba(std::move(person));
+        });
+    }
+
+    bool readMonographs(const pugi::xml_node& section) {
+        db_.MaMonografie = false;
+        if (!section)
+            return true;
+        db_.MaMonografie = true;
+        return forEachRecord(section, "Monografia", false, [&](const pugi::xml_node& node, const pugi::xml_attribute&) {
+            TMonografia entry;
+            entry.ID = NumberOr(node, "ID", entry.ID);
+            entry.Rodzaj = NumberOr(node, "DOTYCZY", entry.Rodzaj);
+            entry.Prywatna = NumberOr(node, "PRIVATE", entry.Prywatna);
+            entry.Hash = Text(node.attribute("HASH").value());
+            db_.Monografie.push_back(entry);
+        });
+    }
+
+    bool readFamilies(const pugi::xml_node& section) {
+        fillDictionary(&FillRodzinaFieldNames);
+        return forEachRecord(section, "Rodzina", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto family = std::make_unique<TRodzina>();
+            family->ID = WholeNumber(node, "ID", id.value());
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { family->SetField(field, text); });
+            if (!newStyle_)
+                nameOldCeremonies(node, *family);
+            if (!node.attribute("TYPE_F"))
+                readOldMarriage(node, *family);
+            readIdList(node, others_, "Odwolania", family->Odwolania);
+            AppendIndexedList(node, others_, "ZDA", family->Zdarzenia);
+            readPhotoList(node, others_, family->Zdjecia, family->IdZdjecieDom);
+            readChildren(node, *family);
+            ReadComments(node, others_, family->Komentarze);
+            db_.AddRodzina(std::move(family));
+        });
+    }
+
+    // Files without "UserAtr" mark a ceremony only by "SK" / "SC"; it then
+    // gets its usual name unless the file names it.
+    void nameOldCeremonies(const pugi::xml_node& node, TRodzina& family) {
+        if (const char* sk = others_.Find("SK"); sk && WholeNumber(node, "SK", sk) != 0 && !node.attribute("SK_N"))
+            family.Ceremonia1.Nazwa = GetResourceText(kCivilWeddingText);
+        if (const char* sc = others_.Find("SC"); sc && WholeNumber(node, "SC", sc) != 0 && !node.attribute("SC_N"))
+            family.Ceremonia2.Nazwa = GetResourceText(kChurchWeddingText);
+    }
+
+    // Before "TYPE_F" existed the union type and first ceremony were written
+    // as "MARRY", "MARRY_D" and "MARRY_P".
+    void readOldMarriage(const pugi::xml_node& node, TRodzina& family) {
+        if (const char* type = others_.Find("MARRY"))
+            family.TypZwiazku = WholeNumber(node, "MARRY", type);
+        if (const char* date = others_.Find("MARRY_D"))
+            family.Ceremonia1.Data.FromStorageText(Text(date));
+        if (const char* place = others_.Find("MARRY_P"))
+            family.Ceremonia1.Miejsce = Text(place);
+    }
+
+    void readChildren(const pugi::xml_node& node, TRodzina& family) {
+        const char* countText = others_.Find("DZI");
+        if (!countText)
+            return;
+        const int count = WholeNumber(node, "DZI", countText);
+        for (int i = 1; i <= count; ++i) {
+            const std::string item = ItemName("DZI", i);
+            const char* value = others_.Find(item);
+            if (!value)
+                ThrowMissing(node, item.c_str());
+            TDziecko child;
+            child.IdDziecka = WholeNumber(node, item.c_str(), value);
+            child.Kolejnosc = i;
+            // Only the presence of the marks counts, not their value.
+            child.Adopcja = others_.Find(ItemName("DZI", i, "_ADOP")) ? 1 : 0;
+            child.Watpliwe = others_.Find(ItemName("DZI", i, "_WATP")) ? 1 : 0;
+            family.AddDziecko(child);
+        }
+    }
+
+    bool readEvents(const pugi::xml_node& section) {
+        fillDictionary(&FillZdarzenieFieldNames);
+        return forEachRecord(section, "Zdarzenie", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto event = std::make_unique<TZdarzenie>();
+            event->ID = WholeNumber(node, "ID", id.value());
+            event->ZdjDom = TZdarzenie::kZdjDomNotGiven;
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { event->SetField(field, text); });
+            AppendIndexedList(node, others_, "ZDJ", event->Zdjecia);
+            db_.AddZdarzenie(std::move(event));
+        });
+    }
+
+    bool readPhotos(const pugi::xml_node& section) {
+        fillDictionary(&FillZdjecieFieldNames);
+        return forEachRecord(section, "Zdjecie", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto photo = std::make_unique<TZdjecie>();
+            photo->ID = WholeNumber(node, "ID", id.value());
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { photo->SetField(field, text); });
+            if (photo->Typ == 3)
+                photo->Typ = 2;
+            db_.AddZdjecie(std::move(photo));
+        });
+    }
+
+    bool readViews(const pugi::xml_node& section) {
+        // The dictionary of the views the program makes (the chart's own,
+        // once it is installed).
+        TWidokBase::Create()->FillFieldDictionary(dictionary_.Names(), true);
+        dictionary_.Reset();
+        return forEachRecord(section, "Widok", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            std::unique_ptr<TWidokBase> view = TWidokBase::Create();
+            const int fileId = WholeNumber(node, "ID", id.value());
+            view->ID = idWithinCounter(fileId, renumbering_.Views);
+            if (view->ID != fileId)
+                renumbering_.ViewFileIds.try_emplace(view->ID, fileId);
+            bool lineCountGiven = false;
+            bool pictureWidthGiven = false;
+            QString chartWidth;
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) {
+                lineCountGiven |= field == kWidokFieldOpisZwLiczbaLinii;
+                pictureWidthGiven |= field == kWidokFieldSzerokoscOrgPicture;
+                if (field == kWidokFieldSzerokoscOrg)
+                    chartWidth = text;
+                view->SetField(field, text);
+            });
+            if (!lineCountGiven)
+                view->SetField(kWidokFieldOpisZwLiczbaLinii, QString());
+            // Views stored before pictures had their own width take half
+            // of the box width.
+            if (!pictureWidthGiven)
+                view->SetField(kWidokFieldSzerokoscOrgPicture, QString::number(WidokSzerokoscOrgFromText(chartWidth) / 2));
+            db_.AddWidok(std::move(view));
+        });
+    }
+
+    bool readPlaces(const pugi::xml_node& section) {
+        fillDictionary(&FillMiejsceFieldNames);
+        return forEachRecord(section, "Miejsce", false, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto place = std::make_unique<TMiejsce>();
+            place->ID = id ? WholeNumber(node, "ID", id.value()) : db_.NextId();
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { place->SetField(field, text); });
+            readIdList(node, others_, "Zdjecia", place->Zdjecia);
+            if (!node.attribute("ZDJ_DOM") && !place->Zdjecia.empty())
+                place->IdZdjecieDom = place->Zdjecia.front();
+            db_.AddMiejsce(std::move(place));
+        });
+    }
+
+    bool readSources(const pugi::xml_node& section) {
+        fillDictionary(&FillZrodloFieldNames);
+        return forEachRecord(section, "Zrodlo", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto source = std::make_unique<TZrodlo>();
+            source->ID = idWithinCounter(WholeNumber(node, "ID", id.value()), renumbering_.Sources);
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { source->SetField(field, text); });
+            readIdList(node, others_, "Odwolania", source->Odwolania);
+            readIdList(node, others_, "Zdjecia", source->Zdjecia);
+            db_.AddZrodlo(std::move(source));
+        });
+    }
+
+    bool readGraveCards(const pugi::xml_node& section) {
+        fillDictionary(&FillKartaGrobuFieldNames);
+        return forEachRecord(section, "KartaG", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto card = std::make_unique<TKartaGrobu>();
+            card->ID = WholeNumber(node, "ID", id.value());
+            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { card->SetField(field, text); });
+            readIdList(node, others_, "Zdjecia", card->Zdjecia);
+            readIdList(node, others_, "Dotyczy", card->Osoby);
+            db_.AddKartaGrobu(std::move(card));
+        });
+    }
+
+    bool readGroupPhotos(const pugi::xml_node& section) {
+        return forEachRecord(section, "ZdjecieGrupowe", true, [&](const pugi::xml_node& node, const pugi::xml_attribute&) {
+            db_.AddZdjecieGrupowe(ReadGroupPhoto(node, db_));
+        });
+    }
+
+    bool readCitations(const pugi::xml_node& section) {
+        return forEachRecord(section, "Odwolanie", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            auto citation = std::make_unique<TZrodloOdwolanie>();
+            TZrodloOdwolanie& c = *citation;
+            c.ID = WholeNumber(node, "ID", id.value());
+            c.IdObiektu = NumberOr(node, "IdObiektu", c.IdObiektu);
+            c.IdZrodla = NumberOr(node, "IdZrodla", c.IdZrodla);
+            readText(node, "NumerAktu", c.NumerAktu);
+            readText(node, "Strona", c.Strona);
+            readText(node, "Typ", c.Typ);
+            c.TypObiektu = NumberOr(node, "TypObiektu", c.TypObiektu);
+            c.Wiarygodnosc = NumberOr(node, "Wiarygodnosc", c.Wiarygodnosc);
+            if (const pugi::xml_attribute a = node.attribute("WpisData"))
+                c.WpisData.FromStorageText(Text(a.value()));
+            readText(node, "WpisTekst", c.WpisTekst);
+            readText(node, "WpisUwagi", c.WpisUwagi);
+            if (const pugi::xml_attribute a = node.attribute("Plik"))
+                c.SetPlik(1, Text(a.value()));
+            if (const pugi::xml_attribute a = node.attribute("Plik2"))
+                c.SetPlik(2, Text(a.value()));
+            c.Prywatne = NumberOr(node, "Prywatne", c.Prywatne);
+            readText(node, "PlikHash1", c.PlikHash1);
+            readText(node, "PlikHash2", c.PlikHash2);
+            db_.AddOdwolanie(std::move(citation));
+        });
+    }
+
+    bool readTodo(const pugi::xml_node& section) {
+        return forEachRecord(section, "ToDoItem", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
+            VKTodoItem item;
+            item.ID = WholeNumber(node, "ID", id.value());
+            item.DotyczyID = NumberOr(node, "DotyczyID", item.DotyczyID);
+            item.DotyczyTyp = NumberOr(node, "DotyczyTyp", item.DotyczyTyp);
+            readText(node, "Temat", item.Temat);
+            if (const pugi::xml_attribute a = node.attribute("Uwagi"))
+                item.Uwagi = withCrLf(Text(a.value()));
+            item.Priorytet = NumberOr(node, "Priorytet", item.Priorytet);
+            item.Status = NumberOr(node, "Status", item.Status);
+            readText(node, "Data", item.Data);
+            db_.ListaToDo.push_back(item);
+        });
+    }
+
+    static void readText(const pugi::xml_node& node, const char* name, QString& field) {
+        if (const pugi::xml_attribute a = node.attribute(name))
+            field = Text(a.value());
+    }
+
+    VKBaza& db_;
+    QString fileName_;
+    LoadProgress& progress_;
+    AttributeDictionary dictionary_;
+    OtherAttributes others_;
+    Renumbering renumbering_;
+    bool newStyle_ = false;
+};
+
+}  // namespace
+
+int CountRecordElements(const pugi::xml_node& root) {
+    int count = 0;
+    for (const pugi::xml_node& section : root.children())
+        for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling())
+            ++count;
+    return count;
+}
+
+ReadOutcome ReadVersion2(const pugi::xml_node& root, VKBaza& db, const QString& fileName, LoadProgress& progress) {
+    db.NazwaPliku = fileName;
+    return Reader(db, fileName, progress).Run(root);
+}
+
+}  // namespace DatabaseLoading

@@ -1,0 +1,111 @@
+#include "database/TDM.h"
+
+#include <QFile>
+#include <exception>
+#include <pugixml.hpp>
+
+#include "core/LangManager.h"
+#include "database/DatabaseContent.h"
+#include "database/DatabaseFileReader.h"
+#include "database/DatabaseGlobals.h"
+#include "database/LoadFixups.h"
+#include "database/LoadProgress.h"
+#include "database/LoaderAttributes.h"
+#include "database/VKBaza.h"
+#include "platform/MessageService.h"
+#include "sources/KinmaraXmlText.h"
+
+TDM DM;
+
+namespace {
+
+// The ID counter of a file whose root names none.
+constexpr int kDefaultIdCounter = 11000;
+
+// Clears the caller's process-messages switch on every way out.
+struct ProcessMessagesReset {
+    bool& flag;
+    ~ProcessMessagesReset() { flag = false; }
+};
+
+void applyUserFieldCaptions(const std::array<QString, 4>& captions) {
+    gNazwaPola1 = captions[0];
+    gNazwaPola2 = captions[1];
+    gNazwaPola3 = captions[2];
+    gNazwaPola4 = captions[3];
+}
+
+}  // namespace
+
+bool TDM::fail(const QString& fileName, const QString& detail) {
+    LastError = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), fileName);
+    if (!detail.isEmpty())
+        LastError += QLatin1Char('\n') + detail;
+    Msg::ShowError(LastError);
+    return false;
+}
+
+bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
+    LastLoadedFile.clear();
+    Loaded = false;
+    AbortRequested = false;
+    LastError.clear();
+    const ProcessMessagesReset reset{ProcessMessages};
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(fileName, file.errorString());
+    QByteArray bytes = XmlBytesForParser(file.readAll());
+    file.close();
+
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
+    if (!parsed)
+        return fail(fileName, QStringLiteral("XML (%1): %2").arg(qlonglong(parsed.offset)).arg(QString::fromUtf8(parsed.description())));
+    pugi::xml_node root = document.child("BazaVK8");
+    if (!root)
+        root = document.child("BazaVKGeno");
+    if (!root)
+        return fail(fileName, QString());
+
+    try {
+        VKBaza loaded;
+        loaded.NazwaPliku = fileName;
+        loaded.NastepneId = DatabaseLoading::NumberOr(root, "ID", kDefaultIdCounter);
+        const int version = DatabaseLoading::NumberOr(root, "Wersja", 1);
+        loaded.ToDoListOldVersionLoaded = bool(root.attribute("ToDoListOldVersionLoaded"));
+
+        DatabaseLoading::ReadOutcome outcome;
+        if (version == 1) {
+            // The first file version carries no records this program reads.
+            outcome.Completed = true;
+        } else if (version == 2) {
+            LoadProgress progress(DatabaseLoading::CountRecordElements(root), AbortRequested, ProcessMessages,
+                                  OnProgress);
+            outcome = DatabaseLoading::ReadVersion2(root, loaded, fileName, progress);
+            if (outcome.Completed)
+                progress.Finish();
+        } else {
+            // A newer Kinmara's file: better told than shown as empty.
+            return fail(fileName, QStringLiteral("Wersja=%1").arg(version));
+        }
+
+        SwapDatabaseContent(database, loaded);
+        if (outcome.UserFieldCaptions)
+            applyUserFieldCaptions(*outcome.UserFieldCaptions);
+        if (!outcome.Completed)
+            return false;
+        LastLoadedFile = fileName;
+        Loaded = true;
+        return true;
+    } catch (const DatabaseLoading::LoadError& error) {
+        return fail(fileName, error.detail);
+    } catch (const std::exception& error) {
+        return fail(fileName, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TDM::RegisterMonographs(VKBaza& database, const QString& fileName) {
+    DatabaseLoading::RegisterMonographFiles(database, fileName, {});
+}
