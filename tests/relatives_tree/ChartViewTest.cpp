@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "TreeTestSupport.h"
+#include "database/FieldNames.h"
+#include "relatives_tree/TWidok.h"
+
+TEST(ChartView, DefaultsOfANewView) {
+    const TWidok v;
+    EXPECT_EQ(v.ID, -1);
+    EXPECT_EQ(v.Nazwa, "Drzewo Przodków i Potomków");
+    EXPECT_EQ(v.Ustawienia.Skala, 75);
+    EXPECT_EQ(v.Ustawienia.OrientacjaGrafuDrzewa, 5);
+    EXPECT_EQ(v.Ustawienia.Tryb, 3);
+    EXPECT_FALSE(v.Ustawienia.IsGraphvizView());
+    EXPECT_EQ(v.MaxPrzodkow, 10);
+    EXPECT_EQ(v.DataAkt, -1);
+    EXPECT_FALSE(v.Statystyka.HasEarliestYear());
+    EXPECT_TRUE(v.Bitmapa.isNull());
+}
+
+TEST(ChartView, SetFieldStoresAttributesByTheirRules) {
+    struct Case {
+        int field;
+        QString text;
+        std::function<int(const TWidok&)> read;
+        int expected;
+    };
+    const auto skala = [](const TWidok& v) { return v.Ustawienia.Skala; };
+    const auto orient = [](const TWidok& v) { return v.Ustawienia.OrientacjaGrafuDrzewa; };
+    const Case cases[] = {
+        {6, "24", skala, 100},
+        {6, "25.7", skala, 25},
+        {6, "200.9", skala, 200},
+        {6, "201", skala, 100},
+        {6, "abc", skala, 100},
+        {11, "10", [](const TWidok& v) { return v.Ustawienia.MarginesDrzewaXOrg * 1000 + v.Ustawienia.MarginesDrzewaX; }, 30030},
+        {13, "3", orient, 1},
+        {13, "4", orient, 5},
+        {13, "6", orient, 5},
+        {13, "2", orient, 2},
+        {19, "101", [](const TWidok& v) { return v.Ustawienia.SzerokoscOrg * 1000 + v.Ustawienia.Szerokosc; }, 101102},
+        {19, "50", [](const TWidok& v) { return v.Ustawienia.SzerokoscOrg * 1000 + v.Ustawienia.Szerokosc; }, 100100},
+        {17, "60", [](const TWidok& v) { return v.Ustawienia.WysNag * 1000 + v.Ustawienia.WysNagAkt; }, 16016},
+        {1800, "41", [](const TWidok& v) { return v.Ustawienia.WysWierszOpisZ; }, 16},
+        {1900, "30", [](const TWidok& v) { return v.Ustawienia.SzerokoscOrgPicture * 1000 + v.Ustawienia.SzerokoscPicture; }, 40040},
+        {174, "0", [](const TWidok& v) { return v.Ustawienia.PokazWspOsoby * 10 + v.Ustawienia.Zdjecia; }, 1},
+        {210, "x", [](const TWidok& v) { return int(v.Ustawienia.CentrujOpisy); }, 1},
+        {41, "2", [](const TWidok& v) { return int(v.Ustawienia.StopkaDa); }, 1},
+        {9, "12", [](const TWidok& v) { return v.cIdOsoby; }, 12},
+        {256, "", [](const TWidok& v) { return v.MaxPotomkow; }, 10},
+        {302, "255", [](const TWidok& v) { return v.Ustawienia.Metryka.MetrykaLC; }, 255},
+    };
+    for (const Case& c : cases) {
+        TWidok v;
+        v.SetField(c.field, c.text);
+        EXPECT_EQ(c.read(v), c.expected) << c.field << " " << c.text.toStdString();
+    }
+}
+
+TEST(ChartView, IgnoredNumbersTextsAndTitleBlockStyles) {
+    TWidok v;
+    const int lines = v.Ustawienia.OpisZwLiczbaLinii;
+    v.SetField(150, "9");
+    v.SetField(151, "9");
+    v.SetField(99999, "9");
+    EXPECT_EQ(v.Ustawienia.OpisZwLiczbaLinii, lines);
+
+    v.SetField(281, "a\nb");
+    EXPECT_EQ(v.Ustawienia.MetrykaTytul, "a\r\nb");
+    v.SetField(281, "a\r\nb\nc");
+    EXPECT_EQ(v.Ustawienia.MetrykaTytul, "a\r\nb\nc");
+    v.SetField(1, "Widok 1");
+    v.SetField(31, "Nagłówek");
+    EXPECT_EQ(v.Nazwa, "Widok 1");
+    EXPECT_EQ(v.Ustawienia.NaglowekT, "Nagłówek");
+
+    v.SetField(291, "Arial, 20pt#255#0,5#2#3.0");
+    const TMetrykaItem& t = v.Ustawienia.Metryka.Pozycje[0];
+    EXPECT_EQ(t.Czcionka, "Arial, 20pt");
+    EXPECT_EQ(t.Kolor, 255);
+    EXPECT_DOUBLE_EQ(t.OdstepPrzed, 0.5);
+    EXPECT_EQ(t.Wyrownanie, 2);
+    EXPECT_DOUBLE_EQ(t.Wysokosc, 3.0);
+
+    TMetrykaItem item;
+    item.Czcionka = "Tahoma";
+    EXPECT_TRUE(item.Parse("Arial#x#1#2#3"));
+    EXPECT_EQ(item.Czcionka, "Tahoma");
+    EXPECT_EQ(item.OdstepPrzed, 0);
+    EXPECT_FALSE(item.Parse("Arial#0#1#2"));
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("   ", 7.0), 7.0);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("2,5", 0), 2.5);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("2.5", 0), 2.5);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("abc", 1), 1);
+}
+
+TEST(ChartView, TheFactoryMakesChartViewsForTheLoader) {
+    const auto saved = TWidokBase::Factory;
+    RegisterChartViewFactory();
+    const std::unique_ptr<TWidokBase> view = TWidokBase::Create();
+    auto* chart = dynamic_cast<TWidok*>(view.get());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Ustawienia.OpisZwLiczbaLinii, -1);
+    EXPECT_EQ(chart->Ustawienia.SzerokoscOrgPicture, -1);
+    FieldNameList names;
+    view->FillFieldDictionary(names, true);
+    EXPECT_EQ(names.Count(), 77);
+    view->SetField(names.FindId("Skala"), "150");
+    EXPECT_EQ(chart->Ustawienia.Skala, 150);
+    TWidokBase::Factory = saved;
+}
+
+TEST(ChartView, CanvasSize) {
+    TWidok v;
+    v.SetCanvasSize(100, 100);
+    EXPECT_EQ(v.Bitmapa.size(), QSize(100, 100));
+    EXPECT_EQ(v.SzerokoscPlotna, 100);
+    EXPECT_EQ(v.Ustawienia.WysokoscObszaru, 100);
+}
+
+TEST(ChartStatistics, CountsAndOldestAndYoungest) {
+    TreeDatabase d;
+    TDaneOsoby* man = d.Person(1, 1);
+    man->DataUr.FromStorageText("#111111901");
+    man->IdZdjecieDomyslne = 4;
+    TDaneOsoby* woman = d.Person(2, 0);
+    woman->DataUr.FromStorageText("#100001850");  // year only
+    woman->Zmarla = true;
+    d.Person(3, 2);  // no birth date
+    TDaneOsoby* twin = d.Person(4, 1);
+    twin->DataUr.FromStorageText("#111111901");
+    d.Family(10, 1, 2, {});
+
+    TWidok v;
+    v.Ustawienia.Tryb = 5;
+    for (const int id : {1, 2, 3, 4})
+        v.Drzewo.AddPersonItem(*d.db.FindPersonById(id));
+    v.Drzewo.AddFamilyItem(*d.db.FindFamilyById(10));
+    for (int round = 0; round < 2; ++round) {
+        v.ComputeStatistics();
+        const WidokStatystyka& s = v.Statystyka;
+        EXPECT_EQ(s.LiczbaMezczyzn, 2);
+        EXPECT_EQ(s.LiczbaKobiet, 1);
+        EXPECT_EQ(s.LiczbaNieznanejPlci, 1);
+        EXPECT_EQ(s.LiczbaZyjacych, 3);
+        EXPECT_EQ(s.LiczbaZeZdjeciem, 1);
+        EXPECT_EQ(s.LiczbaRodzin, 1);
+        EXPECT_EQ(s.NajwczesniejszyRokUrodzenia, 1850);
+        EXPECT_EQ(s.IdNajstarszejOsoby, 2);
+        EXPECT_EQ(s.IdNajmlodszejOsoby, 1);  // the twin met later does not replace it
+        EXPECT_EQ(v.LiczbaOsob, 4);
+        EXPECT_EQ(v.LiczbaOsobV, 4);
+        EXPECT_EQ(v.LiczbaOsobZ, 1);
+    }
+
+    TWidok empty;
+    empty.ComputeStatistics();
+    EXPECT_EQ(empty.LiczbaOsob, 0);
+    EXPECT_FALSE(empty.Statystyka.HasEarliestYear());
+    EXPECT_EQ(empty.Statystyka.IdNajstarszejOsoby, -1);
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "TestSupport.h"
+#include "TreeTestSupport.h"
+#include "relatives_tree/GraphvizLayout.h"
+
+namespace {
+
+bool dotAvailable() { return !QStandardPaths::findExecutable("dot").isEmpty(); }
+
+// Three generations with a family of four children and a married child.
+void buildTree(TreeDatabase& d) {
+    for (const int id : {1, 2, 4, 5, 7, 9})
+        d.Person(id, 1);
+    for (const int id : {3, 6, 8, 10})
+        d.Person(id, 0);
+    d.Family(100, 2, 3, {1, 4, 5, 6});
+    d.Family(101, 1, 8, {9, 10});
+    d.Family(102, 7, -1, {2});
+    d.Prepare();
+}
+
+}  // namespace
+
+TEST(GraphvizLayout, RealDotPlacesEveryBoxInsideTheGraph) {
+    if (!dotAvailable())
+        GTEST_SKIP() << "Graphviz dot is not installed";
+    TreeDatabase d;
+    buildTree(d);
+    TreeUnderTest t(1, 3);
+    t.tree.SetTextMeasurer(std::make_shared<PdfTreeTextMeasurer>());
+    ASSERT_TRUE(t.tree.BuildWithGraphviz()) << t.tree.Ustawienia.Komunikat.toStdString();
+    EXPECT_EQ(t.tree.GetPersonCount(), 10);
+    EXPECT_EQ(t.tree.GetFamilyCount(), 3);
+    EXPECT_EQ(t.tree.GetRelationCount(), 2 + 4 + 2 + 2 + 1 + 1);
+    ASSERT_GT(t.tree.Szerokosc, 0);
+    for (int i = 0; i < t.tree.GetPersonCount() + t.tree.GetFamilyCount(); ++i) {
+        const VKDrzewoItem& b = i < t.tree.GetPersonCount() ? t.tree.GetPerson(i) : t.tree.GetFamily(i - t.tree.GetPersonCount());
+        // dot writes its coordinates rounded to a few decimals.
+        EXPECT_GE(b.X, -1e-4) << b.Nazwa.toStdString();
+        EXPECT_GE(b.Y, -1e-4) << b.Nazwa.toStdString();
+        EXPECT_LE(b.X + b.Szerokosc, t.tree.Szerokosc + 1e-4) << b.Nazwa.toStdString();
+        EXPECT_LE(b.Y + b.Wysokosc, t.tree.Wysokosc + 1e-4) << b.Nazwa.toStdString();
+    }
+    // The children of a ranked family share one level, below their parents.
+    const double y = t.tree.FindPersonItem(1)->Y;
+    for (const int child : {4, 5, 6})
+        EXPECT_DOUBLE_EQ(t.tree.FindPersonItem(child)->Y, y);
+    EXPECT_LT(t.tree.FindPersonItem(2)->Y, t.tree.FindItem("f_100")->Y);
+    EXPECT_LT(t.tree.FindItem("f_100")->Y, y);
+    // Every person box is as tall as the tallest (dot rounds sizes to points).
+    for (int i = 0; i < t.tree.GetPersonCount(); ++i)
+        EXPECT_NEAR(t.tree.GetPerson(i).Wysokosc, t.tree.Ustawienia.NajwyzszaRamkaOsoby, 1.0 / 72);
+
+    // Limits move the kept part to the origin.
+    t.tree.Ustawienia.OgraniczPokoleniaPrzodkow = 0;
+    ASSERT_TRUE(t.tree.BuildWithGraphviz());
+    EXPECT_EQ(t.tree.FindPersonItem(2), nullptr);
+    EXPECT_DOUBLE_EQ(t.tree.FindPersonItem(1)->Y, 0);
+    EXPECT_GE(t.tree.BuildFamilyLines(), 0);
+}
+
+TEST(GraphvizLayout, AFailingDotLeavesNoOldLayoutBehind) {
+    if (!dotAvailable())
+        GTEST_SKIP() << "Graphviz dot is not installed";
+    QTemporaryDir dir;
+    const QString graph = dir.filePath("vk.dot");
+    QFile stale(graph + ".plain");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("graph 1 99 99\n");
+    stale.close();
+    QFile broken(graph);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("digraph G { this is not -> -> dot }\r\n");
+    broken.close();
+
+    VKDrzewo tree;
+    EXPECT_FALSE(RunGraphvizDot(tree, graph, QStandardPaths::findExecutable("dot")));
+    EXPECT_TRUE(tree.Ustawienia.Komunikat.startsWith("Program Graphviz (dot) zakończył pracę z błędem"));
+    EXPECT_TRUE(tree.Ustawienia.Komunikat.contains("syntax error")) << tree.Ustawienia.Komunikat.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(graph + ".plain"));
+}
+
+TEST(GraphvizLayout, MissingOrUnstartableDotIsReported) {
+    TreeDatabase d;
+    buildTree(d);
+    TreeUnderTest t(1, 3);
+    t.tree.ProgramDot = t.dir.filePath("no-dot-here");
+    EXPECT_FALSE(t.tree.BuildWithGraphviz());
+    EXPECT_FALSE(t.tree.Ustawienia.Komunikat.isEmpty());
+    EXPECT_EQ(t.measurer->starts, 0);  // nothing was written
+
+    QFile notProgram(t.dir.filePath("not-a-program"));
+    ASSERT_TRUE(notProgram.open(QIODevice::WriteOnly));
+    notProgram.close();
+    VKDrzewo tree;
+    EXPECT_FALSE(RunGraphvizDot(tree, t.dir.filePath("vk.dot"), notProgram.fileName()));
+    EXPECT_TRUE(tree.Ustawienia.Komunikat.contains("Nie można uruchomić"));
+}
+
+TEST(GraphvizLayout, AbortBeforeOrDuringDotEndsCleanly) {
+    if (!dotAvailable())
+        GTEST_SKIP() << "Graphviz dot is not installed";
+    TreeDatabase d;
+    buildTree(d);
+    {
+        TreeUnderTest t(1, 3);
+        // Pressed while the graph is written: dot never runs.
+        t.tree.SetProgress([&](const QString&, int, int) { t.tree.Ustawienia.Przerwane = true; });
+        EXPECT_FALSE(t.tree.BuildWithGraphviz());
+        EXPECT_TRUE(t.tree.Ustawienia.Komunikat.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(t.tree.Ustawienia.PlikGrafu + ".plain"));
+    }
+    {
+        // A long-running "dot": a script that sleeps; the abort kills it.
+        QTemporaryDir dir;
+        const QString script = dir.filePath("slowdot");
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nsleep 30\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        VKDrzewo tree;
+        QTimer::singleShot(100, [&] { tree.Ustawienia.Przerwane = true; });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(RunGraphvizDot(tree, dir.filePath("vk.dot"), script));
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_TRUE(tree.Ustawienia.Komunikat.isEmpty());
+    }
+}

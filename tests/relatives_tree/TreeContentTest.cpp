@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "TreeTestSupport.h"
+
+namespace {
+
+// Probant 1 with parents 2 and 3 and siblings 4 and 5; sibling 4 married 40
+// and has child 41. The probant married 6 (whose parents are 9 and 10) and
+// has children 7 and 8. Father 2 is a son of 11 and 12, whose other son 13
+// (the uncle) married 14 and has children 15 and 16 (the cousins).
+void buildFamily(TreeDatabase& d) {
+    for (const int id : {1, 2, 4, 7, 9, 11, 13, 15, 40})
+        d.Person(id, 1);
+    for (const int id : {3, 5, 6, 8, 10, 12, 14, 16, 41})
+        d.Person(id, 0);
+    d.Family(100, 2, 3, {1, 4, 5});
+    d.Family(101, 1, 6, {7, 8});
+    d.Family(102, 9, 10, {6});
+    d.Family(103, 11, 12, {2, 13});
+    d.Family(104, 4, 40, {41});
+    d.Family(105, 13, 14, {15, 16});
+    d.Prepare();
+}
+
+QSet<int> ids(std::initializer_list<int> list) { return QSet<int>(list.begin(), list.end()); }
+
+struct ContentCase {
+    int type;
+    bool siblings;
+    QSet<int> persons;
+};
+
+}  // namespace
+
+TEST(TreeContent, PersonsOfEveryTreeTypeWithAndWithoutSiblings) {
+    const QSet<int> ancestors = ids({1, 2, 3, 11, 12});
+    const QSet<int> ancestorsAndDescendants = ancestors + ids({6, 7, 8});
+    const QSet<int> relatives = ids({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 40, 41});
+    const ContentCase cases[] = {
+        {0, false, ancestors},
+        {0, true, ancestors + ids({4, 5})},
+        {1, false, ancestorsAndDescendants},
+        {1, true, ancestorsAndDescendants + ids({4, 5, 40, 41})},
+        {2, false, ids({1, 6, 7, 8})},
+        {2, true, ids({1, 6, 7, 8})},
+        {3, false, relatives},
+        {3, true, relatives},
+        {4, false, relatives + ids({9, 10})},
+        {4, true, relatives + ids({9, 10})},
+    };
+    for (const ContentCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.siblings ? " with siblings" : ""));
+        TreeDatabase d;
+        buildFamily(d);
+        TreeUnderTest t(1, c.type);
+        t.tree.Ustawienia.ProbantRodzenstwo = c.siblings;
+        ASSERT_TRUE(t.WriteGraph());
+        EXPECT_EQ(DotPersons(t.Graph()), c.persons);
+        EXPECT_EQ(QSet<int>(t.tree.Ustawienia.ZapisaneOsoby.Items().begin(), t.tree.Ustawienia.ZapisaneOsoby.Items().end()),
+                  c.persons);
+    }
+}
+
+TEST(TreeContent, ProbantsWithoutLinksFailWithTheirMessage) {
+    struct Case {
+        int probant;
+        int type;
+        QString message;
+    } cases[] = {
+        {17, 3, "Brak danych osoby o ID: 17"},
+        {50, 3, "Osoba o ID: [50] nie ma powiązań z innymi osobami!"},
+        {50, 0, "Osoba o ID: [50] nie ma powiązań z innymi osobami!"},
+        {6, 3, ""},  // 6 has parents and a family: fine
+        {2, 0, ""},
+        {9, 0, "Osoba o ID: [9] nie ma przodków!"},
+        {7, 2, "Osoba o ID: [7] nie ma potomków!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.probant);
+        TreeDatabase d;
+        buildFamily(d);
+        d.Person(50);
+        TreeUnderTest t(c.probant, c.type);
+        EXPECT_EQ(t.WriteGraph(), c.message.isEmpty());
+        EXPECT_EQ(t.tree.Ustawienia.Komunikat, c.message);
+        // The file is written also after a failed walk, as a closed graph.
+        EXPECT_TRUE(t.Graph().endsWith("}\r\n"));
+    }
+}
+
+TEST(TreeContent, HighlightRangeFollowsTheKeyAndTheTreeType) {
+    struct Case {
+        int type;
+        QString range;  // empty: key absent
+        std::vector<int> highlighted;
+    } cases[] = {
+        {3, "", {1}},
+        {3, "0", {}},
+        {3, "2", {1, 4, 5}},
+        {2, "2", {}},  // the parents' family is not walked
+        {2, "1", {1}},
+    };
+    for (const Case& c : cases) {
+        TreeDatabase d;
+        buildFamily(d);
+        TreeUnderTest t(1, c.type);
+        if (!c.range.isEmpty())
+            t.SetKey("WyroznijZakres", c.range);
+        ASSERT_TRUE(t.WriteGraph());
+        EXPECT_EQ(t.tree.Ustawienia.WyroznioneOsoby.Items(), c.highlighted) << c.type << " " << c.range.toStdString();
+    }
+}
+
+TEST(TreeContent, RepeatedChildrenAndOneParentFamilies) {
+    TreeDatabase d;
+    d.Person(1);
+    d.Person(2, 0);
+    d.Person(3);
+    d.Family(10, -1, 2, {1, 1, 3});  // only a wife; child 1 listed twice
+    d.Prepare();
+    TreeUnderTest t(1, 3);
+    ASSERT_TRUE(t.WriteGraph());
+    const QString dot = t.Graph();
+    EXPECT_EQ(dot.count(QRegularExpression("^1 \\[", QRegularExpression::MultilineOption)), 1);
+    EXPECT_EQ(dot.count("f_10 -> 1\r\n"), 1);
+    EXPECT_TRUE(dot.contains("2 -> f_10\r\n"));
+    EXPECT_EQ(DotPersons(dot), ids({1, 2, 3}));
+}
+
+TEST(TreeContent, FamilyWithoutSpousesIsSkippedWithAllBeyondIt) {
+    TreeDatabase d;
+    d.Person(1);
+    d.Person(2);
+    d.Person(3, 0);
+    d.Person(4);
+    d.Family(10, -1, -1, {1, 2});  // parents unknown
+    d.Family(11, 1, 3, {4});
+    d.Prepare();
+    TreeUnderTest t(1, 3);
+    ASSERT_TRUE(t.WriteGraph());
+    EXPECT_EQ(DotPersons(t.Graph()), ids({1, 3, 4}));
+    EXPECT_FALSE(t.Graph().contains("f_10"));
+}
+
+TEST(TreeContent, AbortBetweenWavesStopsTheWalk) {
+    TreeDatabase d;
+    buildFamily(d);
+    TreeUnderTest t(1, 3);
+    int families = 0;
+    t.tree.SetProgress([&](const QString& text, int, int) {
+        if (text.startsWith("Dodawanie do drzewa rodziny o ID: ") && ++families == 1)
+            t.tree.Ustawienia.Przerwane = true;
+    });
+    EXPECT_FALSE(t.tree.CreateTree());
+    // The first wave (the parents' family and the probant's own) was finished.
+    EXPECT_EQ(t.tree.Ustawienia.ZapisaneRodziny.Items(), (std::vector<int>{100, 101}));
+}
