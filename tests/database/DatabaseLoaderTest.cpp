@@ -23,6 +23,7 @@
 #include "database/WidokBase.h"
 #include "database/WidokFieldNames.h"
 #include "database/ZG_Zdjecie.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -292,6 +293,19 @@ TEST_F(Loader, LetterCaseMattersForTheLoaderButNotForDictionaries) {
     ASSERT_EQ(db.GetOsobaCount(), 1);
     EXPECT_EQ(db.FindPersonById(3)->Nazwisko, "Nowak");
     EXPECT_TRUE(db.FindPersonById(3)->Zdarzenia.empty());
+}
+
+TEST_F(Loader, FilesInThePolishWindowsCodePageAreRead) {
+    const QString path = dir.path() + "/cp1250.vk8";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(Platform::EncodeCp1250(QString::fromUtf8(
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?><BazaVK8 Wersja=\"2\"><Osoby>"
+        "<Osoba ID=\"1\" Nazwisko=\"Żółkiewska\" Miejsceur=\"Łódź\"/></Osoby></BazaVK8>")));
+    file.close();
+    ASSERT_TRUE(Load(path));
+    EXPECT_EQ(db.FindPersonById(1)->Nazwisko, QString::fromUtf8("Żółkiewska"));
+    EXPECT_EQ(db.FindPersonById(1)->MiejsceUr, QString::fromUtf8("Łódź"));
 }
 
 TEST_F(Loader, MonographFilesAreLookedUpOnlyWithoutTheSection) {
