@@ -24,6 +24,7 @@
 
 QString LastReplyStatus;
 QString LastReplyMessage;
+int LastReplyHttpStatus = 0;
 UTILStrStrList ReplyExtraKeys;
 QProgressBar* UploadProgressBar = nullptr;
 
@@ -40,6 +41,7 @@ const QString kUploadFailure = QStringLiteral("Nie można wczytać pliku!");
 void clearReply() {
     LastReplyStatus.clear();
     LastReplyMessage.clear();
+    LastReplyHttpStatus = 0;
 }
 
 QNetworkRequest makeRequest(const QUrl& url, int timeoutMs = kTransferTimeoutMs) {
@@ -147,7 +149,8 @@ bool SendRequestWithProgress(std::unique_ptr<QHttpMultiPart> form, const QUrl& u
     }
     if (bar)
         bar->setValue(100);
-    if (httpStatus(reply.get()) == 0)
+    LastReplyHttpStatus = httpStatus(reply.get());
+    if (LastReplyHttpStatus == 0)
         return false;
     body = reply->readAll();
     return true;
@@ -260,6 +263,7 @@ QString PostFormGetToken(const QString& host, const QString& path, const UTILStr
     parts->setParent(reply.get());
     waitFor(reply.get(), false);
     const int status = httpStatus(reply.get());
+    LastReplyHttpStatus = status;
     if (status == 0)
         return QString();  // nothing came back: the reply state stays empty
     const QJsonObject json = jsonBody(reply->readAll());

@@ -23,6 +23,8 @@ class QProgressBar;
 // LastReplyStatus == "OK" and otherwise show LastReplyMessage.
 extern QString LastReplyStatus;
 extern QString LastReplyMessage;
+// The HTTP code of the last form post or upload; 0 when no reply came.
+extern int LastReplyHttpStatus;
 // Keys a caller registers before PostFormGetToken with readExtraKeys set;
 // their values are replaced by the reply's values (empty when absent).
 extern UTILStrStrList ReplyExtraKeys;

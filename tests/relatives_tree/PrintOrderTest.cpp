@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "TestSupport.h"
+#include "core/LocalHttpServer.h"
+#include "core/OnlineHelpers.h"
+#include "pdf/PdfLibrary.h"
+#include "platform/Shell.h"
+#include "relatives_tree/FormZlecenieWydruku.h"
+#include "relatives_tree/PrintOrder.h"
+
+namespace {
+
+const QByteArray kPriceReply =
+    R"({"status":"OK","msg":"Cennik 2024","CenaZaMetr":"301","Tuba":"9","Wysylka":"","CenaMinimalna":"abc"})";
+const QByteArray kOrderLink = "https://sklep.quorvane.pl/zlecenie/77?k=a&b=c";
+
+HttpReplySpec priceOrOrder(const HttpRequestRecord& r, const HttpReplySpec& order) {
+    if (r.FormValue("action") == "getprice")
+        return HttpReplySpec{200, kPriceReply};
+    return order;
+}
+
+QString closedServerUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+}
+
+// True when the bytes are an encrypted PDF that opens with the password.
+bool opensWith(const QByteArray& pdf, const char* password) {
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processMemoryFile("order.pdf", pdf.constData(), size_t(pdf.size()), password);
+        return q.isEncrypted() && q.getAllPages().size() == 1;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A chart PDF in a fresh folder, the prices forgotten, Polish number format,
+// the browser replaced by a recorder and every box answered.
+class PrintOrderWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CurrentPrintOrderPrices() = PrintOrderPrices();
+        previousLocale_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        previousOpener_ = Platform::SetShellOpener([this](const QString& target) {
+            opened << target;
+            return true;
+        });
+        pdf = dir.path() + "/drzewo.pdf";
+        PdfLibrary library;
+        ASSERT_TRUE(library.SaveToFile(pdf));
+    }
+    void TearDown() override {
+        Platform::SetShellOpener(previousOpener_);
+        QLocale::setDefault(previousLocale_);
+        qunsetenv("QUORVANE_SERVER_URL");
+        CurrentPrintOrderPrices() = PrintOrderPrices();
+    }
+
+    static void useServer(const QString& url) { qputenv("QUORVANE_SERVER_URL", url.toUtf8()); }
+
+    // Shows the window for `length` cm and waits until the price step ended.
+    void openAndWaitForPrices(TFormZlecenieWydruku& form, int length = 320, const QString& sizeText = QString()) {
+        form.Prepare(pdf, length, sizeText);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.AdvCircularProgress1->isHidden(); }, 10000));
+    }
+
+    static void giveConsents(TFormZlecenieWydruku& form) {
+        form.HTMLCheckBoxZgoda1->click();
+        form.HTMLCheckBoxZgoda2->click();
+    }
+
+    QStringList leftoverCopies() const { return QDir(dir.path()).entryList({"*_encrypt.pdf"}, QDir::Files); }
+
+    QTemporaryDir dir;
+    QString pdf;
+    QStringList opened;
+    ScriptedAnswers answers;
+
+private:
+    QLocale previousLocale_;
+    Platform::ShellOpener previousOpener_;
+};
+
+}  // namespace
+
+TEST(PrintOrderPrices, CostFollowsLengthWithTheMinimum) {
+    const PrintOrderPrices prices;  // the defaults
+    const struct {
+        int length;
+        double print, total;
+    } cases[] = {{320, 40, 70}, {100, 40, 70}, {1000, 125, 155}, {0, 40, 70}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(prices.PrintCost(c.length), c.print) << c.length;
+        EXPECT_DOUBLE_EQ(prices.TotalCost(c.length), c.total) << c.length;
+    }
+}
+
+TEST(PrintOrderPrices, PriceValuesOutsideTheirRangeFallBack) {
+    const struct {
+        const char* text;
+        int def, least, greatest, expected;
+    } cases[] = {
+        {"301", 125, 50, 300, 125}, {"300", 125, 50, 300, 300}, {"9", 10, 10, 100, 10},
+        {"", 20, 15, 100, 20},      {"abc", 40, 30, 100, 40},   {" 55 ", 40, 30, 100, 55},
+        {"+60", 40, 30, 100, 60},   {"0x20", 40, 10, 100, 40},  {"$20", 40, 10, 100, 40},
+        {"12.5", 40, 10, 100, 40},  {"-5", 7, -10, 10, -5},     {"99999999999", 40, 10, 100, 40},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParsePriceListInt(c.text, c.def, c.least, c.greatest), c.expected) << c.text;
+}
+
+TEST(PrintOrderPrices, EncryptedCopyLiesBesideThePdf) {
+    EXPECT_EQ(EncryptedCopyPath("/dane/PDF/drzewo.pdf"), "/dane/PDF/drzewo_encrypt.pdf");
+    EXPECT_EQ(EncryptedCopyPath("/dane/PDF/drzewo"), "/dane/PDF/drzewo_encrypt.pdf");
+    EXPECT_EQ(EncryptedCopyPath("/dane.v2/PDF/drzewo"), "/dane.v2/PDF/drzewo_encrypt.pdf");
+}
+
+TEST(PrintOrderPrices, PasswordsAreTenToFourteenLettersOrDigits) {
+    const QRegularExpression shape("^[A-Za-z0-9]{10,14}$");
+    std::set<int> lengths;
+    std::set<QString> seen;
+    for (int i = 0; i < 300; ++i) {
+        const QString password = GenerateOrderPassword();
+        ASSERT_TRUE(shape.match(password).hasMatch()) << password.toStdString();
+        lengths.insert(int(password.size()));
+        seen.insert(password);
+    }
+    EXPECT_EQ(lengths, (std::set<int>{10, 11, 12, 13, 14}));
+    EXPECT_EQ(seen.size(), 300u);
+}
+
+TEST_F(PrintOrderWindow, PricesConsentsAndASuccessfulOrder) {
+    LocalHttpServer server([](const HttpRequestRecord& r) {
+        return priceOrOrder(r, HttpReplySpec{200, R"({"status":"OK","msg":")" + kOrderLink + R"("})"});
+    });
+    useServer(server.BaseUrl());
+    TFormZlecenieWydruku form;
+    openAndWaitForPrices(form);
+
+    // Out-of-range and unreadable prices fall back to the defaults.
+    EXPECT_TRUE(form.Panel2->isVisible());
+    EXPECT_TRUE(form.LabelDlugosc->isVisible());
+    EXPECT_FALSE(form.LabelRozmiar->isVisible());
+    EXPECT_EQ(form.LabelSzerokosc->text(), "320 cm");
+    EXPECT_EQ(form.LabelKosztWydruku->text(), "40,00 PLN");
+    EXPECT_EQ(form.LabelTuba->text(), "10,00 PLN");
+    EXPECT_EQ(form.LabelKosztWysylki->text(), "20,00 PLN");
+    EXPECT_EQ(form.LabelKosztCalosc->text(), "70,00 PLN");
+    EXPECT_EQ(CurrentPrintOrderPrices().CennikText, "Cennik 2024");
+    EXPECT_TRUE(form.ButtonZamknij->isEnabled());
+
+    // The order needs both consents, and only while both are given.
+    EXPECT_FALSE(form.ButtonZamowWydruk->isEnabled());
+    form.HTMLCheckBoxZgoda1->click();
+    EXPECT_FALSE(form.ButtonZamowWydruk->isEnabled());
+    form.HTMLCheckBoxZgoda2->click();
+    EXPECT_TRUE(form.ButtonZamowWydruk->isEnabled());
+    form.HTMLCheckBoxZgoda1->click();
+    EXPECT_FALSE(form.ButtonZamowWydruk->isEnabled());
+    form.HTMLCheckBoxZgoda1->click();
+
+    form.ButtonZamowWydruk->click();
+
+    EXPECT_TRUE(answers.Requests().empty()) << answers.Texts().join("|").toStdString();
+    EXPECT_TRUE(form.HTMLabelLink->isVisible());
+    EXPECT_FALSE(form.HTMLabelInfo->isVisible());
+    EXPECT_TRUE(form.HTMLabelLink->text().contains("Kliknij, aby złożyć zamówienie."));
+    EXPECT_FALSE(form.ButtonZamowWydruk->isEnabled());
+    EXPECT_FALSE(form.HTMLCheckBoxZgoda1->isEnabled());
+    EXPECT_FALSE(form.HTMLCheckBoxZgoda2->isEnabled());
+    EXPECT_TRUE(form.ButtonZamknij->isEnabled());
+    EXPECT_FALSE(form.ProgressBar1->isVisible());
+    EXPECT_TRUE(leftoverCopies().isEmpty());
+
+    ASSERT_EQ(server.Requests().size(), 2u);
+    const auto priceFields = server.Requests()[0].FormParts();
+    ASSERT_EQ(priceFields.size(), 2);
+    EXPECT_EQ(priceFields[0].first, "action");
+    EXPECT_EQ(priceFields[1].first, "user");
+    const HttpRequestRecord& order = server.Requests()[1];
+    EXPECT_EQ(order.path, "/vkprint.php");
+    QStringList names;
+    for (const auto& part : order.FormParts())
+        names << part.first;
+    EXPECT_EQ(names, QStringList({"action", "password", "size", "user", "filename", "file"}));
+    EXPECT_EQ(order.FormValue("action"), "addzlecenie");
+    EXPECT_EQ(order.FormValue("size"), "320");
+    EXPECT_EQ(order.FormValue("filename"), "zlecenie");
+    const QByteArray password = order.FormValue("password");
+    EXPECT_TRUE(QRegularExpression("^[A-Za-z0-9]{10,14}$").match(QString::fromLatin1(password)).hasMatch());
+    EXPECT_TRUE(opensWith(order.FormValue("file"), password.constData()));
+    EXPECT_FALSE(opensWith(order.FormValue("file"), nullptr)) << "the copy needs the password";
+
+    // The link opens the shop; "Pokaż plik PDF" the unencrypted chart.
+    emit form.HTMLabelLink->linkActivated(QString::fromUtf8(kOrderLink));
+    form.ButtonPokazPlikPDF->click();
+    EXPECT_EQ(opened, QStringList({QString::fromUtf8(kOrderLink), pdf}));
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(PrintOrderWindow, LaterOpeningsUseTheStoredPrices) {
+    LocalHttpServer server([](const HttpRequestRecord&) {
+        return HttpReplySpec{200, R"({"status":"OK","msg":"Cennik","CenaZaMetr":"200","Tuba":"15"})"};
+    });
+    useServer(server.BaseUrl());
+    {
+        TFormZlecenieWydruku first;
+        openAndWaitForPrices(first, 1000);
+        EXPECT_EQ(first.LabelKosztCalosc->text(), "235,00 PLN");
+        first.close();
+    }
+    TFormZlecenieWydruku second;
+    second.Prepare(pdf, 250, "90 × 120 cm");
+    second.show();
+    // No request and no waiting: the prices are there at once.
+    EXPECT_TRUE(second.AdvCircularProgress1->isHidden());
+    EXPECT_TRUE(second.Panel2->isVisible());
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(second.LabelRozmiar->isVisible());
+    EXPECT_FALSE(second.LabelDlugosc->isVisible());
+    EXPECT_EQ(second.LabelSzerokosc->text(), "90 × 120 cm");
+    EXPECT_EQ(second.LabelKosztWydruku->text(), "50,00 PLN");
+    EXPECT_FALSE(second.ButtonZamowWydruk->isEnabled());
+    EXPECT_FALSE(second.HTMLCheckBoxZgoda1->isChecked());
+}
+
+TEST_F(PrintOrderWindow, PriceListFailuresCloseTheWindow) {
+    const struct {
+        const char* name;
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {"error status with a message", 200, R"({"status":"ERROR","msg":"Serwis nieczynny"})"},
+        {"HTTP 500", 500, R"({"status":"OK","msg":"x"})"},
+        {"not JSON", 200, "<html>Cennik</html>"},
+        {"closed port", 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<LocalHttpServer> server;
+        if (c.status) {
+            server = std::make_unique<LocalHttpServer>(
+                [&](const HttpRequestRecord&) { return HttpReplySpec{c.status, c.body}; });
+            useServer(server->BaseUrl());
+        } else {
+            useServer(closedServerUrl());
+        }
+        ScriptedAnswers caseAnswers;
+        TFormZlecenieWydruku form;
+        openAndWaitForPrices(form);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000)) << c.name;
+        EXPECT_EQ(form.result(), QDialog::Rejected) << c.name;
+        EXPECT_EQ(caseAnswers.Texts().join('|').toStdString(), PriceListUnavailableText.toStdString()) << c.name;
+        EXPECT_TRUE(CurrentPrintOrderPrices().CennikText.isEmpty()) << c.name;
+    }
+
+    // The next opening asks again.
+    LocalHttpServer server([](const HttpRequestRecord&) { return HttpReplySpec{200, kPriceReply}; });
+    useServer(server.BaseUrl());
+    TFormZlecenieWydruku form;
+    openAndWaitForPrices(form);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(PrintOrderWindow, ClosingIsRefusedWhileThePricesAreFetched) {
+    LocalHttpServer server([](const HttpRequestRecord&) { return HttpReplySpec{200, kPriceReply, "application/json", 700}; });
+    useServer(server.BaseUrl());
+    TFormZlecenieWydruku form;
+    bool refused = false, stillOpen = false;
+    QTimer::singleShot(400, [&] {
+        refused = !form.FormCloseQuery() && !form.ButtonZamknij->isEnabled();
+        form.close();
+        stillOpen = form.isVisible();
+    });
+    openAndWaitForPrices(form);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Panel2->isVisible());
+}
+
+TEST_F(PrintOrderWindow, NothingCanStartOrCloseDuringAnUpload) {
+    LocalHttpServer server([](const HttpRequestRecord& r) {
+        return priceOrOrder(r, HttpReplySpec{200, R"({"status":"OK","msg":")" + kOrderLink + R"("})",
+                                             "application/json", 600});
+    });
+    useServer(server.BaseUrl());
+    TFormZlecenieWydruku form;
+    openAndWaitForPrices(form);
+    giveConsents(form);
+    bool locked = false, stillOpen = false;
+    QTimer::singleShot(250, [&] {
+        locked = !form.ButtonZamowWydruk->isEnabled() && !form.ButtonZamknij->isEnabled() &&
+                 !form.HTMLCheckBoxZgoda1->isEnabled() && form.ProgressBar1->isVisible();
+        form.ButtonZamowWydrukClick();  // a second order over the same copy
+        form.close();
+        stillOpen = form.isVisible();
+    });
+    form.ButtonZamowWydruk->click();
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(server.Requests().size(), 2u) << "one price request and one order";
+    EXPECT_TRUE(form.HTMLabelLink->isVisible());
+    EXPECT_TRUE(leftoverCopies().isEmpty());
+}
+
+TEST_F(PrintOrderWindow, FailedOrdersShowAMessageAndNoLink) {
+    const struct {
+        const char* name;
+        HttpReplySpec order;
+        QString message;
+    } cases[] = {
+        {"refused", {200, R"({"status":"ERROR","msg":"Plik jest za duży."})"}, "Plik jest za duży."},
+        {"HTTP 500 without JSON", {500, "<html>Internal Server Error</html>", "text/html"}, OrderNotSentText},
+        {"OK without a link", {200, R"({"status":"OK","msg":""})"}, OrderNotSentText},
+        {"no reply", {0, ""}, UploadTransferFailureText},
+    };
+    for (const auto& c : cases) {
+        CurrentPrintOrderPrices() = PrintOrderPrices();
+        LocalHttpServer server([&](const HttpRequestRecord& r) { return priceOrOrder(r, c.order); });
+        useServer(server.BaseUrl());
+        ScriptedAnswers caseAnswers;
+        TFormZlecenieWydruku form;
+        openAndWaitForPrices(form);
+        giveConsents(form);
+        if (c.order.status == 0)
+            useServer(closedServerUrl());  // the prices came, the order finds nobody
+
+        form.ButtonZamowWydruk->click();
+
+        EXPECT_EQ(caseAnswers.Texts().join('|').toStdString(), c.message.toStdString()) << c.name;
+        EXPECT_FALSE(form.HTMLabelLink->isVisible()) << c.name;
+        EXPECT_FALSE(form.HTMLabelLink->text().contains("Cennik")) << c.name;
+        EXPECT_TRUE(form.HTMLabelInfo->isVisible()) << c.name;
+        // Still priced: the user may try again with a new password and copy.
+        EXPECT_TRUE(form.ButtonZamowWydruk->isEnabled()) << c.name;
+        EXPECT_TRUE(form.ButtonZamknij->isEnabled()) << c.name;
+        EXPECT_TRUE(leftoverCopies().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(PrintOrderWindow, EncryptionFailureSendsNothing) {
+    LocalHttpServer server([](const HttpRequestRecord& r) { return priceOrOrder(r, HttpReplySpec{200, "{}"}); });
+    useServer(server.BaseUrl());
+    TFormZlecenieWydruku form;
+    form.Prepare(dir.path() + "/brak.pdf", 320, QString());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, 10000));
+    giveConsents(form);
+    form.ButtonZamowWydruk->click();
+    EXPECT_EQ(answers.Texts().join('|').toStdString(), EncryptionFailedText.toStdString());
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(form.ButtonZamowWydruk->isEnabled());
+}
