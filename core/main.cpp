@@ -5,8 +5,14 @@
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "projects/FormIMG.h"
 #include "projects/FormManager.h"
+#include "projects/FormOProgramie.h"
+#include "projects/FormPoleTekstowe.h"
+#include "projects/FormSelectFont.h"
+#include "projects/FormUstawienia.h"
 #include "relatives_tree/FormAskForDownloadGraphiviz.h"
+#include "sources/FormListaOsobGQ.h"
 
 // The program's entry: the edition follows from the name it was started
 // under, so argv[0] is kept as given (a link's own name, not its target).
@@ -22,6 +28,14 @@ int main(int argc, char** argv) {
         TFormManager manager(arguments);
         if (ApplicationTerminated)
             return 0;
+        // The windows live as long as the main window, created once in
+        // this order and reused.
+        new TFormUstawienia(&manager);
+        new TFormListaOsobGQ(&manager);
+        new TFormOProgramie(&manager);
+        new TFormSelectFont(&manager);
+        new TFormIMG(&manager);
+        new TFormPoleTekstowe(&manager);
         manager.show();
         if (ApplicationTerminated)
             return 0;

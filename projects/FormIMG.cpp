@@ -50,6 +50,9 @@ QImage previewOf(const PreviewPicture& picture) {
 
 TFormIMG::TFormIMG(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FormIMG"));
+    // A window of its own that stays hidden, also inside a shown parent.
+    setWindowFlags(Qt::Window);
+    hide();
     for (const PreviewPicture& picture : kPictures) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(picture.name));

@@ -253,7 +253,6 @@ void TFormManager::FormActivate() {
     }
     PierwszaAktywacja = false;
     LogLine(QStringLiteral("FormActivate"), QStringLiteral("Koniec"));
-    WczytajMscZMiejscPamietane = WczytajMscZMiejsc;
 }
 
 void TFormManager::Sprawdczyjestnowawersjaprogramu1Click(QObject* sender) {

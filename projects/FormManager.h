@@ -91,7 +91,6 @@ public:
     int SortPDF = 11;
     bool PierwszeWypelnienie = true;
     QStringList ParametryLinii{QString(), QString(), QString(), QString(), QString()};
-    bool WczytajMscZMiejscPamietane = false;  // the option before the settings window
 
     // Window parts that later steps and tests reach.
     QLabel* LabelProjekty = nullptr;

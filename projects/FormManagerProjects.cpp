@@ -365,11 +365,11 @@ void TFormManager::Ustawienia() {
         new TFormUstawienia(this);  // kept for the program's life as the window's child
     FormUstawienia->SetMode(6);
     FormUstawienia->SetProject(&Projekt());
+    const bool before = WczytajMscZMiejsc;
     FormUstawienia->exec();
     SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
-    if (WczytajMscZMiejsc != WczytajMscZMiejscPamietane) {
+    if (WczytajMscZMiejsc != before) {
         // Places are taken from the data only while reading: read it again.
-        WczytajMscZMiejscPamietane = WczytajMscZMiejsc;
         GenealogyModel().WczytajMscZMiejsc = WczytajMscZMiejsc;
         GenealogyModel().OtwartyPlik.clear();
         if (FormListaOsobGQ)

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "TestSupport.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "projects/FormManager.h"
+#include "projects/FormUstawienia.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/VKBaza.h"
+
+namespace {
+
+void writeFile(const QString& path, const QDateTime& modified = QDateTime()) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("x");
+    file.flush();
+    if (modified.isValid())
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+QStringList column(const QTreeWidget* list, int c) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(c);
+    return out;
+}
+
+int sortMark(const QTreeWidget* list, int c) { return list->headerItem()->data(c, Qt::UserRole + 1).toInt(); }
+
+// The main window started as the program under `programName` with a fresh
+// home, its project windows replaced by recorders.
+class ProjectManager : public ::testing::Test {
+protected:
+    void TearDown() override {
+        TFormManager::RelativesTreeWindow = nullptr;
+        TFormManager::AncestorsChartWindow = nullptr;
+        TFormManager::BookWizardWindow = nullptr;
+        ApplicationTerminated = false;
+        LangManager().Language = "PL";
+    }
+
+    // Builds the window (start-up only); show() runs the first activation.
+    TFormManager& start(const QString& programName, const QStringList& arguments = {}) {
+        Platform::SetProgramFile("/opt/relavo/" + programName);
+        window = std::make_unique<TFormManager>(arguments);
+        SprawdzNowaWersja = false;  // no update check from a test
+        const auto record = [this] {
+            ++projectWindows;
+            shownProbant = Projekt().ProbantID;
+            shownFamily = Projekt().ProbanKsiegaMalzenska;
+            shownDataFile = Projekt().VKGEDCOMFileName;
+        };
+        TFormManager::RelativesTreeWindow = record;
+        TFormManager::AncestorsChartWindow = record;
+        TFormManager::BookWizardWindow = record;
+        return *window;
+    }
+    QString project(const QString& name) const { return ProjectsFolder + "/" + name + "." + ProjectExtension; }
+    void select(QTreeWidget* list, const QString& name) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(3) == name)
+                list->topLevelItem(i)->setSelected(true);
+    }
+
+    TempHome home;
+    ScriptedAnswers answers;
+    std::unique_ptr<TFormManager> window;
+    int projectWindows = 0;
+    int shownProbant = -2;
+    bool shownFamily = false;
+    QString shownDataFile;
+};
+
+}  // namespace
+
+TEST_F(ProjectManager, ListsSortedNewestFirstAndByClickedColumns) {
+    TFormManager& w = start("relavo");
+    w.show();
+    EXPECT_EQ(w.ListViewProjekty->topLevelItemCount(), 0);
+    EXPECT_FALSE(w.AdvGlowButtonOtworz->isEnabled());
+    EXPECT_FALSE(w.AdvGlowButtonUsun->isEnabled());
+    EXPECT_FALSE(w.AdvGlowButtonZmien->isEnabled());
+    EXPECT_EQ(w.LabelProjekty->text(), GetText("LIST_NAME_PROJEKTY_ZT"));
+
+    writeFile(project("Bieleccy"), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+    writeFile(project("adamowie"), QDateTime(QDate(2022, 1, 1), QTime(9, 0)));
+    writeFile(project("Celińscy"), QDateTime(QDate(2023, 6, 1), QTime(9, 0)));
+    w.RefreshLists();
+    QTreeWidget* list = w.ListViewProjekty;
+    EXPECT_EQ(column(list, 3), (QStringList{"Bieleccy", "Celińscy", "adamowie"}));
+    EXPECT_EQ(column(list, 2).first(), "2024-03-05 14:07");
+    EXPECT_EQ(column(list, 1), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(sortMark(list, 2), 3);  // "Data" descending
+
+    w.ListViewProjektyColumnClick(3);  // "Nazwa": A to Z
+    EXPECT_EQ(column(list, 3), (QStringList{"adamowie", "Bieleccy", "Celińscy"}));
+    EXPECT_EQ(sortMark(list, 3), 4);
+    EXPECT_EQ(sortMark(list, 2), -1);
+    w.ListViewProjektyColumnClick(3);  // again: Z to A
+    EXPECT_EQ(column(list, 3), (QStringList{"Celińscy", "Bieleccy", "adamowie"}));
+    EXPECT_EQ(sortMark(list, 3), 3);
+    w.ListViewProjektyColumnClick(2);  // "Data": oldest first
+    EXPECT_EQ(column(list, 3), (QStringList{"adamowie", "Celińscy", "Bieleccy"}));
+    w.ListViewProjektyColumnClick(1);  // "LP": nothing
+    EXPECT_EQ(column(list, 3), (QStringList{"adamowie", "Celińscy", "Bieleccy"}));
+    EXPECT_EQ(column(list, 1), (QStringList{"1", "2", "3"}));
+
+    select(list, "Celińscy");
+    EXPECT_TRUE(w.AdvGlowButtonOtworz->isEnabled());
+    EXPECT_TRUE(w.AdvGlowButtonZmien->isEnabled());
+}
+
+TEST_F(ProjectManager, RenameAsksAgainForRefusedNames) {
+    TFormManager& w = start("relavo");
+    writeFile(project("Kowalski"));
+    writeFile(project("Nowak"));
+    writeFile(DataRoot + "Multimedia/files_Kowalski/local_a.jpg");
+    w.show();
+    select(w.ListViewProjekty, "Kowalski");
+
+    answers.Push(Msg::Ok, "Nowak");  // exists
+    answers.Push(Msg::Ok);           // its message
+    answers.Push(Msg::Ok, "a/b");    // forbidden characters
+    answers.Push(Msg::Ok);
+    answers.Push(Msg::Ok, "  Zieliński ");
+    w.AdvGlowButtonZmien->click();
+
+    const auto& asked = answers.Requests();
+    ASSERT_EQ(asked.size(), 5u);
+    EXPECT_EQ(asked[0].caption, "Zmiana nazwy projektu");
+    EXPECT_EQ(asked[0].initial, "Kowalski");
+    EXPECT_TRUE(asked[1].text.startsWith(QStringLiteral("Projekt o nazwie [Nowak] już istnieje!")));
+    EXPECT_EQ(asked[2].initial, "Nowak");  // the text last typed
+    EXPECT_EQ(asked[3].text, QStringLiteral("Nazwa projektu nie może zawierać znaków: \\ / : * ? \" < > | "));
+    EXPECT_EQ(asked[4].initial, "a/b");
+    EXPECT_TRUE(QFile::exists(project("Zieliński")));
+    EXPECT_FALSE(QFile::exists(project("Kowalski")));
+    EXPECT_TRUE(QFile::exists(DataRoot + QStringLiteral("Multimedia/files_Zieliński/local_a.jpg")));
+    EXPECT_EQ(column(w.ListViewProjekty, 3), (QStringList{"Nowak", QStringLiteral("Zieliński")}));
+
+    // The same name again ends silently.
+    select(w.ListViewProjekty, QStringLiteral("Zieliński"));
+    answers.Push(Msg::Ok, QStringLiteral("Zieliński"));
+    w.ZmienNazweProjektu();
+    EXPECT_EQ(answers.Requests().size(), 6u);
+}
+
+TEST_F(ProjectManager, DeleteRemovesTheProjectAndItsMediaFolder) {
+    TFormManager& w = start("relavo");
+    writeFile(project("X"));
+    writeFile(project("X Y"));
+    writeFile(DataRoot + "Multimedia/files_X/local_a.jpg");
+    writeFile(DataRoot + "Multimedia/files_X Y/local_b.jpg");
+    w.show();
+
+    select(w.ListViewProjekty, "X");
+    answers.Push(Msg::No);
+    w.AdvGlowButtonUsun->click();
+    EXPECT_TRUE(QFile::exists(project("X")));
+    EXPECT_EQ(answers.Requests().back().text, QStringLiteral("Czy chcesz usunąć projekt [X.rlz]?"));
+
+    answers.Push(Msg::Yes);
+    w.AdvGlowButtonUsun->click();
+    EXPECT_FALSE(QFile::exists(project("X")));
+    EXPECT_FALSE(QDir(DataRoot + "Multimedia/files_X").exists());
+    EXPECT_TRUE(QFile::exists(DataRoot + "Multimedia/files_X Y/local_b.jpg"));
+    EXPECT_EQ(column(w.ListViewProjekty, 3), QStringList{"X Y"});
+}
+
+TEST_F(ProjectManager, PdfFilesShownAndDeleted) {
+    TFormManager& w = start("proavix");
+    writeFile(PublicationsFolder + "/drzewo.pdf");
+    writeFile(DataRoot + "zgubiony.pdf");  // left in the data root
+    QStringList opened;
+    const auto previous = Platform::SetShellOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    w.show();
+    EXPECT_EQ(column(w.ListViewPDF, 3).size(), 2);
+    EXPECT_TRUE(QFile::exists(PublicationsFolder + "/zgubiony.pdf"));
+
+    select(w.ListViewPDF, "drzewo");
+    w.AdvGlowButtonPDFOtworz->click();
+    EXPECT_EQ(opened, QStringList{PublicationsFolder + "/drzewo.pdf"});
+    answers.Push(Msg::Yes);
+    w.AdvGlowButtonPDFUsun->click();
+    EXPECT_FALSE(QFile::exists(PublicationsFolder + "/drzewo.pdf"));
+    EXPECT_EQ(column(w.ListViewPDF, 3), QStringList{"zgubiony"});
+    Platform::SetShellOpener(previous);
+}
+
+TEST_F(ProjectManager, CommandLineCreatesTheRequestedProject) {
+    start("relavo", {"NEWPROJECT", "VK", "/dane/rodzina.vk", "25", "FAMILY"}).show();
+    EXPECT_TRUE(window->TimerAutoCreateProject->isActive());
+    EXPECT_EQ(projectWindows, 0);  // not before the 200 ms
+    QTRY_COMPARE_WITH_TIMEOUT(projectWindows, 1, 2000);
+    EXPECT_EQ(shownProbant, 25);
+    EXPECT_TRUE(shownFamily);
+    EXPECT_EQ(shownDataFile, "/dane/rodzina.vk");
+    EXPECT_TRUE(Projekt().ZLiniiPolecen);
+
+    // Used once: "Nowy" afterwards is a plain new project.
+    window->AdvGlowButtonNowyProjekt->click();
+    EXPECT_EQ(projectWindows, 2);
+    EXPECT_FALSE(Projekt().ZLiniiPolecen);
+}
+
+TEST_F(ProjectManager, IncompleteOrInvalidCommandLineOpensNothing) {
+    start("relavo", {"NEWPROJECT", "VK", "/dane/rodzina.vk"}).show();
+    QTest::qWait(400);
+    EXPECT_FALSE(window->TimerAutoCreateProject->isActive());
+    EXPECT_EQ(projectWindows, 0);
+
+    start("relavo", {"NEWPROJECT", "VK", "/dane/rodzina.vk", "abc"}).show();
+    QTest::qWait(400);
+    EXPECT_EQ(projectWindows, 0);
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_TRUE(answers.Texts().last().contains("[abc]"));
+}
+
+TEST_F(ProjectManager, MissingProjectWindowIsReported) {
+    TFormManager& w = start("orvalis");
+    w.show();
+    TFormManager::BookWizardWindow = nullptr;
+    w.AdvGlowButtonNowyProjekt->click();
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_TRUE(answers.Texts().last().startsWith(QStringLiteral("Okno projektu tej edycji")));
+}
+
+TEST_F(ProjectManager, TextsReachThePersonPicker) {
+    TFormManager& w = start("relavo");
+    TFormListaOsobGQ picker(&w);
+    w.show();
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(picker.EtykietaRodowe, "z" + nbsp + "d." + nbsp);
+    EXPECT_EQ(VK_Osoba::MaidenPrefix, picker.EtykietaRodowe);
+    EXPECT_EQ(picker.FormatPodsumowania, QStringLiteral("Liczba osób spełniających kryteria: %ls z %ls"));
+    w.ZmienJezyk("EN");
+    EXPECT_EQ(picker.KodJezyka, "EN");
+    EXPECT_EQ(VK_Osoba::LanguageCode, "EN");
+    EXPECT_EQ(picker.FormatPodsumowania, QStringLiteral("Persons matching the criteria: %ls of %ls"));
+    w.ZmienJezyk("PL");
+}
+
+TEST_F(ProjectManager, ChangedPlacesOptionReadsTheDataAgain) {
+    TFormManager& w = start("orvalis");
+    TFormListaOsobGQ picker(&w);
+    TFormUstawienia settings(&w);
+    w.show();
+    picker.PlikWczytany = "/dane/rodzina.vk";
+    QTimer::singleShot(0, &settings, [&] {
+        settings.AdvOfficeCheckBoxWczytajMscZMiejsc->click();
+        settings.AdvGlowButtonOK->click();
+    });
+    w.Ustawienia();
+    EXPECT_TRUE(WczytajMscZMiejsc);
+    EXPECT_TRUE(GenealogyModel().WczytajMscZMiejsc);
+    EXPECT_TRUE(picker.PlikWczytany.isEmpty());
+    WczytajMscZMiejsc = false;
+    GenealogyModel().WczytajMscZMiejsc = false;
+}
