@@ -89,7 +89,6 @@ public:
     QStringList CommandLine;
     int SortProjekty = 11;  // 1/2 date/name ascending, 11/12 descending
     int SortPDF = 11;
-    bool PierwszeWypelnienie = true;
     QStringList ParametryLinii{QString(), QString(), QString(), QString(), QString()};
 
     // Window parts that later steps and tests reach.

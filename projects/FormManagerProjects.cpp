@@ -62,7 +62,8 @@ QTreeWidget* makeList(const char* name, QWidget* parent) {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHeaderLabels({QString(), QStringLiteral("LP"), QStringLiteral("Data"), QStringLiteral("Nazwa")});
     list->header()->setSectionsClickable(true);
-    list->header()->setStretchLastSection(false);
+    // "Nazwa", the last column, takes the width the others leave.
+    list->header()->setStretchLastSection(true);
     const int tags[] = {0, 0, SortByDate, SortByName};
     for (int c = 0; c < 4; ++c) {
         list->headerItem()->setData(c, kTagRole, tags[c]);
@@ -177,15 +178,6 @@ void TFormManager::RefreshLists() {
     if (IsEditionYV())
         MovePdfFilesToPublicationsFolder();
     fillList(ListViewPDF, PublicationsFolder, QStringLiteral("pdf"), SortPDF);
-    if (PierwszeWypelnienie) {
-        const int width = ListViewPDF->viewport()->width() - 2 * ListViewPDF->columnWidth(ColumnLp) -
-                          ListViewPDF->columnWidth(ColumnData);
-        if (width > 0) {
-            ListViewProjekty->setColumnWidth(ColumnNazwa, width);
-            ListViewPDF->setColumnWidth(ColumnNazwa, width);
-        }
-        PierwszeWypelnienie = false;
-    }
     ListViewProjektySelectItem();
     ListViewPDFSelectItem();
 }

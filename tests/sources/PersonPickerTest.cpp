@@ -286,6 +286,18 @@ TEST_F(PersonPicker, ReloadsOnlyAnotherFile) {
     form.PlikWczytany.clear();  // what other windows do to force a reload
     form.SetDataFile(file, false, QString());
     EXPECT_TRUE(form.PrzeladujPlik);
+
+    // Loading without showing (a stored probant chosen again): the model
+    // gets the file, the list and filters stay as they were.
+    const QString other = writeDatabase(dir, "dwa.vk8", 7);
+    form.EditSzukaj->setText("kow");
+    const int listed = rows();
+    form.SetDataFile(other, false, QString());
+    form.FormActivate(nullptr);
+    EXPECT_EQ(GenealogyModel().PersonCount(), 7);
+    EXPECT_EQ(form.PlikWczytany, other);
+    EXPECT_EQ(form.EditSzukaj->text(), "kow");
+    EXPECT_EQ(rows(), listed);
 }
 
 TEST_F(PersonPicker, UnreadableFileIsReported) {
