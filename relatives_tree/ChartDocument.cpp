@@ -1,0 +1,99 @@
+#include "relatives_tree/ChartDocument.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "pdf/PdfLibrary.h"
+#include "relatives_tree/ChartDrawing.h"
+#include "relatives_tree/PdfDrawingSession.h"
+#include "relatives_tree/PlotterRolls.h"
+#include "relatives_tree/TWidok.h"
+#include "relatives_tree/TreePdfWriter.h"
+
+bool DrawingRunActive = false;
+bool DrawingCancelRequested = false;
+
+namespace {
+
+// The largest page side PDF viewers accept, in PDF units.
+constexpr double kMaxPageSide = 14400;
+
+// Characters every chart may show besides its texts: numbers, dates, the
+// marks of the labels, and the infinity sign.
+const QString kFixedCharacters = QStringLiteral(",.-0123456789 - []+#(adop.cs)");
+const QString kInfinity = QString(QChar(0x221E));
+
+bool Cancelled() { return DrawingRunActive && DrawingCancelRequested; }
+
+}  // namespace
+
+QString RollPageName(int rollMm) { return QStringLiteral("Ploter_") + QString::number(rollMm); }
+
+bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
+               QString* error) {
+    PdfDrawingSession& session = DrawingSession();
+    session.ProgressHost = progressHost;
+    const double W = view.SzerokoscWykresu, H = view.WysokoscWykresu;
+
+    // A page beyond the viewers' limit is drawn smaller by f and magnified
+    // back by the page's user unit.
+    double f = 1;
+    if (W * scale > kMaxPageSide || H * scale > kMaxPageSide)
+        f = std::min(kMaxPageSide / (W * scale), kMaxPageSide / (H * scale));
+    const double k = scale * f;
+
+    double pageWidth = W, pageHeight = H;
+    if (pageName != QLatin1String(kOnePageName) && pageName.contains(QLatin1String("Ploter"))) {
+        int roll = UTILfunRolkiPloter::RollFromPageName(pageName);
+        if (roll == 0)
+            roll = UTILfunRolkiPloter::DefaultRoll();
+        pageHeight = UTILfunRolkiPloter::MmToPoints(roll) / scale;
+    }
+
+    PdfLibrary& pdf = session.StartInstance(k);
+    pdf.SetInformation(0, QStringLiteral("1.6"));
+    if (f != 1)
+        pdf.SetPageUserUnit(1 / f);
+    session.PageWidth = pageWidth;
+    session.PageHeight = pageHeight;
+    pdf.SetPageSize(pageWidth, pageHeight);
+    pdf.SetOrigin(1);
+    pdf.SetViewerPreference(3, 1);
+    pdf.SetViewerPreference(10, 2);
+    pdf.SetViewerPreference(12, 2);
+    session.BeginPdfOutput();
+    const int offsetX = view.PrzesuniecieX, offsetY = view.PrzesuniecieY;
+
+    // Every font subset gets the characters of every text on the page.
+    session.ResetCollection();
+    session.SetCollectGate(true);
+    session.SetCollecting(true);
+    view.Ustawienia.RysujWszystko = true;
+    session.CollectCharacters(view.Ustawienia.NaglowekT + GetFooterText(view) + kFixedCharacters);
+    session.CollectCharacters(kInfinity);
+    CollectChartCharacters(view.Drzewo);
+    session.SetCollecting(false);
+
+    view.PrzesuniecieX = 0;
+    view.PrzesuniecieY = 0;
+    if (!Cancelled()) {
+        if (DrawingRunActive)
+            QApplication::processEvents();
+        DrawView(view, 0, 0, 1.0, true);
+    }
+    view.PrzesuniecieX = offsetX;
+    view.PrzesuniecieY = offsetY;
+    view.Ustawienia.RysujWszystko = false;
+    session.ResetCollection();
+    session.EndPdfOutput();
+
+    // A page the user stopped half-way is never saved.
+    bool saved = false;
+    if (!Cancelled() && !view.Drzewo.IsAborted()) {
+        saved = pdf.SaveToFile(path);
+        if (!saved && error)
+            *error = pdf.LastError();
+    }
+    session.ReleaseInstance();
+    return saved;
+}

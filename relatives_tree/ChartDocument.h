@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+class TWidok;
+class QWidget;
+
+// Flags of a generation run's drawing: while a run draws, the page loop lets
+// the window handle events; a cancel request (with the run active) stops
+// the drawing and keeps the document from being saved.
+extern bool DrawingRunActive;
+extern bool DrawingCancelRequested;
+
+// The page names of the chart document: the chart at its own size, or
+// reduced to a plotter roll's width ("Ploter_" + width in mm).
+inline const char* const kOnePageName = "onepage";
+QString RollPageName(int rollMm);
+
+// Writes the view's chart as a one-page PDF: "onepage" at the chart's own
+// size times `scale`, or a roll page whose height is the roll width. A side
+// beyond 14,400 PDF units is brought within it and the page carries a user
+// unit that restores its size. The view needs its chart size
+// (PrepareLayout) and its work bitmap. Progress goes to progressHost (may be
+// null). True when the file was written; false when the drawing was
+// cancelled or aborted (nothing is written then, an older file stays) or the
+// file could not be written (error says why).
+bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
+               QString* error = nullptr);

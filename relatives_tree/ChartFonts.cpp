@@ -1,0 +1,13 @@
+#include "relatives_tree/ChartFonts.h"
+
+namespace {
+const int kFallbackSize = 12;
+}
+
+FontInfo ParseChartFont(const QString& spec, int colour) {
+    FontInfo font;
+    ParseFontSpec(font, spec, colour, QStringLiteral("Tahoma"), kFallbackSize);
+    if (font.Rozmiar <= 0)
+        font.Rozmiar = kFallbackSize;
+    return font;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "relatives_tree/TreeTextMeasurer.h"
+
+// The graph passes measure box texts with the drawing session itself, so a
+// box is measured with exactly the fonts, sizes, line advance and wrapping
+// that later draw it: one text layout for both.
+class SessionTextMeasurer : public TreeTextMeasurer {
+public:
+    void Start() override;
+    void Stop() override;
+    // The fonts first embedded while a box is measured hold every character
+    // they cover.
+    void BeginBox() override;
+    void EndBox() override;
+    void MeasureText(int style, double size, const QString& text, const QString& fontName, double& width,
+                     double& height) override;
+};
+
+// Makes the layout measure through the drawing session
+// (TreeTextMeasurer::Factory). Safe to call more than once.
+void InstallSessionTextMeasurer();
