@@ -55,9 +55,11 @@ bool CheckForNewVersion() {
     const QString newest = NewestVersionFromReply(reply);
     if (newest.isEmpty() || newest == ProgramVersion)
         return false;
-    IniFile ini(SettingsIniPath);
-    ini.WriteInteger(kSection, kKey, TodayDayNumber() + kNextCheckDelayDays);
-    ini.UpdateFile();  // a failure here still reports the new version
+    if (!SettingsIniPath.isEmpty()) {
+        IniFile ini(SettingsIniPath);
+        ini.WriteInteger(kSection, kKey, TodayDayNumber() + kNextCheckDelayDays);
+        ini.UpdateFile();  // a failure here still reports the new version
+    }
     return true;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 QString infoLink(const QString& caption, const QString& url) {
-    return QStringLiteral("<li style=\"margin-left:10px\">%1<a href=\"%2\">%2</a><br></li>").arg(caption, url);
+    return QStringLiteral("<li style=\"margin-left:10px\">%1<a href=\"%2\">%2</a></li>").arg(caption, url);
 }
 
 }  // namespace
@@ -77,7 +77,14 @@ TFormAskForDownloadGraphiviz::TFormAskForDownloadGraphiviz(QWidget* parent) : QD
     buttons->addWidget(Button3);
     buttons->addWidget(Button2);
     layout->addWidget(panel);
-    setFixedSize(774, 310);
+    fitHeight();
+}
+
+void TFormAskForDownloadGraphiviz::fitHeight() {
+    // 774 × 310 holds the text; a longer folder name or the Linux note may
+    // need more height, never a cut-off link.
+    constexpr int kWidth = 774;
+    setFixedSize(kWidth, std::max(310, layout()->totalHeightForWidth(kWidth)));
 }
 
 void TFormAskForDownloadGraphiviz::SetPackage(const QString& packageUrl, const QString& targetFolder,
@@ -86,6 +93,7 @@ void TFormAskForDownloadGraphiviz::SetPackage(const QString& packageUrl, const Q
     TargetFolder = targetFolder;
     DotPath = dotPath;
     HTMLabel1->setText(HtmlTemplate().replace(QStringLiteral("#FOLDER#"), targetFolder.toHtmlEscaped()));
+    fitHeight();
 }
 
 void TFormAskForDownloadGraphiviz::Button3Click() {

@@ -36,4 +36,7 @@ public:
 
     // The dialog's text with "#FOLDER#" in place of the target folder.
     static QString HtmlTemplate();
+
+private:
+    void fitHeight();
 };
