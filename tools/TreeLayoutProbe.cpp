@@ -1,0 +1,144 @@
+#include "tools/TreeLayoutProbe.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include "core/TextConversion.h"
+#include "database/ChartLabels.h"
+#include "database/DatabaseGlobals.h"
+#include "database/TDM.h"
+#include "platform/Paths.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/ProjectFiles.h"
+#include "relatives_tree/TWidok.h"
+#include "relatives_tree/TreeDisplayStyle.h"
+#include "relatives_tree/TreeRunSetup.h"
+#include "tools/Commands.h"
+
+namespace {
+
+bool isGedcom(const QString& file) {
+    const QString ext = Platform::ExtractFileExt(file).toUpper();
+    return ext == QLatin1String(".GED");
+}
+
+}  // namespace
+
+const char* const TreeLayoutProbe::kUsage =
+    "DATAFILE --probant ID --type N [--siblings] [--ancestors N] [--descendants N] [--dot OUT.dot] "
+    "[--project FILE.rlz]";
+
+TreeLayoutProbe::TreeLayoutProbe() = default;
+
+TreeLayoutProbe::~TreeLayoutProbe() {
+    if (previous_)
+        Msg::SetAnswerer(previous_);
+}
+
+bool TreeLayoutProbe::Parse(const QStringList& args, QStringList& positional) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        const auto number = [&](std::optional<int>& target) {
+            int value = 0;
+            if (!hasValue || !TryStrToInt(args[i + 1], value))
+                return false;
+            target = value;
+            ++i;
+            return true;
+        };
+        if (a == "--probant" && hasValue)
+            probantText_ = args[++i];
+        else if (a == "--type") {
+            if (!number(type_))
+                return false;
+        } else if (a == "--ancestors") {
+            if (!number(ancestors_))
+                return false;
+        } else if (a == "--descendants") {
+            if (!number(descendants_))
+                return false;
+        } else if (a == "--siblings")
+            siblings_ = true;
+        else if (a == "--dot" && hasValue)
+            dotOut_ = args[++i];
+        else if (a == "--project" && hasValue)
+            projectFile_ = args[++i];
+        else if (!a.startsWith("--"))
+            positional << a;
+        else
+            return false;
+    }
+    DataFile = positional.value(0);
+    return true;
+}
+
+int TreeLayoutProbe::Run(TWidok& view, QTextStream& err) {
+    InitializeDevStartup();
+    RegisterChartViewFactory();
+    // Messages go to the error stream; questions are answered No.
+    previous_ = Msg::SetAnswerer([&err](const Msg::Request& request) {
+        err << request.text << "\n";
+        return Msg::Reply{Msg::No, QString()};
+    });
+
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetTreeDefaults(true);
+    if (!projectFile_.isEmpty()) {
+        if (!Platform::FileExists(projectFile_) || !ExchangeProjectFile(project, true, projectFile_, true)) {
+            err << "cannot read the project " << projectFile_ << "\n";
+            return 1;
+        }
+    }
+    if (!DataFile.isEmpty())
+        project.VKGEDCOMFileName = DataFile;
+    if (type_)
+        project.TypDrzewa = *type_;
+    if (siblings_)
+        project.ProbantRodzenstwo = true;
+    if (ancestors_)
+        project.OgraniczPokoleniaPrzodkow = *ancestors_;
+    if (descendants_)
+        project.OgraniczPokoleniaPotomkow = *descendants_;
+    if (!probantText_.isEmpty()) {
+        int id = -1;
+        project.ProbantID = TryStrToInt(probantText_, id) ? id : -1;
+        project.GEDCOM_ID = probantText_;
+    }
+    if (project.VKGEDCOMFileName.isEmpty() || (project.ProbantID < 0 && project.GEDCOM_ID.isEmpty()) ||
+        project.TypDrzewa < 0 || project.TypDrzewa > 4)
+        return 2;
+
+    QElapsedTimer clock;
+    clock.start();
+    gAktualnaBaza = &gBazaGlobalna;
+    if (isGedcom(project.VKGEDCOMFileName)) {
+        err << "GEDCOM files cannot be loaded into the family database yet (the GEDCOM import is pending)\n";
+        return 1;
+    }
+    gBazaGlobalna.ZGedcom = false;
+    if (!DM.LoadDatabase(gBazaGlobalna, project.VKGEDCOMFileName)) {
+        err << "cannot load " << project.VKGEDCOMFileName << "\n";
+        return 1;
+    }
+    LoadMs = clock.restart();
+
+    LinkChildrenToParentFamilies(gBazaGlobalna);
+    Probant = gBazaGlobalna.ZGedcom ? FindPersonByGedcomId(gBazaGlobalna, project.GEDCOM_ID) : project.ProbantID;
+
+    const QString graphFile = dotOut_.isEmpty() ? temp_.filePath("vk.dot") : dotOut_;
+    PrepareTreeView(view, project, Probant, graphFile);
+    view.SetCanvasSize(100, 100);
+    FillDisplayStyleFromKeys(gDaneOsobyDisplayStyle, view.Drzewo.Ustawienia);
+
+    VKDrzewo& tree = view.Drzewo;
+    if (!tree.BuildWithGraphviz()) {
+        err << (tree.Ustawienia.Komunikat.isEmpty() ? QStringLiteral("the layout failed") : tree.Ustawienia.Komunikat)
+            << "\n";
+        return 1;
+    }
+    tree.Wysokosc += tree.BuildFamilyLines();
+    view.ComputeStatistics();
+    LayoutMs = clock.elapsed();
+    return 0;
+}
