@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#define POINTERHOLDER_TRANSITION 4  // qpdf 11: std::shared_ptr only, no transition warning
 #include <qpdf/QPDF.hh>
 
 #include <QCheckBox>
