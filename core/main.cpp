@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "core/Globals.h"
+#include "database/TFormDostep.h"
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -12,6 +13,7 @@
 #include "projects/FormSelectFont.h"
 #include "projects/FormUstawienia.h"
 #include "relatives_tree/FormAskForDownloadGraphiviz.h"
+#include "relatives_tree/TWidok.h"
 #include "sources/FormListaOsobGQ.h"
 
 // The program's entry: the edition follows from the name it was started
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Fonts::RegisterApplicationFonts();
     ProductCode = QStringLiteral("ZT");
+    // Stored views of a Kinmara database become full chart views.
+    RegisterChartViewFactory();
     TFormManager::GraphvizDownloadDialog = &TFormAskForDownloadGraphiviz::ShowForMissingDot;
     try {
         QStringList arguments = QCoreApplication::arguments();
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
         new TFormSelectFont(&manager);
         new TFormIMG(&manager);
         new TFormPoleTekstowe(&manager);
+        FormDostep();
         manager.show();
         if (ApplicationTerminated)
             return 0;

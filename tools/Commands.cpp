@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "projects/ProgramStartup.h"
+#include "relatives_tree/TWidok.h"
 
 std::vector<DevCommand>& DevCommands() {
     static std::vector<DevCommand> commands;
@@ -12,4 +13,5 @@ std::vector<DevCommand>& DevCommands() {
 void InitializeDevStartup() {
     // The probe always behaves as edition ZT, whatever its own file is named.
     ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/relavo");
+    RegisterChartViewFactory();
 }
