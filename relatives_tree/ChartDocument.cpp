@@ -29,8 +29,7 @@ bool Cancelled() { return DrawingRunActive && DrawingCancelRequested; }
 
 QString RollPageName(int rollMm) { return QStringLiteral("Ploter_") + QString::number(rollMm); }
 
-bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
-               QString* error) {
+bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const QString& pageName) {
     PdfDrawingSession& session = DrawingSession();
     session.ProgressHost = progressHost;
     const double W = view.SzerokoscWykresu, H = view.WysokoscWykresu;
@@ -88,12 +87,25 @@ bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double 
     session.EndPdfOutput();
 
     // A page the user stopped half-way is never saved.
-    bool saved = false;
-    if (!Cancelled() && !view.Drzewo.IsAborted()) {
-        saved = pdf.SaveToFile(path);
-        if (!saved && error)
-            *error = pdf.LastError();
+    if (Cancelled() || view.Drzewo.IsAborted()) {
+        session.ReleaseInstance();
+        return false;
     }
+    return true;
+}
+
+bool SaveChartDocument(const QString& path, QString* error) {
+    PdfDrawingSession& session = DrawingSession();
+    if (!session.Pdf)
+        return false;
+    const bool saved = session.Pdf->SaveToFile(path);
+    if (!saved && error)
+        *error = session.Pdf->LastError();
     session.ReleaseInstance();
     return saved;
+}
+
+bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
+               QString* error) {
+    return DrawChartDocument(view, progressHost, scale, pageName) && SaveChartDocument(path, error);
 }

@@ -25,3 +25,10 @@ QString RollPageName(int rollMm);
 // file could not be written (error says why).
 bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
                QString* error = nullptr);
+
+// SaveAsPdf in its two steps. DrawChartDocument opens the drawing session's
+// document, sets up its page and draws the chart; false when the drawing
+// was cancelled or aborted (the document is released then).
+// SaveChartDocument writes the drawn document and releases it.
+bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const QString& pageName);
+bool SaveChartDocument(const QString& path, QString* error = nullptr);

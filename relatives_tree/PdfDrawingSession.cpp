@@ -8,6 +8,7 @@
 #include "core/BlankText.h"
 #include "core/ImageHelpers.h"
 #include "pdf/PdfLibrary.h"
+#include "pdf/PdfTextLayout.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ PdfLibrary& PdfDrawingSession::StartInstance(double scale) {
     Pdf->SetScale(scale);
     GradientCounter = 1;
     fonts_.clear();
+    widths_.clear();
     return *Pdf;
 }
 
@@ -66,6 +68,17 @@ void PdfDrawingSession::ReleaseInstance() {
     EndPdfOutput();
     Pdf.reset();
     fonts_.clear();
+    widths_.clear();
+}
+
+double PdfDrawingSession::TextWidth(const QString& text) {
+    const WidthKey key{Pdf->SelectedFont(), Pdf->TextSize(), text};
+    const auto known = widths_.constFind(key);
+    if (known != widths_.constEnd())
+        return known.value();
+    const double width = Pdf->TextWidth(text);
+    widths_.insert(key, width);
+    return width;
 }
 
 void PdfDrawingSession::PdfStartMeasuring() {
@@ -170,8 +183,12 @@ TextBlockLayout PdfDrawingSession::LayOutTextBlock(int x, int y, int hAlign, int
     QString block = text;
     block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     block.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QString wrapped = TrimEndBlanks(pdf.WrapText(boxWidth, QStringLiteral("\n"), block));
-    const QStringList lines = wrapped.split(QLatin1Char('\n'));
+    // The library's wrapping, measuring through the session's width cache.
+    const auto width = [this](const QString& piece) { return TextWidth(piece); };
+    QString wrapped;
+    for (const PdfTextLine& line : LayOutTextLines(block, boxWidth, true, QString(), width))
+        wrapped += line.text + QLatin1Char('\n');
+    const QStringList lines = TrimEndBlanks(wrapped).split(QLatin1Char('\n'));
     const int n = static_cast<int>(lines.size());
 
     double y0 = y;
@@ -185,7 +202,7 @@ TextBlockLayout PdfDrawingSession::LayOutTextBlock(int x, int y, int hAlign, int
             baseline = y0 + boxHeight / 2 + a * 0.5;
         layout.Lines.push_back({line, double(anchor), baseline});
         y0 += L;
-        layout.WidestLine = std::max(layout.WidestLine, pdf.TextWidth(line));
+        layout.WidestLine = std::max(layout.WidestLine, width(line));
     }
     layout.Height = n * L;
     layout.Result = y0 - y;
