@@ -32,6 +32,7 @@ QString RollPageName(int rollMm) { return QStringLiteral("Ploter_") + QString::n
 bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const QString& pageName) {
     PdfDrawingSession& session = DrawingSession();
     session.ProgressHost = progressHost;
+    session.Ostrzezenia.clear();
     const double W = view.SzerokoscWykresu, H = view.WysokoscWykresu;
 
     // A page beyond the viewers' limit is drawn smaller by f and magnified
