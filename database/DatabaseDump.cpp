@@ -71,6 +71,7 @@ QJsonObject person(const TDaneOsoby& p) {
     f.Text("Sufiks", p.Sufiks);
     f.Text("Nick", p.Nick);
     f.Text("Identyfikator", p.Identyfikator);
+    f.Text("GedcomRef", p.GedcomRef);
     f.Text("Grupa", p.Grupa);
     f.Text("Publikacja", p.Publikacja);
     f.Date("DataUr", p.DataUr);

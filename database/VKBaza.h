@@ -166,6 +166,26 @@ public:
     // file; any other path unchanged.
     QString ResolveMultimediaPath(const QString& storedPath) const;
 
+    // --- GEDCOM import decisions (database/VKBazaMediaImport.cpp,
+    // database/VKBazaWifeSurname.cpp)
+    // The path a new photo record stores for an existing media file. Copy
+    // mode -1 and an empty folder take the program's settings
+    // (database/MediaImportSettings.h); mode 1 keeps the file where it is
+    // and returns the path unchanged, mode 2 asks before copying, any other
+    // mode copies. The copy goes into the folder under the file's name (or
+    // newName) with that name lower-cased; a different file of that name
+    // makes " (2)" .. " (30)" go before the extension, an identical one (by
+    // SHA-256) is used as it is. "" when the copy fails or every name is
+    // taken. With showMessages off no box is shown: mode 2 then keeps the
+    // file where it is.
+    QString ImportMediaFile(const QString& sourcePath, int copyMode = -1, const QString& folder = QString(),
+                            const QString& newName = QString(), bool showMessages = true);
+    // The wife of the union (both spouses must be persons of this database)
+    // takes the gendered form of her husband's surname ("Lipski" gives
+    // "Lipska") and a new update time, unless that form is empty or already
+    // her surname. With ask the user confirms the change first.
+    void ApplyHusbandSurnameToWife(const TRodzina& family, bool ask = false);
+
 private:
     void removeOsoba(TDaneOsoby* person, bool releaseGodchildren);
     void removePhotos(const std::vector<int>& photoIds);

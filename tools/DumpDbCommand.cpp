@@ -1,12 +1,14 @@
-// relavo-dev dump-db FILE: loads a Kinmara database file into the family
-// database as the relatives-tree run does and prints it as JSON (persons,
-// unions with children and ceremonies, a count per record kind).
+// relavo-dev dump-db FILE: loads a Kinmara database file or imports a
+// GEDCOM file (.ged) into the family database as the relatives-tree run does
+// and prints it as JSON (persons, unions with children and ceremonies, a
+// count per record kind).
 #include <QTextStream>
 
 #include "database/DatabaseDump.h"
 #include "database/DatabaseGlobals.h"
-#include "database/TDM.h"
+#include "database/FamilyDatabaseFile.h"
 #include "platform/MessageService.h"
+#include "sources/GedcomReader.h"
 #include "tools/Commands.h"
 
 namespace {
@@ -24,16 +26,25 @@ int runDumpDb(const QStringList& args) {
         return Msg::Reply{Msg::Ok, QString()};
     });
     gAktualnaBaza = &gBazaGlobalna;
-    gBazaGlobalna.ZGedcom = false;
-    const bool loaded = DM.LoadDatabase(gBazaGlobalna, args[0]);
+    QString error;
+    const bool loaded = LoadFamilyDatabaseFile(gBazaGlobalna, args[0], &error);
     Msg::SetAnswerer(previous);
-    if (!loaded)
+    if (!loaded) {
+        // The Kinmara loader has reported through the answerer already.
+        if (IsGedcomDataFile(args[0]))
+            err << error << "\n";
         return 1;
+    }
+    // The silent import shows no box: the reader's problems go to the error
+    // stream.
+    if (IsGedcomDataFile(args[0]))
+        for (const QString& problem : GlobalGedcomReader().Bledy)
+            err << problem << "\n";
     QTextStream(stdout) << QString::fromUtf8(DatabaseToJson(gBazaGlobalna));
     return 0;
 }
 
-const DevCommandRegistration registration("dump-db", "FILE  (a Kinmara database loaded into the family database, as JSON)",
+const DevCommandRegistration registration("dump-db", "FILE  (a Kinmara database or a GEDCOM file (.ged) loaded into the family database, as JSON)",
                                           runDumpDb);
 
 }  // namespace

@@ -1,0 +1,4 @@
+#include "database/MediaImportSettings.h"
+
+int gTrybKopiowaniaMultimediow = 1;
+QString gFolderMultimediow;
