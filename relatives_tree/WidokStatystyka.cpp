@@ -29,7 +29,9 @@ void TWidok::ComputeStatistics() {
         const __VKData& born = person->DataUr;
         if (born.Year() != -1)
             st.NajwczesniejszyRokUrodzenia = std::min(st.NajwczesniejszyRokUrodzenia, born.Year());
-        if (born.IsEmpty())
+        // A date marked unknown sorts below every real one: it makes no
+        // one the oldest.
+        if (born.IsEmpty() || born.SortValue() < 0)
             continue;
         if (st.IdNajstarszejOsoby == -1) {
             st.IdNajstarszejOsoby = st.IdNajmlodszejOsoby = person->ID;

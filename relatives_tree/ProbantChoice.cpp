@@ -1,0 +1,54 @@
+#include "relatives_tree/ProbantChoice.h"
+
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/VKOsoba.h"
+
+namespace {
+constexpr int kLastVersion = 200;
+}
+
+QString ProbantShortText(const VK_Osoba& person) { return person.FormatName(4); }
+
+QString ProbantLongText(const VK_Osoba& person) {
+    QString text = person.FormatName(3);
+    text = AppendPersonBirthText(text, person, QStringLiteral(" "), FormatPrefiksDataUrGlobal, false, false);
+    text = AppendPersonDeathText(text, person, QStringLiteral(" "), FormatPrefiksDataZgGlobal, false, true);
+    return text;
+}
+
+QString ProbantProjectBaseName(const QString& longText, const QString& xref, int personId) {
+    const QString id = xref.isEmpty() ? QString::number(personId) : xref;
+    return SanitizeFileName(longText + QStringLiteral(" ID ") + id);
+}
+
+QString TreeProjectFilePath(const QString& name) {
+    return ProjectsFolder + QLatin1Char('/') + name + QLatin1Char('.') + ProjectExtension;
+}
+
+QString NextProjectVersionName(const QString& baseName) {
+    for (int n = 2; n <= kLastVersion; ++n) {
+        const QString name = baseName + QStringLiteral(" (%1)").arg(n);
+        if (!Platform::FileExists(TreeProjectFilePath(name)))
+            return name;
+    }
+    return QString();
+}
+
+QString ProjectNameForNewProbant(const QString& baseName, const QString& longText) {
+    if (!Platform::FileExists(TreeProjectFilePath(baseName)))
+        return baseName;
+    const int answer =
+        Msg::AskYesNo(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_DRZEWO_NOWA_WERSJA_ZT"), longText));
+    if (answer != Msg::Yes)
+        return baseName;
+    const QString name = NextProjectVersionName(baseName);
+    if (name.isEmpty())
+        Msg::ShowMessage(QStringLiteral("Dla tej osoby istnieją już wszystkie wersje projektu, od (2) do (%1).\r\n"
+                                        "Wpisz inną nazwę projektu albo usuń niepotrzebne wersje.")
+                             .arg(kLastVersion));
+    return name;
+}

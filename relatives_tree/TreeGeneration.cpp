@@ -1,0 +1,357 @@
+#include "relatives_tree/TreeGeneration.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "core/DateTime.h"
+#include "core/GenerationCountText.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "database/DatabaseGlobals.h"
+#include "database/FamilyDatabaseFile.h"
+#include "database/TDM.h"
+#include "database/TDaneOsoby.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "platform/WaitCursor.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "relatives_tree/ChartDocument.h"
+#include "relatives_tree/ChartDrawing.h"
+#include "relatives_tree/PdfDrawingSession.h"
+#include "relatives_tree/PlotterRolls.h"
+#include "relatives_tree/SessionTextMeasurer.h"
+#include "relatives_tree/TWidok.h"
+#include "relatives_tree/TreeRunSetup.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/VKOsoba.h"
+
+namespace {
+
+const QString kNoData = QStringLiteral("{brak danych}");
+
+double pointsToCentimetres(double points) { return points / 72 * 2.54; }
+
+// Clears the run's view pointer and the drawing flag however the run ends.
+struct RunScope {
+    TWidok*& view;
+    ~RunScope() {
+        view = nullptr;
+        DrawingRunActive = false;
+    }
+};
+
+}  // namespace
+
+QString TreeTypeName(int typDrzewa) {
+    switch (typDrzewa) {
+    case 0: return QStringLiteral("Drzewo Przodków");
+    case 1: return QStringLiteral("Drzewo Przodków i Potomków");
+    case 2: return QStringLiteral("Drzewo Potomków");
+    case 3: return QStringLiteral("Relavo");
+    case 4: return QStringLiteral("Relavo i Powinowatych");
+    default: return QString();
+    }
+}
+
+QString TreeOutputPath(const GF_WachlarzProjekt& project) {
+    const QString name = Platform::ChangeFileExt(Platform::ExtractFileName(project.KsiegaFileName), ".pdf");
+    return Platform::IncludeTrailingSeparator(PublicationsFolder) + TreeTypeName(project.TypDrzewa) +
+           QStringLiteral(" - ") + name;
+}
+
+TreeRollChoice ChooseTreeRoll(int fitMode, int chartHeight) {
+    TreeRollChoice choice;
+    if (fitMode <= 0)
+        return choice;
+    const auto tryRoll = [&](int roll) {
+        choice.Roll = roll;
+        choice.RollPoints = static_cast<int>(UTILfunRolkiPloter::MmToPoints(roll));
+        choice.Fits = choice.RollPoints >= chartHeight;
+        return choice.Fits;
+    };
+    if (fitMode == 1) {
+        const UTILfunRolkiPloter options;
+        for (int i = 2; i < options.Count(); ++i)
+            if (tryRoll(options[i].Wartosc))
+                break;
+    } else {
+        tryRoll(fitMode);
+    }
+    return choice;
+}
+
+QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& value) {
+    QString out = text;
+    out.replace(placeholder, value, Qt::CaseInsensitive);
+    return out;
+}
+
+std::unique_ptr<VK_Osoba> PersonForText(int personId) {
+    const TDaneOsoby* source = gAktualnaBaza ? gAktualnaBaza->FindPersonById(personId) : nullptr;
+    if (!source)
+        return nullptr;
+    auto person = std::make_unique<VK_Osoba>();
+    person->ID = source->ID;
+    person->Imie = (source->ImiePierwsze + QLatin1Char(' ') + source->ImieDrugie).trimmed();
+    person->Nazwisko = source->Nazwisko;
+    person->Rodowe = source->Rodowe;
+    person->DataUr = source->DataUr;
+    person->MiejsceUr = source->MiejsceUr;
+    person->DataZg = source->DataZg;
+    person->MiejsceZg = source->MiejsceZg;
+    person->Zmarla = source->Zmarla ? 1 : 0;
+    person->MiejscePochowku = source->MiejscePochowku;
+    person->Plec = source->Plec;
+    return person;
+}
+
+QString TreePersonText(int personId) {
+    const std::unique_ptr<VK_Osoba> person = PersonForText(personId);
+    if (!person)
+        return QString();
+    // Given names first, as the probant edit of the settings window shows them.
+    QString text = person->FormatName(4);
+    text = AppendPersonBirthText(text, *person, QStringLiteral(", "), FormatPrefiksDataUrGlobal, false, false);
+    text = AppendPersonDeathText(text, *person, QStringLiteral(", "), FormatPrefiksDataZgGlobal, true, false);
+    return text;
+}
+
+// --- The run ---------------------------------------------------------------
+
+void TreeGeneration::step(int n) const {
+    if (ShowStep)
+        ShowStep(n);
+}
+
+void TreeGeneration::Abort() {
+    Aborted = true;
+    if (!CurrentView)
+        return;
+    CurrentView->Drzewo.Ustawienia.Przerwane = true;
+    DrawingRunActive = true;
+    DrawingCancelRequested = true;
+    DM.AbortRequested = true;
+}
+
+bool TreeGeneration::Generate() {
+    GF_WachlarzProjekt& project = Projekt();
+    Summary = TreeRunSummary();
+    PdfPath.clear();
+    const QString output = TreeOutputPath(project);
+    // An older PDF of the same name goes first; one that cannot be deleted
+    // is open in another program and stays as it is.
+    if (QFileInfo::exists(output) && !QFile::remove(output)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_PDF_IS_OPEN"), output));
+        return false;
+    }
+
+    TWaitCursor wait;
+    gAktualnaBaza = &gBazaGlobalna;
+    auto view = std::make_unique<TWidok>();
+    view->Drzewo.ClearAbort();
+    CurrentView = view.get();
+    RunScope scope{CurrentView};
+    Aborted = false;
+    step(1);
+
+    QElapsedTimer clock;
+    clock.start();
+    if (!loadData(project))
+        return false;
+    Summary.LoadMs = clock.restart();
+
+    if (!layOut(*view, project))
+        return false;
+    fitToRoll(*view);
+    for (const int id : view->Drzewo.Ustawienia.WyroznioneOsoby.Items())
+        if (VKDrzewoItem* box = view->Drzewo.FindPersonItem(id))
+            box->Wyrozniona = true;
+    view->ComputeStatistics();
+    fillDescription(*view, project, view->Drzewo.Ustawienia.Probant);
+    Summary.LayoutMs = clock.restart();
+
+    const bool drawn = draw(*view, output);
+    Summary.DrawMs = clock.elapsed();
+    if (!drawn)
+        return false;
+
+    // The second group of the summary.
+    const WidokStatystyka& st = view->Statystyka;
+    const VKDrzewoSettings& s = view->Drzewo.Ustawienia;
+    Summary.LiczbaOsob = view->Drzewo.GetPersonCount();
+    Summary.LiczbaKobiet = st.LiczbaKobiet;
+    Summary.LiczbaMezczyzn = st.LiczbaMezczyzn;
+    Summary.LiczbaZyjacych = st.LiczbaZyjacych;
+    Summary.MinimalnyRok = st.HasEarliestYear() ? QString::number(st.NajwczesniejszyRokUrodzenia) : "?";
+    Summary.LiczbaPrzejsc = s.LiczbaLiniiPozaTorami;
+    Summary.TypDrzewa = TreeTypeName(project.TypDrzewa);
+    Summary.LiczbaPokolen = s.PoziomyOsob.GetLevelCount();
+    Summary.NazwaPlikuPdf = Platform::ExtractFileName(output);
+    PdfPath = output;
+    if (!Aborted && !QFileInfo::exists(output)) {
+        Msg::ShowError(QStringLiteral("Wytąpił błąd podczas zapisu drzewa do pliku: ") + output);
+        return false;
+    }
+    return !Aborted;
+}
+
+bool TreeGeneration::loadData(const GF_WachlarzProjekt& project) {
+    const QString& source = project.VKGEDCOMFileName;
+    if (DM.Loaded && DM.LastLoadedFile == source)
+        return true;
+    DM.ProcessMessages = true;
+    DM.LastError.clear();
+    QString error;
+    const bool loaded = LoadFamilyDatabaseFile(gBazaGlobalna, source, &error);
+    DM.ProcessMessages = false;
+    if (Aborted)
+        return false;
+    if (!loaded) {
+        // The Kinmara loader has told the user already; a failed import has not.
+        if (DM.LastError.isEmpty())
+            Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), source));
+        return false;
+    }
+    return true;
+}
+
+bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
+    LinkChildrenToParentFamilies(gBazaGlobalna);
+    view.SetCanvasSize(100, 100);
+    VKDrzewo& tree = view.Drzewo;
+    tree.ProgramDot = ResolveDotProgram();
+    if (tree.ProgramDot.isEmpty()) {
+        Msg::ShowError(QStringLiteral("Nie znaleziono programu Graphviz (dot), który układa drzewo.\r\n"
+                                      "Zainstaluj pakiet graphviz i utwórz drzewo ponownie."));
+        return false;
+    }
+    const int probant =
+        gBazaGlobalna.ZGedcom ? FindPersonByGedcomId(gBazaGlobalna, project.GEDCOM_ID) : project.ProbantID;
+    Platform::ForceDirectories(TempFolder);
+    PrepareTreeView(view, project, probant, TempFolder + QStringLiteral("vk.dot"));
+
+    VKDrzewoSettings& s = tree.Ustawienia;
+    const QString typeName = TreeTypeName(project.TypDrzewa);
+    const auto header = [&](const QString& key) {
+        QString text;
+        s.GetTextTo(text, key, QString());
+        text = ReplacePlaceholder(text, QStringLiteral("#IMIE_NAZWISKO_PROBANTA#"), project.ProbantText);
+        return ReplacePlaceholder(text, QStringLiteral("#TYP_DRZEWA#"), typeName);
+    };
+    s.TekstNaglowka1 = header(QStringLiteral("StartPageHeaderText"));
+    s.TekstNaglowka2 = header(QStringLiteral("StartPageHeader2Text"));
+
+    InstallSessionTextMeasurer();
+    DrawingSession().ProgressHost = ProgressHost;
+    const bool built = tree.BuildWithGraphviz(
+        [](const QString& text, int position, int maximum) { DrawingSession().ShowProgress(text, position, maximum); });
+    if (!built) {
+        if (!s.Komunikat.isEmpty() && !Aborted)
+            Msg::ShowError(s.Komunikat);
+        return false;
+    }
+    tree.Wysokosc += tree.BuildFamilyLines();
+    PrepareLayout(view);
+    return true;
+}
+
+void TreeGeneration::fitToRoll(TWidok& view) {
+    VKDrzewoSettings& s = view.Drzewo.Ustawienia;
+    TrybDopasowania = s.GetInt(QStringLiteral("PageDopasujWysokosc"), 1);
+    const TreeRollChoice choice = ChooseTreeRoll(TrybDopasowania, view.WysokoscWykresu);
+    Summary.Rolka = choice.Roll;
+    if (choice.Roll > 0 && choice.Fits) {
+        // The spare height of the roll goes half to the top margin, half to
+        // the bottom one; the chart is then printed at its own size. A
+        // project without the margin keys still gets them.
+        const double half = pointsToCentimetres((choice.RollPoints - view.WysokoscWykresu) * 0.5);
+        for (const QString key : {QStringLiteral("PageMarginTop"), QStringLiteral("PageMarginBottom")}) {
+            const double margin = s.GetNumber(key, 2.0, 100) + half;
+            if (!HasProjectAttribute(s.Atrybuty, key))
+                s.Atrybuty.push_back({key, QStringLiteral("0")});
+            s.SetNumber(key, margin, 100);
+        }
+        PrepareLayout(view);
+        Summary.Rolka = 0;
+    }
+}
+
+void TreeGeneration::fillDescription(TWidok& view, const GF_WachlarzProjekt& project, int probantId) {
+    VKDrzewoSettings& s = view.Drzewo.Ustawienia;
+    const WidokStatystyka& st = view.Statystyka;
+    const int persons = view.Drzewo.GetPersonCount();
+    const QString typeName = TreeTypeName(project.TypDrzewa);
+
+    Summary.Probant = project.ProbantText;
+    const auto personText = [](int id, QString& label) {
+        const QString text = TreePersonText(id);
+        if (text.isEmpty())
+            return kNoData;
+        label = text;
+        return text;
+    };
+    const QString oldest = personText(st.IdNajstarszejOsoby, Summary.Najstarsza);
+    const QString youngest = personText(st.IdNajmlodszejOsoby, Summary.Najmlodsza);
+    const QString probant = personText(probantId, Summary.Probant);
+    Summary.LiczbaPrzejsc = 0;
+    Summary.NazwaPlikuPdf.clear();
+
+    QString desc;
+    s.GetTextTo(desc, QStringLiteral("StartPageOpis"), QString());
+    const auto put = [&desc](const char* placeholder, const QString& value) {
+        desc = ReplacePlaceholder(desc, QLatin1String(placeholder), value);
+    };
+    put("#DATA#", FormatDatePattern(FormatDatyGlobal, QDate::currentDate()));
+    put("#LICZBA_POKOLEN#", GenerationCountText(s.PoziomyOsob.GetLevelCount()));
+    put("#NAJWCZESNIESZY_ROK_URODZENIA#",
+        st.HasEarliestYear() ? QString::number(st.NajwczesniejszyRokUrodzenia) : QStringLiteral("?"));
+    put("#NAJSTARSZA_OSOBA#", oldest);
+    put("#NAJMLODSZA_OSOBA#", youngest);
+    put("#DANE_PROBANTA#", probant);
+    put("#TYP_DRZEWA#", typeName);
+    put("#LICZBA_OSOB#", QString::number(persons));
+    put("#LICZBA_KOBIET#", QString::number(st.LiczbaKobiet));
+    put("#LICZBA_MEZCZYZN#", QString::number(st.LiczbaMezczyzn));
+    put("#LICZBA_ZYJACYCH#", QString::number(st.LiczbaZyjacych));
+    put("#LICZBA_ZMARLYCH#", QString::number(persons - st.LiczbaZyjacych));
+    put("#AUTOR#", Autor);
+    put("#IMIE_NAZWISKO_PROBANTA#", project.ProbantText);
+
+    // Scale and size of the print.
+    const int w = view.SzerokoscWykresu;
+    const int h = view.WysokoscWykresu;
+    Summary.SkalaDruku = 1.0;
+    if (Summary.Rolka > 0 && h > 0)
+        Summary.SkalaDruku = UTILfunRolkiPloter::MmToPoints(Summary.Rolka) / h;
+    const double scale = Summary.SkalaDruku;
+    Summary.Szerokosc = FormatNumber(pointsToCentimetres(w * scale), 2) + QStringLiteral(" cm");
+    Summary.Wysokosc = FormatNumber(pointsToCentimetres(h * scale), 2) + QStringLiteral(" cm");
+    Summary.Skala = FormatNumber(scale * 100, 0) + QStringLiteral(" %");
+    DlugoscWydruku = static_cast<int>(pointsToCentimetres(w * scale));
+    put("#SZEROKOSC#", Summary.Szerokosc);
+    put("#WYSOKOSC#", Summary.Wysokosc);
+    s.TekstOpisu = desc;
+}
+
+bool TreeGeneration::draw(TWidok& view, const QString& output) {
+    DrawingRunActive = true;
+    DrawingCancelRequested = false;
+    step(2);
+    if (view.Drzewo.IsAborted() || Aborted)
+        return false;
+    Summary.PageName = Summary.Rolka > 0 ? RollPageName(Summary.Rolka) : QString::fromLatin1(kOnePageName);
+    QString error;
+    Platform::ForceDirectories(PublicationsFolder);
+    const bool saved = SaveAsPdf(view, ProgressHost, output, Summary.SkalaDruku, Summary.PageName, &error);
+    DrawingRunActive = false;
+    if (!saved && !Aborted && !view.Drzewo.IsAborted() && !DrawingCancelRequested) {
+        Msg::ShowError(QStringLiteral("Wytąpił błąd podczas zapisu drzewa do pliku: ") + output +
+                       (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error));
+        return false;
+    }
+    return saved && !Aborted;
+}

@@ -1,0 +1,79 @@
+// The parts of a generation run that need no Graphviz: names, the output
+// path, the roll choice, placeholders, statistics and generation counts.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "TreeTestSupport.h"
+#include "core/GenerationCountText.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "relatives_tree/TWidok.h"
+#include "relatives_tree/TreeGeneration.h"
+
+TEST(TreeGenerationLogic, OutputPathNamesTypeAndProject) {
+    const QString saved = PublicationsFolder;
+    PublicationsFolder = "/dane/PDF";
+    GF_WachlarzProjekt project;
+    project.KsiegaFileName = "Projekt1";
+    project.TypDrzewa = 3;
+    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo - Projekt1.pdf");
+    project.KsiegaFileName = "/dane/PROJEKTY/Nowak ID 12.rlz";
+    project.TypDrzewa = 4;
+    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo i Powinowatych - Nowak ID 12.pdf");
+    EXPECT_EQ(TreeTypeName(0), "Drzewo Przodków");
+    EXPECT_EQ(TreeTypeName(5), "");
+    PublicationsFolder = saved;
+}
+
+TEST(TreeGenerationLogic, RollChoiceByFitMode) {
+    const struct {
+        int mode, height, roll;
+        bool fits;
+    } cases[] = {
+        {0, 500, 0, false},     // actual size
+        {1, 500, 420, true},    // the narrowest roll that holds it
+        {1, 1500, 610, true},
+        {1, 3000, 914, false},  // none holds it: the widest, reduced
+        {841, 2000, 841, true},
+        {420, 2000, 420, false},
+    };
+    for (const auto& c : cases) {
+        const TreeRollChoice choice = ChooseTreeRoll(c.mode, c.height);
+        EXPECT_EQ(choice.Roll, c.roll) << c.mode << " " << c.height;
+        EXPECT_EQ(choice.Fits, c.fits) << c.mode << " " << c.height;
+    }
+    EXPECT_EQ(ChooseTreeRoll(1, 500).RollPoints, 1190);
+}
+
+TEST(TreeGenerationLogic, PlaceholdersIgnoreLetterCase) {
+    EXPECT_EQ(ReplacePlaceholder("Typ: #typ_drzewa# i #TYP_DRZEWA#", "#TYP_DRZEWA#", "Relavo"),
+              "Typ: Relavo i Relavo");
+}
+
+TEST(TreeGenerationLogic, GenerationCountsTakeThePluralForm) {
+    LangManager().Load(BuiltInLanguageTable(), QStringLiteral("PL"));
+    EXPECT_EQ(GenerationCountText(1), "1 pokolenie");
+    EXPECT_EQ(GenerationCountText(3), "3 pokolenia");
+    EXPECT_EQ(GenerationCountText(5), QStringLiteral("5 pokoleń"));
+    EXPECT_EQ(GenerationCountText(0), QStringLiteral("więcej niż 21 pokoleń"));
+}
+
+TEST(TreeGenerationLogic, OldestAndYoungestSkipUnknownBirthDates) {
+    TreeDatabase data;
+    TDaneOsoby* unknown = data.Person(1, 1);
+    unknown->DataUr.FromStorageText(QStringLiteral("#NN#"));
+    data.Person(2, 0)->DataUr.First.Set(1, 1, 1900);
+    data.Person(3, 1)->DataUr.First.Set(1, 1, 1950);
+    TWidok view;
+    for (int id : {1, 2, 3})
+        view.Drzewo.AddPersonItem(*data.db.FindPersonById(id));
+    view.ComputeStatistics();
+    EXPECT_EQ(view.Statystyka.IdNajstarszejOsoby, 2);
+    EXPECT_EQ(view.Statystyka.IdNajmlodszejOsoby, 3);
+
+    // The person texts of the summary come from the family database.
+    data.db.FindPersonById(2)->ImieDrugie = "Maria";
+    EXPECT_TRUE(TreePersonText(2).startsWith("Osoba2 Maria Nowak"));
+    EXPECT_EQ(TreePersonText(99), "");
+}
