@@ -1,21 +1,120 @@
 // GEDCOM date phrases into the program's date text, which
 // __VKData::ParseLegacyText reads.
+#include <vector>
+
 #include "core/TextConversion.h"
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTag.h"
 
 namespace {
 
 constexpr int kTail = 100;  // longest part taken from a phrase
 
-// "12 DEC 1850" -> "12-12-1850", "DEC 1850" -> "12-1850".
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// The month names the text holds, as bits (bit m for month m + 1).
+unsigned monthsIn(const QString& text) {
+    unsigned found = 0;
+    const QChar* p = text.constData();
+    for (qsizetype i = 0; i + 3 <= text.size(); ++i) {
+        if (p[i] < QLatin1Char('A') || p[i] > QLatin1Char('Z'))
+            continue;
+        for (int m = 0; m < 12; ++m)
+            if (p[i] == QLatin1Char(kMonths[m][0]) && p[i + 1] == QLatin1Char(kMonths[m][1]) &&
+                p[i + 2] == QLatin1Char(kMonths[m][2]))
+                found |= 1u << m;
+    }
+    return found;
+}
+
+// "12 DEC 1850" -> "12-12-1850", "DEC 1850" -> "12-1850": every month
+// within the text first, then every month at the start of a part.
 void replaceMonths(QString& text) {
-    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    struct Replacement {
+        QString within, withinBy, start, startBy;
+    };
+    static const std::vector<Replacement> replacements = [] {
+        std::vector<Replacement> list;
+        for (int m = 0; m < 12; ++m) {
+            const QString name = QLatin1String(kMonths[m]);
+            const QString number = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
+            list.push_back({QLatin1Char(' ') + name + QLatin1Char(' '), QLatin1Char('-') + number + QLatin1Char('-'),
+                            name + QLatin1Char(' '), number + QLatin1Char('-')});
+        }
+        return list;
+    }();
+    const unsigned found = monthsIn(text);
+    if (!found)
+        return;
     for (int m = 0; m < 12; ++m)
-        text.replace(QLatin1Char(' ') + QLatin1String(months[m]) + QLatin1Char(' '),
-                     QStringLiteral("-%1-").arg(m + 1, 2, 10, QLatin1Char('0')));
+        if (found & (1u << m))
+            text.replace(replacements[size_t(m)].within, replacements[size_t(m)].withinBy);
     for (int m = 0; m < 12; ++m)
-        text.replace(QLatin1String(months[m]) + QLatin1Char(' '), QStringLiteral("%1-").arg(m + 1, 2, 10, QLatin1Char('0')));
+        if (found & (1u << m))
+            text.replace(replacements[size_t(m)].start, replacements[size_t(m)].startBy);
+}
+
+// The number of a month name, 0 when the text is none.
+int monthNumber(QStringView text) {
+    if (text.size() != 3)
+        return 0;
+    for (int m = 0; m < 12; ++m)
+        if (text[0] == QLatin1Char(kMonths[m][0]) && text[1] == QLatin1Char(kMonths[m][1]) &&
+            text[2] == QLatin1Char(kMonths[m][2]))
+            return m + 1;
+    return 0;
+}
+
+void appendMonth(QString& out, int month) {
+    out.append(QLatin1Char(char('0' + month / 10)));
+    out.append(QLatin1Char(char('0' + month % 10)));
+}
+
+bool digits(QStringView text, qsizetype least, qsizetype most) {
+    if (text.size() < least || text.size() > most)
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// The common phrases "12 DEC 1850" and "DEC 1850" (upper case, four-digit
+// year) straight to their text, as the general rules would make them.
+bool simpleDate(QStringView s, QString& out) {
+    const qsizetype first = s.indexOf(QLatin1Char(' '));
+    if (first < 0)
+        return false;
+    const qsizetype second = s.indexOf(QLatin1Char(' '), first + 1);
+    if (second < 0) {
+        // "DEC 1850"
+        const int month = monthNumber(s.left(first));
+        const QStringView year = s.mid(first + 1);
+        if (!month || !digits(year, 4, 4))
+            return false;
+        out.clear();
+        out.reserve(7);
+        appendMonth(out, month);
+        out.append(QLatin1Char('-'));
+        out.append(year);
+        return true;
+    }
+    // "12 DEC 1850"
+    const QStringView day = s.left(first);
+    const int month = monthNumber(s.mid(first + 1, second - first - 1));
+    const QStringView year = s.mid(second + 1);
+    if (!month || !digits(day, 1, 2) || !digits(year, 4, 4))
+        return false;
+    out.clear();
+    out.reserve(10);
+    if (day.size() == 1)
+        out.append(QLatin1Char('0'));
+    out.append(day);
+    out.append(QLatin1Char('-'));
+    appendMonth(out, month);
+    out.append(QLatin1Char('-'));
+    out.append(year);
+    return true;
 }
 
 // A one-digit day ("1-01-1900") gets its leading zero.
@@ -35,17 +134,21 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
         return TryStrToInt(s, year) ? s : QString();
     }
 
+    QString simple;
+    if (simpleDate(s, simple))
+        return simple;
+
     QString prefix;
     QString first = s;
     QString second;
     const QStringView head = QStringView(s).left(3);
-    if (head == u"ABT" || head == u"BEF" || head == u"AFT" || head == u"CAL" || head == u"EST") {
+    if (TagIs(head, u"ABT") || TagIs(head, u"BEF") || TagIs(head, u"AFT") || TagIs(head, u"CAL") || TagIs(head, u"EST")) {
         prefix = head.toString() + QLatin1Char(' ');
         first = s.mid(4, kTail);
-    } else if (head == u"TO ") {
+    } else if (TagIs(head, u"TO ")) {
         prefix = QStringLiteral("TO ");
         first = s.mid(3, kTail);
-    } else if (head == u"FRO") {
+    } else if (TagIs(head, u"FRO")) {
         const qsizetype to = s.indexOf(QLatin1String("TO"));
         if (to >= 0) {
             second = s.mid(to + 3, kTail);
@@ -54,7 +157,7 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
             prefix = QStringLiteral("FROM ");
             first = s.mid(5, kTail);
         }
-    } else if (head == u"BET") {
+    } else if (TagIs(head, u"BET")) {
         const qsizetype andAt = s.indexOf(QLatin1String("AND"));
         second = s.mid(andAt + 4, kTail);
         first = andAt < 0 ? QString() : s.left(andAt - 1).mid(4, kTail);

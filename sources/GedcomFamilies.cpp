@@ -1,5 +1,6 @@
 // The FAM pass of the GEDCOM reader.
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTag.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void GedcomReader::ReadFamilies() {
     while (i < count) {
         ReportProgress(2, i + 1);
         const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || head.Value != u"FAM")
+        if (head.Level != 0 || !TagIs(head.Value, u"FAM"))
             continue;
 
         _Fam family;
@@ -28,7 +29,7 @@ void GedcomReader::ReadFamilies() {
                 continue;
             const QStringView tag = line.Tag;
             if (line.Level == 2) {
-                if (tag == u"SOUR")
+                if (TagIs(tag, u"SOUR"))
                     family.Odwolania.push_back(readCitation(i, citationLabel));
                 continue;
             }
@@ -41,33 +42,33 @@ void GedcomReader::ReadFamilies() {
                 place = child(i, u"PLAC").toString();
                 note = noteBelow(i);
             };
-            if (tag == u"HUSB") {
+            if (TagIs(tag, u"HUSB")) {
                 family.MazXref = line.Value.toString();
-            } else if (tag == u"WIFE") {
+            } else if (TagIs(tag, u"WIFE")) {
                 family.ZonaXref = line.Value.toString();
-            } else if (tag == u"CHIL") {
+            } else if (TagIs(tag, u"CHIL")) {
                 family.Dzieci.push_back(line.Value.toString());
-            } else if (tag == u"MARR") {
+            } else if (TagIs(tag, u"MARR")) {
                 family.Slub = 1;
                 citationLabel = EtykietaMalzenstwa;
                 event(family.DataSlubu, family.MiejsceSlubu, family.NotatkaSlubu);
-            } else if (tag == u"ENGA") {
+            } else if (TagIs(tag, u"ENGA")) {
                 family.Zareczyny = 1;
                 citationLabel = EtykietaZareczyn;
                 event(family.DataZareczyn, family.MiejsceZareczyn, family.NotatkaZareczyn);
-            } else if (tag == u"ANUL" || tag == u"DIV") {
+            } else if (TagIs(tag, u"ANUL") || TagIs(tag, u"DIV")) {
                 // Both end the union; the later line decides.
-                const bool annulment = tag == u"ANUL";
+                const bool annulment = TagIs(tag, u"ANUL");
                 family.Koniec = annulment ? 1 : 2;
                 citationLabel = annulment ? EtykietaAnulowania : EtykietaRozwodu;
                 event(family.DataKonca, family.MiejsceKonca, family.NotatkaKonca);
             } else if (IsEventTag(tag)) {
                 family.Zdarzenia.push_back(readExtraEvent(i));
-            } else if (tag == u"NOTE") {
+            } else if (TagIs(tag, u"NOTE")) {
                 family.Notatki = GedcomJoin(family.Notatki, kCrLf, noteLine(i));
-            } else if (tag == u"OBJE") {
+            } else if (TagIs(tag, u"OBJE")) {
                 family.Multimedia.push_back(readMediaLink(i));
-            } else if (tag == u"SOUR") {
+            } else if (TagIs(tag, u"SOUR")) {
                 family.Odwolania.push_back(readCitation(i, citationLabel));
             }
         }

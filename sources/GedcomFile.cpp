@@ -13,20 +13,28 @@ bool GedcomReader::LoadFile(const QString& path) {
     TekstBledu.clear();
     Kodowanie.clear();
     Linie.clear();
+    splitLines_.clear();  // the previous file's lines go before this one is read
+    split_ = std::vector<Line>();
+    folderExists_.clear();
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         TekstBledu = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    if (file.read(bytes.data(), bytes.size()) != bytes.size()) {
+        TekstBledu = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
+        return false;
+    }
     file.close();
-    Linie = GedcomTextToLines(DecodeGedcomBytes(bytes, &Kodowanie));
+    QString text = DecodeGedcomBytes(bytes, &Kodowanie);
+    bytes = QByteArray();
+    Linie = GedcomTextToLines(std::move(text));
 
     // Every GEDCOM file begins with a level-0 record (its header); anything
     // else is some other file that happens to carry the extension.
-    const QString& first = Linie.isEmpty() ? QString() : Linie.first();
-    if (!first.startsWith(QLatin1String("0 ")) && !first.startsWith(QLatin1String("0\t"))) {
+    if (!Linie.view(0).startsWith(QLatin1String("0 "))) {
         TekstBledu = QStringLiteral("Plik %1 nie jest plikiem GEDCOM.").arg(path);
         Linie.clear();
         return false;

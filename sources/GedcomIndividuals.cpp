@@ -1,5 +1,6 @@
 // The INDI pass of the GEDCOM reader.
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTag.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void GedcomReader::ReadIndividuals() {
     while (i < count) {
         ReportProgress(1, i + 1);
         const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || head.Value != u"INDI")
+        if (head.Level != 0 || !TagIs(head.Value, u"INDI"))
             continue;
 
         _Osoba person;
@@ -39,7 +40,7 @@ void GedcomReader::ReadIndividuals() {
             const QStringView tag = line.Tag;
             if (line.Level == 1) {
                 citationLabel.clear();
-                if (tag == u"NAME") {
+                if (TagIs(tag, u"NAME")) {
                     type = nameType(child(i, u"TYPE"));
                     if (type.isEmpty()) {
                         if (!namedYet)
@@ -50,16 +51,16 @@ void GedcomReader::ReadIndividuals() {
                     } else if (isMaidenType(type)) {
                         person.NazwiskoRodowe = line.Value.toString().remove(QLatin1Char('/'));
                     }
-                } else if (tag == u"SEX") {
+                } else if (TagIs(tag, u"SEX")) {
                     person.Plec = line.Value.toString();
-                } else if (tag == u"BIRT") {
+                } else if (TagIs(tag, u"BIRT")) {
                     citationLabel = EtykietaUrodzenia;
                     person.DataUr = child(i, u"DATE").toString();
                     person.MiejsceUr = child(i, u"PLAC").toString();
                     person.NotatkaUr = noteBelow(i);
                 } else if (IsEventTag(tag)) {
                     person.Zdarzenia.push_back(readExtraEvent(i));
-                } else if (tag == u"BAPM" || tag == u"BAPTISM" || tag == u"CHR") {
+                } else if (TagIs(tag, u"BAPM") || TagIs(tag, u"BAPTISM") || TagIs(tag, u"CHR")) {
                     citationLabel = EtykietaChrztu;
                     person.DataChrztu = child(i, u"DATE").toString();
                     person.MiejsceChrztu = child(i, u"PLAC").toString();
@@ -68,27 +69,27 @@ void GedcomReader::ReadIndividuals() {
                         person.Chrzestni = GedcomJoin(child(i, u"GODFATHER").toString(), QStringLiteral("; "),
                                                       child(i, u"GODMOTHER").toString());
                     person.NotatkaChrztu = noteBelow(i);
-                } else if (tag == u"DEAT") {
+                } else if (TagIs(tag, u"DEAT")) {
                     citationLabel = EtykietaZgonu;
                     person.Zmarla = true;
                     person.DataZg = child(i, u"DATE").toString();
                     person.MiejsceZg = child(i, u"PLAC").toString();
                     person.PrzyczynaZgonu = child(i, u"CAUS").toString();
                     person.NotatkaZg = noteBelow(i);
-                } else if (tag == u"BURI") {
+                } else if (TagIs(tag, u"BURI")) {
                     citationLabel = EtykietaPochowku;
                     person.DataPochowku = child(i, u"DATE").toString();
                     person.MiejscePochowku = child(i, u"PLAC").toString();
                     person.NotatkaPochowku = noteBelow(i);
-                } else if (tag == u"OCCU") {
+                } else if (TagIs(tag, u"OCCU")) {
                     person.Zawod = line.Value.toString();
-                } else if (tag == u"NICK") {
+                } else if (TagIs(tag, u"NICK")) {
                     person.Przydomek = line.Value.toString();
-                } else if (tag == u"NATI") {
+                } else if (TagIs(tag, u"NATI")) {
                     person.Narodowosc = line.Value.toString();
-                } else if (tag == u"RELI") {
+                } else if (TagIs(tag, u"RELI")) {
                     person.Religia = line.Value.toString();
-                } else if (tag == u"ADDR") {
+                } else if (TagIs(tag, u"ADDR")) {
                     _Adres& address = person.Adres;
                     address.Miasto = child(i, u"CITY").toString();
                     address.Ulica = child(i, u"ADDR").toString();
@@ -101,56 +102,56 @@ void GedcomReader::ReadIndividuals() {
                     address.Kraj = child(i, u"CTRY").toString();
                     if (address.Miasto.isEmpty())
                         address.Miasto = child(i, u"PLAC").toString();
-                } else if (tag == u"ADOPT") {
+                } else if (TagIs(tag, u"ADOPT")) {
                     citationLabel = EtykietaAdopcji;
                     person.RodzinaAdopcyjna = child(i, u"FAMC").toString();
-                } else if (tag == u"NOTE") {
+                } else if (TagIs(tag, u"NOTE")) {
                     person.Notatki = GedcomJoin(person.Notatki, kCrLf, noteLine(i));
-                } else if (tag == u"OBJE") {
+                } else if (TagIs(tag, u"OBJE")) {
                     person.Multimedia.push_back(readMediaLink(i));
-                } else if (tag == u"PICTURES") {
+                } else if (TagIs(tag, u"PICTURES")) {
                     person.Zdjecia = line.Value.toString();
                     for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
                         const Line& part = split_[j];
                         if (part.Level < 0)
                             continue;
-                        if (part.Tag == u"CONC")
+                        if (TagIs(part.Tag, u"CONC"))
                             person.Zdjecia += part.Value;
-                        else if (part.Tag == u"PRIMARY")
+                        else if (TagIs(part.Tag, u"PRIMARY"))
                             person.ZdjecieGlowne = part.Value.toString();
                         if (part.Level <= line.Level)
                             break;
                     }
-                } else if (tag == u"SOUR") {
+                } else if (TagIs(tag, u"SOUR")) {
                     person.Odwolania.push_back(readCitation(i, citationLabel));
                 }
             } else if (line.Level == 2) {
                 const bool ownName = type.isEmpty();
-                if (tag == u"GIVN") {
+                if (TagIs(tag, u"GIVN")) {
                     if (ownName)
                         person.Imiona = line.Value.toString();
-                } else if (tag == u"NPFX") {
+                } else if (TagIs(tag, u"NPFX")) {
                     if (ownName)
                         person.Prefiks = line.Value.toString();
-                } else if (tag == u"NSFX") {
+                } else if (TagIs(tag, u"NSFX")) {
                     if (ownName)
                         person.Sufiks = line.Value.toString();
-                } else if (tag == u"MIDDLE") {
+                } else if (TagIs(tag, u"MIDDLE")) {
                     if (ownName) {
                         person.Imiona += QLatin1Char(' ');
                         person.Imiona += line.Value;
                     }
-                } else if (tag == u"SURN") {
+                } else if (TagIs(tag, u"SURN")) {
                     if (isMaidenType(type))
                         person.NazwiskoRodowe = line.Value.toString();
                     else if (ownName)
                         person.Nazwisko = line.Value.toString();
-                } else if (tag == u"_MARNM" || tag == u"_MAR") {
+                } else if (TagIs(tag, u"_MARNM") || TagIs(tag, u"_MAR")) {
                     if (ownName) {
                         person.NazwiskoPoMezu = line.Value.toString();
                         person.MaNazwiskoPoMezu = true;
                     }
-                } else if (tag == u"SOUR") {
+                } else if (TagIs(tag, u"SOUR")) {
                     person.Odwolania.push_back(readCitation(i, citationLabel));
                 }
             }

@@ -1,22 +1,47 @@
 // The line machinery of the GEDCOM reader: splitting a line into level, tag
 // and value, continuation lines, and the forward scans below a line.
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTag.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr char16_t kConc[] = u"CONC";
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+inline bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // Tags whose values are running text: their blanks at either end count.
-bool isTextTag(QStringView tag) { return tag == u"NOTE" || tag == u"TEXT" || tag == u"CONC" || tag == u"CONT"; }
+inline bool isTextTag(QStringView tag) { return TagIs(tag, u"NOTE") || TagIs(tag, u"TEXT") || TagIs(tag, u"CONC") || TagIs(tag, u"CONT"); }
 
-qsizetype firstBlank(QStringView text) {
+inline qsizetype firstBlank(QStringView text) {
+    const QChar* p = text.data();
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (isBlank(text[i]))
+        if (isBlank(p[i]))
             return i;
     return -1;
+}
+
+// Without blanks at either end; inlined, as it runs for every line.
+inline bool isSpace(QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || (u >= 0x09 && u <= 0x0D) || (u >= 0x80 && c.isSpace());
+}
+
+inline QStringView trimmedView(QStringView text) {
+    const QChar* p = text.data();
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isSpace(p[start]))
+        ++start;
+    while (end > start && isSpace(p[end - 1]))
+        --end;
+    return QStringView(p + start, end - start);
+}
+
+// The part with the blanks that followed it in the line put back.
+QStringView untrimmedEnd(QStringView line, QStringView part) {
+    const qsizetype start = part.data() - line.data();
+    return part.isNull() ? part : line.mid(start);
 }
 
 // A level is one or two digits: a wrapped text line that happens to begin
@@ -38,17 +63,17 @@ bool readLevel(QStringView text, int& level) {
 // not the reader's own.
 class SequentialSplit {
 public:
-    SequentialSplit(const QStringList& lines, const std::function<GedcomReader::Line(QStringView)>& split)
+    SequentialSplit(const GedcomLineList& lines, const std::function<GedcomReader::Line(QStringView)>& split)
         : lines_(lines), split_(split) {}
     const GedcomReader::Line* operator()(int i) {
         if (i < 0 || i >= lines_.size())
             return nullptr;
-        line_ = split_(lines_.at(i));
+        line_ = split_(lines_.view(i));
         return &line_;
     }
 
 private:
-    const QStringList& lines_;
+    const GedcomLineList& lines_;
     std::function<GedcomReader::Line(QStringView)> split_;
     GedcomReader::Line line_;
 };
@@ -78,13 +103,13 @@ QString readNote(LineAt&& at, int start, int stopLevel, int noteLevel) {
             return text;
         if (line->Level < 0)
             continue;
-        if (!collecting && line->Tag == u"NOTE" && line->Level == noteLevel) {
+        if (!collecting && TagIs(line->Tag, u"NOTE") && line->Level == noteLevel) {
             text = line->Value.toString();
             collecting = true;
         } else if (collecting) {
-            if (line->Tag == u"CONC")
+            if (TagIs(line->Tag, u"CONC"))
                 text += line->Value;
-            else if (line->Tag == u"CONT")
+            else if (TagIs(line->Tag, u"CONT"))
                 text = GedcomJoin(text, kCrLf, line->Value.toString());
             else
                 return text;
@@ -106,11 +131,8 @@ QString GedcomJoin(const QString& first, const QString& separator, const QString
 
 GedcomReader::Line GedcomReader::splitInto(QStringView text, SplitMemory& memory, bool& agelongTree) {
     Line out;
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    const QStringView line = text.mid(start);
-    if (line.trimmed().isEmpty())
+    const QStringView line = trimmedView(text);
+    if (line.isEmpty())
         return out;  // -2: nothing to read
     const qsizetype blank = firstBlank(line);
     int level = 0;
@@ -120,12 +142,12 @@ GedcomReader::Line GedcomReader::splitInto(QStringView text, SplitMemory& memory
             rest = rest.mid(1);
         const qsizetype tagEnd = firstBlank(rest);
         out.Level = level;
-        out.Tag = tagEnd < 0 ? rest.trimmed() : rest.left(tagEnd);
+        out.Tag = tagEnd < 0 ? trimmedView(rest) : rest.left(tagEnd);
         // Text is taken exactly as written after the one blank that follows
         // the tag, so that words split across CONC lines keep their blank.
         const QStringView value = tagEnd < 0 ? QStringView() : rest.mid(tagEnd + 1);
-        out.Value = level > 0 && isTextTag(out.Tag) ? value : value.trimmed();
-        if (out.Tag == u"SOUR" && out.Value == u"AgelongTree")
+        out.Value = level > 0 && isTextTag(out.Tag) ? untrimmedEnd(text, value) : trimmedView(value);
+        if (TagIs(out.Tag, u"SOUR") && TagIs(out.Value, u"AgelongTree"))
             agelongTree = true;
         memory.level = level;
         memory.tag = out.Tag;
@@ -136,16 +158,16 @@ GedcomReader::Line GedcomReader::splitInto(QStringView text, SplitMemory& memory
     // tag is repeated.
     if (memory.level < 0) {
         out.Level = -1;
-        out.Value = line.trimmed();
+        out.Value = line;
         return out;
     }
-    if (memory.level == 0 || memory.tag == u"TEXT" || memory.tag == u"NOTE") {
+    if (memory.level == 0 || TagIs(memory.tag, u"TEXT") || TagIs(memory.tag, u"NOTE")) {
         memory.level += 1;
         memory.tag = QStringView(kConc);
     }
     out.Level = memory.level;
     out.Tag = memory.tag;
-    out.Value = isTextTag(out.Tag) ? line : line.trimmed();
+    out.Value = isTextTag(out.Tag) ? untrimmedEnd(text, line) : line;
     return out;
 }
 
@@ -162,32 +184,31 @@ void GedcomReader::SplitLine(const QString& line, QString& level, QString& tag, 
     memoryTag_ = memory.tag.toString();
 }
 
-QString GedcomReader::FindSubTagValue(const QStringList& lines, int start, int stopLevel, const QString& tag) {
+QString GedcomReader::FindSubTagValue(const GedcomLineList& lines, int start, int stopLevel, const QString& tag) {
     SplitMemory memory{memoryLevel_, QStringView(memoryTag_)};
     SequentialSplit at(lines, [&](QStringView l) { return splitInto(l, memory, AgelongTree); });
     return findSubTag(at, start, stopLevel, tag).toString();
 }
 
-QString GedcomReader::ReadNoteText(const QStringList& lines, int start, int stopLevel, int noteLevel) {
+QString GedcomReader::ReadNoteText(const GedcomLineList& lines, int start, int stopLevel, int noteLevel) {
     SplitMemory memory{memoryLevel_, QStringView(memoryTag_)};
     SequentialSplit at(lines, [&](QStringView l) { return splitInto(l, memory, AgelongTree); });
     return readNote(at, start, stopLevel, noteLevel);
 }
 
 void GedcomReader::ensureSplit() {
-    // The copy shares the strings of Linie; any change to Linie detaches it
-    // from the copy, so the views below never dangle and a change is seen.
-    if (splitLines_.constData() == Linie.constData() && qsizetype(split_.size()) == Linie.size())
+    // The copy shares the lines of Linie, so the views below never dangle;
+    // a new list in Linie is told by its not being the copy.
+    if (splitLines_.sameAs(Linie) && qsizetype(split_.size()) == Linie.size())
         return;
     splitLines_ = Linie;
     split_.clear();
     split_.reserve(size_t(splitLines_.size()));
     SplitMemory memory;
-    for (const QString& line : std::as_const(splitLines_)) {
-        split_.push_back(splitInto(line, memory, AgelongTree));
+    for (qsizetype i = 0; i < splitLines_.size(); ++i) {
+        split_.push_back(splitInto(splitLines_.view(i), memory, AgelongTree));
         if (split_.back().Level == -1)
-            reportProblem(QStringLiteral("Error GEDCOM! ") + QStringLiteral(" line: ") +
-                          QString::number(split_.size() - 1));
+            reportProblem(QStringLiteral("Error GEDCOM! ") + QStringLiteral(" line: ") + QString::number(i));
     }
 }
 

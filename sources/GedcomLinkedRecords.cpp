@@ -1,6 +1,7 @@
 // The passes over the records that individuals and families refer to:
 // notes, media objects, sources and "Picture" records.
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTag.h"
 
 namespace {
 
@@ -8,13 +9,13 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Appends a CONC (directly) or CONT (after CR LF) line to a text.
 void continueText(QString& text, const GedcomReader::Line& line) {
-    if (line.Tag == u"CONC")
+    if (TagIs(line.Tag, u"CONC"))
         text += line.Value;
     else
         text = GedcomJoin(text, kCrLf, line.Value.toString());
 }
 
-bool isContinuation(const GedcomReader::Line& line) { return line.Tag == u"CONC" || line.Tag == u"CONT"; }
+bool isContinuation(const GedcomReader::Line& line) { return TagIs(line.Tag, u"CONC") || TagIs(line.Tag, u"CONT"); }
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void GedcomReader::ReadNotes() {
         ReportProgress(5, i + 1);
         const Line& head = split_[size_t(i++)];
         // "0 @N1@ NOTE" and "0 @N1@ NOTE text of the note".
-        if (head.Level != 0 || !(head.Value == u"NOTE" || head.Value.startsWith(u"NOTE ")))
+        if (head.Level != 0 || !(TagIs(head.Value, u"NOTE") || head.Value.startsWith(u"NOTE ")))
             continue;
         _NOTE note;
         note.Xref = head.Tag.toString();
@@ -56,7 +57,7 @@ void GedcomReader::ReadMediaObjects() {
     int i = 0;
     while (i < count) {
         const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || head.Value != u"OBJE")
+        if (head.Level != 0 || !TagIs(head.Value, u"OBJE"))
             continue;
         const QString xref = head.Tag.toString();
         const int first = i;
@@ -65,13 +66,13 @@ void GedcomReader::ReadMediaObjects() {
             const Line& line = split_[size_t(i)];
             // The first FILE is the object's file (5.5.1 may list several);
             // FORM and TITL stand beside it (5.5) or below it (5.5.1).
-            if (line.Level == 1 && line.Tag == u"FILE" && object.Plik.isEmpty())
+            if (line.Level == 1 && TagIs(line.Tag, u"FILE") && object.Plik.isEmpty())
                 object.Plik = line.Value.toString();
-            else if ((line.Level == 1 || line.Level == 2) && line.Tag == u"FORM" && object.Format.isEmpty())
+            else if ((line.Level == 1 || line.Level == 2) && TagIs(line.Tag, u"FORM") && object.Format.isEmpty())
                 object.Format = line.Value.toString();
-            else if ((line.Level == 1 || line.Level == 2) && line.Tag == u"TITL" && object.Tytul.isEmpty())
+            else if ((line.Level == 1 || line.Level == 2) && TagIs(line.Tag, u"TITL") && object.Tytul.isEmpty())
                 object.Tytul = line.Value.toString();
-            else if (line.Level == 1 && line.Tag == u"NOTE")
+            else if (line.Level == 1 && TagIs(line.Tag, u"NOTE"))
                 object.Notatka = GedcomJoin(object.Notatka, kCrLf, noteLine(i));
         }
         reportCutOff(i, xref, first);
@@ -87,7 +88,7 @@ void GedcomReader::ReadSources() {
     while (i < count) {
         ReportProgress(4, i + 1);
         const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || head.Value != u"SOUR")
+        if (head.Level != 0 || !TagIs(head.Value, u"SOUR"))
             continue;
         _SOURCE source;
         source.Xref = head.Tag.toString();
@@ -108,17 +109,17 @@ void GedcomReader::ReadSources() {
                 field = line.Value.toString();
                 continued = &field;
             };
-            if (line.Tag == u"TITL") {
+            if (TagIs(line.Tag, u"TITL")) {
                 take(source.Tytul);
-            } else if (line.Tag == u"AUTH") {
+            } else if (TagIs(line.Tag, u"AUTH")) {
                 take(source.Autor);
-            } else if (line.Tag == u"PUBL") {
+            } else if (TagIs(line.Tag, u"PUBL")) {
                 take(source.Publikacja);
-            } else if (line.Tag == u"ABBR") {
+            } else if (TagIs(line.Tag, u"ABBR")) {
                 take(source.Skrot);
-            } else if (line.Tag == u"TEXT") {
+            } else if (TagIs(line.Tag, u"TEXT")) {
                 take(source.Tekst);
-            } else if (line.Tag == u"REPO") {
+            } else if (TagIs(line.Tag, u"REPO")) {
                 source.Sygnatura = below(i, u"CALN").toString();
                 source.Nosnik = below(i, u"MEDI").toString();
             }
@@ -137,7 +138,7 @@ void GedcomReader::ReadPictures() {
     while (i < count) {
         ReportProgress(3, i + 1);
         const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || head.Value != u"Picture")
+        if (head.Level != 0 || !TagIs(head.Value, u"Picture"))
             continue;
         _PICTURE picture;
         picture.Xref = head.Tag.toString();
@@ -146,11 +147,11 @@ void GedcomReader::ReadPictures() {
             const Line& line = split_[size_t(i)];
             if (line.Level != 1)
                 continue;
-            if (line.Tag == u"PATH")
+            if (TagIs(line.Tag, u"PATH"))
                 picture.Sciezka = line.Value.toString();
-            else if (line.Tag == u"NAME")
+            else if (TagIs(line.Tag, u"NAME"))
                 picture.Nazwa = line.Value.toString();
-            else if (line.Tag == u"DESCRIPTION")
+            else if (TagIs(line.Tag, u"DESCRIPTION"))
                 picture.Opis = line.Value.toString();
         }
         picture.OstatniaLinia = i - 1;

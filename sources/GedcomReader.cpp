@@ -36,6 +36,9 @@ void GedcomReader::Parse() {
     ReportProgress(1, 0);
     ReportProgress(2, 0);
     ReportProgress(3, 0);
+    // Split afresh, so that the problems of the lines are reported again.
+    split_.clear();
+    splitLines_.clear();
     ensureSplit();
     ReadNotes();
     ReadMediaObjects();
@@ -43,19 +46,15 @@ void GedcomReader::Parse() {
     ReadFamilies();
     ReadSources();
     ReadPictures();
+    // The split lines are not needed once the records are read.
+    split_ = std::vector<Line>();
+    splitLines_.clear();
     if (PokazBledy && !Bledy.isEmpty()) {
         QStringList shown = Bledy.mid(0, kListedProblems);
         if (Bledy.size() > kListedProblems)
             shown << QStringLiteral("(+%1)").arg(Bledy.size() - kListedProblems);
         Msg::ShowError(shown.join(QLatin1Char('\n')));
     }
-}
-
-void GedcomReader::ReportProgress(int phase, int position) {
-    FazaPostepu = phase;
-    PozycjaPostepu = position == -10 ? LiczbaLinii : position;
-    if (ObserwatorPostepu)
-        ObserwatorPostepu(phase, PozycjaPostepu, LiczbaLinii);
 }
 
 void GedcomReader::reportProblem(const QString& text) { Bledy << text; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "sources/GedcomLineList.h"
 #include "sources/GedcomRecords.h"
 
 // Joins two texts with a separator; an empty one is left out with its
@@ -50,7 +51,7 @@ public:
     void Parse();
 
     // --- Line machinery (over any list of lines, for the header list of the
-    // GEDCOM import)
+    // GEDCOM import; a QStringList converts to GedcomLineList)
     // Splits a line into level (decimal text), tag and value. The head line
     // of a record gives level "0", the xref as tag and the record type as
     // value. Values are trimmed, except those of NOTE, TEXT, CONC and CONT,
@@ -64,15 +65,20 @@ public:
     // The value of the first line from `start` on whose tag is `tag`, looking
     // no further than the first line whose level is at most `stopLevel`
     // (which is itself still tested); "" when none.
-    QString FindSubTagValue(const QStringList& lines, int start, int stopLevel, const QString& tag);
+    QString FindSubTagValue(const GedcomLineList& lines, int start, int stopLevel, const QString& tag);
     // The first NOTE at `noteLevel` from `start` on with its CONC / CONT
     // lines (CONC appended directly, CONT after CR LF), stopping at a line of
     // level at most `stopLevel` before the note; "" when none. A note given
     // as an xref is returned as that xref.
-    QString ReadNoteText(const QStringList& lines, int start, int stopLevel, int noteLevel);
+    QString ReadNoteText(const GedcomLineList& lines, int start, int stopLevel, int noteLevel);
     // Stores phase and position (-10: all lines) and tells the observer.
     // Phases: 1 individuals, 2 families, 3 pictures, 4 sources, 5 notes.
-    void ReportProgress(int phase, int position);
+    void ReportProgress(int phase, int position) {
+        FazaPostepu = phase;
+        PozycjaPostepu = position == -10 ? LiczbaLinii : position;
+        if (ObserwatorPostepu)
+            ObserwatorPostepu(phase, PozycjaPostepu, LiczbaLinii);
+    }
 
     // --- The passes of Parse (each appends to its vector)
     void ReadNotes();
@@ -90,6 +96,7 @@ public:
     // gives "".
     static QString ConvertDate(const QString& phrase);
     void InitEventTable();
+    // Appends a row; the table is changed through this and InitEventTable.
     void AddEventTag(const QString& tag, const QString& label);
     // Exact, case-sensitive lookups in the extra event table.
     bool IsEventTag(QStringView tag) const;
@@ -134,7 +141,7 @@ public:
     std::vector<_SOURCE> Zrodla;
     std::vector<_PICTURE> Obrazy;
     std::vector<_NOTE> Notatki;
-    QStringList Linie;         // the file's lines after LoadFile
+    GedcomLineList Linie;      // the file's lines after LoadFile; a caller may assign a QStringList
     bool AgelongTree = false;  // the file was written by AgelongTree (header SOUR)
     QString Kodowanie;         // how LoadFile decoded the file: "UTF-8", "UTF-16LE", "ANSEL", "WINDOWS-1250", ...
     QString TekstBledu;        // why LoadFile failed
@@ -171,12 +178,14 @@ private:
     // with `name` and the index of its first line.
     void reportCutOff(int end, const QString& name, int firstLine);
 
-    QStringList splitLines_;  // the lines split_ points into
+    GedcomLineList splitLines_;  // the lines split_ points into
     std::vector<Line> split_;
     int memoryLevel_ = -1;    // level and tag of the last line SplitLine split
     QString memoryTag_;
 
     QHash<QString, _Multimedia> mediaObjects_;  // level-0 OBJE records by xref
+    mutable std::vector<quint64> eventKeys_;     // the event table's tags as numbers
+    mutable QHash<QString, bool> folderExists_;  // of ResolveMediaFile, for the file being read
 
     struct XrefIndex {
         QHash<QString, int> byXref;

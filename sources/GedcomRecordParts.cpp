@@ -4,6 +4,7 @@
 
 #include "core/TextConversion.h"
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTag.h"
 
 namespace {
 
@@ -34,28 +35,28 @@ _ODWOLANIE GedcomReader::readCitation(int i, const QString& label) const {
             break;
         const int depth = line.Level - level;
         QString* field = nullptr;
-        if (line.Tag == u"CONC" || line.Tag == u"CONT") {
+        if (TagIs(line.Tag, u"CONC") || TagIs(line.Tag, u"CONT")) {
             if (QString* parent = depth - 1 < kDepths ? filled[depth - 1] : nullptr) {
-                if (line.Tag == u"CONC")
+                if (TagIs(line.Tag, u"CONC"))
                     *parent += line.Value;
                 else
                     *parent = GedcomJoin(*parent, kCrLf, line.Value.toString());
             }
             continue;  // a continuation fills nothing of its own
         }
-        if (line.Tag == u"PAGE") {
+        if (TagIs(line.Tag, u"PAGE")) {
             citation.Strona = line.Value.toString();
             field = &citation.Strona;
-        } else if (line.Tag == u"EVEN") {
+        } else if (TagIs(line.Tag, u"EVEN")) {
             citation.Zdarzenie = line.Value.toString();
-        } else if (line.Tag == u"DATE" && depth == 2) {
+        } else if (TagIs(line.Tag, u"DATE") && depth == 2) {
             citation.Data = ConvertDate(line.Value.toString());
-        } else if (line.Tag == u"TEXT" && depth <= 2) {
+        } else if (TagIs(line.Tag, u"TEXT") && depth <= 2) {
             // Several TEXT lines (and the TEXT of an inline source, one level
             // higher) are all kept.
             citation.Tekst = GedcomJoin(citation.Tekst, kCrLf, line.Value.toString());
             field = &citation.Tekst;
-        } else if (line.Tag == u"QUAY") {
+        } else if (TagIs(line.Tag, u"QUAY")) {
             int quality = 0;
             if (TryStrToInt(line.Value.toString(), quality))
                 citation.Jakosc = quality;
@@ -100,7 +101,7 @@ _event GedcomReader::readExtraEvent(int i) const {
     _event event;
     event.Tag = line.Tag.toString();
     event.Typ = child(i, u"TYPE").toString();
-    event.Etykieta = line.Tag == u"EVEN" && !event.Typ.isEmpty() ? event.Typ : EventTagLabel(line.Tag);
+    event.Etykieta = TagIs(line.Tag, u"EVEN") && !event.Typ.isEmpty() ? event.Typ : EventTagLabel(line.Tag);
     event.Data = child(i, u"DATE").toString();  // converted with the record's other dates
     event.Miejsce = child(i, u"PLAC").toString();
     event.Notatka = noteBelow(i);
@@ -110,12 +111,25 @@ _event GedcomReader::readExtraEvent(int i) const {
 QString GedcomReader::ResolveMediaFile(const QString& value) const {
     if (value.isEmpty())
         return QString();
-    if (QFileInfo::exists(value))
+    // A file can only exist in a folder that does; the folders are looked at
+    // once per file read, so that links into a missing folder cost nothing.
+    const auto exists = [this](const QString& path) {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0) {
+            const QString folder = path.left(slash);
+            auto known = folderExists_.constFind(folder);
+            if (known == folderExists_.constEnd())
+                known = folderExists_.insert(folder, QFileInfo(folder).isDir());
+            if (!*known)
+                return false;
+        }
+        return QFileInfo::exists(path);
+    };
+    if (exists(value))
         return value;
     // Paths written on Windows, relative to the GEDCOM file's folder.
     QString relative = value;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString folder = QFileInfo(NazwaPliku).absolutePath();
-    const QString candidate = folder + QLatin1Char('/') + relative;
-    return QFileInfo::exists(candidate) ? candidate : value;
+    const QString candidate = QFileInfo(NazwaPliku).absolutePath() + QLatin1Char('/') + relative;
+    return exists(candidate) ? candidate : value;
 }

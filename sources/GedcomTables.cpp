@@ -1,8 +1,28 @@
 // The GEDCOM reader's fixed tables: further event tags with their Polish
 // labels, and the labels of header tags shown by the GEDCOM import.
+#include <cstring>
 #include <utility>
 
 #include "sources/GedcomReader.h"
+
+namespace {
+
+// Inlined: every level-1 line of a record is looked up.
+bool sameTag(const QString& row, QStringView tag) {
+    return row.size() == tag.size() && std::memcmp(row.utf16(), tag.utf16(), size_t(tag.size()) * 2) == 0;
+}
+
+// Tags of up to four letters as one number, 0 for any other text.
+quint64 tagKey(QStringView tag) {
+    if (tag.isEmpty() || tag.size() > 4)
+        return 0;
+    quint64 key = 0;
+    for (QChar c : tag)
+        key = (key << 16) | c.unicode();
+    return key;
+}
+
+}  // namespace
 
 void GedcomReader::InitEventTable() {
     TabelaZdarzen.clear();
@@ -27,18 +47,29 @@ void GedcomReader::InitEventTable() {
     AddEventTag(QStringLiteral("MARS"), QStringLiteral("Intercyza"));
 }
 
-void GedcomReader::AddEventTag(const QString& tag, const QString& label) { TabelaZdarzen.push_back({tag, label}); }
+void GedcomReader::AddEventTag(const QString& tag, const QString& label) {
+    TabelaZdarzen.push_back({tag, label});
+    eventKeys_.clear();
+}
 
 bool GedcomReader::IsEventTag(QStringView tag) const {
-    for (const _gedcom_event& row : TabelaZdarzen)
-        if (row.Tag == tag)
+    // The passes ask for every level-1 line: short tags are compared as
+    // numbers, kept beside the table.
+    if (eventKeys_.size() != TabelaZdarzen.size()) {
+        eventKeys_.clear();
+        for (const _gedcom_event& row : TabelaZdarzen)
+            eventKeys_.push_back(tagKey(row.Tag));
+    }
+    const quint64 key = tagKey(tag);
+    for (size_t i = 0; i < TabelaZdarzen.size(); ++i)
+        if (key ? eventKeys_[i] == key : sameTag(TabelaZdarzen[i].Tag, tag))
             return true;
     return false;
 }
 
 QString GedcomReader::EventTagLabel(QStringView tag) const {
     for (const _gedcom_event& row : TabelaZdarzen)
-        if (row.Tag == tag)
+        if (sameTag(row.Tag, tag))
             return row.Etykieta;
     return QString();
 }

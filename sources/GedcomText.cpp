@@ -46,8 +46,11 @@ int utf8SequenceAt(const QByteArray& bytes, qsizetype i) {
 // UTF-8 in which stray bytes (a file edited in a one-byte editor) are taken
 // as Windows-1250 letters instead of being lost.
 QString decodeUtf8Mending(const QByteArray& bytes) {
-    if (Platform::IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (!decoder.hasError())
+        return text;
+    text.clear();
     QString out;
     out.reserve(bytes.size());
     qsizetype run = 0;
@@ -148,60 +151,67 @@ QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset) {
     return Platform::DecodeCp1250(bytes);
 }
 
-QStringList GedcomTextToLines(const QString& text) {
-    QStringList lines;
-    const QChar* p = text.constData();
+GedcomLineList GedcomTextToLines(QString text) {
+    // The text is cleaned where it stands: what is written never overtakes
+    // what is read, and each line is recorded by where it lies.
+    QChar* d = text.data();
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    if (n > 0 && p[0] == QChar(0xFEFF))
-        i = 1;  // a byte-order mark that survived decoding
+    std::vector<GedcomLineList::Span> spans;
+    spans.reserve(size_t(n / 24 + 1));  // lines are seldom shorter; the list grows when they are
 
-    QString current;
-    // Blanks at the end of a line stay: a text split over CONC lines may
-    // need them between its words.
-    const auto endLine = [&] {
-        qsizetype start = 0;
-        while (start < current.size() && current.at(start).isSpace())
-            ++start;
-        if (start < current.size())
-            lines.append(current.mid(start));
-        current.resize(0);
-    };
     // After a bare LF: does a level number follow?
     const auto levelFollows = [&](qsizetype k) {
-        while (k < n && (p[k] == QLatin1Char(' ') || p[k] == QLatin1Char('\t')))
+        while (k < n && (d[k] == QLatin1Char(' ') || d[k] == QLatin1Char('\t')))
             ++k;
         qsizetype digits = 0;
-        while (k < n && p[k].isDigit() && p[k].unicode() < 0x80 && digits < 3) {
+        while (k < n && d[k] >= QLatin1Char('0') && d[k] <= QLatin1Char('9') && digits < 3) {
             ++k;
             ++digits;
         }
-        return digits >= 1 && digits <= 2 && k < n && (p[k] == QLatin1Char(' ') || p[k] == QLatin1Char('\t'));
+        return digits >= 1 && digits <= 2 && k < n && (d[k] == QLatin1Char(' ') || d[k] == QLatin1Char('\t'));
+    };
+    // Blanks at the end of a line stay: a text split over CONC lines may
+    // need them between its words.
+    qsizetype lineStart = 0;
+    qsizetype w = 0;
+    const auto endLine = [&] {
+        qsizetype start = lineStart;
+        while (start < w && d[start].isSpace())
+            ++start;
+        if (start < w)
+            spans.push_back({start, w - start});
+        lineStart = w;
     };
 
-    qsizetype run = i;  // start of the plain characters not yet copied
-    for (; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c >= 0x20 && c != 0x7F)
+    qsizetype r = 0;
+    if (n > 0 && d[0] == QChar(0xFEFF))
+        r = w = lineStart = 1;  // a byte-order mark that survived decoding
+    for (; r < n; ++r) {
+        const QChar c = d[r];
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) {
+            d[w++] = c;
             continue;
-        current.append(p + run, i - run);
-        run = i + 1;
-        if (c == '\r') {
+        }
+        switch (c.unicode()) {
+        case '\r':
             endLine();
-            if (i + 1 < n && p[i + 1] == QLatin1Char('\n'))
-                run = ++i + 1;
-        } else if (c == '\n') {
-            // Only a bare LF reaches here; near the end of the text it ends
-            // the line as well.
-            if (i + 2 >= n || levelFollows(i + 1))
+            if (r + 1 < n && d[r + 1] == QLatin1Char('\n'))
+                ++r;
+            break;
+        case '\n':
+            // A bare LF; near the end of the text it ends the line as well.
+            if (r + 2 >= n || levelFollows(r + 1))
                 endLine();
-        } else if (c == '\t') {
-            current.append(QLatin1Char(' '));
-        } else if (c != 0x7F) {
-            current.append(QLatin1Char('?'));
+            break;
+        case '\t':
+            d[w++] = QLatin1Char(' ');
+            break;
+        case 0x7F:
+            break;
+        default:
+            d[w++] = QLatin1Char('?');
         }
     }
-    current.append(p + run, n - run);
     endLine();
-    return lines;
+    return GedcomLineList::FromText(std::move(text), std::move(spans));
 }

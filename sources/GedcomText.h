@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "sources/GedcomLineList.h"
+
 // The bytes of a GEDCOM file as text. A byte-order mark decides (UTF-8,
 // UTF-16 LE/BE); UTF-16 without one is recognised by the zero bytes of its
 // first character. Otherwise the header's CHAR value does: UTF-8 (also
@@ -25,4 +27,4 @@ QString DeclaredGedcomCharset(const QByteArray& bytes);
 // when the next line begins with a level (one or two digits and a blank,
 // blanks before it allowed) or the text ends; otherwise the next line is
 // joined on directly, as programs that break long values with LF expect.
-QStringList GedcomTextToLines(const QString& text);
+GedcomLineList GedcomTextToLines(QString text);

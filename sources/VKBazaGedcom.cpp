@@ -81,17 +81,25 @@ public:
 
     // The person made from the individual at `index`, -1 when it has no xref.
     int AddGedcomPerson(int index) {
-        _Osoba individual = reader_.Osoby[size_t(index)];
-        individual.SplitName(reader_.AgelongTree);
+        const _Osoba& individual = reader_.Osoby[size_t(index)];
         if (individual.Xref.isEmpty())
             return -1;
+        // The name parts completed on a copy of the name fields alone; the
+        // reader's record stays as it is.
+        _Osoba names;
+        names.Nazwa = individual.Nazwa;
+        names.Imiona = individual.Imiona;
+        names.Nazwisko = individual.Nazwisko;
+        names.Sufiks = individual.Sufiks;
+        names.NazwiskoRodowe = individual.NazwiskoRodowe;
+        names.SplitName(reader_.AgelongTree);
 
         VK_Osoba person;
         person.ID = model_.NewId();
         person.GedcomId = individual.Xref;
-        person.Imie = givenNames(individual.Imiona);
-        person.Nazwisko = individual.NazwiskoPoMezu.isEmpty() ? individual.Nazwisko : individual.NazwiskoPoMezu;
-        person.Rodowe = individual.NazwiskoRodowe;
+        person.Imie = givenNames(names.Imiona);
+        person.Nazwisko = individual.NazwiskoPoMezu.isEmpty() ? names.Nazwisko : individual.NazwiskoPoMezu;
+        person.Rodowe = names.NazwiskoRodowe;
         person.DataUr.ParseLegacyText(individual.DataUr);
         person.MiejsceUr = individual.MiejsceUr;
         person.Zmarla = individual.Zmarla ? 1 : 0;

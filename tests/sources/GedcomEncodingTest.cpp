@@ -93,9 +93,9 @@ TEST(GedcomEncoding, StrayBytesInUtf8AreReadAsWindowsLetters) {
     // A UTF-8 file later edited in a Windows-1250 editor: "ł" as 0xB3.
     const QByteArray bytes = "0 HEAD\r\n1 CHAR UTF-8\r\n1 NOTE Zaż\xC3\xB3\xC5\x82\xC4\x87 \xB3\x61\x64\r\n0 TRLR\r\n";
     QString charset;
-    const QStringList lines = GedcomTextToLines(DecodeGedcomBytes(bytes, &charset));
+    const GedcomLineList lines = GedcomTextToLines(DecodeGedcomBytes(bytes, &charset));
     EXPECT_EQ(charset, "UTF-8");
-    EXPECT_EQ(lines.value(2), QString::fromUtf8("1 NOTE Zażółć ład"));
+    EXPECT_EQ(lines.at(2), QString::fromUtf8("1 NOTE Zażółć ład"));
 }
 
 TEST(GedcomEncoding, HeaderCharsetIsReadFromTheHeaderOnly) {
@@ -114,9 +114,9 @@ TEST(GedcomEncoding, SharedCharacterSetSamples) {
         GedcomReader reader;
         ASSERT_TRUE(reader.LoadFile(folder + name)) << name;
         EXPECT_EQ(reader.Linie.first(), "0 HEAD") << name;
-        EXPECT_TRUE(reader.Linie.contains("1 NAME Luther Tychonievich")) << name;
+        EXPECT_TRUE(reader.Linie.contains(u"1 NAME Luther Tychonievich")) << name;
         const QString marks = QString::fromUtf8("¶ ☺ 𒍅");
         if (!QByteArray(name).startsWith("char_ascii"))
-            EXPECT_TRUE(reader.Linie.filter(marks).size() == 1) << name;
+            EXPECT_EQ(reader.Linie.toList().filter(marks).size(), 1) << name;
     }
 }

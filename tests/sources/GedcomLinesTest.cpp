@@ -77,7 +77,7 @@ TEST(GedcomLines, LoadedLinesAreCleaned) {
     const QString path = files.Write(QByteArrayLiteral("0 HEAD\r1 CHAR UTF-8\r\r0 @I1@ INDI\r1\tNAME Jan\0Nowak\x7F\r   \r0 TRLR"));
     GedcomReader reader;
     ASSERT_TRUE(reader.LoadFile(path));
-    EXPECT_EQ(reader.Linie, QStringList({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan?Nowak", "0 TRLR"}));
+    EXPECT_EQ(reader.Linie.toList(), QStringList({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan?Nowak", "0 TRLR"}));
 }
 
 TEST(GedcomLines, BareLineFeedsJoinWrappedText) {

@@ -135,8 +135,8 @@ TEST(GedcomModel, SharedSamplesLoadCompletely) {
         EXPECT_TRUE(answers.Texts().isEmpty()) << path.toStdString();
         const GedcomReader& reader = GlobalGedcomReader();
         int individuals = 0;
-        for (const QString& line : reader.Linie)
-            individuals += line.startsWith("0 @") && line.endsWith(" INDI");
+        for (const QString& line : reader.Linie.toList())
+            individuals += line.startsWith("0 @") && line.trimmed().endsWith(" INDI");
         EXPECT_EQ(model.PersonCount(), individuals) << path.toStdString();
         ++opened;
     }

@@ -244,11 +244,11 @@ TEST(GedcomRecords, CopiesAndResets) {
 
     GedcomFiles files;
     auto reader = ReadGedcom(GedcomFixture("rodzina.ged"));
-    const QStringList lines = reader->Linie;
+    const QStringList lines = reader->Linie.toList();
     reader->Clear();
     EXPECT_TRUE(reader->Osoby.empty());
     EXPECT_TRUE(reader->Rodziny.empty());
     EXPECT_TRUE(reader->Notatki.empty());
-    EXPECT_EQ(reader->Linie, lines);
+    EXPECT_EQ(reader->Linie.toList(), lines);
     EXPECT_EQ(reader->FindIndividualByXref("@I1@"), -1);
 }
