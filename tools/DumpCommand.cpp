@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/Globals.h"
+#include "sources/GedcomReader.h"
 #include "sources/VKBaza.h"
 #include "tools/Commands.h"
 
@@ -53,6 +54,8 @@ int runDump(const QStringList& args) {
     // What the program's settings reading sets at every start.
     model.DodajImieDrugie = true;
     model.WczytajMscZMiejsc = WczytajMscZMiejsc;
+    // A probe shows no message box: problems of a GEDCOM file go to stderr.
+    GlobalGedcomReader().PokazBledy = false;
     if (!model.Open(args[0], true, QString())) {
         err << "error: cannot read " << args[0];
         if (!model.TekstBledu.isEmpty())
@@ -60,6 +63,9 @@ int runDump(const QStringList& args) {
         err << "\n";
         return 1;
     }
+    if (model.IsGedcomSource())
+        for (const QString& problem : GlobalGedcomReader().Bledy)
+            err << "warning: " << problem << "\n";
 
     QStringList persons;
     for (const VK_Osoba* p : inIdOrder(model.Osoby))
