@@ -13,6 +13,8 @@
 #include "projects/FormSelectFont.h"
 #include "projects/FormUstawienia.h"
 #include "relatives_tree/FormAskForDownloadGraphiviz.h"
+#include "relatives_tree/FormGenerowaniePDF.h"
+#include "relatives_tree/FormUtawieniaAffinor.h"
 #include "relatives_tree/TWidok.h"
 #include "sources/FormListaOsobGQ.h"
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     // Stored views of a Kinmara database become full chart views.
     RegisterChartViewFactory();
     TFormManager::GraphvizDownloadDialog = &TFormAskForDownloadGraphiviz::ShowForMissingDot;
+    TFormManager::RelativesTreeWindow = &TFormUtawieniaAffinor::ShowForProject;
     try {
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
         new TFormSelectFont(&manager);
         new TFormIMG(&manager);
         new TFormPoleTekstowe(&manager);
+        new TFormUtawieniaAffinor(&manager);
+        new TFormGenerowaniePDF(&manager);
         FormDostep();
         manager.show();
         if (ApplicationTerminated)

@@ -1,0 +1,107 @@
+// The data source and the probant of the relatives-tree settings window.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "relatives_tree/FormUtawieniaAffinor.h"
+#include "relatives_tree/ProbantChoice.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/VKBaza.h"
+
+void TFormUtawieniaAffinor::resetProbant() {
+    AdvEditProbant->clear();
+    ProbantId = -1;
+    ProbantXref.clear();
+}
+
+void TFormUtawieniaAffinor::AdvGlowButtonPobierzZVKClick() {
+    const QString file = IniFile(VKIniPath).ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), QString());
+    if (file.isEmpty()) {
+        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_Z_VK")));
+        return;
+    }
+    AdvEditPlikVK->setText(file);
+    resetProbant();
+    ChooseProbant(false);
+}
+
+void TFormUtawieniaAffinor::AdvGlowButton8Click() {
+    const QString current = AdvEditPlikVK->text();
+    const QString file = Msg::AskOpenFile(QString(),
+                                          QStringLiteral("Pliki VK i GEDCOM (*.vk *.vk8 *.ged *.GED);;Plik VK "
+                                                         "(*.vk *.vk8);;Plik GEDCOM (*.ged *.GED)"),
+                                          current);
+    if (file.isEmpty())
+        return;
+    AdvEditPlikVK->setText(file);
+    resetProbant();
+    ChooseProbant(false);
+}
+
+void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
+    const QString dataFile = AdvEditPlikVK->text();
+    if (dataFile.isEmpty()) {
+        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
+        return;
+    }
+    if (!Platform::FileExists(dataFile)) {
+        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFile));
+        return;
+    }
+    TFormListaOsobGQ* picker = FormListaOsobGQ;
+    if (!picker)
+        return;
+    picker->JedenWybor = true;
+    picker->SetDataFile(dataFile, false, DownloadFolder);
+    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
+
+    const GF_WachlarzProjekt& project = Projekt();
+    if (automatic) {
+        picker->FormActivate(nullptr);
+        picker->WybraneId.clear();
+        picker->OstatniGedcomId = project.GEDCOM_ID;
+        picker->WybraneId.push_back(project.ProbantID);
+        ProbantId = -1;
+        ProbantXref.clear();
+    } else {
+        picker->exec();
+    }
+    if (picker->WybraneId.empty())
+        return;
+
+    const VK_Baza& model = GenealogyModel();
+    const bool gedcom = model.IsGedcomSource();
+    const QString xref = gedcom ? QString(picker->OstatniGedcomId).remove(QLatin1Char('@')) : QString();
+    const int chosen = picker->WybraneId.front();
+    ProbantZmieniony = gedcom ? xref != ProbantXref : chosen != ProbantId;
+    ProbantId = chosen;
+    ProbantXref = xref;
+
+    const VK_Osoba* person =
+        gedcom ? model.FindPerson(-1, QLatin1Char('@') + xref + QLatin1Char('@')) : model.FindPerson(chosen);
+    if (!person)
+        return;
+    if (gedcom)
+        ProbantId = person->ID;
+    const QString longText = ProbantLongText(*person);
+    AdvEditProbant->setText(ProbantShortText(*person));
+    AdvEditProbant->setReadOnly(true);
+    LabelDaneOrg->setText(longText);
+
+    if (!ProbantZmieniony)
+        return;
+    const QString name =
+        ProjectNameForNewProbant(ProbantProjectBaseName(longText, ProbantXref, ProbantId), longText);
+    if (name.isEmpty())
+        return;
+    Projekt().KsiegaFileName = name;
+    AdvEditNazwaProjektu->setText(name);
+    NazwaZmieniona = false;
+    ZapamietanaNazwa = name;
+}

@@ -1,0 +1,278 @@
+// The relatives-tree settings window driven as a user would, without the
+// generation run: loading a project, "Zapisz i utwórz", the probant choice,
+// the person-data boxes and the settings menu.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QMenu>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "TreeWindowsFixture.h"
+#include "projects/ProjectFiles.h"
+#include "projects/UserDefaultsFiles.h"
+#include "relatives_tree/ColourPanel.h"
+#include "relatives_tree/ProbantChoice.h"
+#include "relatives_tree/TreeSettingsKeys.h"
+
+namespace {
+
+class SettingsWindow : public TreeWindows {
+protected:
+    void SetUp() override {
+        withGeneration = false;  // "Zapisz i utwórz" saves and stops there
+        TreeWindows::SetUp();
+    }
+    // The window shown for the global project as the main window does it.
+    void open() {
+        settings->PrepareShow();
+        settings->show();
+    }
+    template <typename T>
+    T* control(const char* key) {
+        return qobject_cast<T*>(settings->Klucze.Control(QLatin1String(key)));
+    }
+    void touch(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsWindow, NewProjectShowsTheDefaultsAndNeedsAProbant) {
+    Projekt().SetDefaults(true);
+    open();
+    EXPECT_EQ(settings->EditTytul->text(), "#IMIE_NAZWISKO_PROBANTA#");
+    EXPECT_EQ(settings->EditPodtytul->text(), "#TYP_DRZEWA#");
+    EXPECT_EQ(control<QLineEdit>("PageMarginLeft")->text(), NumberKeyDisplayText(2));
+    EXPECT_EQ(control<QLineEdit>("StartPagePageWidth")->text(), NumberKeyDisplayText(40));
+    EXPECT_EQ(settings->AdvComboBoxPageDopasujWysokosc->currentText(),
+              "Dopasuj do najbliższej obsługiwanej rolki plotera");
+    EXPECT_TRUE(settings->Memowprowadzenie->toPlainText().startsWith("Metryka wydruku:"));
+    EXPECT_TRUE(settings->RadioTypDrzewa[5]->isChecked());  // tree type 3
+
+    settings->AdvGlowButtonZapisz->click();
+    EXPECT_EQ(answers.Texts(), QStringList{"Wybierz osobę [probanta] dla której ma być utworzone drzewo!"});
+    EXPECT_TRUE(Projekt().Atrybuty.empty());
+}
+
+TEST_F(SettingsWindow, SaveWritesEveryKeyInOrderWithNumbersInRange) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.ProbantID = 10;
+    project.TypDrzewa = 2;
+    project.ProbantRodzenstwo = true;
+    project.KsiegaFileName = "Drzewo";
+    open();
+    EXPECT_TRUE(settings->RadioTypDrzewa[4]->isChecked());  // "Potomków"
+    control<QLineEdit>("StartPageHeaderTop")->setText("2,5");
+    control<QLineEdit>("PageMarginTop")->setText("0.29");
+    control<QLineEdit>("PageMarginLeft")->setText("-3");
+    control<QLineEdit>("PageMarginRight")->setText("15");
+    control<QLineEdit>("StartPagePageWidth")->setText("abc");
+    control<TColourPanel>("RamkaKBorderColor")->SetColour(0x123456);
+    settings->AdvEditNazwaProjektu->setText("Drzewo: wersja? 2");
+    settings->OgraniczPokoleniaPrzodkowCheckBox->setChecked(true);
+    settings->OgraniczPokoleniaPrzodkowEdit->setText("0");
+    settings->OgraniczPokoleniaPotomkowEdit->setText("7");  // box unchecked
+    settings->AdvGlowButtonZapisz->click();
+
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join("|").toStdString();
+    EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), "Drzewo_ wersja_ 2");
+    EXPECT_EQ(project.KsiegaFileName, "Drzewo_ wersja_ 2");
+    EXPECT_EQ(project.TypDrzewa, 2);
+    EXPECT_FALSE(project.ProbantRodzenstwo);
+    EXPECT_EQ(project.OgraniczPokoleniaPrzodkow, 0);
+    EXPECT_EQ(project.OgraniczPokoleniaPotomkow, -1);
+    // The controls show what was stored.
+    EXPECT_EQ(control<QLineEdit>("PageMarginLeft")->text(), NumberKeyDisplayText(3));
+
+    // The file holds the 89 keys in their order, and nothing else of the list.
+    GF_WachlarzProjekt& loaded = project;
+    project.Atrybuty.clear();
+    ASSERT_TRUE(ExchangeProjectFile(loaded, true, ProjectFile("Drzewo_ wersja_ 2"), true));
+    ASSERT_EQ(loaded.Atrybuty.size(), TreeSettingsKeys().size());
+    for (size_t i = 0; i < loaded.Atrybuty.size(); ++i)
+        EXPECT_EQ(loaded.Atrybuty[i].Nazwa, QLatin1String(TreeSettingsKeys()[i].Name));
+    const auto value = [&](const char* key) { return ProjectAttributeValue(loaded.Atrybuty, key); };
+    EXPECT_EQ(value("StartPageHeaderTop"), "250");
+    EXPECT_EQ(value("PageMarginTop"), "200");  // 0.29 is below the 2 cm minimum
+    EXPECT_EQ(value("PageMarginLeft"), "300");
+    EXPECT_EQ(value("PageMarginRight"), "1000");
+    EXPECT_EQ(value("StartPagePageWidth"), "4000");
+    EXPECT_EQ(value("RamkaKBorderColor"), QString::number(0x123456));
+    EXPECT_EQ(value("PageDopasujWysokosc"), "1");
+    EXPECT_EQ(value("ZdjecieZLewej"), "Y");
+    EXPECT_EQ(value("ZdjecieTop"), "N");
+    EXPECT_TRUE(value("StartPageOpis").startsWith("Metryka wydruku:\r\n\r\nProbant:"));
+}
+
+TEST_F(SettingsWindow, OverwriteIsAskedOnlyForAnEditedNameOfAnotherExistingProject) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.ProbantID = 10;
+    project.KsiegaFileName = "Moje";
+    QDir().mkpath(ProjectsFolder);
+    touch(ProjectFile("Inne"));
+    open();
+    // Not edited: no question, whatever exists.
+    settings->AdvGlowButtonZapisz->click();
+    EXPECT_TRUE(answers.Texts().isEmpty());
+
+    // Typed the name of another project: asked; No saves nothing.
+    settings->AdvEditNazwaProjektu->clear();
+    QTest::keyClicks(settings->AdvEditNazwaProjektu, "Inne");
+    settings->AdvGlowButtonZapisz->click();
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts()[0].contains(ProjectFile("Inne")));
+    EXPECT_EQ(QFileInfo(ProjectFile("Inne")).size(), 0);
+
+    // Yes replaces it; a second save of the same name asks nothing more.
+    answers.Push(Msg::Yes);
+    settings->AdvGlowButtonZapisz->click();
+    EXPECT_GT(QFileInfo(ProjectFile("Inne")).size(), 0);
+    settings->AdvGlowButtonZapisz->click();
+    EXPECT_EQ(answers.Texts().size(), 2);
+}
+
+TEST_F(SettingsWindow, GedcomProbantFromTheCommandLineGetsTheNextFreeVersion) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.VKGEDCOMFileName = Sample("ged");
+    project.GEDCOM_ID = "@I12@";
+    project.ZLiniiPolecen = true;
+    QDir().mkpath(ProjectsFolder);
+    open();
+    const QString name = settings->AdvEditNazwaProjektu->text();
+    ASSERT_TRUE(name.endsWith(" ID I12")) << name.toStdString();
+    EXPECT_EQ(settings->ProbantXref, "I12");
+    EXPECT_EQ(settings->AdvEditProbant->text(), "Krystyna Nowak");
+    EXPECT_FALSE(project.ZLiniiPolecen);
+    settings->close();
+
+    // Projects of this person exist up to " (3)".
+    for (const QString& n : {name, name + " (2)", name + " (3)"})
+        touch(ProjectFile(n));
+    project.ZLiniiPolecen = true;
+    project.KsiegaFileName.clear();
+    answers.Push(Msg::Yes);
+    open();
+    EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), name + " (4)");
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_TRUE(answers.Texts()[0].startsWith("Projekt dla wybranej osoby ["));
+}
+
+TEST_F(SettingsWindow, VersionSearchStopsWhenEveryNameIsTaken) {
+    QDir().mkpath(ProjectsFolder);
+    touch(ProjectFile("Osoba ID 1"));
+    for (int n = 2; n <= 200; ++n)
+        touch(ProjectFile(QStringLiteral("Osoba ID 1 (%1)").arg(n)));
+    answers.Push(Msg::Yes);
+    EXPECT_EQ(ProjectNameForNewProbant("Osoba ID 1", "Osoba"), "");
+    ASSERT_EQ(answers.Texts().size(), 2);
+    EXPECT_TRUE(answers.Texts()[1].contains("(200)"));
+}
+
+TEST_F(SettingsWindow, PickerChoiceNamesTheProjectAndClosingItChangesNothing) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    open();
+    UiScript script;
+    script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                [&] { PickPerson(10); });
+    script.Start();
+    answers.Push(Msg::Ok, Sample("vk8"));  // the open dialog of "Zmień ..."
+    settings->AdvGlowButton8->click();
+    EXPECT_EQ(settings->ProbantId, 10);
+    EXPECT_EQ(settings->AdvEditProbant->text(), "Tadeusz Marian Nowak");
+    EXPECT_TRUE(settings->AdvEditNazwaProjektu->text().endsWith(" ID 10"));
+    EXPECT_TRUE(settings->LabelDaneOrg->text().startsWith("NOWAK Tadeusz Marian") ||
+                settings->LabelDaneOrg->text().startsWith("Nowak Tadeusz Marian"));
+
+    // The picker closed without a choice: the probant and name stay.
+    const QString name = settings->AdvEditNazwaProjektu->text();
+    UiScript cancel;
+    cancel.Then([&] { return picker->isVisible(); }, [&] { picker->reject(); });
+    cancel.Start();
+    settings->AdvGlowButtonWybierzProbant->click();
+    EXPECT_EQ(settings->ProbantId, 10);
+    EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), name);
+}
+
+TEST_F(SettingsWindow, HiddenDataDisablesTheOtherBoxesAndThePreviewFollows) {
+    Projekt().SetDefaults(true);
+    open();
+    const QString before = settings->HTMLStaticTextPodglad->text();
+    EXPECT_TRUE(before.contains("234"));
+    control<QCheckBox>("PokazDaneOsobyUkryjDane")->click();
+    EXPECT_FALSE(control<QCheckBox>("PokazDaneOsobyTytul")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>("PokazZwMiejsce")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>("PokazIDUser")->isEnabled());
+    EXPECT_NE(settings->HTMLStaticTextPodglad->text(), before);
+    control<QCheckBox>("PokazDaneOsobyUkryjDane")->click();
+    control<QCheckBox>("PokazIDUser")->setChecked(true);
+    control<QCheckBox>("PokazID")->click();  // off
+    EXPECT_FALSE(control<QCheckBox>("PokazIDUser")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("PokazIDUser")->isChecked());
+
+    // Frames and the bold-first-line box.
+    control<QComboBox>("RamkaKFillStyle")->setCurrentIndex(2);
+    EXPECT_TRUE(control<TColourPanel>("RamkaKFillColor1")->isHidden());
+    control<QComboBox>("RamkaKFillStyle")->setCurrentIndex(1);
+    EXPECT_FALSE(control<TColourPanel>("RamkaKFillColor2")->isHidden());
+    EXPECT_FALSE(settings->RamkiFontNameBoldOnlyFirstLinex->isEnabled());
+    settings->RamkiFontName->setText("Arial, 10pt, pogrubienie");
+    EXPECT_TRUE(settings->RamkiFontNameBoldOnlyFirstLinex->isEnabled());
+}
+
+TEST_F(SettingsWindow, PlaceholderMenuInsertsAndClears) {
+    Projekt().SetDefaults(true);
+    open();
+    settings->ZakladkaMenu = 1;
+    settings->Autor1Click(5);
+    EXPECT_EQ(settings->EditTytul->text(), "#IMIE_NAZWISKO_PROBANTA# #LICZBA_OSOB#");
+    settings->Autor1Click(200);
+    EXPECT_EQ(settings->EditTytul->text(), "");
+    settings->Wstawwartodomyln1Click();
+    EXPECT_EQ(settings->EditTytul->text(), "#IMIE_NAZWISKO_PROBANTA#");
+    settings->SpeedButton4Click(1);
+    EXPECT_FALSE(settings->ActionWszystkiePola->isEnabled());
+    settings->PopupMenuStronaGlowna->hide();
+    settings->ZakladkaMenu = 3;
+    settings->Autor1Click(200);
+    EXPECT_TRUE(settings->Memowprowadzenie->toPlainText().isEmpty());
+}
+
+TEST_F(SettingsWindow, OwnAndSystemDefaults) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.Atrybuty = {{"PageMarginTop", "500"}};
+    open();
+    settings->PopupMenuUstawieniaPopup();
+    EXPECT_FALSE(settings->ActionWczytajWlasne->isEnabled());
+    EXPECT_FALSE(settings->ActionUsunWlasne->isEnabled());
+
+    settings->Zapiszustawieniajakodomylnedlanowychksig1Click();
+    EXPECT_TRUE(Platform::FileExists(UserDefaultsFilePath()));
+    settings->Wczytajustawieniasystemowedomylne1Click();
+    EXPECT_EQ(control<QLineEdit>("PageMarginTop")->text(), NumberKeyDisplayText(2));
+    settings->MenuprzywrocdomyslneustawieniaClick();
+    EXPECT_EQ(control<QLineEdit>("PageMarginTop")->text(), NumberKeyDisplayText(5));
+
+    answers.Push(Msg::Yes);
+    settings->Usuwasneustawienia1Click();
+    EXPECT_FALSE(Platform::FileExists(UserDefaultsFilePath()));
+    EXPECT_EQ(answers.Texts().last(), QStringLiteral("Ustawienia własne zostały usunięte."));
+
+    DM.Loaded = true;
+    DM.LastLoadedFile = "/x.vk8";
+    settings->Ponowniewczytajdanezplikudanych1Click();
+    EXPECT_TRUE(DM.LastLoadedFile.isEmpty());
+}
