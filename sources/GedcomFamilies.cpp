@@ -10,6 +10,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 void GedcomReader::ReadFamilies() {
     ensureSplit();
+    Rodziny.reserve(Rodziny.size() + countRecords(u"FAM"));
     const int count = int(split_.size());
     int i = 0;
     while (i < count) {

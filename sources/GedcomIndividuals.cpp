@@ -18,6 +18,7 @@ bool isMaidenType(const QString& type) { return type == QLatin1String("MAIDEN") 
 
 void GedcomReader::ReadIndividuals() {
     ensureSplit();
+    Osoby.reserve(Osoby.size() + countRecords(u"INDI"));
     const int count = int(split_.size());
     int i = 0;
     while (i < count) {

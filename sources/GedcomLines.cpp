@@ -243,3 +243,16 @@ QString GedcomReader::noteAt(int i, int noteLevel) const {
 QString GedcomReader::noteBelow(int i) const { return noteAt(i + 1, split_[size_t(i)].Level + 1); }
 
 QString GedcomReader::noteLine(int i) const { return noteAt(i, split_[size_t(i)].Level); }
+
+template <qsizetype N>
+size_t GedcomReader::countRecords(const char16_t (&type)[N]) const {
+    size_t count = 0;
+    for (const Line& line : split_)
+        count += line.Level == 0 && TagIs(line.Value, type);
+    return count;
+}
+
+// The passes reserve their vectors, so that records are never moved.
+template size_t GedcomReader::countRecords(const char16_t (&)[5]) const;
+template size_t GedcomReader::countRecords(const char16_t (&)[4]) const;
+template size_t GedcomReader::countRecords(const char16_t (&)[8]) const;

@@ -21,6 +21,7 @@ bool isContinuation(const GedcomReader::Line& line) { return TagIs(line.Tag, u"C
 
 void GedcomReader::ReadNotes() {
     ensureSplit();
+    Notatki.reserve(Notatki.size() + countRecords(u"NOTE"));
     const int count = int(split_.size());
     int i = 0;
     while (i < count) {
@@ -83,6 +84,7 @@ void GedcomReader::ReadMediaObjects() {
 
 void GedcomReader::ReadSources() {
     ensureSplit();
+    Zrodla.reserve(Zrodla.size() + countRecords(u"SOUR"));
     const int count = int(split_.size());
     int i = 0;
     while (i < count) {
@@ -133,6 +135,7 @@ void GedcomReader::ReadSources() {
 
 void GedcomReader::ReadPictures() {
     ensureSplit();
+    Obrazy.reserve(Obrazy.size() + countRecords(u"Picture"));
     const int count = int(split_.size());
     int i = 0;
     while (i < count) {

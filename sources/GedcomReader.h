@@ -164,6 +164,9 @@ private:
     static Line splitInto(QStringView line, SplitMemory& memory, bool& agelongTree);
     void ensureSplit();
     void reportProblem(const QString& text);
+    // The number of records of the type (the value of their head lines).
+    template <qsizetype N>
+    size_t countRecords(const char16_t (&type)[N]) const;
 
     // Record parts shared by the passes (i: index of the line in split_).
     QStringView child(int i, QStringView tag) const;
