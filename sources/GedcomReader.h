@@ -56,11 +56,12 @@ public:
     // of a record gives level "0", the xref as tag and the record type as
     // value. Values are trimmed, except those of NOTE, TEXT, CONC and CONT,
     // which are the text after the tag's one delimiter as written (a word
-    // split over CONC lines keeps its blank). A line that does not begin with a level of one or two digits
-    // continues the previous line split: its value is the whole line, with
-    // the level and tag of that line, except that after NOTE or TEXT (or a
-    // level-0 line) it becomes a CONC one level deeper. An empty line leaves
-    // level and tag as passed in, with an empty value.
+    // split over CONC lines keeps its blank). A line that does not begin
+    // with a level of one or two digits continues the previous line split:
+    // its value is the whole line, with the level and tag of that line,
+    // except that after NOTE or TEXT (or a level-0 line) it becomes a CONC
+    // one level deeper. An empty line leaves level and tag as passed in,
+    // with an empty value.
     void SplitLine(const QString& line, QString& level, QString& tag, QString& value);
     // The value of the first line from `start` on whose tag is `tag`, looking
     // no further than the first line whose level is at most `stopLevel`
@@ -80,7 +81,9 @@ public:
             ObserwatorPostepu(phase, PozycjaPostepu, LiczbaLinii);
     }
 
-    // --- The passes of Parse (each appends to its vector)
+    // --- The passes of Parse (each appends to its vector; the media objects,
+    // level-0 OBJE records of GEDCOM 5.5.1, are kept for the OBJE links
+    // that name them)
     void ReadNotes();
     void ReadMediaObjects();
     void ReadIndividuals();
