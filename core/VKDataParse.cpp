@@ -146,6 +146,9 @@ bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
         {QStringLiteral("after"), '3'},
         {QStringLiteral(">"), '3'},
         {QString(QChar(0x02C3)), '3'},
+        // Texts made by the program's own converters (GEDCOM dates) carry the
+        // Polish word whatever the interface language is.
+        {QStringLiteral("około"), '7'},
         {AboutWord, '7'},
         {QStringLiteral("od"), '4'},
         {QStringLiteral("do"), '5'},

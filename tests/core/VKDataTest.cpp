@@ -269,8 +269,12 @@ TEST_F(VKDataTest, QualifierWordsFollowTheAboutWord) {
     EXPECT_EQ(Typed("od ca 1900 do ca 1910").ToStorageText(), "#800001900#00001910");
     EXPECT_EQ(Typed("ca 1900").ToStorageText(), "#700001900");
     EXPECT_EQ(Typed("about 1900").ToStorageText(), "#700001900");
-    __VKData old;
-    EXPECT_EQ(old.ParseText("około 1900"), -1);
+    // The Polish word stays understood: the GEDCOM converter writes it
+    // whatever the interface language.
+    EXPECT_EQ(Typed("około 1900").ToStorageText(), "#700001900");
+    __VKData legacy;
+    legacy.ParseLegacyText("około 1850");
+    EXPECT_EQ(legacy.ToStorageText(), "#700001850");
     char code = 'x';
     EXPECT_FALSE(__VKData::ParseQualifierWord("1900", code));
     EXPECT_EQ(code, '1');
