@@ -8,6 +8,7 @@
 #include "core/TextHelpers.h"
 #include "database/DatabaseGlobals.h"
 #include "database/GedcomImportRules.h"
+#include "database/MarriedSurnamePass.h"
 #include "database/NowDateTime.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
@@ -69,6 +70,8 @@ int userIdNumber(const QString& text) {
 }  // namespace
 
 GedcomImport::GedcomImport(VKBaza& database, GedcomReader& reader) : database_(database), reader_(reader) {}
+
+GedcomImport::~GedcomImport() = default;
 
 bool GedcomImport::ImportGedcomFile(bool clearFirst, bool silent, const QString& fileName) {
     Silent = silent;
@@ -165,8 +168,11 @@ void GedcomImport::ImportFamilies() {
         if (!family.isEmpty() && !adoptions_.contains(family))
             adoptions_.insert(family, i);
     }
+    if (Opcje.ZmienNazwiskaKobiet)
+        marriedSurnames_ = std::make_unique<MarriedSurnamePass>(database_);
     for (int i = 0; i < int(reader_.Rodziny.size()); ++i)
         importFamily(i);
+    marriedSurnames_.reset();
     if (!Silent)
         Msg::ShowMessage(GetResourceText(43));
 }
@@ -270,9 +276,9 @@ void GedcomImport::importFamily(int index) {
     for (const _Multimedia& link : record.Multimedia)
         addPhoto(link, family->IdZdjecieDom, family->Zdjecia);
 
-    database_.AddRodzina(std::move(family));
-    if (Opcje.ZmienNazwiskaKobiet)
-        applyMarriedSurnames();
+    const TRodzina* added = database_.AddRodzina(std::move(family));
+    if (marriedSurnames_)
+        marriedSurnames_->AfterUnion(*added);
 }
 
 void GedcomImport::addCitation(const _ODWOLANIE& citation, int ownerId, int ownerKind, QString& notes,
@@ -300,21 +306,6 @@ void GedcomImport::addCitation(const _ODWOLANIE& citation, int ownerId, int owne
     source->Odwolania.push_back(made->ID);
     citationIds.push_back(made->ID);
     database_.AddOdwolanie(std::move(made));
-}
-
-void GedcomImport::applyMarriedSurnames() {
-    // A woman whose surname is still her maiden name takes her husband's in
-    // the first union in which she is the wife and which is her last so far;
-    // once changed she no longer qualifies. Persons that did not come from
-    // this file are looked at too.
-    for (const auto& person : database_.Osoby) {
-        if (!person->IsFemale() || person->Rodziny.empty() || person->GedcomNazwiskoPoSlubie != 0 ||
-            !EqualAsciiUpper(person->Nazwisko, person->Rodowe))
-            continue;
-        const TRodzina* last = database_.FindFamilyById(person->Rodziny.back());
-        if (last && last->IdZona == person->ID)
-            database_.ApplyHusbandSurnameToWife(*last, false);
-    }
 }
 
 QString GedcomImport::nextPersonUserId(TDaneOsoby& person) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class GedcomReader;
+class MarriedSurnamePass;
 class TDaneOsoby;
 class TRodzina;
 class VKBaza;
@@ -34,6 +35,7 @@ struct GedcomImportOptions {
 class GedcomImport {
 public:
     GedcomImport(VKBaza& database, GedcomReader& reader);
+    ~GedcomImport();
 
     GedcomImportOptions Opcje;
     // The current import shows no box at all (no completion message, no
@@ -75,7 +77,6 @@ private:
     void addPhoto(const _Multimedia& link, int& defaultPhotoId, std::vector<int>& photoIds);
     void addPictureRecords(const QString& references, const QString& primary, TDaneOsoby& person);
     QString importedMediaPath(const QString& path);
-    void applyMarriedSurnames();
     void setCitationLabels();
     // User identifiers continue from the largest one in the database.
     QString nextPersonUserId(TDaneOsoby& person);
@@ -88,4 +89,6 @@ private:
     // Individual index by the family named under its ADOPT record (the first
     // such individual of the file).
     QHash<QString, int> adoptions_;
+    // Set while the unions are imported with the married-surname option on.
+    std::unique_ptr<MarriedSurnamePass> marriedSurnames_;
 };
