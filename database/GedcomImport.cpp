@@ -81,6 +81,7 @@ bool GedcomImport::ImportGedcomFile(bool clearFirst, bool silent, const QString&
         LastError = GetResourceText(42);
         return false;
     }
+    const TWaitCursor wait;
     reader_.Clear();
     HeaderCharset = 1;
     setCitationLabels();
