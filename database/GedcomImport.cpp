@@ -53,15 +53,6 @@ private:
 
 double today() { return std::floor(NowDateTime()); }
 
-// The reader's lines as a plain list.
-QStringList readerLines(const GedcomReader& reader) {
-    QStringList lines;
-    lines.reserve(reader.Linie.size());
-    for (qsizetype i = 0; i < reader.Linie.size(); ++i)
-        lines << reader.Linie[i];
-    return lines;
-}
-
 int userIdNumber(const QString& text) {
     int value = 0;
     return TryStrToInt(text, value) ? value : 0;
@@ -97,7 +88,7 @@ bool GedcomImport::ImportGedcomFile(bool clearFirst, bool silent, const QString&
     }
     if (clearFirst)
         database_.Clear();
-    FillHeaderList(readerLines(reader_));
+    FillHeaderList(reader_.Linie);
     // The reader has decoded the lines by the header's character set
     // already (ANSEL and the Windows code pages included), exactly as the
     // person picker sees them, so a header that is not UTF-8 needs no second
@@ -122,7 +113,7 @@ void GedcomImport::setCitationLabels() {
     reader_.EtykietaAdopcji = GetResourceText(507);
 }
 
-void GedcomImport::FillHeaderList(const QStringList& lines) {
+void GedcomImport::FillHeaderList(const GedcomLineList& lines) {
     QString level, tag, value;
     const int count = int(lines.size());
     int i = 0;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "sources/GedcomLineList.h"
+
 class GedcomReader;
 class MarriedSurnamePass;
 class TDaneOsoby;
@@ -55,7 +57,7 @@ public:
     bool ImportGedcomFile(bool clearFirst, bool silent, const QString& fileName);
     // The header rows of the reader's lines (see HeaderRows); sets
     // HeaderCharset from the CHAR line.
-    void FillHeaderList(const QStringList& lines);
+    void FillHeaderList(const GedcomLineList& lines);
     // Converts what the reader has parsed into the database.
     void ImportFamilies();
     // A new person made from the reader's individual at `index`, with its
