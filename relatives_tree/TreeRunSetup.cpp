@@ -25,8 +25,12 @@ void LinkChildrenToParentFamilies(VKBaza& database) {
 }
 
 int FindPersonByGedcomId(const VKBaza& database, const QString& xref) {
+    // Imported persons keep the cross-reference without its "@" marks;
+    // projects and command lines may carry them.
+    QString plain = xref.trimmed();
+    plain.remove(QLatin1Char('@'));
     for (const auto& person : database.Osoby)
-        if (person && person->GedcomRef == xref)
+        if (person && person->GedcomRef == plain)
             return person->ID;
     return -1;
 }

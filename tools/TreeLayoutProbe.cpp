@@ -6,7 +6,7 @@
 #include "core/TextConversion.h"
 #include "database/ChartLabels.h"
 #include "database/DatabaseGlobals.h"
-#include "database/TDM.h"
+#include "database/FamilyDatabaseFile.h"
 #include "platform/Paths.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectFiles.h"
@@ -14,15 +14,6 @@
 #include "relatives_tree/TreeDisplayStyle.h"
 #include "relatives_tree/TreeRunSetup.h"
 #include "tools/Commands.h"
-
-namespace {
-
-bool isGedcom(const QString& file) {
-    const QString ext = Platform::ExtractFileExt(file).toUpper();
-    return ext == QLatin1String(".GED");
-}
-
-}  // namespace
 
 const char* const TreeLayoutProbe::kUsage =
     "DATAFILE --probant ID --type N [--siblings] [--ancestors N] [--descendants N] [--dot OUT.dot] "
@@ -112,13 +103,10 @@ int TreeLayoutProbe::Run(TWidok& view, QTextStream& err) {
     QElapsedTimer clock;
     clock.start();
     gAktualnaBaza = &gBazaGlobalna;
-    if (isGedcom(project.VKGEDCOMFileName)) {
-        err << "GEDCOM files cannot be loaded into the family database yet (the GEDCOM import is pending)\n";
-        return 1;
-    }
-    gBazaGlobalna.ZGedcom = false;
-    if (!DM.LoadDatabase(gBazaGlobalna, project.VKGEDCOMFileName)) {
-        err << "cannot load " << project.VKGEDCOMFileName << "\n";
+    QString loadError;
+    if (!LoadFamilyDatabaseFile(gBazaGlobalna, project.VKGEDCOMFileName, &loadError)) {
+        err << "cannot load " << project.VKGEDCOMFileName << (loadError.isEmpty() ? QString() : ": " + loadError)
+            << "\n";
         return 1;
     }
     LoadMs = clock.restart();
