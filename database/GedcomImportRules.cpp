@@ -1,5 +1,6 @@
 #include "database/GedcomImportRules.h"
 
+#include "core/AsciiCase.h"
 #include "platform/Paths.h"
 #include "sources/GedcomRecords.h"
 
@@ -14,48 +15,9 @@ bool IsImportedImageLink(const _Multimedia& link) {
     static const QStringList extensions = {".JPG", ".JPEG", ".JFIF", ".PNG", ".GIF", ".BMP"};
     const QString name = Platform::ExtractFileName(link.Plik);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    // ASCII upper-casing only, as the file systems the files come from do.
-    QString extension = dot < 0 ? QString() : name.mid(dot);
-    for (QChar& c : extension)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
+    const QString extension = AsciiUpper(dot < 0 ? QString() : name.mid(dot));
     return extensions.contains(extension) || link.Format == QLatin1String("image/jpeg") ||
            link.Format == QLatin1String("image/png");
-}
-
-QStringList SplitPictureReferences(const QString& text) {
-    QStringList items;
-    const qsizetype n = text.size();
-    const auto separator = [&](qsizetype k) { return text[k] == QLatin1Char(',') || text[k] <= QLatin1Char(' '); };
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && separator(i))
-            ++i;
-        if (i >= n)
-            break;
-        QString item;
-        if (text[i] == QLatin1Char('"')) {
-            for (++i; i < n; ++i) {
-                if (text[i] != QLatin1Char('"')) {
-                    item += text[i];
-                } else if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                    item += QLatin1Char('"');
-                    ++i;
-                } else {
-                    ++i;
-                    break;
-                }
-            }
-        } else {
-            const qsizetype start = i;
-            while (i < n && !separator(i))
-                ++i;
-            item = text.mid(start, i - start);
-        }
-        if (!item.isEmpty())
-            items << item;
-    }
-    return items;
 }
 
 void SplitGivenNames(const QString& givenNames, QString& first, QString& second) {
@@ -89,14 +51,3 @@ int GedcomSexCode(const QString& sex) {
     return 2;
 }
 
-bool EqualAsciiUpper(const QString& a, const QString& b) {
-    if (a.size() != b.size())
-        return false;
-    const auto upper = [](QChar c) {
-        return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c;
-    };
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    return true;
-}

@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/AsciiCase.h"
+#include "sources/GedcomPictureList.h"
+
 struct _Multimedia;
 
 // The small text rules of the GEDCOM import into the family database.
@@ -13,9 +16,6 @@ QString TrimTrailingBlanks(const QString& text);
 // last full stop, upper-cased) is .JPG, .JPEG, .JFIF, .PNG, .GIF or .BMP, or
 // its FORM is exactly "image/jpeg" or "image/png".
 bool IsImportedImageLink(const _Multimedia& link);
-// The PICTURES list of an individual: items separated by commas or blanks,
-// double quotes grouping an item (a doubled quote stands for one).
-QStringList SplitPictureReferences(const QString& text);
 // Given names into the first and the second given name: the trimmed text up
 // to its first blank, then the trimmed rest (at most 200 characters).
 void SplitGivenNames(const QString& givenNames, QString& first, QString& second);
@@ -24,6 +24,3 @@ void SplitGivenNames(const QString& givenNames, QString& first, QString& second)
 void SplitGodparents(const QString& godparents, QString& godfather, QString& godmother);
 // 0 for exactly "F", 1 for exactly "M", 2 for anything else.
 int GedcomSexCode(const QString& sex);
-// Equal after upper-casing only the letters a-z (as the person record
-// compares names).
-bool EqualAsciiUpper(const QString& a, const QString& b);

@@ -1,4 +1,5 @@
 // A person's one-line description and its birth and death parts.
+#include "core/AsciiCase.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
@@ -7,14 +8,6 @@
 #include "database/VK_OpisOsoby.h"
 
 namespace {
-
-QString asciiUpper(const QString& text) {
-    QString out = text;
-    for (QChar& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return out;
-}
 
 // Mode 1 the full date, 2 the year form, any other nothing.
 QString dateByMode(const __VKData& date, int mode) {
@@ -75,7 +68,7 @@ QString TDaneOsoby::GetDescription(const VK_OpisOsoby& setting, bool suppressYea
     const QString given = GetGivenNames();
     const QString surname = ApplySurnameCase(Nazwisko, true);
     QString name = setting.NazwiskoPierwsze ? surname + " " + given : given + " " + surname;
-    if (setting.Rodowe && !Rodowe.isEmpty() && asciiUpper(Nazwisko) != asciiUpper(Rodowe))
+    if (setting.Rodowe && !Rodowe.isEmpty() && AsciiUpper(Nazwisko) != AsciiUpper(Rodowe))
         name = QStringLiteral("%1 z d. %2").arg(name, GetMaidenNameCased());
     if (setting.Sufiks && !Sufiks.isEmpty())
         name += " " + Sufiks;

@@ -1,23 +1,12 @@
 #include "database/TDaneOsoby.h"
 
+#include "core/AsciiCase.h"
 #include "core/Globals.h"
 #include "core/TextConversion.h"
 #include "core/TextHelpers.h"
 #include "database/DatabaseGlobals.h"
 #include "database/DisplayOptions.h"
 #include "database/IdList.h"
-
-namespace {
-// The record's name comparisons change only the letters a-z: a lower- and
-// an upper-case Polish letter still count as different.
-QString asciiUpper(const QString& text) {
-    QString out = text;
-    for (QChar& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return out;
-}
-}  // namespace
 
 TDaneOsoby::TDaneOsoby() : Plec(gDomyslnaPlec) {}
 
@@ -28,7 +17,7 @@ bool TDaneOsoby::MatchesKind(int kind) const {
     case 2:
         return Zmarla;
     case 3:
-        return !Rodowe.isEmpty() && asciiUpper(Rodowe) != asciiUpper(Nazwisko);
+        return !Rodowe.isEmpty() && AsciiUpper(Rodowe) != AsciiUpper(Nazwisko);
     default:
         return true;
     }

@@ -1,23 +1,16 @@
 #include "sources/VKOsoba.h"
 
+#include "core/AsciiCase.h"
 #include "core/BlankText.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Upper case for a to z only: national letters keep their case.
-QString asciiUpper(QString s) {
-    for (QChar& c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return s;
-}
-
 }  // namespace
 
 bool VK_Osoba::MaidenDiffers() const {
-    return !Rodowe.isEmpty() && asciiUpper(TrimBlanks(Nazwisko)) != asciiUpper(TrimBlanks(Rodowe));
+    return !Rodowe.isEmpty() && AsciiUpper(TrimBlanks(Nazwisko)) != AsciiUpper(TrimBlanks(Rodowe));
 }
 
 QString VK_Osoba::MaidenNameText() const {

@@ -3,48 +3,11 @@
 // references media entries. Persons, families and media take their IDs from
 // the model's one counter, from 1, in the order they are made.
 #include "platform/Paths.h"
+#include "sources/GedcomPictureList.h"
 #include "sources/GedcomReader.h"
 #include "sources/VKBaza.h"
 
 namespace {
-
-// The PICTURES list: items separated by commas or blanks, double quotes
-// grouping an item.
-QStringList pictureReferences(const QString& text) {
-    QStringList items;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    const auto separator = [&](qsizetype k) { return text[k] == QLatin1Char(',') || text[k] <= QLatin1Char(' '); };
-    while (i < n) {
-        while (i < n && separator(i))
-            ++i;
-        if (i >= n)
-            break;
-        QString item;
-        if (text[i] == QLatin1Char('"')) {
-            for (++i; i < n; ++i) {
-                if (text[i] == QLatin1Char('"')) {
-                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                        item += QLatin1Char('"');
-                        ++i;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += text[i];
-            }
-        } else {
-            const qsizetype start = i;
-            while (i < n && !separator(i))
-                ++i;
-            item = text.mid(start, i - start);
-        }
-        if (!item.isEmpty())
-            items << item;
-    }
-    return items;
-}
 
 // A media link that stands for a picture: by the extension of its file or
 // by its FORM.
@@ -109,7 +72,7 @@ public:
         person.Plec = sexCode(individual.Plec);
 
         addMediaLinks(individual.Multimedia, person);
-        for (const QString& reference : pictureReferences(individual.Zdjecia)) {
+        for (const QString& reference : SplitPictureReferences(individual.Zdjecia)) {
             const _PICTURE* picture = reader_.FindPictureByXref(reference);
             if (!picture)
                 continue;
