@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
 #include <iconv.h>
 
 namespace Platform {
@@ -15,58 +16,52 @@ bool IsValidUtf8(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
-QString DecodeCodePage(const QByteArray& bytes, const char* codePage) {
-    iconv_t cd = iconv_open("UTF-16LE", codePage);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return QString::fromLatin1(bytes);
-    QByteArray in = bytes;
+namespace {
+// Runs iconv over the whole input. An input unit the target cannot take
+// (`inStep` bytes) becomes the replacement bytes and the conversion goes on.
+QByteArray iconvAll(const char* to, const char* from, QByteArray in, int inStep, const QByteArray& replacement,
+                    bool* opened) {
+    iconv_t cd = iconv_open(to, from);
+    *opened = cd != reinterpret_cast<iconv_t>(-1);
+    if (!*opened)
+        return {};
     QByteArray out(in.size() * 4 + 4, '\0');
     char* inPtr = in.data();
     size_t inLeft = static_cast<size_t>(in.size());
     char* outPtr = out.data();
     size_t outLeft = static_cast<size_t>(out.size());
     while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-            // An undefined byte of the code page: keep going with "?".
-            if (outLeft < 2)
-                break;
-            *outPtr++ = '?';
-            *outPtr++ = '\0';
-            outLeft -= 2;
-            ++inPtr;
-            --inLeft;
-        }
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1))
+            continue;
+        if (outLeft < static_cast<size_t>(replacement.size()) || inLeft < static_cast<size_t>(inStep))
+            break;
+        std::memcpy(outPtr, replacement.constData(), static_cast<size_t>(replacement.size()));
+        outPtr += replacement.size();
+        outLeft -= static_cast<size_t>(replacement.size());
+        inPtr += inStep;
+        inLeft -= static_cast<size_t>(inStep);
     }
     iconv_close(cd);
-    const qsizetype produced = out.size() - static_cast<qsizetype>(outLeft);
-    return QString(reinterpret_cast<const QChar*>(out.constData()), produced / 2);
+    out.truncate(out.size() - static_cast<qsizetype>(outLeft));
+    return out;
+}
+}  // namespace
+
+QString DecodeCodePage(const QByteArray& bytes, const char* codePage) {
+    bool opened = false;
+    const QByteArray utf16 = iconvAll("UTF-16LE", codePage, bytes, 1, QByteArray("?\0", 2), &opened);
+    if (!opened)
+        return QString::fromLatin1(bytes);
+    return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 
 QString DecodeCp1250(const QByteArray& bytes) { return DecodeCodePage(bytes, "WINDOWS-1250"); }
 
 QByteArray EncodeCp1250(const QString& text) {
-    iconv_t cd = iconv_open("WINDOWS-1250//TRANSLIT", "UTF-16LE");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return text.toLatin1();
-    QByteArray in(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    QByteArray out(text.size() * 4 + 4, '\0');
-    char* inPtr = in.data();
-    size_t inLeft = static_cast<size_t>(in.size());
-    char* outPtr = out.data();
-    size_t outLeft = static_cast<size_t>(out.size());
-    while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-            if (outLeft < 1 || inLeft < 2)
-                break;
-            *outPtr++ = '?';
-            --outLeft;
-            inPtr += 2;
-            inLeft -= 2;
-        }
-    }
-    iconv_close(cd);
-    out.truncate(out.size() - static_cast<qsizetype>(outLeft));
-    return out;
+    bool opened = false;
+    const QByteArray in(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const QByteArray out = iconvAll("WINDOWS-1250//TRANSLIT", "UTF-16LE", in, 2, QByteArray("?"), &opened);
+    return opened ? out : text.toLatin1();
 }
 
 QString DecodeText(const QByteArray& bytes, TextEncoding* found) {
