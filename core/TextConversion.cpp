@@ -13,7 +13,9 @@ bool parseInteger(const QString& text, qlonglong& value) {
         negative = text[i] == '-';
         ++i;
     }
-    QString digits = text.mid(i);
+    // A view: the loaders read hundreds of thousands of numbers, and a copy
+    // of each text would cost more than the reading.
+    QStringView digits = QStringView(text).mid(i);
     int base = 10;
     if (digits.startsWith('$')) {
         base = 16;
@@ -72,7 +74,7 @@ bool TryStrToInt(const QString& text, int& value) {
 }
 
 int StrToIntInRange(const QString& text, int def, int minimum, int maximum) {
-    if (text.trimmed().isEmpty())
+    if (QStringView(text).trimmed().isEmpty())
         return def;
     qlonglong value = 0;
     if (!parseInteger(text, value))

@@ -44,14 +44,66 @@ QString AppendWithSeparatorPrefix(const QString& a, const QString& separator, co
     return a + separator + prefix + b;
 }
 
+namespace {
+
+bool isAsciiText(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// The time pattern below matched by hand on an ASCII text (its blanks are
+// tab to carriage return and the space, its digits 0-9): record loaders
+// meet a time text in every record, and a regular expression match costs
+// more than the record. False when the text does not match.
+bool matchAsciiTime(const QString& text, int (&parts)[3]) {
+    const auto blank = [](char16_t c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && blank(text[i].unicode()))
+        ++i;
+    // One or two digits; false when there are none or more than two.
+    const auto number = [&](int& value) {
+        const qsizetype start = i;
+        value = 0;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9' && i - start < 3)
+            value = value * 10 + (text[i++].unicode() - '0');
+        return i > start && i - start <= 2;
+    };
+    parts[2] = 0;
+    if (!number(parts[0]) || i == n || text[i] != QLatin1Char(':'))
+        return false;
+    ++i;
+    if (!number(parts[1]))
+        return false;
+    if (i < n && text[i] == QLatin1Char(':')) {
+        ++i;
+        if (!number(parts[2]))
+            return false;
+    }
+    while (i < n && blank(text[i].unicode()))
+        ++i;
+    return i == n;
+}
+
+}  // namespace
+
 double ParseTimeText(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
-        return 0;
-    const int h = m.captured(1).toInt();
-    const int min = m.captured(2).toInt();
-    const int s = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    int parts[3] = {0, 0, 0};
+    if (isAsciiText(text)) {
+        if (!matchAsciiTime(text, parts))
+            return 0;
+    } else {
+        static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
+        const auto m = re.match(text);
+        if (!m.hasMatch())
+            return 0;
+        parts[0] = m.captured(1).toInt();
+        parts[1] = m.captured(2).toInt();
+        parts[2] = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    }
+    const int h = parts[0], min = parts[1], s = parts[2];
     if (h > 23 || min > 59 || s > 59)
         return 0;
     return (h * 3600 + min * 60 + s) / 86400.0;

@@ -114,6 +114,11 @@ TEST(TextHelpers, AppendTimeAndDates) {
     EXPECT_DOUBLE_EQ(ParseTimeText(" 12:30 "), 0.5 + 30.0 / 1440);
     EXPECT_DOUBLE_EQ(ParseTimeText("25:00"), 0);
     EXPECT_DOUBLE_EQ(ParseTimeText("abc"), 0);
+    // Matched by hand for ASCII texts, by the pattern for any other.
+    EXPECT_DOUBLE_EQ(ParseTimeText("\t1:2:3\r\n"), (3600 + 120 + 3) / 86400.0);
+    for (const char* text : {"123:00", "12:345", "12:30:456", "12:30:", ":30", "12:30 x", "12-03-2015 10:15"})
+        EXPECT_DOUBLE_EQ(ParseTimeText(text), 0) << text;
+    EXPECT_DOUBLE_EQ(ParseTimeText(QString::fromUtf8("\u00A012:30")), 0);  // only ASCII blanks
     EXPECT_EQ(FormatDateIfSet(0, "yyyy"), "");
     EXPECT_EQ(FormatDateIfSet(10, "yyyy"), "");
     EXPECT_EQ(FormatDateIfSet(11, "dd-MM-yyyy"), "10-01-1900");
