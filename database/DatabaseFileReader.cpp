@@ -163,7 +163,7 @@ private:
         return forEachRecord(section, "Osoba", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
             auto person = std::make_unique<TDaneOsoby>();
             person->ID = WholeNumber(node, "ID", id.value());
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { person->SetField(field, text); });
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { person->SetField(field, text); });
             readIdList(node, others_, "Odwolania", person->Odwolania);
             AppendIndexedList(node, others_, "ZDA", person->Zdarzenia);
             readPhotoList(node, others_, person->Zdjecia, person->IdZdjecieDomyslne);
@@ -194,7 +194,7 @@ private:
         return forEachRecord(section, "Rodzina", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
             auto family = std::make_unique<TRodzina>();
             family->ID = WholeNumber(node, "ID", id.value());
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { family->SetField(field, text); });
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { family->SetField(field, text); });
             if (!newStyle_)
                 nameOldCeremonies(node, *family);
             if (!node.attribute("TYPE_F"))
@@ -254,7 +254,7 @@ private:
             auto event = std::make_unique<TZdarzenie>();
             event->ID = WholeNumber(node, "ID", id.value());
             event->ZdjDom = TZdarzenie::kZdjDomNotGiven;
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { event->SetField(field, text); });
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { event->SetField(field, text); });
             AppendIndexedList(node, others_, "ZDJ", event->Zdjecia);
             db_.AddZdarzenie(std::move(event));
         });
@@ -265,7 +265,7 @@ private:
         return forEachRecord(section, "Zdjecie", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
             auto photo = std::make_unique<TZdjecie>();
             photo->ID = WholeNumber(node, "ID", id.value());
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { photo->SetField(field, text); });
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { photo->SetField(field, text); });
             if (photo->Typ == 3)
                 photo->Typ = 2;
             db_.AddZdjecie(std::move(photo));
@@ -286,7 +286,7 @@ private:
             bool lineCountGiven = false;
             bool pictureWidthGiven = false;
             QString chartWidth;
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) {
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) {
                 lineCountGiven |= field == kWidokFieldOpisZwLiczbaLinii;
                 pictureWidthGiven |= field == kWidokFieldSzerokoscOrgPicture;
                 if (field == kWidokFieldSzerokoscOrg)
@@ -308,7 +308,7 @@ private:
         return forEachRecord(section, "Miejsce", false, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
             auto place = std::make_unique<TMiejsce>();
             place->ID = id ? WholeNumber(node, "ID", id.value()) : db_.NextId();
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { place->SetField(field, text); });
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { place->SetField(field, text); });
             readIdList(node, others_, "Zdjecia", place->Zdjecia);
             if (!node.attribute("ZDJ_DOM") && !place->Zdjecia.empty())
                 place->IdZdjecieDom = place->Zdjecia.front();
@@ -321,7 +321,7 @@ private:
         return forEachRecord(section, "Zrodlo", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
             auto source = std::make_unique<TZrodlo>();
             source->ID = idWithinCounter(WholeNumber(node, "ID", id.value()), renumbering_.Sources);
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { source->SetField(field, text); });
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { source->SetField(field, text); });
             readIdList(node, others_, "Odwolania", source->Odwolania);
             readIdList(node, others_, "Zdjecia", source->Zdjecia);
             db_.AddZrodlo(std::move(source));
@@ -333,7 +333,7 @@ private:
         return forEachRecord(section, "KartaG", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
             auto card = std::make_unique<TKartaGrobu>();
             card->ID = WholeNumber(node, "ID", id.value());
-            ApplyDictionary(node, dictionary_, others_, [&](int field, const QString& text) { card->SetField(field, text); });
+            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { card->SetField(field, text); });
             readIdList(node, others_, "Zdjecia", card->Zdjecia);
             readIdList(node, others_, "Dotyczy", card->Osoby);
             db_.AddKartaGrobu(std::move(card));
@@ -398,6 +398,7 @@ private:
     QString fileName_;
     LoadProgress& progress_;
     AttributeDictionary dictionary_;
+    XmlTextPool texts_;  // the document outlives the reader
     OtherAttributes others_;
     Renumbering renumbering_;
     bool newStyle_ = false;

@@ -86,18 +86,15 @@ void ReadIdList(const pugi::xml_node& element, const char* attribute, std::vecto
 }
 
 void AttributeDictionary::Reset() {
-    cache_.clear();
-    spellings_.clear();
+    spellings_.Clear();
+    order_.Forget();
 }
 
-const AttributeDictionary::Spelling& AttributeDictionary::lookUp(const char* name) {
-    const std::string_view key(name);
-    if (const auto it = cache_.find(key); it != cache_.end())
-        return *it->second;
-    spellings_.push_back({std::string(key), names_.FindId(Text(name), kNotFound)});
-    const Spelling& added = spellings_.back();
-    cache_.emplace(std::string_view(added.name), &added);
-    return added;
+int AttributeDictionary::lookUp(const Utf8Key& name) {
+    if (const int* id = spellings_.Find(name))
+        return *id;
+    const QString text = QString::fromUtf8(name.data, qsizetype(name.size));
+    return spellings_.Insert(name, names_.FindId(text, kNotFound));
 }
 
 const char* OtherAttributes::Find(std::string_view name) const {

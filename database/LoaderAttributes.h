@@ -6,13 +6,13 @@
 #include <pugixml.hpp>
 
 #include <QString>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "database/FieldNames.h"
+#include "sources/KinmaraXmlText.h"
 
 class VKCommentList;
 
@@ -51,18 +51,19 @@ public:
     FieldNameList& Names() { return names_; }
     // Call after refilling Names().
     void Reset();
-    int Find(const char* name) { return lookUp(name).id; }
+    int Find(const char* name) { return lookUp(Utf8Key::Of(name)); }
+    // The same for the next attribute of an element; call NextElement first.
+    int FindNext(const char* name) {
+        return order_.Find(name, [this](const char* n) { return Find(n); });
+    }
+    void NextElement() { order_.NextElement(); }
 
 private:
-    struct Spelling {
-        std::string name;
-        int id;
-    };
-    const Spelling& lookUp(const char* name);
+    int lookUp(const Utf8Key& name);
 
     FieldNameList names_;
-    std::deque<Spelling> spellings_;  // owns the cache keys
-    std::unordered_map<std::string_view, const Spelling*> cache_;
+    Utf8NameTable spellings_;  // every spelling met -> field ID or kNotFound
+    AttributeOrder order_;
 };
 
 // The attributes of one element that the dictionary did not take, for the
@@ -81,17 +82,19 @@ private:
 };
 
 // Applies every dictionary attribute of the element, in document order,
-// through set(fieldId, text); the others go to `others`.
+// through set(fieldId, text); the others go to `others`. The text passed
+// is valid during the call only.
 template <typename Setter>
-void ApplyDictionary(const pugi::xml_node& element, AttributeDictionary& dictionary, OtherAttributes& others,
-                     Setter&& set) {
+void ApplyDictionary(const pugi::xml_node& element, AttributeDictionary& dictionary, XmlTextPool& texts,
+                     OtherAttributes& others, Setter&& set) {
     others.Clear();
+    dictionary.NextElement();
     for (const pugi::xml_attribute& attribute : element.attributes()) {
-        const int id = dictionary.Find(attribute.name());
+        const int id = dictionary.FindNext(attribute.name());
         if (id == AttributeDictionary::kNotFound)
             others.Add(attribute.name(), attribute.value());
         else
-            set(id, Text(attribute.value()));
+            set(id, texts.Text(attribute.value()));
     }
 }
 

@@ -81,8 +81,10 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
             // The first file version carries no records this program reads.
             outcome.Completed = true;
         } else if (version == 2) {
-            LoadProgress progress(DatabaseLoading::CountRecordElements(root), AbortRequested, ProcessMessages,
-                                  OnProgress);
+            // The total only serves the progress callback, and counting
+            // walks every record element of the file.
+            const int total = OnProgress ? DatabaseLoading::CountRecordElements(root) : 0;
+            LoadProgress progress(total, AbortRequested, ProcessMessages, OnProgress);
             outcome = DatabaseLoading::ReadVersion2(root, loaded, fileName, progress);
             if (outcome.Completed)
                 progress.Finish();

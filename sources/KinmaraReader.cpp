@@ -6,8 +6,6 @@
 #include <QFile>
 #include <cstring>
 #include <string_view>
-#include <array>
-#include <string>
 
 #include "core/BlankText.h"
 #include "core/TextConversion.h"
@@ -27,59 +25,17 @@ QString text(const char* value) { return QString::fromUtf8(value); }
 // than a few hundred, so larger numbers are not kept.
 constexpr size_t kMaxNumbered = 100000;
 
-// The wanted attribute names of one element kind: a small open-addressed
-// table, searched while the name is measured (no separate length pass).
-class NameTable {
-public:
-    // The slot of the name, or -1; `length` receives the name's length.
-    int Find(const char* name, size_t& length) const {
-        quint32 hash = 2166136261u;
-        const char* c = name;
-        for (; *c; ++c)
-            hash = (hash ^ quint8(*c)) * 16777619u;
-        length = size_t(c - name);
-        for (quint32 i = hash & kMask;; i = (i + 1) & kMask) {
-            const Entry& e = entries_[i];
-            if (e.slot < 0)
-                return -1;
-            if (e.hash == hash && e.name.size() == length && std::memcmp(e.name.data(), name, length) == 0)
-                return e.slot;
-        }
-    }
-    // Adds the name unless present; returns its slot.
-    int Insert(const std::string& name, int newSlot) {
-        size_t length = 0;
-        if (const int found = Find(name.c_str(), length); found >= 0)
-            return found;
-        quint32 hash = 2166136261u;
-        for (char c : name)
-            hash = (hash ^ quint8(c)) * 16777619u;
-        quint32 i = hash & kMask;
-        while (entries_[i].slot >= 0)
-            i = (i + 1) & kMask;
-        entries_[i] = Entry{name, hash, newSlot};
-        return newSlot;
-    }
-
-private:
-    static constexpr quint32 kMask = 255;  // far more room than the ~45 names
-    struct Entry {
-        std::string name;
-        quint32 hash = 0;
-        int slot = -1;
-    };
-    std::array<Entry, kMask + 1> entries_;
-};
-
 // The attributes of one element, gathered in one pass: the first value of
 // each wanted name by slot, and the numbered items "<prefix>_<i>" (and, for
 // children, "<prefix>_<i>_ADOP") by i.
 class AttributeSlots {
 public:
-    AttributeSlots(const char* element, const char* numberedPrefix) : element_(element), prefix_(numberedPrefix) {}
+    AttributeSlots(const char* element, const char* numberedPrefix)
+        : element_(element), prefix_(numberedPrefix), prefixLength_(std::strlen(numberedPrefix)) {}
 
     int AddName(const QString& name) {
-        const int slot = names_.Insert(name.toStdString(), int(values_.size()));
+        const QByteArray utf8 = name.toUtf8();
+        const int slot = names_.Insert(Utf8Key::Of(utf8.constData(), size_t(utf8.size())), int(values_.size()));
         if (slot == int(values_.size()))
             values_.push_back(nullptr);
         return slot;
@@ -89,17 +45,21 @@ public:
         std::fill(values_.begin(), values_.end(), nullptr);
         std::fill(numbered_.begin(), numbered_.end(), nullptr);
         std::fill(flagged_.begin(), flagged_.end(), false);
+        order_.NextElement();
         for (const pugi::xml_attribute& a : node.attributes()) {
-            size_t length = 0;
-            const int slot = names_.Find(a.name(), length);
-            const std::string_view name(a.name(), length);
+            const int slot = order_.Find(a.name(), [this](const char* name) {
+                const int* found = names_.Find(Utf8Key::Of(name));
+                return found ? *found : -1;
+            });
             if (slot >= 0) {
                 if (!values_[size_t(slot)])
                     values_[size_t(slot)] = a.value();
-            } else if (name.size() > prefixLength() + 1 && name.compare(0, prefixLength(), prefix_) == 0 &&
-                       name[prefixLength()] == '_') {
-                readNumbered(name.substr(prefixLength() + 1), a.value());
+                continue;
             }
+            const std::string_view name(a.name());
+            if (name.size() > prefixLength_ + 1 && name.compare(0, prefixLength_, prefix_) == 0 &&
+                name[prefixLength_] == '_')
+                readNumbered(name.substr(prefixLength_ + 1), a.value());
         }
     }
 
@@ -110,14 +70,17 @@ public:
     size_t ItemLimit() const { return numbered_.size(); }
 
     // A whole number, or a ReadError naming the element and attribute.
-    int Whole(const char* value, const QString& attribute, int recordId) const {
+    int Whole(const char* value, const char* attribute, int recordId) const {
         int result = 0;
-        if (plainDecimal(value, result))
-            return result;
-        if (!TryStrToInt(text(value).trimmed(), result))
-            throw ReadError{QStringLiteral("Nieprawidłowa liczba \"%1\" w atrybucie %2 elementu %3 (ID %4).")
-                                .arg(text(value), attribute, QString::fromLatin1(element_))
-                                .arg(recordId)};
+        if (!readWhole(value, result))
+            throw badNumber(value, QString::fromLatin1(attribute), recordId);
+        return result;
+    }
+    // The same for the numbered item i.
+    int WholeItem(const char* value, size_t i, int recordId) const {
+        int result = 0;
+        if (!readWhole(value, result))
+            throw badNumber(value, QStringLiteral("%1_%2").arg(QString::fromLatin1(prefix_)).arg(i), recordId);
         return result;
     }
 
@@ -130,7 +93,15 @@ public:
     }
 
 private:
-    size_t prefixLength() const { return std::strlen(prefix_); }
+    static bool readWhole(const char* value, int& result) {
+        return plainDecimal(value, result) || TryStrToInt(text(value).trimmed(), result);
+    }
+
+    ReadError badNumber(const char* value, const QString& attribute, int recordId) const {
+        return ReadError{QStringLiteral("Nieprawidłowa liczba \"%1\" w atrybucie %2 elementu %3 (ID %4).")
+                             .arg(text(value), attribute, QString::fromLatin1(element_))
+                             .arg(recordId)};
+    }
 
     // The common case read without making a text: up to nine digits with an
     // optional minus sign. Anything else goes the general way.
@@ -170,7 +141,9 @@ private:
 
     const char* element_;
     const char* prefix_;
-    NameTable names_;
+    size_t prefixLength_;
+    Utf8NameTable names_;
+    AttributeOrder order_;
     std::vector<const char*> values_;
     std::vector<const char*> numbered_;
     std::vector<bool> flagged_;
@@ -212,31 +185,32 @@ public:
         model_.Osoby.reserve(model_.Osoby.size() + countChildren(persons, "Osoba"));
         for (const pugi::xml_node& node : persons.children("Osoba")) {
             a.Read(node);
-            VK_Osoba p;
+            // Built in place; a failed read clears the whole model anyway.
+            VK_Osoba& p = model_.Osoby.emplace_back();
             if (const char* v = a.Value(id))
                 p.ID = a.Whole(v, "ID", -1);
             if (const char* v = a.Value(first))
-                p.Imie = text(v);
+                p.Imie = texts_.Text(v);
             if (const char* v = a.Value(second); v && model_.DodajImieDrugie)
-                p.Imie = TrimBlanks(p.Imie + QLatin1Char(' ') + text(v));
+                p.Imie = TrimBlanks(p.Imie + QLatin1Char(' ') + texts_.Text(v));
             if (const char* v = a.Value(surname))
-                p.Nazwisko = text(v);
+                p.Nazwisko = texts_.Text(v);
             if (const char* v = a.Value(maiden))
-                p.Rodowe = text(v);
+                p.Rodowe = texts_.Text(v);
             if (const char* v = a.Value(born))
-                p.DataUr.FromStorageText(text(v));
+                ReadStoredDate(p.DataUr, v);
             if (const char* v = a.Value(bornAt))
-                p.MiejsceUr = text(v);
+                p.MiejsceUr = texts_.Text(v);
             if (const char* v = a.Value(deceased))
                 p.Zmarla = a.Whole(v, "Zmarla", p.ID);
             if (const char* v = a.Value(died))
-                p.DataZg.FromStorageText(text(v));
+                ReadStoredDate(p.DataZg, v);
             if (const char* v = a.Value(diedAt))
-                p.MiejsceZg = text(v);
+                p.MiejsceZg = texts_.Text(v);
             if (const char* v = a.Value(buried))
-                p.MiejscePochowku = text(v);
+                p.MiejscePochowku = texts_.Text(v);
             if (const char* v = a.Value(identifier))
-                p.Identyfikator = text(v);
+                p.Identyfikator = texts_.Text(v);
             if (const char* v = a.Value(sex))
                 p.Plec = a.Whole(v, "Plec", p.ID);
             if (const char* v = a.Value(families)) {
@@ -244,7 +218,7 @@ public:
                 const size_t n = size_t(std::max(0, a.Whole(v, "ROD", p.ID)));
                 for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
                     if (const char* item = a.Item(i))
-                        p.AddFamilyId(a.Whole(item, QStringLiteral("ROD_%1").arg(i), p.ID));
+                        p.AddFamilyId(a.WholeItem(item, i, p.ID));
             }
             if (const char* v = a.Value(photo)) {
                 p.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDomyslne", p.ID);
@@ -253,12 +227,13 @@ public:
             p.Atrybuty.reserve(a.CountPresent(extras));
             for (const auto& [name, slot] : extras)
                 if (const char* v = a.Value(slot))
-                    p.AddAttribute(name, text(v));
-            p.MiejsceUr = model_.LocalityOfPlace(p.MiejsceUr);
-            p.MiejsceZg = model_.LocalityOfPlace(p.MiejsceZg);
-            p.MiejscePochowku = model_.LocalityOfPlace(p.MiejscePochowku);
+                    p.AddAttribute(name, texts_.Text(v));
+            if (model_.WczytajMscZMiejsc) {
+                p.MiejsceUr = model_.LocalityOfPlace(p.MiejsceUr);
+                p.MiejsceZg = model_.LocalityOfPlace(p.MiejsceZg);
+                p.MiejscePochowku = model_.LocalityOfPlace(p.MiejscePochowku);
+            }
             model_.LicznikId = std::max(model_.LicznikId, p.ID);
-            model_.AddPerson(std::move(p));
         }
     }
 
@@ -272,7 +247,7 @@ public:
         model_.Rodziny.reserve(model_.Rodziny.size() + countChildren(families, "Rodzina"));
         for (const pugi::xml_node& node : families.children("Rodzina")) {
             a.Read(node);
-            VK_Rodzina f;
+            VK_Rodzina& f = model_.Rodziny.emplace_back();
             if (const char* v = a.Value(id))
                 f.ID = a.Whole(v, "ID", -1);
             if (const char* v = a.Value(husband))
@@ -282,17 +257,17 @@ public:
             if (const char* v = a.Value(type))
                 f.Typ = a.Whole(v, "TYPE_F", f.ID);
             if (const char* v = a.Value(kind))
-                f.RodzajZwiazku = text(v);
+                f.RodzajZwiazku = texts_.Text(v);
             if (const char* v = a.Value(date))
-                f.DataSlubu.FromStorageText(text(v));
+                ReadStoredDate(f.DataSlubu, v);
             if (const char* v = a.Value(place))
-                f.MiejsceSlubu = text(v);
+                f.MiejsceSlubu = texts_.Text(v);
             if (const char* v = a.Value(end))
                 f.Koniec = a.Whole(v, "END", f.ID);
             if (const char* v = a.Value(endDate))
-                f.DataKonca.FromStorageText(text(v));
+                ReadStoredDate(f.DataKonca, v);
             if (const char* v = a.Value(endPlace))
-                f.MiejsceKonca = text(v);
+                f.MiejsceKonca = texts_.Text(v);
             if (const char* v = a.Value(photo)) {
                 f.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDom", f.ID);
                 model_.RegisterMedia(f.IdZdjecieDomyslne);
@@ -302,11 +277,12 @@ public:
                 const size_t n = size_t(std::max(0, a.Whole(v, "DZI", f.ID)));
                 for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
                     if (const char* item = a.Item(i); item && !a.Adopted(i))
-                        f.AddChild(a.Whole(item, QStringLiteral("DZI_%1").arg(i), f.ID));
+                        f.AddChild(a.WholeItem(item, i, f.ID));
             }
-            f.MiejsceSlubu = model_.LocalityOfPlace(f.MiejsceSlubu);
-            f.MiejsceKonca = model_.LocalityOfPlace(f.MiejsceKonca);
-            model_.AddFamily(std::move(f));
+            if (model_.WczytajMscZMiejsc) {
+                f.MiejsceSlubu = model_.LocalityOfPlace(f.MiejsceSlubu);
+                f.MiejsceKonca = model_.LocalityOfPlace(f.MiejsceKonca);
+            }
         }
     }
 
@@ -329,6 +305,7 @@ public:
 
 private:
     VK_Baza& model_;
+    XmlTextPool texts_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "sources/KinmaraXmlText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
+#include "core/VKData.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -37,4 +39,46 @@ QByteArray XmlBytesForParser(const QByteArray& fileBytes) {
     if (encoding.isEmpty())
         return Platform::IsValidUtf8(fileBytes) ? fileBytes : Platform::DecodeCp1250(fileBytes).toUtf8();
     return Platform::DecodeCodePage(fileBytes, encoding.constData()).toUtf8();
+}
+
+int Utf8NameTable::Insert(const Utf8Key& key, int value) {
+    if (const int* found = Find(key))
+        return *found;
+    if (2 * (used_ + 1) > entries_.size())
+        grow();
+    size_t i = key.hash & mask();
+    while (entries_[i].used)
+        i = (i + 1) & mask();
+    entries_[i] = Entry{std::string(key.data, key.size), key.hash, value, true};
+    ++used_;
+    return value;
+}
+
+void Utf8NameTable::grow() {
+    std::vector<Entry> old(std::max<size_t>(64, 2 * entries_.size()));
+    old.swap(entries_);
+    for (Entry& e : old) {
+        if (!e.used)
+            continue;
+        size_t i = e.hash & mask();
+        while (entries_[i].used)
+            i = (i + 1) & mask();
+        entries_[i] = std::move(e);
+    }
+}
+
+void ReadStoredDate(__VKData& date, const char* utf8) {
+    // The stored forms are 10 or 19 characters; longer texts are legacy ones.
+    constexpr size_t kLongest = 32;
+    char16_t wide[kLongest];
+    size_t size = 0;
+    for (; utf8[size]; ++size) {
+        if (size == kLongest || quint8(utf8[size]) >= 0x80) {
+            date.FromStorageText(QString::fromUtf8(utf8));
+            return;
+        }
+        wide[size] = char16_t(utf8[size]);
+    }
+    // The reading only looks at the text, so it may borrow the buffer.
+    date.FromStorageText(QString::fromRawData(reinterpret_cast<const QChar*>(wide), qsizetype(size)));
 }

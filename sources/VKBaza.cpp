@@ -6,11 +6,18 @@
 
 namespace {
 
+// Literals: every person's attribute names share these strings without
+// counting references.
 const QStringList kAttributeNames = {
-    "Email", "RelC",   "Dataimienin",    "GrupaKrwi",      "ID",       "Identyfikator", "Miejscowosc", "Nar",
-    "Notatki", "OpisWidok", "Pole1",      "Pole2",          "Pole3",    "Pole4",         "Nick",        "Przyczynazgonu",
-    "Sufiks", "Obecnystatus", "WWW",      "Telefon",        "Tytul",    "Wyksztalcenie", "Rel",         "Zainteresowania",
-    "Zawodwykonywany", "Zawodwyuczony"};
+    QStringLiteral("Email"),           QStringLiteral("RelC"),          QStringLiteral("Dataimienin"),
+    QStringLiteral("GrupaKrwi"),       QStringLiteral("ID"),            QStringLiteral("Identyfikator"),
+    QStringLiteral("Miejscowosc"),     QStringLiteral("Nar"),           QStringLiteral("Notatki"),
+    QStringLiteral("OpisWidok"),       QStringLiteral("Pole1"),         QStringLiteral("Pole2"),
+    QStringLiteral("Pole3"),           QStringLiteral("Pole4"),         QStringLiteral("Nick"),
+    QStringLiteral("Przyczynazgonu"),  QStringLiteral("Sufiks"),        QStringLiteral("Obecnystatus"),
+    QStringLiteral("WWW"),             QStringLiteral("Telefon"),       QStringLiteral("Tytul"),
+    QStringLiteral("Wyksztalcenie"),   QStringLiteral("Rel"),           QStringLiteral("Zainteresowania"),
+    QStringLiteral("Zawodwykonywany"), QStringLiteral("Zawodwyuczony")};
 
 // Fills the map with the first position of each key: walking backwards,
 // earlier records overwrite later ones.

@@ -36,7 +36,8 @@ public:
     bool IsFemale() const { return Plec == 0; }
     bool IsDeceased() const { return Zmarla != 0; }
     // Appends unless the value is empty or, for "Dataimienin", a lone "-".
-    void AddAttribute(const QString& name, const QString& value);
+    // The value is taken over (readers hand in strings they share).
+    void AddAttribute(const QString& name, QString value);
     void AddFamilyId(int id) { IdRodzin.push_back(id); }
     void AddMediaId(int id) { IdMultimediow.push_back(id); }
     int GetUnionCount() const { return int(IdRodzin.size()); }
