@@ -84,6 +84,18 @@ TreeRollChoice ChooseTreeRoll(int fitMode, int chartHeight) {
     return choice;
 }
 
+TreePrintSize ComputeTreePrintSize(int rollMm, int widthPoints, int heightPoints) {
+    TreePrintSize size;
+    if (rollMm > 0 && heightPoints > 0)
+        size.Skala = UTILfunRolkiPloter::MmToPoints(rollMm) / heightPoints;
+    size.Szerokosc = FormatNumber(pointsToCentimetres(widthPoints * size.Skala), 2) + QStringLiteral(" cm");
+    size.Wysokosc = FormatNumber(pointsToCentimetres(heightPoints * size.Skala), 2) + QStringLiteral(" cm");
+    size.SkalaTekst = FormatNumber(size.Skala * 100, 0) + QStringLiteral(" %");
+    size.DlugoscCm = static_cast<int>(pointsToCentimetres(widthPoints * size.Skala));
+    size.PageName = rollMm > 0 ? RollPageName(rollMm) : QString::fromLatin1(kOnePageName);
+    return size;
+}
+
 QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& value) {
     QString out = text;
     out.replace(placeholder, value, Qt::CaseInsensitive);
@@ -322,16 +334,13 @@ void TreeGeneration::fillDescription(TWidok& view, const GF_WachlarzProjekt& pro
     put("#IMIE_NAZWISKO_PROBANTA#", project.ProbantText);
 
     // Scale and size of the print.
-    const int w = view.SzerokoscWykresu;
-    const int h = view.WysokoscWykresu;
-    Summary.SkalaDruku = 1.0;
-    if (Summary.Rolka > 0 && h > 0)
-        Summary.SkalaDruku = UTILfunRolkiPloter::MmToPoints(Summary.Rolka) / h;
-    const double scale = Summary.SkalaDruku;
-    Summary.Szerokosc = FormatNumber(pointsToCentimetres(w * scale), 2) + QStringLiteral(" cm");
-    Summary.Wysokosc = FormatNumber(pointsToCentimetres(h * scale), 2) + QStringLiteral(" cm");
-    Summary.Skala = FormatNumber(scale * 100, 0) + QStringLiteral(" %");
-    DlugoscWydruku = static_cast<int>(pointsToCentimetres(w * scale));
+    const TreePrintSize size = ComputeTreePrintSize(Summary.Rolka, view.SzerokoscWykresu, view.WysokoscWykresu);
+    Summary.SkalaDruku = size.Skala;
+    Summary.Szerokosc = size.Szerokosc;
+    Summary.Wysokosc = size.Wysokosc;
+    Summary.Skala = size.SkalaTekst;
+    Summary.PageName = size.PageName;
+    DlugoscWydruku = size.DlugoscCm;
     put("#SZEROKOSC#", Summary.Szerokosc);
     put("#WYSOKOSC#", Summary.Wysokosc);
     s.TekstOpisu = desc;
@@ -343,7 +352,6 @@ bool TreeGeneration::draw(TWidok& view, const QString& output) {
     step(2);
     if (view.Drzewo.IsAborted() || Aborted)
         return false;
-    Summary.PageName = Summary.Rolka > 0 ? RollPageName(Summary.Rolka) : QString::fromLatin1(kOnePageName);
     QString error;
     Platform::ForceDirectories(PublicationsFolder);
     const bool saved = SaveAsPdf(view, ProgressHost, output, Summary.SkalaDruku, Summary.PageName, &error);

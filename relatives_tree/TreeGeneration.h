@@ -33,6 +33,18 @@ struct TreeRollChoice {
 };
 TreeRollChoice ChooseTreeRoll(int fitMode, int chartHeight);
 
+// The print of a chart of width × height points: at its own size (roll 0)
+// or reduced so that its height is the roll's width.
+struct TreePrintSize {
+    double Skala = 1.0;
+    QString Szerokosc;    // "176,39 cm"
+    QString Wysokosc;
+    QString SkalaTekst;   // "86 %"
+    int DlugoscCm = 0;    // print length: the width at print scale, whole cm
+    QString PageName;     // "onepage" or "Ploter_<mm>"
+};
+TreePrintSize ComputeTreePrintSize(int rollMm, int widthPoints, int heightPoints);
+
 // Every occurrence of the placeholder, whatever its letter case.
 QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& value);
 

@@ -46,6 +46,20 @@ TEST(TreeGenerationLogic, RollChoiceByFitMode) {
     EXPECT_EQ(ChooseTreeRoll(1, 500).RollPoints, 1190);
 }
 
+TEST(TreeGenerationLogic, PrintSizeOfARollAndOfTheChartItself) {
+    // 5,000 x 3,000 points: no roll holds it, the 914 mm roll reduces it.
+    const TreePrintSize roll = ComputeTreePrintSize(914, 5000, 3000);
+    EXPECT_EQ(roll.PageName, "Ploter_914");
+    EXPECT_EQ(roll.SkalaTekst, "86 %");
+    EXPECT_EQ(roll.DlugoscCm, 152);
+    EXPECT_NEAR(roll.Skala, 0.8636, 0.0001);
+    const TreePrintSize own = ComputeTreePrintSize(0, 720, 360);
+    EXPECT_EQ(own.PageName, "onepage");
+    EXPECT_EQ(own.SkalaTekst, "100 %");
+    EXPECT_EQ(own.DlugoscCm, 25);
+    EXPECT_EQ(own.Szerokosc, FormatNumber(25.4, 2) + " cm");
+}
+
 TEST(TreeGenerationLogic, PlaceholdersIgnoreLetterCase) {
     EXPECT_EQ(ReplacePlaceholder("Typ: #typ_drzewa# i #TYP_DRZEWA#", "#TYP_DRZEWA#", "Relavo"),
               "Typ: Relavo i Relavo");

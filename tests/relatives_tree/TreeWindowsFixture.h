@@ -20,6 +20,7 @@
 #include "relatives_tree/FormGenerowaniePDF.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
 #include "sources/FormListaOsobGQ.h"
+#include "sources/VKBaza.h"
 
 // What a person does with modal windows, one step after another: each step
 // waits (polled from the event loop, also inside nested modal loops) until
@@ -30,7 +31,7 @@ public:
     using Condition = std::function<bool()>;
     using Action = std::function<void()>;
 
-    explicit UiScript(int timeoutMs = 60000) : timeoutMs_(timeoutMs) {
+    explicit UiScript(int timeoutMs = 20000) : timeoutMs_(timeoutMs) {
         timer_.setInterval(15);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     }
@@ -44,9 +45,12 @@ public:
 
 private:
     void poll() {
-        if (clock_.elapsed() > timeoutMs_ && !timedOut_) {
+        if (clock_.elapsed() > timeoutMs_) {
+            if (!timedOut_)
+                ADD_FAILURE() << "a window step did not come within the time, " << steps_.size() << " steps left";
             timedOut_ = true;
             steps_.clear();
+            // One modal window after another, until the test's call returns.
             if (QWidget* modal = QApplication::activeModalWidget())
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->done(0);
@@ -56,8 +60,10 @@ private:
             return;
         Action action = std::move(steps_.front().second);
         steps_.pop_front();
-        // The action may open a modal window: later steps run inside it.
-        action();
+        // The action may open a modal window, in whose loop the later
+        // steps run: it goes out of this timer's call, since a timer never
+        // fires again while its own call runs.
+        QTimer::singleShot(0, &timer_, std::move(action));
     }
 
     QTimer timer_;
@@ -98,10 +104,15 @@ protected:
     }
     QString ProjectFile(const QString& name) const { return ProjectsFolder + "/" + name + ".rlz"; }
 
-    // The picker's row of a person, chosen as a user would with "Wybierz".
+    // The picker's row of a person (by ID in a Kinmara file, by
+    // cross-reference number in a GEDCOM file), chosen as a user would with
+    // "Wybierz".
     void PickPerson(int id) {
+        const QString xref = QStringLiteral("@I%1@").arg(id);
+        picker->ListViewOsoby->clearSelection();
         for (int row = 0; row < picker->ListViewOsoby->topLevelItemCount(); ++row)
-            if (picker->RowPerson(row).ID == id)
+            if (GenealogyModel().IsGedcomSource() ? picker->RowPerson(row).GedcomId == xref
+                                                  : picker->RowPerson(row).ID == id)
                 picker->ListViewOsoby->topLevelItem(row)->setSelected(true);
         picker->wybierzOsobe();
     }

@@ -1,0 +1,228 @@
+// A relatives tree made from end to end as a user makes it: "Nowy" in the
+// main window, the data file and the probant, "Zapisz i utwórz", the run of
+// the generation window and its summary; stopping a run, a PDF that cannot
+// be replaced, the data kept between runs.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "../pdf/PdfTestTools.h"
+#include "TreeWindowsFixture.h"
+#include "database/DatabaseGlobals.h"
+#include "database/TDaneOsoby.h"
+#include "relatives_tree/ChartDocument.h"
+
+namespace {
+
+struct RunResult {
+    bool finished = false;  // the summary was shown
+    QString pdf;
+    QString probant, type, persons, scale, fileName;
+};
+
+class TreeGenerationRun : public TreeWindows {
+protected:
+    // "Nowy", "Zmień ..." with the data file, the person in the picker, the
+    // tree type's radio, "Zapisz i utwórz"; the summary is read and closed.
+    RunResult createTree(const QString& dataFile, int personId, int radio,
+                         const std::function<void()>& whileRunning = {}) {
+        RunResult result;
+        UiScript script;
+        script.Then([&] { return settings->isVisible(); },
+                    [&] {
+                        answers.Push(Msg::Ok, dataFile);
+                        settings->AdvGlowButton8->click();
+                    });
+        script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                    [&] { PickPerson(personId); });
+        script.Then([&] { return !picker->isVisible(); },
+                    [&] {
+                        settings->RadioTypDrzewa[size_t(radio)]->setChecked(true);
+                        if (whileRunning)
+                            whileRunning();
+                        settings->AdvGlowButtonZapisz->click();
+                    });
+        waitForSummary(script, result);
+        script.Then([&] { return !generation->isVisible(); }, [&] { settings->AdvGlowButtonAnuluj->click(); });
+        script.Start();
+        manager->AdvGlowButtonNowyProjektClick();
+        EXPECT_FALSE(script.TimedOut());
+        return result;
+    }
+
+    // The generation window's end: its summary, or the window closing.
+    void waitForSummary(UiScript& script, RunResult& result) {
+        script.Then([&] { return generation->isVisible(); }, [] {});
+        script.Then([&] { return !generation->isVisible() || generation->AdvGlowButtonAnuluj->isEnabled(); },
+                    [&] {
+                        if (!generation->isVisible())
+                            return;
+                        result.finished = true;
+                        result.pdf = generation->Przebieg.PdfPath;
+                        result.probant = generation->AdvEditProbant->text();
+                        result.type = generation->AdvEditTypDrzewa->text();
+                        result.persons = generation->AdvEditLiczbaOsob->text();
+                        result.scale = generation->LabelSkala->text();
+                        result.fileName = generation->LabelNazwaPlikuPDF->text();
+                        generation->AdvGlowButtonAnuluj->click();
+                    });
+    }
+
+    // Page size in points, "w x h".
+    static QString pageSize(const QString& pdf) {
+        const QString info = RunTool("pdfinfo", {pdf});
+        const qsizetype at = info.indexOf("Page size:");
+        return at < 0 ? QString() : info.mid(at + 10).section(" pts", 0, 0).trimmed();
+    }
+
+    // The information and error boxes shown (not the questions and dialogs).
+    QStringList messages() const {
+        QStringList texts;
+        for (const Msg::Request& r : answers.Requests())
+            if (r.kind == Msg::Kind::Information || r.kind == Msg::Kind::Error)
+                texts << r.text;
+        return texts;
+    }
+
+    QStringList pdfFiles() const { return QDir(PublicationsFolder).entryList({"*.pdf"}, QDir::Files); }
+};
+
+}  // namespace
+
+TEST_F(TreeGenerationRun, KinmaraAndGedcomTreesOfThreeTypes) {
+    if (!ToolAvailable("pdftotext") || ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz and poppler-utils";
+    const struct {
+        const char* extension;
+        int person;
+        int radio;
+        const char* typeName;
+        const char* probantName;
+    } cases[] = {
+        {"vk8", 10, 0, "Drzewo Przodków", "Tadeusz"},
+        {"vk8", 1, 4, "Drzewo Potomków", "Stanisław"},
+        {"ged", 12, 6, "Relavo i Powinowatych", "Krystyna"},
+        {"ged", 5, 4, "Drzewo Potomków", "Antoni"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.typeName);
+        const RunResult r = createTree(Sample(c.extension), c.person, c.radio);
+        ASSERT_TRUE(r.finished) << answers.Texts().join("|").toStdString();
+        EXPECT_EQ(r.type, QString::fromUtf8(c.typeName));
+        EXPECT_TRUE(r.probant.contains(QString::fromUtf8(c.probantName))) << r.probant.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(r.pdf));
+        EXPECT_EQ(QFileInfo(r.pdf).path(), QDir::cleanPath(PublicationsFolder));
+        EXPECT_TRUE(r.pdf.endsWith(".pdf"));
+        EXPECT_TRUE(QFileInfo(r.pdf).fileName().startsWith(QString::fromUtf8(c.typeName) + " - "));
+        EXPECT_EQ(r.fileName, QFileInfo(r.pdf).fileName());
+        EXPECT_GT(r.persons.toInt(), 1);
+        // The chart is fitted to a roll (a small tree fits the 420 mm one).
+        EXPECT_EQ(r.scale, "100 %");
+        EXPECT_FALSE(pageSize(r.pdf).isEmpty());
+        const QString fonts = RunTool("pdffonts", {r.pdf});
+        EXPECT_TRUE(fonts.contains("yes")) << fonts.toStdString();  // embedded subsets
+        EXPECT_FALSE(fonts.contains(" no  ")) << fonts.toStdString();
+        const QString text = RunTool("pdftotext", {r.pdf, "-"});
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.probantName)));
+        // The main window lists the new PDF.
+        bool listed = false;
+        for (int i = 0; i < manager->ListViewPDF->topLevelItemCount(); ++i)
+            listed = listed || r.pdf.contains(manager->ListViewPDF->topLevelItem(i)->text(3));
+        EXPECT_TRUE(listed);
+    }
+}
+
+TEST_F(TreeGenerationRun, SecondRunKeepsTheLoadedDataUntilAReloadIsAsked) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    ASSERT_TRUE(createTree(Sample("vk8"), 10, 5).finished);
+    EXPECT_EQ(DM.LastLoadedFile, Sample("vk8"));
+    // A change in memory shows whether the file is read again.
+    gBazaGlobalna.FindPersonById(10)->ImiePierwsze = "Zmieniony";
+    RunResult again = createTree(Sample("vk8"), 10, 5);
+    ASSERT_TRUE(again.finished);
+    EXPECT_TRUE(again.probant.contains("Zmieniony"));
+
+    settings->Ponowniewczytajdanezplikudanych1Click();
+    again = createTree(Sample("vk8"), 10, 5);
+    ASSERT_TRUE(again.finished);
+    EXPECT_FALSE(again.probant.contains("Zmieniony"));
+}
+
+TEST_F(TreeGenerationRun, StoppedWhileLoadingOrDrawingLeavesNoPdf) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    // "Przerwij" as soon as the loader reports progress.
+    DM.OnProgress = [this](int, int) { generation->ButtonPrzerwij->click(); };
+    RunResult r = createTree(Sample("vk8"), 10, 5);
+    EXPECT_FALSE(r.finished);
+    EXPECT_TRUE(pdfFiles().isEmpty());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    DM.OnProgress = nullptr;
+
+    // "Przerwij" at the first box the drawing reports.
+    bool pressed = false;
+    QObject::connect(generation->ProgressBarKom, &QProgressBar::valueChanged, generation, [&] {
+        if (DrawingRunActive && !pressed) {
+            pressed = true;
+            generation->ButtonPrzerwij->click();
+        }
+    });
+    r = createTree(Sample("vk8"), 10, 5);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(r.finished);
+    EXPECT_TRUE(pdfFiles().isEmpty());
+    EXPECT_FALSE(DrawingRunActive);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+TEST_F(TreeGenerationRun, PdfThatCannotBeReplacedIsReportedAndKept) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    const RunResult first = createTree(Sample("vk8"), 10, 5);
+    ASSERT_TRUE(first.finished);
+    // Something that cannot be deleted stands where the PDF goes.
+    ASSERT_TRUE(QFile::remove(first.pdf));
+    ASSERT_TRUE(QDir().mkpath(first.pdf + "/zajety"));
+    const RunResult second = createTree(Sample("vk8"), 10, 5);
+    EXPECT_FALSE(second.finished);
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_EQ(answers.Texts().last(),
+              QStringLiteral("Plik PDF [%1] jest otwarty w innym programie.\r\n\r\nZamknij go i spróbuj ponownie.")
+                  .arg(first.pdf));
+    EXPECT_TRUE(QFileInfo(first.pdf + "/zajety").isDir());
+}
+
+TEST_F(TreeGenerationRun, PrintOrderIsRefusedForActualSizeAndLongPrints) {
+    std::vector<QString> opened;
+    const auto previous = TFormGenerowaniePDF::PrintOrderWindow;
+    TFormGenerowaniePDF::PrintOrderWindow = [&](const QString& pdf, int) { opened.push_back(pdf); };
+    QDir().mkpath(PublicationsFolder);
+    const QString pdf = PublicationsFolder + "/drzewo.pdf";
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TreeGeneration& run = generation->Przebieg;
+    run.PdfPath = pdf;
+    const struct {
+        int mode, length;
+        bool opens;
+    } cases[] = {{0, 100, false}, {1, 1800, true}, {1, 1801, false}, {914, 152, true}};
+    for (const auto& c : cases) {
+        run.TrybDopasowania = c.mode;
+        run.DlugoscWydruku = c.length;
+        const size_t before = opened.size();
+        generation->ZamowWydruk();
+        EXPECT_EQ(opened.size() > before, c.opens) << c.mode << " " << c.length;
+    }
+    const QStringList texts = answers.Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains("\r\n\r\nNa karcie Wysokość i marginesy"));
+    EXPECT_TRUE(texts[1].contains("18 metrów"));
+    TFormGenerowaniePDF::PrintOrderWindow = previous;
+}
