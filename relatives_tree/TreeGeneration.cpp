@@ -58,7 +58,14 @@ QString TreeTypeName(int typDrzewa) {
 }
 
 QString TreeOutputPath(const GF_WachlarzProjekt& project) {
-    const QString name = Platform::ChangeFileExt(Platform::ExtractFileName(project.KsiegaFileName), ".pdf");
+    // The settings window keeps the bare project name, which may hold dots
+    // of its own ("... 1935 r. ID 10"): only the project file's extension is
+    // replaced, so that two projects never share one PDF.
+    QString name = Platform::ExtractFileName(project.KsiegaFileName);
+    const QString extension = QLatin1Char('.') + ProjectExtension;
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    name += QStringLiteral(".pdf");
     return Platform::IncludeTrailingSeparator(PublicationsFolder) + TreeTypeName(project.TypDrzewa) +
            QStringLiteral(" - ") + name;
 }

@@ -18,9 +18,15 @@ TEST(TreeGenerationLogic, OutputPathNamesTypeAndProject) {
     project.KsiegaFileName = "Projekt1";
     project.TypDrzewa = 3;
     EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo - Projekt1.pdf");
+    const QString savedExtension = ProjectExtension;
+    ProjectExtension = "rlz";
     project.KsiegaFileName = "/dane/PROJEKTY/Nowak ID 12.rlz";
     project.TypDrzewa = 4;
     EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo i Powinowatych - Nowak ID 12.pdf");
+    // A name with dots of its own keeps them.
+    project.KsiegaFileName = "Nowak Jan _1935 r. ID 10";
+    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo i Powinowatych - Nowak Jan _1935 r. ID 10.pdf");
+    ProjectExtension = savedExtension;
     EXPECT_EQ(TreeTypeName(0), "Drzewo Przodków");
     EXPECT_EQ(TreeTypeName(5), "");
     PublicationsFolder = saved;

@@ -1,0 +1,199 @@
+// relavo-dev tree DATAFILE --probant ID --type N [--siblings] [--ancestors N]
+//                  [--descendants N] [--project FILE.rlz]
+//
+// Makes a relatives tree as a user does: the project (a new one, or the
+// saved one) gets the data file, probant, type and limits, the settings
+// window saves it as "Zapisz i utwórz" does (in the projects folder of the
+// data root), and the real generation window runs offscreen. Prints the PDF
+// path and the summary; a failure exits with status 1 and the message the
+// window would have shown. The probant is a person ID in a Kinmara file and
+// a cross-reference ("I12") in a GEDCOM file.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+#include <QTimer>
+#include <sys/resource.h>
+
+#include "core/Globals.h"
+#include "core/TextConversion.h"
+#include "database/FamilyDatabaseFile.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "projects/FormSelectFont.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/ProgramStartup.h"
+#include "projects/ProjectFiles.h"
+#include "relatives_tree/FormGenerowaniePDF.h"
+#include "relatives_tree/FormUtawieniaAffinor.h"
+#include "sources/FormListaOsobGQ.h"
+#include "tools/Commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "DATAFILE --probant ID --type N [--siblings] [--ancestors N] [--descendants N] [--project FILE.rlz]";
+
+struct Options {
+    QString dataFile, probant, project;
+    int type = -1, ancestors = -2, descendants = -2;
+    bool siblings = false;
+};
+
+bool parse(const QStringList& args, Options& o) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        const auto number = [&](int& target) { return hasValue && TryStrToInt(args[++i], target); };
+        if (a == "--probant" && hasValue)
+            o.probant = args[++i];
+        else if (a == "--project" && hasValue)
+            o.project = args[++i];
+        else if (a == "--type") {
+            if (!number(o.type))
+                return false;
+        } else if (a == "--ancestors") {
+            if (!number(o.ancestors))
+                return false;
+        } else if (a == "--descendants") {
+            if (!number(o.descendants))
+                return false;
+        } else if (a == "--siblings")
+            o.siblings = true;
+        else if (!a.startsWith("--") && o.dataFile.isEmpty())
+            o.dataFile = a;
+        else
+            return false;
+    }
+    return true;
+}
+
+long peakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+int runTree(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    if (!parse(args, o)) {
+        err << "usage: relavo-dev tree " << kUsage << "\n";
+        return 2;
+    }
+    InitializeDevStartup();
+    // The projects and PDF folders of the user's data root (the program's
+    // default in the documents folder), made as the program makes them.
+    const QString root = DataRoot.isEmpty() ? Platform::DocumentsFolder() + "/" + ProgramName + "/" : DataRoot;
+    if (!ProgramStartup::SetDataFolders(root)) {
+        err << "cannot create the folders of " << root << "\n";
+        return 1;
+    }
+    // Messages are what the window would show; questions are answered No.
+    QStringList messages;
+    Msg::SetAnswerer([&messages](const Msg::Request& request) {
+        if (request.kind == Msg::Kind::Information || request.kind == Msg::Kind::Error)
+            messages << request.text;
+        return Msg::Reply{Msg::No, QString()};
+    });
+
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetTreeDefaults(true);
+    if (!o.project.isEmpty() &&
+        (!Platform::FileExists(o.project) || !ExchangeProjectFile(project, true, o.project, true))) {
+        err << "cannot read the project " << o.project << "\n";
+        return 1;
+    }
+    if (!o.dataFile.isEmpty())
+        project.VKGEDCOMFileName = o.dataFile;
+    if (o.type >= 0)
+        project.TypDrzewa = o.type;
+    if (o.siblings)
+        project.ProbantRodzenstwo = true;
+    if (o.ancestors > -2)
+        project.OgraniczPokoleniaPrzodkow = o.ancestors;
+    if (o.descendants > -2)
+        project.OgraniczPokoleniaPotomkow = o.descendants;
+    if (!o.probant.isEmpty()) {
+        // As a command-line request: the window derives the probant's texts
+        // and the project name from the person.
+        const bool gedcom = IsGedcomDataFile(project.VKGEDCOMFileName);
+        int id = -1;
+        if (!gedcom && !TryStrToInt(o.probant, id)) {
+            err << "the probant of a Kinmara file is a person ID\n";
+            return 2;
+        }
+        project.ProbantID = id;
+        project.GEDCOM_ID = gedcom ? o.probant : QString();
+        project.ZLiniiPolecen = true;
+    }
+    if (project.VKGEDCOMFileName.isEmpty() || (project.ProbantID < 0 && project.GEDCOM_ID.isEmpty())) {
+        err << "usage: relavo-dev tree " << kUsage << "\n";
+        return 2;
+    }
+
+    TFormListaOsobGQ picker;
+    TFormSelectFont fonts;
+    TFormUtawieniaAffinor settings;
+    TFormGenerowaniePDF generation;
+    settings.Generowanie = &generation;
+    settings.PrepareShow();
+    settings.show();  // the activation loads the controls and the probant
+    if (settings.ProbantId < 0) {
+        err << (messages.isEmpty() ? QStringLiteral("the probant was not found in the data file") : messages.join("\n"))
+            << "\n";
+        return 1;
+    }
+
+    bool finished = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (generation.isVisible() && generation.AdvGlowButtonAnuluj->isEnabled()) {
+            finished = true;
+            generation.AdvGlowButtonAnuluj->click();
+        }
+    });
+    watch.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    settings.WybierzTypWidoku();
+    const qint64 totalMs = clock.elapsed();
+    watch.stop();
+    if (!finished) {
+        err << (messages.isEmpty() ? QStringLiteral("the tree was not made") : messages.join("\n")) << "\n";
+        return 1;
+    }
+
+    const TreeGeneration& run = generation.Przebieg;
+    const TreeRunSummary& s = run.Summary;
+    out << "project " << ProjectsFolder << "/" << project.KsiegaFileName << "." << ProjectExtension << "\n";
+    out << "pdf " << run.PdfPath << "\n";
+    for (const auto& [title, value] : std::initializer_list<std::pair<const char*, QString>>{
+             {"Probant:", generation.AdvEditProbant->text()},
+             {"Typ drzewa:", generation.AdvEditTypDrzewa->text()},
+             {"Liczba pokoleń:", generation.AdvEditLiczbaPokolen->text()},
+             {"Liczba osób:", generation.AdvEditLiczbaOsob->text()},
+             {"Liczba kobiet / mężczyzn:", generation.AdvEditLiczbaKobietMen->text()},
+             {"Liczba osób żyjących / zmarłych:", generation.AdvEditLiczbaZyjacychZmarlych->text()},
+             {"Najwcześniejszy rok urodzenia:", generation.AdvEditMinimalnyRokUrodzenia->text()},
+             {"Najstarsza osoba:", generation.LabelNajstarszaOsoba->text()},
+             {"Najmłodsza osoba:", generation.LabelNajmlodszaOsoba->text()},
+             {"Szerokość:", generation.LabelSzerokosc->text()},
+             {"Wysokość:", generation.LabelWysokosc->text()},
+             {"Skala wydruku:", generation.LabelSkala->text()},
+             {"Liczba przejść między pokoleniami:", generation.LabelLiczbaPrzejscPomiedzyPokoleniami->text()},
+             {"Nazwa pliku PDF:", generation.LabelNazwaPlikuPDF->text()},
+         })
+        out << QString::fromUtf8(title) << " " << value << "\n";
+    out << "page " << s.PageName << ", print length " << run.DlugoscWydruku << " cm\n";
+    err << "total " << totalMs << " ms (load " << s.LoadMs << ", layout with dot " << s.LayoutMs
+        << ", drawing and saving " << s.DrawMs << "), peak memory " << peakMemoryMb() << " MB\n";
+    return 0;
+}
+
+const DevCommandRegistration registration("tree", kUsage, runTree);
+
+}  // namespace
