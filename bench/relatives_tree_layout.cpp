@@ -15,6 +15,7 @@
 #include "database/TRodzina.h"
 #include "platform/Fonts.h"
 #include "relatives_tree/GraphvizLayout.h"
+#include "relatives_tree/SessionTextMeasurer.h"
 #include "relatives_tree/TreeRunSetup.h"
 #include "relatives_tree/TreeTextMeasurer.h"
 #include "relatives_tree/VKDrzewo.h"
@@ -159,7 +160,7 @@ struct Layout {
 // One laid-out graph shared by the reading and routing benchmarks.
 Layout& laidOut() {
     static Layout* layout = [] {
-        auto* l = new Layout(std::make_shared<PdfTreeTextMeasurer>());
+        auto* l = new Layout(std::make_shared<SessionTextMeasurer>());
         const QString dot = QStandardPaths::findExecutable("dot");
         if (!l->bothPasses() || dot.isEmpty() || !RunGraphvizDot(l->tree, l->tree.Ustawienia.PlikGrafu, dot))
             qFatal("cannot lay out the benchmark tree");
@@ -181,7 +182,7 @@ void BM_Walk(benchmark::State& state) {
 BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond);
 
 void BM_DotWritingBothPasses(benchmark::State& state) {
-    Layout l(std::make_shared<PdfTreeTextMeasurer>());
+    Layout l(std::make_shared<SessionTextMeasurer>());
     for (auto _ : state)
         benchmark::DoNotOptimize(l.bothPasses());
 }

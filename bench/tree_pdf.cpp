@@ -19,7 +19,6 @@
 #include "projects/ProgramStartup.h"
 #include "relatives_tree/ChartDocument.h"
 #include "relatives_tree/ChartDrawing.h"
-#include "relatives_tree/SessionTextMeasurer.h"
 #include "relatives_tree/TWidok.h"
 #include "relatives_tree/TreeDisplayStyle.h"
 #include "relatives_tree/TreeRunSetup.h"
@@ -49,7 +48,6 @@ struct LaidOutChart {
         new QApplication(argc, argv);
         Fonts::RegisterApplicationFonts();
         ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/relavo");
-        InstallSessionTextMeasurer();
 
         const QString data = dir.filePath("rodzina.vk8");
         QFile file(data);

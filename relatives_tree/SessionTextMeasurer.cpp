@@ -24,7 +24,3 @@ void SessionTextMeasurer::MeasureText(int style, double size, const QString& tex
         session.PdfStartMeasuring();
     session.MeasureText(style, size, text, fontName, width, height);
 }
-
-void InstallSessionTextMeasurer() {
-    TreeTextMeasurer::Factory = [] { return std::make_unique<SessionTextMeasurer>(); };
-}

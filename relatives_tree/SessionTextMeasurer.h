@@ -17,7 +17,3 @@ public:
     void MeasureText(int style, double size, const QString& text, const QString& fontName, double& width,
                      double& height) override;
 };
-
-// Makes the layout measure through the drawing session
-// (TreeTextMeasurer::Factory). Safe to call more than once.
-void InstallSessionTextMeasurer();

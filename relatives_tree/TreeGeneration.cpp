@@ -23,7 +23,6 @@
 #include "relatives_tree/ChartDrawing.h"
 #include "relatives_tree/PdfDrawingSession.h"
 #include "relatives_tree/PlotterRolls.h"
-#include "relatives_tree/SessionTextMeasurer.h"
 #include "relatives_tree/TWidok.h"
 #include "relatives_tree/TreeRunSetup.h"
 #include "sources/PersonLifeTexts.h"
@@ -264,7 +263,6 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
     s.TekstNaglowka1 = header(QStringLiteral("StartPageHeaderText"));
     s.TekstNaglowka2 = header(QStringLiteral("StartPageHeader2Text"));
 
-    InstallSessionTextMeasurer();
     DrawingSession().ProgressHost = ProgressHost;
     const bool built = tree.BuildWithGraphviz(
         [](const QString& text, int position, int maximum) { DrawingSession().ShowProgress(text, position, maximum); });

@@ -56,7 +56,6 @@ int runTreePdf(const QStringList& args) {
         return usage();
     const QString output = positional[1];
 
-    InstallSessionTextMeasurer();
     TWidok view;
     const int result = probe.Run(view, err);
     if (result == 2)

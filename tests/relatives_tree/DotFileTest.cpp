@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "relatives_tree/SessionTextMeasurer.h"
+
 #include <QLocale>
 #include <clocale>
 
@@ -197,7 +199,7 @@ TEST(DotFile, EmptyFamilyLabelMeasuresAsOneLineWithTheRealFonts) {
     TreeDatabase d;
     buildSmallFamily(d);
     TreeUnderTest t(1, 3);
-    t.tree.SetTextMeasurer(std::make_shared<PdfTreeTextMeasurer>());
+    t.tree.SetTextMeasurer(std::make_shared<SessionTextMeasurer>());
     ASSERT_TRUE(t.WriteGraph());
     const auto [w, h] = nodeSize(t.Graph(), "f_11");
     EXPECT_NEAR(w, 14 * mm, 0.0001);  // "ph" is narrower than the 10 mm minimum

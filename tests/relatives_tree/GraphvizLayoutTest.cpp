@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "relatives_tree/SessionTextMeasurer.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -33,7 +35,7 @@ TEST(GraphvizLayout, RealDotPlacesEveryBoxInsideTheGraph) {
     TreeDatabase d;
     buildTree(d);
     TreeUnderTest t(1, 3);
-    t.tree.SetTextMeasurer(std::make_shared<PdfTreeTextMeasurer>());
+    t.tree.SetTextMeasurer(std::make_shared<SessionTextMeasurer>());
     ASSERT_TRUE(t.tree.BuildWithGraphviz()) << t.tree.Ustawienia.Komunikat.toStdString();
     EXPECT_EQ(t.tree.GetPersonCount(), 10);
     EXPECT_EQ(t.tree.GetFamilyCount(), 3);

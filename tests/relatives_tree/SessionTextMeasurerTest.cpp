@@ -8,7 +8,6 @@ namespace {
 // The graph passes measure with the drawing session: the same extent the
 // text block gives when the chart draws it, in inches.
 TEST(SessionTextMeasurer, MeasuresAsTheChartDraws) {
-    InstallSessionTextMeasurer();
     std::unique_ptr<TreeTextMeasurer> measurer = TreeTextMeasurer::Create();
     ASSERT_NE(dynamic_cast<SessionTextMeasurer*>(measurer.get()), nullptr);
     measurer->Start();
@@ -32,7 +31,6 @@ TEST(SessionTextMeasurer, MeasuresAsTheChartDraws) {
     measurer->Stop();
     EXPECT_FALSE(s.IsPdfOutput());
     EXPECT_EQ(s.Pdf, nullptr);
-    TreeTextMeasurer::Factory = nullptr;
 }
 
 }  // namespace
