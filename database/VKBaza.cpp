@@ -45,7 +45,7 @@ T* findById(const std::vector<std::unique_ptr<T>>& list, int id) {
 // record is not in the list.
 template <typename T>
 std::unique_ptr<T> takeOut(std::vector<std::unique_ptr<T>>& list, const T* record) {
-    // From the back: Clear empties the lists from their ends.
+    // From the back: a record just added is found at once.
     auto pos = std::find_if(list.rbegin(), list.rend(), [record](const auto& r) { return r.get() == record; });
     if (pos == list.rend())
         return nullptr;
@@ -54,6 +54,13 @@ std::unique_ptr<T> takeOut(std::vector<std::unique_ptr<T>>& list, const T* recor
     return owned;
 }
 
+
+// Deletes the records last first, keeping the list's capacity.
+template <typename T>
+void releaseFromTheEnd(std::vector<std::unique_ptr<T>>& list) {
+    while (!list.empty())
+        list.pop_back();
+}
 
 template <typename T>
 bool isListed(const std::vector<std::unique_ptr<T>>& list, const T* record) {
@@ -364,31 +371,33 @@ void VKBaza::RemoveOdwolanie(TZrodloOdwolanie* citation) {
 }
 
 void VKBaza::Clear() {
-    // Each list goes through its remove operation so that what hangs on a
-    // record goes with it; taking records from the end keeps this linear.
+    // Everything goes, so nothing that hangs on one record (its photos,
+    // events and citations, godparent and grave-card links) needs unhooking
+    // first, which cost a search per link: the lists are emptied whole, each
+    // from its end, with the change marks that removing the records sets.
+    const bool anyPartner = !Osoby.empty() || !Rodziny.empty();
+    const bool anyPhoto = !Zdjecia.empty();
+    const bool anyRecord = anyPartner || anyPhoto || !Zdarzenia.empty() || !Widoki.empty() ||
+                           !ZdjeciaGrupowe.empty() || !Zrodla.empty() || !Odwolania.empty() ||
+                           !KartyGrobow.empty() || !Miejsca.empty();
     MapaOsob.clear();
     MapaRodzin.clear();
-    while (!Rodziny.empty())
-        RemoveRodzina(Rodziny.back().get());
-    // Every godchild goes too, so there is no godparent link to release.
-    while (!Osoby.empty())
-        removeOsoba(Osoby.back().get(), false);
-    while (!Zdarzenia.empty())
-        RemoveZdarzenie(Zdarzenia.back().get());
-    while (!Zdjecia.empty())
-        RemoveZdjecie(Zdjecia.back().get());
-    while (!Widoki.empty())
-        RemoveWidok(Widoki.back().get());
-    while (!ZdjeciaGrupowe.empty())
-        RemoveZdjecieGrupowe(ZdjeciaGrupowe.back().get());
-    while (!Zrodla.empty())
-        RemoveZrodlo(Zrodla.back().get());
-    while (!Odwolania.empty())
-        RemoveOdwolanie(Odwolania.back().get());
-    while (!KartyGrobow.empty())
-        RemoveKartaGrobu(KartyGrobow.back().get());
-    while (!Miejsca.empty())
-        RemoveMiejsce(Miejsca.back().get());
+    releaseFromTheEnd(Rodziny);
+    releaseFromTheEnd(Osoby);
+    releaseFromTheEnd(Zdarzenia);
+    releaseFromTheEnd(Zdjecia);
+    releaseFromTheEnd(Widoki);
+    releaseFromTheEnd(ZdjeciaGrupowe);
+    releaseFromTheEnd(Zrodla);
+    releaseFromTheEnd(Odwolania);
+    releaseFromTheEnd(KartyGrobow);
+    releaseFromTheEnd(Miejsca);
+    if (anyPartner)
+        SetModified();
+    if (anyRecord)
+        SetListsChanged();
+    if (anyPhoto)
+        ZmienioneZdjecia = true;
     Historia.clear();
     ListaRodzin.clear();
     MonografiePrywatne.clear();

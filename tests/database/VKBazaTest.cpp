@@ -207,6 +207,26 @@ TEST_F(PersonWithDependants, ClearEmptiesEverythingButKeepsTheCounter) {
     EXPECT_EQ(db().Nazwa, "Moja baza");
 }
 
+// Clearing marks the database as removing its records one by one does.
+TEST(VKBaza, ClearSetsTheMarksOfTheRecordsItRemoves) {
+    const auto marks = [](const VKBaza& db) {
+        return std::vector<bool>{db.Zmodyfikowana, db.ZmienioneDane, db.ZmienioneListy, db.ZmienioneZdjecia};
+    };
+    VKBaza withPersonAndPhoto;
+    withPersonAndPhoto.AddOsoba(std::make_unique<TDaneOsoby>());
+    withPersonAndPhoto.AddZdjecie(std::make_unique<TZdjecie>());
+    VKBaza withView;
+    withView.AddWidok(TWidokBase::Create());
+    VKBaza empty;
+    for (VKBaza* db : {&withPersonAndPhoto, &withView, &empty}) {
+        db->Zmodyfikowana = db->ZmienioneDane = db->ZmienioneListy = db->ZmienioneZdjecia = false;
+        db->Clear();
+    }
+    EXPECT_EQ(marks(withPersonAndPhoto), std::vector<bool>({true, true, true, true}));
+    EXPECT_EQ(marks(withView), std::vector<bool>({false, true, true, false}));
+    EXPECT_EQ(marks(empty), std::vector<bool>({false, false, false, false}));
+}
+
 TEST(VKBaza, MonographRegister) {
     VKBaza db;
     db.MonografiePrywatne = {5};
