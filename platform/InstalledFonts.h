@@ -5,7 +5,7 @@ namespace Fonts {
 
 // True when a stored font name (a Windows name such as "Arial" included)
 // draws with a font that is installed, compared without regard to letter
-// case. Font specifications naming a font that is not there fall back to
+// case. Font spec texts naming a font that is not there fall back to
 // another name instead of to whatever the system would substitute.
 bool IsInstalled(const QString& storedName);
 

@@ -16,9 +16,9 @@ struct FontInfo {
     int GetStyle() const;
 };
 
-// Parses a specification: the first comma piece is the name, a second piece
+// Parses a font spec text: the first comma piece is the name, a second piece
 // holding "pt" gives the size from its leading digits ("pt" alone gives 0),
-// and "pogrubienie" / "pochylenie" anywhere in a specification with a comma
+// and "pogrubienie" / "pochylenie" anywhere in a spec text with a comma
 // switch bold / italic on. A name that is not installed becomes
 // fallbackName; without a size piece the size is fallbackSize. Never fails.
 void ParseFontSpec(FontInfo& out, const QString& spec, int colour, const QString& fallbackName, int fallbackSize);

@@ -47,7 +47,7 @@ private:
 // Stored title texts by kind: 1 header, 2 second header, 3 print record,
 // 4 motto; "" for any other kind or an absent key.
 QString GetStartPageText(const VKDrzewoSettings& settings, int kind);
-// Font specification and colour of the title text of a kind (1 to 4).
+// Font spec text and colour of the title text of a kind (1 to 4).
 QString GetStartPageFontSpec(const VKDrzewoSettings& settings, int kind);
 int GetStartPageFontColor(const VKDrzewoSettings& settings, int kind);
 

@@ -129,7 +129,7 @@ TEST(TreeSettings, PictureKeysDefaultToTheSettingsWindow) {
     EXPECT_DOUBLE_EQ(above.RoomMm(), 12);
 }
 
-TEST(FontSpecification, Parsing) {
+TEST(FontSpecText, Parsing) {
     struct Case {
         QString spec;
         QString name;
@@ -168,7 +168,7 @@ TEST(FontSpecification, Parsing) {
     EXPECT_EQ(f.GetStyle(), 2);
 }
 
-TEST(FontSpecification, SplitFirstLine) {
+TEST(FontSpecText, SplitFirstLine) {
     struct Case {
         QString text;
         QString first;
