@@ -1,12 +1,13 @@
 #pragma once
 #include <QHash>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 class PdfLibrary;
-class QWidget;
 
 // A point of the chart in points (two doubles).
 struct PdfPoint {
@@ -60,8 +61,9 @@ public:
     double PageWidth = 0;         // page extent of the chart document, chart units
     double PageHeight = 0;
     // Panel of the generation window: its first label shows the step, its
-    // first progress bar the position. Null: progress is not shown.
-    QWidget* ProgressHost = nullptr;
+    // first progress bar the position. Null: progress is not shown. The
+    // session outlives windows, so a closed panel simply stops the display.
+    QPointer<QWidget> ProgressHost;
     // Warnings met while drawing (a picture without room, ...): they are
     // shown in the progress panel and kept here for the run's summary
     // instead of stopping the drawing with a box.
