@@ -11,7 +11,7 @@
 #include <QRandomGenerator>
 
 #include "sources/GedcomReader.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // model, next to what pugixml alone needs to read and parse the same file.
 // The model's open should stay within twice the parser's time.
 #include "bench/KinmaraFileBaseline.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include "sources/PersonPickerFilter.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 #include "tools/KinmaraGenerator.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "projects/ChartPersons.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectMedia.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, const VK_Osoba& person,
                            const VK_Rodzina* family, qint64 number, int kind) {

@@ -26,7 +26,7 @@
 #include "projects/TranslatorTools.h"
 #include "projects/UpdateCheck.h"
 #include "sources/FormListaOsobGQ.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 std::function<void(const QString&, const QString&)> TFormManager::GraphvizDownloadDialog;
 

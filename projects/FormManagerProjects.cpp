@@ -30,7 +30,7 @@
 #include "projects/ProjectList.h"
 #include "projects/UserDefaultsFiles.h"
 #include "sources/FormListaOsobGQ.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 std::function<void()> TFormManager::RelativesTreeWindow;
 std::function<void()> TFormManager::AncestorsChartWindow;

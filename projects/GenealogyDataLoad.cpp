@@ -8,7 +8,7 @@
 #include "platform/WaitCursor.h"
 #include "projects/FormUstawienia.h"
 #include "projects/NumericSpin.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 bool TFormUstawienia::LoadGenealogyData(const QString& fileName) {
     if (fileName.isEmpty()) {

@@ -14,7 +14,7 @@
 #include "platform/Paths.h"
 #include "projects/FileTemplates.h"
 #include "projects/GFWachlarzProjekt.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 #include "projects/TranslatorTools.h"
 
 namespace ProgramStartup {

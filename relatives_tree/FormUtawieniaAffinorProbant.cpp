@@ -12,7 +12,7 @@
 #include "relatives_tree/FormUtawieniaAffinor.h"
 #include "relatives_tree/ProbantChoice.h"
 #include "sources/FormListaOsobGQ.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 void TFormUtawieniaAffinor::resetProbant() {
     AdvEditProbant->clear();

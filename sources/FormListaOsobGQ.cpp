@@ -22,7 +22,7 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 TFormListaOsobGQ* FormListaOsobGQ = nullptr;
 

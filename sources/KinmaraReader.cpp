@@ -10,7 +10,7 @@
 #include "core/BlankText.h"
 #include "core/TextConversion.h"
 #include "sources/KinmaraXmlText.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/WildcardMatch.h"
 #include "sources/PersonLifeTexts.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 QStringList PersonSearchPatterns(const QString& searchText) {
     // The list control's delimited-text reading with a strict blank

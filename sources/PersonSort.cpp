@@ -6,7 +6,7 @@
 #include <limits>
 #include <numeric>
 
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

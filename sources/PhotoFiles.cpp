@@ -6,7 +6,7 @@
 #include "core/OnlineHelpers.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

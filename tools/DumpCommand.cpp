@@ -8,7 +8,7 @@
 
 #include "core/Globals.h"
 #include "sources/GedcomReader.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 #include "tools/Commands.h"
 
 namespace {

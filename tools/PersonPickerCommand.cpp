@@ -9,7 +9,7 @@
 
 #include "core/LangManager.h"
 #include "sources/PersonPickerFilter.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 #include "tools/Commands.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ProjectTestSupport.h"
 #include "projects/GFWachlarzProjekt.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 TEST(ChartPersons, PhotoPathResolvesOnlyLocalCopies) {
     EditionScope edition("YV");

@@ -13,7 +13,7 @@
 #include "projects/FormUstawienia.h"
 #include "projects/NumericSpin.h"
 #include "projects/ProgramStartup.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

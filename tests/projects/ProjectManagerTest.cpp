@@ -19,7 +19,7 @@
 #include "projects/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/FormListaOsobGQ.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

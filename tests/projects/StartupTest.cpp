@@ -14,7 +14,7 @@
 #include "platform/Paths.h"
 #include "projects/FormManager.h"
 #include "projects/ProgramStartup.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 // Starts the main window as the program would when run under `programName`,

@@ -20,7 +20,7 @@
 #include "relatives_tree/FormGenerowaniePDF.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
 #include "sources/FormListaOsobGQ.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 // What a person does with modal windows, one step after another: each step
 // waits (polled from the event loop, also inside nested modal loops) until

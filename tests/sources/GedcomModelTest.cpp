@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "GedcomTestSupport.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 #include "platform/TextCodec.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

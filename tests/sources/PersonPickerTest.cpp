@@ -15,7 +15,7 @@
 #include "sources/FormListaOsobGQ.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/PersonPickerFilter.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

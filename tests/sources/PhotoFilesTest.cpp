@@ -6,7 +6,7 @@
 #include "../core/LocalHttpServer.h"
 #include "TestSupport.h"
 #include "core/Miniatury.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

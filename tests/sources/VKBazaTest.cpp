@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 

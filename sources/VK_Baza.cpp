@@ -1,4 +1,4 @@
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 #include "platform/Paths.h"
 

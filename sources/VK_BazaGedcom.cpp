@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "sources/GedcomPictureList.h"
 #include "sources/GedcomReader.h"
-#include "sources/VKBaza.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 
