@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "database/TFormDostep.h"
+#include "database/TFormGedcomImport.h"
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -42,10 +43,11 @@ int main(int argc, char** argv) {
         new TFormOProgramie(&manager);
         new TFormSelectFont(&manager);
         new TFormIMG(&manager);
-        new TFormPoleTekstowe(&manager);
         new TFormUtawieniaAffinor(&manager);
+        new TFormPoleTekstowe(&manager);
         new TFormGenerowaniePDF(&manager);
         FormDostep();
+        new TFormGedcomImport(&manager);
         manager.show();
         if (ApplicationTerminated)
             return 0;
