@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/WindowCaptions.h"
 #include "database/DescriptionProfile.h"
 
 TFormDostep::TFormDostep(QWidget* parent) : QDialog(parent) {
@@ -15,6 +16,7 @@ TFormDostep::TFormDostep(QWidget* parent) : QDialog(parent) {
     // The one thing the window shows: the description setting in use.
     LabelOpisOsoby = new QLabel(OpisOsoby.Nazwa, this);
     LabelOpisOsoby->setObjectName(QStringLiteral("LabelOpisOsoby"));
+    MarkAsDataText(LabelOpisOsoby);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelOpisOsoby);
 }

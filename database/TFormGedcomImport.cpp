@@ -61,9 +61,11 @@ void TFormGedcomImport::buildWindow() {
     auto* layout = new QVBoxLayout(this);
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(QStringLiteral("Plik GEDCOM"), this));
+    auto* fileLabel = new QLabel(QStringLiteral("Plik GEDCOM"), this);
+    fileRow->addWidget(fileLabel);
     AdvFileNameEditProgram = new QLineEdit(this);
     AdvFileNameEditProgram->setObjectName(QStringLiteral("AdvFileNameEditProgram"));
+    fileLabel->setBuddy(AdvFileNameEditProgram);
     setInfoBackground(AdvFileNameEditProgram);
     fileRow->addWidget(AdvFileNameEditProgram, 1);
     AdvFileNameEditProgramButton = new QToolButton(this);

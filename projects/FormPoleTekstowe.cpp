@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/WindowCaptions.h"
 #include "platform/MessageService.h"
 
 TFormPoleTekstowe* FormPoleTekstowe = nullptr;
@@ -21,9 +22,11 @@ TFormPoleTekstowe::TFormPoleTekstowe(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel(QStringLiteral("Tytuł"), this));
+    auto* titleLabel = new QLabel(QStringLiteral("Tytuł"), this);
+    titleRow->addWidget(titleLabel);
     AdvEditTytul = new QLineEdit(this);
     AdvEditTytul->setObjectName(QStringLiteral("AdvEditTytul"));
+    titleLabel->setBuddy(AdvEditTytul);
     titleRow->addWidget(AdvEditTytul, 1);
     layout->addLayout(titleRow);
 
@@ -40,6 +43,9 @@ TFormPoleTekstowe::TFormPoleTekstowe(QWidget* parent) : QDialog(parent) {
     menu->addSeparator();
     QAction* selectAll = menu->addAction(QStringLiteral("Zaznacz wszystko"), Memo1, &QPlainTextEdit::selectAll);
     selectAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    for (QAction* item : menu->actions())
+        if (!item->isSeparator())
+            item->setObjectName(MenuItemName(item->text()));
     connect(Memo1, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& at) { menu->popup(Memo1->mapToGlobal(at)); });
     layout->addWidget(Memo1, 1);

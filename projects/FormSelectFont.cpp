@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/WindowCaptions.h"
 #include "platform/Fonts.h"
 
 TFormSelectFont* FormSelectFont = nullptr;
@@ -22,9 +23,11 @@ TFormSelectFont::TFormSelectFont(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Wybór czcionki"));
     auto* layout = new QGridLayout(this);
 
-    layout->addWidget(new QLabel(QStringLiteral("Czcionka"), this), 0, 0);
+    auto* labelFont = new QLabel(QStringLiteral("Czcionka"), this);
+    layout->addWidget(labelFont, 0, 0);
     AdvEditFontName = new QLineEdit(this);
     AdvEditFontName->setObjectName(QStringLiteral("AdvEditFontName"));
+    labelFont->setBuddy(AdvEditFontName);
     layout->addWidget(AdvEditFontName, 1, 0);
     ListBoxChcionki = new QListWidget(this);
     ListBoxChcionki->setObjectName(QStringLiteral("ListBoxChcionki"));
@@ -32,9 +35,11 @@ TFormSelectFont::TFormSelectFont(QWidget* parent) : QDialog(parent) {
     ListBoxChcionki->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(ListBoxChcionki, 2, 0, 4, 1);
 
-    layout->addWidget(new QLabel(QStringLiteral("Rozmiar"), this), 0, 1);
+    auto* labelSize = new QLabel(QStringLiteral("Rozmiar"), this);
+    layout->addWidget(labelSize, 0, 1);
     AdvComboBoxFontSize = new QComboBox(this);
     AdvComboBoxFontSize->setObjectName(QStringLiteral("AdvComboBoxFontSize"));
+    labelSize->setBuddy(AdvComboBoxFontSize);
     AdvComboBoxFontSize->setEditable(true);
     AdvComboBoxFontSize->setInsertPolicy(QComboBox::NoInsert);
     AdvComboBoxFontSize->addItems({"6", "7", "8", "9", "10", "12", "14", "16", "18", "20", "24", "28", "32", "64"});
@@ -55,6 +60,7 @@ TFormSelectFont::TFormSelectFont(QWidget* parent) : QDialog(parent) {
     auto* previewLayout = new QVBoxLayout(GroupBoxPodglad);
     LabelPodglad = new QLabel(QStringLiteral("A ą B ć Y ź"), GroupBoxPodglad);
     LabelPodglad->setObjectName(QStringLiteral("LabelPodglad"));
+    MarkAsDataText(LabelPodglad);  // a sample of letters, the same in every language
     LabelPodglad->setAlignment(Qt::AlignCenter);
     previewLayout->addWidget(LabelPodglad);
     GroupBoxPodglad->setMinimumSize(320, 110);

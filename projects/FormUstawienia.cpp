@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -51,6 +52,14 @@ QPushButton* makeButton(const QString& caption, const char* name, QWidget* paren
     return button;
 }
 
+// The caption of a form row whose field holds several controls: it labels
+// the one named as its buddy.
+QLabel* makeLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
 // An edit with its "Zmień ..." button on one row.
 QWidget* withButton(QLineEdit* edit, QPushButton* button, QWidget* parent) {
     auto* row = new QWidget(parent);
@@ -83,24 +92,29 @@ void TFormUstawienia::buildWindow() {
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     auto* page = new QWidget(PageControl);
+    page->setObjectName(QStringLiteral("TabSheetUstawienia"));
     auto* pageLayout = new QVBoxLayout(page);
     PageControl->addTab(page, QStringLiteral("Ustawienia programu"));
     layout->addWidget(PageControl);
 
     GroupFoldery = new QGroupBox(QStringLiteral("  Foldery  "), page);
+    GroupFoldery->setObjectName(QStringLiteral("GroupFoldery"));
     auto* folders = new QFormLayout(GroupFoldery);
     AdvEditProjektFolder = makeEdit("AdvEditProjektFolder", GroupFoldery);
     AdvGlowButton3 = makeButton(QStringLiteral("Zmień ..."), "AdvGlowButton3", GroupFoldery);
-    folders->addRow(QStringLiteral("Dane programu"), withButton(AdvEditProjektFolder, AdvGlowButton3, GroupFoldery));
+    folders->addRow(makeLabel(QStringLiteral("Dane programu"), AdvEditProjektFolder, GroupFoldery),
+                    withButton(AdvEditProjektFolder, AdvGlowButton3, GroupFoldery));
     pageLayout->addWidget(GroupFoldery);
 
     GroupPlikDanych = new QGroupBox(QStringLiteral("  Domyślny plik z danymi genealogicznymi  "), page);
+    GroupPlikDanych->setObjectName(QStringLiteral("GroupPlikDanych"));
     auto* dataFile = new QFormLayout(GroupPlikDanych);
     AdvEditPlikDaneVKGlobal = makeEdit("AdvEditPlikDaneVKGlobal", GroupPlikDanych);
     AdvEditPlikDaneVKGlobal->setToolTip(QStringLiteral("Źródło danych genealogicznych"));
     AdvGlowButtonPlikVK = makeButton(QStringLiteral("Zmień ..."), "AdvGlowButtonPlikVK", GroupPlikDanych);
-    dataFile->addRow(QStringLiteral("Plik VK lub GEDCOM (*.vk, *.ged)"),
-                     withButton(AdvEditPlikDaneVKGlobal, AdvGlowButtonPlikVK, GroupPlikDanych));
+    dataFile->addRow(
+        makeLabel(QStringLiteral("Plik VK lub GEDCOM (*.vk, *.ged)"), AdvEditPlikDaneVKGlobal, GroupPlikDanych),
+        withButton(AdvEditPlikDaneVKGlobal, AdvGlowButtonPlikVK, GroupPlikDanych));
     AdvOfficeCheckBoxWczytajMscZMiejsc =
         makeCheck(QStringLiteral("Wczytaj nazwy miejscowości z bazy miejsc (tylko plik VK)"),
                   "AdvOfficeCheckBoxWczytajMscZMiejsc", GroupPlikDanych);
@@ -108,6 +122,7 @@ void TFormUstawienia::buildWindow() {
     pageLayout->addWidget(GroupPlikDanych);
 
     GroupDaty = new QGroupBox(QStringLiteral("  Daty  "), page);
+    GroupDaty->setObjectName(QStringLiteral("GroupDaty"));
     auto* dates = new QFormLayout(GroupDaty);
     AdvComboBoxFormatDat = makeList("AdvComboBoxFormatDat",
                                     {"dd-MM-yyyy", "d-MM-yyyy", "d MMM yyyy", "d-MMM-yyyy", "MM-dd-yyyy",
@@ -128,6 +143,7 @@ void TFormUstawienia::buildWindow() {
     pageLayout->addWidget(GroupDaty);
 
     GroupOgolne = new QGroupBox(QStringLiteral("  Ogólne  "), page);
+    GroupOgolne->setObjectName(QStringLiteral("GroupOgolne"));
     auto* general = new QFormLayout(GroupOgolne);
     AdvOfficeCheckBoxAutoNowaWersja = makeCheck(QStringLiteral("Automatycznie sprawdzaj, czy jest nowa wersja"),
                                                 "AdvOfficeCheckBoxAutoNowaWersja", GroupOgolne);
@@ -142,6 +158,7 @@ void TFormUstawienia::buildWindow() {
 
     // Kept off the page: the width is loaded and saved, but not offered.
     GroupZdjecia = new QGroupBox(QStringLiteral("  Zdjęcia  "), page);
+    GroupZdjecia->setObjectName(QStringLiteral("GroupZdjecia"));
     auto* photos = new QFormLayout(GroupZdjecia);
     AdvTextSzerokoscZdjeciOsob = makeEdit("AdvTextSzerokoscZdjeciOsob", GroupZdjecia);
     photos->addRow(QStringLiteral("Domyślna szerokość"), AdvTextSzerokoscZdjeciOsob);

@@ -116,6 +116,11 @@ void TFormUtawieniaAffinor::buildWindow() {
     ActionUsunWlasne = PopupMenuUstawienia->addAction(QStringLiteral("Usuń domyślne ustawienia [własne]"));
     PopupMenuUstawienia->addSeparator();
     ActionPonownieWczytaj = PopupMenuUstawienia->addAction(QStringLiteral("Ponownie wczytaj dane z pliku danych"));
+    ActionZapiszDomyslne->setObjectName(QStringLiteral("Zapiszustawieniajakodomylnedlanowychksig1"));
+    ActionWczytajWlasne->setObjectName(QStringLiteral("Menuprzywrocdomyslneustawienia"));
+    ActionWczytajSystemowe->setObjectName(QStringLiteral("Wczytajustawieniasystemowedomylne1"));
+    ActionUsunWlasne->setObjectName(QStringLiteral("Usuwasneustawienia1"));
+    ActionPonownieWczytaj->setObjectName(QStringLiteral("Ponowniewczytajdanezplikudanych1"));
 
     connect(AdvGlowButtonUstawienia, &QPushButton::clicked, this, &TFormUtawieniaAffinor::AdvGlowButtonUstawieniaClick);
     connect(AdvGlowButtonZapisz, &QPushButton::clicked, this, &TFormUtawieniaAffinor::WybierzTypWidoku);
@@ -153,14 +158,19 @@ QWidget* TFormUtawieniaAffinor::buildProbantGroup() {
     LabelDaneOrg->setObjectName(QStringLiteral("LabelDaneOrg"));
     LabelDaneOrg->hide();
 
-    grid->addWidget(new QLabel(QStringLiteral("Plik VK lub GEDCOM")), 0, 0);
+    const auto label = [](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(QStringLiteral("Plik VK lub GEDCOM"), AdvEditPlikVK), 0, 0);
     grid->addWidget(AdvEditPlikVK, 0, 1);
     grid->addWidget(AdvGlowButton8, 0, 2);
     grid->addWidget(AdvGlowButtonPobierzZVK, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Probant")), 1, 0);
+    grid->addWidget(label(QStringLiteral("Probant"), AdvEditProbant), 1, 0);
     grid->addWidget(AdvEditProbant, 1, 1);
     grid->addWidget(AdvGlowButtonWybierzProbant, 1, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Nazwa pliku projektu")), 2, 0);
+    grid->addWidget(label(QStringLiteral("Nazwa pliku projektu"), AdvEditNazwaProjektu), 2, 0);
     grid->addWidget(AdvEditNazwaProjektu, 2, 1, 1, 3);
     grid->addWidget(LabelDaneOrg, 3, 1);
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/WindowCaptions.h"
 #include "platform/MessageService.h"
 #include "relatives_tree/ColourPanel.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
@@ -28,7 +29,18 @@ QToolButton* toolButton(const QString& text, QWidget* parent) {
     return b;
 }
 
-QLabel* caption(const QString& text) { return new QLabel(text); }
+// The caption before a control, the control's buddy label.
+QLabel* caption(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QGroupBox* groupBox(const QString& title, const char* name, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
 
 }  // namespace
 
@@ -51,9 +63,11 @@ QLineEdit* TFormUtawieniaAffinor::numberEdit(QGridLayout* grid, int row, const Q
     line->addWidget(edit);
     line->addWidget(up);
     line->addWidget(down);
-    line->addWidget(new QLabel(millimetres ? SuffixMm.trimmed() : SuffixCm.trimmed(), box));
+    auto* unit = new QLabel(millimetres ? SuffixMm.trimmed() : SuffixCm.trimmed(), box);
+    MarkAsDataText(unit);
+    line->addWidget(unit);
     line->addStretch();
-    grid->addWidget(caption(text), row, 0);
+    grid->addWidget(caption(text, edit), row, 0);
     grid->addWidget(box, row, 1);
     connect(up, &QToolButton::clicked, this, [this, edit] { UpDownAdvEditHeaderTopChangingEx(edit, true); });
     connect(down, &QToolButton::clicked, this, [this, edit] { UpDownAdvEditHeaderTopChangingEx(edit, false); });
@@ -84,7 +98,7 @@ QLineEdit* TFormUtawieniaAffinor::fontEdit(QGridLayout* grid, int row, const QSt
     line->addWidget(edit, 1);
     line->addWidget(choose);
     line->addWidget(colourPanel(colourKey));
-    grid->addWidget(caption(text), row, 0);
+    grid->addWidget(caption(text, edit), row, 0);
     grid->addWidget(box, row, 1);
     connect(choose, &QPushButton::clicked, this, [this, tag] { ZmianaFontuClick(tag); });
     Klucze.Bind(QLatin1String(key), edit);
@@ -110,6 +124,7 @@ QComboBox* TFormUtawieniaAffinor::keyCombo(const QStringList& items, const char*
 
 QWidget* TFormUtawieniaAffinor::buildTitleTab() {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetStronaTytulowa"));
     auto* grid = new QGridLayout(page);
     AdvOfficeCheckBoxPokazStroneTytulowa = keyCheckBox(QStringLiteral("Pokaż stronę tytułową"), "StartPageShow");
     AdvOfficeCheckBoxPokazStroneTytulowa->setObjectName(QStringLiteral("AdvOfficeCheckBoxPokazStroneTytulowa"));
@@ -132,10 +147,10 @@ QWidget* TFormUtawieniaAffinor::buildTitleTab() {
     EditTytul = textEdit("StartPageHeaderText", "EditTytul");
     EditPodtytul = textEdit("StartPageHeader2Text", "EditPodtytul");
     EditLogo = textEdit("StartPageLogo", "EditLogo");
-    grid->addWidget(caption(QStringLiteral("Tytuł")), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Tytuł"), EditTytul), 1, 0);
     grid->addWidget(EditTytul, 1, 1);
     grid->addWidget(placeholderButton(1), 1, 2);
-    grid->addWidget(caption(QStringLiteral("Podtytuł")), 2, 0);
+    grid->addWidget(caption(QStringLiteral("Podtytuł"), EditPodtytul), 2, 0);
     grid->addWidget(EditPodtytul, 2, 1);
     grid->addWidget(placeholderButton(2), 2, 2);
     auto* chooseLogo = new QPushButton(QStringLiteral("..."));
@@ -147,11 +162,11 @@ QWidget* TFormUtawieniaAffinor::buildTitleTab() {
         if (!file.isEmpty())
             EditLogo->setText(file);
     });
-    grid->addWidget(caption(QStringLiteral("Zdjęcie")), 3, 0);
+    grid->addWidget(caption(QStringLiteral("Zdjęcie"), EditLogo), 3, 0);
     grid->addWidget(EditLogo, 3, 1);
     grid->addWidget(chooseLogo, 3, 2);
 
-    LabelMetryka = caption(QStringLiteral("Metryka"));
+    LabelMetryka = new QLabel(QStringLiteral("Metryka"));
     LabelMetryka->setObjectName(QStringLiteral("LabelMetryka"));
     Memowprowadzenie = new QPlainTextEdit;
     Memowprowadzenie->setObjectName(QStringLiteral("Memowprowadzenie"));
@@ -162,7 +177,7 @@ QWidget* TFormUtawieniaAffinor::buildTitleTab() {
     grid->addWidget(LabelMetryka, 4, 0, Qt::AlignTop);
     grid->addWidget(Memowprowadzenie, 4, 1);
     grid->addWidget(placeholderButton(3), 4, 2, Qt::AlignTop);
-    grid->addWidget(caption(QStringLiteral("Sentencja")), 5, 0, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("Sentencja"), MemoOpis), 5, 0, Qt::AlignTop);
     grid->addWidget(MemoOpis, 5, 1);
     connect(AdvOfficeCheckBoxPokazStroneTytulowa, &QCheckBox::toggled, this,
             &TFormUtawieniaAffinor::AdvOfficeCheckBoxPokazStroneTytulowaClick);
@@ -171,6 +186,7 @@ QWidget* TFormUtawieniaAffinor::buildTitleTab() {
 
 QWidget* TFormUtawieniaAffinor::buildTitleLayoutTab() {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetStronaTytulowaParametry"));
     auto* grid = new QGridLayout(page);
     int row = 0;
     fontEdit(grid, row++, QStringLiteral("Czcionka dla tytułu"), "StartPageHeaderFont", 100000,
@@ -181,12 +197,14 @@ QWidget* TFormUtawieniaAffinor::buildTitleLayoutTab() {
     numberEdit(grid, row++, QStringLiteral("Przesunięcie"), "StartPageHeader2Top", false);
     fontEdit(grid, row++, QStringLiteral("Czcionka dla metryki"), "StartPageOpisFont", 100002,
              "StartPageOpisFontColor");
-    grid->addWidget(caption(QStringLiteral("Wyrównanie")), row, 0);
-    grid->addWidget(keyCombo(kAlignments, "MetrykaWyrownanie"), row++, 1);
+    QComboBox* alignment = keyCombo(kAlignments, "MetrykaWyrownanie");
+    grid->addWidget(caption(QStringLiteral("Wyrównanie"), alignment), row, 0);
+    grid->addWidget(alignment, row++, 1);
     fontEdit(grid, row++, QStringLiteral("Czcionka dla sentencji"), "StartPageSentencjaFont", 100004,
              "StartPageSentencjaFontColor");
-    grid->addWidget(caption(QStringLiteral("Wyrównanie")), row, 0);
-    grid->addWidget(keyCombo(kAlignments, "SentencjaWyrownanie"), row++, 1);
+    alignment = keyCombo(kAlignments, "SentencjaWyrownanie");
+    grid->addWidget(caption(QStringLiteral("Wyrównanie"), alignment), row, 0);
+    grid->addWidget(alignment, row++, 1);
     numberEdit(grid, row++, QStringLiteral("Margines lewy i prawy"), "StartPagePageMarginLR", false);
     numberEdit(grid, row++, QStringLiteral("Margines górny i dolny"), "StartPagePageMarginTB", false);
     numberEdit(grid, row++, QStringLiteral("Szerokość strony tytułowej"), "StartPagePageWidth", false);
@@ -204,8 +222,9 @@ QWidget* TFormUtawieniaAffinor::buildTitleLayoutTab() {
 
 QWidget* TFormUtawieniaAffinor::buildHeightTab() {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetWysokosc"));
     auto* layout = new QVBoxLayout(page);
-    auto* margins = new QGroupBox(QStringLiteral("Marginesy strony [mm]"), page);
+    auto* margins = groupBox(QStringLiteral("Marginesy strony [mm]"), "GroupBoxMarginesy", page);
     auto* grid = new QGridLayout(margins);
     numberEdit(grid, 0, QStringLiteral("Lewy"), "PageMarginLeft", false);
     numberEdit(grid, 1, QStringLiteral("Prawy"), "PageMarginRight", false);
@@ -216,7 +235,7 @@ QWidget* TFormUtawieniaAffinor::buildHeightTab() {
     auto* height = new QHBoxLayout;
     AdvComboBoxPageDopasujWysokosc = keyCombo({}, "PageDopasujWysokosc");
     AdvComboBoxPageDopasujWysokosc->setObjectName(QStringLiteral("AdvComboBoxPageDopasujWysokosc"));
-    height->addWidget(caption(QStringLiteral("Wysokość")));
+    height->addWidget(caption(QStringLiteral("Wysokość"), AdvComboBoxPageDopasujWysokosc));
     height->addWidget(AdvComboBoxPageDopasujWysokosc, 1);
     layout->addLayout(height);
     LabelBrakZlecenia = new QLabel(QStringLiteral("Przy tej opcji brak możliwości zlecenia wydruku na ploterze"), page);
@@ -230,6 +249,7 @@ QWidget* TFormUtawieniaAffinor::buildHeightTab() {
 
 QWidget* TFormUtawieniaAffinor::buildDataTab() {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetZakresDanych"));
     auto* layout = new QGridLayout(page);
     auto* person = new QGroupBox(QStringLiteral(" Dane osoby "), page);
     person->setObjectName(QStringLiteral("GroupBoxDaneOsoby"));
@@ -262,15 +282,15 @@ QWidget* TFormUtawieniaAffinor::buildDataTab() {
     unionGrid->addWidget(keyCheckBox(QStringLiteral("Pokaż tylko rok zwarcia i zakończenia"), "PokazZwTylkoRok"));
     unionGrid->addWidget(keyCheckBox(QStringLiteral("Pokaż dane zakończenia związku"), "PokazZwZakonczenie"));
     auto* highlight = new QHBoxLayout;
-    highlight->addWidget(caption(QStringLiteral("Wyróżnij")));
-    highlight->addWidget(keyCombo({QStringLiteral("bez wyróżnienia"), QStringLiteral("probant"),
-                                   QStringLiteral("probant i rodzeństwo")},
-                                  "WyroznijZakres"),
-                         1);
+    QComboBox* highlighted = keyCombo(
+        {QStringLiteral("bez wyróżnienia"), QStringLiteral("probant"), QStringLiteral("probant i rodzeństwo")},
+        "WyroznijZakres");
+    highlight->addWidget(caption(QStringLiteral("Wyróżnij"), highlighted));
+    highlight->addWidget(highlighted, 1);
     unionGrid->addLayout(highlight);
     unionGrid->addStretch();
 
-    auto* preview = new QGroupBox(QStringLiteral(" Podgląd "), page);
+    auto* preview = groupBox(QStringLiteral(" Podgląd "), "GroupBoxPodglad", page);
     auto* previewLayout = new QVBoxLayout(preview);
     HTMLStaticTextPodglad = new QLabel(preview);
     HTMLStaticTextPodglad->setObjectName(QStringLiteral("HTMLStaticTextPodglad"));
@@ -285,6 +305,7 @@ QWidget* TFormUtawieniaAffinor::buildDataTab() {
 
 QWidget* TFormUtawieniaAffinor::buildFramesTab() {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetSposobWyswietlania"));
     auto* grid = new QGridLayout(page);
     RamkiFontName = fontEdit(grid, 0, QStringLiteral("Czcionka"), "RamkiFontName", 100003, "RamkiFontColor");
     RamkiFontNameBoldOnlyFirstLinex =
@@ -310,9 +331,9 @@ QWidget* TFormUtawieniaAffinor::buildFramesTab() {
             levels << QStringLiteral("%1 %").arg(p);
         QComboBox* transparency = keyCombo(levels, (prefix + QStringLiteral("FillTransparent")).toLatin1().constData());
         transparency->hide();
-        auto* border = caption(QStringLiteral("Krawędź"));
+        auto* border = new QLabel(QStringLiteral("Krawędź"));
         border->setObjectName(QStringLiteral("LabelKrawedz") + QLatin1String(letter));
-        line->addWidget(caption(QStringLiteral("Wypełnienie")));
+        line->addWidget(caption(QStringLiteral("Wypełnienie"), style));
         line->addWidget(style);
         line->addWidget(transparency);
         line->addWidget(colourPanel((prefix + QStringLiteral("FillColor1")).toLatin1().constData()));
@@ -324,20 +345,23 @@ QWidget* TFormUtawieniaAffinor::buildFramesTab() {
         connect(style, &QComboBox::currentIndexChanged, this, &TFormUtawieniaAffinor::RamkaKFillStyleChange);
         connect(transparency, &QComboBox::currentIndexChanged, this, &TFormUtawieniaAffinor::RamkaKFillStyleChange);
     }
-    grid->addWidget(caption(QStringLiteral("Wyrównanie danych osób w ramce w poziomie")), row, 0);
-    grid->addWidget(keyCombo({QStringLiteral("do lewej"), QStringLiteral("centralnie"), QStringLiteral("do prawej")},
-                             "RamkiOsobAlignmentH"),
-                    row++, 1);
-    grid->addWidget(caption(QStringLiteral("Wyrównanie danych osób w ramce w pionie")), row, 0);
-    grid->addWidget(keyCombo({QStringLiteral("góra"), QStringLiteral("centralnie")}, "RamkiOsobAlignmentV"), row++, 1);
-    grid->addWidget(caption(QStringLiteral("Kolor ramki wyróżnionych osób")), row, 0);
-    grid->addWidget(colourPanel("RamkaSelectPersonColor"), row++, 1);
+    QComboBox* horizontal = keyCombo(
+        {QStringLiteral("do lewej"), QStringLiteral("centralnie"), QStringLiteral("do prawej")}, "RamkiOsobAlignmentH");
+    grid->addWidget(caption(QStringLiteral("Wyrównanie danych osób w ramce w poziomie"), horizontal), row, 0);
+    grid->addWidget(horizontal, row++, 1);
+    QComboBox* vertical = keyCombo({QStringLiteral("góra"), QStringLiteral("centralnie")}, "RamkiOsobAlignmentV");
+    grid->addWidget(caption(QStringLiteral("Wyrównanie danych osób w ramce w pionie"), vertical), row, 0);
+    grid->addWidget(vertical, row++, 1);
+    TColourPanel* selected = colourPanel("RamkaSelectPersonColor");
+    grid->addWidget(caption(QStringLiteral("Kolor ramki wyróżnionych osób"), selected), row, 0);
+    grid->addWidget(selected, row++, 1);
     grid->setRowStretch(row, 1);
     return page;
 }
 
 QWidget* TFormUtawieniaAffinor::buildPhotosTab() {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetZdjecia"));
     auto* grid = new QGridLayout(page);
     const auto radio = [this](const QString& text, const char* key, QWidget* parent) {
         auto* r = new QRadioButton(text, parent);
@@ -346,38 +370,41 @@ QWidget* TFormUtawieniaAffinor::buildPhotosTab() {
         return r;
     };
 
-    auto* place = new QGroupBox(QStringLiteral("Zdjęcie"), page);
+    auto* place = groupBox(QStringLiteral("Zdjęcie"), "GroupBoxZdjecie", page);
     auto* placeGrid = new QGridLayout(place);
     ZdjecieZLewej = radio(QStringLiteral("Z lewej strony"), "ZdjecieZLewej", place);
     ZdjecieTop = radio(QStringLiteral("Na górze nad danymi"), "ZdjecieTop", place);
     placeGrid->addWidget(ZdjecieZLewej, 0, 0, 1, 2);
     numberEdit(placeGrid, 1, QStringLiteral("Szerokość"), "SzerokoscPicture", false);
-    placeGrid->addWidget(caption(QStringLiteral("Wyrównanie")), 2, 0);
-    placeGrid->addWidget(keyCombo({QStringLiteral("góra"), QStringLiteral("środek")}, "PictureAligmentTopCenter"), 2, 1);
+    QComboBox* pictureAlignment =
+        keyCombo({QStringLiteral("góra"), QStringLiteral("środek")}, "PictureAligmentTopCenter");
+    placeGrid->addWidget(caption(QStringLiteral("Wyrównanie"), pictureAlignment), 2, 0);
+    placeGrid->addWidget(pictureAlignment, 2, 1);
     placeGrid->addWidget(ZdjecieTop, 3, 0, 1, 2);
     numberEdit(placeGrid, 4, QStringLiteral("Wysokość"), "WysokoscPicture", false);
     connect(ZdjecieZLewej, &QRadioButton::toggled, this, &TFormUtawieniaAffinor::ZdjecieTopClick);
 
-    auto* photos = new QGroupBox(QStringLiteral("Zdjęcia osób"), page);
+    auto* photos = groupBox(QStringLiteral("Zdjęcia osób"), "GroupBoxZdjeciaOsob", page);
     auto* photosLayout = new QVBoxLayout(photos);
     photosLayout->addWidget(radio(QStringLiteral("Bez zdjęć"), "PokazPictureNie", photos));
     photosLayout->addWidget(radio(QStringLiteral("Tylko zdjęcie profilowe [domyślne]"), "PokazPictureTak", photos));
     photosLayout->addWidget(radio(QStringLiteral("Zdjęcie domyślne lub awatar płci"), "PokazPictureTakAvatar", photos));
     photosLayout->addWidget(radio(QStringLiteral("Tylko awatar płci"), "PokazPictureTylkoAvatar", photos));
     auto* frameStyle = new QHBoxLayout;
-    frameStyle->addWidget(caption(QStringLiteral("Styl ramki")));
-    frameStyle->addWidget(keyCombo({QStringLiteral("brak ramki"), QStringLiteral("ramka kwadratowa"),
-                                    QStringLiteral("ramka owalna")},
-                                   "PictureStyle"));
+    QComboBox* pictureStyle = keyCombo(
+        {QStringLiteral("brak ramki"), QStringLiteral("ramka kwadratowa"), QStringLiteral("ramka owalna")},
+        "PictureStyle");
+    frameStyle->addWidget(caption(QStringLiteral("Styl ramki"), pictureStyle));
+    frameStyle->addWidget(pictureStyle);
     photosLayout->addLayout(frameStyle);
 
-    auto* lines = new QGroupBox(QStringLiteral("Linie"), page);
+    auto* lines = groupBox(QStringLiteral("Linie"), "GroupBoxLinie", page);
     auto* linesGrid = new QGridLayout(lines);
     linesGrid->addWidget(radio(QStringLiteral("Linie proste"), "LinieProste", lines), 0, 0);
     linesGrid->addWidget(radio(QStringLiteral("Linie krzywe"), "LinieKrzywe", lines), 0, 1);
     numberEdit(linesGrid, 1, QStringLiteral("Grubość linii"), "LiniaGrubosc", true);
 
-    auto* spacing = new QGroupBox(QStringLiteral("Odstępy i ramki"), page);
+    auto* spacing = groupBox(QStringLiteral("Odstępy i ramki"), "GroupBoxOdstepy", page);
     auto* spacingGrid = new QGridLayout(spacing);
     numberEdit(spacingGrid, 0, QStringLiteral("pomiędzy pokoleniami"), "OdstepPokolenia", false);
     numberEdit(spacingGrid, 1, QStringLiteral("pomiędzy osobami"), "OdstepOsoby", false);

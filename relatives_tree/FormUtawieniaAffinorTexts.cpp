@@ -12,6 +12,7 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/WindowCaptions.h"
 #include "database/ChartLabels.h"
 #include "projects/FormSelectFont.h"
 #include "relatives_tree/ColourPanel.h"
@@ -81,20 +82,24 @@ void TFormUtawieniaAffinor::buildPlaceholderMenu() {
     PopupMenuStronaGlowna = new QMenu(this);
     PopupMenuStronaGlowna->setObjectName(QStringLiteral("PopupMenuStronaGlowna"));
     QMenu* fields = PopupMenuStronaGlowna->addMenu(QStringLiteral("Wstaw pole"));
+    fields->menuAction()->setObjectName(MenuItemName(fields->title()));
     for (const auto& [text, tag] : kPlaceholderItems) {
         if (!text) {
             fields->addSeparator();
             continue;
         }
         QAction* action = fields->addAction(QString::fromUtf8(text));
+        action->setObjectName(MenuItemName(action->text()));
         action->setData(tag);
         connect(action, &QAction::triggered, this, [this, tag] { Autor1Click(tag); });
         if (tag == kPlaceholderAll)
             ActionWszystkiePola = action;
     }
     QAction* defaults = PopupMenuStronaGlowna->addAction(QStringLiteral("Wstaw wartość domyślną"));
+    defaults->setObjectName(MenuItemName(defaults->text()));
     connect(defaults, &QAction::triggered, this, &TFormUtawieniaAffinor::Wstawwartodomyln1Click);
     QAction* clear = PopupMenuStronaGlowna->addAction(QStringLiteral("Usuń aktualną wartość"));
+    clear->setObjectName(MenuItemName(clear->text()));
     clear->setData(int(kPlaceholderClear));
     connect(clear, &QAction::triggered, this, [this] { Autor1Click(kPlaceholderClear); });
 }

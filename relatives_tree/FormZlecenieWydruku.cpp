@@ -107,8 +107,10 @@ void TFormZlecenieWydruku::buildWindow() {
     };
     int row = 1;
     for (const auto& [label, texts] : lines) {
-        grid->addWidget(new QLabel(QString::fromUtf8(texts.second), AdvGroupBox1), row, 0);
         *label = valueLabel(AdvGroupBox1, QString::fromLatin1(texts.first));
+        auto* caption = new QLabel(QString::fromUtf8(texts.second), AdvGroupBox1);
+        caption->setBuddy(*label);
+        grid->addWidget(caption, row, 0);
         grid->addWidget(*label, row++, 1);
     }
     QFont bold = LabelKosztCalosc->font();
@@ -180,6 +182,7 @@ QCheckBox* TFormZlecenieWydruku::addConsent(QWidget* parent, const QString& name
     box->setObjectName(name);
     auto* caption = new QLabel(html, parent);
     caption->setObjectName(name + QStringLiteral("Caption"));
+    caption->setBuddy(box);  // the box's own caption, which may hold links
     caption->setTextFormat(Qt::RichText);
     caption->setWordWrap(true);
     connect(caption, &QLabel::linkActivated, this, &TFormZlecenieWydruku::openLink);

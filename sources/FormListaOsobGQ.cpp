@@ -107,9 +107,11 @@ void TFormListaOsobGQ::buildWindow() {
     AdvGroupBox9 = new QGroupBox(QStringLiteral("  Domyślny plik z danymi genealogicznymi "), this);
     AdvGroupBox9->setObjectName(QStringLiteral("AdvGroupBox9"));
     auto* fileRow = new QHBoxLayout(AdvGroupBox9);
-    fileRow->addWidget(new QLabel(QStringLiteral("Format VK"), AdvGroupBox9));
+    auto* fileLabel = new QLabel(QStringLiteral("Format VK"), AdvGroupBox9);
+    fileRow->addWidget(fileLabel);
     AdvEditPlikDane = new QLineEdit(AdvGroupBox9);
     AdvEditPlikDane->setObjectName(QStringLiteral("AdvEditPlikDane"));
+    fileLabel->setBuddy(AdvEditPlikDane);
     AdvEditPlikDane->setToolTip(QStringLiteral("Źródło danych genealogicznych (*.vk, *.vk8)  "));
     AdvEditPlikDane->setReadOnly(true);
     fileRow->addWidget(AdvEditPlikDane, 1);
@@ -120,11 +122,13 @@ void TFormListaOsobGQ::buildWindow() {
     AdvGroupBox1 = new QGroupBox(QStringLiteral("  Pokaż tylko osoby spełniające kryteria  "), this);
     AdvGroupBox1->setObjectName(QStringLiteral("AdvGroupBox1"));
     auto* filterLayout = new QVBoxLayout(AdvGroupBox1);
-    filterLayout->addWidget(
-        new QLabel(QStringLiteral("Imię, Nazwisko, Rodowe, Daty (tylko rok), Identyfikator"), AdvGroupBox1));
+    auto* searchLabel =
+        new QLabel(QStringLiteral("Imię, Nazwisko, Rodowe, Daty (tylko rok), Identyfikator"), AdvGroupBox1);
+    filterLayout->addWidget(searchLabel);
     auto* searchRow = new QHBoxLayout;
     EditSzukaj = new QLineEdit(AdvGroupBox1);
     EditSzukaj->setObjectName(QStringLiteral("EditSzukaj"));
+    searchLabel->setBuddy(EditSzukaj);
     searchRow->addWidget(EditSzukaj, 1);
     AdvGlowButtonZnajdz = makeButton(QStringLiteral("Znajdź (F2)"), "AdvGlowButtonZnajdz", AdvGroupBox1);
     AdvGlowButtonWyczysc = makeButton(QStringLiteral("Wyczyść (F10)"), "AdvGlowButtonWyczysc", AdvGroupBox1);
