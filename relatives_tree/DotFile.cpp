@@ -11,6 +11,7 @@
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "platform/TextCodec.h"
+#include "relatives_tree/ChartFonts.h"
 #include "relatives_tree/DotFormat.h"
 #include "relatives_tree/TreeTextMeasurer.h"
 #include "relatives_tree/VKDrzewo.h"
@@ -39,7 +40,9 @@ void VKDrzewo::readNodeSettings() {
     NodeSettings n;
     QString spec;
     s.GetTextTo(spec, QStringLiteral("RamkiFontName"), QStringLiteral("Arial, 10pt"));
-    ParseFontSpec(n.Czcionka, spec, s.GetInt(QStringLiteral("RamkiFontColor"), 0), QStringLiteral("Tahoma"), 12);
+    // The font the chart draws the labels with, so the boxes are measured
+    // for the text that fills them.
+    n.Czcionka = ParseChartFont(spec, s.GetInt(QStringLiteral("RamkiFontColor"), 0));
     n.DzieciWJednejLinii = s.GetBool(QStringLiteral("ChildSameRank"), true);
     n.PogrubionaPierwsza = s.GetBool(QStringLiteral("RamkiFontNameBoldOnlyFirstLinex"), false);
     n.Grupuj = s.GetBool(QStringLiteral("GrupujFamily"), true);

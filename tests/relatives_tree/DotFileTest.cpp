@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <clocale>
+#include <set>
 
 #include "TestSupport.h"
 #include "TreeTestSupport.h"
@@ -208,6 +209,28 @@ TEST(DotFile, EmptyFamilyLabelMeasuresAsOneLineWithTheRealFonts) {
     const auto person = nodeSize(t.Graph(), "1");
     EXPECT_GT(person.second, 5 * 10.0 / 72);
     EXPECT_LT(person.second, 5 * 10.0 / 72 * 1.6);
+}
+
+// The boxes are measured in the font the chart draws them with: a size
+// piece that reads as 0 ("pt" alone) is drawn at the fallback 12 points, so
+// it is measured at 12 points too, not at whatever size came before.
+TEST(DotFile, ASizeOfZeroIsMeasuredAtTheFallbackSizeTheChartDraws) {
+    struct SizeRecorder : FakeMeasurer {
+        void MeasureText(int style, double size, const QString& text, const QString& font, double& width,
+                         double& height) override {
+            sizes.insert(size);
+            FakeMeasurer::MeasureText(style, size, text, font, width, height);
+        }
+        std::set<double> sizes;
+    };
+    TreeDatabase d;
+    buildSmallFamily(d);
+    TreeUnderTest t(1, 3);
+    auto recorder = std::make_shared<SizeRecorder>();
+    t.tree.SetTextMeasurer(recorder);
+    t.SetKey("RamkiFontName", "Arial, pt");
+    ASSERT_TRUE(t.WriteGraph());
+    EXPECT_EQ(recorder->sizes, (std::set<double>{12}));
 }
 
 TEST(DotFile, AFileThatCannotBeWrittenFailsThePass) {
