@@ -16,6 +16,11 @@ bool startsWithUtf16(const QByteArray& b) {
            (c0 == '<' && c1 == 0);
 }
 
+const QRegularExpression& encodingAttribute() {
+    static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    return re;
+}
+
 // The encoding named in the XML declaration, "" when none.
 QByteArray declaredEncoding(const QByteArray& b) {
     if (!b.startsWith("<?xml"))
@@ -23,9 +28,21 @@ QByteArray declaredEncoding(const QByteArray& b) {
     const qsizetype end = b.indexOf("?>");
     if (end < 0 || end > 1024)
         return QByteArray();
-    static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-    const QRegularExpressionMatch m = re.match(QString::fromLatin1(b.left(end)));
+    const QRegularExpressionMatch m = encodingAttribute().match(QString::fromLatin1(b.left(end)));
     return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
+}
+
+// Converted text as UTF-8 bytes whose declaration says so: the parser itself
+// acts on some declared encodings (ISO-8859-1) and would decode the bytes a
+// second time.
+QByteArray declaredUtf8(QString text) {
+    if (text.startsWith(QLatin1String("<?xml"))) {
+        const qsizetype end = text.indexOf(QLatin1String("?>"));
+        if (end > 0)
+            if (const QRegularExpressionMatch m = encodingAttribute().match(QStringView(text).left(end)); m.hasMatch())
+                text.replace(m.capturedStart(1), m.capturedLength(1), QStringLiteral("UTF-8"));
+    }
+    return text.toUtf8();
 }
 
 }  // namespace
@@ -38,7 +55,7 @@ QByteArray XmlBytesForParser(const QByteArray& fileBytes) {
         return fileBytes;
     if (encoding.isEmpty())
         return Platform::IsValidUtf8(fileBytes) ? fileBytes : Platform::DecodeCp1250(fileBytes).toUtf8();
-    return Platform::DecodeCodePage(fileBytes, encoding.constData()).toUtf8();
+    return declaredUtf8(Platform::DecodeCodePage(fileBytes, encoding.constData()));
 }
 
 int Utf8NameTable::Insert(const Utf8Key& key, int value) {

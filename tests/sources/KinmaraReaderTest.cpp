@@ -178,6 +178,14 @@ TEST_F(KinmaraReader, OlderRootAndForeignEncodings) {
     ASSERT_TRUE(model.Open(writeFile(dir, "bez.vk8", undeclared), true, QString()));
     EXPECT_EQ(model.FindPerson(1)->Nazwisko, "Żółć");
 
+    // Latin-1 is a declaration the parser acts on itself: the letters must
+    // not be decoded twice.
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<BazaVK8><Osoby>"
+                              "<Osoba ID=\"1\" Nazwisko=\"M\xFCller\" ImiePierwsze=\"J\xF6rg\"/></Osoby></BazaVK8>";
+    ASSERT_TRUE(model.Open(writeFile(dir, "latin1.vk8", latin1), true, QString())) << model.TekstBledu.toStdString();
+    EXPECT_EQ(model.FindPerson(1)->Nazwisko, "Müller");
+    EXPECT_EQ(model.FindPerson(1)->Imie, "Jörg");
+
     const QString utf16 = writeFile(dir, "utf16.vk8",
                                     Platform::EncodeText(QString::fromUtf8(database(persons)).replace(
                                                              "UTF-8", "UTF-16"),
