@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/LocalHttpServer.h"
 #include "core/OnlineHelpers.h"
@@ -277,6 +278,42 @@ TEST(OnlineHelpers, DownloadAndUnzip) {
 
     EXPECT_FALSE(DownloadAndUnzip(server.Url("/empty.zip"), dir.path() + "/e"));
     EXPECT_FALSE(DownloadAndUnzip(server.Url("/bad.zip"), dir.path() + "/b"));
+}
+
+// No caller may read an earlier request's outcome as the answer to this one.
+TEST(OnlineHelpers, EveryOperationForgetsTheLastReply) {
+    QTemporaryDir dir;
+    QFile existing(dir.path() + "/a.jpg");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("x");
+    existing.close();
+    quint16 closedPort;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        closedPort = probe.serverPort();
+    }
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/p.zip").arg(closedPort);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } operations[] = {
+        {"GenerateUuidText", [] { GenerateUuidText(); }},
+        {"FileSha256Hex", [&] { FileSha256Hex(existing.fileName()); }},
+        {"FilesEqualBySha256", [&] { FilesEqualBySha256(existing.fileName(), existing.fileName()); }},
+        {"DownloadAndUnzip", [&] { DownloadAndUnzip(nowhere, dir.path() + "/out"); }},
+        {"DownloadToFile", [&] { DownloadToFile(nowhere, dir.path() + "/b.jpg", true); }},
+    };
+    for (const auto& op : operations) {
+        setStaleReply();
+        op.run();
+        EXPECT_EQ(LastReplyStatus, "") << op.name;
+        EXPECT_EQ(LastReplyMessage, "") << op.name;
+    }
+    // A file already there is no download: nothing is asked, nothing forgotten.
+    setStaleReply();
+    EXPECT_TRUE(DownloadToFile(nowhere, existing.fileName(), true));
+    EXPECT_EQ(LastReplyStatus, "OLD");
 }
 
 TEST(ZipUnpack, NothingIsWrittenOutsideTheTargetFolder) {
