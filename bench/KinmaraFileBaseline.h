@@ -7,8 +7,12 @@
 // memory kept by the process). Cold figures come from one iteration of one
 // benchmark in a fresh process, e.g.
 //   bench_kinmara_open --benchmark_filter='^BM_KinmaraOpen$' --benchmark_min_time=0
+// The counter peak_RSS_MB is the process's peak so far: run one benchmark per
+// process (as above) to read each one's own.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
+
 #include <pugixml.hpp>
 
 #include <QDir>
@@ -45,6 +49,13 @@ inline const QString& DatabaseFile() {
     return path;
 }
 
+// The peak resident memory of the process so far, in megabytes.
+inline double PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 // The parser's own share: reading the file and parsing it in place, as the
 // readers do (default options, encoding detected), the fastest way
 // pugixml offers.
@@ -59,6 +70,7 @@ inline void PugixmlParseOnly(benchmark::State& state) {
             doc.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto));
     }
     state.counters["bytes"] = double(QFile(fileName).size());
+    state.counters["peak_RSS_MB"] = PeakMemoryMb();
 }
 
 }  // namespace KinmaraBench

@@ -26,6 +26,7 @@ void BM_KinmaraOpen(benchmark::State& state) {
     }
     state.counters["persons"] = persons;
     state.counters["families"] = families;
+    state.counters["peak_RSS_MB"] = KinmaraBench::PeakMemoryMb();
 }
 BENCHMARK(BM_KinmaraOpen)->Unit(benchmark::kMillisecond);
 
