@@ -154,6 +154,20 @@ TEST(ChartStatistics, CountsAndOldestAndYoungest) {
         EXPECT_EQ(v.LiczbaOsobZ, 1);
     }
 
+    // A birth date marked not ascertainable ("#NN#") says nothing about age:
+    // the person met first with it is not taken for the oldest.
+    TDaneOsoby* unknown = d.Person(5, 0);
+    unknown->DataUr.FromStorageText("#NN#");
+    ASSERT_FALSE(unknown->DataUr.IsEmpty());
+    TWidok marked;
+    marked.Ustawienia.Tryb = 5;
+    for (const int id : {5, 1, 2})
+        marked.Drzewo.AddPersonItem(*d.db.FindPersonById(id));
+    marked.ComputeStatistics();
+    EXPECT_EQ(marked.Statystyka.IdNajstarszejOsoby, 2);
+    EXPECT_EQ(marked.Statystyka.IdNajmlodszejOsoby, 1);
+    EXPECT_EQ(marked.Statystyka.NajwczesniejszyRokUrodzenia, 1850);
+
     TWidok empty;
     empty.ComputeStatistics();
     EXPECT_EQ(empty.LiczbaOsob, 0);
