@@ -7,7 +7,6 @@
 
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
-#include "platform/MessageService.h"
 #include "relatives_tree/VKDrzewo.h"
 
 namespace {
@@ -64,8 +63,10 @@ double VKDrzewo::BuildFamilyLines() {
         const VKDrzewoItem* end = FindItem(relation.NazwaKonca);
         if (!start || !end)
             continue;
+        // A relation running upwards is routed like the others; the summary
+        // of the run counts it, with no box for each one.
         if (end->Y < start->Y)
-            Msg::ShowMessage(QStringLiteral("itemEnd->Y<itemStart->Y"));
+            ++s.LiczbaRelacjiWGore;
         const int key = levelKey(start->Y + (end->Y - start->Y) * 0.5);
         if (start->IsFamily()) {
             const VKDrzewoPoint a = GetConnectionPoint(*start, true, 1, 1);

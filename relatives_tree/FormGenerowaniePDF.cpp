@@ -276,7 +276,7 @@ void TFormGenerowaniePDF::showSummary() {
     AdvEditLiczbaZyjacychZmarlych->setText(QString::number(s.LiczbaZyjacych) + " / " +
                                            QString::number(s.LiczbaOsob - s.LiczbaZyjacych));
     AdvEditMinimalnyRokUrodzenia->setText(s.MinimalnyRok);
-    LabelLiczbaPrzejscPomiedzyPokoleniami->setText(QString::number(s.LiczbaPrzejsc));
+    LabelLiczbaPrzejscPomiedzyPokoleniami->setText(TransitionCountText(s.LiczbaPrzejsc, s.LiczbaRelacjiWGore));
     AdvEditTypDrzewa->setText(s.TypDrzewa);
     AdvEditLiczbaPokolen->setText(QString::number(s.LiczbaPokolen));
     LabelNazwaPlikuPDF->setText(s.NazwaPlikuPdf);

@@ -90,6 +90,23 @@ TreeRollChoice ChooseTreeRoll(int fitMode, int chartHeight) {
     return choice;
 }
 
+void AddRollMargins(VKDrzewoSettings& settings, int sparePoints) {
+    const double half = pointsToCentimetres(sparePoints * 0.5);
+    for (const QString key : {QStringLiteral("PageMarginTop"), QStringLiteral("PageMarginBottom")}) {
+        const double margin = settings.GetNumber(key, 2.0, 100) + half;
+        if (!HasProjectAttribute(settings.Atrybuty, key))
+            settings.Atrybuty.push_back({key, QStringLiteral("0")});
+        settings.SetNumber(key, margin, 100);
+    }
+}
+
+QString TransitionCountText(int outsideTracks, int upward) {
+    QString text = QString::number(outsideTracks);
+    if (upward > 0)
+        text += QStringLiteral(" (linie w górę: %1)").arg(upward);
+    return text;
+}
+
 TreePrintSize ComputeTreePrintSize(int rollMm, int widthPoints, int heightPoints) {
     TreePrintSize size;
     if (rollMm > 0 && heightPoints > 0)
@@ -206,6 +223,7 @@ bool TreeGeneration::Generate() {
     Summary.LiczbaZyjacych = st.LiczbaZyjacych;
     Summary.MinimalnyRok = st.HasEarliestYear() ? QString::number(st.NajwczesniejszyRokUrodzenia) : "?";
     Summary.LiczbaPrzejsc = s.LiczbaLiniiPozaTorami;
+    Summary.LiczbaRelacjiWGore = s.LiczbaRelacjiWGore;
     Summary.TypDrzewa = TreeTypeName(project.TypDrzewa);
     Summary.LiczbaPokolen = s.PoziomyOsob.GetLevelCount();
     Summary.NazwaPlikuPdf = Platform::ExtractFileName(output);
@@ -285,13 +303,7 @@ void TreeGeneration::fitToRoll(TWidok& view) {
         // The spare height of the roll goes half to the top margin, half to
         // the bottom one; the chart is then printed at its own size. A
         // project without the margin keys still gets them.
-        const double half = pointsToCentimetres((choice.RollPoints - view.WysokoscWykresu) * 0.5);
-        for (const QString key : {QStringLiteral("PageMarginTop"), QStringLiteral("PageMarginBottom")}) {
-            const double margin = s.GetNumber(key, 2.0, 100) + half;
-            if (!HasProjectAttribute(s.Atrybuty, key))
-                s.Atrybuty.push_back({key, QStringLiteral("0")});
-            s.SetNumber(key, margin, 100);
-        }
+        AddRollMargins(s, choice.RollPoints - view.WysokoscWykresu);
         PrepareLayout(view);
         Summary.Rolka = 0;
     }

@@ -6,6 +6,7 @@
 class GF_WachlarzProjekt;
 class QWidget;
 class TWidok;
+class VKDrzewoSettings;
 class VK_Osoba;
 
 // The generation run of a relatives tree: the project's data source loaded
@@ -33,6 +34,11 @@ struct TreeRollChoice {
 };
 TreeRollChoice ChooseTreeRoll(int fitMode, int chartHeight);
 
+// A chart that fits its roll: half the roll's spare height (points) is
+// added to the top margin and half to the bottom one, in the tree's key
+// list; a list without the margin keys gets them, so the fit always holds.
+void AddRollMargins(VKDrzewoSettings& settings, int sparePoints);
+
 // The print of a chart of width × height points: at its own size (roll 0)
 // or reduced so that its height is the roll's width.
 struct TreePrintSize {
@@ -44,6 +50,10 @@ struct TreePrintSize {
     QString PageName;     // "onepage" or "Ploter_<mm>"
 };
 TreePrintSize ComputeTreePrintSize(int rollMm, int widthPoints, int heightPoints);
+
+// "Liczba przejść między pokoleniami": the family lines the routing left
+// out, followed by the relations that run upwards when there are any.
+QString TransitionCountText(int outsideTracks, int upward);
 
 // Every occurrence of the placeholder, whatever its letter case.
 QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& value);
@@ -68,6 +78,7 @@ struct TreeRunSummary {
     int LiczbaZyjacych = 0;
     QString MinimalnyRok = QStringLiteral("?");
     int LiczbaPrzejsc = 0;     // family lines the routing left out
+    int LiczbaRelacjiWGore = 0;  // relations running upwards on the chart
     QString TypDrzewa;
     int LiczbaPokolen = 0;
     QString NazwaPlikuPdf;

@@ -121,4 +121,5 @@ void VKDrzewoSettings::ResetBuildState() {
     PoziomyOsob.Clear();
     Komunikat.clear();
     LiczbaLiniiPozaTorami = 0;
+    LiczbaRelacjiWGore = 0;
 }

@@ -78,6 +78,7 @@ public:
     // --- Build state
     bool Przerwane = false;             // the user stopped the generation
     int LiczbaLiniiPozaTorami = 0;      // person-to-family lines the routing left out
+    int LiczbaRelacjiWGore = 0;         // relations whose head box lies above their tail box
     VKIdList WyroznioneOsoby;           // persons drawn with the highlight frame
     VKDrzewoFamilyLines LinieRodzin;    // routing table of the family lines
     VKDrzewoFamilyLines PoziomyOsob;    // generation levels of the person boxes

@@ -276,3 +276,27 @@ TEST_F(SettingsWindow, OwnAndSystemDefaults) {
     settings->Ponowniewczytajdanezplikudanych1Click();
     EXPECT_TRUE(DM.LastLoadedFile.isEmpty());
 }
+
+TEST_F(SettingsWindow, CommandLineRequestOpensTheWindowWithTheProbantChosen) {
+    manager->CommandLine = {"NEWPROJECT", "VK", Sample("vk8"), "10"};
+    int shownProbant = -2;
+    QString probantText, name, dataFile;
+    UiScript script;
+    script.Then([&] { return settings->isVisible(); },
+                [&] {
+                    shownProbant = settings->ProbantId;
+                    probantText = settings->AdvEditProbant->text();
+                    name = settings->AdvEditNazwaProjektu->text();
+                    dataFile = settings->AdvEditPlikVK->text();
+                    settings->AdvGlowButtonAnuluj->click();
+                });
+    script.Start();
+    manager->TimerAutoCreateProjectTimer();
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(shownProbant, 10);
+    EXPECT_EQ(probantText, "Tadeusz Marian Nowak");
+    EXPECT_TRUE(name.endsWith(" ID 10")) << name.toStdString();
+    EXPECT_EQ(dataFile, Sample("vk8"));
+    EXPECT_FALSE(Projekt().ZLiniiPolecen);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join("|").toStdString();
+}

@@ -97,3 +97,56 @@ TEST(TreeGenerationLogic, OldestAndYoungestSkipUnknownBirthDates) {
     EXPECT_TRUE(TreePersonText(2).startsWith("Osoba2 Maria Nowak"));
     EXPECT_EQ(TreePersonText(99), "");
 }
+
+TEST(TreeGenerationLogic, RollMarginsAreStoredEvenWithoutTheKeys) {
+    // A chart 500 points high on the 420 mm roll (1190 points): 345 points,
+    // 12.17 cm, go to the top and to the bottom margin.
+    const struct {
+        XJ_AtrList keys;
+        const char* top;
+        const char* bottom;
+    } cases[] = {
+        {{}, "1417", "1417"},
+        {{{"PageMarginTop", "500"}}, "1717", "1417"},
+        {{{"PageMarginBottom", "200"}, {"PageMarginTop", "200"}}, "1417", "1417"},
+    };
+    for (const auto& c : cases) {
+        VKDrzewoSettings settings;
+        settings.Atrybuty = c.keys;
+        AddRollMargins(settings, 1190 - 500);
+        ASSERT_NE(settings.FindKey("PageMarginTop"), nullptr);
+        ASSERT_NE(settings.FindKey("PageMarginBottom"), nullptr);
+        EXPECT_EQ(settings.FindKey("PageMarginTop")->Wartosc, c.top);
+        EXPECT_EQ(settings.FindKey("PageMarginBottom")->Wartosc, c.bottom);
+        EXPECT_DOUBLE_EQ(settings.GetNumber("PageMarginTop", 2.0, 100), QString(c.top).toDouble() / 100);
+    }
+}
+
+TEST(TreeGenerationLogic, UpwardRelationsAreCountedWithoutABox) {
+    ScriptedAnswers answers;
+    TreeDatabase d;
+    d.Person(1);
+    d.Family(10, 1, -1, {});
+    VKDrzewo tree;
+    // The family box stands above the person whose line leads down to it.
+    VKDrzewoItem& person = tree.AddPersonItem(*d.db.FindPersonById(1));
+    person.X = 0;
+    person.Y = person.BazoweY = 2;
+    person.Szerokosc = 1;
+    person.Wysokosc = 0.5;
+    VKDrzewoItem& family = tree.AddFamilyItem(*d.db.FindFamilyById(10));
+    family.X = 0;
+    family.Y = family.BazoweY = 0.5;
+    family.Szerokosc = 0.5;
+    family.Wysokosc = 0.2;
+    tree.AddRelation("1", "f_10");
+    tree.AddRelation("f_10", "1");
+    tree.BuildFamilyLines();
+    EXPECT_TRUE(answers.Requests().empty()) << answers.Texts().join("|").toStdString();
+    EXPECT_EQ(tree.Ustawienia.LiczbaRelacjiWGore, 1);
+    tree.Ustawienia.ResetBuildState();
+    EXPECT_EQ(tree.Ustawienia.LiczbaRelacjiWGore, 0);
+
+    EXPECT_EQ(TransitionCountText(3, 0), "3");
+    EXPECT_EQ(TransitionCountText(0, 1), QStringLiteral("0 (linie w górę: 1)"));
+}

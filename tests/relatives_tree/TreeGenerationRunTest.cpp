@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "../pdf/PdfTestTools.h"
 #include "TreeWindowsFixture.h"
@@ -18,6 +22,9 @@
 #include "relatives_tree/ChartDocument.h"
 
 namespace {
+
+// The widths of the plotter rolls in points.
+constexpr double kRollPoints[] = {420 / 25.4 * 72, 610 / 25.4 * 72, 841 / 25.4 * 72, 914 / 25.4 * 72};
 
 struct RunResult {
     bool finished = false;  // the summary was shown
@@ -106,8 +113,10 @@ TEST_F(TreeGenerationRun, KinmaraAndGedcomTreesOfThreeTypes) {
     } cases[] = {
         {"vk8", 10, 0, "Drzewo Przodków", "Tadeusz"},
         {"vk8", 1, 4, "Drzewo Potomków", "Stanisław"},
-        {"ged", 12, 6, "Relavo i Powinowatych", "Krystyna"},
+        {"vk8", 10, 6, "Relavo i Powinowatych", "Tadeusz"},
+        {"ged", 12, 0, "Drzewo Przodków", "Krystyna"},
         {"ged", 5, 4, "Drzewo Potomków", "Antoni"},
+        {"ged", 12, 6, "Relavo i Powinowatych", "Krystyna"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.extension) + " " + c.typeName);
@@ -123,7 +132,13 @@ TEST_F(TreeGenerationRun, KinmaraAndGedcomTreesOfThreeTypes) {
         EXPECT_GT(r.persons.toInt(), 1);
         // The chart is fitted to a roll (a small tree fits the 420 mm one).
         EXPECT_EQ(r.scale, "100 %");
-        EXPECT_FALSE(pageSize(r.pdf).isEmpty());
+        // One page as high as a roll's width: 420, 610, 841 or 914 mm.
+        const QString size = pageSize(r.pdf);
+        const double height = size.section(" x ", 1, 1).toDouble();
+        EXPECT_GT(size.section(" x ", 0, 0).toDouble(), 0) << size.toStdString();
+        EXPECT_TRUE(std::any_of(std::begin(kRollPoints), std::end(kRollPoints),
+                                [&](double roll) { return std::abs(height - roll) < 2; }))
+            << size.toStdString();
         const QString fonts = RunTool("pdffonts", {r.pdf});
         EXPECT_TRUE(fonts.contains("yes")) << fonts.toStdString();  // embedded subsets
         EXPECT_FALSE(fonts.contains(" no  ")) << fonts.toStdString();
@@ -179,6 +194,62 @@ TEST_F(TreeGenerationRun, StoppedWhileLoadingOrDrawingLeavesNoPdf) {
     EXPECT_TRUE(pdfFiles().isEmpty());
     EXPECT_FALSE(DrawingRunActive);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    const QString publications = PublicationsFolder;
+    const QString dotPath = GraphvizDotPath;
+    const struct {
+        const char* what;
+        std::function<void()> set, reset;
+        const char* message;
+    } cases[] = {
+        {"an exception inside the run",
+         [&] {
+             generation->Przebieg.ShowStep = [](int step) {
+                 if (step == 2)
+                     throw std::runtime_error("Błąd w trakcie rysowania");
+             };
+         },
+         [&] { generation->Przebieg.ShowStep = [this](int step) { generation->ShowStep(step); }; },
+         "Błąd w trakcie rysowania"},
+        {"no dot program",
+         [&] {
+             GraphvizDotPath = empty.filePath("dot");
+             qputenv("PATH", empty.path().toLocal8Bit());
+         },
+         [&] {
+             qputenv("PATH", path);
+             GraphvizDotPath = dotPath;
+         },
+         "Nie znaleziono programu Graphviz (dot)"},
+        {"a PDF folder that cannot be made",
+         [&] {
+             QFile file(empty.filePath("plik"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             PublicationsFolder = empty.filePath("plik/PDF");
+         },
+         [&] { PublicationsFolder = publications; },
+         "Wytąpił błąd podczas zapisu drzewa do pliku: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = messages().size();
+        c.set();
+        const RunResult r = createTree(Sample("vk8"), 10, 5);
+        c.reset();
+        EXPECT_FALSE(r.finished);
+        EXPECT_FALSE(generation->isVisible());
+        EXPECT_EQ(generation->Przebieg.CurrentView, nullptr);
+        EXPECT_FALSE(DrawingRunActive);
+        EXPECT_TRUE(pdfFiles().isEmpty());
+        ASSERT_EQ(messages().size(), before + 1) << messages().join("|").toStdString();
+        EXPECT_TRUE(messages().last().contains(QString::fromUtf8(c.message))) << messages().last().toStdString();
+    }
 }
 
 TEST_F(TreeGenerationRun, PdfThatCannotBeReplacedIsReportedAndKept) {
