@@ -70,3 +70,5 @@ QString SharedDataPath(const QString& relative) { return QStringLiteral(RELAVO_S
 bool SharedDataAvailable() { return QFileInfo(QStringLiteral(RELAVO_SHARED_DATA)).isDir(); }
 
 QString SourcePath(const QString& relative) { return QStringLiteral(RELAVO_SOURCE_DIR) + "/" + relative; }
+
+QString ProgramFolderPath(const QString& relative) { return QStringLiteral(RELAVO_BUILD_DIR) + "/" + relative; }

@@ -50,3 +50,6 @@ private:
 QString SharedDataPath(const QString& relative);
 bool SharedDataAvailable();
 QString SourcePath(const QString& relative);
+// A file of the built program's folder (the build directory), such as the
+// template pictures that the build enciphers into IMG/.
+QString ProgramFolderPath(const QString& relative);

@@ -15,22 +15,34 @@ QByteArray readFile(const QString& path) {
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
-}  // namespace
 
-TEST(FileTemplates, ProgramTemplatesDecipherToTheirPictures) {
-    GF_FileTemplates store;
-    store.Folder = SourcePath("resources/program/IMG/");
-    store.Haslo = QString::fromLatin1(TemplatePassPhrase());
+// The names under which the engines ask for the program's template pictures.
+QStringList programTemplateNames() {
     QStringList names;
     for (int n = 1; n <= 3; ++n)
         names << QString("Lines/line_%1").arg(n);
     for (int n = 1; n <= 7; ++n)
         names << QString("Ornaments/ornament_%1").arg(n);
-    for (const QString& name : names) {
-        const GF_FileTemplate* entry = store.Get(name + ".shp", true);
-        ASSERT_NE(entry, nullptr);
+    return names;
+}
+
+}  // namespace
+
+// The build enciphers the drawn pictures into the program folder's IMG/; the
+// store reads them back byte for byte.
+TEST(FileTemplates, ProgramTemplatesDecipherToTheirPictures) {
+    GF_FileTemplates store;
+    store.Folder = ProgramFolderPath("IMG/");
+    store.Haslo = QString::fromLatin1(TemplatePassPhrase());
+    for (const QString& name : programTemplateNames()) {
         const QByteArray picture = readFile(SourcePath("resources/templates/" + name + ".png"));
         ASSERT_FALSE(picture.isEmpty()) << name.toStdString();
+        const QByteArray stored = readFile(ProgramFolderPath("IMG/" + name + ".shp"));
+        ASSERT_EQ(stored.size(), picture.size()) << name.toStdString();
+        EXPECT_NE(stored, picture) << name.toStdString();  // enciphered, not copied
+        EXPECT_TRUE(QImage::fromData(stored).isNull()) << name.toStdString();
+        const GF_FileTemplate* entry = store.Get(name + ".shp", true);
+        ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->Dane, picture) << name.toStdString();
         EXPECT_EQ(entry->Rozmiar, picture.size());
         EXPECT_FALSE(QImage::fromData(entry->Dane).isNull()) << name.toStdString();
@@ -41,12 +53,28 @@ TEST(FileTemplates, ProgramTemplatesDecipherToTheirPictures) {
 
 TEST(FileTemplates, WrongPassPhraseGivesNoPicture) {
     GF_FileTemplates store;
-    store.Folder = SourcePath("resources/program/IMG");
+    store.Folder = ProgramFolderPath("IMG");
     store.Haslo = "zle haslo";
     const GF_FileTemplate* entry = store.Get("Ornaments/ornament_1.shp", true);
     ASSERT_NE(entry, nullptr);
-    EXPECT_GT(entry->Rozmiar, 0);
+    EXPECT_EQ(entry->Rozmiar, readFile(ProgramFolderPath("IMG/Ornaments/ornament_1.shp")).size());
     EXPECT_TRUE(QImage::fromData(entry->Dane).isNull());
+}
+
+// The plain pictures of the program folder: the background textures with
+// their screen variants and small previews, the default backgrounds.
+TEST(FileTemplates, ProgramFolderHoldsTheBackgroundPictures) {
+    QStringList names = {"IMG/tree.jpg", "IMG/Backgrounds/background_01.png"};
+    for (int n = 1; n <= 4; ++n)
+        for (const char* variant : {"", "H"})
+            names << QString("IMG/Texture%1%2.jpg").arg(n).arg(variant)
+                  << QString("IMG/Texture%1%2.preview").arg(n).arg(variant);
+    for (const QString& name : names) {
+        const QImage picture(ProgramFolderPath(name));
+        EXPECT_FALSE(picture.isNull()) << name.toStdString();
+        if (name.endsWith(".preview"))  // a small picture for small targets
+            EXPECT_LT(picture.width(), QImage(ProgramFolderPath(name.chopped(8) + ".jpg")).width());
+    }
 }
 
 TEST(FileTemplates, EntriesAreCachedByExactName) {

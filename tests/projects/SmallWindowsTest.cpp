@@ -122,7 +122,7 @@ TEST(AboutBox, ShowsTheRunningEdition) {
 
 TEST(PictureHolder, PreviewPicturesAtTheirSizes) {
     FileTemplates().Clear();
-    FileTemplates().Folder = SourcePath("resources/program/IMG/");
+    FileTemplates().Folder = ProgramFolderPath("IMG/");
     FileTemplates().Haslo = QString::fromLatin1(TemplatePassPhrase());
     TFormIMG holder;
     EXPECT_FALSE(holder.isVisible());
