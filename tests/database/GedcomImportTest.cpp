@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "GedcomImportFixture.h"
+#include "database/MediaImportSettings.h"
 #include "database/TZdarzenie.h"
 #include "database/TZdjecie.h"
 #include "database/TZrodlo.h"
@@ -306,4 +309,50 @@ TEST_F(GedcomImportTest, HeaderRows) {
         EXPECT_EQ(import.HeaderCharset, c.charset) << c.lines.join('|').toStdString();
         EXPECT_EQ(import.HeaderRows, c.rows) << c.lines.join('|').toStdString();
     }
+}
+
+// With the copy into the media folder switched on, the photos of the file are
+// copied (the folder keeps its capitals, the name is lower-cased); the copy
+// that asks first asks only in the interactive import, and a copy that fails
+// keeps the file where it is.
+TEST_F(GedcomImportTest, MediaFilesAreCopiedAsTheCopyModeSays) {
+    struct Restore {
+        int mode = gTrybKopiowaniaMultimediow;
+        QString folder = gFolderMultimediow;
+        ~Restore() {
+            gTrybKopiowaniaMultimediow = mode;
+            gFolderMultimediow = folder;
+        }
+    } restore;
+    QDir(dir.path()).mkpath("Multimedia");
+    const QString media = dir.filePath("Multimedia");
+    const QString photo = WriteFile("Portret.JPG", "zdjęcie");
+    const QStringList records = {"0 @I1@ INDI", "1 OBJE", "2 FILE " + photo, "1 OBJE",
+                                 "2 FILE " + dir.filePath("brak.jpg")};
+    const auto storedPaths = [&] {
+        QStringList paths;
+        for (int id : Person("I1")->Zdjecia)
+            paths << Db().FindPhotoById(id)->Plik;
+        return paths;
+    };
+    ScriptedAnswers answers;
+
+    gTrybKopiowaniaMultimediow = 2;
+    gFolderMultimediow = media;
+    const QString file = WriteGedcom(records);
+    ASSERT_TRUE(import.ImportGedcomFile(true, true, file));
+    EXPECT_EQ(storedPaths(), QStringList({photo, dir.filePath("brak.jpg")}));
+    EXPECT_TRUE(answers.Requests().empty());
+
+    answers.Push(Msg::Yes);
+    ASSERT_TRUE(import.ImportGedcomFile(true, false, file));
+    EXPECT_EQ(storedPaths(), QStringList({media + "/portret.jpg", dir.filePath("brak.jpg")}));
+    ASSERT_EQ(answers.Requests().size(), 2u);  // the question for the one existing file, then the completion
+    EXPECT_TRUE(answers.Texts()[0].startsWith(photo + "\r\n\r\n"));
+
+    gTrybKopiowaniaMultimediow = 0;
+    gFolderMultimediow = "/proc";
+    ASSERT_TRUE(import.ImportGedcomFile(true, true, file));
+    EXPECT_EQ(storedPaths().first(), photo);
+    EXPECT_EQ(answers.Requests().size(), 2u);
 }

@@ -157,3 +157,12 @@ TEST_F(ImportMediaFileTest, ModeTwoAsksFirst) {
     EXPECT_EQ(answers.Requests().size(), 2u);
     EXPECT_TRUE(mediaFiles().isEmpty());
 }
+
+TEST_F(ImportMediaFileTest, AFailedCopyIsReportedAndGivesNoPath) {
+    // The kernel's own folder exists but takes no files.
+    const QString source = write("src/c.jpg", "c");
+    EXPECT_EQ(db.ImportMediaFile(source, 0, "/proc", QString(), false), "");
+    EXPECT_TRUE(answers.Requests().empty());
+    EXPECT_EQ(db.ImportMediaFile(source, 0, "/proc"), "");
+    EXPECT_EQ(answers.Texts(), QStringList{"Nie można skopiować pliku do katalogu: /proc [" + source + "]"});
+}
