@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include "RecordTestDatabase.h"
 #include "TestSupport.h"
@@ -13,13 +15,25 @@
 
 namespace {
 
-// Level-0 records of a kind in the reader's decoded lines.
-int countRecords(const GedcomReader& reader, const QString& kind) {
-    const QRegularExpression head(QStringLiteral("^0 +@[^@]+@ +") + kind + QStringLiteral("\\s*$"));
+// Level-0 records of a kind, counted in the file itself (not through the
+// reader): the lines are ASCII apart from the values, so the bytes are taken
+// as Latin-1 unless the file is UTF-16.
+int countRecords(const QString& path, const QString& kind) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    // UTF-16 shows by its mark or by a zero byte in the first character.
+    const bool bigEndian = bytes.startsWith("\xFE\xFF") || (bytes.size() > 1 && bytes[0] == 0);
+    const bool littleEndian = bytes.startsWith("\xFF\xFE") || (bytes.size() > 1 && bytes[1] == 0);
+    const QString text = bigEndian      ? QStringDecoder(QStringConverter::Utf16BE)(bytes)
+                         : littleEndian ? QStringDecoder(QStringConverter::Utf16LE)(bytes)
+                                        : QString::fromLatin1(bytes);
+    const QRegularExpression head(QStringLiteral("^\\s*0 +@[^@]+@ +") + kind + QStringLiteral("\\s*$"),
+                                  QRegularExpression::MultilineOption);
     int count = 0;
-    for (qsizetype i = 0; i < reader.Linie.size(); ++i)
-        if (head.match(reader.Linie[i]).hasMatch())
-            ++count;
+    for (auto match = head.globalMatch(text); match.hasNext(); match.next())
+        ++count;
     return count;
 }
 
@@ -67,9 +81,9 @@ TEST(LoadFamilyDatabaseFile, FilesOfOtherProgramsImportWholly) {
         const QString path = files.next();
         CurrentDatabase current;
         ASSERT_TRUE(LoadFamilyDatabaseFile(current.db, path)) << path.toStdString();
-        const GedcomReader& reader = GlobalGedcomReader();
-        EXPECT_EQ(current.db.GetOsobaCount(), countRecords(reader, "INDI")) << path.toStdString();
-        EXPECT_EQ(current.db.GetRodzinaCount(), countRecords(reader, "FAM")) << path.toStdString();
+        EXPECT_EQ(current.db.GetOsobaCount(), countRecords(path, "INDI")) << path.toStdString();
+        EXPECT_EQ(current.db.GetRodzinaCount(), countRecords(path, "FAM")) << path.toStdString();
+        EXPECT_TRUE(GlobalGedcomReader().Bledy.isEmpty()) << path.toStdString();
         ++seen;
     }
     EXPECT_GT(seen, 5);
