@@ -23,14 +23,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Fonts::RegisterApplicationFonts();
     QStringList args = QCoreApplication::arguments();
+    // Bad input, a missing or unknown command included, is one error line
+    // (then the usage) and status 1.
     if (args.size() < 2) {
+        QTextStream(stderr) << "error: no command given\n";
         printUsage();
-        return 2;
+        return 1;
     }
     const QString name = args[1];
     for (const DevCommand& c : DevCommands())
         if (c.name == name)
             return c.run(args.mid(2));
+    QTextStream(stderr) << "error: unknown command: " << name << "\n";
     printUsage();
-    return 2;
+    return 1;
 }
