@@ -72,6 +72,7 @@ QJsonObject person(const TDaneOsoby& p) {
     f.Text("Nick", p.Nick);
     f.Text("Identyfikator", p.Identyfikator);
     f.Text("GedcomRef", p.GedcomRef);
+    f.Number("GedcomNazwiskoPoSlubie", p.GedcomNazwiskoPoSlubie, blank.GedcomNazwiskoPoSlubie);
     f.Text("Grupa", p.Grupa);
     f.Text("Publikacja", p.Publikacja);
     f.Date("DataUr", p.DataUr);
@@ -129,6 +130,7 @@ QJsonObject person(const TDaneOsoby& p) {
     f.Number("DataWstawienia", p.DataWstawienia, blank.DataWstawienia);
     f.Number("DataAktualizacji", p.DataAktualizacji, blank.DataAktualizacji);
     f.Number("IdZdjecieDomyslne", p.IdZdjecieDomyslne, blank.IdZdjecieDomyslne);
+    f.Number("IdPowiazania", p.IdPowiazania, blank.IdPowiazania);
     f.Ids("Zdjecia", p.Zdjecia);
     f.Ids("Zdarzenia", p.Zdarzenia);
     f.Ids("Odwolania", p.Odwolania);
@@ -174,6 +176,16 @@ QJsonObject family(const TRodzina& r) {
     f.Number("SwZID", r.SwZID, blank.SwZID);
     f.Text("SwMTXT", r.SwMTXT);
     f.Text("SwZTXT", r.SwZTXT);
+    f.Text("MName", r.MName);
+    f.Text("ZName", r.ZName);
+    f.Text("Atr1N", r.Atr1N);
+    f.Text("Atr1V", r.Atr1V);
+    f.Text("Atr2N", r.Atr2N);
+    f.Text("Atr2V", r.Atr2V);
+    f.Number("DaneKompletne", r.DaneKompletne, blank.DaneKompletne);
+    f.Number("DaneZa", r.DaneZa, blank.DaneZa);
+    f.Number("BezCh", r.BezCh, blank.BezCh);
+    f.Number("SelectColor", r.SelectColor, blank.SelectColor);
     f.Ids("Zdjecia", r.Zdjecia);
     f.Ids("Zdarzenia", r.Zdarzenia);
     f.Ids("Odwolania", r.Odwolania);

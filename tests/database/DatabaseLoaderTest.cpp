@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -149,6 +152,30 @@ TEST_F(Loader, LoadingTwiceGivesTheSameDatabase) {
     ASSERT_TRUE(Load(fullFixture()));
     EXPECT_EQ(DatabaseToJson(db), first);
     EXPECT_TRUE(first.contains("\"Ceremonia2\""));
+}
+
+// The dump leaves out what a new record holds and shows every field a file
+// or an import filled, unions' flags and texts included.
+TEST_F(Loader, DumpShowsTheFieldsThatHoldSomething) {
+    ASSERT_TRUE(Load(Write("Wersja=\"2\"",
+                           "<Osoby><Osoba ID=\"1\" Nazwisko=\"Lis\"/></Osoby>"
+                           "<Rodziny><Rodzina ID=\"5\" Maz=\"1\" DaneKompletne=\"tak\" DaneZa=\"1\" BezCh=\"t\" "
+                           "MName=\"Adam Lis\" ZName=\"Ewa\" Atr1N=\"Herb\" Atr1V=\"Lis\" Atr2N=\"a\" Atr2V=\"b\" "
+                           "SelectColor=\"255\"/></Rodziny>")));
+    db.FindPersonById(1)->GedcomNazwiskoPoSlubie = 1;
+    const QJsonObject dump = QJsonDocument::fromJson(DatabaseToJson(db)).object();
+    const QJsonObject person = dump["persons"].toArray()[0].toObject();
+    EXPECT_EQ(person.keys(), (QStringList{"GedcomNazwiskoPoSlubie", "ID", "Nazwisko", "Plec"}));
+    const QJsonObject family = dump["unions"].toArray()[0].toObject();
+    for (const char* key : {"DaneKompletne", "DaneZa", "BezCh", "SelectColor"})
+        EXPECT_GT(family[key].toInt(), 0) << key;
+    EXPECT_EQ(family["MName"].toString(), "Adam Lis");
+    EXPECT_EQ(family["ZName"].toString(), "Ewa");
+    EXPECT_EQ(QStringList({family["Atr1N"].toString(), family["Atr1V"].toString(), family["Atr2N"].toString(),
+                           family["Atr2V"].toString()}),
+              (QStringList{"Herb", "Lis", "a", "b"}));
+    EXPECT_FALSE(family.contains("Notatki"));
+    EXPECT_EQ(dump["counts"].toObject()["Rodziny"].toInt(), 1);
 }
 
 // Files that cannot be loaded: one message, false, and the database loaded
