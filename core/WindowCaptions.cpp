@@ -166,7 +166,7 @@ QStringList UnkeyedWindowCaptions(const QWidget& window) {
     return lister.Unkeyed;
 }
 
-void MarkAsDataText(QWidget* widget) { widget->setProperty(kDataTextProperty, true); }
+void MarkAsDataText(QObject* object) { object->setProperty(kDataTextProperty, true); }
 
 QString MenuItemName(const QString& caption) {
     QString name;

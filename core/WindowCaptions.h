@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+class QObject;
 class QWidget;
 class XJ_LangManager;
 
@@ -38,9 +39,10 @@ std::vector<WindowCaption> ListWindowCaptions(const QWidget& window, const QStri
 // such as "QLabel 'Rozmiar'". Empty when every caption has its key.
 QStringList UnkeyedWindowCaptions(const QWidget& window);
 
-// Marks a control whose text is data shown by the window (a name read from
-// a file, a unit, a sample), not a caption to translate.
-void MarkAsDataText(QWidget* widget);
+// Marks a control, menu item or window whose text is data shown by the
+// window (a name read from a file, a unit, a sample, a language code), not a
+// caption to translate.
+void MarkAsDataText(QObject* object);
 
 // The name the form designer gives a menu item: the letters and digits of
 // its caption that are plain ASCII, followed by "1" ("Usuń aktualną

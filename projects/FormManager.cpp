@@ -15,6 +15,7 @@
 
 #include "core/DateSettings.h"
 #include "core/FormTranslatorEdytor.h"
+#include "core/WindowCaptions.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
@@ -63,6 +64,7 @@ void TFormManager::buildWindow() {
 
     HTMLabelPoradnikFilmowy = new QLabel(QStringLiteral("<center><a href=\"tutorial\">Poradnik filmowy</a></center>"),
                                          central);
+    HTMLabelPoradnikFilmowy->setObjectName(QStringLiteral("HTMLabelPoradnikFilmowy"));
     HTMLabelPoradnikFilmowy->setVisible(false);
     layout->addWidget(HTMLabelPoradnikFilmowy);
 
@@ -73,19 +75,35 @@ void TFormManager::buildWindow() {
     layout->addWidget(MemoLog);
     setCentralWidget(central);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Plik"));
-    ActionOtworz = file->addAction(QStringLiteral("Otwórz zapisany projekt..."), this, &TFormManager::Otwrz1Click);
-    file->addAction(QStringLiteral("Zamknij program"), this, &TFormManager::Zakoncz);
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("Ustawienia"));
+    // Menus and their items carry the names their captions are keyed by in
+    // the language table.
+    auto menu = [this](const QString& caption, const char* name) {
+        QMenu* m = menuBar()->addMenu(caption);
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [](QAction* action, const char* name) {
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QMenu* file = menu(QStringLiteral("Plik"), "Plik1");
+    ActionOtworz = item(file->addAction(QStringLiteral("Otwórz zapisany projekt..."), this, &TFormManager::Otwrz1Click),
+                        "Otwrz1");
+    item(file->addAction(QStringLiteral("Zamknij program"), this, &TFormManager::Zakoncz), "Zamknijprogram1");
+    QMenu* settings = menu(QStringLiteral("Ustawienia"), "Ustawienia1");
     QAction* programSettings =
-        settings->addAction(QStringLiteral("Ustawienia programu..."), this, &TFormManager::Ustawienia);
+        item(settings->addAction(QStringLiteral("Ustawienia programu..."), this, &TFormManager::Ustawienia),
+             "Ustawieniaprogramu1");
     programSettings->setData(6);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
-    ActionPomoc = help->addAction(QStringLiteral("Pomoc do programu"), this, &TFormManager::Wywietlpomoc1Click);
-    ActionPomocOnline = help->addAction(QStringLiteral("Pomoc do programu (online)"), this,
-                                        &TFormManager::Pomocdoprogramuonline1Click);
-    help->addAction(QStringLiteral("Sprawdź, czy jest nowa wersja programu"), this, &TFormManager::Sprawdz);
-    help->addAction(QStringLiteral("O programie"), this, &TFormManager::Oprogramie1Click);
+    QMenu* help = menu(QStringLiteral("Pomoc"), "Pomoc1");
+    ActionPomoc = item(help->addAction(QStringLiteral("Pomoc do programu"), this, &TFormManager::Wywietlpomoc1Click),
+                       "Wywietlpomoc1");
+    ActionPomocOnline = item(help->addAction(QStringLiteral("Pomoc do programu (online)"), this,
+                                             &TFormManager::Pomocdoprogramuonline1Click),
+                             "Pomocdoprogramuonline1");
+    item(help->addAction(QStringLiteral("Sprawdź, czy jest nowa wersja programu"), this, &TFormManager::Sprawdz),
+         "Sprawdczyjestnowawersjaprogramu1");
+    item(help->addAction(QStringLiteral("O programie"), this, &TFormManager::Oprogramie1Click), "Oprogramie1");
     buildTranslatorMenu();
     resize(900, 600);
 }
@@ -95,6 +113,7 @@ void TFormManager::buildWindow() {
 void TFormManager::buildTranslatorMenu() {
     Label1 = new QLabel(centralWidget());
     Label1->setObjectName(QStringLiteral("Label1"));
+    MarkAsDataText(Label1);  // the counter of a run
     Label1->setVisible(false);
     ProgressBar1 = new QProgressBar(centralWidget());
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -104,10 +123,15 @@ void TFormManager::buildTranslatorMenu() {
 
     LangMenu = menuBar()->addMenu(QStringLiteral("Tłumaczenia"));
     LangMenu->setObjectName(QStringLiteral("LangMenu"));
+    LangMenu->menuAction()->setObjectName(QStringLiteral("LangMenu"));
+    // The menu shows the current language's code, and the language items
+    // are the codes themselves: nothing there to translate.
+    MarkAsDataText(LangMenu->menuAction());
     for (const char* code : {"PL", "EN", "DE", "ES"}) {
         QAction* item = LangMenu->addAction(QString::fromLatin1(code));
         item->setObjectName(QString::fromLatin1(code) + '1');
         item->setData(QStringLiteral("language"));
+        MarkAsDataText(item);
         connect(item, &QAction::triggered, this, [this, item] { ZmienJezyk(item->text()); });
     }
     LangMenu->addSeparator()->setObjectName(QStringLiteral("N6"));
@@ -179,6 +203,7 @@ void TFormManager::SetupFoldersAndSettings() {
         }
     }
     setWindowTitle(ProgramName + " v. " + ProgramVersion);
+    MarkAsDataText(this);  // the program's name and version
     PlacesFilePath = ProjectsFolder + "/miejsca.txt";
     ActionPomocOnline->setVisible(IsEditionZT() || IsEditionYV());
     ActionPomoc->setVisible(!(IsEditionZT() || IsEditionYV()));

@@ -137,6 +137,7 @@ void TFormManager::buildProjectPanels(QVBoxLayout* layout) {
     AdvQueryDialog1->setObjectName(QStringLiteral("AdvQueryDialog1"));
     AdvQueryDialog1->Caption = QStringLiteral("Zmiana nazwy projektu");
     AdvQueryDialog1->Prompt = QStringLiteral("Wpisz nową nazwę");
+    AdvQueryDialog1->DialogUnitWidth = 250;
 
     connect(ListViewProjekty->header(), &QHeaderView::sectionClicked, this,
             &TFormManager::ListViewProjektyColumnClick);

@@ -3,9 +3,13 @@
 #include <QDialog>
 
 #include "core/AdvQueryDialog.h"
+#include "core/FormTranslatorEdytor.h"
+#include "core/HTMLDialog.h"
+#include "core/LangManager.h"
 #include "database/TFormDostep.h"
 #include "database/TFormGedcomImport.h"
 #include "projects/FormIMG.h"
+#include "projects/FormManager.h"
 #include "projects/FormOProgramie.h"
 #include "projects/FormPoleTekstowe.h"
 #include "projects/FormSelectFont.h"
@@ -27,6 +31,7 @@ CaptionWindow window(const char* formName) {
 
 const std::vector<CaptionWindow>& CaptionWindows() {
     static const std::vector<CaptionWindow> windows = {
+        window<TFormManager>("FormManager"),
         window<TFormUstawienia>("FormUstawienia"),
         window<TFormSelectFont>("FormSelectFont"),
         window<TFormPoleTekstowe>("FormPoleTekstowe"),
@@ -42,6 +47,10 @@ const std::vector<CaptionWindow>& CaptionWindows() {
         // The query dialog builds its window afresh for every question; its
         // captions are those of a question with the usual "Zmień" button.
         {QStringLiteral("AdvQueryDialog"), [] { return std::unique_ptr<QWidget>(TAdvQueryDialog().CreateForm()); }},
+        // The translator's own windows: the editor and its preview.
+        {QStringLiteral("Translator"),
+         [] { return std::unique_ptr<QWidget>(new TFormTranslatorEdytor(LangManager())); }},
+        window<THTMLDialog>("HTMLDialog"),
     };
     return windows;
 }

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "TestSupport.h"
+#include "core/AdvQueryDialog.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/Paths.h"
@@ -274,4 +278,32 @@ TEST_F(ProjectManager, ChangedPlacesOptionReadsTheDataAgain) {
     EXPECT_TRUE(picker.PlikWczytany.isEmpty());
     WczytajMscZMiejsc = false;
     GenealogyModel().WczytajMscZMiejsc = false;
+}
+
+TEST_F(ProjectManager, RenameQuestionIsAWindowTwoHundredFiftyDialogUnitsWide) {
+    TFormManager& w = start("relavo");
+    writeFile(project("Kowalski"));
+    w.show();
+    select(w.ListViewProjekty, "Kowalski");
+    const Msg::Answerer scripted = Msg::SetAnswerer({});  // the real window this time
+    QSize shown, expected;
+    QString title, prompt, typed;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        const DialogUnits du = DialogUnitsOf(form->font());
+        shown = form->size();
+        expected = QSize(du.X(250), du.Y(63));
+        title = form->windowTitle();
+        prompt = form->findChild<QLabel*>("LabelPrompt")->text();
+        typed = form->findChild<QLineEdit*>("Edit")->text();
+        form->findChild<QPushButton*>("ButtonCancel")->click();
+    });
+    w.ZmienNazweProjektu();
+    Msg::SetAnswerer(scripted);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(title, "Zmiana nazwy projektu");
+    EXPECT_EQ(prompt, QStringLiteral("Wpisz nową nazwę"));
+    EXPECT_EQ(typed, "Kowalski");
+    EXPECT_TRUE(QFile::exists(project("Kowalski")));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QTcpServer>
 #include <climits>
@@ -195,4 +196,45 @@ TEST(UpdateCheck, MainWindowChecksAtFirstActivationWhenAllowed) {
         EXPECT_EQ(answers.Texts().contains(GetText("NOWA_WERSJA")), allowed) << allowed;
     }
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST(UpdateCheck, HelpMenuFollowsTheEditionAndOpensAtOnce) {
+    LocalHttpServer server([](const HttpRequestRecord&) { return HttpReplySpec{200, "OK:9.9.9.9", "text/html"}; });
+    const struct {
+        const char* program;
+        bool online;  // "Pomoc do programu (online)" rather than the manual
+    } cases[] = {{"relavo", true}, {"orvalis", false}};
+    for (const auto& c : cases) {
+        TempHome home;
+        qputenv("QUORVANE_SERVER_URL", server.BaseUrl().toUtf8());
+        ApplicationTerminated = false;
+        Platform::SetProgramFile(QStringLiteral("/opt/relavo/") + c.program);
+        TFormManager window;
+        SprawdzNowaWersja = false;
+        QStringList opened;
+        const auto previous = Platform::SetShellOpener([&](const QString& target) {
+            opened << target;
+            return true;
+        });
+        ScriptedAnswers answers;
+        auto item = [&](const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); };
+        ASSERT_TRUE(item("Wywietlpomoc1") && item("Pomocdoprogramuonline1") &&
+                    item("Sprawdczyjestnowawersjaprogramu1"));
+        EXPECT_EQ(item("Pomocdoprogramuonline1")->isVisible(), c.online) << c.program;
+        EXPECT_EQ(item("Wywietlpomoc1")->isVisible(), !c.online) << c.program;
+
+        item(c.online ? "Pomocdoprogramuonline1" : "Wywietlpomoc1")->trigger();
+        // The menu command opens the update page although the periodic
+        // check is off, without asking the server first.
+        item("Sprawdczyjestnowawersjaprogramu1")->trigger();
+        Platform::SetShellOpener(previous);
+        qunsetenv("QUORVANE_SERVER_URL");
+
+        ASSERT_EQ(opened.size(), 2) << c.program;
+        EXPECT_EQ(opened[0], c.online ? OnlineHelpUrl() : HelpFilePath()) << c.program;
+        EXPECT_EQ(opened[1], server.Url(QStringLiteral("/update.php?id=%1&ver=%2").arg(ProductCode, ProgramVersion)))
+            << c.program;
+        EXPECT_TRUE(answers.Requests().empty()) << c.program;
+    }
+    EXPECT_TRUE(server.Requests().empty());
 }
