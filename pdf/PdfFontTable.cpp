@@ -5,8 +5,8 @@
 #include "platform/Fonts.h"
 
 namespace {
-// A paint device of 72 dots per inch: font metrics taken on it are in
-// points, and they match what the PDF writer (also at 72 dpi) lays out.
+// A paint device of 72 dots per inch, like the PDF writer and the rendered
+// pages: font metrics taken on it are in the units the pages are drawn in.
 const QImage& MetricsDevice() {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
@@ -57,15 +57,15 @@ int PdfFontTable::Add(const QString& fontKey, const QString& characters) {
     return int(entries_.size());
 }
 
-QFont PdfFontTable::FontAt(int id, double size, bool kerning) const {
+QFont PdfFontTable::ReferenceFont(int id, bool kerning) const {
     QFont f = At(id).font;
-    f.setPointSizeF(size > 0 ? size : 1.0);
+    f.setPixelSize(int(kReferenceSize));
     f.setKerning(kerning);
     return f;
 }
 
-QFontMetricsF PdfFontTable::MetricsAt(int id, double size, bool kerning) const {
-    return QFontMetricsF(FontAt(id, size, kerning), &MetricsDevice());
+QFontMetricsF PdfFontTable::ReferenceMetrics(int id, bool kerning) const {
+    return QFontMetricsF(ReferenceFont(id, kerning), &MetricsDevice());
 }
 
 QString PdfFontTable::Shown(int id, const QString& text) const {

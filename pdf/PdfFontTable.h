@@ -6,8 +6,14 @@
 
 // The fonts of one PDF document: each id stands for a family (through the
 // program's font mapping) and a style. Sizes are applied per use, so one id
-// serves every size. Metrics are taken on a 72-dpi device, where a point is
-// one unit, the unit the PDF is written in.
+// serves every size.
+//
+// Qt gives a font only whole pixel sizes: a text of 11.3 points would be
+// measured and drawn at 11, one of 4.8 points at 5. So every text is laid
+// out in its font at the reference size and scaled down to its own size
+// when drawn, and its metrics are those of the reference font multiplied by
+// size / kReferenceSize. The outlines are unhinted, so nothing but the scale
+// differs between sizes.
 class PdfFontTable {
 public:
     struct Entry {
@@ -25,11 +31,12 @@ public:
     const Entry& At(int id) const { return entries_[id - 1]; }
     Entry& At(int id) { return entries_[id - 1]; }
 
-    // The font of an id at a size in points (1 point = 1 unit on the 72-dpi
-    // devices the layer draws on).
-    QFont FontAt(int id, double size, bool kerning) const;
-    // Metrics of that font in points.
-    QFontMetricsF MetricsAt(int id, double size, bool kerning) const;
+    static constexpr double kReferenceSize = 1024.0;
+
+    // The font of an id at the reference size (in units of the page).
+    QFont ReferenceFont(int id, bool kerning) const;
+    // Metrics of that font.
+    QFontMetricsF ReferenceMetrics(int id, bool kerning) const;
     // The text as the font shows it (Wingdings codes become Unicode).
     QString Shown(int id, const QString& text) const;
 

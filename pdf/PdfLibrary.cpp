@@ -100,7 +100,6 @@ struct PdfLibrary::Private {
     bool kerning = true;
     QString separator = QStringLiteral("\n");
     mutable int metricsFont = 0;
-    mutable double metricsSize = -1;
     mutable bool metricsKerning = true;
     mutable std::optional<QFontMetricsF> metrics;
 
@@ -133,24 +132,30 @@ struct PdfLibrary::Private {
     // Metric queries are const for the caller; the fallback font they may
     // add changes nothing the caller can see but the selected id.
     void EnsureFont() const { const_cast<Private*>(this)->TextFont(); }
+    // Metrics of the selected font at the reference size; Em() scales them
+    // to the text size.
     const QFontMetricsF& Metrics() const {
-        if (!metrics || metricsFont != font || metricsSize != textSize || metricsKerning != kerning) {
-            metrics = doc.fonts.MetricsAt(font, textSize, kerning);
+        if (!metrics || metricsFont != font || metricsKerning != kerning) {
+            metrics = doc.fonts.ReferenceMetrics(font, kerning);
             metricsFont = font;
-            metricsSize = textSize;
             metricsKerning = kerning;
         }
         return *metrics;
     }
+    double Em() const { return textSize / PdfFontTable::kReferenceSize; }
+    // Ascent in PDF points, positive.
+    double Ascent() const { return Metrics().ascent() * Em(); }
+    // Descent in PDF points, positive.
+    double Descent() const { return Metrics().descent() * Em(); }
     // Line advance in PDF points: ascent, descent and the font's own gap,
     // never less than ascent and descent (some fonts give a negative gap).
     double LineAdvance() const {
         const QFontMetricsF& fm = Metrics();
-        return fm.ascent() + fm.descent() + std::max(0.0, fm.leading());
+        return (fm.ascent() + fm.descent() + std::max(0.0, fm.leading())) * Em();
     }
     // Width in PDF points of a text as the selected font shows it.
     double Advance(const QString& text) const {
-        return Metrics().horizontalAdvance(doc.fonts.Shown(font, text));
+        return Metrics().horizontalAdvance(doc.fonts.Shown(font, text)) * Em();
     }
     std::vector<PdfTextLine> Lines(const QString& text, double widthPoints, bool wrap) const {
         return LayOutTextLines(text, widthPoints, wrap, separator,
@@ -580,12 +585,12 @@ double PdfLibrary::LineHeight() const {
 
 double PdfLibrary::TextAscent() const {
     d->EnsureFont();
-    return d->Metrics().ascent() / d->F();
+    return d->Ascent() / d->F();
 }
 
 double PdfLibrary::TextDescent() const {
     d->EnsureFont();
-    return -d->Metrics().descent() / d->F();
+    return -d->Descent() / d->F();
 }
 
 QString PdfLibrary::WrapText(double width, const QString& separator, const QString& text) const {
@@ -612,7 +617,7 @@ int PdfLibrary::DrawTextBox(double x, double y, double width, double height, con
     const QRectF box = d->R(x, y, width, height);
     std::vector<PdfTextLine> lines = d->Lines(text, box.width(), (options & 4) == 0);
     DropTrailingBreakLines(lines);
-    const QFontMetricsF& fm = d->Metrics();
+    const double ascent = d->Ascent();
     const double lineHeight = d->LineAdvance();
     int fitting = int(lines.size());
     if (lineHeight > 0)
@@ -638,7 +643,7 @@ int PdfLibrary::DrawTextBox(double x, double y, double width, double height, con
             left += (box.width() - w) / 2;
         else if (d->align == 2)
             left += box.width() - w;
-        d->RecordText(QPointF(left, top + i * lineHeight + fm.ascent()), line);
+        d->RecordText(QPointF(left, top + i * lineHeight + ascent), line);
     }
     return fitting;
 }

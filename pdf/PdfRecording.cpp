@@ -128,14 +128,20 @@ private:
             p_.setPen(QColor::fromRgb(o.colour));
             set_.pen = penKey;
         }
-        if (o.font != font_ || o.size != size_ || o.kerning != kerning_) {
-            p_.setFont(doc_.fonts.FontAt(o.font, o.size, o.kerning));
+        if (o.font != font_ || o.kerning != kerning_) {
+            p_.setFont(doc_.fonts.ReferenceFont(o.font, o.kerning));
             font_ = o.font;
-            size_ = o.size;
             kerning_ = o.kerning;
         }
         UseOpacity(o.opacity);
-        p_.drawText(o.baseline, o.text);
+        // The reference font scaled to the text's size about its baseline
+        // start; the writer gives text its own matrix, so the turn costs
+        // nothing in the file.
+        const double k = o.size / PdfFontTable::kReferenceSize;
+        const QTransform base = p_.worldTransform();
+        p_.setWorldTransform(QTransform(k, 0, 0, k, o.baseline.x(), o.baseline.y()) * base);
+        p_.drawText(QPointF(0, 0), o.text);
+        p_.setWorldTransform(base);
     }
     void Do(const ImageOp& o) {
         if (o.image < 1 || o.image > int(doc_.images.size()))
@@ -176,7 +182,6 @@ private:
     Set set_;
     std::vector<Set> stack_;
     int font_ = -1;
-    float size_ = 0;
     bool kerning_ = true;
 };
 

@@ -263,6 +263,40 @@ TEST_F(PdfOutput, CapturedPageIsDrawnOnAnotherPage) {
     EXPECT_NEAR(lefts[1], 500, 0.5);
 }
 
+// A gradient left as the painter's brush would be written out again with
+// every later change of state (each text, each transparency): the file
+// must grow by the gradients alone, whatever is drawn after them.
+TEST_F(PdfOutput, GradientFillsCostTheSameWhateverIsDrawnAfterThem) {
+    auto size = [](bool gradient, bool texts) {
+        PdfLibrary pdf;
+        pdf.SetPageSize(1000, 1000);
+        pdf.AddSubsetFont("Arial", "");
+        pdf.SetTextSize(8);
+        for (int i = 0; i < 100; ++i) {
+            const double x = (i % 10) * 100, y = (i / 10) * 100;
+            const QString name = QString::number(i);
+            pdf.DefineLinearGradient(name, x, y, 1, 1, 1, x, y + 60, 0.2, 0.4, 0.9);
+            if (gradient)
+                pdf.SetFillGradient(name);
+            else
+                pdf.SetFillColor(0.2, 0.4, 0.9);
+            pdf.DrawBox(x, y, 90, 60, 2);
+            for (int k = 0; texts && k < 4; ++k) {
+                pdf.SetTransparency(k % 2 ? 30 : 0);
+                pdf.DrawText(x + 2, y + 70 + k * 7, "Jan Kowalski");
+            }
+            pdf.SetTransparency(0);
+        }
+        const QByteArray bytes = pdf.SaveToBytes();
+        EXPECT_FALSE(bytes.isEmpty()) << pdf.LastError().toStdString();
+        return double(bytes.size());
+    };
+    const double gradientsAlone = size(true, false) - size(false, false);
+    const double gradientsAmongTexts = size(true, true) - size(false, true);
+    ASSERT_GT(gradientsAlone, 0);
+    EXPECT_LT(gradientsAmongTexts, 1.5 * gradientsAlone);
+}
+
 TEST_F(PdfOutput, PicturesComeFromFilesAndMemoryAndAreStoredOnce) {
     QImage picture(120, 80, QImage::Format_RGB32);
     picture.fill(QColor(200, 60, 40));

@@ -39,6 +39,43 @@ TEST(PdfLibraryText, MetricsAreInUserUnitsUnderTheDrawingScale) {
     EXPECT_EQ(scaled.WrappedLineCount(150, kLongText), plain.WrappedLineCount(150, kLongText));
 }
 
+// Fonts come in whole pixel sizes only; a text of 11.3 points must still
+// be measured and written at 11.3, not at 11 (nor 4.8 at 5): the chart
+// draws at any scale and the sizes it passes are rarely whole.
+TEST(PdfLibraryText, FractionalSizesAreMeasuredAndWrittenAsGiven) {
+    SKIP_WITHOUT_TOOL("pdftotext");
+    QTemporaryDir dir;
+    PdfLibrary pdf;
+    pdf.SetPageSize(600, 600);
+    pdf.AddSubsetFont("Arial", "");
+    const QString word = QStringLiteral("Brzęczyszczykiewicz");
+    pdf.SetTextSize(10);
+    const double at10 = pdf.TextWidth(word);
+    const double lineAt10 = pdf.LineHeight();
+    const double sizes[] = {4.8, 7.77, 11.3, 11.5, 22.5};
+    QList<double> measured;
+    double y = 40;
+    for (double size : sizes) {
+        pdf.SetTextSize(size);
+        measured << pdf.TextWidth(word);
+        EXPECT_NEAR(measured.back(), at10 * size / 10, 0.01) << size;
+        EXPECT_NEAR(pdf.LineHeight(), lineAt10 * size / 10, 0.01) << size;
+        pdf.DrawText(20, y, word);
+        y += 40;
+    }
+    ASSERT_TRUE(pdf.SaveToFile(dir.filePath("sizes.pdf")));
+    const QString bbox = RunTool("pdftotext", {"-bbox", dir.filePath("sizes.pdf"), "-"});
+    const QRegularExpression re("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"");
+    QList<double> written;
+    for (auto it = re.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        written << m.captured(2).toDouble() - m.captured(1).toDouble();
+    }
+    ASSERT_EQ(written.size(), measured.size()) << bbox.toStdString();
+    for (qsizetype i = 0; i < written.size(); ++i)
+        EXPECT_NEAR(written[i], measured[i], 0.05) << sizes[i];
+}
+
 TEST(PdfLibraryText, FontKeysChooseTheStyle) {
     PdfLibrary pdf;
     pdf.SetTextSize(12);
