@@ -309,3 +309,15 @@ TEST_F(TranslatorScope, EditorSavesAndTheWindowTakesTheNewTexts) {
     EXPECT_EQ(IniFile(translatorFolder() + "/lang.ini").ReadString("LIST_NAME_PROJEKTY_ZT", "EN", ""),
               "'My trees'");
 }
+
+TEST_F(TranslatorScope, MenuMarkerAloneShowsTheMenuButNoEditorWithoutATableFile) {
+    QDir().mkpath(home.ConfigFolder() + "/quorvane/TRANSLATOR/SHOW_MENU");
+    auto window = start(false);
+    EXPECT_FALSE(window->TranslatorMode);
+    EXPECT_TRUE(window->LangMenu->menuAction()->isVisible());
+    // The built-in table has no file the editor could save into.
+    EXPECT_FALSE(window->Edytor1->isVisible());
+    EXPECT_TRUE(LangManager().TableFile.isEmpty());
+    EXPECT_TRUE(answers.Texts().isEmpty());  // no "lang.ini" is made
+    EXPECT_FALSE(QFile::exists(translatorFolder() + "/lang.ini"));
+}
