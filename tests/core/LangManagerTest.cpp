@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -96,5 +97,46 @@ TEST(LangManager, BuiltInTableHasTheProgramNames) {
     EXPECT_EQ(lang.GetText("PROGRAM_NAME_ZT"), "Relavo");
     EXPECT_EQ(lang.GetText("PROGRAM_NAME_UQ"), "Orvalis");
     lang.Language = "EN";
-    EXPECT_EQ(lang.GetText("PROGRAM_NAME_ZT"), "Relavo");  // no EN line: Polish
+    EXPECT_EQ(lang.GetText("PROGRAM_NAME_ZT"), "Relavo");  // the product name in every language
+}
+
+// Every message of the shipped table reads in each language, and each
+// translation takes the same arguments as the Polish text: a missing or
+// extra "%ls" would print garbage or crash at the moment of use, a lost
+// "#DATA#" placeholder would stay unfilled.
+TEST(LangManager, ShippedMessagesHaveEveryLanguageWithThePolishPlaceholders) {
+    XJ_LangManager lang;
+    lang.Load(BuiltInLanguageTable(), "PL");
+    const QRegularExpression printfArgument(QStringLiteral("%-?\\d*(ls|s|d|i)"));
+    const QRegularExpression namedPlaceholder(QStringLiteral("#[A-Z_]+#"));
+    const auto placeholders = [&](const QString& text) {
+        QStringList found;
+        for (const auto& m : printfArgument.globalMatch(text))
+            found << m.captured(1);
+        QStringList named;
+        for (const auto& m : namedPlaceholder.globalMatch(text))
+            named << m.captured();
+        named.sort();
+        return found + named + QStringList(QString::number(text.count(QStringLiteral("\r\n"))));
+    };
+    int messages = 0;
+    for (const QString& key : lang.SectionNames()) {
+        if (lang.GetType(key) != "MSG")
+            continue;
+        ++messages;
+        const QString polish = lang.ReadValue(key, "PL");
+        EXPECT_FALSE(polish.isEmpty()) << key.toStdString();
+        for (const char* language : {"EN", "DE", "ES"}) {
+            // Present (an empty text is a translation: English writes no
+            // year abbreviation), checked (no "$" mark) and alike.
+            EXPECT_FALSE(lang.ReadRawValue(key, language).isEmpty()) << key.toStdString() << " " << language;
+            const QString text = lang.ReadValue(key, language);
+            EXPECT_FALSE(text.startsWith('$')) << key.toStdString() << " " << language;
+            if (!text.isEmpty()) {
+                EXPECT_EQ(placeholders(text), placeholders(polish)) << key.toStdString() << " " << language;
+            }
+        }
+    }
+    EXPECT_GE(messages, 420);
+    EXPECT_EQ(lang.SectionNames().first(), "PROGRAM_NAME_QJ");
 }
