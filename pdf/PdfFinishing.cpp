@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -192,12 +193,25 @@ void ApplyPageSizes(QPDF& pdf, const std::vector<QSizeF>& sizes) {
     }
 }
 
+std::string RandomPassword() {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string password;
+    for (int i = 0; i < 32; ++i)
+        password += kLetters[QRandomGenerator::system()->bounded(int(sizeof(kLetters)) - 1)];
+    return password;
+}
+
 // The eight permission flags as qpdf takes them; the /P bits are those of
 // the PDF standard (print 4, modify 8, copy 16, notes 32, forms 256,
 // accessibility 512, assemble 1024, high-quality print 2048). Strength 3
 // (and anything unknown) is AES-256; 0 to 2 are AES-128, since the RC4
 // ciphers the older codes stood for are broken. Readers of revision 6 always
 // allow extraction for accessibility, whatever the flag says.
+//
+// Without an owner password a reader takes the user password for it, and
+// whoever opens the file may do everything: the permissions would be for
+// show. An empty owner password is therefore replaced by a random one that
+// nobody knows, so that the permissions given hold.
 void ApplyEncryption(QPDFWriter& writer, const PdfEncryption& e) {
     if (!e.enabled)
         return;
@@ -205,7 +219,7 @@ void ApplyEncryption(QPDFWriter& writer, const PdfEncryption& e) {
     const bool print = p & 4, modify = p & 8, copy = p & 16, notes = p & 32, forms = p & 256,
                accessibility = p & 512, assemble = p & 1024, printHigh = p & 2048;
     const qpdf_r3_print_e printing = !print ? qpdf_r3p_none : printHigh ? qpdf_r3p_full : qpdf_r3p_low;
-    const std::string owner = e.ownerPassword.toStdString();
+    const std::string owner = e.ownerPassword.isEmpty() ? RandomPassword() : e.ownerPassword.toStdString();
     const std::string user = e.userPassword.toStdString();
     if (e.strength >= 0 && e.strength <= 2) {
         // Revision 4 passwords are in PDFDocEncoding.

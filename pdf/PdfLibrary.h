@@ -109,7 +109,9 @@ public:
                                  bool copyForAccessibility, bool assemble, bool printHighQuality);
     // Strength codes: 0, 1 and 2 give AES-128 (PDF 1.6 security handler
     // revision 4; the old RC4 codes are raised to AES), 3 gives AES-256
-    // (revision 6). Other codes are taken as 3.
+    // (revision 6). Other codes are taken as 3. An empty owner password
+    // stands for a random one, so that the permissions hold also for a file
+    // that opens without a password.
     void EncryptOnSave(const QString& ownerPassword, const QString& userPassword, int strength,
                        int permissions);
     // Writes an encrypted copy of a PDF file (through a temporary file, as

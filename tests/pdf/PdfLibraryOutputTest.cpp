@@ -176,6 +176,27 @@ TEST_F(PdfOutput, EncryptionKeepsOnlyThePermissionsGiven) {
     }
 }
 
+// A file anybody opens (empty user password) keeps its permissions only
+// when nobody holds the owner password; an empty one would hand every
+// reader the owner's rights.
+TEST_F(PdfOutput, FileWithoutPasswordsStillHoldsItsPermissions) {
+    SKIP_WITHOUT_TOOL("qpdf");
+    for (const int strength : {2, 3}) {
+        PdfLibrary pdf;
+        pdf.DrawBox(10, 10, 100, 100, 1);
+        pdf.EncryptOnSave("", "", strength,
+                          PdfLibrary::EncodePermissions(true, false, false, false, false, false, false, true));
+        const QString path = Path(QString("open%1.pdf").arg(strength));
+        ASSERT_TRUE(pdf.SaveToFile(path)) << pdf.LastError().toStdString();
+        bool ok = false;
+        const QString shown = RunTool("qpdf", {"--show-encryption", path}, &ok);
+        ASSERT_TRUE(ok) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("Supplied password is user password")) << strength << shown.toStdString();
+        EXPECT_TRUE(shown.contains("modify anything: not allowed")) << strength;
+        EXPECT_TRUE(shown.contains("print high resolution: allowed")) << strength;
+    }
+}
+
 TEST_F(PdfOutput, EncryptFileWritesAnEncryptedCopy) {
     SKIP_WITHOUT_TOOL("qpdf");
     PdfLibrary pdf;
