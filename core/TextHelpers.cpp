@@ -1,6 +1,8 @@
 #include "core/TextHelpers.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -116,10 +118,29 @@ QString FormatDateIfSet(double dateTime, const QString& pattern) {
 }
 
 bool CopyFileTo(const QString& source, const QString& target, bool failIfExists) {
-    if (QFile::exists(target)) {
-        if (failIfExists)
+    const QFileInfo from(source);
+    const QFileInfo to(target);
+    if (source.isEmpty() || target.isEmpty() || !from.isFile() || to.isDir())
+        return false;
+    if (to.exists()) {
+        // A file copied onto itself would be emptied by the write below.
+        if (failIfExists || from.canonicalFilePath() == to.canonicalFilePath())
             return false;
-        QFile::remove(target);
     }
-    return QFile::copy(source, target);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    // The copy is written beside the target and takes its place only when
+    // complete: a failed copy leaves an existing target as it was.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty())
+        if (out.write(chunk) != chunk.size())
+            return false;
+    if (in.error() != QFileDevice::NoError || !out.commit())
+        return false;
+    QFile::setPermissions(target, QFile::permissions(source));
+    return true;
 }

@@ -16,4 +16,7 @@ QString AppendWithSeparatorPrefix(const QString& a, const QString& separator, co
 double ParseTimeText(const QString& text);
 // "" for an unset date-time (whole days 10 or less); else formatted.
 QString FormatDateIfSet(double dateTime, const QString& pattern);
+// Copies a file; an existing target is replaced unless failIfExists. False
+// (and an existing target untouched) when the source is no file, the target
+// is the source itself or the copy cannot be written.
 bool CopyFileTo(const QString& source, const QString& target, bool failIfExists);

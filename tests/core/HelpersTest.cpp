@@ -124,6 +124,47 @@ TEST(TextHelpers, AppendTimeAndDates) {
     EXPECT_EQ(FormatDateIfSet(11, "dd-MM-yyyy"), "10-01-1900");
 }
 
+namespace {
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+}  // namespace
+
+TEST(TextHelpers, CopyFileReplacesOnlyWithACompleteCopy) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("zrodlo.jpg");
+    const QString target = dir.filePath("cel.jpg");
+    writeFile(source, "nowe");
+    ASSERT_TRUE(CopyFileTo(source, target, true));
+    EXPECT_EQ(readFile(target), "nowe");
+
+    writeFile(target, "stare");
+    EXPECT_FALSE(CopyFileTo(source, target, true));
+    EXPECT_EQ(readFile(target), "stare");
+    EXPECT_TRUE(CopyFileTo(source, target, false));
+    EXPECT_EQ(readFile(target), "nowe");
+
+    // Failures leave what was there: a missing source, the file itself, a
+    // folder as the source.
+    writeFile(target, "stare");
+    struct Case {
+        QString source;
+        QString target;
+        QByteArray kept;
+    } const cases[] = {
+        {dir.filePath("brak.jpg"), target, "stare"},
+        {target, target, "stare"},
+        {dir.filePath(".") + "/../" + QFileInfo(dir.path()).fileName() + "/cel.jpg", target, "stare"},
+        {dir.path(), target, "stare"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(CopyFileTo(c.source, c.target, false)) << c.source.toStdString();
+        EXPECT_EQ(readFile(c.target), c.kept) << c.source.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"cel.jpg", "zrodlo.jpg"}));
+}
+
 TEST(TextConversion, IntegersInRange) {
     EXPECT_EQ(StrToIntInRange("  ", 7, 0, 100), 7);
     EXPECT_EQ(StrToIntInRange("12a", 7, 0, 100), 7);
