@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <stdexcept>
 
+#include "TestSupport.h"
 #include "core/Globals.h"
 #include "core/TextConversion.h"
 #include "core/TextHelpers.h"
 #include "core/Utils.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 // Number formats follow the user's locale; tests fix it.
@@ -214,4 +221,49 @@ TEST(Utils, SameFileSizeNeedsTwoRealFiles) {
     EXPECT_FALSE(SameFileSize(dir.filePath("a"), dir.filePath("c")));
     EXPECT_FALSE(SameFileSize(dir.filePath("x"), dir.filePath("y")));
     EXPECT_FALSE(SameFileSize(dir.filePath("x"), dir.filePath("c")));
+}
+
+TEST(Utils, CheckAndFocusTellsTheUserAndPointsAtTheField) {
+    ScriptedAnswers answers;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* width = new QLineEdit(&window);
+    auto* height = new QLineEdit(&window);
+    auto* locked = new QLineEdit(&window);
+    locked->setEnabled(false);
+    layout->addWidget(width);
+    layout->addWidget(height);
+    layout->addWidget(locked);
+    window.show();
+    height->setFocus();
+
+    EXPECT_TRUE(CheckAndFocus(width, "Za szeroki", true));
+    EXPECT_TRUE(answers.Texts().isEmpty());
+    EXPECT_EQ(window.focusWidget(), height);
+
+    EXPECT_FALSE(CheckAndFocus(width, "Za szeroki", false));
+    EXPECT_EQ(answers.Texts(), QStringList{"Za szeroki"});
+    EXPECT_EQ(window.focusWidget(), width);
+
+    // A control that cannot take the focus leaves it where it was.
+    EXPECT_FALSE(CheckAndFocus(locked, "Zablokowany", false));
+    EXPECT_EQ(answers.Texts().size(), 2);
+    EXPECT_EQ(window.focusWidget(), width);
+    EXPECT_FALSE(CheckAndFocus(nullptr, "Bez pola", false));
+}
+
+TEST(WaitCursor, HourglassForTheGuardsLifetimeOnEveryPath) {
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        TWaitCursor outer;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        try {
+            TWaitCursor inner;
+            throw std::runtime_error("przerwane");
+        } catch (const std::exception&) {
+        }
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);  // the outer guard still holds
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
