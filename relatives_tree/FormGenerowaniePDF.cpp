@@ -222,6 +222,8 @@ void TFormGenerowaniePDF::FormActivate() {
     AdvGroupBoxPodsumowanieWydruk->hide();
     PanelKomunikaty->show();
     ProgressBarKom->hide();
+    ButtonPrzerwij->show();
+    LabelKomunikatyTxt->setWordWrap(false);
     LabelKomunikatyTxt->clear();
     PanelKomunikaty->setFixedHeight(std::max(PanelPrzyciski->height(), PanelKomunikaty->sizeHint().height()));
     WskaznikPostepu->move(PanelKlienta->width() / 2 - WskaznikPostepu->width() / 2,
@@ -294,7 +296,23 @@ void TFormGenerowaniePDF::TimerKoniecTimer() {
     TimerKoniec->stop();
     TimerAnimacja->stop();
     WskaznikPostepu->hide();
-    PanelKomunikaty->hide();
+    // What the drawing went on without (a title picture without room) stays
+    // in the status line beside the summary, instead of a box that stopped
+    // the drawing; a run without such a thing hides the line.
+    QString warnings = Przebieg.Summary.Ostrzezenia.join(QStringLiteral("\n\n"));
+    warnings.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (warnings.isEmpty()) {
+        PanelKomunikaty->hide();
+    } else {
+        ProgressBarKom->hide();
+        ButtonPrzerwij->hide();
+        LabelKomunikatyTxt->setWordWrap(true);
+        LabelKomunikatyTxt->setText(warnings);
+        QLayout* status = PanelKomunikaty->layout();
+        PanelKomunikaty->setFixedHeight(status->hasHeightForWidth()
+                                            ? status->totalHeightForWidth(PanelKomunikaty->width())
+                                            : status->totalSizeHint().height());
+    }
     AdvGroupBoxPodsumowanieDrzewo->show();
     AdvGroupBoxPodsumowanieWydruk->show();
     for (QPushButton* button : {AdvGlowButtonAnuluj, AdvGlowButtonPokaz, AdvGlowButtonZamowWydruk})

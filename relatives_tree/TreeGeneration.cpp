@@ -373,6 +373,7 @@ bool TreeGeneration::draw(TWidok& view, const QString& output) {
     Platform::ForceDirectories(PublicationsFolder);
     const bool saved = SaveAsPdf(view, ProgressHost, output, Summary.SkalaDruku, Summary.PageName, &error);
     DrawingRunActive = false;
+    Summary.Ostrzezenia = DrawingSession().Ostrzezenia;
     if (!saved && !Aborted && !view.Drzewo.IsAborted() && !DrawingCancelRequested) {
         Msg::ShowError(QStringLiteral("Wytąpił błąd podczas zapisu drzewa do pliku: ") + output +
                        (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -88,6 +89,9 @@ struct TreeRunSummary {
     qint64 LoadMs = 0;         // data load (0 when the data was loaded already)
     qint64 LayoutMs = 0;       // graph passes, dot, routing, statistics
     qint64 DrawMs = 0;         // drawing and saving
+    // What the drawing could not do but went on without (a title picture
+    // without room): the window shows it when the run ends.
+    QStringList Ostrzezenia;
 };
 
 class TreeGeneration {

@@ -2,6 +2,7 @@
 // main window, the data file and the probant, "Zapisz i utwórz", the run of
 // the generation window and its summary; stopping a run, a PDF that cannot
 // be replaced, the data kept between runs.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ struct RunResult {
     bool finished = false;  // the summary was shown
     QString pdf;
     QString probant, type, persons, scale, fileName;
+    QString status;  // the status line left beside the summary ("" when hidden)
 };
 
 class TreeGenerationRun : public TreeWindows {
@@ -76,6 +78,8 @@ protected:
                         result.persons = generation->AdvEditLiczbaOsob->text();
                         result.scale = generation->LabelSkala->text();
                         result.fileName = generation->LabelNazwaPlikuPDF->text();
+                        if (generation->PanelKomunikaty->isVisible())
+                            result.status = generation->LabelKomunikatyTxt->text();
                         generation->AdvGlowButtonAnuluj->click();
                     });
     }
@@ -267,6 +271,30 @@ TEST_F(TreeGenerationRun, PdfThatCannotBeReplacedIsReportedAndKept) {
               QStringLiteral("Plik PDF [%1] jest otwarty w innym programie.\r\n\r\nZamknij go i spróbuj ponownie.")
                   .arg(first.pdf));
     EXPECT_TRUE(QFileInfo(first.pdf + "/zajety").isDir());
+}
+
+// A chart printed at its actual size may be too low for the title picture
+// between the headers and the print record: the drawing goes on without the
+// picture, and the run ends with the reason in its status line instead of a
+// box in the middle of the drawing. A chart fitted to a roll has the room.
+TEST_F(TreeGenerationRun, ATitlePictureWithoutRoomIsToldInTheStatusLine) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    const RunResult fitted = createTree(Sample("vk8"), 10, 0);
+    ASSERT_TRUE(fitted.finished) << answers.Texts().join("|").toStdString();
+    EXPECT_EQ(fitted.status, "");
+
+    const RunResult actual = createTree(Sample("vk8"), 10, 0,
+                                        [&] { settings->AdvComboBoxPageDopasujWysokosc->setCurrentIndex(0); });
+    ASSERT_TRUE(actual.finished) << answers.Texts().join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(actual.pdf));
+    EXPECT_TRUE(actual.status.startsWith(
+        QString::fromUtf8("Brak miejsca na wstawienie zdjęcia na stronie tytułowej.")))
+        << actual.status.toStdString();
+    EXPECT_FALSE(actual.status.contains('\r'));
+    EXPECT_FALSE(generation->ButtonPrzerwij->isVisible());
+    for (const QString& text : messages())
+        EXPECT_FALSE(text.contains(QString::fromUtf8("Brak miejsca"))) << text.toStdString();
 }
 
 TEST_F(TreeGenerationRun, PrintOrderIsRefusedForActualSizeAndLongPrints) {
