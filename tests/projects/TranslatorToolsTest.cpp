@@ -20,6 +20,7 @@
 #include "core/LocalHttpServer.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "projects/FormManager.h"
 #include "projects/MachineTranslation.h"
 #include "projects/TranslatorTools.h"
@@ -250,7 +251,18 @@ TEST_F(TranslatorScope, MarkerFilesChooseTheLanguage) {
 }
 
 TEST_F(TranslatorScope, MenuSwitchesLanguageAndRunsTheTools) {
+    // The translator's own table lacks the English "UWAGA".
+    QStringList translatorTable = BuiltInLanguageTable();
+    const int uwaga = int(translatorTable.indexOf("[UWAGA]"));
+    ASSERT_GE(uwaga, 0);
+    for (int i = uwaga + 1; i < translatorTable.size() && !translatorTable[i].startsWith('['); ++i)
+        if (translatorTable[i].startsWith("EN="))
+            translatorTable.removeAt(i--);
+    QDir().mkpath(translatorFolder());
+    ASSERT_TRUE(Platform::WriteTextFile(translatorFolder() + "/lang.ini", translatorTable.join("\r\n"),
+                                        Platform::TextEncoding::Utf8Bom));
     auto window = start(true, {"en.txt"});
+    ASSERT_TRUE(LangManager().ReadRawValue("UWAGA", "EN").isEmpty());
     menuItem(*window, "DE1")->trigger();
     EXPECT_EQ(LangManager().Language, "DE");
     EXPECT_TRUE(menuItem(*window, "DE1")->isChecked());
@@ -268,13 +280,26 @@ TEST_F(TranslatorScope, MenuSwitchesLanguageAndRunsTheTools) {
     EXPECT_EQ(task.choices, (QStringList{"Tak", "Tak wszystkie", "Nie", "Anuluj"}));
     EXPECT_EQ(answers.Texts().last(), "101");
 
-    // "Make Auto - translate" works on the built-in table into its own file.
+    // "Make Auto - translate" works on the built-in table, not on the
+    // translator's, into a file of its own: one request per text missing
+    // there, none for the English "UWAGA" that only the translator lacks.
+    XJ_LangManager builtIn;
+    builtIn.Load(BuiltInLanguageTable(), "PL");
+    QStringList missing;
+    for (const char* language : {"EN", "DE", "ES"})
+        for (const QString& key : builtIn.SectionNames())
+            if (builtIn.ReadRawValue(key, language).isEmpty())
+                missing << QString(language) + ":" + builtIn.ReadValue(key, "PL");
     LocalHttpServer server(echoService());
     ServiceAt service(server.BaseUrl());
     window->Autotranslate1->trigger();
-    EXPECT_FALSE(server.Requests().empty());  // the built-in table lacks some languages
+    QStringList asked;
+    for (const HttpRequestRecord& request : server.Requests())
+        asked << field(request, "LANG") + ":" + field(request, "TEXT");
+    EXPECT_EQ(asked, missing);
     const IniFile result(TranslatorTools::NewTextListFile());
-    EXPECT_EQ(result.ReadString("PROGRAM_NAME_ZT", "EN", ""), "'$EN:Relavo'");
+    EXPECT_EQ(result.Sections(), builtIn.SectionNames());
+    EXPECT_EQ(result.ReadString("UWAGA", "EN", ""), builtIn.ReadRawValue("UWAGA", "EN"));
     EXPECT_FALSE(window->Label1->isVisible());
     EXPECT_FALSE(window->ProgressBar1->isVisible());
     EXPECT_TRUE(window->LangMenu->isEnabled());
