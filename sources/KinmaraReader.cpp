@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/BlankText.h"
+#include "core/ParallelChunks.h"
 #include "core/TextConversion.h"
 #include "sources/KinmaraXmlText.h"
 #include "sources/VK_Baza.h"
@@ -149,17 +150,169 @@ private:
     std::vector<bool> flagged_;
 };
 
-size_t countChildren(const pugi::xml_node& parent, const char* name) {
-    size_t n = 0;
-    for (const pugi::xml_node& child : parent.children(name)) {
-        Q_UNUSED(child);
-        ++n;
-    }
-    return n;
-}
+// Records are read side by side from this many on.
+constexpr size_t kRecordsPerChunk = 1000;
 
 // First child element of the given name.
 pugi::xml_node section(const pugi::xml_node& root, const char* name) { return root.child(name); }
+
+// The first failure of a chunk of records read on its own thread.
+struct ChunkOutcome {
+    bool failed = false;
+    QString message;
+};
+
+// Reads the elements of one section, parsed already, into records at the
+// same positions: the chunks of a large file are read side by side, each
+// with its own attribute slots and shared texts. The first failure in
+// file order is the one thrown.
+template <typename Record, typename MakeReader>
+void readSideBySide(const pugi::xml_node& parent, const char* name, std::vector<Record>& records,
+                    const MakeReader& makeReader) {
+    std::vector<pugi::xml_node> nodes;
+    for (const pugi::xml_node& node : parent.children(name))
+        nodes.push_back(node);
+    const size_t first = records.size();
+    records.resize(first + nodes.size());
+    std::vector<ChunkOutcome> outcomes(ChunkCount(nodes.size(), kRecordsPerChunk));
+    ForEachChunk(nodes.size(), kRecordsPerChunk, [&](size_t begin, size_t end, size_t chunk) {
+        auto reader = makeReader();
+        try {
+            for (size_t i = begin; i < end; ++i)
+                reader.Read(nodes[i], records[first + i]);
+        } catch (const ReadError& e) {
+            outcomes[chunk] = ChunkOutcome{true, e.message};
+        } catch (const std::exception& e) {
+            outcomes[chunk] = ChunkOutcome{true, QString::fromLocal8Bit(e.what())};
+        }
+    });
+    for (const ChunkOutcome& outcome : outcomes)
+        if (outcome.failed)
+            throw ReadError{outcome.message};
+}
+
+class PersonReader {
+public:
+    explicit PersonReader(const VK_Baza& model) : model_(model), a("Osoba", "ROD") {
+        id = a.AddName("ID"), first = a.AddName("ImiePierwsze"), second = a.AddName("ImieDrugie"),
+        surname = a.AddName("Nazwisko"), maiden = a.AddName("Rodowe"), born = a.AddName("Dataur"),
+        bornAt = a.AddName("Miejsceur"), deceased = a.AddName("Zmarla"), died = a.AddName("Datazg"),
+        diedAt = a.AddName("Miejscezg"), buried = a.AddName("Miejscepochowku"),
+        identifier = a.AddName("Identyfikator"), sex = a.AddName("Plec"), families = a.AddName("ROD"),
+        photo = a.AddName("IdZdjecieDomyslne");
+        for (const QString& name : model_.NazwyAtrybutow)
+            extras.emplace_back(name, a.AddName(name));
+    }
+
+    void Read(const pugi::xml_node& node, VK_Osoba& p) {
+        a.Read(node);
+        if (const char* v = a.Value(id))
+            p.ID = a.Whole(v, "ID", -1);
+        if (const char* v = a.Value(first))
+            p.Imie = texts_.Text(v);
+        if (const char* v = a.Value(second); v && model_.DodajImieDrugie)
+            p.Imie = TrimBlanks(p.Imie + QLatin1Char(' ') + texts_.Text(v));
+        if (const char* v = a.Value(surname))
+            p.Nazwisko = texts_.Text(v);
+        if (const char* v = a.Value(maiden))
+            p.Rodowe = texts_.Text(v);
+        if (const char* v = a.Value(born))
+            ReadStoredDate(p.DataUr, v);
+        if (const char* v = a.Value(bornAt))
+            p.MiejsceUr = texts_.Text(v);
+        if (const char* v = a.Value(deceased))
+            p.Zmarla = a.Whole(v, "Zmarla", p.ID);
+        if (const char* v = a.Value(died))
+            ReadStoredDate(p.DataZg, v);
+        if (const char* v = a.Value(diedAt))
+            p.MiejsceZg = texts_.Text(v);
+        if (const char* v = a.Value(buried))
+            p.MiejscePochowku = texts_.Text(v);
+        if (const char* v = a.Value(identifier))
+            p.Identyfikator = texts_.Text(v);
+        if (const char* v = a.Value(sex))
+            p.Plec = a.Whole(v, "Plec", p.ID);
+        if (const char* v = a.Value(families)) {
+            // A missing numbered item is skipped rather than losing the file.
+            const size_t n = size_t(std::max(0, a.Whole(v, "ROD", p.ID)));
+            for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
+                if (const char* item = a.Item(i))
+                    p.AddFamilyId(a.WholeItem(item, i, p.ID));
+        }
+        if (const char* v = a.Value(photo))
+            p.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDomyslne", p.ID);
+        p.Atrybuty.reserve(a.CountPresent(extras));
+        for (const auto& [name, slot] : extras)
+            if (const char* v = a.Value(slot))
+                p.AddAttribute(name, texts_.Text(v));
+        if (model_.WczytajMscZMiejsc) {
+            p.MiejsceUr = model_.LocalityOfPlace(p.MiejsceUr);
+            p.MiejsceZg = model_.LocalityOfPlace(p.MiejsceZg);
+            p.MiejscePochowku = model_.LocalityOfPlace(p.MiejscePochowku);
+        }
+    }
+
+private:
+    const VK_Baza& model_;
+    AttributeSlots a;
+    int id, first, second, surname, maiden, born, bornAt, deceased, died, diedAt, buried, identifier, sex,
+        families, photo;
+    std::vector<std::pair<QString, int>> extras;
+    XmlTextPool texts_;
+};
+
+class FamilyReader {
+public:
+    explicit FamilyReader(const VK_Baza& model) : model_(model), a("Rodzina", "DZI") {
+        id = a.AddName("ID"), husband = a.AddName("Maz"), wife = a.AddName("Zona"), type = a.AddName("TYPE_F"),
+        kind = a.AddName("SK_N"), date = a.AddName("SK_D"), place = a.AddName("SK_P"), end = a.AddName("END"),
+        endDate = a.AddName("END_D"), endPlace = a.AddName("END_P"), photo = a.AddName("IdZdjecieDom"),
+        children = a.AddName("DZI");
+    }
+
+    void Read(const pugi::xml_node& node, VK_Rodzina& f) {
+        a.Read(node);
+        if (const char* v = a.Value(id))
+            f.ID = a.Whole(v, "ID", -1);
+        if (const char* v = a.Value(husband))
+            f.Maz = a.Whole(v, "Maz", f.ID);
+        if (const char* v = a.Value(wife))
+            f.Zona = a.Whole(v, "Zona", f.ID);
+        if (const char* v = a.Value(type))
+            f.Typ = a.Whole(v, "TYPE_F", f.ID);
+        if (const char* v = a.Value(kind))
+            f.RodzajZwiazku = texts_.Text(v);
+        if (const char* v = a.Value(date))
+            ReadStoredDate(f.DataSlubu, v);
+        if (const char* v = a.Value(place))
+            f.MiejsceSlubu = texts_.Text(v);
+        if (const char* v = a.Value(end))
+            f.Koniec = a.Whole(v, "END", f.ID);
+        if (const char* v = a.Value(endDate))
+            ReadStoredDate(f.DataKonca, v);
+        if (const char* v = a.Value(endPlace))
+            f.MiejsceKonca = texts_.Text(v);
+        if (const char* v = a.Value(photo))
+            f.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDom", f.ID);
+        if (const char* v = a.Value(children)) {
+            // Adopted children stay out of the list; a missing item is skipped.
+            const size_t n = size_t(std::max(0, a.Whole(v, "DZI", f.ID)));
+            for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
+                if (const char* item = a.Item(i); item && !a.Adopted(i))
+                    f.AddChild(a.WholeItem(item, i, f.ID));
+        }
+        if (model_.WczytajMscZMiejsc) {
+            f.MiejsceSlubu = model_.LocalityOfPlace(f.MiejsceSlubu);
+            f.MiejsceKonca = model_.LocalityOfPlace(f.MiejsceKonca);
+        }
+    }
+
+private:
+    const VK_Baza& model_;
+    AttributeSlots a;
+    int id, husband, wife, type, kind, date, place, end, endDate, endPlace, photo, children;
+    XmlTextPool texts_;
+};
 
 class KinmaraReader {
 public:
@@ -168,122 +321,28 @@ public:
     void ReadPlaces(const pugi::xml_node& places) {
         for (const pugi::xml_node& p : places.children("Miejsce"))
             model_.AddPlace(text(p.attribute("MSC").value()), text(p.attribute("NAZ").value()));
+        // Indexes the dictionary now: the readers share it on several threads.
+        model_.LocalityOfPlace(QString());
     }
 
     void ReadPersons(const pugi::xml_node& persons) {
-        AttributeSlots a("Osoba", "ROD");
-        const int id = a.AddName("ID"), first = a.AddName("ImiePierwsze"), second = a.AddName("ImieDrugie"),
-                  surname = a.AddName("Nazwisko"), maiden = a.AddName("Rodowe"), born = a.AddName("Dataur"),
-                  bornAt = a.AddName("Miejsceur"), deceased = a.AddName("Zmarla"), died = a.AddName("Datazg"),
-                  diedAt = a.AddName("Miejscezg"), buried = a.AddName("Miejscepochowku"),
-                  identifier = a.AddName("Identyfikator"), sex = a.AddName("Plec"), families = a.AddName("ROD"),
-                  photo = a.AddName("IdZdjecieDomyslne");
-        std::vector<std::pair<QString, int>> extras;
-        for (const QString& name : model_.NazwyAtrybutow)
-            extras.emplace_back(name, a.AddName(name));
-
-        model_.Osoby.reserve(model_.Osoby.size() + countChildren(persons, "Osoba"));
-        for (const pugi::xml_node& node : persons.children("Osoba")) {
-            a.Read(node);
-            // Built in place; a failed read clears the whole model anyway.
-            VK_Osoba& p = model_.Osoby.emplace_back();
-            if (const char* v = a.Value(id))
-                p.ID = a.Whole(v, "ID", -1);
-            if (const char* v = a.Value(first))
-                p.Imie = texts_.Text(v);
-            if (const char* v = a.Value(second); v && model_.DodajImieDrugie)
-                p.Imie = TrimBlanks(p.Imie + QLatin1Char(' ') + texts_.Text(v));
-            if (const char* v = a.Value(surname))
-                p.Nazwisko = texts_.Text(v);
-            if (const char* v = a.Value(maiden))
-                p.Rodowe = texts_.Text(v);
-            if (const char* v = a.Value(born))
-                ReadStoredDate(p.DataUr, v);
-            if (const char* v = a.Value(bornAt))
-                p.MiejsceUr = texts_.Text(v);
-            if (const char* v = a.Value(deceased))
-                p.Zmarla = a.Whole(v, "Zmarla", p.ID);
-            if (const char* v = a.Value(died))
-                ReadStoredDate(p.DataZg, v);
-            if (const char* v = a.Value(diedAt))
-                p.MiejsceZg = texts_.Text(v);
-            if (const char* v = a.Value(buried))
-                p.MiejscePochowku = texts_.Text(v);
-            if (const char* v = a.Value(identifier))
-                p.Identyfikator = texts_.Text(v);
-            if (const char* v = a.Value(sex))
-                p.Plec = a.Whole(v, "Plec", p.ID);
-            if (const char* v = a.Value(families)) {
-                // A missing numbered item is skipped rather than losing the file.
-                const size_t n = size_t(std::max(0, a.Whole(v, "ROD", p.ID)));
-                for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
-                    if (const char* item = a.Item(i))
-                        p.AddFamilyId(a.WholeItem(item, i, p.ID));
-            }
-            if (const char* v = a.Value(photo)) {
-                p.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDomyslne", p.ID);
-                model_.RegisterMedia(p.IdZdjecieDomyslne);
-            }
-            p.Atrybuty.reserve(a.CountPresent(extras));
-            for (const auto& [name, slot] : extras)
-                if (const char* v = a.Value(slot))
-                    p.AddAttribute(name, texts_.Text(v));
-            if (model_.WczytajMscZMiejsc) {
-                p.MiejsceUr = model_.LocalityOfPlace(p.MiejsceUr);
-                p.MiejsceZg = model_.LocalityOfPlace(p.MiejsceZg);
-                p.MiejscePochowku = model_.LocalityOfPlace(p.MiejscePochowku);
-            }
+        const size_t first = model_.Osoby.size();
+        readSideBySide(persons, "Osoba", model_.Osoby,
+                                               [this] { return PersonReader(model_); });
+        // The media list and the ID counter follow the file's order.
+        for (size_t i = first; i < model_.Osoby.size(); ++i) {
+            const VK_Osoba& p = model_.Osoby[i];
+            model_.RegisterMedia(p.IdZdjecieDomyslne);
             model_.LicznikId = std::max(model_.LicznikId, p.ID);
         }
     }
 
     void ReadFamilies(const pugi::xml_node& families) {
-        AttributeSlots a("Rodzina", "DZI");
-        const int id = a.AddName("ID"), husband = a.AddName("Maz"), wife = a.AddName("Zona"),
-                  type = a.AddName("TYPE_F"), kind = a.AddName("SK_N"), date = a.AddName("SK_D"),
-                  place = a.AddName("SK_P"), end = a.AddName("END"), endDate = a.AddName("END_D"),
-                  endPlace = a.AddName("END_P"), photo = a.AddName("IdZdjecieDom"), children = a.AddName("DZI");
-
-        model_.Rodziny.reserve(model_.Rodziny.size() + countChildren(families, "Rodzina"));
-        for (const pugi::xml_node& node : families.children("Rodzina")) {
-            a.Read(node);
-            VK_Rodzina& f = model_.Rodziny.emplace_back();
-            if (const char* v = a.Value(id))
-                f.ID = a.Whole(v, "ID", -1);
-            if (const char* v = a.Value(husband))
-                f.Maz = a.Whole(v, "Maz", f.ID);
-            if (const char* v = a.Value(wife))
-                f.Zona = a.Whole(v, "Zona", f.ID);
-            if (const char* v = a.Value(type))
-                f.Typ = a.Whole(v, "TYPE_F", f.ID);
-            if (const char* v = a.Value(kind))
-                f.RodzajZwiazku = texts_.Text(v);
-            if (const char* v = a.Value(date))
-                ReadStoredDate(f.DataSlubu, v);
-            if (const char* v = a.Value(place))
-                f.MiejsceSlubu = texts_.Text(v);
-            if (const char* v = a.Value(end))
-                f.Koniec = a.Whole(v, "END", f.ID);
-            if (const char* v = a.Value(endDate))
-                ReadStoredDate(f.DataKonca, v);
-            if (const char* v = a.Value(endPlace))
-                f.MiejsceKonca = texts_.Text(v);
-            if (const char* v = a.Value(photo)) {
-                f.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDom", f.ID);
-                model_.RegisterMedia(f.IdZdjecieDomyslne);
-            }
-            if (const char* v = a.Value(children)) {
-                // Adopted children stay out of the list; a missing item is skipped.
-                const size_t n = size_t(std::max(0, a.Whole(v, "DZI", f.ID)));
-                for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
-                    if (const char* item = a.Item(i); item && !a.Adopted(i))
-                        f.AddChild(a.WholeItem(item, i, f.ID));
-            }
-            if (model_.WczytajMscZMiejsc) {
-                f.MiejsceSlubu = model_.LocalityOfPlace(f.MiejsceSlubu);
-                f.MiejsceKonca = model_.LocalityOfPlace(f.MiejsceKonca);
-            }
-        }
+        const size_t first = model_.Rodziny.size();
+        readSideBySide(families, "Rodzina", model_.Rodziny,
+                                                 [this] { return FamilyReader(model_); });
+        for (size_t i = first; i < model_.Rodziny.size(); ++i)
+            model_.RegisterMedia(model_.Rodziny[i].IdZdjecieDomyslne);
     }
 
     // Paths of the media entries that persons and families registered;
@@ -305,7 +364,6 @@ public:
 
 private:
     VK_Baza& model_;
-    XmlTextPool texts_;
 };
 
 }  // namespace

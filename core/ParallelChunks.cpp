@@ -1,0 +1,25 @@
+#include "core/ParallelChunks.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+size_t ChunkCount(size_t count, size_t minPerChunk) {
+    const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
+    const size_t bySize = count / std::max<size_t>(1, minPerChunk);
+    return std::max<size_t>(1, std::min(cores, bySize));
+}
+
+size_t ForEachChunk(size_t count, size_t minPerChunk,
+                    const std::function<void(size_t begin, size_t end, size_t chunk)>& work) {
+    const size_t chunks = ChunkCount(count, minPerChunk);
+    auto bounds = [&](size_t chunk) { return count * chunk / chunks; };
+    std::vector<std::thread> threads;
+    threads.reserve(chunks - 1);
+    for (size_t c = 1; c < chunks; ++c)
+        threads.emplace_back([&, c] { work(bounds(c), bounds(c + 1), c); });
+    work(0, bounds(1), 0);
+    for (std::thread& t : threads)
+        t.join();
+    return chunks;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+
+// Runs work(begin, end, chunk) over the items 0..count-1 cut into
+// consecutive chunks, one chunk per processor core, the first on the
+// calling thread; returns the number of chunks once all are done. Fewer
+// than minPerChunk items per core make fewer chunks, down to one run on
+// the calling thread alone, so small inputs pay nothing for threads.
+// The work must not throw: a chunk that can fail keeps its own outcome.
+size_t ForEachChunk(size_t count, size_t minPerChunk,
+                    const std::function<void(size_t begin, size_t end, size_t chunk)>& work);
+
+// How many chunks ForEachChunk makes of count items.
+size_t ChunkCount(size_t count, size_t minPerChunk);
