@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "platform/TextCodec.h"
 #include "sources/VK_Baza.h"
+#include "tools/KinmaraGenerator.h"
 
 namespace {
 
@@ -258,4 +259,35 @@ TEST_F(KinmaraReader, GedcomFilesGoToTheGedcomConversion) {
         ASSERT_TRUE(model.Open(path, true, QString())) << name;
         EXPECT_EQ(model.RodzajZrodla, VK_Baza::SourceKinmara);
     }
+}
+
+// Large files are read in chunks side by side: the records keep the file's
+// order, and of two faulty records the first in the file is the one told.
+TEST_F(KinmaraReader, LargeFilesKeepTheirOrderAndTellTheFirstFault) {
+    constexpr int kPersons = 4000;
+    const QByteArray generated = KinmaraGenerator::Generate(kPersons);
+    model.NazwyAtrybutow = {"Email"};
+    ASSERT_TRUE(model.Open(writeFile(dir, "large.vk8", generated), true, QString()));
+    ASSERT_EQ(model.PersonCount(), kPersons);
+    ASSERT_EQ(model.Rodziny.size(), size_t(kPersons / 2));
+    for (int i = 0; i < kPersons; ++i) {
+        const VK_Osoba& p = model.Osoby[size_t(i)];
+        ASSERT_EQ(p.ID, i + 1);
+        ASSERT_EQ(p.AttributeValue("Email"), QStringLiteral("osoba%1@example.pl").arg(i + 1));
+        ASSERT_EQ(p.IdRodzin, std::vector<int>{100000 + i / 2});
+    }
+    for (int c = 0; c < kPersons / 2; ++c)
+        ASSERT_EQ(model.Rodziny[size_t(c)].ID, 100000 + c);
+    EXPECT_EQ(model.LicznikId, kPersons);
+    ASSERT_NE(model.FindMedia(500000 + kPersons), nullptr);
+
+    // Women's sex codes spoilt at persons 1500 and 3500.
+    QByteArray spoilt = generated;
+    for (const QByteArray id : {QByteArray("3500"), QByteArray("1500")}) {
+        const qsizetype at = spoilt.indexOf("Plec=\"0\"", spoilt.indexOf("<Osoba ID=\"" + id + "\""));
+        spoilt.replace(at, 8, "Plec=\"x\"");
+    }
+    EXPECT_FALSE(model.Open(writeFile(dir, "spoilt.vk8", spoilt), true, QString()));
+    EXPECT_TRUE(model.TekstBledu.contains("(ID 1500)")) << model.TekstBledu.toStdString();
+    EXPECT_EQ(model.PersonCount(), 0);
 }
