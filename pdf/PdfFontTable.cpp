@@ -1,6 +1,8 @@
 #include "pdf/PdfFontTable.h"
 
 #include <QImage>
+#include <QRawFont>
+#include <algorithm>
 
 #include "platform/Fonts.h"
 
@@ -16,6 +18,39 @@ const QImage& MetricsDevice() {
     }();
     return device;
 }
+quint16 U16(const QByteArray& table, int at) { return quint16((uchar(table[at]) << 8) | uchar(table[at + 1])); }
+qint16 S16(const QByteArray& table, int at) { return qint16(U16(table, at)); }
+
+// Ascent, descent and line gap as Windows takes them from the font, which
+// is what the layouts were made for: the 'win' ascent and descent of the
+// OS/2 table (they enclose every glyph, accented capitals included) and the
+// part of the hhea line gap beyond them. Qt uses the tighter 'typo' values
+// of fonts that ask for them (Tahoma as installed here: 1.0 em instead of
+// 1.21 em), with which accents reach into the line above. Fonts without
+// these tables keep Qt's metrics.
+void SetLineMetrics(PdfFontTable::Entry& e, const QFont& reference) {
+    const QFontMetricsF fm(reference, &MetricsDevice());
+    e.ascent = fm.ascent();
+    e.descent = fm.descent();
+    e.leading = std::max(0.0, fm.leading());
+    const QRawFont raw = QRawFont::fromFont(reference);
+    if (!raw.isValid() || raw.unitsPerEm() <= 0)
+        return;
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (os2.size() < 78 || hhea.size() < 10)
+        return;
+    const double winAscent = U16(os2, 74), winDescent = U16(os2, 76);
+    if (winAscent + winDescent <= 0)
+        return;
+    const double hheaHeight = double(S16(hhea, 4)) - double(S16(hhea, 6));
+    const double gap = S16(hhea, 8) - ((winAscent + winDescent) - hheaHeight);
+    const double scale = PdfFontTable::kReferenceSize / raw.unitsPerEm();
+    e.ascent = winAscent * scale;
+    e.descent = winDescent * scale;
+    e.leading = std::max(0.0, gap) * scale;
+}
+
 }  // namespace
 
 void PdfFontTable::ParseKey(const QString& fontKey, QString& name, bool& bold, bool& italic) {
@@ -53,6 +88,9 @@ int PdfFontTable::Add(const QString& fontKey, const QString& characters) {
     e.font.setHintingPreference(QFont::PreferNoHinting);
     e.wingdings = Fonts::IsWingdings(name);
     e.characters = characters;
+    QFont reference = e.font;
+    reference.setPixelSize(int(kReferenceSize));
+    SetLineMetrics(e, reference);
     entries_.push_back(std::move(e));
     return int(entries_.size());
 }

@@ -20,6 +20,10 @@ public:
         QFont font;           // family and style, no size
         bool wingdings = false;  // text goes through the Wingdings mapping
         QString characters;   // characters registered for the subset
+        // Line metrics at the reference size, all positive.
+        double ascent = 0;
+        double descent = 0;
+        double leading = 0;
     };
 
     // Adds a font for a key "Name", "Name [Bold]", "Name [Italic]" or

@@ -132,8 +132,8 @@ struct PdfLibrary::Private {
     // Metric queries are const for the caller; the fallback font they may
     // add changes nothing the caller can see but the selected id.
     void EnsureFont() const { const_cast<Private*>(this)->TextFont(); }
-    // Metrics of the selected font at the reference size; Em() scales them
-    // to the text size.
+    // The selected font at the reference size, for text widths; Em()
+    // scales its values to the text size.
     const QFontMetricsF& Metrics() const {
         if (!metrics || metricsFont != font || metricsKerning != kerning) {
             metrics = doc.fonts.ReferenceMetrics(font, kerning);
@@ -143,15 +143,13 @@ struct PdfLibrary::Private {
         return *metrics;
     }
     double Em() const { return textSize / PdfFontTable::kReferenceSize; }
-    // Ascent in PDF points, positive.
-    double Ascent() const { return Metrics().ascent() * Em(); }
-    // Descent in PDF points, positive.
-    double Descent() const { return Metrics().descent() * Em(); }
-    // Line advance in PDF points: ascent, descent and the font's own gap,
-    // never less than ascent and descent (some fonts give a negative gap).
+    // Ascent and descent in PDF points, both positive.
+    double Ascent() const { return doc.fonts.At(font).ascent * Em(); }
+    double Descent() const { return doc.fonts.At(font).descent * Em(); }
+    // Line advance in PDF points: ascent, descent and the font's own gap.
     double LineAdvance() const {
-        const QFontMetricsF& fm = Metrics();
-        return (fm.ascent() + fm.descent() + std::max(0.0, fm.leading())) * Em();
+        const PdfFontTable::Entry& e = doc.fonts.At(font);
+        return (e.ascent + e.descent + e.leading) * Em();
     }
     // Width in PDF points of a text as the selected font shows it.
     double Advance(const QString& text) const {

@@ -91,6 +91,30 @@ TEST_F(PdfDrawing, RotatedTextBoxTurnsAboutItsCorner) {
     EXPECT_GE(ink.top(), 10);
 }
 
+// A line of a text box takes one line height, and its accented capitals
+// and descenders stay within it in every font the projects name, as they
+// do on Windows: lines laid out one line height apart never touch.
+TEST_F(PdfDrawing, AccentsAndDescendersStayWithinTheirLine) {
+    for (const char* name : {"Arial", "Times New Roman", "Courier New", "Tahoma", "Tahoma [Bold]", "Verdana",
+                             "Georgia", "Segoe UI"}) {
+        PdfLibrary page;
+        page.SetPageSize(400, 120);
+        page.AddSubsetFont(QString::fromUtf8(name), "");
+        page.SetTextSize(40);
+        const double lineHeight = page.LineHeight();
+        ASSERT_EQ(page.DrawTextBox(10, 20, 380, lineHeight, QStringLiteral("ŚŻĆÓgjpy"), 1), 1) << name;
+        const QImage image = page.RenderPage(1, 72);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isNull()) << name;
+        EXPECT_GE(ink.top(), 20) << name;
+        EXPECT_LE(ink.bottom(), 20 + lineHeight) << name;
+    }
+}
+
 TEST_F(PdfDrawing, ScaleAppliesToCoordinatesLineWidthsAndPageSize) {
     pdf.SetScale(0.5);
     pdf.SetPageSize(400, 400);
