@@ -248,6 +248,8 @@ public:
     // per line, and only the lines that fit the box height. Options: + 0
     // block centred vertically, + 1 top, + 2 bottom, + 3 top (as 1); + 4 no
     // wrapping (the text's own line breaks only). Returns the lines drawn.
+    // A box taller than its text centres it with 0 and 4: a caller that sets
+    // words or lines by their top edge passes 1 or 5.
     int DrawTextBox(double x, double y, double width, double height, const QString& text, int options);
     // The same box turned by `angle` degrees counterclockwise (as seen on the
     // page) about its top-left corner (x, y).
