@@ -87,6 +87,8 @@ void TFormUtawieniaAffinor::buildWindow() {
 
     PageControlParametry = new QTabWidget(this);
     PageControlParametry->setObjectName(QStringLiteral("PageControlParametry"));
+    // Every tab caption shows whole: the window is as wide as the tab row.
+    PageControlParametry->setUsesScrollButtons(false);
     PageControlParametry->addTab(buildTitleTab(), QStringLiteral("Strona tytułowa"));
     PageControlParametry->addTab(buildTitleLayoutTab(), QStringLiteral("Strona tytułowa - parametry"));
     PageControlParametry->addTab(buildHeightTab(), QStringLiteral("Wysokość i marginesy"));
@@ -254,6 +256,9 @@ void TFormUtawieniaAffinor::SettingsToForm(bool withProjectFields) {
         ProbantId = project.ProbantID;
         ProbantXref = project.GEDCOM_ID;
         AdvEditNazwaProjektu->setText(project.KsiegaFileName);
+        // Long texts show from their start, not scrolled to their end.
+        AdvEditProbant->setCursorPosition(0);
+        AdvEditNazwaProjektu->setCursorPosition(0);
         limitsToForm();
         treeTypeToForm();
     }

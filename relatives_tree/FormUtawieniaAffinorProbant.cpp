@@ -85,12 +85,24 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
 
     const VK_Osoba* person =
         gedcom ? model.FindPerson(-1, QLatin1Char('@') + xref + QLatin1Char('@')) : model.FindPerson(chosen);
-    if (!person)
+    if (!person) {
+        // A request from the command line for a person the file does not
+        // hold: the user is told (unless the picker has already said that the
+        // file cannot be read) and picks the probant, rather than finding an
+        // unnamed project whose tree cannot be made.
+        if (automatic) {
+            if (picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
+                Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_ZT_PROBANT_BRAK_W_PLIKU"), dataFile,
+                                                          gedcom ? xref : QString::number(chosen)));
+            resetProbant();
+        }
         return;
+    }
     if (gedcom)
         ProbantId = person->ID;
     const QString longText = ProbantLongText(*person);
     AdvEditProbant->setText(ProbantShortText(*person));
+    AdvEditProbant->setCursorPosition(0);
     AdvEditProbant->setReadOnly(true);
     LabelDaneOrg->setText(longText);
 
@@ -102,6 +114,7 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
         return;
     Projekt().KsiegaFileName = name;
     AdvEditNazwaProjektu->setText(name);
+    AdvEditNazwaProjektu->setCursorPosition(0);
     NazwaZmieniona = false;
     ZapamietanaNazwa = name;
 }

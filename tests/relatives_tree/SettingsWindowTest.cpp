@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "TreeWindowsFixture.h"
 #include "projects/ProjectFiles.h"
@@ -112,6 +114,19 @@ TEST_F(SettingsWindow, SaveWritesEveryKeyInOrderWithNumbersInRange) {
     EXPECT_EQ(value("ZdjecieZLewej"), "Y");
     EXPECT_EQ(value("ZdjecieTop"), "N");
     EXPECT_TRUE(value("StartPageOpis").startsWith("Metryka wydruku:\r\n\r\nProbant:"));
+}
+
+TEST_F(SettingsWindow, TabCaptionsAndLongTextsShowWhole) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.ProbantText = "Maria Krystyna Zielińska z d. Kowalska-Wiśniewska";
+    project.KsiegaFileName = "Zielińska Maria Krystyna z d. Kowalska-Wiśniewska _12-maj-1901 r. ID 1500";
+    open();
+    const QTabBar* tabs = settings->PageControlParametry->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << tabs->tabText(i).toStdString();
+    EXPECT_EQ(settings->AdvEditProbant->cursorPosition(), 0);
+    EXPECT_EQ(settings->AdvEditNazwaProjektu->cursorPosition(), 0);
 }
 
 TEST_F(SettingsWindow, OverwriteIsAskedOnlyForAnEditedNameOfAnotherExistingProject) {
@@ -299,4 +314,37 @@ TEST_F(SettingsWindow, CommandLineRequestOpensTheWindowWithTheProbantChosen) {
     EXPECT_EQ(dataFile, Sample("vk8"));
     EXPECT_FALSE(Projekt().ZLiniiPolecen);
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join("|").toStdString();
+}
+
+TEST_F(SettingsWindow, CommandLineRequestForAnAbsentPersonIsToldAndAsksForAProbant) {
+    const struct {
+        const char* kind;
+        const char* extension;
+        const char* person;
+        const char* shown;
+    } cases[] = {{"VK", "vk8", "999", "[999]"}, {"GED", "ged", "@I999@", "[I999]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const qsizetype before = answers.Texts().size();
+        manager->CommandLine = {"NEWPROJECT", c.kind, Sample(c.extension), c.person};
+        int shownProbant = -2;
+        UiScript script;
+        script.Then([&] { return settings->isVisible(); },
+                    [&] {
+                        shownProbant = settings->ProbantId;
+                        settings->AdvGlowButtonZapisz->click();  // asks for a probant
+                        settings->AdvGlowButtonAnuluj->click();
+                    });
+        script.Start();
+        manager->TimerAutoCreateProjectTimer();
+        EXPECT_FALSE(script.TimedOut());
+        EXPECT_EQ(shownProbant, -1);
+        const QStringList texts = answers.Texts().mid(before);
+        ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("W pliku z danymi [%1] nie ma osoby %2")
+                                            .arg(Sample(c.extension), QString::fromLatin1(c.shown))))
+            << texts[0].toStdString();
+        EXPECT_EQ(texts[1], "Wybierz osobę [probanta] dla której ma być utworzone drzewo!");
+        EXPECT_TRUE(QDir(ProjectsFolder).entryList({"*.rlz"}, QDir::Files).isEmpty());
+    }
 }
