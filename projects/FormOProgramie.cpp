@@ -117,5 +117,11 @@ void TFormOProgramie::FormActivate() {
 
 void TFormOProgramie::showEvent(QShowEvent* event) {
     FormActivate();
+    // The edition's description decides the height: the box takes the size
+    // of what it shows, whole, centred on the screen.
+    layout()->activate();
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }

@@ -182,6 +182,7 @@ void TFormUstawienia::buildWindow() {
     connect(AdvGlowButtonPlikVK, &QPushButton::clicked, this, &TFormUstawienia::DomyslnyPlikVKGlobal);
 
     setMinimumWidth(560);
+    adjustSize();  // centred by its laid-out size, not the size before the layout
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "ProjectTestSupport.h"
@@ -138,6 +140,15 @@ TEST_F(ProgramSettings, EditionDecidesTheOptionsShown) {
         EXPECT_FALSE(form.AdvTextSzerokoscZdjeciOsob->isVisible());
         form.AdvGlowButtonAnuluj->click();
     }
+}
+
+TEST_F(ProgramSettings, ShownWholeInTheMiddleOfTheScreen) {
+    form.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(form.height(), form.sizeHint().height());
+    EXPECT_LE((form.geometry().center() - screen.center()).manhattanLength(), 10)
+        << form.geometry().center().x() << "," << form.geometry().center().y();
+    form.AdvGlowButtonAnuluj->click();
 }
 
 TEST(NumericSpin, StepsThePartTheCaretStandsIn) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "ProjectTestSupport.h"
@@ -115,6 +117,12 @@ TEST(AboutBox, ShowsTheRunningEdition) {
         EXPECT_EQ(visible, 1) << code;
         EXPECT_EQ(form.ImageYV->isVisible(), QString(code) == "YV");
         EXPECT_EQ(form.ImageZT->isVisible(), QString(code) == "ZT");
+        // The whole description fits, and the box stands in the middle of the screen.
+        for (const QLabel* label : shown)
+            if (label->isVisible())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << code;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE((form.geometry().center() - screen.center()).manhattanLength(), 10) << code;
         form.AdvGlowButton1->click();
         EXPECT_EQ(form.result(), 1);
     }
