@@ -13,3 +13,18 @@ size_t ForEachChunk(size_t count, size_t minPerChunk,
 
 // How many chunks ForEachChunk makes of count items.
 size_t ChunkCount(size_t count, size_t minPerChunk);
+
+#include <memory>
+#include <vector>
+
+// Destroys the items of a large owning list on every core and empties it:
+// freeing a large database record by record takes a good part of the time
+// that reading it does.
+template <typename T>
+void ReleaseSideBySide(std::vector<std::unique_ptr<T>>& items) {
+    ForEachChunk(items.size(), 1024, [&items](size_t begin, size_t end, size_t) {
+        for (size_t i = begin; i < end; ++i)
+            items[i].reset();
+    });
+    items.clear();
+}

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/Globals.h"
+#include "core/ParallelChunks.h"
+#include "database/DatabaseGlobals.h"
 #include "database/IdList.h"
 #include "database/LoadFixups.h"
 #include "database/LoadProgress.h"
@@ -58,6 +60,26 @@ void readPhotoList(const pugi::xml_node& element, const OtherAttributes& others,
         defaultPhoto = -1;
 }
 
+// What reading one record element needs for itself: records of a large
+// section are read on several threads, each with its own.
+struct RecordReading {
+    AttributeDictionary dictionary;
+    XmlTextPool texts;  // the document outlives the reading
+    OtherAttributes others;
+};
+
+// Sections of many records are read this many elements at a time: each
+// batch is read side by side, then handed over in file order on the
+// calling thread, which ticks the progress (and so can be aborted).
+constexpr size_t kBatchElements = 4096;
+constexpr size_t kElementsPerChunk = 256;
+
+// The first failure of a chunk of elements read on its own thread.
+struct ChunkFailure {
+    size_t element = SIZE_MAX;
+    QString detail;
+};
+
 class Reader {
 public:
     Reader(VKBaza& db, const QString& fileName, LoadProgress& progress)
@@ -101,6 +123,59 @@ private:
             if (needsId && !id)
                 continue;
             read(node, id);
+        }
+        return true;
+    }
+
+    // forEachRecord for the large sections: `read(node, reading)` builds one
+    // record from its element with the reading state of its thread, and
+    // `add` hands it over in file order on this thread. The dictionary of
+    // each thread is filled by `fill`.
+    template <typename Record, typename Read, typename Add>
+    bool forEachRecordSideBySide(const pugi::xml_node& section, const char* record,
+                                 void (*fill)(FieldNameList&, bool), Read&& read, Add&& add) {
+        progress_.SectionDone();
+        std::vector<pugi::xml_node> elements;
+        for (const pugi::xml_node& node : section.children())
+            elements.push_back(node);
+        std::vector<std::unique_ptr<RecordReading>> readings(ChunkCount(kBatchElements, kElementsPerChunk));
+        std::vector<std::unique_ptr<Record>> records;
+        for (size_t start = 0; start < elements.size(); start += kBatchElements) {
+            const size_t count = std::min(kBatchElements, elements.size() - start);
+            records.clear();
+            records.resize(count);
+            std::vector<ChunkFailure> failures(ChunkCount(count, kElementsPerChunk));
+            ForEachChunk(count, kElementsPerChunk, [&](size_t begin, size_t end, size_t chunk) {
+                if (!readings[chunk]) {
+                    readings[chunk] = std::make_unique<RecordReading>();
+                    fill(readings[chunk]->dictionary.Names(), true);
+                    readings[chunk]->dictionary.Reset();
+                }
+                size_t i = begin;
+                try {
+                    for (; i < end; ++i) {
+                        const pugi::xml_node& node = elements[start + i];
+                        if (isNamed(node, record) && node.attribute("ID"))
+                            records[i] = read(node, *readings[chunk]);
+                    }
+                } catch (const LoadError& error) {
+                    failures[chunk] = ChunkFailure{i, error.detail};
+                } catch (const std::exception& error) {
+                    failures[chunk] = ChunkFailure{i, QString::fromLocal8Bit(error.what())};
+                }
+            });
+            const ChunkFailure* failure = nullptr;
+            for (const ChunkFailure& f : failures)
+                if (!failure && f.element != SIZE_MAX)
+                    failure = &f;
+            for (size_t i = 0; i < count; ++i) {
+                if (!progress_.Tick())
+                    return false;
+                if (failure && i == failure->element)
+                    throw LoadError{failure->detail};
+                if (records[i])
+                    add(std::move(records[i]));
+            }
         }
         return true;
     }
@@ -159,19 +234,30 @@ private:
     }
 
     bool readPersons(const pugi::xml_node& section) {
-        fillDictionary(&FillOsobaFieldNames);
-        return forEachRecord(section, "Osoba", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
-            auto person = std::make_unique<TDaneOsoby>();
-            person->ID = WholeNumber(node, "ID", id.value());
-            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { person->SetField(field, text); });
-            readIdList(node, others_, "Odwolania", person->Odwolania);
-            AppendIndexedList(node, others_, "ZDA", person->Zdarzenia);
-            readPhotoList(node, others_, person->Zdjecia, person->IdZdjecieDomyslne);
-            for (int family : SparseIndexedList(node, others_, "ROD"))
-                person->AddRodzinaId(family);
-            ReadComments(node, others_, person->Komentarze);
-            db_.AddOsoba(std::move(person));
-        });
+        bool withFamilies = false;
+        const bool done = forEachRecordSideBySide<TDaneOsoby>(
+            section, "Osoba", &FillOsobaFieldNames,
+            [](const pugi::xml_node& node, RecordReading& r) {
+                auto person = std::make_unique<TDaneOsoby>();
+                person->ID = WholeNumber(node, "ID", node.attribute("ID").value());
+                ApplyDictionary(node, r.dictionary, r.texts, r.others,
+                                [&](int field, const QString& text) { person->SetField(field, text); });
+                readIdList(node, r.others, "Odwolania", person->Odwolania);
+                AppendIndexedList(node, r.others, "ZDA", person->Zdarzenia);
+                readPhotoList(node, r.others, person->Zdjecia, person->IdZdjecieDomyslne);
+                // Straight into the list: the change mark is set below, on this thread.
+                for (int family : SparseIndexedList(node, r.others, "ROD"))
+                    person->Rodziny.push_back(family);
+                ReadComments(node, r.others, person->Komentarze);
+                return person;
+            },
+            [&](std::unique_ptr<TDaneOsoby> person) {
+                withFamilies |= !person->Rodziny.empty();
+                db_.AddOsoba(std::move(person));
+            });
+        if (withFamilies && gAktualnaBaza)
+            gAktualnaBaza->SetModified();
+        return done;
     }
 
     bool readMonographs(const pugi::xml_node& section) {
@@ -190,61 +276,72 @@ private:
     }
 
     bool readFamilies(const pugi::xml_node& section) {
-        fillDictionary(&FillRodzinaFieldNames);
-        return forEachRecord(section, "Rodzina", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
-            auto family = std::make_unique<TRodzina>();
-            family->ID = WholeNumber(node, "ID", id.value());
-            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { family->SetField(field, text); });
-            if (!newStyle_)
-                nameOldCeremonies(node, *family);
-            if (!node.attribute("TYPE_F"))
-                readOldMarriage(node, *family);
-            readIdList(node, others_, "Odwolania", family->Odwolania);
-            AppendIndexedList(node, others_, "ZDA", family->Zdarzenia);
-            readPhotoList(node, others_, family->Zdjecia, family->IdZdjecieDom);
-            readChildren(node, *family);
-            ReadComments(node, others_, family->Komentarze);
-            db_.AddRodzina(std::move(family));
-        });
+        bool withChildren = false;
+        const bool done = forEachRecordSideBySide<TRodzina>(
+            section, "Rodzina", &FillRodzinaFieldNames,
+            [this](const pugi::xml_node& node, RecordReading& r) {
+                auto family = std::make_unique<TRodzina>();
+                family->ID = WholeNumber(node, "ID", node.attribute("ID").value());
+                ApplyDictionary(node, r.dictionary, r.texts, r.others,
+                                [&](int field, const QString& text) { family->SetField(field, text); });
+                if (!newStyle_)
+                    nameOldCeremonies(node, r.others, *family);
+                if (!node.attribute("TYPE_F"))
+                    readOldMarriage(node, r.others, *family);
+                readIdList(node, r.others, "Odwolania", family->Odwolania);
+                AppendIndexedList(node, r.others, "ZDA", family->Zdarzenia);
+                readPhotoList(node, r.others, family->Zdjecia, family->IdZdjecieDom);
+                readChildren(node, r.others, *family);
+                ReadComments(node, r.others, family->Komentarze);
+                return family;
+            },
+            [&](std::unique_ptr<TRodzina> family) {
+                withChildren |= !family->Dzieci.empty();
+                db_.AddRodzina(std::move(family));
+            });
+        if (withChildren && gAktualnaBaza)
+            gAktualnaBaza->SetModified();
+        return done;
     }
 
     // Files without "UserAtr" mark a ceremony only by "SK" / "SC"; it then
     // gets its usual name unless the file names it.
-    void nameOldCeremonies(const pugi::xml_node& node, TRodzina& family) {
-        if (const char* sk = others_.Find("SK"); sk && WholeNumber(node, "SK", sk) != 0 && !node.attribute("SK_N"))
+    static void nameOldCeremonies(const pugi::xml_node& node, const OtherAttributes& others, TRodzina& family) {
+        if (const char* sk = others.Find("SK"); sk && WholeNumber(node, "SK", sk) != 0 && !node.attribute("SK_N"))
             family.Ceremonia1.Nazwa = GetResourceText(kCivilWeddingText);
-        if (const char* sc = others_.Find("SC"); sc && WholeNumber(node, "SC", sc) != 0 && !node.attribute("SC_N"))
+        if (const char* sc = others.Find("SC"); sc && WholeNumber(node, "SC", sc) != 0 && !node.attribute("SC_N"))
             family.Ceremonia2.Nazwa = GetResourceText(kChurchWeddingText);
     }
 
     // Before "TYPE_F" existed the union type and first ceremony were written
     // as "MARRY", "MARRY_D" and "MARRY_P".
-    void readOldMarriage(const pugi::xml_node& node, TRodzina& family) {
-        if (const char* type = others_.Find("MARRY"))
+    static void readOldMarriage(const pugi::xml_node& node, const OtherAttributes& others, TRodzina& family) {
+        if (const char* type = others.Find("MARRY"))
             family.TypZwiazku = WholeNumber(node, "MARRY", type);
-        if (const char* date = others_.Find("MARRY_D"))
+        if (const char* date = others.Find("MARRY_D"))
             family.Ceremonia1.Data.FromStorageText(Text(date));
-        if (const char* place = others_.Find("MARRY_P"))
+        if (const char* place = others.Find("MARRY_P"))
             family.Ceremonia1.Miejsce = Text(place);
     }
 
-    void readChildren(const pugi::xml_node& node, TRodzina& family) {
-        const char* countText = others_.Find("DZI");
+    // Straight into the list: the caller sets the change mark on its own thread.
+    static void readChildren(const pugi::xml_node& node, const OtherAttributes& others, TRodzina& family) {
+        const char* countText = others.Find("DZI");
         if (!countText)
             return;
         const int count = WholeNumber(node, "DZI", countText);
         for (int i = 1; i <= count; ++i) {
             const std::string item = ItemName("DZI", i);
-            const char* value = others_.Find(item);
+            const char* value = others.Find(item);
             if (!value)
                 ThrowMissing(node, item.c_str());
             TDziecko child;
             child.IdDziecka = WholeNumber(node, item.c_str(), value);
             child.Kolejnosc = i;
             // Only the presence of the marks counts, not their value.
-            child.Adopcja = others_.Find(ItemName("DZI", i, "_ADOP")) ? 1 : 0;
-            child.Watpliwe = others_.Find(ItemName("DZI", i, "_WATP")) ? 1 : 0;
-            family.AddDziecko(child);
+            child.Adopcja = others.Find(ItemName("DZI", i, "_ADOP")) ? 1 : 0;
+            child.Watpliwe = others.Find(ItemName("DZI", i, "_WATP")) ? 1 : 0;
+            family.Dzieci.push_back(child);
         }
     }
 

@@ -5,12 +5,15 @@
 #include <pugixml.hpp>
 
 #include "core/LangManager.h"
+#include "core/ParallelChunks.h"
 #include "database/DatabaseContent.h"
 #include "database/DatabaseFileReader.h"
 #include "database/DatabaseGlobals.h"
 #include "database/LoadFixups.h"
 #include "database/LoadProgress.h"
 #include "database/LoaderAttributes.h"
+#include "database/TDaneOsoby.h"
+#include "database/TRodzina.h"
 #include "database/VKBaza.h"
 #include "platform/MessageService.h"
 #include "sources/KinmaraXmlText.h"
@@ -94,6 +97,11 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
         }
 
         SwapDatabaseContent(database, loaded);
+        // The previous content goes now, its large lists on every core.
+        loaded.MapaOsob.clear();
+        loaded.MapaRodzin.clear();
+        ReleaseSideBySide(loaded.Osoby);
+        ReleaseSideBySide(loaded.Rodziny);
         if (outcome.UserFieldCaptions)
             applyUserFieldCaptions(*outcome.UserFieldCaptions);
         if (!outcome.Completed)

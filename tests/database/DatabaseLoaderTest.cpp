@@ -27,6 +27,7 @@
 #include "database/WidokFieldNames.h"
 #include "database/ZG_Zdjecie.h"
 #include "platform/TextCodec.h"
+#include "tools/KinmaraGenerator.h"
 
 namespace {
 
@@ -408,3 +409,36 @@ TEST(WidokFieldNames, DictionaryOfStoredViews) {
 }
 
 }  // namespace
+
+// Large sections are read in batches on several threads: the records keep
+// the file's order, and of two faulty records the first in the file is the
+// one reported.
+TEST_F(Loader, LargeFilesKeepTheirOrderAndTellTheFirstFault) {
+    constexpr int kPersons = 6000;
+    const QByteArray generated = KinmaraGenerator::Generate(kPersons);
+    const QString path = WriteRaw(QString::fromUtf8(generated));
+    ASSERT_TRUE(Load(path)) << loader.LastError.toStdString();
+    ASSERT_EQ(db.GetOsobaCount(), kPersons);
+    ASSERT_EQ(db.GetRodzinaCount(), kPersons / 2);
+    for (int i = 0; i < kPersons; ++i) {
+        const TDaneOsoby& p = *db.Osoby[size_t(i)];
+        ASSERT_EQ(p.ID, i + 1);
+        ASSERT_EQ(p.Identyfikator, QString::number(i + 1));
+        ASSERT_EQ(p.Rodziny, std::vector<int>{100000 + i / 2});
+        ASSERT_EQ(db.FindPersonById(i + 1), &p);
+    }
+    for (int c = 0; c < kPersons / 2; ++c)
+        ASSERT_EQ(db.Rodziny[size_t(c)]->ID, 100000 + c);
+    const QByteArray before = DatabaseToJson(db);
+
+    QByteArray spoilt = generated;
+    for (const QByteArray id : {QByteArray("3500"), QByteArray("1500")}) {
+        const qsizetype at = spoilt.indexOf("ROD_1=\"", spoilt.indexOf("<Osoba ID=\"" + id + "\""));
+        spoilt.insert(at + 7, 'x');
+    }
+    ScriptedAnswers messages;
+    EXPECT_FALSE(Load(WriteRaw(QString::fromUtf8(spoilt), "spoilt.vk8")));
+    EXPECT_TRUE(loader.LastError.contains("ID=1500")) << loader.LastError.toStdString();
+    EXPECT_FALSE(loader.LastError.contains("3500"));
+    EXPECT_EQ(DatabaseToJson(db), before);
+}
