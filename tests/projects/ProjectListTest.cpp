@@ -149,7 +149,17 @@ TEST_F(ProjectFolder, RenameMovesTheMediaFolderOrNothing) {
     EXPECT_FALSE(QFile::exists(project("Cudzy")));
     EXPECT_TRUE(QFile::exists(media("Nowy") + "/local_a.jpg"));
 
-    // A media folder that cannot move puts the project file back.
+    // A media folder that cannot move puts the project file back: here the
+    // folder's new name is too long for the file system ("files_" is longer
+    // than the project file's extension), whoever runs the test.
+    const QString longName(250, QLatin1Char('n'));
+    EXPECT_FALSE(RenameProjectFiles(project("Nowy"), longName, &error));
+    EXPECT_TRUE(QFile::exists(project("Nowy")));
+    EXPECT_FALSE(QFile::exists(project(longName)));
+    EXPECT_TRUE(QFile::exists(media("Nowy") + "/local_a.jpg"));
+    EXPECT_TRUE(error.contains("Nazwa projektu nie została zmieniona")) << error.toStdString();
+
+    // The same when the folder above them may not be written to.
     QFile::setPermissions(DataRoot + "Multimedia", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool moved = RenameProjectFiles(project("Nowy"), "Trzeci", &error);
     QFile::setPermissions(DataRoot + "Multimedia",
