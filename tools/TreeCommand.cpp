@@ -1,5 +1,5 @@
 // relavo-dev tree DATAFILE --probant ID --type N [--siblings] [--ancestors N]
-//                  [--descendants N] [--project FILE.rlz]
+//                  [--descendants N] [--dot OUT.dot] [--project FILE.rlz]
 //
 // Makes a relatives tree as a user does: the project (a new one, or the
 // saved one) gets the data file, probant, type and limits, the settings
@@ -7,9 +7,11 @@
 // data root), and the real generation window runs offscreen. Prints the PDF
 // path and the summary; a failure exits with status 1 and the message the
 // window would have shown. The probant is a person ID in a Kinmara file and
-// a cross-reference ("I12") in a GEDCOM file.
+// a cross-reference ("I12") in a GEDCOM file. With --dot the run's graph
+// file is kept at OUT.dot (its ".plain" layout beside it).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,10 +36,11 @@
 namespace {
 
 const char* const kUsage =
-    "DATAFILE --probant ID --type N [--siblings] [--ancestors N] [--descendants N] [--project FILE.rlz]";
+    "DATAFILE --probant ID --type N [--siblings] [--ancestors N] [--descendants N] [--dot OUT.dot] "
+    "[--project FILE.rlz]";
 
 struct Options {
-    QString dataFile, probant, project;
+    QString dataFile, probant, project, dot;
     int type = -1, ancestors = -2, descendants = -2;
     bool siblings = false;
 };
@@ -51,6 +54,8 @@ bool parse(const QStringList& args, Options& o) {
             o.probant = args[++i];
         else if (a == "--project" && hasValue)
             o.project = args[++i];
+        else if (a == "--dot" && hasValue)
+            o.dot = args[++i];
         else if (a == "--type") {
             if (!number(o.type))
                 return false;
@@ -165,6 +170,17 @@ int runTree(const QStringList& args) {
     if (!finished) {
         err << (messages.isEmpty() ? QStringLiteral("the tree was not made") : messages.join("\n")) << "\n";
         return 1;
+    }
+
+    if (!o.dot.isEmpty()) {
+        const QString graph = TempFolder + QStringLiteral("vk.dot");
+        for (const QString& suffix : {QString(), QStringLiteral(".plain")}) {
+            QFile::remove(o.dot + suffix);
+            if (!QFile::copy(graph + suffix, o.dot + suffix)) {
+                err << "cannot write " << o.dot + suffix << "\n";
+                return 1;
+            }
+        }
     }
 
     const TreeGeneration& run = generation.Przebieg;
