@@ -1,5 +1,7 @@
 #include "sources/VK_Baza.h"
 
+#include "core/ParallelChunks.h"
+
 #include "platform/Paths.h"
 
 #include <optional>
@@ -62,9 +64,11 @@ bool VK_Baza::Open(const QString& fileName, bool readPhotos, const QString& phot
     return ok;
 }
 
+VK_Baza::~VK_Baza() { Clear(); }
+
 void VK_Baza::Clear() {
     Rodziny.clear();
-    Osoby.clear();
+    ReleaseSideBySide(Osoby);
     Multimedia.clear();
     Miejsca.clear();
     InvalidateIndexes();
