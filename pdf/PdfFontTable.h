@@ -35,7 +35,10 @@ public:
     const Entry& At(int id) const { return entries_[id - 1]; }
     Entry& At(int id) { return entries_[id - 1]; }
 
-    static constexpr double kReferenceSize = 1024.0;
+    // Large enough that advances in 1/64 of a pixel stay exact to a
+    // thousandth of a point at any text size; larger sizes make the font
+    // engine load every glyph anew (three times slower books and charts).
+    static constexpr double kReferenceSize = 256.0;
 
     // The font of an id at the reference size (in units of the page).
     QFont ReferenceFont(int id, bool kerning) const;
