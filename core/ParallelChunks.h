@@ -28,14 +28,3 @@ void ReleaseSideBySide(std::vector<std::unique_ptr<T>>& items) {
     });
     items.clear();
 }
-
-// The same for a large list of values: each item is emptied on one of the
-// cores, then the list goes.
-template <typename T>
-void ReleaseSideBySide(std::vector<T>& items) {
-    ForEachChunk(items.size(), 1024, [&items](size_t begin, size_t end, size_t) {
-        for (size_t i = begin; i < end; ++i)
-            items[i] = T();
-    });
-    items.clear();
-}

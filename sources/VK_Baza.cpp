@@ -1,7 +1,5 @@
 #include "sources/VK_Baza.h"
 
-#include "core/ParallelChunks.h"
-
 #include "platform/Paths.h"
 
 #include <optional>
@@ -64,11 +62,9 @@ bool VK_Baza::Open(const QString& fileName, bool readPhotos, const QString& phot
     return ok;
 }
 
-VK_Baza::~VK_Baza() { Clear(); }
-
 void VK_Baza::Clear() {
     Rodziny.clear();
-    ReleaseSideBySide(Osoby);
+    Osoby.clear();
     Multimedia.clear();
     Miejsca.clear();
     InvalidateIndexes();

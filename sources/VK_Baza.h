@@ -26,7 +26,6 @@ struct VK_Miltimedia {
 class VK_Baza {
 public:
     VK_Baza();
-    ~VK_Baza();
 
     // Source kinds of RodzajZrodla.
     enum { SourceNone = 0, SourceKinmara = 1, SourceGedcom = 2 };
