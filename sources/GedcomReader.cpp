@@ -71,16 +71,31 @@ void GedcomReader::reportCutOff(int end, const QString& name, int firstLine) {
 
 template <typename Record>
 int GedcomReader::lookupXref(XrefIndex& index, const std::vector<Record>& records, const QString& xref) {
+    const auto find = [&](quint32 hash, const QString& key) {
+        const size_t mask = index.table.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const XrefIndex::Slot& slot = index.table[i];
+            if (slot.record < 0 || (slot.hash == hash && records[size_t(slot.record)].Xref == key))
+                return i;
+        }
+    };
     if (!index.valid || index.indexed != records.size() || index.storage != records.data()) {
-        index.byXref.clear();
-        index.byXref.reserve(qsizetype(records.size()));
-        for (size_t i = records.size(); i-- > 0;)
-            index.byXref.insert(records[i].Xref, int(i));
+        size_t size = 16;
+        while (size < 2 * records.size())
+            size *= 2;
+        index.table.assign(size, XrefIndex::Slot{});
+        // The first record with an xref keeps it.
+        for (size_t r = 0; r < records.size(); ++r) {
+            const quint32 hash = quint32(qHash(records[r].Xref));
+            XrefIndex::Slot& slot = index.table[find(hash, records[r].Xref)];
+            if (slot.record < 0)
+                slot = XrefIndex::Slot{hash, int(r)};
+        }
         index.indexed = records.size();
         index.storage = records.data();
         index.valid = true;
     }
-    return index.byXref.value(xref, -1);
+    return index.table[find(quint32(qHash(xref)), xref)].record;
 }
 
 int GedcomReader::FindSourceIdByXref(const QString& xref) const {

@@ -193,8 +193,15 @@ private:
     mutable std::vector<quint64> eventKeys_;     // the event table's tags as numbers
     mutable QHash<QString, bool> folderExists_;  // of ResolveMediaFile, for the file being read
 
+    // Open addressing over the records' own xrefs: a slot holds a record's
+    // position and its xref's hash, so a lookup reads one slot and, on a
+    // matching hash, the record's xref.
     struct XrefIndex {
-        QHash<QString, int> byXref;
+        struct Slot {
+            quint32 hash = 0;
+            int record = -1;
+        };
+        std::vector<Slot> table;  // a power of two in size, at most half used
         size_t indexed = 0;
         const void* storage = nullptr;
         bool valid = false;

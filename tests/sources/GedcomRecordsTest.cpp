@@ -252,3 +252,19 @@ TEST(GedcomRecords, CopiesAndResets) {
     EXPECT_EQ(reader->Linie.toList(), lines);
     EXPECT_EQ(reader->FindIndividualByXref("@I1@"), -1);
 }
+
+// Individuals are found by cross-reference however many there are; the
+// first of two records with one cross-reference keeps it.
+TEST(GedcomLookups, IndividualsByCrossReference) {
+    GedcomFiles files;
+    QStringList lines;
+    for (int i = 1; i <= 1000; ++i)
+        lines << QStringLiteral("0 @I%1@ INDI").arg(i) << QStringLiteral("1 NAME Osoba /Numer%1/").arg(i);
+    lines << "0 @I7@ INDI" << "1 NAME Druga /Siódemka/";
+    auto reader = readRecords(files, lines);
+    ASSERT_EQ(reader->Osoby.size(), 1001u);
+    for (int i = 1; i <= 1000; ++i)
+        ASSERT_EQ(reader->FindIndividualByXref(QStringLiteral("@I%1@").arg(i)), i - 1);
+    for (const char* absent : {"@I0@", "@I1001@", "I7", "@i7@", ""})
+        EXPECT_EQ(reader->FindIndividualByXref(absent), -1) << absent;
+}
