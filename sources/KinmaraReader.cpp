@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -165,21 +166,27 @@ struct ChunkOutcome {
 // Reads the elements of one section, parsed already, into records at the
 // same positions: the chunks of a large file are read side by side, each
 // with its own attribute slots and shared texts. The first failure in
-// file order is the one thrown.
+// file order is the one thrown. Element names are compared on the reading
+// threads too: on this one, each name costs a miss of the processor's cache.
 template <typename Record, typename MakeReader>
 void readSideBySide(const pugi::xml_node& parent, const char* name, std::vector<Record>& records,
                     const MakeReader& makeReader) {
     std::vector<pugi::xml_node> nodes;
-    for (const pugi::xml_node& node : parent.children(name))
+    for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling())
         nodes.push_back(node);
     const size_t first = records.size();
     records.resize(first + nodes.size());
+    std::vector<char> named(nodes.size(), 1);
     std::vector<ChunkOutcome> outcomes(ChunkCount(nodes.size(), kRecordsPerChunk));
     ForEachChunk(nodes.size(), kRecordsPerChunk, [&](size_t begin, size_t end, size_t chunk) {
         auto reader = makeReader();
         try {
-            for (size_t i = begin; i < end; ++i)
-                reader.Read(nodes[i], records[first + i]);
+            for (size_t i = begin; i < end; ++i) {
+                if (std::strcmp(nodes[i].name(), name) == 0)
+                    reader.Read(nodes[i], records[first + i]);
+                else
+                    named[i] = 0;
+            }
         } catch (const ReadError& e) {
             outcomes[chunk] = ChunkOutcome{true, e.message};
         } catch (const std::exception& e) {
@@ -189,6 +196,17 @@ void readSideBySide(const pugi::xml_node& parent, const char* name, std::vector<
     for (const ChunkOutcome& outcome : outcomes)
         if (outcome.failed)
             throw ReadError{outcome.message};
+    // Other elements and comments among the records leave no record behind.
+    if (std::find(named.begin(), named.end(), 0) != named.end()) {
+        size_t kept = first;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (named[i]) {
+                if (kept != first + i)
+                    records[kept] = std::move(records[first + i]);
+                ++kept;
+            }
+        records.resize(kept);
+    }
 }
 
 class PersonReader {

@@ -291,3 +291,15 @@ TEST_F(KinmaraReader, LargeFilesKeepTheirOrderAndTellTheFirstFault) {
     EXPECT_TRUE(model.TekstBledu.contains("(ID 1500)")) << model.TekstBledu.toStdString();
     EXPECT_EQ(model.PersonCount(), 0);
 }
+
+TEST_F(KinmaraReader, OtherElementsAmongPersonsLeaveNoPerson) {
+    const QString file =
+        writeFile(dir, "a.vk8", database(R"(<Osoba ID="1"/><Uwaga ID="9"/><Osoba ID="2"/><!-- x --><Osoba ID="3"/>)",
+                                         R"(<Rodzina ID="5"/><Inna/><Rodzina ID="6"/>)"));
+    ASSERT_TRUE(model.Open(file, true, QString()));
+    ASSERT_EQ(model.PersonCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(model.Osoby[size_t(i)].ID, i + 1);
+    ASSERT_EQ(model.Rodziny.size(), 2u);
+    EXPECT_EQ(model.Rodziny[1].ID, 6);
+}
