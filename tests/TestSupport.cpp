@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "platform/Registry.h"
 
@@ -72,3 +74,26 @@ bool SharedDataAvailable() { return QFileInfo(QStringLiteral(RELAVO_SHARED_DATA)
 QString SourcePath(const QString& relative) { return QStringLiteral(RELAVO_SOURCE_DIR) + "/" + relative; }
 
 QString ProgramFolderPath(const QString& relative) { return QStringLiteral(RELAVO_BUILD_DIR) + "/" + relative; }
+
+QString ProbePath() { return QStringLiteral(RELAVO_BUILD_DIR) + "/relavo-dev"; }
+
+bool ProbeBuilt() { return QFileInfo(ProbePath()).isExecutable(); }
+
+ProbeRun RunProbe(const QStringList& args) {
+    TempHome home;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.Path());
+    env.insert("XDG_CONFIG_HOME", home.ConfigFolder());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", home.Path());  // private (0700): Qt warns of nothing
+    process.setProcessEnvironment(env);
+    process.start(ProbePath(), args);
+    ProbeRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}

@@ -53,3 +53,14 @@ QString SourcePath(const QString& relative);
 // A file of the built program's folder (the build directory), such as the
 // template pictures that the build enciphers into IMG/.
 QString ProgramFolderPath(const QString& relative);
+
+// One run of the developer probe relavo-dev built beside the program, with
+// a fresh home, so that nothing a user has set changes what it prints.
+struct ProbeRun {
+    int status = -1;  // -1 when it did not run to its end
+    QByteArray out;
+    QByteArray err;
+};
+QString ProbePath();
+bool ProbeBuilt();
+ProbeRun RunProbe(const QStringList& args);

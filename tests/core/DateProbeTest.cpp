@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include "TestSupport.h"
 
@@ -12,34 +10,21 @@
 // to run.
 namespace {
 
-struct ProbeRun {
+// The probe's output as lines: an empty date prints empty lines around its value.
+struct DateRun {
     int status = -1;
     QStringList out;
     QStringList err;
 };
 
-QString probePath() { return QStringLiteral(RELAVO_BUILD_DIR) + "/relavo-dev"; }
-
-ProbeRun runProbe(const QStringList& args) {
-    // A fresh home: the probe must not depend on what a user has set.
-    TempHome home;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.Path());
-    env.insert("XDG_CONFIG_HOME", home.ConfigFolder());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", home.Path());  // private (0700): Qt warns of nothing
-    process.setProcessEnvironment(env);
-    process.start(probePath(), args);
-    ProbeRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    // Lines as printed: an empty date prints empty lines around its value.
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+DateRun runProbe(const QStringList& args) {
+    const ProbeRun probe = RunProbe(args);
+    DateRun run;
+    run.status = probe.status;
+    run.out = QString::fromUtf8(probe.out).split('\n');
     if (run.out.last().isEmpty())
         run.out.removeLast();
-    run.err = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(probe.err).split('\n', Qt::SkipEmptyParts);
     return run;
 }
 
@@ -48,7 +33,7 @@ const QString kNbsp = QString(QChar(0x00A0));
 }  // namespace
 
 TEST(DateProbe, TypedDatesGiveStoredFormSortValueAndDisplay) {
-    if (!QFileInfo(probePath()).isExecutable())
+    if (!ProbeBuilt())
         GTEST_SKIP() << "relavo-dev not built";
     struct Case {
         QStringList args;
@@ -65,7 +50,7 @@ TEST(DateProbe, TypedDatesGiveStoredFormSortValueAndDisplay) {
         {{""}, {"", "-2", ""}},
     };
     for (const Case& c : cases) {
-        const ProbeRun run = runProbe(QStringList{"date"} + c.args);
+        const DateRun run = runProbe(QStringList{"date"} + c.args);
         EXPECT_EQ(run.status, 0) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.out, c.lines) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << c.args.join(' ').toStdString();
@@ -73,13 +58,13 @@ TEST(DateProbe, TypedDatesGiveStoredFormSortValueAndDisplay) {
 }
 
 TEST(DateProbe, BadInputIsOneErrorLineAndStatusOne) {
-    if (!QFileInfo(probePath()).isExecutable())
+    if (!ProbeBuilt())
         GTEST_SKIP() << "relavo-dev not built";
     const QStringList cases[] = {
         {"date", "31-2-1900"}, {"date", "od 1910 do 1900"}, {"date", "wczoraj"}, {"date"}, {"no-such-command"},
     };
     for (const QStringList& args : cases) {
-        const ProbeRun run = runProbe(args);
+        const DateRun run = runProbe(args);
         EXPECT_EQ(run.status, 1) << args.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
         ASSERT_FALSE(run.err.isEmpty()) << args.join(' ').toStdString();

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include "PdfTestTools.h"
@@ -15,25 +13,15 @@
 // nothing to run.
 namespace {
 
-QString ProbePath() { return QStringLiteral(RELAVO_BUILD_DIR) + "/relavo-dev"; }
-
 TEST(PdfDemoProbe, WritesTheEncryptedDemonstrationAndItsFirstPagePicture) {
-    if (!QFileInfo(ProbePath()).isExecutable())
+    if (!ProbeBuilt())
         GTEST_SKIP() << "relavo-dev not built";
     SKIP_WITHOUT_TOOL("pdfinfo");
     SKIP_WITHOUT_TOOL("qpdf");
     TempHome home;
     const QString out = home.Path() + "/demo.pdf";
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.Path());
-    env.insert("XDG_CONFIG_HOME", home.ConfigFolder());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", home.Path());
-    process.setProcessEnvironment(env);
-    process.start(ProbePath(), {"pdf-demo", out, "--password", "pw"});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const ProbeRun probe = RunProbe({"pdf-demo", out, "--password", "pw"});
+    ASSERT_EQ(probe.status, 0) << probe.err.toStdString();
 
     // The cover inserted before the text page, which was finished after the
     // later pages; pages of their own sizes.

@@ -10,8 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -27,24 +25,12 @@ struct DumpRun {
     QJsonObject json;
 };
 
-QString probePath() { return QStringLiteral(RELAVO_BUILD_DIR) + "/relavo-dev"; }
-
 DumpRun dump(const QString& file) {
-    // A fresh home: the probe must not depend on what a user has set.
-    TempHome home;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.Path());
-    env.insert("XDG_CONFIG_HOME", home.ConfigFolder());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
-    process.start(probePath(), {"dump", file});
+    const ProbeRun probe = RunProbe({"dump", file});
     DumpRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.status = probe.status;
+    run.out = probe.out;
+    run.err = QString::fromUtf8(probe.err);
     run.json = QJsonDocument::fromJson(run.out).object();
     return run;
 }
@@ -87,7 +73,7 @@ int individualsIn(const QString& path) {
 class DumpProbe : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QFileInfo(probePath()).isExecutable())
+        if (!ProbeBuilt())
             GTEST_SKIP() << "relavo-dev not built";
     }
 };
