@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // Runs work(begin, end, chunk) over the items 0..count-1 cut into
 // consecutive chunks, one chunk per processor core, the first on the
@@ -13,9 +15,6 @@ size_t ForEachChunk(size_t count, size_t minPerChunk,
 
 // How many chunks ForEachChunk makes of count items.
 size_t ChunkCount(size_t count, size_t minPerChunk);
-
-#include <memory>
-#include <vector>
 
 // Destroys the items of a large owning list on every core and empties it:
 // freeing a large database record by record takes a good part of the time
