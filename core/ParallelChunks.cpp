@@ -1,6 +1,7 @@
 #include "core/ParallelChunks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -22,4 +23,20 @@ size_t ForEachChunk(size_t count, size_t minPerChunk,
     for (std::thread& t : threads)
         t.join();
     return chunks;
+}
+
+void ForEachTask(size_t count, const std::function<void(size_t task)>& work) {
+    const size_t threads = std::min<size_t>(count, std::max<size_t>(1, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t task = next++; task < count; task = next++)
+            work(task);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads > 0 ? threads - 1 : 0);
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(run);
+    run();
+    for (std::thread& t : helpers)
+        t.join();
 }

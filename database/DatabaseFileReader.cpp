@@ -22,6 +22,7 @@
 #include "database/WidokBase.h"
 #include "database/WidokFieldNames.h"
 #include "database/ZG_Zdjecie.h"
+#include "sources/SideBySideXmlDocument.h"
 
 namespace DatabaseLoading {
 
@@ -82,8 +83,8 @@ struct ChunkFailure {
 
 class Reader {
 public:
-    Reader(VKBaza& db, const QString& fileName, LoadProgress& progress)
-        : db_(db), fileName_(fileName), progress_(progress) {}
+    Reader(VKBaza& db, const SideBySideXmlDocument& document, const QString& fileName, LoadProgress& progress)
+        : db_(db), document_(document), fileName_(fileName), progress_(progress) {}
 
     ReadOutcome Run(const pugi::xml_node& root) {
         ReadOutcome outcome;
@@ -114,7 +115,7 @@ private:
     template <typename Read>
     bool forEachRecord(const pugi::xml_node& section, const char* record, bool needsId, Read&& read) {
         progress_.SectionDone();
-        for (const pugi::xml_node& node : section.children()) {
+        for (const pugi::xml_node& node : document_.Children(section)) {
             if (!progress_.Tick())
                 return false;
             if (!isNamed(node, record))
@@ -135,9 +136,7 @@ private:
     bool forEachRecordSideBySide(const pugi::xml_node& section, const char* record,
                                  void (*fill)(FieldNameList&, bool), Read&& read, Add&& add) {
         progress_.SectionDone();
-        std::vector<pugi::xml_node> elements;
-        for (const pugi::xml_node& node : section.children())
-            elements.push_back(node);
+        const std::vector<pugi::xml_node> elements = document_.Children(section);
         std::vector<std::unique_ptr<RecordReading>> readings(ChunkCount(kBatchElements, kElementsPerChunk));
         std::vector<std::unique_ptr<Record>> records;
         for (size_t start = 0; start < elements.size(); start += kBatchElements) {
@@ -492,6 +491,7 @@ private:
     }
 
     VKBaza& db_;
+    const SideBySideXmlDocument& document_;
     QString fileName_;
     LoadProgress& progress_;
     AttributeDictionary dictionary_;
@@ -503,17 +503,24 @@ private:
 
 }  // namespace
 
-int CountRecordElements(const pugi::xml_node& root) {
-    int count = 0;
-    for (const pugi::xml_node& section : root.children())
-        for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling())
-            ++count;
-    return count;
+const std::vector<SideBySideXmlDocument::Section>& LargeSections() {
+    // In the file's order of sections.
+    static const std::vector<SideBySideXmlDocument::Section> sections = {
+        {"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}, {"Zdarzenia", "Zdarzenie"}, {"Zdjecia", "Zdjecie"}};
+    return sections;
 }
 
-ReadOutcome ReadVersion2(const pugi::xml_node& root, VKBaza& db, const QString& fileName, LoadProgress& progress) {
+int CountRecordElements(const SideBySideXmlDocument& document, const pugi::xml_node& root) {
+    size_t count = 0;
+    for (const pugi::xml_node& section : root.children())
+        count += document.ChildCount(section);
+    return int(count);
+}
+
+ReadOutcome ReadVersion2(const SideBySideXmlDocument& document, const pugi::xml_node& root, VKBaza& db,
+                         const QString& fileName, LoadProgress& progress) {
     db.NazwaPliku = fileName;
-    return Reader(db, fileName, progress).Run(root);
+    return Reader(db, document, fileName, progress).Run(root);
 }
 
 }  // namespace DatabaseLoading

@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "sources/SideBySideXmlDocument.h"
 
 class VKBaza;
 class LoadProgress;
@@ -31,14 +34,19 @@ struct ReadOutcome {
     std::optional<std::array<QString, 4>> UserFieldCaptions;
 };
 
+// The sections of a database file worth parsing side by side.
+const std::vector<SideBySideXmlDocument::Section>& LargeSections();
+
 // The number of record elements in the sections (for progress).
-int CountRecordElements(const pugi::xml_node& root);
+int CountRecordElements(const SideBySideXmlDocument& document, const pugi::xml_node& root);
 
 // Reads the whole root into `db`, which the caller has emptied and whose ID
 // counter it has set; `fileName` is the database file (media paths and
 // monograph files are found beside it). Throws LoadError on a malformed
 // value.
-ReadOutcome ReadVersion2(const pugi::xml_node& root, VKBaza& db, const QString& fileName, LoadProgress& progress);
+// The sections' records are taken from `document`, which holds `root`.
+ReadOutcome ReadVersion2(const SideBySideXmlDocument& document, const pugi::xml_node& root, VKBaza& db,
+                         const QString& fileName, LoadProgress& progress);
 
 // One "ZdjecieGrupowe" element with its markers; the picture file, when a
 // first-version marker needs its resolution, is found through `db`.

@@ -58,17 +58,15 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return fail(fileName, file.errorString());
-    QByteArray bytes = XmlBytesForParser(file.readAll());
-    file.close();
-
-    pugi::xml_document document;
+    SideBySideXmlDocument document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
+        document.Load(XmlBytesForParser(file.readAll()), DatabaseLoading::LargeSections());
+    file.close();
     if (!parsed)
         return fail(fileName, QStringLiteral("XML (%1): %2").arg(qlonglong(parsed.offset)).arg(QString::fromUtf8(parsed.description())));
-    pugi::xml_node root = document.child("BazaVK8");
+    pugi::xml_node root = document.Document().child("BazaVK8");
     if (!root)
-        root = document.child("BazaVKGeno");
+        root = document.Document().child("BazaVKGeno");
     if (!root)
         return fail(fileName, QString());
 
@@ -86,9 +84,9 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
         } else if (version == 2) {
             // The total only serves the progress callback, and counting
             // walks every record element of the file.
-            const int total = OnProgress ? DatabaseLoading::CountRecordElements(root) : 0;
+            const int total = OnProgress ? DatabaseLoading::CountRecordElements(document, root) : 0;
             LoadProgress progress(total, AbortRequested, ProcessMessages, OnProgress);
-            outcome = DatabaseLoading::ReadVersion2(root, loaded, fileName, progress);
+            outcome = DatabaseLoading::ReadVersion2(document, root, loaded, fileName, progress);
             if (outcome.Completed)
                 progress.Finish();
         } else {

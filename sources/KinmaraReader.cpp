@@ -12,6 +12,7 @@
 #include "core/ParallelChunks.h"
 #include "core/TextConversion.h"
 #include "sources/KinmaraXmlText.h"
+#include "sources/SideBySideXmlDocument.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -169,11 +170,8 @@ struct ChunkOutcome {
 // file order is the one thrown. Element names are compared on the reading
 // threads too: on this one, each name costs a miss of the processor's cache.
 template <typename Record, typename MakeReader>
-void readSideBySide(const pugi::xml_node& parent, const char* name, std::vector<Record>& records,
+void readSideBySide(const std::vector<pugi::xml_node>& nodes, const char* name, std::vector<Record>& records,
                     const MakeReader& makeReader) {
-    std::vector<pugi::xml_node> nodes;
-    for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling())
-        nodes.push_back(node);
     const size_t first = records.size();
     records.resize(first + nodes.size());
     std::vector<char> named(nodes.size(), 1);
@@ -334,19 +332,20 @@ private:
 
 class KinmaraReader {
 public:
-    explicit KinmaraReader(VK_Baza& model) : model_(model) {}
+    KinmaraReader(VK_Baza& model, const SideBySideXmlDocument& document) : model_(model), document_(document) {}
 
     void ReadPlaces(const pugi::xml_node& places) {
-        for (const pugi::xml_node& p : places.children("Miejsce"))
-            model_.AddPlace(text(p.attribute("MSC").value()), text(p.attribute("NAZ").value()));
+        for (const pugi::xml_node& p : document_.Children(places))
+            if (std::strcmp(p.name(), "Miejsce") == 0)
+                model_.AddPlace(text(p.attribute("MSC").value()), text(p.attribute("NAZ").value()));
         // Indexes the dictionary now: the readers share it on several threads.
         model_.LocalityOfPlace(QString());
     }
 
     void ReadPersons(const pugi::xml_node& persons) {
         const size_t first = model_.Osoby.size();
-        readSideBySide(persons, "Osoba", model_.Osoby,
-                                               [this] { return PersonReader(model_); });
+        readSideBySide(document_.Children(persons), "Osoba", model_.Osoby,
+                       [this] { return PersonReader(model_); });
         // The media list and the ID counter follow the file's order.
         for (size_t i = first; i < model_.Osoby.size(); ++i) {
             const VK_Osoba& p = model_.Osoby[i];
@@ -357,8 +356,8 @@ public:
 
     void ReadFamilies(const pugi::xml_node& families) {
         const size_t first = model_.Rodziny.size();
-        readSideBySide(families, "Rodzina", model_.Rodziny,
-                                                 [this] { return FamilyReader(model_); });
+        readSideBySide(document_.Children(families), "Rodzina", model_.Rodziny,
+                       [this] { return FamilyReader(model_); });
         for (size_t i = first; i < model_.Rodziny.size(); ++i)
             model_.RegisterMedia(model_.Rodziny[i].IdZdjecieDomyslne);
     }
@@ -366,7 +365,9 @@ public:
     // Paths of the media entries that persons and families registered;
     // other photos of the file are not taken.
     void ReadPhotoPaths(const pugi::xml_node& photos) {
-        for (const pugi::xml_node& node : photos.children("Zdjecie")) {
+        for (const pugi::xml_node& node : document_.Children(photos)) {
+            if (std::strcmp(node.name(), "Zdjecie") != 0)
+                continue;
             const pugi::xml_attribute id = node.attribute("ID");
             if (!id)
                 continue;
@@ -382,6 +383,7 @@ public:
 
 private:
     VK_Baza& model_;
+    const SideBySideXmlDocument& document_;
 };
 
 }  // namespace
@@ -397,12 +399,11 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
         TekstBledu = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(fileName, file.errorString());
         return false;
     }
-    QByteArray bytes = XmlBytesForParser(file.readAll());
-    file.close();
-
-    pugi::xml_document doc;
+    SideBySideXmlDocument document;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
+        document.Load(XmlBytesForParser(file.readAll()), {{"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}});
+    file.close();
+    const pugi::xml_document& doc = document.Document();
     if (!parsed) {
         TekstBledu = QStringLiteral("Błąd w pliku XML %1 (znak %2): %3")
                          .arg(fileName)
@@ -423,7 +424,7 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
     Pole3 = text(root.attribute("Pole3").value());
     Pole4 = text(root.attribute("Pole4").value());
 
-    KinmaraReader reader(*this);
+    KinmaraReader reader(*this, document);
     try {
         // The dictionary is complete before any person or family uses it.
         if (WczytajMscZMiejsc)

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringConverter>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -430,6 +431,18 @@ TEST_F(Loader, LargeFilesKeepTheirOrderAndTellTheFirstFault) {
     for (int c = 0; c < kPersons / 2; ++c)
         ASSERT_EQ(db.Rodziny[size_t(c)]->ID, 100000 + c);
     const QByteArray before = DatabaseToJson(db);
+
+    // The same file in UTF-16 is parsed at once rather than in pieces side
+    // by side: the same database comes of it.
+    {
+        QFile utf16(dir.path() + "/utf16.vk8");
+        ASSERT_TRUE(utf16.open(QIODevice::WriteOnly));
+        utf16.write(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(QString::fromUtf8(generated)));
+        utf16.close();
+        ASSERT_TRUE(Load(utf16.fileName())) << loader.LastError.toStdString();
+        EXPECT_EQ(DatabaseToJson(db), before);
+        ASSERT_TRUE(Load(path));
+    }
 
     QByteArray spoilt = generated;
     for (const QByteArray id : {QByteArray("3500"), QByteArray("1500")}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringConverter>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -280,6 +281,25 @@ TEST_F(KinmaraReader, LargeFilesKeepTheirOrderAndTellTheFirstFault) {
         ASSERT_EQ(model.Rodziny[size_t(c)].ID, 100000 + c);
     EXPECT_EQ(model.LicznikId, kPersons);
     ASSERT_NE(model.FindMedia(500000 + kPersons), nullptr);
+
+    // The same file in UTF-16 is parsed at once rather than in pieces side
+    // by side: the same persons come of it.
+    VK_Baza atOnce;
+    atOnce.NazwyAtrybutow = model.NazwyAtrybutow;
+    atOnce.DodajImieDrugie = model.DodajImieDrugie;
+    ASSERT_TRUE(atOnce.Open(writeFile(dir, "utf16.vk8",
+                                      QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(
+                                          QString::fromUtf8(generated))),
+                            true, QString()));
+    ASSERT_EQ(atOnce.PersonCount(), kPersons);
+    for (int i = 0; i < kPersons; ++i) {
+        const VK_Osoba &a = atOnce.Osoby[size_t(i)], &b = model.Osoby[size_t(i)];
+        ASSERT_EQ(a.FormatName(4), b.FormatName(4));
+        ASSERT_EQ(a.DataUr.ToStorageText(), b.DataUr.ToStorageText());
+        ASSERT_EQ(a.MiejscePochowku, b.MiejscePochowku);
+        ASSERT_EQ(a.AttributeValue("Email"), b.AttributeValue("Email"));
+    }
+    ASSERT_EQ(atOnce.Rodziny.size(), model.Rodziny.size());
 
     // Women's sex codes spoilt at persons 1500 and 3500.
     QByteArray spoilt = generated;
