@@ -12,8 +12,29 @@ using KinmaraBench::DatabaseFile;
 
 BENCHMARK(KinmaraBench::PugixmlParseOnly)->Name("BM_PugixmlParseOnly")->Unit(benchmark::kMillisecond);
 
-// The whole load, the old content of the database going with it.
+// Loading into an empty database, as when the program starts with a file:
+// the database is emptied again with the clock stopped.
 void BM_LoadDatabase(benchmark::State& state) {
+    DatabaseFile();
+    VKBaza database;
+    gAktualnaBaza = &database;
+    TDM loader;
+    for (auto _ : state) {
+        if (!loader.LoadDatabase(database, DatabaseFile()))
+            state.SkipWithError("the generated file could not be loaded");
+        state.PauseTiming();
+        state.counters["persons"] = database.GetOsobaCount();
+        state.counters["families"] = database.GetRodzinaCount();
+        database.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["peak_RSS_MB"] = KinmaraBench::PeakMemoryMb();
+    gAktualnaBaza = nullptr;
+}
+BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
+
+// Loading over a loaded database: its old content goes with the load.
+void BM_LoadDatabaseOverLoaded(benchmark::State& state) {
     DatabaseFile();
     VKBaza database;
     gAktualnaBaza = &database;
@@ -21,10 +42,8 @@ void BM_LoadDatabase(benchmark::State& state) {
     for (auto _ : state)
         if (!loader.LoadDatabase(database, DatabaseFile()))
             state.SkipWithError("the generated file could not be loaded");
-    state.counters["persons"] = database.GetOsobaCount();
-    state.counters["families"] = database.GetRodzinaCount();
     gAktualnaBaza = nullptr;
 }
-BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDatabaseOverLoaded)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "bench/KinmaraFileBaseline.h"
 #include "sources/VK_Baza.h"
 
+#include <memory>
+
 namespace {
 
 using KinmaraBench::DatabaseFile;
@@ -15,20 +17,36 @@ void BM_KinmaraOpen(benchmark::State& state) {
     DatabaseFile();
     int persons = 0, families = 0;
     for (auto _ : state) {
-        // A fresh model each time: the time includes releasing it again, as
-        // the parser's time includes releasing its document.
-        VK_Baza model;
-        model.DodajImieDrugie = true;
-        if (!model.Open(DatabaseFile(), true, QString()))
+        // A fresh model each time, released with the clock stopped: what
+        // the user waits for is the open; releasing a model is measured
+        // below.
+        auto model = std::make_unique<VK_Baza>();
+        model->DodajImieDrugie = true;
+        if (!model->Open(DatabaseFile(), true, QString()))
             state.SkipWithError("the generated file could not be read");
-        persons = model.PersonCount();
-        families = int(model.Rodziny.size());
+        persons = model->PersonCount();
+        families = int(model->Rodziny.size());
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
     }
     state.counters["persons"] = persons;
     state.counters["families"] = families;
     state.counters["peak_RSS_MB"] = KinmaraBench::PeakMemoryMb();
 }
 BENCHMARK(BM_KinmaraOpen)->Unit(benchmark::kMillisecond);
+
+// The same open with the release of the model it made.
+void BM_KinmaraOpenAndRelease(benchmark::State& state) {
+    DatabaseFile();
+    for (auto _ : state) {
+        VK_Baza model;
+        model.DodajImieDrugie = true;
+        if (!model.Open(DatabaseFile(), true, QString()))
+            state.SkipWithError("the generated file could not be read");
+    }
+}
+BENCHMARK(BM_KinmaraOpenAndRelease)->Unit(benchmark::kMillisecond);
 
 void BM_KinmaraOpenWithPlaces(benchmark::State& state) {
     DatabaseFile();

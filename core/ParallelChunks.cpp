@@ -25,18 +25,20 @@ size_t ForEachChunk(size_t count, size_t minPerChunk,
     return chunks;
 }
 
-void ForEachTask(size_t count, const std::function<void(size_t task)>& work) {
-    const size_t threads = std::min<size_t>(count, std::max<size_t>(1, std::thread::hardware_concurrency()));
+size_t TaskThreadCount() { return std::max<size_t>(1, std::thread::hardware_concurrency()); }
+
+void ForEachTask(size_t count, const std::function<void(size_t task, size_t thread)>& work) {
+    const size_t threads = std::min(count, TaskThreadCount());
     std::atomic<size_t> next{0};
-    auto run = [&] {
+    auto run = [&](size_t thread) {
         for (size_t task = next++; task < count; task = next++)
-            work(task);
+            work(task, thread);
     };
     std::vector<std::thread> helpers;
     helpers.reserve(threads > 0 ? threads - 1 : 0);
     for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(run);
-    run();
+        helpers.emplace_back(run, t);
+    run(0);
     for (std::thread& t : helpers)
         t.join();
 }

@@ -13,10 +13,12 @@
 size_t ForEachChunk(size_t count, size_t minPerChunk,
                     const std::function<void(size_t begin, size_t end, size_t chunk)>& work);
 
-// Runs work(task) for the tasks 0..count-1 on up to one thread per core,
-// each thread taking the next task not yet taken, so that tasks of uneven
-// length keep every core busy. The work must not throw.
-void ForEachTask(size_t count, const std::function<void(size_t task)>& work);
+// Runs work(task, thread) for the tasks 0..count-1 on up to
+// TaskThreadCount() threads (thread 0 the calling one), each thread taking
+// the next task not yet taken, so that tasks of uneven length keep every
+// core busy. The work must not throw.
+void ForEachTask(size_t count, const std::function<void(size_t task, size_t thread)>& work);
+size_t TaskThreadCount();
 
 // How many chunks ForEachChunk makes of count items.
 size_t ChunkCount(size_t count, size_t minPerChunk);

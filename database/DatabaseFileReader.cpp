@@ -21,17 +21,13 @@
 #include "database/VKBaza.h"
 #include "database/WidokBase.h"
 #include "database/WidokFieldNames.h"
+#include "database/RecordsReadAhead.h"
 #include "database/ZG_Zdjecie.h"
 #include "sources/SideBySideXmlDocument.h"
 
 namespace DatabaseLoading {
 
 namespace {
-
-// Texts of the program's string table for ceremonies that old files only
-// mark as having taken place.
-constexpr int kCivilWeddingText = 5020;
-constexpr int kChurchWeddingText = 5050;
 
 bool isNamed(const pugi::xml_node& node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -43,37 +39,12 @@ QString withCrLf(QString text) {
     return text;
 }
 
-// An ID list whose text the dictionary pass left among the other attributes.
-void readIdList(const pugi::xml_node& element, const OtherAttributes& others, const char* name,
-                std::vector<int>& ids) {
-    const char* value = others.Find(name);
-    if (value && !ParseIdList(Text(value), ids, false))
-        ThrowBadValue(element, name, value);
-}
-
-// The photo list "ZDJ" of a person or union; the default photo counts only
-// when the list names it.
-void readPhotoList(const pugi::xml_node& element, const OtherAttributes& others, std::vector<int>& photos,
-                   int& defaultPhoto) {
-    const size_t before = photos.size();
-    AppendIndexedList(element, others, "ZDJ", photos);
-    if (std::find(photos.begin() + static_cast<std::ptrdiff_t>(before), photos.end(), defaultPhoto) == photos.end())
-        defaultPhoto = -1;
-}
-
-// What reading one record element needs for itself: records of a large
-// section are read on several threads, each with its own.
-struct RecordReading {
-    AttributeDictionary dictionary;
-    XmlTextPool texts;  // the document outlives the reading
-    OtherAttributes others;
-};
-
 // Sections of many records are read this many elements at a time: each
 // batch is read side by side, then handed over in file order on the
 // calling thread, which ticks the progress (and so can be aborted).
 constexpr size_t kBatchElements = 4096;
 constexpr size_t kElementsPerChunk = 256;
+constexpr size_t kPrefetchAhead = 8;
 
 // The first failure of a chunk of elements read on its own thread.
 struct ChunkFailure {
@@ -83,8 +54,9 @@ struct ChunkFailure {
 
 class Reader {
 public:
-    Reader(VKBaza& db, const SideBySideXmlDocument& document, const QString& fileName, LoadProgress& progress)
-        : db_(db), document_(document), fileName_(fileName), progress_(progress) {}
+    Reader(VKBaza& db, const SideBySideXmlDocument& document, RecordsReadAhead* readAhead, const QString& fileName,
+           LoadProgress& progress)
+        : db_(db), document_(document), readAhead_(readAhead), fileName_(fileName), progress_(progress) {}
 
     ReadOutcome Run(const pugi::xml_node& root) {
         ReadOutcome outcome;
@@ -129,13 +101,35 @@ private:
     }
 
     // forEachRecord for the large sections: `read(node, reading)` builds one
-    // record from its element with the reading state of its thread, and
-    // `add` hands it over in file order on this thread. The dictionary of
-    // each thread is filled by `fill`.
-    template <typename Record, typename Read, typename Add>
+    // record from its element with the reading state of its thread (made by
+    // `makeReading`), and `add` hands it over in file order on this thread.
+    // Records read ahead while the file was parsed come from `readAhead(piece)`.
+    // `anyLinks` tells whether a record HasLinks.
+    template <typename Record, typename ReadAhead, typename Read, typename Add>
     bool forEachRecordSideBySide(const pugi::xml_node& section, const char* record,
-                                 void (*fill)(FieldNameList&, bool), Read&& read, Add&& add) {
+                                 std::unique_ptr<RecordReading> (*makeReading)(), ReadAhead&& readAhead, Read&& read,
+                                 bool& anyLinks, Add&& add) {
         progress_.SectionDone();
+        if (readAhead_ && readAhead_->Active())
+            if (const std::vector<size_t> pieces = document_.PiecesOf(section); !pieces.empty()) {
+                for (size_t piece : pieces) {
+                    PieceRecords<Record>& records = readAhead(piece);
+                    anyLinks = anyLinks || records.anyLinks;
+                    for (size_t i = 0; i < records.records.size(); ++i) {
+                        // The records were made on other cores: asking for
+                        // the next ones early spares waiting for each in turn.
+                        if (i + kPrefetchAhead < records.records.size())
+                            __builtin_prefetch(records.records[i + kPrefetchAhead].get());
+                        if (!progress_.Tick())
+                            return false;
+                        if (i == records.failedAt)
+                            throw LoadError{records.failure};
+                        if (records.records[i])
+                            add(std::move(records.records[i]));
+                    }
+                }
+                return true;
+            }
         const std::vector<pugi::xml_node> elements = document_.Children(section);
         std::vector<std::unique_ptr<RecordReading>> readings(ChunkCount(kBatchElements, kElementsPerChunk));
         std::vector<std::unique_ptr<Record>> records;
@@ -145,11 +139,8 @@ private:
             records.resize(count);
             std::vector<ChunkFailure> failures(ChunkCount(count, kElementsPerChunk));
             ForEachChunk(count, kElementsPerChunk, [&](size_t begin, size_t end, size_t chunk) {
-                if (!readings[chunk]) {
-                    readings[chunk] = std::make_unique<RecordReading>();
-                    fill(readings[chunk]->dictionary.Names(), true);
-                    readings[chunk]->dictionary.Reset();
-                }
+                if (!readings[chunk])
+                    readings[chunk] = makeReading();
                 size_t i = begin;
                 try {
                     for (; i < end; ++i) {
@@ -172,8 +163,10 @@ private:
                     return false;
                 if (failure && i == failure->element)
                     throw LoadError{failure->detail};
-                if (records[i])
+                if (records[i]) {
+                    anyLinks = anyLinks || HasLinks(*records[i]);
                     add(std::move(records[i]));
+                }
             }
         }
         return true;
@@ -235,25 +228,10 @@ private:
     bool readPersons(const pugi::xml_node& section) {
         bool withFamilies = false;
         const bool done = forEachRecordSideBySide<TDaneOsoby>(
-            section, "Osoba", &FillOsobaFieldNames,
-            [](const pugi::xml_node& node, RecordReading& r) {
-                auto person = std::make_unique<TDaneOsoby>();
-                person->ID = WholeNumber(node, "ID", node.attribute("ID").value());
-                ApplyDictionary(node, r.dictionary, r.texts, r.others,
-                                [&](int field, const QString& text) { person->SetField(field, text); });
-                readIdList(node, r.others, "Odwolania", person->Odwolania);
-                AppendIndexedList(node, r.others, "ZDA", person->Zdarzenia);
-                readPhotoList(node, r.others, person->Zdjecia, person->IdZdjecieDomyslne);
-                // Straight into the list: the change mark is set below, on this thread.
-                for (int family : SparseIndexedList(node, r.others, "ROD"))
-                    person->Rodziny.push_back(family);
-                ReadComments(node, r.others, person->Komentarze);
-                return person;
-            },
-            [&](std::unique_ptr<TDaneOsoby> person) {
-                withFamilies |= !person->Rodziny.empty();
-                db_.AddOsoba(std::move(person));
-            });
+            section, "Osoba", &PersonReading,
+            [this](size_t piece) -> PieceRecords<TDaneOsoby>& { return readAhead_->Persons(piece); },
+            [](const pugi::xml_node& node, RecordReading& r) { return ReadPersonElement(node, r); },
+            withFamilies, [&](std::unique_ptr<TDaneOsoby> person) { db_.AddOsoba(std::move(person)); });
         if (withFamilies && gAktualnaBaza)
             gAktualnaBaza->SetModified();
         return done;
@@ -277,71 +255,13 @@ private:
     bool readFamilies(const pugi::xml_node& section) {
         bool withChildren = false;
         const bool done = forEachRecordSideBySide<TRodzina>(
-            section, "Rodzina", &FillRodzinaFieldNames,
-            [this](const pugi::xml_node& node, RecordReading& r) {
-                auto family = std::make_unique<TRodzina>();
-                family->ID = WholeNumber(node, "ID", node.attribute("ID").value());
-                ApplyDictionary(node, r.dictionary, r.texts, r.others,
-                                [&](int field, const QString& text) { family->SetField(field, text); });
-                if (!newStyle_)
-                    nameOldCeremonies(node, r.others, *family);
-                if (!node.attribute("TYPE_F"))
-                    readOldMarriage(node, r.others, *family);
-                readIdList(node, r.others, "Odwolania", family->Odwolania);
-                AppendIndexedList(node, r.others, "ZDA", family->Zdarzenia);
-                readPhotoList(node, r.others, family->Zdjecia, family->IdZdjecieDom);
-                readChildren(node, r.others, *family);
-                ReadComments(node, r.others, family->Komentarze);
-                return family;
-            },
-            [&](std::unique_ptr<TRodzina> family) {
-                withChildren |= !family->Dzieci.empty();
-                db_.AddRodzina(std::move(family));
-            });
+            section, "Rodzina", &FamilyReading,
+            [this](size_t piece) -> PieceRecords<TRodzina>& { return readAhead_->Families(piece); },
+            [this](const pugi::xml_node& node, RecordReading& r) { return ReadFamilyElement(node, r, newStyle_); },
+            withChildren, [&](std::unique_ptr<TRodzina> family) { db_.AddRodzina(std::move(family)); });
         if (withChildren && gAktualnaBaza)
             gAktualnaBaza->SetModified();
         return done;
-    }
-
-    // Files without "UserAtr" mark a ceremony only by "SK" / "SC"; it then
-    // gets its usual name unless the file names it.
-    static void nameOldCeremonies(const pugi::xml_node& node, const OtherAttributes& others, TRodzina& family) {
-        if (const char* sk = others.Find("SK"); sk && WholeNumber(node, "SK", sk) != 0 && !node.attribute("SK_N"))
-            family.Ceremonia1.Nazwa = GetResourceText(kCivilWeddingText);
-        if (const char* sc = others.Find("SC"); sc && WholeNumber(node, "SC", sc) != 0 && !node.attribute("SC_N"))
-            family.Ceremonia2.Nazwa = GetResourceText(kChurchWeddingText);
-    }
-
-    // Before "TYPE_F" existed the union type and first ceremony were written
-    // as "MARRY", "MARRY_D" and "MARRY_P".
-    static void readOldMarriage(const pugi::xml_node& node, const OtherAttributes& others, TRodzina& family) {
-        if (const char* type = others.Find("MARRY"))
-            family.TypZwiazku = WholeNumber(node, "MARRY", type);
-        if (const char* date = others.Find("MARRY_D"))
-            family.Ceremonia1.Data.FromStorageText(Text(date));
-        if (const char* place = others.Find("MARRY_P"))
-            family.Ceremonia1.Miejsce = Text(place);
-    }
-
-    // Straight into the list: the caller sets the change mark on its own thread.
-    static void readChildren(const pugi::xml_node& node, const OtherAttributes& others, TRodzina& family) {
-        const char* countText = others.Find("DZI");
-        if (!countText)
-            return;
-        const int count = WholeNumber(node, "DZI", countText);
-        for (int i = 1; i <= count; ++i) {
-            const std::string item = ItemName("DZI", i);
-            const char* value = others.Find(item);
-            if (!value)
-                ThrowMissing(node, item.c_str());
-            TDziecko child;
-            child.IdDziecka = WholeNumber(node, item.c_str(), value);
-            child.Kolejnosc = i;
-            // Only the presence of the marks counts, not their value.
-            child.Adopcja = others.Find(ItemName("DZI", i, "_ADOP")) ? 1 : 0;
-            child.Watpliwe = others.Find(ItemName("DZI", i, "_WATP")) ? 1 : 0;
-            family.Dzieci.push_back(child);
-        }
     }
 
     bool readEvents(const pugi::xml_node& section) {
@@ -405,7 +325,7 @@ private:
             auto place = std::make_unique<TMiejsce>();
             place->ID = id ? WholeNumber(node, "ID", id.value()) : db_.NextId();
             ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { place->SetField(field, text); });
-            readIdList(node, others_, "Zdjecia", place->Zdjecia);
+            ReadIdListAttribute(node, others_, "Zdjecia", place->Zdjecia);
             if (!node.attribute("ZDJ_DOM") && !place->Zdjecia.empty())
                 place->IdZdjecieDom = place->Zdjecia.front();
             db_.AddMiejsce(std::move(place));
@@ -418,8 +338,8 @@ private:
             auto source = std::make_unique<TZrodlo>();
             source->ID = idWithinCounter(WholeNumber(node, "ID", id.value()), renumbering_.Sources);
             ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { source->SetField(field, text); });
-            readIdList(node, others_, "Odwolania", source->Odwolania);
-            readIdList(node, others_, "Zdjecia", source->Zdjecia);
+            ReadIdListAttribute(node, others_, "Odwolania", source->Odwolania);
+            ReadIdListAttribute(node, others_, "Zdjecia", source->Zdjecia);
             db_.AddZrodlo(std::move(source));
         });
     }
@@ -430,8 +350,8 @@ private:
             auto card = std::make_unique<TKartaGrobu>();
             card->ID = WholeNumber(node, "ID", id.value());
             ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { card->SetField(field, text); });
-            readIdList(node, others_, "Zdjecia", card->Zdjecia);
-            readIdList(node, others_, "Dotyczy", card->Osoby);
+            ReadIdListAttribute(node, others_, "Zdjecia", card->Zdjecia);
+            ReadIdListAttribute(node, others_, "Dotyczy", card->Osoby);
             db_.AddKartaGrobu(std::move(card));
         });
     }
@@ -492,6 +412,7 @@ private:
 
     VKBaza& db_;
     const SideBySideXmlDocument& document_;
+    RecordsReadAhead* readAhead_;
     QString fileName_;
     LoadProgress& progress_;
     AttributeDictionary dictionary_;
@@ -506,7 +427,7 @@ private:
 const std::vector<SideBySideXmlDocument::Section>& LargeSections() {
     // In the file's order of sections.
     static const std::vector<SideBySideXmlDocument::Section> sections = {
-        {"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}, {"Zdarzenia", "Zdarzenie"}, {"Zdjecia", "Zdjecie"}};
+        {"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}};
     return sections;
 }
 
@@ -517,10 +438,10 @@ int CountRecordElements(const SideBySideXmlDocument& document, const pugi::xml_n
     return int(count);
 }
 
-ReadOutcome ReadVersion2(const SideBySideXmlDocument& document, const pugi::xml_node& root, VKBaza& db,
-                         const QString& fileName, LoadProgress& progress) {
+ReadOutcome ReadVersion2(const SideBySideXmlDocument& document, RecordsReadAhead* readAhead, const pugi::xml_node& root,
+                         VKBaza& db, const QString& fileName, LoadProgress& progress) {
     db.NazwaPliku = fileName;
-    return Reader(db, document, fileName, progress).Run(root);
+    return Reader(db, document, readAhead, fileName, progress).Run(root);
 }
 
 }  // namespace DatabaseLoading

@@ -34,8 +34,12 @@ struct ReadOutcome {
     std::optional<std::array<QString, 4>> UserFieldCaptions;
 };
 
-// The sections of a database file worth parsing side by side.
+class RecordsReadAhead;
+
+// The sections of a database file worth parsing side by side; persons and
+// unions come first.
 const std::vector<SideBySideXmlDocument::Section>& LargeSections();
+constexpr size_t kPersonSection = 0, kFamilySection = 1;
 
 // The number of record elements in the sections (for progress).
 int CountRecordElements(const SideBySideXmlDocument& document, const pugi::xml_node& root);
@@ -44,9 +48,11 @@ int CountRecordElements(const SideBySideXmlDocument& document, const pugi::xml_n
 // counter it has set; `fileName` is the database file (media paths and
 // monograph files are found beside it). Throws LoadError on a malformed
 // value.
-// The sections' records are taken from `document`, which holds `root`.
-ReadOutcome ReadVersion2(const SideBySideXmlDocument& document, const pugi::xml_node& root, VKBaza& db,
-                         const QString& fileName, LoadProgress& progress);
+// The sections' records are taken from `document`, which holds `root`,
+// and, when given, the persons and unions from what was read of them while
+// the document was parsed.
+ReadOutcome ReadVersion2(const SideBySideXmlDocument& document, RecordsReadAhead* readAhead, const pugi::xml_node& root,
+                         VKBaza& db, const QString& fileName, LoadProgress& progress);
 
 // One "ZdjecieGrupowe" element with its markers; the picture file, when a
 // first-version marker needs its resolution, is found through `db`.

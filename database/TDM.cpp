@@ -12,6 +12,7 @@
 #include "database/LoadFixups.h"
 #include "database/LoadProgress.h"
 #include "database/LoaderAttributes.h"
+#include "database/RecordsReadAhead.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "database/VKBaza.h"
@@ -59,8 +60,10 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
     if (!file.open(QIODevice::ReadOnly))
         return fail(fileName, file.errorString());
     SideBySideXmlDocument document;
+    DatabaseLoading::RecordsReadAhead readAhead(document, DatabaseLoading::kPersonSection,
+                                                DatabaseLoading::kFamilySection);
     const pugi::xml_parse_result parsed =
-        document.Load(XmlBytesForParser(file.readAll()), DatabaseLoading::LargeSections());
+        document.Load(XmlBytesForParser(file.readAll()), DatabaseLoading::LargeSections(), &readAhead);
     file.close();
     if (!parsed)
         return fail(fileName, QStringLiteral("XML (%1): %2").arg(qlonglong(parsed.offset)).arg(QString::fromUtf8(parsed.description())));
@@ -86,7 +89,7 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
             // walks every record element of the file.
             const int total = OnProgress ? DatabaseLoading::CountRecordElements(document, root) : 0;
             LoadProgress progress(total, AbortRequested, ProcessMessages, OnProgress);
-            outcome = DatabaseLoading::ReadVersion2(document, root, loaded, fileName, progress);
+            outcome = DatabaseLoading::ReadVersion2(document, &readAhead, root, loaded, fileName, progress);
             if (outcome.Completed)
                 progress.Finish();
         } else {

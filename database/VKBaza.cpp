@@ -149,7 +149,7 @@ TDaneOsoby* VKBaza::AddOsoba(std::unique_ptr<TDaneOsoby> person) {
     if (!raw)
         return nullptr;
     if (raw->ID != -1)
-        MapaOsob.try_emplace(raw->ID, raw);
+        MapaOsob.try_emplace(MapaOsob.end(), raw->ID, raw);  // files list persons by rising ID
     SetModified();
     SetListsChanged();
     return raw;
@@ -160,7 +160,7 @@ TRodzina* VKBaza::AddRodzina(std::unique_ptr<TRodzina> family) {
     if (!raw)
         return nullptr;
     if (raw->ID != -1)
-        MapaRodzin.try_emplace(raw->ID, raw);
+        MapaRodzin.try_emplace(MapaRodzin.end(), raw->ID, raw);
     SetModified();
     SetListsChanged();
     return raw;

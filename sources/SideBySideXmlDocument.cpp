@@ -1,6 +1,7 @@
 #include "sources/SideBySideXmlDocument.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -46,6 +47,7 @@ size_t findTag(const QByteArray& bytes, size_t from, const std::string& prefix) 
 
 struct SideBySideXmlDocument::Piece {
     size_t begin = 0, end = 0;
+    size_t section = 0;  // in the sections given to Load
     pugi::xml_document document;
     pugi::xml_parse_result result;
     std::vector<pugi::xml_node> nodes;  // the piece's top-level nodes
@@ -54,6 +56,7 @@ struct SideBySideXmlDocument::Piece {
 // Where the bodies of the sections lie and where they are cut.
 struct SideBySideXmlDocument::Plan {
     struct Body {
+        size_t section = 0;         // in the sections given to Load
         size_t tag = 0;             // the '<' of the section's start tag
         size_t begin = 0, end = 0;  // after its start tag, at its end tag
         std::vector<size_t> cuts;   // '<' of the records that begin pieces
@@ -64,9 +67,10 @@ struct SideBySideXmlDocument::Plan {
     // `pieceBytes` or so; false when there is nothing worth cutting.
     bool Make(const QByteArray& bytes, const std::vector<Section>& sections, size_t pieceBytes) {
         size_t from = 0;
-        for (const Section& section : sections) {
+        for (size_t i = 0; i < sections.size(); ++i) {
             Body body;
-            if (find(bytes, from, section, pieceBytes, body)) {
+            body.section = i;
+            if (find(bytes, from, sections[i], pieceBytes, body)) {
                 from = body.end;
                 if (body.end - body.begin >= kSmallestSectionInPieces)
                     bodies.push_back(std::move(body));
@@ -142,10 +146,12 @@ void SideBySideXmlDocument::clear() {
     outer_ = std::make_unique<pugi::xml_document>();
     outerBytes_.clear();
     pieces_.clear();
+    pieceBytes_.reset();
     split_.clear();
 }
 
-pugi::xml_parse_result SideBySideXmlDocument::Load(QByteArray bytes, const std::vector<Section>& sections) {
+pugi::xml_parse_result SideBySideXmlDocument::Load(QByteArray bytes, const std::vector<Section>& sections,
+                                                  PieceReader* reader) {
     clear();
     const size_t size = size_t(bytes.size());
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -157,8 +163,8 @@ pugi::xml_parse_result SideBySideXmlDocument::Load(QByteArray bytes, const std::
     if (size >= kSmallestFileInPieces && cores > 1 && utf8) {
         Plan plan;
         pugi::xml_parse_result result;
-        if (plan.Make(bytes, sections, std::max(kSmallestPiece, size / (3 * cores))) &&
-            loadInPieces(bytes, plan, result))
+        if (plan.Make(bytes, sections, std::max(kSmallestPiece, size / (6 * cores))) &&
+            loadInPieces(bytes, plan, reader, result))
             return result;
         clear();
     }
@@ -171,7 +177,7 @@ pugi::xml_parse_result SideBySideXmlDocument::loadAtOnce(QByteArray bytes) {
                                        pugi::encoding_auto);
 }
 
-bool SideBySideXmlDocument::loadInPieces(const QByteArray& bytes, const Plan& plan,
+bool SideBySideXmlDocument::loadInPieces(const QByteArray& bytes, const Plan& plan, PieceReader* reader,
                                          pugi::xml_parse_result& outerResult) {
     // The rest of the file, the bodies left out; where each section's
     // start tag lands in it.
@@ -186,10 +192,12 @@ bool SideBySideXmlDocument::loadInPieces(const QByteArray& bytes, const Plan& pl
 
     for (const Plan::Body& body : plan.bodies) {
         SplitSection section;
+        section.index = body.section;
         section.firstPiece = pieces_.size();
         size_t begin = body.begin;
         for (size_t i = 0; i <= body.cuts.size(); ++i) {
             auto piece = std::make_unique<Piece>();
+            piece->section = body.section;
             piece->begin = begin;
             piece->end = i < body.cuts.size() ? body.cuts[i] : body.end;
             begin = piece->end;
@@ -199,26 +207,11 @@ bool SideBySideXmlDocument::loadInPieces(const QByteArray& bytes, const Plan& pl
         split_.push_back(section);
     }
 
-    ForEachTask(pieces_.size() + 1, [&](size_t task) {
-        if (task == 0) {
-            outerResult = outer_->load_buffer_inplace(outerBytes_.data(), size_t(outerBytes_.size()),
-                                                      pugi::parse_default, pugi::encoding_auto);
-            return;
-        }
-        Piece& piece = *pieces_[task - 1];
-        // Copied, so that the file's bytes stay as they are for a parse at once.
-        piece.result = piece.document.load_buffer(bytes.constData() + piece.begin, piece.end - piece.begin,
-                                                  pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
-        if (piece.result)
-            for (pugi::xml_node node = piece.document.first_child(); node; node = node.next_sibling())
-                piece.nodes.push_back(node);
-    });
-
+    // The rest of the file first: when it fails, no piece is worth parsing.
+    outerResult = outer_->load_buffer_inplace(outerBytes_.data(), size_t(outerBytes_.size()), pugi::parse_default,
+                                              pugi::encoding_auto);
     if (!outerResult || outerResult.encoding != pugi::encoding_utf8)
         return false;
-    for (const auto& piece : pieces_)
-        if (!piece->result)
-            return false;
     // Each section element must be where its start tag was found, and
     // empty: a start tag found inside a comment, say, has no element.
     for (size_t i = 0; i < split_.size(); ++i) {
@@ -229,7 +222,42 @@ bool SideBySideXmlDocument::loadInPieces(const QByteArray& bytes, const Plan& pl
             return false;
         split_[i].node = found;
     }
-    return true;
+
+    // One buffer for the copies of all pieces, at the pieces' own offsets.
+    pieceBytes_.reset(new char[size_t(bytes.size())]);
+    if (reader)
+        reader->Prepare(pieces_.size(), std::min(pieces_.size(), TaskThreadCount()));
+    std::atomic<bool> failed{false};
+    ForEachTask(pieces_.size(), [&](size_t task, size_t thread) {
+        if (failed)
+            return;
+        Piece& piece = *pieces_[task];
+        // Parsed in a copy, so that the file's bytes stay as they are for a
+        // parse at once.
+        char* at = pieceBytes_.get() + piece.begin;
+        std::memcpy(at, bytes.constData() + piece.begin, piece.end - piece.begin);
+        piece.result = piece.document.load_buffer_inplace(at, piece.end - piece.begin,
+                                                          pugi::parse_default | pugi::parse_fragment,
+                                                          pugi::encoding_utf8);
+        if (!piece.result) {
+            failed = true;
+            return;
+        }
+        for (pugi::xml_node node = piece.document.first_child(); node; node = node.next_sibling())
+            piece.nodes.push_back(node);
+        if (reader)
+            reader->Read(piece.section, task, thread, piece.nodes);
+    });
+    return !failed;
+}
+
+std::vector<size_t> SideBySideXmlDocument::PiecesOf(const pugi::xml_node& section) const {
+    std::vector<size_t> pieces;
+    for (const SplitSection& split : split_)
+        if (split.node == section)
+            for (size_t i = 0; i < split.pieceCount; ++i)
+                pieces.push_back(split.firstPiece + i);
+    return pieces;
 }
 
 std::vector<pugi::xml_node> SideBySideXmlDocument::Children(const pugi::xml_node& parent) const {

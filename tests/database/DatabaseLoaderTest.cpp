@@ -254,34 +254,42 @@ TEST_F(Loader, EventsWithoutADefaultPhotoTakeTheFirstOfType1) {
     EXPECT_EQ(db.Historia, (std::vector<int>{1, 2}));
 }
 
+// A small file, and one large enough to be parsed in pieces with its
+// persons read while it is parsed.
 TEST_F(Loader, AbortDuringThePersonsKeepsThemWithoutUnions) {
-    QString persons, unions;
-    for (int i = 1; i <= 2000; ++i)
-        persons += QString("<Osoba ID=\"%1\" Nazwisko=\"N\"/>").arg(i);
-    for (int i = 1; i <= 10; ++i)
-        unions += QString("<Rodzina ID=\"%1\" Maz=\"1\"/>").arg(1000 + i);
-    const QString path = Write("Wersja=\"2\"", "<Osoby>" + persons + "</Osoby><Rodziny>" + unions + "</Rodziny>");
-    int reports = 0;
-    loader.OnProgress = [&](int done, int total) {
-        EXPECT_EQ(total, 2010);
-        EXPECT_LE(done, total);
-        if (++reports == 2)
-            loader.AbortRequested = true;
-    };
-    loader.ProcessMessages = true;
-    EXPECT_FALSE(Load(path));
-    EXPECT_GT(db.GetOsobaCount(), 0);
-    EXPECT_LT(db.GetOsobaCount(), 2000);
-    EXPECT_EQ(db.GetRodzinaCount(), 0);
-    EXPECT_FALSE(loader.Loaded);
-    EXPECT_TRUE(loader.LastLoadedFile.isEmpty());
-    EXPECT_FALSE(loader.ProcessMessages);
-    EXPECT_TRUE(answers.Requests().empty());
+    for (const int padding : {0, 700}) {
+        const QString notes = padding ? QString(" Notatki=\"%1\"").arg(QString(padding, QLatin1Char('n'))) : QString();
+        QString persons, unions;
+        for (int i = 1; i <= 2000; ++i)
+            persons += QString("<Osoba ID=\"%1\" Nazwisko=\"N\"%2/>\n").arg(i).arg(notes);
+        for (int i = 1; i <= 10; ++i)
+            unions += QString("<Rodzina ID=\"%1\" Maz=\"1\"/>").arg(1000 + i);
+        const QString path = Write("Wersja=\"2\"", "<Osoby>" + persons + "</Osoby><Rodziny>" + unions + "</Rodziny>");
+        int reports = 0;
+        loader.OnProgress = [&](int done, int total) {
+            EXPECT_EQ(total, 2010);
+            EXPECT_LE(done, total);
+            if (++reports == 2)
+                loader.AbortRequested = true;
+        };
+        loader.ProcessMessages = true;
+        EXPECT_FALSE(Load(path)) << padding;
+        EXPECT_GT(db.GetOsobaCount(), 0) << padding;
+        EXPECT_LT(db.GetOsobaCount(), 2000) << padding;
+        EXPECT_EQ(db.GetRodzinaCount(), 0);
+        EXPECT_FALSE(loader.Loaded);
+        EXPECT_TRUE(loader.LastLoadedFile.isEmpty());
+        EXPECT_FALSE(loader.ProcessMessages);
+        EXPECT_TRUE(answers.Requests().empty());
 
-    // The next load starts afresh and runs to its end.
-    loader.OnProgress = nullptr;
-    EXPECT_TRUE(Load(path));
-    EXPECT_EQ(db.GetRodzinaCount(), 10);
+        // The next load starts afresh and runs to its end.
+        loader.OnProgress = nullptr;
+        EXPECT_TRUE(Load(path));
+        EXPECT_EQ(db.GetOsobaCount(), 2000);
+        EXPECT_EQ(db.GetRodzinaCount(), 10);
+        if (padding)
+            EXPECT_EQ(db.FindPersonById(2000)->Notatki.size(), padding);
+    }
 }
 
 TEST_F(Loader, FirstVersionFilesAreEmpty) {

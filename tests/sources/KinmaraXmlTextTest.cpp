@@ -48,8 +48,9 @@ TEST(XmlTextPool, GivesTheTextsOfFromUtf8AndKeptStringsStay) {
         if (i % 3 == 0)
             kept.emplace_back(i, text);
         // The same attribute read twice.
-        if (i % 7 == 0)
+        if (i % 7 == 0) {
             ASSERT_EQ(pool.Text(buffer.At(i)), expected) << i;
+        }
     }
     for (const auto& [i, text] : kept)
         EXPECT_EQ(text, QString::fromUtf8(buffer.At(i))) << i;
