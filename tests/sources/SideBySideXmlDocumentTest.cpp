@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringConverter>
+#include <random>
 #include <string>
 
 #include "sources/SideBySideXmlDocument.h"
@@ -122,4 +123,39 @@ TEST(SideBySideXmlDocument, Utf16FilesParseAtOnce) {
     const pugi::xml_node persons = document.Document().child("BazaVK8").child("Osoby");
     EXPECT_EQ(document.ChildCount(persons), 12000u);
     EXPECT_EQ(document.Children(persons).back().attribute("Miejsceur").value(), std::string("Łódź"));
+}
+
+// Damage at random places (markup characters put in, bytes taken out)
+// never makes the pieces give another tree or another error than a parse
+// at once.
+TEST(SideBySideXmlDocument, DamagedFilesGiveWhatAParseAtOnceGives) {
+    const QByteArray original = bigFile();
+    const QByteArray inserts[] = {"<", "\"", "<!--", "-->", "<![CDATA[", "]]>", "</Osoba>", "<Osoba>", "</Osoby>",
+                                  "<Osoby>", "&", "?>", "<?x "};
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray bytes = original;
+        for (int change = 0; change < 1 + round % 3; ++change) {
+            const qsizetype at = qsizetype(random() % quint32(bytes.size()));
+            if (random() % 4 == 0)
+                bytes.remove(at, 1 + qsizetype(random() % 40));
+            else
+                bytes.insert(at, inserts[random() % std::size(inserts)]);
+        }
+        QByteArray copy = bytes;
+        pugi::xml_document plain;
+        const pugi::xml_parse_result expected =
+            plain.load_buffer_inplace(copy.data(), size_t(copy.size()), pugi::parse_default, pugi::encoding_auto);
+        SideBySideXmlDocument document;
+        const pugi::xml_parse_result result = document.Load(bytes, kSections);
+        ASSERT_EQ(result.status, expected.status) << round;
+        if (!expected) {
+            EXPECT_EQ(result.offset, expected.offset) << round;
+            continue;
+        }
+        std::string out, at;
+        dump(&document, document.Document(), out);
+        dump(nullptr, plain, at);
+        ASSERT_EQ(out, at) << round;
+    }
 }
