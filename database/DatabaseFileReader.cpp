@@ -277,15 +277,12 @@ private:
     }
 
     bool readPhotos(const pugi::xml_node& section) {
-        fillDictionary(&FillZdjecieFieldNames);
-        return forEachRecord(section, "Zdjecie", true, [&](const pugi::xml_node& node, const pugi::xml_attribute& id) {
-            auto photo = std::make_unique<TZdjecie>();
-            photo->ID = WholeNumber(node, "ID", id.value());
-            ApplyDictionary(node, dictionary_, texts_, others_, [&](int field, const QString& text) { photo->SetField(field, text); });
-            if (photo->Typ == 3)
-                photo->Typ = 2;
-            db_.AddZdjecie(std::move(photo));
-        });
+        bool unused = false;
+        return forEachRecordSideBySide<TZdjecie>(
+            section, "Zdjecie", &PhotoReading,
+            [this](size_t piece) -> PieceRecords<TZdjecie>& { return readAhead_->Photos(piece); },
+            [](const pugi::xml_node& node, RecordReading& r) { return ReadPhotoElement(node, r); }, unused,
+            [&](std::unique_ptr<TZdjecie> photo) { db_.AddZdjecie(std::move(photo)); });
     }
 
     bool readViews(const pugi::xml_node& section) {
@@ -427,7 +424,7 @@ private:
 const std::vector<SideBySideXmlDocument::Section>& LargeSections() {
     // In the file's order of sections.
     static const std::vector<SideBySideXmlDocument::Section> sections = {
-        {"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}};
+        {"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}, {"Zdjecia", "Zdjecie"}};
     return sections;
 }
 

@@ -36,10 +36,10 @@ struct ReadOutcome {
 
 class RecordsReadAhead;
 
-// The sections of a database file worth parsing side by side; persons and
-// unions come first.
+// The sections of a database file worth parsing side by side, in the
+// file's order: persons, unions and photos.
 const std::vector<SideBySideXmlDocument::Section>& LargeSections();
-constexpr size_t kPersonSection = 0, kFamilySection = 1;
+constexpr size_t kPersonSection = 0, kFamilySection = 1, kPhotoSection = 2;
 
 // The number of record elements in the sections (for progress).
 int CountRecordElements(const SideBySideXmlDocument& document, const pugi::xml_node& root);

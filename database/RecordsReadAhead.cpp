@@ -7,6 +7,7 @@
 #include "database/IdList.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
+#include "database/TZdjecie.h"
 
 namespace DatabaseLoading {
 
@@ -109,6 +110,7 @@ bool HasLinks(const TRodzina& family) { return !family.Dzieci.empty(); }
 
 std::unique_ptr<RecordReading> PersonReading() { return readingWith(&FillOsobaFieldNames); }
 std::unique_ptr<RecordReading> FamilyReading() { return readingWith(&FillRodzinaFieldNames); }
+std::unique_ptr<RecordReading> PhotoReading() { return readingWith(&FillZdjecieFieldNames); }
 
 std::unique_ptr<TDaneOsoby> ReadPersonElement(const pugi::xml_node& node, RecordReading& r) {
     auto person = std::make_unique<TDaneOsoby>();
@@ -142,8 +144,18 @@ std::unique_ptr<TRodzina> ReadFamilyElement(const pugi::xml_node& node, RecordRe
     return family;
 }
 
-RecordsReadAhead::RecordsReadAhead(const SideBySideXmlDocument& document, size_t persons, size_t families)
-    : document_(document), personSection_(persons), familySection_(families) {}
+std::unique_ptr<TZdjecie> ReadPhotoElement(const pugi::xml_node& node, RecordReading& r) {
+    auto photo = std::make_unique<TZdjecie>();
+    photo->ID = WholeNumber(node, "ID", node.attribute("ID").value());
+    ApplyDictionary(node, r.dictionary, r.texts, r.others, [&](int field, const QString& text) { photo->SetField(field, text); });
+    if (photo->Typ == 3)
+        photo->Typ = 2;
+    return photo;
+}
+
+RecordsReadAhead::RecordsReadAhead(const SideBySideXmlDocument& document, size_t persons, size_t families,
+                                   size_t photos)
+    : document_(document), personSection_(persons), familySection_(families), photoSection_(photos) {}
 
 RecordsReadAhead::~RecordsReadAhead() = default;
 
@@ -166,6 +178,10 @@ void RecordsReadAhead::Prepare(size_t pieces, size_t threads) {
     personReadings_.resize(threads);
     familyReadings_.clear();
     familyReadings_.resize(threads);
+    photos_.clear();
+    photos_.resize(pieces);
+    photoReadings_.clear();
+    photoReadings_.resize(threads);
 }
 
 void RecordsReadAhead::Read(size_t section, size_t piece, size_t thread, const std::vector<pugi::xml_node>& nodes) {
@@ -183,6 +199,12 @@ void RecordsReadAhead::Read(size_t section, size_t piece, size_t thread, const s
             reading = FamilyReading();
         readPiece(nodes, "Rodzina", families_[piece],
                   [&](const pugi::xml_node& node) { return ReadFamilyElement(node, *reading, newStyle_); });
+    } else if (section == photoSection_) {
+        auto& reading = photoReadings_[thread];
+        if (!reading)
+            reading = PhotoReading();
+        readPiece(nodes, "Zdjecie", photos_[piece],
+                  [&](const pugi::xml_node& node) { return ReadPhotoElement(node, *reading); });
     }
 }
 

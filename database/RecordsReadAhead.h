@@ -16,6 +16,7 @@
 
 class TDaneOsoby;
 class TRodzina;
+class TZdjecie;
 
 namespace DatabaseLoading {
 
@@ -33,16 +34,20 @@ void ReadIdListAttribute(const pugi::xml_node& element, const OtherAttributes& o
 
 std::unique_ptr<RecordReading> PersonReading();
 std::unique_ptr<RecordReading> FamilyReading();
+std::unique_ptr<RecordReading> PhotoReading();
 
 // One "Osoba" / "Rodzina" element with an "ID"; LoadError on a malformed
 // value. `newStyle`: the root carries "UserAtr".
 std::unique_ptr<TDaneOsoby> ReadPersonElement(const pugi::xml_node& node, RecordReading& reading);
 std::unique_ptr<TRodzina> ReadFamilyElement(const pugi::xml_node& node, RecordReading& reading, bool newStyle);
+// One "Zdjecie" element with an "ID".
+std::unique_ptr<TZdjecie> ReadPhotoElement(const pugi::xml_node& node, RecordReading& reading);
 
 // Whether a person lists unions / a union lists children: loading such
 // records marks the current database changed.
 bool HasLinks(const TDaneOsoby& person);
 bool HasLinks(const TRodzina& family);
+inline bool HasLinks(const TZdjecie&) { return false; }
 
 // The records of one piece, a slot per node (empty for other nodes), read
 // up to the first fault.
@@ -56,8 +61,9 @@ struct PieceRecords {
 
 class RecordsReadAhead : public SideBySideXmlDocument::PieceReader {
 public:
-    // `persons` and `families` index the sections given to the document.
-    RecordsReadAhead(const SideBySideXmlDocument& document, size_t persons, size_t families);
+    // `persons`, `families` and `photos` index the sections given to the
+    // document.
+    RecordsReadAhead(const SideBySideXmlDocument& document, size_t persons, size_t families, size_t photos);
     ~RecordsReadAhead() override;
 
     void Prepare(size_t pieces, size_t threads) override;
@@ -67,15 +73,17 @@ public:
     bool Active() const { return active_; }
     PieceRecords<TDaneOsoby>& Persons(size_t piece) { return persons_[piece]; }
     PieceRecords<TRodzina>& Families(size_t piece) { return families_[piece]; }
+    PieceRecords<TZdjecie>& Photos(size_t piece) { return photos_[piece]; }
 
 private:
     const SideBySideXmlDocument& document_;
-    size_t personSection_, familySection_;
+    size_t personSection_, familySection_, photoSection_;
     bool active_ = false;
     bool newStyle_ = false;
     std::vector<PieceRecords<TDaneOsoby>> persons_;
     std::vector<PieceRecords<TRodzina>> families_;
-    std::vector<std::unique_ptr<RecordReading>> personReadings_, familyReadings_;  // by thread
+    std::vector<PieceRecords<TZdjecie>> photos_;
+    std::vector<std::unique_ptr<RecordReading>> personReadings_, familyReadings_, photoReadings_;  // by thread
 };
 
 }  // namespace DatabaseLoading

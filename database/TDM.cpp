@@ -61,7 +61,7 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
         return fail(fileName, file.errorString());
     SideBySideXmlDocument document;
     DatabaseLoading::RecordsReadAhead readAhead(document, DatabaseLoading::kPersonSection,
-                                                DatabaseLoading::kFamilySection);
+                                                DatabaseLoading::kFamilySection, DatabaseLoading::kPhotoSection);
     const pugi::xml_parse_result parsed =
         document.Load(XmlBytesForParser(file.readAll()), DatabaseLoading::LargeSections(), &readAhead);
     file.close();
