@@ -4,6 +4,7 @@
 #include <exception>
 #include <pugixml.hpp>
 
+#include "core/FileBytes.h"
 #include "core/LangManager.h"
 #include "core/ParallelChunks.h"
 #include "database/DatabaseContent.h"
@@ -57,13 +58,14 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
     const ProcessMessagesReset reset{ProcessMessages};
 
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly) || !ReadWholeFile(file, bytes))
         return fail(fileName, file.errorString());
     SideBySideXmlDocument document;
     DatabaseLoading::RecordsReadAhead readAhead(document, DatabaseLoading::kPersonSection,
                                                 DatabaseLoading::kFamilySection, DatabaseLoading::kPhotoSection);
     const pugi::xml_parse_result parsed =
-        document.Load(XmlBytesForParser(file.readAll()), DatabaseLoading::LargeSections(), &readAhead);
+        document.Load(XmlBytesForParser(std::move(bytes)), DatabaseLoading::LargeSections(), &readAhead);
     file.close();
     if (!parsed)
         return fail(fileName, QStringLiteral("XML (%1): %2").arg(qlonglong(parsed.offset)).arg(QString::fromUtf8(parsed.description())));

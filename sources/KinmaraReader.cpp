@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/BlankText.h"
+#include "core/FileBytes.h"
 #include "core/ParallelChunks.h"
 #include "core/TextConversion.h"
 #include "sources/KinmaraXmlText.h"
@@ -395,13 +396,14 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
     LicznikId = 0;
 
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly) || !ReadWholeFile(file, bytes)) {
         TekstBledu = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(fileName, file.errorString());
         return false;
     }
     SideBySideXmlDocument document;
     const pugi::xml_parse_result parsed =
-        document.Load(XmlBytesForParser(file.readAll()), {{"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}});
+        document.Load(XmlBytesForParser(std::move(bytes)), {{"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}});
     file.close();
     const pugi::xml_document& doc = document.Document();
     if (!parsed) {
