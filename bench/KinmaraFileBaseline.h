@@ -73,4 +73,20 @@ inline void PugixmlParseOnly(benchmark::State& state) {
     state.counters["peak_RSS_MB"] = PeakMemoryMb();
 }
 
+// The parse alone, the file's bytes in memory already (copied afresh, with
+// the clock stopped, for every parse in place).
+inline void PugixmlParseInMemory(benchmark::State& state) {
+    QFile file(DatabaseFile());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray original = file.readAll();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QByteArray bytes(original.constData(), original.size());
+        state.ResumeTiming();
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(
+            doc.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto));
+    }
+}
+
 }  // namespace KinmaraBench

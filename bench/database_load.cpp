@@ -11,6 +11,7 @@ namespace {
 using KinmaraBench::DatabaseFile;
 
 BENCHMARK(KinmaraBench::PugixmlParseOnly)->Name("BM_PugixmlParseOnly")->Unit(benchmark::kMillisecond);
+BENCHMARK(KinmaraBench::PugixmlParseInMemory)->Name("BM_PugixmlParseInMemory")->Unit(benchmark::kMillisecond);
 
 // Loading into an empty database, as when the program starts with a file:
 // the database is emptied again with the clock stopped.

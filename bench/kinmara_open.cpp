@@ -12,6 +12,7 @@ using KinmaraBench::DatabaseFile;
 using KinmaraBench::kPersons;
 
 BENCHMARK(KinmaraBench::PugixmlParseOnly)->Name("BM_PugixmlParseOnly")->Unit(benchmark::kMillisecond);
+BENCHMARK(KinmaraBench::PugixmlParseInMemory)->Name("BM_PugixmlParseInMemory")->Unit(benchmark::kMillisecond);
 
 void BM_KinmaraOpen(benchmark::State& state) {
     DatabaseFile();
