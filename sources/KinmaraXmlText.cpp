@@ -47,7 +47,7 @@ QByteArray declaredUtf8(QString text) {
 
 }  // namespace
 
-QByteArray XmlBytesForParser(const QByteArray& fileBytes) {
+QByteArray XmlBytesForParser(QByteArray fileBytes) {
     if (fileBytes.startsWith("\xEF\xBB\xBF") || startsWithUtf16(fileBytes))
         return fileBytes;
     const QByteArray encoding = declaredEncoding(fileBytes).toUpper();

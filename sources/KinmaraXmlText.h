@@ -12,7 +12,7 @@ class __VKData;
 // (windows-1250, iso-8859-2 ...) is converted to UTF-8, and so is a file
 // without a declared encoding whose bytes are not valid UTF-8 (read as the
 // Polish Windows code page). UTF-8 and UTF-16 files come back unchanged.
-QByteArray XmlBytesForParser(const QByteArray& fileBytes);
+QByteArray XmlBytesForParser(QByteArray fileBytes);
 
 // --- Reading the parser's attributes
 // A database file has hundreds of thousands of attributes, so the readers

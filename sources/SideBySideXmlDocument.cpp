@@ -157,9 +157,9 @@ pugi::xml_parse_result SideBySideXmlDocument::Load(QByteArray bytes, const std::
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     // Pieces are read as UTF-8; a file in UTF-16 (zero bytes among the
     // first) is parsed at once.
-    const bool utf8 = size >= 4 && !std::memchr(bytes.constData(), 0, 4) &&
-                      !(quint8(bytes[0]) == 0xFF && quint8(bytes[1]) == 0xFE) &&
-                      !(quint8(bytes[0]) == 0xFE && quint8(bytes[1]) == 0xFF);
+    const auto* start = reinterpret_cast<const quint8*>(bytes.constData());
+    const bool utf8 = size >= 4 && !std::memchr(start, 0, 4) && !(start[0] == 0xFF && start[1] == 0xFE) &&
+                      !(start[0] == 0xFE && start[1] == 0xFF);
     if (size >= kSmallestFileInPieces && cores > 1 && utf8) {
         Plan plan;
         pugi::xml_parse_result result;
