@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "core/ParallelChunks.h"
 
@@ -154,7 +153,7 @@ pugi::xml_parse_result SideBySideXmlDocument::Load(QByteArray bytes, const std::
                                                   PieceReader* reader) {
     clear();
     const size_t size = size_t(bytes.size());
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t cores = TaskThreadCount();
     // Pieces are read as UTF-8; a file in UTF-16 (zero bytes among the
     // first) is parsed at once.
     const auto* start = reinterpret_cast<const quint8*>(bytes.constData());
@@ -192,7 +191,6 @@ bool SideBySideXmlDocument::loadInPieces(const QByteArray& bytes, const Plan& pl
 
     for (const Plan::Body& body : plan.bodies) {
         SplitSection section;
-        section.index = body.section;
         section.firstPiece = pieces_.size();
         size_t begin = body.begin;
         for (size_t i = 0; i <= body.cuts.size(); ++i) {

@@ -70,7 +70,6 @@ private:
     struct Piece;
     struct SplitSection {
         pugi::xml_node node;
-        size_t index = 0;  // in the sections given to Load
         size_t firstPiece = 0;
         size_t pieceCount = 0;
     };
