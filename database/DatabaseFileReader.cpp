@@ -10,6 +10,7 @@
 #include "database/LoadFixups.h"
 #include "database/LoadProgress.h"
 #include "database/LoaderAttributes.h"
+#include "database/RecordsReadAhead.h"
 #include "database/TDaneOsoby.h"
 #include "database/TKartaGrobu.h"
 #include "database/TMiejsce.h"
@@ -21,7 +22,6 @@
 #include "database/VKBaza.h"
 #include "database/WidokBase.h"
 #include "database/WidokFieldNames.h"
-#include "database/RecordsReadAhead.h"
 #include "database/ZG_Zdjecie.h"
 #include "sources/SideBySideXmlDocument.h"
 
