@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "core/ParallelChunks.h"
 #include "sources/SideBySideXmlDocument.h"
 
 namespace {
@@ -85,7 +86,8 @@ TEST(SideBySideXmlDocument, GivesTheTreeOfAParseAtOnce) {
         SideBySideXmlDocument document;
         const pugi::xml_parse_result result = document.Load(c.bytes, kSections);
         ASSERT_TRUE(result) << c.name << ": " << result.description();
-        EXPECT_EQ(document.ParsedInPieces(), c.inPieces) << c.name;
+        // A machine of one core parses everything at once.
+        EXPECT_EQ(document.ParsedInPieces(), c.inPieces && TaskThreadCount() > 1) << c.name;
         std::string out;
         dump(&document, document.Document(), out);
         EXPECT_EQ(out, dumpAtOnce(c.bytes)) << c.name;
