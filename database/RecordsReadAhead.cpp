@@ -76,15 +76,20 @@ std::unique_ptr<RecordReading> readingWith(void (*fill)(FieldNameList&, bool)) {
     return reading;
 }
 
-// Reads the record elements of one piece, stopping at the first fault.
+// Reads the record elements of one piece, stopping at the first fault,
+// with the thread's reading state (made on its first piece).
 template <typename Record, typename Read>
-void readPiece(const std::vector<pugi::xml_node>& nodes, const char* name, PieceRecords<Record>& out, Read&& read) {
+void readPiece(const std::vector<pugi::xml_node>& nodes, const char* name, PieceRecords<Record>& out,
+               std::unique_ptr<RecordReading>& reading, std::unique_ptr<RecordReading> (*makeReading)(),
+               Read&& read) {
+    if (!reading)
+        reading = makeReading();
     out.records.resize(nodes.size());
     size_t i = 0;
     try {
         for (; i < nodes.size(); ++i)
             if (std::strcmp(nodes[i].name(), name) == 0 && nodes[i].attribute("ID")) {
-                out.records[i] = read(nodes[i]);
+                out.records[i] = read(nodes[i], *reading);
                 out.anyLinks = out.anyLinks || HasLinks(*out.records[i]);
             }
     } catch (const LoadError& error) {
@@ -187,25 +192,13 @@ void RecordsReadAhead::Prepare(size_t pieces, size_t threads) {
 void RecordsReadAhead::Read(size_t section, size_t piece, size_t thread, const std::vector<pugi::xml_node>& nodes) {
     if (!active_)
         return;
-    if (section == personSection_) {
-        auto& reading = personReadings_[thread];
-        if (!reading)
-            reading = PersonReading();
-        readPiece(nodes, "Osoba", persons_[piece],
-                  [&](const pugi::xml_node& node) { return ReadPersonElement(node, *reading); });
-    } else if (section == familySection_) {
-        auto& reading = familyReadings_[thread];
-        if (!reading)
-            reading = FamilyReading();
-        readPiece(nodes, "Rodzina", families_[piece],
-                  [&](const pugi::xml_node& node) { return ReadFamilyElement(node, *reading, newStyle_); });
-    } else if (section == photoSection_) {
-        auto& reading = photoReadings_[thread];
-        if (!reading)
-            reading = PhotoReading();
-        readPiece(nodes, "Zdjecie", photos_[piece],
-                  [&](const pugi::xml_node& node) { return ReadPhotoElement(node, *reading); });
-    }
+    if (section == personSection_)
+        readPiece(nodes, "Osoba", persons_[piece], personReadings_[thread], &PersonReading, &ReadPersonElement);
+    else if (section == familySection_)
+        readPiece(nodes, "Rodzina", families_[piece], familyReadings_[thread], &FamilyReading,
+                  [this](const pugi::xml_node& node, RecordReading& r) { return ReadFamilyElement(node, r, newStyle_); });
+    else if (section == photoSection_)
+        readPiece(nodes, "Zdjecie", photos_[piece], photoReadings_[thread], &PhotoReading, &ReadPhotoElement);
 }
 
 }  // namespace DatabaseLoading
