@@ -16,7 +16,7 @@
 #include "core/Globals.h"
 #include "core/WindowCaptions.h"
 #include "platform/MessageService.h"
-#include "relatives_tree/ColourPanel.h"
+#include "projects/ColourPanel.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
 
 namespace {

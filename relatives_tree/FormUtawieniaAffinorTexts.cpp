@@ -15,7 +15,7 @@
 #include "core/WindowCaptions.h"
 #include "database/ChartLabels.h"
 #include "projects/FormSelectFont.h"
-#include "relatives_tree/ColourPanel.h"
+#include "projects/ColourPanel.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
 #include "relatives_tree/TitlePageTexts.h"
 

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "relatives_tree/ColourPanel.h"
+#include "projects/ColourPanel.h"
 #include "relatives_tree/TreeSettingsKeys.h"
 #include "relatives_tree/VKDrzewoSettings.h"
 

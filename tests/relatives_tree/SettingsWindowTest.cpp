@@ -19,7 +19,7 @@
 #include "TreeWindowsFixture.h"
 #include "projects/ProjectFiles.h"
 #include "projects/UserDefaultsFiles.h"
-#include "relatives_tree/ColourPanel.h"
+#include "projects/ColourPanel.h"
 #include "relatives_tree/ProbantChoice.h"
 #include "relatives_tree/TreeSettingsKeys.h"
 

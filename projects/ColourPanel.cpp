@@ -1,4 +1,4 @@
-#include "relatives_tree/ColourPanel.h"
+#include "projects/ColourPanel.h"
 
 #include <QMouseEvent>
 
@@ -21,8 +21,10 @@ void TColourPanel::SetColour(int colour) {
 
 void TColourPanel::ChooseColour() {
     int chosen = colour_;
-    if (Platform::ChooseColour(colour_, chosen))
-        SetColour(chosen);
+    if (!Platform::ChooseColour(colour_, chosen))
+        return;
+    SetColour(chosen);
+    emit ColourChosen();
 }
 
 void TColourPanel::mouseReleaseEvent(QMouseEvent* event) {

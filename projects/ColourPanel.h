@@ -1,7 +1,7 @@
 #pragma once
 #include <QFrame>
 
-// A colour panel of the settings window: shows a colour (0x00BBGGRR) and
+// A colour panel of the settings windows: shows a colour (0x00BBGGRR) and
 // opens the colour dialog when clicked; the colour stays when the dialog is
 // cancelled.
 class TColourPanel : public QFrame {
@@ -13,6 +13,10 @@ public:
     void SetColour(int colour);
     // The click: the colour dialog preset with the panel's colour.
     void ChooseColour();
+
+signals:
+    // The user chose a colour in the dialog (not sent by SetColour).
+    void ColourChosen();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
