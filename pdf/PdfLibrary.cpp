@@ -503,6 +503,18 @@ int PdfLibrary::DefineLinearGradient(const QString& name, double x1, double y1, 
     return 1;
 }
 
+int PdfLibrary::DefineRadialGradient(const QString& name, double cx, double cy, double r1, double g1, double b1,
+                                     double radius, double r2, double g2, double b2) {
+    if (!(radius > 0) || !std::isfinite(radius))
+        return 0;
+    const QPointF centre = d->P(cx, cy);
+    Gradient g{centre, centre, QColor::fromRgb(ToRgb(r1, g1, b1)), QColor::fromRgb(ToRgb(r2, g2, b2)),
+               radius * d->F()};
+    d->doc.gradients.push_back(g);
+    d->gradients.insert(name, int(d->doc.gradients.size()) - 1);
+    return 1;
+}
+
 bool PdfLibrary::SetFillGradient(const QString& name) {
     const auto it = d->gradients.constFind(name);
     if (it == d->gradients.constEnd())

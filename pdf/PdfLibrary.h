@@ -57,7 +57,8 @@
 //   begin path / segments / draw ..... StartPath, AddLineToPath,
 //                                      AddCurveToPath, AddBoxToPath,
 //                                      ClosePath, DrawPath, SetClippingPath
-//   named gradient / select as fill .. DefineLinearGradient / SetFillGradient
+//   named gradient / select as fill .. DefineLinearGradient,
+//                                      DefineRadialGradient / SetFillGradient
 //
 // The graphics and text settings belong to the document, not to a page:
 // they stay as they are when another page is selected.
@@ -196,6 +197,12 @@ public:
     // continue (`extend` is accepted and has no other effect). Returns 1.
     int DefineLinearGradient(const QString& name, double x1, double y1, double r1, double g1, double b1,
                              double x2, double y2, double r2, double g2, double b2, int extend = 0);
+    // Defines (or redefines) a named radial gradient: colour 1 at the centre
+    // (cx, cy), colour 2 on the circle of the radius and beyond. One object
+    // in the file, however large the area it fills. Returns 1, or 0 (nothing
+    // defined) for a radius that is not positive.
+    int DefineRadialGradient(const QString& name, double cx, double cy, double r1, double g1, double b1,
+                             double radius, double r2, double g2, double b2);
     // Selects a defined gradient as the fill; false (fill unchanged) for an
     // unknown name.
     bool SetFillGradient(const QString& name);

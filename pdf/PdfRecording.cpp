@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <QRadialGradient>
 
 namespace PdfRecording {
 
@@ -78,11 +79,19 @@ private:
                 p_.setBrush(Qt::NoBrush);
             } else if (s.gradient >= 0) {
                 const Gradient& g = doc_.gradients[s.gradient];
-                QLinearGradient lg(g.start, g.end);
-                lg.setColorAt(0, g.startColour);
-                lg.setColorAt(1, g.endColour);
-                lg.setSpread(QGradient::PadSpread);
-                p_.setBrush(lg);
+                if (g.radius > 0) {
+                    QRadialGradient rg(g.start, g.radius);
+                    rg.setColorAt(0, g.startColour);
+                    rg.setColorAt(1, g.endColour);
+                    rg.setSpread(QGradient::PadSpread);
+                    p_.setBrush(rg);
+                } else {
+                    QLinearGradient lg(g.start, g.end);
+                    lg.setColorAt(0, g.startColour);
+                    lg.setColorAt(1, g.endColour);
+                    lg.setSpread(QGradient::PadSpread);
+                    p_.setBrush(lg);
+                }
             } else {
                 p_.setBrush(QColor::fromRgb(s.fill));
             }

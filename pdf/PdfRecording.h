@@ -38,9 +38,12 @@ struct Style {
 };
 size_t qHash(const Style& s, size_t seed = 0);
 
+// A linear gradient runs from start to end; a radial one from start (the
+// centre) out to the circle of `radius` around it.
 struct Gradient {
     QPointF start, end;
     QColor startColour, endColour;
+    double radius = 0;  // > 0: radial
 };
 
 enum PaintMode : quint8 { Stroke = 1, Fill = 2, FillAndStroke = 3 };

@@ -7,6 +7,7 @@
 
 #include "core/BlankText.h"
 #include "core/ImageHelpers.h"
+#include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
 #include "pdf/PdfTextLayout.h"
 
@@ -36,15 +37,6 @@ QString TrimEndBlanks(const QString& text) {
 }
 
 }  // namespace
-
-QString PdfFontKey(const QString& fontName, int style) {
-    switch (style) {
-    case 1: return fontName + QStringLiteral(" [Bold]");
-    case 2: return fontName + QStringLiteral(" [Italic]");
-    case 3: return fontName + QStringLiteral(" [BoldItalic]");
-    default: return fontName;
-    }
-}
 
 PdfDrawingSession::PdfDrawingSession() = default;
 PdfDrawingSession::~PdfDrawingSession() = default;
@@ -131,19 +123,14 @@ void PdfDrawingSession::SelectFont(const QString& fontName, int style, const QSt
         Pdf->SelectFont(found.value());
         // Once the document's characters are collected, every subset holds
         // them already; before that, a reused font learns the new text.
-        if (!gate_ && key != QLatin1String("Wingdings"))
+        if (!gate_ && !IsWholeFontKey(key))
             Pdf->AddFontCharacters(text);
         return;
     }
-    int id = 0;
-    if (key == QLatin1String("Wingdings")) {
-        id = Pdf->AddWholeFont(QStringLiteral("Wingdings {0}"), 0);
-    } else {
-        QString characters = text + collected_;
-        if (WholeFont)
-            characters = GetFontCharacters(fontName, style == 1 || style == 3, style == 2 || style == 3);
-        id = Pdf->AddSubsetFont(key, characters, 2);
-    }
+    QString characters = text + collected_;
+    if (WholeFont && !IsWholeFontKey(key))
+        characters = GetFontCharacters(fontName, style == 1 || style == 3, style == 2 || style == 3);
+    const int id = AddFontForKey(*Pdf, key, characters);
     fonts_.insert(folded, id);
     Pdf->SelectFont(id);
 }

@@ -149,7 +149,3 @@ private:
 
 // The program's one drawing session.
 PdfDrawingSession& DrawingSession();
-
-// The font key of a name and style: " [Bold]", " [Italic]" or
-// " [BoldItalic]" after the name for styles 1, 2 and 3.
-QString PdfFontKey(const QString& fontName, int style);

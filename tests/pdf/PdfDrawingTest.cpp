@@ -63,6 +63,18 @@ TEST_F(PdfDrawing, GradientFillsUntilAPlainFillReplacesIt) {
     EXPECT_EQ(At(150, 50), QColor(Qt::green));
 }
 
+TEST_F(PdfDrawing, RadialGradientRunsFromTheCentreToItsCircle) {
+    EXPECT_EQ(pdf.DefineRadialGradient("bad", 100, 100, 1, 0, 0, 0, 0, 0, 1), 0);
+    EXPECT_FALSE(pdf.SetFillGradient("bad"));
+    EXPECT_EQ(pdf.DefineRadialGradient("r", 100, 100, 1, 0, 0, 80, 0, 0, 1), 1);
+    ASSERT_TRUE(pdf.SetFillGradient("r"));
+    pdf.DrawBox(0, 0, 200, 200, 1);
+    EXPECT_TRUE(Near(At(100, 100), QColor(Qt::red), 8));
+    EXPECT_TRUE(Near(At(140, 100), QColor(127, 0, 127), 10));  // half way out
+    EXPECT_TRUE(Near(At(100, 60), QColor(127, 0, 127), 10));
+    EXPECT_TRUE(Near(At(2, 2), QColor(Qt::blue), 8));  // beyond the circle
+}
+
 // Angles run counterclockwise from three o'clock as seen on the page.
 TEST_F(PdfDrawing, PieSectorsTurnCounterclockwise) {
     pdf.SetFillColor(0, 0, 0);

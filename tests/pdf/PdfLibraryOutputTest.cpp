@@ -318,6 +318,31 @@ TEST_F(PdfOutput, GradientFillsCostTheSameWhateverIsDrawnAfterThem) {
     EXPECT_LT(gradientsAmongTexts, 1.5 * gradientsAlone);
 }
 
+// One radial shading in the file, whatever area it fills, and a viewer
+// shows it as the page picture does.
+TEST_F(PdfOutput, RadialGradientIsOneShading) {
+    PdfLibrary pdf;
+    pdf.SetPageSize(400, 300);
+    pdf.DefineRadialGradient("r", 200, 150, 1, 1, 1, 400, 0.2, 0.4, 0.9);
+    pdf.SetFillGradient("r");
+    pdf.DrawBox(0, 0, 400, 300, 1);
+    ASSERT_TRUE(pdf.SaveToFile(Path("radial.pdf")));
+    SKIP_WITHOUT_TOOL("qpdf");
+    const QString objects = RunTool("qpdf", {"--qdf", "--object-streams=disable", Path("radial.pdf"), "-"});
+    EXPECT_EQ(objects.count("/ShadingType 3"), 1);
+    SKIP_WITHOUT_TOOL("pdftoppm");
+    RunTool("pdftoppm", {"-r", "72", "-png", "-singlefile", Path("radial.pdf"), Path("radial")});
+    const QImage shown(Path("radial.png"));
+    ASSERT_FALSE(shown.isNull());
+    const QImage drawn = pdf.RenderPage(1, 72);
+    for (const QPoint p : {QPoint(200, 150), QPoint(100, 150), QPoint(5, 5)}) {
+        const QColor a = shown.pixelColor(p), b = drawn.pixelColor(p);
+        EXPECT_LE(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()), 12)
+            << p.x() << "," << p.y();
+    }
+    EXPECT_GE(shown.pixelColor(200, 150).red(), 250);
+}
+
 TEST_F(PdfOutput, PicturesComeFromFilesAndMemoryAndAreStoredOnce) {
     QImage picture(120, 80, QImage::Format_RGB32);
     picture.fill(QColor(200, 60, 40));

@@ -1,0 +1,82 @@
+#include "book/GFWachlarzDraw.h"
+
+#include "core/ImageHelpers.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+
+GF_WachlarzDraw::GF_WachlarzDraw() = default;
+GF_WachlarzDraw::~GF_WachlarzDraw() = default;
+
+GF_WachlarzDraw& WachlarzDraw() {
+    static GF_WachlarzDraw engine;
+    return engine;
+}
+
+// ---- Run ----------------------------------------------------------------------------
+
+PdfLibrary& GF_WachlarzDraw::BeginRun(GF_WachlarzProjekt& project) {
+    Project = &project;
+    Pdf = std::make_unique<PdfLibrary>();
+    // Font and image ids belong to the library instance that returned them.
+    FontCache.clear();
+    for (int* font : {&FrameHeaderFont, &FrameDescriptionFont, &DescendantNameFont, &DescendantDescriptionFont,
+                      &IndexReferenceFont, &PersonListFont, &GenerationCaptionFont, &SchemaPageNumberFont,
+                      &HeaderFont, &FooterFont, &SchemaCaptionFont, &ChartHeaderFont, &ChartSubHeaderFont,
+                      &ChartFooterFont, &ChartLabelFont, &ChartPersonFont})
+        *font = -1;
+    LeftMarginPt = RightMarginPt = -1.0;
+    TextureImageId = -1;
+    HeaderLineImageId = -1;
+    HeaderTextSize = -1;
+    FrontPageCount = 0;
+    return *Pdf;
+}
+
+bool GF_WachlarzDraw::SaveDocument(const QString& path, QString& reason) {
+    reason.clear();
+    if (!Pdf) {
+        reason = QStringLiteral("No document is being written.");
+        return false;
+    }
+    if (Pdf->SaveToFile(path))
+        return true;
+    reason = Pdf->LastError();
+    return false;
+}
+
+void GF_WachlarzDraw::EndRun() { Pdf.reset(); }
+
+// ---- Colours ----------------------------------------------------------------------------
+
+void GF_WachlarzDraw::SetTextColor(int colour) {
+    const RGBColor c(colour);
+    Pdf->SetTextColor(ColorByteToUnit(c.red), ColorByteToUnit(c.green), ColorByteToUnit(c.blue));
+}
+
+void GF_WachlarzDraw::SetLineColor(int colour) {
+    const RGBColor c(colour);
+    Pdf->SetLineColor(ColorByteToUnit(c.red), ColorByteToUnit(c.green), ColorByteToUnit(c.blue));
+}
+
+void GF_WachlarzDraw::SetFillColor(int colour) {
+    const RGBColor c(colour);
+    Pdf->SetFillColor(ColorByteToUnit(c.red), ColorByteToUnit(c.green), ColorByteToUnit(c.blue));
+}
+
+void GF_WachlarzDraw::SetLineAndFillColor(int lineColour, int fillColour) {
+    SetLineColor(lineColour);
+    SetFillColor(fillColour);
+}
+
+// ---- Frames ------------------------------------------------------------------------------
+
+const FrameObject* GF_WachlarzDraw::GetFrame(int index) const {
+    return index >= 0 && index < FrameCount() ? &Frames[size_t(index)] : nullptr;
+}
+
+int GF_WachlarzDraw::FindFrameIndex(int kind, int number) const {
+    for (int i = 0; i < FrameCount(); ++i)
+        if (Frames[size_t(i)].Kind == kind && Frames[size_t(i)].Number == number)
+            return i;
+    return -1;
+}

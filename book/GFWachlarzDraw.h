@@ -1,0 +1,180 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "book/FrameObject.h"
+
+class GF_WachlarzProjekt;
+class PdfLibrary;
+
+// The publication engine: the one object through which the books and the
+// ancestors chart draw. A run (BeginRun ... EndRun) holds one PDF library
+// instance and the state of the document being written; the engine offers
+// the primitives every drawing part uses: units, colours, fonts with their
+// embedded subsets, text boxes and fitted text, pages with background,
+// margins, header and footer, rich text, frame shapes, pictures and arrows.
+//
+// Lengths are PDF points (1/72 inch) with y growing downwards from the top
+// edge unless a name says cm or mm. Colours are stored colours (0x00BBGGRR,
+// system colours resolved, -1 drawn white).
+class GF_WachlarzDraw {
+public:
+    GF_WachlarzDraw();
+    ~GF_WachlarzDraw();
+    GF_WachlarzDraw(const GF_WachlarzDraw&) = delete;
+    GF_WachlarzDraw& operator=(const GF_WachlarzDraw&) = delete;
+
+    // ---- State ----------------------------------------------------------------
+    double ColumnGap = 0;               // chart: gap between ancestor columns
+    std::vector<FrameObject> Frames;    // chart person frames, in drawing order
+    GF_WachlarzProjekt* Project = nullptr;
+    std::unique_ptr<PdfLibrary> Pdf;    // the document of the run; null between runs
+    double PointsPerInch = 72.0;
+    int TextureImageId = 0;             // page texture of the document; -1 not added yet
+    int SchemaGeneration = 0;           // generation of the last schema box drawn; -1 none
+    double ExtraWidth = 0, ExtraHeight = 0;  // cm: padding of the chart page
+    double PrintLength = 0;             // cm: paper along the plotter roll
+    double SchemaSeparatorY = 0;        // y of the last schema box's separator line
+    double LeftMarginPt = 0, RightMarginPt = 0;  // margins of the document; -1 not computed yet
+    int SectionCode = 0;                // 100, 5, 6, 7, 9; -1 between sections
+    int SectionPageCounter = 0;         // pages of the section with a header, less one
+    int HeaderTextSize = 0;             // fitted size of the running header; -1 not fitted yet
+    QStringList SchemaWorkList;         // lines of the descendants schema
+    QStringList LineList;               // lines the rich-text layout collected
+    QString SubsetCharacters;           // every character the fonts of a book must hold
+
+    // Text roles of the book sections: font id (-1 none in this document) and size.
+    int FrameHeaderFont = 0, FrameDescriptionFont = 0;
+    int FrameHeaderSize = 0, FrameDescriptionSize = 0;
+    int DescendantNameFont = 0, DescendantDescriptionFont = 0;
+    int DescendantNameSize = 0, DescendantDescriptionSize = 0;
+    int IndexReferenceFont = 0, IndexReferenceSize = 0;
+    int PersonListFont = 0, PersonListSize = 0;
+    int GenerationCaptionFont = 0, GenerationCaptionSize = 0;
+    int SchemaPageNumberFont = 0;
+
+    // The fonts of the rich-text layout, set by its caller before each call.
+    struct RichTextStyle {
+        int BoldFont = 0;
+        int BodySize = 0;
+        int RegularFont = 0;
+        int ItalicFont = 0;      // -1: none, the regular and bold fonts are upright
+        int BoldItalicFont = 0;
+        int Colour = 0;
+    };
+    RichTextStyle RichText;
+
+    int FooterFont = 0, FooterSize = 0;
+    int HeaderFont = 0, HeaderSize = 0;
+    // Text roles of the ancestors chart.
+    int ChartHeaderFont = 0, ChartHeaderSize = 0;
+    int ChartSubHeaderFont = 0, ChartSubHeaderSize = 0;
+    int ChartFooterFont = 0, ChartFooterSize = 0;
+    int ChartLabelFont = 0, ChartLabelSize = 0;
+    int ChartPersonFont = 0, ChartPersonSize = 0;
+    int SchemaCaptionFont = 0;
+    int PageNumberOffset = 0;  // numbered book pages before the schema sections
+    int FrontPageCount = 0;    // title page and its back: pages without a number
+    int NameMode = 120;        // person-name mode of running texts (VK_Osoba::FormatName)
+    double PageWidth = 0, PageHeight = 0;  // the selected page, as the library reports it
+    QByteArray ChartPicture;       // the chart page rendered for the screen
+    QByteArray BackgroundPicture;  // the page background rendered for the screen
+    QHash<QString, int> FontCache;  // font key -> font id of the run's document
+    int ColumnCounters[5] = {};
+    double ScreenScale = 1.0;
+    bool ScreenMode = false;
+    bool TemplateToFill = false;
+    int BlankChildRows = 0;
+    int FrameColourMale = 0xFFDFBF;
+    int FrameColourFemale = 0xDADAFC;
+    int FrameColourUnknown = 0xE6E6E6;
+    double StartFontSize = 0, SmallestFontSize = 0;
+    int HeaderLineImageId = 0;  // header line picture of the document; -1 not added yet
+
+    // ---- Run --------------------------------------------------------------------
+    // Starts a document on the project: a new library instance (the one of a
+    // previous run is released) and the per-document state reset (font
+    // cache, role fonts, margins, texture, header size, front pages).
+    PdfLibrary& BeginRun(GF_WachlarzProjekt& project);
+    // Writes the run's document; false with the reason when it could not be
+    // written (or there is no run).
+    bool SaveDocument(const QString& path, QString& reason);
+    // Releases the library instance; the engine keeps its other state.
+    void EndRun();
+
+    // ---- Units --------------------------------------------------------------------
+    double CmToPoints(double cm) const { return cm * (1.0 / 2.54) * PointsPerInch; }
+    double MmToPoints(double mm) const { return CmToPoints(mm * 0.1); }
+    double PointsToCm(double pt) const { return pt / PointsPerInch * 2.54; }
+
+    // ---- Colours ------------------------------------------------------------------
+    static double ColorByteToUnit(int channel) { return channel / 255.0; }
+    void SetTextColor(int colour);
+    void SetLineColor(int colour);
+    void SetFillColor(int colour);
+    void SetLineAndFillColor(int lineColour, int fillColour);
+
+    // ---- Fonts --------------------------------------------------------------------
+    // The font of the name and style, selected: embedded on its first use in
+    // the document with the characters (a subset; plain "Wingdings" whole),
+    // later uses add the characters to its subset. Returns the font id.
+    int SelectFont(const QString& characters, const QString& fontName, bool bold, bool italic);
+    // The font of a font spec ("Tahoma, 10pt, pogrubienie"), selected with the
+    // spec's size and the colour; a size of 0 is taken as 10 pt. The size
+    // stays readable in the project's current-font fields.
+    int SelectFontSpec(const QString& fontSpec, const QString& characters, int colour);
+    // Characters every font of a book gets beyond its texts: the date
+    // qualifier symbols and words and a few marks.
+    static QString ExtraSubsetCharacters();
+
+    // ---- Text (x, y: top-left corner of the box) ----------------------------------
+    // Draws in the current font, size, colour and alignment; returns the lines
+    // drawn (0 for an empty text, which draws nothing).
+    int DrawTextBox(double x, double y, double width, double height, const QString& text, int option);
+    // Height of the text wrapped to the width: line count × line height. With
+    // font id -1 the font is taken by name (regular or bold).
+    double TextBoxHeight(int fontId, const QString& text, double width, const QString& fontName, double size,
+                         bool bold, int& lineCount);
+    double FontLineHeight(int fontId, double size);
+    double TextWidth(int fontId, const QString& text, double size);
+    // Draws the text in the box, first lowering the size 1 pt at a time while
+    // it is too wide when `fit` is on (never below 5 pt; a start at or under
+    // 5 pt stays). Font id -1 takes the font by name. Returns lines drawn ×
+    // line height; an empty text counts as one blank line.
+    double DrawFittedText(int fontId, const QString& text, int alignment, double x, double y,
+                          const QString& fontName, double size, double width, double height, bool bold, int option,
+                          bool fit);
+    // The size at which the fitted text stands: from `size` down by 1 pt while
+    // `tooWide(size)`, never below 5 pt.
+    template <class TooWide>
+    static double FitTextSize(double size, TooWide tooWide) {
+        while (size > kSmallestFittedSize && tooWide(size))
+            size = std::max(kSmallestFittedSize, size - 1.0);
+        return size;
+    }
+    static constexpr double kSmallestFittedSize = 5.0;
+    // Alignment, font, size and text colour, in this order.
+    void SetTextStyle(int alignment, int fontId, double size, int colour);
+
+    // ---- Sex codes (0 woman, 1 man, 2 unknown) -----------------------------------
+    static bool IsFemale(int sex) { return sex == 0; }
+    static bool IsMale(int sex) { return sex == 1; }
+    static bool IsSexUnknown(int sex) { return sex == 2; }
+    static bool IsFlagSet(unsigned char byte) { return byte != 0; }
+
+    // ---- Frame list of the ancestors chart ----------------------------------------
+    void ClearFrames() { Frames.clear(); }
+    int FrameCount() const { return int(Frames.size()); }
+    // The frame at the index; null for an index outside the list (-1 too).
+    const FrameObject* GetFrame(int index) const;
+    // Index of the first frame of the kind and number, -1 when none.
+    int FindFrameIndex(int kind, int number) const;
+};
+
+// The program's one publication engine.
+GF_WachlarzDraw& WachlarzDraw();

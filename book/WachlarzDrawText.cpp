@@ -1,0 +1,101 @@
+// Fonts and the text primitives of the publication engine.
+#include "book/GFWachlarzDraw.h"
+
+#include "core/DateSettings.h"
+#include "pdf/PdfFontKey.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+
+namespace {
+// The size of a font spec without one ("Tahoma, pt").
+constexpr int kDefaultSpecSize = 10;
+}  // namespace
+
+int GF_WachlarzDraw::SelectFont(const QString& characters, const QString& fontName, bool bold, bool italic) {
+    const QString key = PdfFontKey(fontName, bold, italic);
+    const auto found = FontCache.constFind(key);
+    if (found != FontCache.constEnd()) {
+        Pdf->SelectFont(found.value());
+        if (!IsWholeFontKey(key))
+            Pdf->AddFontCharacters(characters);
+        return found.value();
+    }
+    const int id = AddFontForKey(*Pdf, key, characters);
+    FontCache.insert(key, id);
+    Pdf->SelectFont(id);
+    return id;
+}
+
+int GF_WachlarzDraw::SelectFontSpec(const QString& fontSpec, const QString& characters, int colour) {
+    GF_WachlarzProjekt& project = Project ? *Project : Projekt();
+    project.SetFontFromSpec(fontSpec);
+    if (project.FontRozmiar <= 0)
+        project.FontRozmiar = kDefaultSpecSize;
+    const int id = SelectFont(characters, project.FontNazwa, project.FontBold, project.FontItalic);
+    Pdf->SetTextSize(project.FontRozmiar);
+    SetTextColor(colour);
+    return id;
+}
+
+QString GF_WachlarzDraw::ExtraSubsetCharacters() {
+    return QString(QChar(0x02C2)) + '<' + QChar(0x02C3) + '>' + AboutWord + BeforeWord + AfterWord + LikelyWord +
+           QStringLiteral("\"'<>~oddo");
+}
+
+int GF_WachlarzDraw::DrawTextBox(double x, double y, double width, double height, const QString& text,
+                                 int option) {
+    if (text.isEmpty())
+        return 0;
+    return Pdf->DrawTextBox(x, y, width, height, text, option);
+}
+
+double GF_WachlarzDraw::TextBoxHeight(int fontId, const QString& text, double width, const QString& fontName,
+                                      double size, bool bold, int& lineCount) {
+    if (fontId == -1)
+        SelectFont(text, fontName, bold, false);
+    else
+        Pdf->SelectFont(fontId);
+    Pdf->SetTextSize(size);
+    lineCount = Pdf->WrappedLineCount(width, text);
+    return lineCount * Pdf->LineHeight();
+}
+
+double GF_WachlarzDraw::FontLineHeight(int fontId, double size) {
+    Pdf->SelectFont(fontId);
+    Pdf->SetTextSize(size);
+    return Pdf->LineHeight();
+}
+
+double GF_WachlarzDraw::TextWidth(int fontId, const QString& text, double size) {
+    Pdf->SelectFont(fontId);
+    Pdf->SetTextSize(size);
+    return Pdf->TextWidth(text);
+}
+
+double GF_WachlarzDraw::DrawFittedText(int fontId, const QString& text, int alignment, double x, double y,
+                                       const QString& fontName, double size, double width, double height,
+                                       bool bold, int option, bool fit) {
+    const QString shown = text.isEmpty() ? QStringLiteral(" ") : text;
+    if (fontId == -1)
+        SelectFont(shown, fontName, bold, false);
+    else
+        Pdf->SelectFont(fontId);
+    Pdf->SetTextSize(size);
+    if (fit) {
+        size = FitTextSize(size, [&](double s) {
+            Pdf->SetTextSize(s);
+            return Pdf->TextWidth(shown) > width;
+        });
+        Pdf->SetTextSize(size);
+    }
+    const double lineHeight = Pdf->LineHeight();
+    Pdf->SetTextAlign(alignment);
+    return DrawTextBox(x, y, width, height, shown, option) * lineHeight;
+}
+
+void GF_WachlarzDraw::SetTextStyle(int alignment, int fontId, double size, int colour) {
+    Pdf->SetTextAlign(alignment);
+    Pdf->SelectFont(fontId);
+    Pdf->SetTextSize(size);
+    SetTextColor(colour);
+}
