@@ -33,10 +33,7 @@ void TFormUtawieniaAffinor::AdvGlowButtonPobierzZVKClick() {
 
 void TFormUtawieniaAffinor::AdvGlowButton8Click() {
     const QString current = AdvEditPlikVK->text();
-    const QString file = Msg::AskOpenFile(QString(),
-                                          QStringLiteral("Pliki VK i GEDCOM (*.vk *.vk8 *.ged *.GED);;Plik VK "
-                                                         "(*.vk *.vk8);;Plik GEDCOM (*.ged *.GED)"),
-                                          current);
+    const QString file = Msg::AskOpenFile(QString(), GetText(QStringLiteral("PLIKI_DANYCH_FILTR")), current);
     if (file.isEmpty())
         return;
     AdvEditPlikVK->setText(file);
@@ -71,6 +68,13 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
         ProbantXref.clear();
     } else {
         picker->exec();
+        // Another file opened in the picker is the project's data file from
+        // now on: the probant is picked from it, and the run loads it.
+        if (picker->PlikWybranyRecznie && !picker->PlikWczytany.isEmpty() &&
+            picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) != 0) {
+            AdvEditPlikVK->setText(picker->PlikWczytany);
+            resetProbant();
+        }
     }
     if (picker->WybraneId.empty())
         return;

@@ -107,12 +107,12 @@ void TFormListaOsobGQ::buildWindow() {
     AdvGroupBox9 = new QGroupBox(QStringLiteral("  Domyślny plik z danymi genealogicznymi "), this);
     AdvGroupBox9->setObjectName(QStringLiteral("AdvGroupBox9"));
     auto* fileRow = new QHBoxLayout(AdvGroupBox9);
-    auto* fileLabel = new QLabel(QStringLiteral("Format VK"), AdvGroupBox9);
+    auto* fileLabel = new QLabel(QStringLiteral("Plik VK lub GEDCOM"), AdvGroupBox9);
     fileRow->addWidget(fileLabel);
     AdvEditPlikDane = new QLineEdit(AdvGroupBox9);
     AdvEditPlikDane->setObjectName(QStringLiteral("AdvEditPlikDane"));
     fileLabel->setBuddy(AdvEditPlikDane);
-    AdvEditPlikDane->setToolTip(QStringLiteral("Źródło danych genealogicznych (*.vk, *.vk8)  "));
+    AdvEditPlikDane->setToolTip(QStringLiteral("Źródło danych genealogicznych (*.vk, *.vk8, *.ged)  "));
     AdvEditPlikDane->setReadOnly(true);
     fileRow->addWidget(AdvEditPlikDane, 1);
     AdvGlowButton6 = makeButton(QStringLiteral("Zmień ..."), "AdvGlowButton6", AdvGroupBox9);
@@ -281,6 +281,8 @@ void TFormListaOsobGQ::FormActivate(QObject* sender) {
             AdvEditPlikDane->setText(PlikZadany);
             PlikWczytany = PlikZadany;
         } else {
+            // The model is empty now: the next activation reads again.
+            PlikWczytany.clear();
             Msg::ShowError(TekstBleduWczytania);
         }
         VK_Baza& model = GenealogyModel();
@@ -398,8 +400,8 @@ void TFormListaOsobGQ::ListViewOsobyColumnClick(int column) {
 }
 
 void TFormListaOsobGQ::AdvGlowButton6Click() {
-    const QString file = Msg::AskOpenFile(QStringLiteral("Wskaż plik z danym genealogicznymi"),
-                                          QStringLiteral("Plik w formacie VK (*.vk8 *.vk)"),
+    const QString file = Msg::AskOpenFile(GetText(QStringLiteral("WSKAZ_PLIK_DANYCH_GENEALOGICZNYCH")),
+                                          GetText(QStringLiteral("PLIKI_DANYCH_FILTR")),
                                           Platform::ExtractFilePath(AdvEditPlikDane->text()));
     if (file.isEmpty())
         return;
@@ -410,10 +412,10 @@ void TFormListaOsobGQ::AdvGlowButton6Click() {
     FillList();
     SortRosnaco = false;
     ListViewOsobyColumnClick(kNameColumn);
-    if (ok) {
-        PlikWczytany = file;
-        PlikWybranyRecznie = true;
-    }
+    // The window that prepared the picker takes the file read here as its
+    // data file (PlikWczytany); after a failure the model is empty.
+    PlikWczytany = ok ? file : QString();
+    PlikWybranyRecznie = ok;
 }
 
 void TFormListaOsobGQ::TimerPokazZdjecieTimer() {

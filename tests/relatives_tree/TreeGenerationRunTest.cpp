@@ -20,6 +20,7 @@
 #include "TreeWindowsFixture.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
+#include "platform/TextCodec.h"
 #include "relatives_tree/ChartDocument.h"
 
 namespace {
@@ -324,4 +325,61 @@ TEST_F(TreeGenerationRun, PrintOrderIsRefusedForActualSizeAndLongPrints) {
     EXPECT_TRUE(texts[0].contains("\r\n\r\nNa karcie Wysokość i marginesy"));
     EXPECT_TRUE(texts[1].contains("18 metrów"));
     TFormGenerowaniePDF::PrintOrderWindow = previous;
+}
+
+// Another data file opened in the person picker is the project's data file:
+// the settings window shows it, the project saves it, the run loads it, and
+// the tree is that of the person picked from it.
+TEST_F(TreeGenerationRun, DataFileChangedInThePickerIsTheOneTheTreeIsMadeOf) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "no shared data";
+    if (!ToolAvailable("pdftotext") || ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz and poppler-utils";
+    const QString royal = SharedDataPath("gedcom/royal-subset.ged");
+    const QString tudor = SharedDataPath("gedcom/EnglishTudorRoyalFamily.ged");
+    RunResult result;
+    UiScript script(120000);
+    script.Then([&] { return settings->isVisible(); },
+                [&] {
+                    answers.Push(Msg::Ok, royal);
+                    settings->AdvGlowButton8->click();
+                });
+    script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                [&] {
+                    answers.Push(Msg::Ok, tudor);
+                    picker->AdvGlowButton6->click();
+                });
+    script.Then([&] { return picker->PlikWczytany == tudor; },
+                [&] {
+                    picker->EditSzukaj->setText("Tudor");  // the list shows 200 of the 347
+                    PickPerson(14);
+                });
+    script.Then([&] { return !picker->isVisible(); },
+                [&] {
+                    EXPECT_EQ(settings->AdvEditPlikVK->text().toStdString(), tudor.toStdString());
+                    EXPECT_TRUE(settings->AdvEditProbant->text().contains("Tudor"))
+                        << settings->AdvEditProbant->text().toStdString();
+                    settings->RadioTypDrzewa[6]->setChecked(true);
+                    settings->AdvGlowButtonZapisz->click();
+                });
+    waitForSummary(script, result);
+    script.Then([&] { return !generation->isVisible(); }, [&] { settings->AdvGlowButtonAnuluj->click(); });
+    script.Start();
+    manager->AdvGlowButtonNowyProjektClick();
+    ASSERT_FALSE(script.TimedOut()) << answers.Texts().join("|").toStdString();
+    ASSERT_TRUE(result.finished) << answers.Texts().join("|").toStdString();
+
+    EXPECT_EQ(Projekt().VKGEDCOMFileName.toStdString(), tudor.toStdString());
+    EXPECT_EQ(DM.LastLoadedFile.toStdString(), tudor.toStdString());
+    QString stored;
+    ASSERT_TRUE(Platform::ReadTextFile(ProjectFile(Projekt().KsiegaFileName), stored));
+    EXPECT_TRUE(stored.contains("EnglishTudorRoyalFamily.ged"));
+    EXPECT_FALSE(stored.contains("royal-subset.ged"));
+
+    EXPECT_TRUE(result.probant.contains("Henry")) << result.probant.toStdString();
+    const QString text = RunTool("pdftotext", {result.pdf, "-"});
+    EXPECT_TRUE(text.contains("Tudor"));
+    EXPECT_TRUE(text.contains("York"));
+    for (const char* windsor : {"Mountbatten", "Spencer", "Bowes-Lyon"})
+        EXPECT_FALSE(text.contains(windsor)) << windsor;
 }

@@ -311,4 +311,19 @@ TEST_F(PersonPicker, UnreadableFileIsReported) {
     EXPECT_EQ(answers.Texts().last(), "Błąd odczytu");
     EXPECT_TRUE(form.PlikWczytany.isEmpty());
     EXPECT_EQ(rows(), 0);
+
+    // A file read through the picker's own "Zmień ..." is the loaded one; a
+    // file it fails to read leaves nothing loaded, so the next activation
+    // reads the window's file again.
+    const QString good = writeDatabase(dir, "dobry.vk8", 3);
+    for (const QString& file : {good, broken.fileName()}) {
+        answers.Push(Msg::Ok, file);
+        form.AdvGlowButton6->click();
+        const bool read = file == good;
+        EXPECT_EQ(form.PlikWczytany, read ? file : QString());
+        EXPECT_EQ(form.PlikWybranyRecznie, read);
+        EXPECT_EQ(rows(), read ? 3 : 0);
+    }
+    form.SetDataFile(good, false, QString());
+    EXPECT_TRUE(form.PrzeladujPlik);
 }
