@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <exception>
 
+#include "book/FormMiejscaSlownik.h"
+#include "book/FormMiejscowosciSlownik.h"
 #include "core/Globals.h"
 #include "database/TFormDostep.h"
 #include "database/TFormGedcomImport.h"
@@ -39,10 +41,12 @@ int main(int argc, char** argv) {
         // The windows live as long as the main window, created once in
         // this order and reused.
         new TFormUstawienia(&manager);
+        new TFormMiejscowosciSlownik(&manager);  // asks for a place's phrase during a book run
         new TFormListaOsobGQ(&manager);
         new TFormOProgramie(&manager);
         new TFormSelectFont(&manager);
         new TFormIMG(&manager);
+        new TFormMiejscaSlownik(&manager);
         new TFormUtawieniaAffinor(&manager);
         new TFormPoleTekstowe(&manager);
         new TFormGenerowaniePDF(&manager);

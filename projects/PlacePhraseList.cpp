@@ -18,6 +18,7 @@ bool PlacePhraseList::Add(const QString& line) {
         if (it->compare(line, Qt::CaseInsensitive) == 0)
             return false;
     lines_.insert(at, line);
+    byName_.clear();
     return true;
 }
 
@@ -34,10 +35,12 @@ QString PlacePhraseList::Phrase(int index) const {
 }
 
 int PlacePhraseList::IndexOfName(const QString& name) const {
-    for (int i = 0; i < lines_.size(); ++i)
-        if (Name(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (byName_.isEmpty() && !lines_.isEmpty()) {
+        byName_.reserve(lines_.size());
+        for (int i = int(lines_.size()) - 1; i >= 0; --i)
+            byName_.insert(Name(i).toCaseFolded(), i);
+    }
+    return byName_.value(name.toCaseFolded(), -1);
 }
 
 bool PlacePhraseList::LoadFromFile(const QString& path) {

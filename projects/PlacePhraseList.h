@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,14 +11,19 @@ class PlacePhraseList {
 public:
     // False when an equal line is present already.
     bool Add(const QString& line);
-    void Clear() { lines_.clear(); }
+    void Clear() {
+        lines_.clear();
+        byName_.clear();
+    }
     int Count() const { return int(lines_.size()); }
     const QString& Line(int index) const { return lines_.at(index); }
     const QStringList& Lines() const { return lines_; }
     // The text before the first "=" and the text after it.
     QString Name(int index) const;
     QString Phrase(int index) const;
-    // The first line (in sorted order) with this place name, ignoring case; -1 when none.
+    // The first line (in sorted order) with this place name, ignoring case;
+    // -1 when none. Looked up in an index of case-folded names, made anew
+    // after a change.
     int IndexOfName(const QString& name) const;
 
     // Adds the file's lines (UTF-8; a byte-order mark is skipped; CR, LF or
@@ -28,4 +34,6 @@ public:
 
 private:
     QStringList lines_;
+    mutable QHash<QString, int> byName_;  // case-folded name -> first line; empty when out of date
+
 };

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class GF_WachlarzProjekt;
+class __VKData;
+class VK_Rodzina;
+
+// The grammar of dates in the book's sentences: "w 1900", "w styczniu
+// 1900", "5 stycznia 1900", "przed marcem 1900", "około 5 stycznia 1900",
+// "w okresie od 5 stycznia 1900 do 1910", each year followed (with the
+// year-suffix switch on) by the project's no-break space and "r.".
+//
+// A date gives no phrase ("") when it is empty, marked N.N. or has no year;
+// a day and a year without a month read as the year alone. The sentence
+// builders treat a date without a phrase as an empty date.
+QString DatePhrase(const GF_WachlarzProjekt& project, const __VKData& date);
+// A range ("od ... do ..."); a range whose end has no year reads as its start.
+QString DateRangePhrase(const GF_WachlarzProjekt& project, const __VKData& date);
+
+// True when the family's end has a date phrase or a place.
+bool FamilyHasEnd(const VK_Rodzina& family);

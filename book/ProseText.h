@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// Small text tools of the book's prose. The prose carries the marks "<b>",
+// "</b>", "<sup>", "</sup>" and "<hr>" that the rich-text layout reads, and
+// "$%$", which it reserves for itself.
+
+// The text without those marks: names, places and place phrases go through
+// it before they enter marked-up text, so that a name holding one cannot
+// turn a paragraph bold or break it.
+QString StripProseMarks(const QString& text);
+
+// The last clean-up of every sentence builder: blanks (spaces) before a ","
+// or a "." go, and a full stop that this brings next to another full stop
+// is dropped ("1900 , zmarła" reads "1900, zmarła"; "1900 r. ." reads
+// "1900 r.").
+QString TidyBlanksBeforeStops(const QString& text);

@@ -1,0 +1,63 @@
+#include "ProseTestSupport.h"
+#include "book/DatePhrases.h"
+#include "sources/VKRodzina.h"
+
+using DatePhrases = ProseTest;
+
+TEST_F(DatePhrases, EveryShapeAndQualifierWithTheYearSuffix) {
+    const QString r = NB + "r.";
+    const struct {
+        const char* stored;
+        QString phrase;
+    } cases[] = {
+        {"#100001900", "w 1900" + r},
+        {"#100011900", "w styczniu 1900" + r},
+        {"#100091900", "we wrześniu 1900" + r},
+        {"#105011900", "5 stycznia 1900" + r},
+        {"#200031900", "przed marcem 1900" + r},
+        {"#200001900", "przed 1900" + r},
+        {"#300091900", "po wrześniu 1900" + r},
+        {"#605011900", "około 5 stycznia 1900" + r},
+        {"#700011900", "około stycznia 1900" + r},
+        {"#A00001900", "prawdopodobnie około 1900" + r},
+        // With a day the month stands in the genitive after every qualifier.
+        {"#905011900", "przed 5 stycznia 1900" + r},
+        {"#303091900", "po 3 września 1900" + r},
+        {"#405011900#00001910", "w okresie od 5 stycznia 1900" + r + " do 1910" + r},
+        {"#000011900#03021910", "w okresie od około stycznia 1900" + r + " do 3 lutego 1910" + r},
+        {"#800001900#00001910", "w okresie od około 1900" + r + " do około 1910" + r},
+        // Day and year without a month read as the year.
+        {"#105001900", "w 1900" + r},
+        // No year, N.N., empty: no phrase at all (no lone suffix, no "około").
+        {"#105010000", ""},
+        {"#600030000", ""},
+        {"#NN#", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(DatePhrase(project, Date(c.stored)), c.phrase);
+    }
+}
+
+TEST_F(DatePhrases, WithoutTheSuffixSwitchNoSuffix) {
+    SetDateFormat(DateFormat, false);
+    EXPECT_EQ(DatePhrase(project, Date("#100001900")), "w 1900");
+    EXPECT_EQ(DatePhrase(project, Date("#405011900#00001910")), "w okresie od 5 stycznia 1900 do 1910");
+}
+
+TEST_F(DatePhrases, RangeWhoseEndHasNoYearReadsAsItsStart) {
+    EXPECT_EQ(DateRangePhrase(project, Date("#400001900#00030000")), "po 1900" + NB + "r.");
+}
+
+TEST_F(DatePhrases, FamilyEndNeedsADatePhraseOrAPlace) {
+    VK_Rodzina family;
+    EXPECT_FALSE(FamilyHasEnd(family));
+    family.DataKonca = Date("#NN#");
+    EXPECT_FALSE(FamilyHasEnd(family));
+    family.DataKonca = Date("#100001950");
+    EXPECT_TRUE(FamilyHasEnd(family));
+    family.DataKonca = __VKData();
+    family.MiejsceKonca = "Kraków";
+    EXPECT_TRUE(FamilyHasEnd(family));
+}
