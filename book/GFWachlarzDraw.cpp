@@ -26,7 +26,7 @@ PdfLibrary& GF_WachlarzDraw::BeginRun(GF_WachlarzProjekt& project) {
         *font = -1;
     LeftMarginPt = RightMarginPt = -1.0;
     TextureImageId = -1;
-    HeaderLineImageId = -1;
+    TemplateImages.clear();
     HeaderTextSize = -1;
     FrontPageCount = 0;
     return *Pdf;
@@ -66,6 +66,15 @@ void GF_WachlarzDraw::SetFillColor(int colour) {
 void GF_WachlarzDraw::SetLineAndFillColor(int lineColour, int fillColour) {
     SetLineColor(lineColour);
     SetFillColor(fillColour);
+}
+
+void GF_WachlarzDraw::DefineLinearGradient(const QString& name, double x1, double y1, int colour1, double x2,
+                                           double y2, int colour2) {
+    const RGBColor a(colour1), b(colour2);
+    Pdf->DefineLinearGradient(name, x1, y1, ColorByteToUnit(a.red), ColorByteToUnit(a.green),
+                              ColorByteToUnit(a.blue), x2, y2, ColorByteToUnit(b.red), ColorByteToUnit(b.green),
+                              ColorByteToUnit(b.blue));
+    Pdf->SetFillGradient(name);
 }
 
 // ---- Frames ------------------------------------------------------------------------------

@@ -94,7 +94,9 @@ public:
     int FrameColourFemale = 0xDADAFC;
     int FrameColourUnknown = 0xE6E6E6;
     double StartFontSize = 0, SmallestFontSize = 0;
-    int HeaderLineImageId = 0;  // header line picture of the document; -1 not added yet
+    // Template pictures (header lines, ornaments) added to the run's
+    // document: template name -> image id, 0 for a missing template.
+    QHash<QString, int> TemplateImages;
 
     // ---- Run --------------------------------------------------------------------
     // Starts a document on the project: a new library instance (the one of a
@@ -118,6 +120,10 @@ public:
     void SetLineColor(int colour);
     void SetFillColor(int colour);
     void SetLineAndFillColor(int lineColour, int fillColour);
+    // A named linear gradient of the document between two stored colours,
+    // selected as the fill.
+    void DefineLinearGradient(const QString& name, double x1, double y1, int colour1, double x2, double y2,
+                              int colour2);
 
     // ---- Fonts --------------------------------------------------------------------
     // The font of the name and style, selected: embedded on its first use in
@@ -161,6 +167,59 @@ public:
     // Alignment, font, size and text colour, in this order.
     void SetTextStyle(int alignment, int fontId, double size, int colour);
 
+    // ---- Pages (Section codes: 100 introduction, 5 graphic schema, 6 person
+    // list, 7 narrative, 9 index of surnames, -1 between sections) ---------------
+    // Sizes the selected page: scale 1.0 for books (the project's paper; in
+    // edition YV padded to the inner frame's proportions); edition YV also
+    // passes -1 (the outer frame) and -100 (the outer frame fitted to a
+    // plotter roll: false when it fits none). A paper side of 0 or less is
+    // taken as A4.
+    bool SetupPageSize(double scale);
+    // One step of the plotter-roll fit for a roll of `rollCm`: true when the
+    // page (width, height in points) fits that roll or `done` already was;
+    // the side across the roll may become the roll's width, and the print
+    // length the other side.
+    bool FitPageToPlotterRoll(bool done, double rollCm, double& width, double& height);
+    // The project's background on the selected page: plain colour, one of
+    // ten gradients, or a texture (added once per document).
+    void DrawPageBackground(bool forPrint);
+    // Margins of the selected page; two-sided books exchange them on odd
+    // pages of the library document (even pages of the finished book).
+    double LeftMargin();
+    double RightMargin();
+    // Starts a new page when `needed` does not fit below y; true when it did.
+    bool NewPageIfNoRoom(double y, double needed, bool footer, bool header, bool background, bool forPrint);
+    bool StartNewPage(double y, double neededMm, bool footer, bool header);
+    bool NeedsNewPage(double y, double needed) const;
+    // The running header above the line y and the footer below the line y,
+    // between x1 and x2.
+    void DrawPageHeader(int pageNumber, double x1, double x2, double y);
+    void DrawPageFooter(int pageNumber, double x1, double x2, double y);
+    void SetSection(int code) {
+        SectionCode = code;
+        SectionPageCounter = -1;
+    }
+    // The caption of the current section for the header ("" without
+    // HeaderAddSectionName); with `all` every caption (for font characters).
+    QString SectionCaption(bool all) const;
+    // The text of "#IMIE_NAZWISKO_PROBANTA#".
+    QString ProbantDisplayName() const;
+    // "#DATA#", "#NR_STRONY#" and "#IMIE_NAZWISKO_PROBANTA#" replaced, in any
+    // letter case.
+    QString ReplacePagePlaceholders(const QString& text, int pageNumber) const;
+    void DrawLine(double x1, double y1, double x2, double y2, int colour, double widthMm, bool dashed,
+                  double dashLength);
+    void DrawLineSegment(double x1, double y1, double x2, double y2, int colour, double widthMm, bool dashed,
+                         double dashLength) {
+        DrawLine(x1, y1, x2, y2, colour, widthMm, dashed, dashLength);
+    }
+    // A library buffer holding the template's deciphered bytes; 0 when the
+    // template store has no such file. The caller releases the buffer.
+    int LoadTemplateToBuffer(const QString& templateName);
+    // The template picture as an image of the run's document, added on its
+    // first use; 0 when the template is missing.
+    int TemplateImageId(const QString& templateName);
+
     // ---- Sex codes (0 woman, 1 man, 2 unknown) -----------------------------------
     static bool IsFemale(int sex) { return sex == 0; }
     static bool IsMale(int sex) { return sex == 1; }
@@ -174,6 +233,11 @@ public:
     const FrameObject* GetFrame(int index) const;
     // Index of the first frame of the kind and number, -1 when none.
     int FindFrameIndex(int kind, int number) const;
+
+private:
+    // Computes the margins on first use; true on a page whose margins are
+    // exchanged.
+    bool MarginsExchanged();
 };
 
 // The program's one publication engine.

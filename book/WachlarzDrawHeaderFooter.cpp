@@ -1,0 +1,106 @@
+// The running header and footer of the publication engine.
+#include "book/GFWachlarzDraw.h"
+
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+
+namespace {
+// Header and footer lines, whatever line width was set before.
+constexpr double kRuleWidth = 0.5;
+// The header is fitted down to this size, then one step more.
+constexpr int kHeaderFitFloor = 5;
+// Characters every footer font holds beyond its texts.
+const QString kFooterCharacters = QStringLiteral("^0123456789<> ");
+
+// Left and right exchange on the even pages of a two-sided book; centred
+// stays.
+int MirroredAlignment(int alignment) { return alignment == 0 ? 2 : alignment == 2 ? 0 : alignment; }
+}  // namespace
+
+void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, double y) {
+    const GF_WachlarzProjekt& p = *Project;
+    ++SectionPageCounter;
+    const QString text = ReplacePagePlaceholders(p.HeaderText, pageNumber);
+    const QString caption = SectionCaption(false);
+    if (HeaderFont == -1) {
+        // The page numbers of later headers bring their own digits.
+        HeaderFont = SelectFontSpec(p.HeaderFont, text + SectionCaption(true) + QStringLiteral("0123456789"),
+                                    p.HeaderFontColor);
+        HeaderSize = Project->FontRozmiar;
+    } else {
+        Pdf->SelectFont(HeaderFont);
+    }
+    const double width = x2 - x1;
+    if (HeaderTextSize == -1) {
+        // Fitted once, on the first header of the document.
+        int size = HeaderSize;
+        Pdf->SetTextSize(size);
+        while (size >= kHeaderFitFloor && Pdf->TextWidth(text) > width) {
+            --size;
+            Pdf->SetTextSize(size);
+        }
+        HeaderTextSize = size;
+    }
+    Pdf->SetTextSize(HeaderTextSize);
+    const double lh = Pdf->LineHeight();
+    SetTextColor(p.HeaderFontColor);
+    Pdf->SetTextAlign(p.HeaderAlign);
+    DrawTextBox(x1, y - lh - MmToPoints(0.5), width, 3 * lh, text, 1);
+    if (!caption.isEmpty()) {
+        Pdf->SetTextSize(HeaderSize - 1);
+        Pdf->SetTextAlign(1);
+        DrawTextBox(x1, y + MmToPoints(0.5), width, 3 * lh, caption, 1);
+    }
+
+    SetLineColor(p.HeaderLineColor);
+    Pdf->SetLineWidth(kRuleWidth);
+    Pdf->SetLineDash(0, 0);
+    if (p.HeaderLineStyle == 0) {
+        Pdf->DrawLine(x1, y, x2, y);
+    } else if (p.HeaderLineStyle == 1) {
+        Pdf->StartPath(x1, y + lh / 2);
+        Pdf->AddCurveToPath(x1 + width / 4, y, x1 + 3 * width / 4, y, x2, y + lh / 2);
+        Pdf->DrawPath(0);
+    } else if (p.HeaderLineStyle >= 2) {
+        const int image =
+            TemplateImageId(QStringLiteral("Lines\\line_%1.shp").arg(p.HeaderLineStyle - 1));
+        if (image > 0 && Pdf->SelectImage(image) && Pdf->ImageWidth() > 0) {
+            const double h = width * Pdf->ImageHeight() / Pdf->ImageWidth();
+            Pdf->DrawImage(x1, y - h / 2, width, h);
+        }
+    }
+}
+
+void GF_WachlarzDraw::DrawPageFooter(int pageNumber, double x1, double x2, double y) {
+    const GF_WachlarzProjekt& p = *Project;
+    const QString t1 = ReplacePagePlaceholders(p.Footer1Text, pageNumber);
+    const QString t2 = ReplacePagePlaceholders(p.Footer2Text, pageNumber);
+    if (FooterFont == -1) {
+        FooterFont = SelectFontSpec(p.FooterFont, t1 + t2 + kFooterCharacters, p.FooterFontColor);
+        FooterSize = Project->FontRozmiar;
+    } else {
+        Pdf->SelectFont(FooterFont);
+    }
+    Pdf->SetTextSize(FooterSize);
+    const double lh = Pdf->LineHeight();
+    SetTextColor(p.FooterFontColor);
+    int a1 = p.Footer1Align, a2 = p.Footer2Align;
+    if (p.WydrukDwustronny && pageNumber % 2 == 0) {
+        a1 = MirroredAlignment(a1);
+        a2 = MirroredAlignment(a2);
+    }
+    const double top = y + MmToPoints(0.5), width = x2 - x1;
+    if (a1 == a2) {
+        Pdf->SetTextAlign(a1);
+        DrawTextBox(x1, top, width, 3 * lh, t1 + ' ' + t2, 1);
+    } else {
+        Pdf->SetTextAlign(a1);
+        DrawTextBox(x1, top, width, 3 * lh, t1, 1);
+        Pdf->SetTextAlign(a2);
+        DrawTextBox(x1, top, width, 3 * lh, t2, 1);
+    }
+    SetLineColor(p.FooterLineColor);
+    Pdf->SetLineWidth(kRuleWidth);
+    Pdf->SetLineDash(0, 0);
+    Pdf->DrawLine(x1, y, x2, y);
+}

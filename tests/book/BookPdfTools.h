@@ -1,0 +1,44 @@
+#pragma once
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The words of a written PDF page as a viewer finds them, with their boxes
+// in points (poppler's pdftotext -bbox).
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+inline bool PopplerAvailable() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+
+inline QString RunPoppler(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline std::vector<PdfWord> PageWords(const QString& pdfPath, int page) {
+    const QString n = QString::number(page);
+    const QString html = RunPoppler("pdftotext", {"-bbox", "-f", n, "-l", n, pdfPath, "-"});
+    std::vector<PdfWord> words;
+    static const QRegularExpression re(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+inline const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {
+    for (const PdfWord& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
