@@ -13,11 +13,6 @@
 
 QString ProjectFilePathFor(const QString& name) { return ProjectsFolder + '/' + name + '.' + ProjectExtension; }
 
-void OpenProjectFile(const QString& fileName) {
-    Projekt().SetDefaults(true);
-    ExchangeProjectFile(Projekt(), true, fileName, true);
-}
-
 QString ForbiddenProjectNameCharacters() { return QStringLiteral("\\/:*?\"<>|"); }
 
 namespace {
@@ -37,6 +32,17 @@ bool isOwnFolder(const QString& folder) {
 }
 
 }  // namespace
+
+void OpenProjectFile(const QString& fileName) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    ExchangeProjectFile(project, true, fileName, true);
+    // The file's own name is the project's name: the one stored inside is
+    // stale after a rename, and saving under it would leave a copy behind.
+    // (The chart keeps the whole path, set by its loader.)
+    if (!IsEditionYV())
+        project.KsiegaFileName = baseName(fileName);
+}
 
 ProjectNameCheck CheckNewProjectName(const QString& oldName, const QString& newName) {
     if (newName == oldName)

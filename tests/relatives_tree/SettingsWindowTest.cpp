@@ -348,3 +348,45 @@ TEST_F(SettingsWindow, CommandLineRequestForAnAbsentPersonIsToldAndAsksForAProba
         EXPECT_TRUE(QDir(ProjectsFolder).entryList({"*.rlz"}, QDir::Files).isEmpty());
     }
 }
+
+// A project renamed in the main window opens under its new name, and saving
+// it writes that file alone.
+TEST_F(SettingsWindow, RenamedProjectOpensAndSavesUnderItsNewName) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.ProbantID = 10;
+    project.ProbantText = "Tadeusz Marian Nowak";
+    project.VKGEDCOMFileName = Sample("vk8");
+    project.KsiegaFileName = "Stary";
+    QDir().mkpath(ProjectsFolder);
+    ASSERT_TRUE(ExchangeProjectFile(project, false, ProjectFile("Stary"), true));
+    const auto select = [&](const QString& name) {
+        QTreeWidget* list = manager->ListViewProjekty;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            list->topLevelItem(i)->setSelected(list->topLevelItem(i)->text(3) == name);
+    };
+    manager->RefreshLists();
+    select("Stary");
+    answers.Push(Msg::Ok, "Nowy");
+    manager->AdvGlowButtonZmien->click();
+    ASSERT_TRUE(QFile::exists(ProjectFile("Nowy")));
+    const qsizetype asked = answers.Texts().size();
+
+    project.SetDefaults(true);
+    QString shownName;
+    UiScript script;
+    script.Then([&] { return settings->isVisible(); },
+                [&] {
+                    shownName = settings->AdvEditNazwaProjektu->text();
+                    settings->AdvGlowButtonZapisz->click();
+                    settings->AdvGlowButtonAnuluj->click();
+                });
+    script.Start();
+    select("Nowy");
+    manager->AdvGlowButtonOtworz->click();
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(shownName, "Nowy");
+    EXPECT_EQ(project.KsiegaFileName, "Nowy");
+    EXPECT_EQ(QDir(ProjectsFolder).entryList({"*.rlz"}, QDir::Files).join("|"), "Nowy.rlz");
+    EXPECT_EQ(answers.Texts().size(), asked) << answers.Texts().join("|").toStdString();
+}
