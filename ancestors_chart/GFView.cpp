@@ -251,8 +251,9 @@ const QImage& GFView::zoomedPicture() {
 }
 
 void GFView::drawView(QPainter& painter) {
+    // The margin around the viewport is white as well.
+    painter.fillRect(QRect(0, 0, canvas_->width(), canvas_->height()), Qt::white);
     const QRect viewport{QPoint(int(margin_), int(margin_)), viewportBuffer_};
-    painter.fillRect(viewport, Qt::white);
     const QPoint origin = viewport.topLeft() + QPoint(int(offset_.x()), int(offset_.y()));
     if (IsBound() && !drawingBuffer_.isEmpty()) {
         const QImage& zoomed = zoomedPicture();
