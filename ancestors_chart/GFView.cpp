@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "book/GFWachlarzDraw.h"
 #include "core/ImageHelpers.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -24,11 +25,11 @@ double clampPan(double pan, bool atFit, double visible, double picture) {
 }  // namespace
 
 GFView& ScreenView() {
-    static GFView view;
+    static GFView view(WachlarzDraw());
     return view;
 }
 
-GFView::GFView() = default;
+GFView::GFView(GF_WachlarzDraw& engine) : engine_(engine) {}
 GFView::~GFView() = default;
 
 // ---- Pictures ---------------------------------------------------------------
@@ -85,13 +86,14 @@ void GFView::FreeBackground() { background_ = QImage(); }
 
 // ---- Frames -------------------------------------------------------------------
 
-void GFView::SetFrameLookup(FrameLookup lookup) { frames_ = std::move(lookup); }
-
 std::optional<QRectF> GFView::frame(int index) const {
-    if (index < 0 || !frames_)
+    const FrameObject* f = engine_.GetFrame(index);
+    if (!f)
         return std::nullopt;
-    return frames_(index);
+    return QRectF(f->X, f->Y, f->Width, f->Height);
 }
+
+double GFView::screenScale() const { return engine_.ScreenScale > 0 ? engine_.ScreenScale : 1.0; }
 
 // ---- Canvas, zoom and pan -------------------------------------------------------
 
@@ -291,7 +293,7 @@ std::optional<QRect> GFView::SelectionRect() const {
     const std::optional<QRectF> f = frame(selected_);
     if (!f)
         return std::nullopt;
-    const double s = screenScale_, z = zoom_;
+    const double s = screenScale(), z = zoom_;
     const int left = int((f->left() * s - pan_.x()) * z);
     const int top = int((f->top() * s - pan_.y()) * z);
     const int width = int(f->width() * s * z);
@@ -304,7 +306,7 @@ int GFView::HitTest(double x, double y) {
     if (!IsBound())
         return 1;
     derivePan();
-    const double s = screenScale_;
+    const double s = screenScale();
     const double px = std::trunc((x / zoom_ + pan_.x()) / s);
     const double py = std::trunc((y / zoom_ + pan_.y()) / s);
     for (int i = 0;; ++i) {

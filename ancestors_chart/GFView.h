@@ -3,9 +3,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <functional>
 #include <optional>
 
+class GF_WachlarzDraw;
 class QPaintDevice;
 class QPainter;
 
@@ -16,8 +16,9 @@ class QPainter;
 // hit test from a mouse point to a frame. It also paints the background
 // previews of the settings windows.
 //
+// The frames it hit-tests and outlines are the engine's frame list.
 // Coordinates: page points (the frames), picture pixels (the rendered page;
-// one page point is `ScreenScale()` pixels) and canvas pixels. Zoom is canvas
+// one page point is the engine's screen scale in pixels) and canvas pixels. Zoom is canvas
 // pixels per picture pixel. Inside the canvas, inset by the margin, lies the
 // viewport; inside it the drawing area: the zoomed picture centred when it is
 // smaller, else the whole viewport. Mouse points are given in drawing-area
@@ -27,11 +28,7 @@ class QPainter;
 // calls Paint (outside its paint event Paint asks the widget to repaint).
 class GFView {
 public:
-    // A frame of the chart, in page points; none for an index outside the
-    // list. The view asks indexes from 0 upward until it gets none.
-    using FrameLookup = std::function<std::optional<QRectF>(int index)>;
-
-    GFView();
+    explicit GFView(GF_WachlarzDraw& engine);
     ~GFView();
     GFView(const GFView&) = delete;
     GFView& operator=(const GFView&) = delete;
@@ -49,11 +46,6 @@ public:
     bool HasPicture() const { return !picture_.isNull(); }
     const QImage& Picture() const { return picture_; }
     const QImage& Background() const { return background_; }
-
-    // ---- Frames
-    void SetFrameLookup(FrameLookup lookup);
-    void SetScreenScale(double scale) { screenScale_ = scale > 0 ? scale : 1.0; }
-    double ScreenScale() const { return screenScale_; }
 
     // ---- Canvas, zoom and pan
     void SetCanvas(bool resetZoom, QPaintDevice* canvas, double width, double height);
@@ -136,6 +128,7 @@ public:
 
 private:
     std::optional<QRectF> frame(int index) const;
+    double screenScale() const;
     void derivePan();
     void drawView(QPainter& canvas);
     const QImage& zoomedPicture();
@@ -144,8 +137,7 @@ private:
     QImage background_;
     QImage zoomed_;  // the picture at zoomedAt_, made once per zoom
     double zoomedAt_ = 0;
-    FrameLookup frames_;
-    double screenScale_ = 1.0;
+    GF_WachlarzDraw& engine_;
 
     bool activePreview_ = false;
     QImage fullTexture_, previewTexture_;

@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 #include "ancestors_chart/GFView.h"
+#include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
 #include "projects/GFWachlarzProjekt.h"
 
@@ -38,7 +39,7 @@ constexpr int kRed = 0x0000FF, kBlue = 0xFF0000;
 
 TEST(ScreenViewBackground, SmallTexturesUseTheirPreviewFile) {
     EditionScope yv("YV");
-    GFView view;
+    GFView view(WachlarzDraw());
     QImage canvas = blank(300, 1000);
     QPainter painter(&canvas);
     view.PaintBackground(painter, QRectF(0, 0, 299, 1000), 2, 0, 0, 0, 0, QString());
@@ -58,7 +59,7 @@ TEST(ScreenViewBackground, SmallTexturesUseTheirPreviewFile) {
 TEST(ScreenViewBackground, OwnTextureFileAndMissingFiles) {
     EditionScope uq("UQ");
     TempHome home;
-    GFView view;
+    GFView view(WachlarzDraw());
     QImage canvas = blank(50, 50);
     QPainter painter(&canvas);
     view.PaintBackground(painter, QRectF(0, 0, 50, 50), 2, 0, 0, 0, 23, QString());
@@ -77,7 +78,7 @@ TEST(ScreenViewBackground, OwnTextureFileAndMissingFiles) {
 }
 
 TEST(ScreenViewBackground, MaskAlphaIsTheTruncatedPercentOf255) {
-    GFView view;
+    GFView view(WachlarzDraw());
     QImage canvas(10, 10, QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
@@ -89,7 +90,7 @@ TEST(ScreenViewBackground, MaskAlphaIsTheTruncatedPercentOf255) {
 }
 
 TEST(ScreenViewBackground, GradientBandsByType) {
-    GFView view;
+    GFView view(WachlarzDraw());
     struct Case {
         int type;
         QPoint atColour1, atColour2;
@@ -120,7 +121,7 @@ TEST(ScreenViewBackground, GradientBandsByType) {
 
 TEST(ScreenViewBackground, VerticalSplitSecondBandStartsOnePixelUp) {
     // Type 7 at y 50, height 100: the second band starts at y 99 in colour 2.
-    GFView view;
+    GFView view(WachlarzDraw());
     QImage canvas = blank(40, 200);
     QPainter painter(&canvas);
     view.PaintBackground(painter, QRectF(0, 50, 40, 100), 1, 7, kRed, kBlue);
@@ -132,7 +133,7 @@ TEST(ScreenViewBackground, VerticalSplitSecondBandStartsOnePixelUp) {
 }
 
 TEST(ScreenViewBackground, OneColourKindAndOutlinePreview) {
-    GFView view;
+    GFView view(WachlarzDraw());
     QImage canvas = blank(60, 60);
     QPainter painter(&canvas);
     view.PaintBackgroundPreview(painter, 0, 0, 60, 60, 0, 0, kRed, kBlue, false);  // kind 0: colour 1 only
@@ -150,7 +151,7 @@ TEST(ScreenViewBackground, ABackgroundPictureIsKeptAsAJpegFile) {
     const QString tempFolder = TempFolder;
     TempFolder = home.Path() + "/Temp/";
     QDir().mkpath(TempFolder);
-    GFView view;
+    GFView view(WachlarzDraw());
     QImage background = blank(30, 20);
     view.LoadImages(nullptr, &background);
     const QString file = Projekt().Tlo.PlikTymczasowy;

@@ -7,14 +7,17 @@
 #include "TestSupport.h"
 #include "ancestors_chart/GFView.h"
 #include "ancestors_chart/GFViewPaintBox.h"
+#include "book/GFWachlarzDraw.h"
 
 namespace {
 
-// A view showing a blank picture of that size, its frames from a list.
+// A view showing a blank picture of that size, with an engine of its own
+// for the frames.
 struct BoundView {
-    GFView view;
+    GF_WachlarzDraw engine;
+    GFView view{engine};
     QImage canvas;
-    std::vector<QRectF> frames;
+    std::vector<FrameObject>& frames = engine.Frames;
 
     BoundView(int pictureWidth, int pictureHeight, int canvasWidth, int canvasHeight) {
         QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
@@ -22,11 +25,6 @@ struct BoundView {
         view.LoadImages(&picture, nullptr);
         canvas = QImage(canvasWidth, canvasHeight, QImage::Format_RGB32);
         view.SetCanvas(true, &canvas, canvasWidth, canvasHeight);
-        view.SetFrameLookup([this](int i) -> std::optional<QRectF> {
-            if (i < 0 || i >= int(frames.size()))
-                return std::nullopt;
-            return frames[i];
-        });
     }
 };
 
@@ -117,7 +115,7 @@ TEST(ScreenView, SmallPictureStaysAtItsFitZoom) {
 
 TEST(ScreenView, HitTestIsStrictInsideAfterTruncation) {
     BoundView b(2384, 1684, 1220, 820);
-    b.frames = {{85.04, 111.53, 221.51, 88.94}, {85.04, 111.53, 50, 50}};
+    b.frames = {{2, 1, 85.04, 111.53, 221.51, 88.94}, {3, 1, 85.04, 111.53, 50, 50}};
     const double z = b.view.Zoom();
     b.view.Paint();
     // The point maps to page x 85.9 (tested as 85): on the border, missed.
@@ -132,11 +130,16 @@ TEST(ScreenView, HitTestIsStrictInsideAfterTruncation) {
 
     b.view.SetSelectedFrame(0);
     EXPECT_EQ(b.view.SelectionRect(), QRect(40, 52, 105, 42));
+
+    // A page rendered at twice 72 dpi: one page point is two picture pixels.
+    b.engine.ScreenScale = 2;
+    EXPECT_EQ(b.view.HitTest(171.9 * z, 300 * z), 1);
+    EXPECT_EQ(b.view.HitTest(172 * z + 1e-9, 300 * z), 0);
 }
 
 TEST(ScreenView, SelectionIsDrawnRedAndAStaleOneNotAtAll) {
     BoundView b(600, 400, 620, 420);  // zoom 1, no offsets
-    b.frames = {{100, 100, 50, 40}};
+    b.frames = {{1, 1, 100, 100, 50, 40}};
     b.view.SetSelectedFrame(0);
     b.view.Paint();
     const QPoint m(10, 10);
@@ -154,7 +157,8 @@ TEST(ScreenView, ShowsTheVisiblePartOfThePicture) {
     QImage picture(1000, 800, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter(&picture).fillRect(QRect(600, 400, 100, 100), Qt::blue);
-    GFView view;
+    GF_WachlarzDraw engine;
+    GFView view(engine);
     view.LoadImages(&picture, nullptr);
     QImage canvas(420, 420, QImage::Format_RGB32);
     view.SetCanvas(true, &canvas, 420, 420);
@@ -172,15 +176,14 @@ TEST(ScreenView, ShowsTheVisiblePartOfThePicture) {
 }
 
 TEST(ScreenView, NothingHappensBeforeACanvasIsBound) {
-    GFView view;
+    GF_WachlarzDraw engine;
+    engine.Frames = {{1, 1, 0, 0, 100, 100}};
+    GFView view(engine);
     QImage picture(200, 100, QImage::Format_RGB32);
     picture.fill(Qt::white);
     view.Paint();
     EXPECT_EQ(view.HitTest(10, 10), 1);
     view.LoadImages(&picture, nullptr);
-    view.SetFrameLookup([](int i) -> std::optional<QRectF> {
-        return i == 0 ? std::optional<QRectF>(QRectF(0, 0, 100, 100)) : std::nullopt;
-    });
     view.Paint();
     EXPECT_EQ(view.HitTest(10, 10), 1);  // zoom 0: no division
     EXPECT_EQ(view.ScreenToPicture(5), 0);
@@ -202,7 +205,8 @@ TEST(ScreenView, NothingHappensBeforeACanvasIsBound) {
 
 TEST(ScreenView, ABrokenPictureIsReported) {
     ScriptedAnswers answers;
-    GFView view;
+    GF_WachlarzDraw engine;
+    GFView view(engine);
     const QImage broken;
     view.LoadImages(&broken, nullptr);
     EXPECT_FALSE(view.HasPicture());
@@ -230,7 +234,8 @@ TEST(ScreenView, SetViewStateRestoresAViewAfterARebuild) {
 TEST(ScreenView, PaintsIntoItsPaintBox) {
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    GFView view;
+    GF_WachlarzDraw engine;
+    GFView view(engine);
     view.LoadImages(&picture, nullptr);
     GFViewPaintBox box(view);
     box.resize(420, 320);
