@@ -220,6 +220,21 @@ public:
     // first use; 0 when the template is missing.
     int TemplateImageId(const QString& templateName);
 
+    // ---- Rich text ------------------------------------------------------------------
+    // Flows a marked-up text word by word into a column of `width` from (x, y)
+    // (x relative to the page's left margin with addLeftMargin): "<b>",
+    // "</b>", "<sup>", "</sup>", "<hr>" and line breaks, in the fonts of
+    // RichText. Drawing, it breaks pages (header and footer on) and goes on
+    // at newPageY; measuring (draw false) it only fills LineList. Returns the
+    // height used on the last page; pageBroken tells whether a page was
+    // started, tooWide whether a word starting a line was wider than the
+    // column.
+    double DrawRichText(bool draw, const QString& text, bool addLeftMargin, double x, double y, double size,
+                        double width, double newPageY, bool& pageBroken, bool& tooWide);
+    // One-letter words that stay with the next word ("w", "a", "z", "i", "{"
+    // in either case) and two-letter words beginning with "i".
+    static bool IsShortWord(const QString& word);
+
     // ---- Sex codes (0 woman, 1 man, 2 unknown) -----------------------------------
     static bool IsFemale(int sex) { return sex == 0; }
     static bool IsMale(int sex) { return sex == 1; }

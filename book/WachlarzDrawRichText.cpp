@@ -1,0 +1,181 @@
+// The rich-text layout of the publication engine: a marked-up text flowed
+// word by word into a column, across pages.
+#include "book/GFWachlarzDraw.h"
+
+#include "pdf/PdfLibrary.h"
+
+namespace {
+
+const QString kParagraph = QStringLiteral("$%$");
+const QString kTags[] = {QStringLiteral("<hr>"), QStringLiteral("<b>"), QStringLiteral("</b>"),
+                         QStringLiteral("<sup>"), QStringLiteral("</sup>")};
+constexpr QChar kNoBreakSpace(0x00A0);
+// Room a new line needs before the page breaks.
+constexpr double kLineRoomMm = 10;
+// "<hr>": the space it adds (in line heights) and the indent it toggles.
+constexpr double kRuleSpace = 0.2;
+constexpr double kIndent = 10;
+constexpr double kSuperscriptScale = 0.8;
+
+QStringList Words(const QString& text) {
+    QString t = text.isEmpty() ? QStringLiteral(" ") : text;
+    const QString mark = ' ' + kParagraph + ' ';
+    t.replace(QStringLiteral("\r\n"), mark);
+    t.replace(QLatin1Char('\r'), mark);
+    t.replace(QLatin1Char('\n'), mark);
+    for (const QString& tag : kTags)
+        t.replace(tag, ' ' + tag + ' ');
+    return t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Punctuation that never starts a line and takes no blank before it.
+bool ClosesPhrase(const QString& w) {
+    return w == QLatin1String(",") || w == QLatin1String(".") || w == QLatin1String("}.");
+}
+
+bool OpensPhrase(const QString& w) {
+    return w == QLatin1String("{") || w == QLatin1String("[") || w == QLatin1String("(");
+}
+
+}  // namespace
+
+bool GF_WachlarzDraw::IsShortWord(const QString& word) {
+    if (word.size() == 1)
+        return QStringLiteral("wWaAzZi{").contains(word[0]);
+    return word.size() == 2 && word[0] == QLatin1Char('i');
+}
+
+double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLeftMargin, double x, double y,
+                                     double size, double width, double newPageY, bool& pageBroken, bool& tooWide) {
+    pageBroken = false;
+    tooWide = false;
+    LineList.clear();
+    LineList << QString();
+    const QStringList words = Words(text);
+
+    // An italic text style makes every run italic.
+    const bool italic = RichText.ItalicFont != -1;
+    const int regularFont = italic ? RichText.ItalicFont : RichText.RegularFont;
+    const int boldFont = italic ? RichText.BoldItalicFont : RichText.BoldFont;
+    const double body = RichText.BodySize;
+
+    int font = regularFont;
+    double fontSize = size;
+    const auto select = [&](int f, double s) {
+        font = f;
+        fontSize = s;
+        Pdf->SelectFont(f);
+        Pdf->SetTextSize(s);
+    };
+    select(regularFont, size);
+    // Line height and blank stay those of the regular font at the start size.
+    const double lh = Pdf->LineHeight();
+    const double space = Pdf->TextWidth(QStringLiteral(" "));
+    Pdf->SetTextAlign(0);
+    SetTextColor(RichText.Colour);
+
+    double left = x + (addLeftMargin ? LeftMargin() : 0);
+    double right = left + width;
+    double cx = left, cy = y, pageTop = y, indent = 0;
+    bool firstOnLine = true, superscript = false;
+    QString previous;
+    // Words stand at the line's top: a smaller superscript sits high.
+    const double box = std::max(width, 2 * lh);
+    const auto drawWord = [&](const QString& w) { Pdf->DrawTextBox(cx, cy, width, box, w, 5); };
+    const auto newLine = [&] {
+        cy += lh;
+        if (draw && StartNewPage(cy, kLineRoomMm, true, true)) {
+            cy = newPageY;
+            pageTop = newPageY;
+            pageBroken = true;
+            // The header and footer changed the text settings.
+            select(font, fontSize);
+            Pdf->SetTextAlign(0);
+            SetTextColor(RichText.Colour);
+        }
+        cx = x + indent + (addLeftMargin ? LeftMargin() : 0);
+        right = cx + width;
+    };
+
+    const int last = int(words.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const QString& w = words[i];
+        if (w == QLatin1String("<b>")) {
+            select(boldFont, body);
+            continue;
+        }
+        if (w == QLatin1String("</b>")) {
+            select(regularFont, body);
+            continue;
+        }
+        if (w == QLatin1String("<sup>")) {
+            select(RichText.BoldFont, kSuperscriptScale * body);
+            superscript = true;
+            continue;
+        }
+        if (w == QLatin1String("</sup>")) {
+            select(regularFont, body);
+            superscript = false;
+            continue;
+        }
+        if (w == QLatin1String("<hr>")) {
+            cy += kRuleSpace * lh;
+            indent = indent == 0 ? kIndent : 0;
+            continue;
+        }
+        if (w == kParagraph) {
+            if (i == last)
+                continue;  // a break at the very end of the text
+            newLine();
+            firstOnLine = true;
+            LineList << QString();
+            continue;
+        }
+
+        const double ww = Pdf->TextWidth(w);
+        double needed = ww;
+        if (IsShortWord(w) && i != last) {
+            // A one-letter word goes down with its next word.
+            const int savedFont = font;
+            const double savedSize = fontSize;
+            for (int j = i + 1; j <= last; ++j) {
+                if (words[j] == QLatin1String("<b>")) {
+                    select(boldFont, body);
+                    continue;
+                }
+                needed = ww + space + Pdf->TextWidth(words[j]);
+                break;
+            }
+            select(savedFont, savedSize);
+        }
+        // The first word of a line never wraps: there is nowhere better.
+        const bool wrap = !firstOnLine && cx + space + needed > right && !superscript && !ClosesPhrase(w) &&
+                          w != QLatin1String("?}.");
+        if (wrap) {
+            newLine();
+            if (draw)
+                drawWord(w);
+            if (ww > width)
+                tooWide = true;
+            LineList << w;
+            cx += ww;
+            previous = w;
+            continue;
+        }
+        const bool blank = !(firstOnLine || superscript || ClosesPhrase(w) || OpensPhrase(previous) ||
+                             previous.endsWith(kNoBreakSpace));
+        if (blank) {
+            cx += space;  // a blank draws nothing
+            LineList.last() += QLatin1Char(' ');
+        }
+        if (firstOnLine && ww > width)
+            tooWide = true;
+        if (draw)
+            drawWord(w);
+        LineList.last() += w;
+        cx += ww;
+        previous = w;
+        firstOnLine = false;
+    }
+    return cy - pageTop + lh;
+}

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "BookPdfTools.h"
+#include "BookTestSupport.h"
+
+namespace {
+
+class RichText : public ::testing::Test {
+protected:
+    RichText() {
+        GF_WachlarzDraw::RichTextStyle& style = engine.RichText;
+        const QString chars = "abcdefghijklmnopqrstuvwxyzęłóżź ABCDEFGHIJKLMNOPRSTUWZ0123456789(),.{}[]";
+        style.BoldFont = engine.SelectFont(chars, "Tahoma", true, false);
+        style.RegularFont = engine.SelectFont(chars, "Tahoma", false, false);
+        style.ItalicFont = -1;
+        style.BoldItalicFont = -1;
+        style.BodySize = 10;
+        style.Colour = 0;
+    }
+    double Width(const QString& text, bool bold = false) {
+        return engine.TextWidth(bold ? engine.RichText.BoldFont : engine.RichText.RegularFont, text, 10);
+    }
+    // Lays the text out without drawing; the lines it collected.
+    QStringList Measure(const QString& text, double width, double* height = nullptr) {
+        bool broken = false, tooWide = false;
+        const double h = engine.DrawRichText(false, text, false, 50, 100, 10, width, 60, broken, tooWide);
+        if (height)
+            *height = h;
+        lastTooWide = tooWide;
+        EXPECT_FALSE(broken);
+        return engine.LineList;
+    }
+
+    EngineRun run;
+    GF_WachlarzDraw& engine = run.engine;
+    bool lastTooWide = false;
+};
+
+TEST_F(RichText, LinesOfMarkedUpTexts) {
+    const double wide = 400;
+    const double name = Width("Jan Kowalski");
+    struct Case {
+        QString text;
+        double width;
+        QStringList lines;
+    };
+    const QString nbsp(QChar(0x00A0));
+    const std::vector<Case> cases = {
+        {"Jan\r\n", wide, {"Jan"}},                            // a final break is ignored
+        {"Jan\n\nKowalski", wide, {"Jan", "", "Kowalski"}},    // two breaks, an empty line between
+        {"Jan\rKowalski", wide, {"Jan", "Kowalski"}},
+        {"Ko<b>wal</b>ski", wide, {"Ko wal ski"}},             // a tag splits the word
+        {"x ( Jan )", wide, {"x (Jan )"}},                     // "(" alone: no blank after it
+        {"x (Jan", wide, {"x (Jan"}},                          // a word that begins with "(" is a word
+        {"x [ a ] { b", wide, {"x [a ] {b"}},
+        {"Jan , Kowalski .", wide, {"Jan, Kowalski."}},
+        {"w" + nbsp + "Krakowie  i   Gdańsku", wide, {"w" + nbsp + "Krakowie i Gdańsku"}},
+        {"Jan Kowalski ,", name + 0.5, {"Jan Kowalski,"}},    // "," stays past the edge
+        {"Jan Kowalski .", name + 0.5, {"Jan Kowalski."}},
+        {"Jan Kowalski x", name + 0.5, {"Jan Kowalski", "x"}},
+        // "w" goes down with its word
+        {"Janusz Kowalski w Krakowie", Width("Janusz Kowalski w") + 1, {"Janusz Kowalski", "w Krakowie"}},
+        {"Janusz Kowalski x Krakowie", Width("Janusz Kowalski x") + 1, {"Janusz Kowalski x", "Krakowie"}},
+        {"Janusz Kowalski i <b>Kraków", Width("Janusz Kowalski i") + 1, {"Janusz Kowalski", "i Kraków"}},
+        {"Jan Kowalski<sup>12</sup>", name + 0.5, {"Jan Kowalski12"}},  // a superscript sticks, never wraps
+        {"Jan Kowalski <sup>12</sup> x", wide, {"Jan Kowalski12 x"}},
+        {"<hr>Jan<hr>", wide, {"Jan"}},
+        {"   ", wide, {""}},
+        {"", wide, {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Measure(c.text, c.width), c.lines) << c.text.toStdString();
+}
+
+TEST_F(RichText, ShortWords) {
+    for (const char* w : {"w", "W", "a", "A", "z", "Z", "i", "{", "il", "iz"})
+        EXPECT_TRUE(GF_WachlarzDraw::IsShortWord(w)) << w;
+    for (const char* w : {"o", "u", "I", "ze", "(", "iii", ""})
+        EXPECT_FALSE(GF_WachlarzDraw::IsShortWord(w)) << w;
+}
+
+TEST_F(RichText, AWordWiderThanTheColumnStartsItsLineWithoutAnEmptyOneAbove) {
+    const QString long_ = "Brzęczyszczykiewicz";
+    EXPECT_EQ(Measure(long_ + " x", Width(long_) - 3), QStringList({long_, "x"}));
+    EXPECT_TRUE(lastTooWide);
+    // Wider than the column less a blank, but not wider than the column.
+    EXPECT_EQ(Measure(long_, Width(long_) + 0.5), QStringList({long_}));
+    EXPECT_FALSE(lastTooWide);
+    EXPECT_EQ(Measure("a\n" + long_, Width(long_) - 3), QStringList({"a", long_}));
+    EXPECT_TRUE(lastTooWide);
+    // A word that begins a wrapped line.
+    EXPECT_EQ(Measure("Jan " + long_, Width(long_) - 3), QStringList({"Jan", long_}));
+    EXPECT_TRUE(lastTooWide);
+}
+
+TEST_F(RichText, HeightIsTheLinesOfTheLastPage) {
+    const double lh = engine.FontLineHeight(engine.RichText.RegularFont, 10);
+    double height = 0;
+    Measure("   ", 300, &height);
+    EXPECT_DOUBLE_EQ(height, lh);
+    Measure("a\nb\nc", 300, &height);
+    EXPECT_NEAR(height, 3 * lh, 1e-9);
+    Measure("a<hr>b", 300, &height);  // "<hr>" moves down a fifth of a line
+    EXPECT_NEAR(height, 1.2 * lh, 1e-9);
+}
+
+TEST_F(RichText, MeasuringNeverStartsAPage) {
+    engine.StartNewPage(engine.PageHeight, 1, false, false);
+    const int pages = run.pdf().PageCount();
+    const QString text = QString("Jan Kowalski urodził się w Krakowie. ").repeated(200);
+    bool broken = true, tooWide = true;
+    engine.DrawRichText(false, text, true, 0, 700, 10, 300, 60, broken, tooWide);
+    EXPECT_FALSE(broken);
+    EXPECT_FALSE(tooWide);
+    EXPECT_EQ(run.pdf().PageCount(), pages);
+    EXPECT_GT(engine.LineList.size(), 100);
+    EXPECT_EQ(engine.LineList.join(' ').simplified(), text.simplified());
+}
+
+TEST_F(RichText, DrawingBreaksPagesWithHeaderAndFooter) {
+    engine.SetSection(7);
+    engine.StartNewPage(engine.PageHeight, 1, true, true);
+    const int pages = run.pdf().PageCount();
+    const QString text = QString("<b>Jan Kowalski</b><sup>2</sup> urodził się w Krakowie.\n").repeated(120);
+    bool broken = false, tooWide = false;
+    const double lh = engine.FontLineHeight(engine.RichText.RegularFont, 10);
+    const double height = engine.DrawRichText(true, text, true, 0, 100, 10, 450, 80, broken, tooWide);
+    EXPECT_TRUE(broken);
+    EXPECT_FALSE(tooWide);
+    EXPECT_GE(run.pdf().PageCount(), pages + 2);
+    EXPECT_EQ(engine.SectionPageCounter, run.pdf().PageCount() - pages);  // a header on every page
+    EXPECT_NE(engine.FooterFont, -1);
+    // The last page's lines start at the new-page y.
+    EXPECT_GT(height, lh);
+    EXPECT_LT(80 + height, engine.PageHeight);
+    const double lines = (height - lh) / lh;
+    EXPECT_NEAR(lines, std::round(lines), 1e-6);
+}
+
+TEST_F(RichText, WordsStandAtTheLineTopAndSuperscriptsSitHigh) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    run.project.Tlo.Type = 3;
+    engine.StartNewPage(engine.PageHeight, 1, false, false);
+    bool broken = false, tooWide = false;
+    engine.DrawRichText(true, "Jan <b>Kowalski</b><sup>12</sup> i Anna", false, 50, 100, 10, 400, 60, broken,
+                        tooWide);
+    run.pdf().FinishDocument();
+    const QString path = run.home.Path() + "/rich.pdf";
+    QString reason;
+    ASSERT_TRUE(engine.SaveDocument(path, reason));
+    const auto words = PageWords(path, 1);
+    const PdfWord* name = FindWord(words, "Kowalski12");
+    const PdfWord* surname = name ? name : FindWord(words, "Kowalski");
+    const PdfWord* jan = FindWord(words, "Jan");
+    ASSERT_TRUE(jan && surname);
+    EXPECT_NEAR(jan->xMin, 50, 1);
+    if (!name) {  // the viewer keeps the superscript apart
+        const PdfWord* number = FindWord(words, "12");
+        ASSERT_NE(number, nullptr);
+        EXPECT_NEAR(number->xMin, surname->xMax, 0.5);  // no blank before it
+        EXPECT_LT(number->yMax, surname->yMax - 1);      // smaller, at the top
+    }
+}
+
+TEST_F(RichText, AnItalicStyleMakesEveryRunItalic) {
+    engine.RichText.ItalicFont = engine.SelectFont("abc", "Tahoma", false, true);
+    engine.RichText.BoldItalicFont = engine.SelectFont("abc", "Tahoma", true, true);
+    Measure("abc", 300);
+    EXPECT_EQ(run.pdf().SelectedFont(), engine.RichText.ItalicFont);
+    Measure("<b>abc", 300);
+    EXPECT_EQ(run.pdf().SelectedFont(), engine.RichText.BoldItalicFont);
+    Measure("<sup>1", 300);  // superscripts keep the bold font
+    EXPECT_EQ(run.pdf().SelectedFont(), engine.RichText.BoldFont);
+}
+
+}  // namespace
