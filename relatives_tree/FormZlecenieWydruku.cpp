@@ -142,6 +142,8 @@ void TFormZlecenieWydruku::buildWindow() {
     body->addWidget(ProgressBar1);
     body->addStretch();
     layout->addWidget(Panel2, 1);
+    // Holds the buttons at the bottom while Panel2 is hidden.
+    layout->addStretch(0);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -253,19 +255,19 @@ void TFormZlecenieWydruku::Timer1Timer() {
     bool failed = false;
     if (prices.CennikText.isEmpty()) {
         prices = PrintOrderPrices();
-        if (!FetchPriceList(prices)) {
-            Msg::ShowError(PriceListUnavailableText);
-            failed = true;
-        }
+        failed = !FetchPriceList(prices);
     }
+    // The wait is over either way: the message below comes over a window
+    // that no longer waits and that "Zamknij" closes.
     AdvCircularProgress1->hide();
+    ButtonZamknij->setEnabled(true);
     if (failed) {
+        Msg::ShowError(PriceListUnavailableText);
         QTimer::singleShot(0, this, [this] { reject(); });
         return;
     }
     Panel2->show();
     showPrices();
-    ButtonZamknij->setEnabled(true);
 }
 
 void TFormZlecenieWydruku::showPrices() {

@@ -284,6 +284,34 @@ TEST_F(PrintOrderWindow, PriceListFailuresCloseTheWindow) {
     EXPECT_TRUE(form.isVisible());
 }
 
+// Without a network, shown modally as the generation window shows it: while
+// its message is up the window already shows no waiting wheel, its buttons
+// stand at the bottom and "Zamknij" works; then it closes.
+TEST_F(PrintOrderWindow, WithoutANetworkTheMessageComesWithAWindowThatCanBeClosed) {
+    useServer(closedServerUrl());
+    TFormZlecenieWydruku form;
+    form.Prepare(pdf, 320, QString());
+    struct {
+        QString text;
+        bool wheelHidden = false, closable = false, buttonsAtTheBottom = false;
+    } seen;
+    const Msg::Answerer previous = Msg::SetAnswerer([&](const Msg::Request& r) {
+        seen.text = r.text;
+        seen.wheelHidden = form.AdvCircularProgress1->isHidden();
+        seen.closable = form.ButtonZamknij->isEnabled() && form.FormCloseQuery();
+        seen.buttonsAtTheBottom = form.Panel1->geometry().bottom() == form.rect().bottom();
+        return Msg::Reply{Msg::Ok, QString()};
+    });
+    QTimer::singleShot(15000, &form, [&] { form.done(QDialog::Accepted); });  // never hangs
+    const int result = form.exec();
+    Msg::SetAnswerer(previous);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(seen.text.toStdString(), PriceListUnavailableText.toStdString());
+    EXPECT_TRUE(seen.wheelHidden);
+    EXPECT_TRUE(seen.closable);
+    EXPECT_TRUE(seen.buttonsAtTheBottom);
+}
+
 TEST_F(PrintOrderWindow, ClosingIsRefusedWhileThePricesAreFetched) {
     LocalHttpServer server([](const HttpRequestRecord&) { return HttpReplySpec{200, kPriceReply, "application/json", 700}; });
     useServer(server.BaseUrl());
