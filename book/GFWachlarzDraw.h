@@ -11,6 +11,8 @@
 
 class GF_WachlarzProjekt;
 class PdfLibrary;
+struct GF_DaneItem;
+struct GF_DaneStyl;
 
 // The publication engine: the one object through which the books and the
 // ancestors chart draw. A run (BeginRun ... EndRun) holds one PDF library
@@ -234,6 +236,32 @@ public:
     // One-letter words that stay with the next word ("w", "a", "z", "i", "{"
     // in either case) and two-letter words beginning with "i".
     static bool IsShortWord(const QString& word);
+
+    // ---- Shapes, pictures and arrows (frame shapes: 0 none, 1 rectangle,
+    // 2 ellipse, 3 octagon) ----------------------------------------------------------
+    // The path of a shape of w × h centred on (cx, cy); nothing for shape 0.
+    // The caller draws or clips with it.
+    void FramePath(double cx, double cy, double w, double h, int shape);
+    // Draws the picture file into the box (left, top, right, bottom; every
+    // value multiplied by scale) placed by the alignments (0 left or top,
+    // 1 centre, 2 right or bottom, -1 stretched in that direction), never
+    // enlarged, clipped to the shape, with a filled mat behind it and an
+    // outline. With emptyFrame a picture that cannot be read still gets its
+    // frame. Returns the height of the picture area, 0 when nothing was drawn.
+    double DrawImageInFrame(const QString& file, int left, int top, int right, int bottom, double scale,
+                            int hAlign, int vAlign, int shape, bool mat, int outlineColour, int matColour,
+                            bool emptyFrame);
+    // A named gradient running horizontally from (x1, y) to (x2, y),
+    // selected as the fill.
+    void DefineGradient(int startColour, int endColour, double x1, double y, double x2, const QString& name) {
+        DefineLinearGradient(name, x1, y, startColour, x2, y, endColour);
+    }
+    // The arrow of a data item: a filled arrow shape (kind 1, gradient from
+    // colour B to C) or a line with arrowheads (kind 0, colour A).
+    void DrawArrow(const GF_DaneItem& item);
+    // The library's transparency for a style's opacity: 100 − opacity, at
+    // least 0, and 80 for anything above 90.
+    static int OpacityToTransparency(const GF_DaneStyl& style);
 
     // ---- Sex codes (0 woman, 1 man, 2 unknown) -----------------------------------
     static bool IsFemale(int sex) { return sex == 0; }
