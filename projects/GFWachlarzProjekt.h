@@ -88,6 +88,9 @@ public:
     QString FormatZlecenia;
     QString TwardaSpacja;
     QString TwardaSpacja2;
+    // Set while a book's introduction makes its union sentences: they leave
+    // out book labels and the children's dates (book/BookSentences.h sets it).
+    bool BudowaWprowadzenia = false;
     QString FontNazwa;
     int FontRozmiar = 0;
     bool FontBold = false;

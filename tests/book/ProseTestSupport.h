@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <ostream>
 
 #include "TestSupport.h"
 #include "book/PlacePhrase.h"
@@ -13,6 +14,13 @@
 #include "core/VKData.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/VKOsoba.h"
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    QString shown = text;
+    shown.replace("\r", "\\r").replace("\n", "\\n").replace(QChar(0x00A0), QStringLiteral("␣"));
+    *out << '"' << shown.toStdString() << '"';
+}
 
 // U+00A0, as the prose puts it before "r." and inside "z d.".
 inline const QString NB = QString(QChar(0x00A0));

@@ -1,0 +1,94 @@
+#include "book/UnionPhrases.h"
+
+#include "book/DatePhrases.h"
+#include "book/PlacePhrase.h"
+#include "core/BlankText.h"
+#include "core/LangManager.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "sources/VKOsoba.h"
+#include "sources/VKRodzina.h"
+
+namespace {
+
+QString ordinal(const char* prefix, int number) {
+    if (number >= 1 && number <= 4)
+        return GetText(QLatin1String(prefix) + QString::number(number));
+    return LangManager().FormatText(QLatin1String(prefix) + QLatin1Char('N'), number);
+}
+
+QString unionWord(bool marriage) {
+    return GetText(marriage ? QStringLiteral("LABEL_ZWIAZEK_MAL") : QStringLiteral("LABEL_ZWIAZEK"));
+}
+
+QString concludedVerb(const VK_Osoba& person) {
+    return GetText(person.IsFemale() ? QStringLiteral("LABEL_ZAWARL_K") : QStringLiteral("LABEL_ZAWARL_M"));
+}
+
+QString endKindKey(int kind) {
+    switch (kind) {
+    case 1:
+        return QStringLiteral("UNIEWAZNIENIE");
+    case 2:
+        return QStringLiteral("ROZWOD");
+    default:
+        return QStringLiteral("INNE");
+    }
+}
+
+bool hasDatePhrase(const __VKData& date) { return !date.NNMark && date.First.Year != 0; }
+
+}  // namespace
+
+QString UnionOrdinal(int number) { return ordinal("LABEL_NUMER_", number); }
+QString UnionOrdinalLocative(int number) { return ordinal("LABEL_NUMER_W_", number); }
+QString UnionOrdinalGenitive(int number) { return ordinal("LABEL_NUMER_Z_", number); }
+
+QString UnionHeading(const GF_WachlarzProjekt& project, bool numbered, int number, const VK_Osoba& person,
+                     bool marriage) {
+    const QString verb = concludedVerb(person).toLower();
+    if (!numbered)
+        return unionWord(marriage) + ' ' + verb;
+    return UnionOrdinal(number) + ' ' + unionWord(marriage).toLower() + ' ' + verb;
+}
+
+QString UnionDatePlace(GF_WachlarzProjekt& project, const VK_Rodzina& family) {
+    const QString date = DatePhrase(project, family.DataSlubu);
+    if (date.isEmpty() && IsBlankText(family.MiejsceSlubu))
+        return QString();
+    QString text;
+    if (!date.isEmpty())
+        text += ' ' + date;
+    text += ' ' + PlacePhrase(project, family.MiejsceSlubu);
+    return text.replace(QLatin1String("  "), QLatin1String(" "));
+}
+
+QString SpouseWord(const VK_Osoba& spouse, bool marriage) {
+    if (spouse.IsFemale())
+        return GetText(marriage ? QStringLiteral("LABEL_MALZONKA") : QStringLiteral("LABEL_PARTNERKA"));
+    return GetText(marriage ? QStringLiteral("LABEL_MALZONEK") : QStringLiteral("LABEL_PARTNER"));
+}
+
+QString ChildrenCountWord(int count, const QString& prefix) {
+    if (count >= 1 && count <= 10)
+        return prefix + GetText(QStringLiteral("LABEL_") + QString::number(count) + QStringLiteral("_DZIECKO"));
+    const QString children = GetText(QStringLiteral("LABEL_DZIECI"));
+    if (count > 10)
+        return prefix + QString::number(count) + ' ' + children;
+    return prefix + QStringLiteral("? ") + children;
+}
+
+QString UnionEndText(GF_WachlarzProjekt& project, const VK_Rodzina& family, bool numbered, int number) {
+    const bool marriage = family.Typ == 1;
+    QString text;
+    if (numbered)
+        text = UnionOrdinal(number) + ' ' + unionWord(marriage).toLower() + ' ' +
+               GetText(QStringLiteral("LABEL_ZWIAZEK_MULTI_KONIEC_") + endKindKey(family.Koniec));
+    else
+        text = GetText(QStringLiteral("LABEL_ZWIAZEK_KONIEC_") + endKindKey(family.Koniec));
+    if (FamilyHasEnd(family)) {
+        if (hasDatePhrase(family.DataKonca))
+            text += ' ' + DatePhrase(project, family.DataKonca);
+        text += ' ' + PlacePhrase(project, family.MiejsceKonca);
+    }
+    return text + '.';
+}
