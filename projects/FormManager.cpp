@@ -66,6 +66,7 @@ void TFormManager::buildWindow() {
                                          central);
     HTMLabelPoradnikFilmowy->setObjectName(QStringLiteral("HTMLabelPoradnikFilmowy"));
     HTMLabelPoradnikFilmowy->setVisible(false);
+    connect(HTMLabelPoradnikFilmowy, &QLabel::linkActivated, this, [] { OpenVideoTutorial(); });
     layout->addWidget(HTMLabelPoradnikFilmowy);
 
     // The progress log stays hidden; it is kept for diagnosis.

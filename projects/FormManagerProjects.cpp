@@ -17,10 +17,10 @@
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/OpenForUser.h"
 #include "platform/FileFind.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
-#include "platform/Shell.h"
 #include "projects/CommandLineRequest.h"
 #include "projects/FormManager.h"
 #include "projects/FormUstawienia.h"
@@ -326,7 +326,7 @@ void TFormManager::ZmienNazweProjektu() {
 void TFormManager::AdvGlowButtonPDFOtworzClick() {
     const QString file = selectedFile(ListViewPDF);
     if (!file.isEmpty())
-        Platform::ShellOpen(file);
+        OpenForUser(file);
 }
 
 void TFormManager::AdvGlowButtonPDFUsunClick() {

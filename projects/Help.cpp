@@ -2,17 +2,24 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/OpenForUser.h"
 #include "platform/Paths.h"
-#include "platform/Shell.h"
 
 QString HelpFilePath() { return Platform::IncludeTrailingSeparator(ProgramFolder) + QStringLiteral("help.pdf"); }
 
-QString OnlineHelpUrl() {
-    const QString site = GetText(IsEditionYV() ? QStringLiteral("PROGRAM_NAME_WWW_YV")
-                                               : QStringLiteral("PROGRAM_NAME_WWW_ZT"));
-    return QStringLiteral("https://") + site + QStringLiteral("/pomoc");
+namespace {
+QString editionSite() {
+    return QStringLiteral("https://") + GetText(IsEditionYV() ? QStringLiteral("PROGRAM_NAME_WWW_YV")
+                                                                : QStringLiteral("PROGRAM_NAME_WWW_ZT"));
 }
+}  // namespace
 
-void OpenHelpFile() { Platform::ShellOpen(HelpFilePath()); }
+QString OnlineHelpUrl() { return editionSite() + QStringLiteral("/pomoc"); }
 
-void OpenOnlineHelp() { Platform::ShellOpen(OnlineHelpUrl()); }
+QString VideoTutorialUrl() { return editionSite() + QStringLiteral("/poradnik"); }
+
+void OpenHelpFile() { OpenForUser(HelpFilePath()); }
+
+void OpenOnlineHelp() { OpenForUser(OnlineHelpUrl()); }
+
+void OpenVideoTutorial() { OpenForUser(VideoTutorialUrl()); }

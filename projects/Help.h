@@ -2,15 +2,18 @@
 #include <QString>
 
 // The help menu's documents: the manual of the book editions and the online
-// help of the chart editions.
+// help of the chart editions; and the chart editions' video tutorial.
 
 // The manual: "help.pdf" in the program folder.
 QString HelpFilePath();
 // The online help of the running edition: one page for the ancestors chart
 // (YV), another for the relatives tree (every other edition).
 QString OnlineHelpUrl();
+// The video tutorial of the running edition, on the same site.
+QString VideoTutorialUrl();
 
-// Opens them with the user's programs; a missing file or a failing opener
-// is not reported.
+// Open them with the user's programs; a missing file or a system that
+// cannot open it is told to the user with the path or address.
 void OpenHelpFile();
 void OpenOnlineHelp();
+void OpenVideoTutorial();

@@ -7,9 +7,9 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/OnlineHelpers.h"
+#include "core/OpenForUser.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
-#include "platform/Shell.h"
 
 namespace {
 
@@ -83,4 +83,4 @@ void RunPeriodicUpdateCheck() {
         OpenUpdatePage();
 }
 
-void OpenUpdatePage() { Platform::ShellOpen(UpdatePageUrl().toString()); }
+void OpenUpdatePage() { OpenForUser(UpdatePageUrl().toString()); }

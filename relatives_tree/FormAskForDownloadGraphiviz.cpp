@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/OpenForUser.h"
 #include "platform/MessageService.h"
-#include "platform/Shell.h"
 #include "relatives_tree/GraphvizPackage.h"
 
 namespace {
@@ -51,7 +51,7 @@ TFormAskForDownloadGraphiviz::TFormAskForDownloadGraphiviz(QWidget* parent) : QD
     HTMLabel1->setTextFormat(Qt::RichText);
     HTMLabel1->setWordWrap(true);
     HTMLabel1->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString& link) { Platform::ShellOpen(link); });
+    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString& link) { OpenForUser(link); });
     layout->addWidget(HTMLabel1, 1);
 
     LabelPakietZostalPobrany = new QLabel(QStringLiteral("Pakiet został pobrany"), this);

@@ -15,8 +15,8 @@
 #include <exception>
 
 #include "core/LangManager.h"
+#include "core/OpenForUser.h"
 #include "platform/MessageService.h"
-#include "platform/Shell.h"
 #include "relatives_tree/FormZlecenieWydruku.h"
 
 TFormGenerowaniePDF* FormGenerowaniePDF = nullptr;
@@ -322,8 +322,8 @@ void TFormGenerowaniePDF::TimerKoniecTimer() {
 void TFormGenerowaniePDF::ButtonPrzerwijClick() { Przebieg.Abort(); }
 
 void TFormGenerowaniePDF::AdvGlowButtonPokazClick() {
-    if (!Przebieg.PdfPath.isEmpty() && QFileInfo::exists(Przebieg.PdfPath))
-        Platform::ShellOpen(Przebieg.PdfPath);
+    if (!Przebieg.PdfPath.isEmpty())
+        OpenForUser(Przebieg.PdfPath);
 }
 
 QString TFormGenerowaniePDF::PrintOrderRefusal() const {

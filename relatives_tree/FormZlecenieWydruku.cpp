@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/OpenForUser.h"
 #include "platform/MessageService.h"
-#include "platform/Shell.h"
 #include "relatives_tree/PrintOrder.h"
 
 namespace {
@@ -316,7 +316,7 @@ void TFormZlecenieWydruku::ButtonZamowWydrukClick() {
 
 void TFormZlecenieWydruku::ButtonZamknijClick() { reject(); }
 
-void TFormZlecenieWydruku::PokazPlikPDF() { Platform::ShellOpen(pdfPath_); }
+void TFormZlecenieWydruku::PokazPlikPDF() { OpenForUser(pdfPath_); }
 
 bool TFormZlecenieWydruku::FormCloseQuery() const { return AdvCircularProgress1->isHidden() && !uploading_; }
 
@@ -329,7 +329,7 @@ void TFormZlecenieWydruku::openLink(const QString& link) {
     // The order link comes from the server: only web addresses are opened.
     const QUrl url(link);
     if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        Platform::ShellOpen(link);
+        OpenForUser(link);
 }
 
 QString TFormZlecenieWydruku::FormatAmount(double value, int decimals) { return FormatNumber(value, decimals); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -207,6 +208,36 @@ TEST_F(ProjectManager, PdfFilesShownAndDeleted) {
     EXPECT_FALSE(QFile::exists(PublicationsFolder + "/drzewo.pdf"));
     EXPECT_EQ(column(w.ListViewPDF, 3), QStringList{"zgubiony"});
     Platform::SetShellOpener(previous);
+}
+
+// Without a PDF viewer or a browser the user learns what could not be
+// opened, with its path or address, instead of seeing nothing happen.
+TEST_F(ProjectManager, WhatTheSystemCannotOpenIsTold) {
+    TFormManager& w = start("relavo");
+    writeFile(PublicationsFolder + "/drzewo.pdf");
+    QStringList opened;
+    const auto previous = Platform::SetShellOpener([&](const QString& target) {
+        opened << target;
+        return false;
+    });
+    w.show();
+    select(w.ListViewPDF, "drzewo");
+    w.AdvGlowButtonPDFOtworz->click();
+    emit w.HTMLabelPoradnikFilmowy->linkActivated("tutorial");
+    w.findChild<QAction*>("Pomocdoprogramuonline1")->trigger();
+    w.findChild<QAction*>("Sprawdczyjestnowawersjaprogramu1")->trigger();
+    Platform::SetShellOpener(previous);
+
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened[0], PublicationsFolder + "/drzewo.pdf");
+    const QStringList texts = answers.Texts();
+    ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Nie można otworzyć pliku:\r\n") + opened[0]));
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_TRUE(opened[i].startsWith("http")) << opened[i].toStdString();
+        EXPECT_TRUE(texts[i].startsWith(QStringLiteral("Nie można otworzyć strony:\r\n") + opened[i]))
+            << texts[i].toStdString();
+    }
 }
 
 TEST_F(ProjectManager, CommandLineCreatesTheRequestedProject) {

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <climits>
 
 #include "TestSupport.h"
 #include "core/Globals.h"
+#include "core/LangManager.h"
 #include "core/LocalHttpServer.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -157,20 +160,45 @@ TEST(Help, DocumentsFollowTheEdition) {
     for (const auto& [code, url] : cases) {
         EditionScope edition(code);
         EXPECT_EQ(OnlineHelpUrl(), url) << code;
+        EXPECT_EQ(VideoTutorialUrl(), QString::fromLatin1(url).replace("/pomoc", "/poradnik")) << code;
     }
-    const QString folder = ProgramFolder;
-    ProgramFolder = "/opt/relavo";
+}
+
+// A document or page the system cannot open is told to the user with its
+// path or address: a missing manual, a manual without a PDF viewer, a page
+// without a browser.
+TEST(Help, WhatCannotBeOpenedIsToldWithThePathOrAddress) {
+    LangManager().Load(BuiltInLanguageTable(), "PL");
+    QTemporaryDir folder;
+    const QString previousFolder = ProgramFolder;
+    ProgramFolder = folder.path();
+    const QString manualPath = HelpFilePath();
     QStringList opened;
     auto previous = Platform::SetShellOpener([&](const QString& target) {
         opened << target;
-        return false;  // a failing opener is not reported
+        return false;  // no program on the system opens it
     });
     ScriptedAnswers answers;
+    OpenHelpFile();  // no help.pdf there: nothing to open
+    QFile manual(HelpFilePath());
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
     OpenHelpFile();
+    OpenOnlineHelp();
+    OpenVideoTutorial();
     Platform::SetShellOpener(previous);
-    ProgramFolder = folder;
-    EXPECT_EQ(opened, QStringList{"/opt/relavo/help.pdf"});
-    EXPECT_TRUE(answers.Requests().empty());
+    ProgramFolder = previousFolder;
+
+    EXPECT_EQ(opened.join("|"), QStringList({manualPath, OnlineHelpUrl(), VideoTutorialUrl()}).join("|"));
+    const QStringList texts = answers.Texts();
+    ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
+    EXPECT_EQ(texts[0], "Plik nie istnieje:\r\n" + manualPath);
+    EXPECT_TRUE(texts[1].startsWith(QString::fromUtf8("Nie można otworzyć pliku:\r\n") + manualPath + "\r\n"))
+        << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].startsWith(QString::fromUtf8("Nie można otworzyć strony:\r\n") + OnlineHelpUrl()));
+    EXPECT_TRUE(texts[3].contains(VideoTutorialUrl()));
+    for (const Msg::Request& r : answers.Requests())
+        EXPECT_EQ(r.kind, Msg::Kind::Error);
 }
 
 TEST(UpdateCheck, MainWindowChecksAtFirstActivationWhenAllowed) {
@@ -217,6 +245,13 @@ TEST(UpdateCheck, HelpMenuFollowsTheEditionAndOpensAtOnce) {
             return true;
         });
         ScriptedAnswers answers;
+        // The manual, where the program folder holds it.
+        QTemporaryDir programFolder;
+        const QString startFolder = ProgramFolder;
+        ProgramFolder = programFolder.path();
+        QFile manual(HelpFilePath());
+        ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+        manual.close();
         auto item = [&](const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); };
         ASSERT_TRUE(item("Wywietlpomoc1") && item("Pomocdoprogramuonline1") &&
                     item("Sprawdczyjestnowawersjaprogramu1"));
@@ -235,6 +270,7 @@ TEST(UpdateCheck, HelpMenuFollowsTheEditionAndOpensAtOnce) {
         EXPECT_EQ(opened[1], server.Url(QStringLiteral("/update.php?id=%1&ver=%2").arg(ProductCode, ProgramVersion)))
             << c.program;
         EXPECT_TRUE(answers.Requests().empty()) << c.program;
+        ProgramFolder = startFolder;
     }
     EXPECT_TRUE(server.Requests().empty());
 }

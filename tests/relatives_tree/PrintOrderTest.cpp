@@ -16,6 +16,7 @@
 #include <set>
 
 #include "TestSupport.h"
+#include "core/LangManager.h"
 #include "core/LocalHttpServer.h"
 #include "core/OnlineHelpers.h"
 #include "pdf/PdfLibrary.h"
@@ -58,6 +59,7 @@ bool opensWith(const QByteArray& pdf, const char* password) {
 class PrintOrderWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        LangManager().Load(BuiltInLanguageTable(), QStringLiteral("PL"));
         CurrentPrintOrderPrices() = PrintOrderPrices();
         previousLocale_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
@@ -216,6 +218,14 @@ TEST_F(PrintOrderWindow, PricesConsentsAndASuccessfulOrder) {
     emit form.HTMLabelLink->linkActivated(QString::fromUtf8(kOrderLink));
     form.ButtonPokazPlikPDF->click();
     EXPECT_EQ(opened, QStringList({QString::fromUtf8(kOrderLink), pdf}));
+
+    // Without a browser or a PDF viewer the user is told what to open.
+    Platform::SetShellOpener([](const QString&) { return false; });
+    emit form.HTMLabelLink->linkActivated(QString::fromUtf8(kOrderLink));
+    form.ButtonPokazPlikPDF->click();
+    ASSERT_EQ(answers.Texts().size(), 2) << answers.Texts().join("|").toStdString();
+    EXPECT_TRUE(answers.Texts()[0].contains(QString::fromUtf8(kOrderLink)));
+    EXPECT_TRUE(answers.Texts()[1].contains(pdf));
     form.close();
     EXPECT_FALSE(form.isVisible());
 }

@@ -20,6 +20,7 @@
 #include "TreeWindowsFixture.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
+#include "platform/Shell.h"
 #include "platform/TextCodec.h"
 #include "relatives_tree/ChartDocument.h"
 
@@ -296,6 +297,31 @@ TEST_F(TreeGenerationRun, ATitlePictureWithoutRoomIsToldInTheStatusLine) {
     EXPECT_FALSE(generation->ButtonPrzerwij->isVisible());
     for (const QString& text : messages())
         EXPECT_FALSE(text.contains(QString::fromUtf8("Brak miejsca"))) << text.toStdString();
+}
+
+// "Pokaż wydruk (PDF)" without a PDF viewer, or after the PDF is gone: the
+// user is told, with the file's path.
+TEST_F(TreeGenerationRun, PdfThatCannotBeShownIsTold) {
+    QDir().mkpath(PublicationsFolder);
+    const QString pdf = PublicationsFolder + "/drzewo.pdf";
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    generation->Przebieg.PdfPath = pdf;
+    QStringList opened;
+    const auto previous = Platform::SetShellOpener([&](const QString& target) {
+        opened << target;
+        return false;
+    });
+    generation->AdvGlowButtonPokaz->setEnabled(true);
+    generation->AdvGlowButtonPokaz->click();
+    QFile::remove(pdf);
+    generation->AdvGlowButtonPokaz->click();
+    Platform::SetShellOpener(previous);
+    EXPECT_EQ(opened, QStringList{pdf});
+    ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("Nie można otworzyć pliku:\r\n") + pdf));
+    EXPECT_EQ(messages()[1], QStringLiteral("Plik nie istnieje:\r\n") + pdf);
 }
 
 TEST_F(TreeGenerationRun, PrintOrderIsRefusedForActualSizeAndLongPrints) {

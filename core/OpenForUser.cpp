@@ -1,0 +1,21 @@
+#include "core/OpenForUser.h"
+
+#include <QFileInfo>
+
+#include "core/LangManager.h"
+#include "platform/MessageService.h"
+#include "platform/Shell.h"
+
+bool OpenForUser(const QString& pathOrUrl) {
+    const bool address = pathOrUrl.contains(QLatin1String("://")) || pathOrUrl.startsWith(QLatin1String("mailto:"));
+    if (!address && !QFileInfo::exists(pathOrUrl)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_ISTNIEJE"), pathOrUrl));
+        return false;
+    }
+    if (Platform::ShellOpen(pathOrUrl))
+        return true;
+    Msg::ShowError(LangManager().FormatText(
+        address ? QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU") : QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"),
+        pathOrUrl));
+    return false;
+}
