@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "ancestors_chart/FormSzablonWybor.h"
 #include "book/FormMiejscaSlownik.h"
 #include "book/FormMiejscowosciSlownik.h"
 #include "core/Globals.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     RegisterChartViewFactory();
     TFormManager::GraphvizDownloadDialog = &TFormAskForDownloadGraphiviz::ShowForMissingDot;
     TFormManager::RelativesTreeWindow = &TFormUtawieniaAffinor::ShowForProject;
+    TFormManager::BookWizardWindow = &TFormSzablonWybor::ShowForProject;
     try {
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
         new TFormUstawienia(&manager);
         new TFormMiejscowosciSlownik(&manager);  // asks for a place's phrase during a book run
         new TFormListaOsobGQ(&manager);
+        new TFormSzablonWybor(&manager);
         new TFormOProgramie(&manager);
         new TFormSelectFont(&manager);
         new TFormIMG(&manager);

@@ -99,7 +99,7 @@ const ProjectField kBookFields[] = {
     F(PageIndeksShowParentsName), F(PageIndeksShowNumeryStron), F(PageIndeksShowNumeryPrzodka),
     // Narrative and attribute lines.
     F(PageSchematNarracyjnyTitle), F(PageSchematNarracyjnyTitleFont), F(PageSchematNarracyjnyTitleFontColor),
-    F(PageSchematNarracyjnyTitleSpaceY), F(PageSchematNarracyjnyPokazZdjeciaW), F(PageSchematNarracyjnyPokazZdjeciaH),
+    F(PageSchematNarracyjnyTitleSpaceY), F(PageSchematNarracyjnyPokoleniaSpaceY), F(PageSchematNarracyjnyPokazZdjeciaW), F(PageSchematNarracyjnyPokazZdjeciaH),
     F(PageDanePokazInfoORozwodach), ProjectField{"PageSchematNarracyjnyPokazZdjeciaInt", &exchangeNarrativePhotos},
     F(PageSchematNarracyjnyPokazDzieciJakoLista), F(PageSchematNarracyjnyPokazWspolmalzonkow),
     F(PageSchematNarracyjnyPokazZdjeciaShowAvatar), F(PageSchematNarracyjnyPokazZdjeciaAlways),

@@ -185,7 +185,7 @@ public:
     QString PageSchematNarracyjnyTitle, PageSchematNarracyjnyTitleFont;
     int PageSchematNarracyjnyTitleFontColor = 0;
     double PageSchematNarracyjnyTitleSpaceY = 0;
-    double PageSchematNarracyjnyPokoleniaSpaceY = 0;  // not stored
+    double PageSchematNarracyjnyPokoleniaSpaceY = 0;
     double PageSchematNarracyjnyPokazZdjeciaW = 0, PageSchematNarracyjnyPokazZdjeciaH = 0;
     int PageSchematNarracyjnyPokazZdjeciaInt = 0;
     bool PageSchematNarracyjnyPokazDzieciJakoLista = false;

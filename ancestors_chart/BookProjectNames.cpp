@@ -1,0 +1,50 @@
+#include "ancestors_chart/BookProjectNames.h"
+
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "projects/ProjectFileCommands.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/VKOsoba.h"
+
+namespace {
+
+bool projectExists(const QString& name) { return Platform::FileExists(ProjectFilePathFor(name)); }
+
+// base when free or kept by No; base + " (n)" for the first free n from 2
+// on Yes; "" when every n up to `last` is taken.
+QString nameWithVersion(const QString& name, const QString& numberedBase, const QString& shownName, int last) {
+    if (!projectExists(name))
+        return name;
+    if (Msg::AskYesNo(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_KSIEGE_NOWA_WERSJA"), shownName)) !=
+        Msg::Yes)
+        return name;
+    for (int i = 2; i <= last; ++i) {
+        const QString numbered = numberedBase + QStringLiteral(" (%1)").arg(i);
+        if (!projectExists(numbered))
+            return numbered;
+    }
+    Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_KSIEGA_WERSJE_WYCZERPANE"), shownName, last));
+    return QString();
+}
+
+}  // namespace
+
+QString BookProbantDataLabel(const VK_Osoba& person) {
+    QString text = person.FormatName(3);
+    text = AppendPersonBirthText(text, person, QString(), QStringLiteral(" ur. "), false, false);
+    return AppendPersonDeathText(text, person, QString(), QStringLiteral(" zm. "), false, true);
+}
+
+QString BookProjectNameForProbant(const QString& dataLabel, const QString& xref, int personId) {
+    const QString idText = xref.isEmpty() ? QString::number(personId) : xref;
+    const QString name = SanitizeFileName(dataLabel + QStringLiteral(" ID ") + idText);
+    const QString numberedBase = SanitizeFileName(dataLabel + QStringLiteral(" ID ") + QString::number(personId));
+    return nameWithVersion(name, numberedBase, dataLabel, 200);
+}
+
+QString BookProjectNameForEmptyBook(const QString& probantName) {
+    const QString name = SanitizeFileName(probantName);
+    return nameWithVersion(name, name, probantName, 100);
+}

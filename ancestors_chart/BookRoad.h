@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+class GF_WachlarzProjekt;
+
+// The road from a book project to its PDF, as the book wizard's "Pokaż
+// księgę" runs it after copying its controls into the project: the checks
+// of the data file and the page, the book person set, the generation
+// statistics and the book itself. Every failure has been told to the user
+// when these return.
+
+// True when the PDF was written to `pdfPath`. `dataFileText` is the text
+// of the wizard's data-file edit, named in the message of a missing file.
+bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath);
+
+// Margins that leave less than 2 cm of the page's width or height: the
+// message naming the sizes; "" when the page has room.
+QString PageRoomProblem(const GF_WachlarzProjekt& project);
+
+// The introduction text made from the probant's data (the wizard's paste
+// button); "" when it cannot be made.
+QString BookIntroductionText(GF_WachlarzProjekt& project, const QString& dataFile, bool emptyBook, bool siblings,
+                             bool families);

@@ -1,0 +1,318 @@
+// The book wizard's commands: build, save and show the book, the settings
+// menu, the extra pages and the attribute lines.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "ancestors_chart/BookRoad.h"
+#include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/FormSzablonWybor.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "platform/TextCodec.h"
+#include "platform/WaitCursor.h"
+#include "projects/FormPoleTekstowe.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/ProjectFileCommands.h"
+#include "projects/ProjectFiles.h"
+#include "projects/UserDefaultsFiles.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/VK_Baza.h"
+
+// --- Build, save, show ---------------------------------------------------------------------
+
+bool TFormSzablonWybor::bookNameSet() {
+    if (!Projekt().KsiegaFileName.isEmpty())
+        return true;
+    Msg::ShowMessage(GetText(QStringLiteral("MSG_KSIEGA_BRAK_NAZWY")));
+    return false;
+}
+
+// The old PDF goes before a new one is made; one that is open elsewhere
+// (and so cannot be deleted) stops everything.
+bool TFormSzablonWybor::pdfRemoved(const QString& path) {
+    if (!Platform::FileExists(path) || QFile::remove(path))
+        return true;
+    Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_PDF_IS_OPEN"), path));
+    return false;
+}
+
+void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
+    const bool show = tag == 1 || tag == 3;
+    const bool save = tag == 2 || tag == 3;
+    ButonZapiszPokazKsiege->setProperty("Tag", 1);
+    if (!CheckProband())
+        return;
+    // A book without a name would be written as "Księgi/.pdf" and never saved.
+    if (!bookNameSet())
+        return;
+    const QString pdf = BookPdfPath(Projekt().KsiegaFileName);
+    // Saving alone keeps the book made before.
+    if (show && !pdfRemoved(pdf))
+        return;
+    ControlsToProject();
+    if (show && !MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf))
+        return;
+    if (save)
+        SaveProject(false);
+    if (show)
+        Platform::ShellOpen(pdf);
+}
+
+bool TFormSzablonWybor::SaveProject(bool copyControls) {
+    if (copyControls)
+        ControlsToProject();
+    const QString name = Projekt().KsiegaFileName;
+    if (name.isEmpty()) {
+        Msg::ShowMessage(GetText(QStringLiteral("MSG_KSIEGA_BRAK_NAZWY")));
+        return false;
+    }
+    Platform::ForceDirectories(ProjectsFolder);
+    if (!ExchangeProjectFile(Projekt(), false, ProjectFilePathFor(name), true)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), ProjectFilePathFor(name)));
+        return false;
+    }
+    Modified = false;
+    UpdateCaption();
+    return true;
+}
+
+// --- Settings menu --------------------------------------------------------------------------
+
+void TFormSzablonWybor::PopupMenuUstawieniaPopup() {
+    const bool own = Platform::FileExists(UserDefaultsFilePath());
+    ActionWczytajWlasne->setEnabled(own);
+    ActionUsunWlasne->setEnabled(own);
+}
+
+void TFormSzablonWybor::SaveOwnDefaultsClick() {
+    ControlsToProject();
+    const QString file = UserDefaultsFilePath();
+    Platform::ForceDirectories(Platform::ExtractFilePath(file));
+    if (!ExchangeProjectFile(Projekt(), false, file, false)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), file));
+        return;
+    }
+    Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));
+}
+
+void TFormSzablonWybor::LoadOwnDefaultsClick() {
+    ExchangeProjectFile(Projekt(), true, UserDefaultsFilePath(), false);
+    Msg::ShowMessage(GetText(QStringLiteral("MSG_AFTER_LOAD_USTAWIENIA_USER")));
+    ProjectToControls(false);
+    GoToSection(CurrentSection);
+    Modified = true;
+}
+
+void TFormSzablonWybor::LoadSystemDefaultsClick() {
+    Projekt().SetDefaults(false);
+    ProjectToControls(false);
+    GoToSection(CurrentSection);
+    Modified = true;
+    Msg::ShowMessage(GetText(QStringLiteral("MSG_AFTER_LOAD_USTAWIENIA_SYSTEMOWE")));
+}
+
+void TFormSzablonWybor::DeleteOwnDefaultsClick() {
+    if (Msg::AskYesNoCancel(GetText(QStringLiteral("QUESTION_USUNAC_USTAWIENIA_WLASNE"))) != Msg::Yes)
+        return;
+    const QString file = UserDefaultsFilePath();
+    if (Platform::FileExists(file) && QFile::remove(file))
+        Msg::ShowMessage(GetText(QStringLiteral("MSG_AFTER_DELETE_USTAWIENIA_USER")));
+}
+
+void TFormSzablonWybor::EditPlacesClick() {}
+
+void TFormSzablonWybor::ClearPlacesClick() {}
+
+void TFormSzablonWybor::ReloadDataClick() {
+    if (FormListaOsobGQ)
+        FormListaOsobGQ->PlikWczytany.clear();
+    GenealogyModel().OtwartyPlik.clear();
+    Msg::ShowMessage(GetText(QStringLiteral("PLIK_DANYCH_RELOAD")));
+}
+
+// --- Introduction -------------------------------------------------------------------------
+
+void TFormSzablonWybor::ButtonWstawTrascWprowadzeniaClick() {
+    GF_WachlarzProjekt& project = Projekt();
+    project.DanePrzodkowMaxGeneration = DanePrzodkowMaxGeneration->currentText().trimmed().toInt();
+    project.ProbanKsiegaMalzenska = AdvOfficeCheckBoxKsiegaMalzenska->isChecked();
+    project.ProbantID = ProbandId;
+    project.GEDCOM_ID = ProbandXref;
+    const QString text = BookIntroductionText(project, AdvEditPlikVK->text(), DanePrzodkowTypKsiegi->currentIndex() == 1,
+                                              AdvOfficeCheckBoxAddRodzenstwo->isChecked(),
+                                              PageCoverInfoAddProbantsFamilies->isChecked());
+    if (!text.isEmpty())
+        PageCoverInfo->setPlainText(text);
+}
+
+// --- Extra pages ----------------------------------------------------------------------------
+
+void TFormSzablonWybor::addExtraPageRow(int at, const QString& title, const QString& file) {
+    auto* item = new QTreeWidgetItem(QStringList{title, file});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    ListViewPliki->insertTopLevelItem(at, item);
+}
+
+void TFormSzablonWybor::FillExtraPagesList() {
+    const GF_WachlarzProjekt& project = Projekt();
+    ListViewPliki->clear();
+    const int count = int(std::min(project.PageDodatkoweStronyPlikiNameItem.size(),
+                                   project.PageDodatkoweStronyPlikiFilesItem.size()));
+    for (int i = 0; i < count; ++i)
+        addExtraPageRow(i, project.PageDodatkoweStronyPlikiNameItem.at(i), project.PageDodatkoweStronyPlikiFilesItem.at(i));
+    ListViewPlikiSelect();
+}
+
+void TFormSzablonWybor::AddTextPageClick() {
+    TFormPoleTekstowe* editor = FormPoleTekstowe;
+    if (!editor)
+        return;
+    editor->SetText(QString(), QString());
+    editor->exec();
+    Platform::ForceDirectories(TextPagesFolder);
+    if (!editor->Applied)
+        return;
+    const QString name = QLatin1Char('#') + CreateGuidText() + QStringLiteral(".txt");
+    if (!Platform::WriteTextFile(TextPagesFolder + name, editor->ResultText, Platform::TextEncoding::Utf8)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), TextPagesFolder + name));
+        return;
+    }
+    addExtraPageRow(ListViewPliki->topLevelItemCount(), editor->ResultTitle, name);
+    AnyChange();
+}
+
+void TFormSzablonWybor::AddPicturePageClick() {
+    const QString file =
+        Msg::AskOpenFile(QString(), QStringLiteral("Plik graficzne (*.jpg *.jpeg *.png)"), QString());
+    if (file.isEmpty())
+        return;
+    const QString name = Platform::ExtractFileName(file);
+    addExtraPageRow(ListViewPliki->topLevelItemCount(), name.left(name.size() - Platform::ExtractFileExt(name).size()),
+                    file);
+    AnyChange();
+}
+
+void TFormSzablonWybor::EditPageClick() {
+    QTreeWidgetItem* item = ListViewPliki->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString file = item->text(1);
+    if (!file.startsWith(QLatin1Char('#'))) {
+        Platform::ShellOpen(file);
+        return;
+    }
+    TFormPoleTekstowe* editor = FormPoleTekstowe;
+    if (!editor)
+        return;
+    QString text;
+    Platform::ReadTextFile(TextPagesFolder + file, text);
+    editor->SetText(text, item->text(0));
+    editor->exec();
+    if (!editor->Applied)
+        return;
+    if (!Platform::WriteTextFile(TextPagesFolder + file, editor->ResultText, Platform::TextEncoding::Utf8)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), TextPagesFolder + file));
+        return;
+    }
+    item->setText(0, editor->ResultTitle);
+    AnyChange();
+}
+
+void TFormSzablonWybor::DeletePageClick() {
+    QTreeWidgetItem* item = ListViewPliki->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    if (Msg::AskYesNoCancel(LangManager().FormatText(QStringLiteral("DODATKOWE_STRONY_USUNIECIE"), item->text(0))) !=
+        Msg::Yes)
+        return;
+    // The text file of a text page stays on disk.
+    delete item;
+    ListViewPlikiSelect();
+    AnyChange();
+}
+
+void TFormSzablonWybor::RenamePageClick() {
+    QTreeWidgetItem* item = ListViewPliki->currentItem();
+    if (item && item->isSelected())
+        ListViewPliki->editItem(item, 0);
+}
+
+void TFormSzablonWybor::MovePageClick(bool up) {
+    QTreeWidgetItem* item = ListViewPliki->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const int row = ListViewPliki->indexOfTopLevelItem(item);
+    const int target = up ? row - 1 : row + 1;
+    if (target < 0 || target >= ListViewPliki->topLevelItemCount())
+        return;
+    QTreeWidgetItem* moved = ListViewPliki->takeTopLevelItem(row);
+    ListViewPliki->insertTopLevelItem(target, moved);
+    ListViewPliki->setCurrentItem(moved);
+    moved->setSelected(true);
+    ListViewPliki->setFocus();
+    AnyChange();
+}
+
+void TFormSzablonWybor::ListViewPlikiSelect() {
+    QTreeWidgetItem* item = ListViewPliki->currentItem();
+    const bool selected = item && item->isSelected();
+    const int row = selected ? ListViewPliki->indexOfTopLevelItem(item) : -1;
+    ButtonEdytuj->setEnabled(selected);
+    ButtonUsun->setEnabled(selected);
+    ButtonZmienNazwe->setEnabled(selected);
+    ButtonWGore->setEnabled(selected && row > 0);
+    ButtonWDol->setEnabled(selected && row + 1 < ListViewPliki->topLevelItemCount());
+}
+
+// --- Attribute lines ------------------------------------------------------------------------
+
+void TFormSzablonWybor::UpdateAttributeControls() {
+    bool any = false;
+    for (size_t n = 0; n < AtrCombo.size(); ++n) {
+        const bool chosen = AtrCombo[n]->currentIndex() >= 0;
+        any = any || chosen;
+        AtrEtykieta[n]->setVisible(chosen);
+        AtrDotyczy[n]->setVisible(chosen);
+        AtrNewLine[n]->setVisible(chosen);
+        AtrClear[n]->setVisible(chosen);
+    }
+    LabelAtrEtykieta->setVisible(any);
+    LabelAtrDotyczy->setVisible(any);
+    LabelAtrNewLine->setVisible(any);
+    SpeedButton30->setVisible(any);
+}
+
+void TFormSzablonWybor::AttributeComboChange(int line) {
+    QComboBox* combo = AtrCombo[size_t(line)];
+    AtrEtykieta[size_t(line)]->setText(combo->currentText() + QLatin1Char(':'));
+    UpdateAttributeControls();
+    AnyChange();
+}
+
+void TFormSzablonWybor::AttributeClearClick(int line) {
+    AtrCombo[size_t(line)]->setCurrentIndex(-1);
+    UpdateAttributeControls();
+    AnyChange();
+}
+
+void TFormSzablonWybor::SpeedButton30Click() {
+    Msg::ShowMessage(AtrEtykieta[0]->toolTip() + QStringLiteral(".\r\n") + SpeedButton30->toolTip() +
+                     QLatin1Char('.'));
+}
+
+void TFormSzablonWybor::UpdateNewLineToggles() {
+    const bool newLines = AdvComboBoxVKAtrSeperator->currentText().contains(QLatin1String("NL"));
+    for (QToolButton* toggle : AtrNewLine)
+        toggle->setEnabled(newLines);
+}

@@ -1,0 +1,513 @@
+// The book wizard's copying between its controls and the project, and the
+// handlers that show, hide and enable controls by what others hold.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/FormSzablonWybor.h"
+#include "core/Globals.h"
+#include "core/Utils.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "projects/ColourPanel.h"
+#include "projects/FormIMG.h"
+#include "projects/FormSelectFont.h"
+#include "projects/FormUstawienia.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+// Shows or hides a control together with the label that names it.
+void setRowVisible(QWidget* control, bool visible) {
+    control->setVisible(visible);
+    for (QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            label->setVisible(visible);
+}
+
+constexpr int kFirstFontTag = 100000;
+constexpr int kLastFontTag = 100100;
+constexpr int kBackgroundColourTag = 2000;
+constexpr int kOwnTextureTag = 123;
+constexpr int kOwnTexture = 23;
+constexpr int kNarrativeLimitDefault = 4;
+}  // namespace
+
+// --- Project into controls -------------------------------------------------------------------
+
+void TFormSzablonWybor::ProjectToControls(bool withDataSource) {
+    const GF_WachlarzProjekt& project = Projekt();
+    if (withDataSource)
+        dataSourceToControls();
+    CheckBoxPageDanePokazInfoORozwodach->setChecked(project.PageDanePokazInfoORozwodach);
+    Bindings.ToControls(project);
+    for (int i = 0; i < 10; ++i)
+        SchemaColours[size_t(i)]->SetColour(project.PageSchematGraficznyKolory[i]);
+    backgroundToControls();
+    narrativeLimitToControls();
+    attributesToControls();
+    FillExtraPagesList();
+    runVisibilityHandlers();
+}
+
+void TFormSzablonWybor::dataSourceToControls() {
+    const GF_WachlarzProjekt& project = Projekt();
+    AdvEditPlikVK->setText(project.VKGEDCOMFileName);
+    AdvEditProbant->setText(project.ProbantText);
+    AdvEditProbant->setCursorPosition(0);
+    LabelDaneOrg->setText(project.ProbantOriginalTxt);
+    ProbandId = project.ProbantID;
+    ProbandXref = project.GEDCOM_ID;
+    AdvGlowButtonUsun->setVisible(ProbandId != -1);
+    DanePrzodkowTypKsiegi->setCurrentIndex(project.DanePrzodkowTypKsiegi == 1 ? 1 : 0);
+    DanePrzodkowPustaKsiegaProbant->setText(project.DanePrzodkowPustaKsiegaProbant);
+    EmptyBookNameOnEnter = project.DanePrzodkowPustaKsiegaProbant;
+    const int sex = project.DanePrzodkowPustaKsiegaProbantPlec;
+    DanePrzodkowPustaKsiegaProbantPlec->setCurrentIndex(sex == 0 || sex == 1 ? sex : -1);
+    const int generations = project.DanePrzodkowPustaKsiegaGenerationNum - EmptyBookFirstGeneration;
+    DanePrzodkowPustaKsiegaGenerationNum->setCurrentIndex(
+        generations >= 0 && generations < DanePrzodkowPustaKsiegaGenerationNum->count() ? generations : -1);
+    AdvOfficeCheckBoxAddRodzenstwo->setChecked(project.ProbantAddRodzenstwo);
+    AdvOfficeCheckBoxKsiegaMalzenska->setChecked(project.ProbanKsiegaMalzenska);
+    DanePrzodkowAddOneGeneration->setChecked(project.DanePrzodkowAddOneGeneration != 0);
+    DanePrzodkowWyrownajPokolenia->setChecked(project.DanePrzodkowWyrownajPokolenia);
+    if (project.DanePrzodkowMaxGeneration == 0) {
+        DanePrzodkowMaxGeneration->setCurrentIndex(0);
+        DanePrzodkowMaxGeneration->setEditText(DanePrzodkowMaxGeneration->itemText(0));
+    } else {
+        DanePrzodkowMaxGeneration->setEditText(QString::number(project.DanePrzodkowMaxGeneration));
+    }
+}
+
+void TFormSzablonWybor::backgroundToControls() {
+    const GF_Tlo& tlo = Projekt().Tlo;
+    // The combos' handlers write the background back: not before all is set.
+    const QSignalBlocker quietType(AdvComboTloType);
+    const QSignalBlocker quietGradient(AdvComboBoxTloGradientType);
+    PanelKolor1->SetColour(tlo.ColorFrom);
+    PanelKolor2->SetColour(tlo.ColorTo);
+    AdvComboBoxTloGradientType->setCurrentIndex(tlo.GradientType >= 0 && tlo.GradientType <= 9 ? tlo.GradientType : -1);
+    AdvComboTloType->setCurrentIndex(tlo.Type >= 0 && tlo.Type <= 3 ? tlo.Type : -1);
+    OwnTextureFile = tlo.TextureCustomFile;
+    selectTextureTile(tlo.Texture + 100);
+}
+
+void TFormSzablonWybor::narrativeLimitToControls() {
+    const int limit = Projekt().PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok;
+    PageSchematNarracyjnyZdjeciaPokoleniaOgranicz->setChecked(limit >= 1);
+    PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok->setEditText(
+        QString::number(limit >= 1 ? limit : kNarrativeLimitDefault));
+}
+
+void TFormSzablonWybor::attributesToControls() {
+    const GF_WachlarzProjekt& project = Projekt();
+    AdvComboBoxVKAtrSeperator->setCurrentIndex(FindComboIndex(AdvComboBoxVKAtrSeperator, project.VKAtrSeperator, false, 4));
+    AdvComboBoxVKAtrStartEnd->setCurrentIndex(FindComboIndex(AdvComboBoxVKAtrStartEnd, project.VKAtrStartEnd, false, 0));
+    VKAtrNameBold->setChecked(project.VKAtrNameBold);
+    for (size_t n = 0; n < AtrCombo.size(); ++n) {
+        const GF_VKAtr line = n < project.VKAtr.size() ? project.VKAtr[n] : GF_VKAtr{};
+        AtrCombo[n]->setCurrentIndex(FindComboIndex(AtrCombo[n], line.Nazwa, true, -1));
+        AtrEtykieta[n]->setText(line.Etykieta);
+        AtrDotyczy[n]->setCurrentIndex(line.Dotyczy >= 0 && line.Dotyczy <= 2 ? line.Dotyczy : -1);
+        AtrNewLine[n]->setChecked(line.NewLine);
+        AtrNewLine[n]->setText(line.NewLine ? QStringLiteral("✔") : QString());
+    }
+}
+
+void TFormSzablonWybor::runVisibilityHandlers() {
+    DanePrzodkowMaxGenerationChange();
+    HeaderLineStyleChange();
+    PageTitleIMGTypeChange();
+    AdvComboTloTypeChange();
+    ShadowBoxClick();
+    PageCoverInfoAutoClick();
+    SwitchBoxClick();
+    NarrativePhotoControls();
+    PhotoTypeChange();
+    StatShowClick();
+    DanePrzodkowTypKsiegiChange();
+    UpdateAttributeControls();
+    AnyChange();
+}
+
+// --- Controls into the project -----------------------------------------------------------------
+
+void TFormSzablonWybor::ControlsToProject() {
+    GF_WachlarzProjekt& project = Projekt();
+    dataSourceFromControls();
+    backgroundFromControls();
+    Bindings.FromControls(project);
+    for (int i = 0; i < 10; ++i)
+        project.PageSchematGraficznyKolory[i] = SchemaColours[size_t(i)]->Colour();
+    narrativeLimitFromControls();
+    attributesFromControls();
+    extraPagesFromControls();
+}
+
+void TFormSzablonWybor::dataSourceFromControls() {
+    GF_WachlarzProjekt& project = Projekt();
+    project.VKGEDCOMFileName = AdvEditPlikVK->text();
+    project.ProbantText = AdvEditProbant->text();
+    project.ProbantOriginalTxt = LabelDaneOrg->text();
+    project.ProbantID = ProbandId;
+    project.GEDCOM_ID = ProbandXref;
+    project.DanePrzodkowTypKsiegi = DanePrzodkowTypKsiegi->currentIndex();
+    project.DanePrzodkowPustaKsiegaProbant = DanePrzodkowPustaKsiegaProbant->text();
+    project.DanePrzodkowPustaKsiegaProbantPlec = DanePrzodkowPustaKsiegaProbantPlec->currentIndex();
+    const int generations = DanePrzodkowPustaKsiegaGenerationNum->currentIndex();
+    project.DanePrzodkowPustaKsiegaGenerationNum = generations + EmptyBookFirstGeneration;
+    project.ProbanKsiegaMalzenska = AdvOfficeCheckBoxKsiegaMalzenska->isChecked();
+    project.DanePrzodkowAddOneGeneration = DanePrzodkowAddOneGeneration->isChecked() ? 1 : 0;
+    project.DanePrzodkowWyrownajPokolenia = DanePrzodkowWyrownajPokolenia->isChecked();
+    project.DanePrzodkowMaxGeneration =
+        StrToIntBounded(DanePrzodkowMaxGeneration->currentText(), 0, false, false, 0, 0);
+    // An empty book is made of the probant's ancestors alone.
+    project.ProbantAddRodzenstwo =
+        project.DanePrzodkowTypKsiegi != 1 && AdvOfficeCheckBoxAddRodzenstwo->isChecked();
+    project.PageDanePokazInfoORozwodach = CheckBoxPageDanePokazInfoORozwodach->isChecked();
+}
+
+void TFormSzablonWybor::backgroundFromControls() {
+    GF_Tlo& tlo = Projekt().Tlo;
+    tlo.ColorFrom = PanelKolor1->Colour();
+    tlo.ColorTo = PanelKolor2->Colour();
+    tlo.GradientType = AdvComboBoxTloGradientType->currentIndex();
+    tlo.Type = AdvComboTloType->currentIndex();
+    const int tag = SelectedTextureTag();
+    if (tag >= 100) {
+        tlo.Texture = tag - 100;
+        tlo.TextureCustomFile = tlo.Texture == kOwnTexture ? OwnTextureFile : QString();
+    }
+}
+
+void TFormSzablonWybor::narrativeLimitFromControls() {
+    GF_WachlarzProjekt& project = Projekt();
+    QComboBox* count = PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok;
+    if (!PageSchematNarracyjnyZdjeciaPokoleniaOgranicz->isChecked()) {
+        project.PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok = 0;
+        return;
+    }
+    const int value = StrToIntBounded(count->currentText(), kNarrativeLimitDefault, true, true, 1, 100);
+    project.PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok = value;
+    count->setEditText(QString::number(value));
+}
+
+void TFormSzablonWybor::attributesFromControls() {
+    GF_WachlarzProjekt& project = Projekt();
+    project.VKAtrSeperator = GetComboValueText(AdvComboBoxVKAtrSeperator, false);
+    project.VKAtrStartEnd = GetComboValueText(AdvComboBoxVKAtrStartEnd, false);
+    project.VKAtrNameBold = VKAtrNameBold->isChecked();
+    if (project.VKAtr.size() < AtrCombo.size())
+        project.VKAtr.resize(AtrCombo.size());
+    for (size_t n = 0; n < AtrCombo.size(); ++n) {
+        GF_VKAtr& line = project.VKAtr[n];
+        line.Nazwa = GetComboValueText(AtrCombo[n], true);
+        line.Etykieta = AtrEtykieta[n]->text();
+        line.Dotyczy = AtrDotyczy[n]->currentIndex();
+        line.NewLine = AtrNewLine[n]->isChecked();
+    }
+}
+
+void TFormSzablonWybor::extraPagesFromControls() {
+    GF_WachlarzProjekt& project = Projekt();
+    project.PageDodatkoweStronyPlikiNameItem.clear();
+    project.PageDodatkoweStronyPlikiFilesItem.clear();
+    for (int row = 0; row < ListViewPliki->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = ListViewPliki->topLevelItem(row);
+        project.PageDodatkoweStronyPlikiNameItem.append(item->text(0));
+        project.PageDodatkoweStronyPlikiFilesItem.append(item->text(1));
+    }
+    project.PageDodatkoweStronyPlikiNum = ListViewPliki->topLevelItemCount();
+}
+
+QString TFormSzablonWybor::GetComboValueText(QComboBox* combo, bool useList) const {
+    const int index = combo->currentIndex();
+    if (index < 0)
+        return QString();
+    if (useList)
+        return GenealogyModel().NazwyAtrybutow.value(index);
+    return combo->currentText();
+}
+
+int TFormSzablonWybor::FindComboIndex(QComboBox* combo, const QString& value, bool useList, int def) {
+    if (useList) {
+        if (auto* attributes = qobject_cast<TAttributeCombo*>(combo))
+            attributes->FillOnce();
+        const QStringList& names = GenealogyModel().NazwyAtrybutow;
+        for (int i = 0; i < names.size(); ++i)
+            if (names.at(i).compare(value, Qt::CaseInsensitive) == 0)
+                return i;
+        return def;
+    }
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).compare(value, Qt::CaseInsensitive) == 0)
+            return i;
+    return def;
+}
+
+// --- Visibility handlers ----------------------------------------------------------------------
+
+void TFormSzablonWybor::AnyChange() {
+    if (!constructed_)
+        return;
+    Modified = true;
+    NarrativePhotoControls();
+    UpdateNewLineToggles();
+}
+
+void TFormSzablonWybor::SwitchBoxClick() {
+    if (!constructed_)
+        return;
+    const bool emptyBook = DanePrzodkowTypKsiegi->currentIndex() == 1;
+    for (int section = 0; section < int(SwitchBoxes.size()); ++section) {
+        QCheckBox* box = SwitchBoxes[size_t(section)];
+        if (!box)
+            continue;
+        const bool lacking = emptyBook && section >= 7 && section <= 9;
+        SwitchPanels[size_t(section)]->setVisible(box->isChecked() && !lacking);
+    }
+    // Section 5 shows the edition's schema panel.
+    AdvPanelPanelSchematPrzodki->setVisible(IsEditionUQ());
+    AdvPanelPanelSchematPotomki->setVisible(!IsEditionUQ());
+    Modified = true;
+    BuildSectionList();
+}
+
+void TFormSzablonWybor::WydrukDwustronnyClick() {
+    const bool on = WydrukDwustronny->isChecked();
+    if (on)
+        WydrukDwukartkowy->setChecked(false);
+    WydrukDwukartkowy->setEnabled(!on);
+    AnyChange();
+}
+
+void TFormSzablonWybor::WydrukDwukartkowyClick() {
+    const bool on = WydrukDwukartkowy->isChecked();
+    if (on)
+        WydrukDwustronny->setChecked(false);
+    WydrukDwustronny->setEnabled(!on);
+    AnyChange();
+}
+
+void TFormSzablonWybor::NarrativePhotoControls() {
+    if (!constructed_)
+        return;
+    const bool photos = CheckBoxPageSchematNarracyjnyPokazZdjecia->currentIndex() > 0;
+    const bool room = PageSchematNarracyjnyPokazZdjeciaAlways->isChecked();
+    AdvGroupBoxDaneZdjecia->setVisible(photos);
+    PageSchematNarracyjnyPokazZdjeciaPokazRamke->setVisible(room);
+    PageSchematNarracyjnyZdjeciaPokoleniaOgranicz->setVisible(room);
+    const bool count = room && PageSchematNarracyjnyZdjeciaPokoleniaOgranicz->isChecked();
+    PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok->setVisible(count);
+    LabelPokoleniaPierwsze->setVisible(count && IsEditionUQ());
+    LabelPokoleniaOstatnie->setVisible(count && IsEditionQJ());
+    PageSchematNarracyjnyPokazZdjeciaShowAvatar->setVisible(
+        photos && room && PageSchematNarracyjnyPokazZdjeciaPokazRamke->isChecked());
+}
+
+void TFormSzablonWybor::PhotoTypeChange() {
+    if (!constructed_)
+        return;
+    PageSchematGraficznyZdjeciaPokazAvatarPlci->setVisible(PageSchematGraficznyZdjecia->currentIndex() > 0);
+    const bool listPhotos = PageWykazOsobZdjeciaType->currentIndex() > 0;
+    PageWykazOsobZdjeciaTypeShowAvatar->setVisible(listPhotos);
+    PageWykazOsobShowFamilyPicture->setVisible(listPhotos);
+}
+
+void TFormSzablonWybor::ShadowBoxClick() {
+    if (!constructed_)
+        return;
+    const bool women = PageSchematGraficznyKoloryShowShadowK->isChecked();
+    const bool men = PageSchematGraficznyKoloryShowShadowM->isChecked();
+    SchemaColours[2]->setVisible(women);
+    SchemaColours[3]->setVisible(women);
+    SchemaColours[7]->setVisible(men);
+    SchemaColours[8]->setVisible(men);
+}
+
+void TFormSzablonWybor::HeaderLineStyleChange() {
+    if (!constructed_)
+        return;
+    const int style = HeaderLineStyle->currentIndex();
+    HeaderLineColor->setVisible(style == 0 || style == 1);
+    const QString name = TFormIMG::LinePictureName(style);
+    const QImage picture = FormIMG && !name.isEmpty() ? FormIMG->Picture(name) : QImage();
+    ImageHeaderLine->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    ImageHeaderLine->setVisible(style >= 2);
+}
+
+void TFormSzablonWybor::PageTitleIMGTypeChange() {
+    if (!constructed_)
+        return;
+    const int theme = PageTitleIMGType->currentIndex();
+    PageTitleIMGFile->setEnabled(theme == 8);
+    AdvEditZdjecieWysokosc->setEnabled(theme >= 1 && theme <= 8);
+    AdvEditZdjecieOdstep->setEnabled(theme >= 1 && theme <= 8);
+    QImage picture;
+    if (theme >= 1 && theme <= 7 && FormIMG)
+        picture = FormIMG->Picture(TFormIMG::OrnamentPictureName(theme));
+    else if (theme == 8 && Platform::FileExists(PageTitleIMGFile->text()))
+        picture.load(PageTitleIMGFile->text());
+    if (picture.isNull())
+        ImageOrnament->clear();
+    else
+        ImageOrnament->setPixmap(QPixmap::fromImage(
+            picture.scaled(260, ImageOrnament->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TFormSzablonWybor::StatShowClick() {
+    if (!constructed_)
+        return;
+    for (size_t n = 0; n < StatShow.size(); ++n)
+        StatTitle[n]->setEnabled(StatShow[n]->isChecked());
+    AnyChange();
+}
+
+void TFormSzablonWybor::PageCoverInfoAutoClick() {
+    if (!constructed_)
+        return;
+    const bool emptyBook = DanePrzodkowTypKsiegi->currentIndex() == 1;
+    const bool generated = PageCoverInfoAuto->isChecked();
+    ButtonWstawTrascWprowadzenia->setVisible(!emptyBook && !generated);
+    const bool editable = emptyBook || !generated;
+    PageCoverInfo->setEnabled(editable);
+    if (LabelPageCoverInfo)
+        LabelPageCoverInfo->setEnabled(editable);
+}
+
+// --- Page size and background -----------------------------------------------------------------
+
+void TFormSzablonWybor::PaperSizeClick(QAction* item) {
+    const int tag = item->property("Tag").toInt();
+    const QString caption = item->text();
+    QString width, height;
+    if (tag > 1) {
+        const QString digits = QString::number(tag);
+        width = digits.mid(2, 2) + QStringLiteral(".0");
+        height = digits.left(2) + QStringLiteral(".0");
+    } else if (caption == QLatin1String("A4")) {
+        width = QStringLiteral("21.0"), height = QStringLiteral("29.7");
+    } else if (caption == QLatin1String("A3")) {
+        width = QStringLiteral("29.7"), height = QStringLiteral("42.0");
+    } else if (caption == QLatin1String("A2")) {
+        width = QStringLiteral("42.0"), height = QStringLiteral("59.4");
+    } else if (caption == QLatin1String("A1")) {
+        width = QStringLiteral("59.4"), height = QStringLiteral("84.1");
+    } else if (caption == QLatin1String("Letter")) {
+        width = QStringLiteral("21,59"), height = QStringLiteral("27.94");
+    } else {
+        return;
+    }
+    AdvEditProjektSzerokosc->setText(width);
+    AdvEditProjektWysokosc->setText(height);
+    AnyChange();
+}
+
+void TFormSzablonWybor::AdvComboTloTypeChange() {
+    if (!constructed_)
+        return;
+    const int type = AdvComboTloType->currentIndex();
+    setRowVisible(PanelKolor1, type == 0 || type == 1);
+    PanelKolor2->setVisible(type == 1);
+    ButtonZamienKolory->setVisible(type == 1);
+    setRowVisible(AdvComboBoxTloGradientType, type == 1);
+    setRowVisible(PanelTextury, type == 2);
+    UpdateBackgroundPreview();
+    AnyChange();
+}
+
+int TFormSzablonWybor::SelectedTextureTag() const {
+    for (const QFrame* tile : TextureTiles)
+        if (tile->property("Selected").toBool())
+            return tile->property("Tag").toInt();
+    return -1;
+}
+
+void TFormSzablonWybor::selectTextureTile(int tag) {
+    for (QFrame* tile : TextureTiles) {
+        const bool selected = tile->property("Tag").toInt() == tag;
+        tile->setProperty("Selected", selected);
+        // The selected tile's own frame shows; the others take the page's look.
+        tile->setStyleSheet(QStringLiteral("#%1 { border: 3px solid %2; }")
+                                .arg(tile->objectName(), selected ? QStringLiteral("black") : QStringLiteral("transparent")));
+    }
+}
+
+void TFormSzablonWybor::TextureTileClick(int tag) {
+    OwnTextureFile.clear();
+    selectTextureTile(tag);
+    UpdateBackgroundPreview();
+    AnyChange();
+}
+
+void TFormSzablonWybor::OwnTextureClick() {
+    const QString file = Msg::AskOpenFile(QString(),
+                                          QStringLiteral("Plik graficzne (*.jpg *.jpeg *.png)"), OwnTextureFile);
+    if (file.isEmpty())
+        return;
+    OwnTextureFile = file;
+    selectTextureTile(kOwnTextureTag);
+    UpdateBackgroundPreview();
+    AnyChange();
+}
+
+void TFormSzablonWybor::SwapColoursClick() {
+    const int first = PanelKolor1->Colour();
+    PanelKolor1->SetColour(PanelKolor2->Colour());
+    PanelKolor2->SetColour(first);
+    UpdateBackgroundPreview();
+    AnyChange();
+}
+
+void TFormSzablonWybor::UpdateBackgroundPreview() {
+    if (!constructed_)
+        return;
+    backgroundFromControls();
+    PaintBoxTlo->update();
+}
+
+void TFormSzablonWybor::PaintBackgroundPreview(QPainter& painter, const QRect& box) {
+    painter.fillRect(box, Qt::white);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+// --- Fonts, colours, numbers --------------------------------------------------------------------
+
+void TFormSzablonWybor::FontButtonClick(QWidget* button) {
+    const int tag = button->property("Tag").toInt();
+    if (tag < kFirstFontTag || tag > kLastFontTag || !button->parentWidget() || !FormSelectFont)
+        return;
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* candidate : button->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (candidate->property("Tag").toInt() == tag)
+            edit = candidate;
+    if (!edit)
+        return;
+    FormSelectFont->SetFontSpec(edit->text(), true);
+    if (FormSelectFont->exec() != 1)
+        return;
+    edit->setText(FormSelectFont->GetFontSpec());
+    AnyChange();
+}
+
+void TFormSzablonWybor::ColourPanelChosen(TColourPanel* panel) {
+    Modified = true;
+    if (panel->property("Tag").toInt() == kBackgroundColourTag)
+        UpdateBackgroundPreview();
+}
+
+void TFormSzablonWybor::SpinClick(QLineEdit* edit, bool up) {
+    TFormUstawienia::SpinNumericEdit(edit, up, edit->property("SpinMin").toDouble(),
+                                     edit->property("SpinMax").toDouble());
+}

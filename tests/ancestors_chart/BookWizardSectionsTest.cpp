@@ -1,0 +1,220 @@
+// The book wizard's section list, navigation, probant checks and naming.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "BookWizardFixture.h"
+#include "ancestors_chart/BookProjectNames.h"
+#include "ancestors_chart/BookSectionList.h"
+#include "core/LangManager.h"
+
+namespace {
+
+void touch(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+}
+
+// The entry of one section in the list text.
+QString entry(const QString& list, int number) {
+    const QString start = QString::number(number) + ".<IND";
+    qsizetype at = list.indexOf(start);
+    while (at > 0 && list.mid(at - 3, 3) != "<b>" && list.mid(at - 8, 8) != "<BR><BR>")
+        at = list.indexOf(start, at + 1);
+    if (at < 0)
+        return QString();
+    if (at >= 3 && list.mid(at - 3, 3) == "<b>")
+        at -= 3;
+    const qsizetype end = list.indexOf("<BR><BR>", at);
+    return list.mid(at, end + 8 - at);
+}
+
+const QString kNoProbant = "Wybierz osobę [probanta] dla której ma być utworzona księga!";
+
+}  // namespace
+
+TEST(BookSectionList, EntriesAreThePartsMarkupAndTheDescendantsBookSkipsThePersonList) {
+    const QStringList titles{"A", "B", "Nagłowek i stopka", "D", "E", "F", "G", "H", "I", "Indeks osobowy", "K"};
+    std::vector<bool> enabled(11, true);
+    enabled[9] = false;
+    const QString uq = BookSectionListText(titles, enabled, 2, false);
+    EXPECT_EQ(entry(uq, 3), "<b>3.<IND x=\"25\"><A href=\"2\">Nagłowek i stopka</A></b><BR><BR>");
+    EXPECT_EQ(entry(uq, 10), "10.<IND x=\"25\"><FONT color=\"#AEAEAE\"><A href=\"9\"><FONT color=\"#AEAEAE\">"
+                             "Indeks osobowy</A></FONT><BR><BR>");
+    EXPECT_EQ(uq.count("<BR><BR>"), 11);
+    const QString qj = BookSectionListText(titles, enabled, 2, true);
+    EXPECT_EQ(qj.count("<BR><BR>"), 10);
+    EXPECT_FALSE(qj.contains("7.<IND"));
+    EXPECT_TRUE(qj.contains("8.<IND x=\"25\"><A href=\"7\">"));
+    // Steps over the person list in QJ only.
+    EXPECT_EQ(NextBookSection(5, true), 7);
+    EXPECT_EQ(PreviousBookSection(7, true), 5);
+    EXPECT_EQ(NextBookSection(5, false), 6);
+    EXPECT_EQ(NextBookSection(10, false), -1);
+    // The label's rich text keeps every link.
+    const QString rich = BookSectionListRichText(qj);
+    EXPECT_EQ(rich.count("<A href="), 10);
+    EXPECT_EQ(rich.count("<tr>"), 10);
+}
+
+TEST_F(BookWindows, DescendantsListShowsTenSectionsAndNextStepsOverThePersonList) {
+    Start("nestoria");
+    OpenNew();
+    wizard->ProbandId = 5;  // a chosen probant lets every section open
+    wizard->GoToSection(2);
+    const QString list = wizard->SectionListText();
+    EXPECT_EQ(entry(list, 3), "<b>3.<IND x=\"25\"><A href=\"2\">Nagłowek i stopka</A></b><BR><BR>");
+    QStringList numbers;
+    for (int i = 1; i <= 11; ++i)
+        if (list.contains(QString::number(i) + ".<IND"))
+            numbers << QString::number(i);
+    EXPECT_EQ(numbers, (QStringList{"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"}));
+    wizard->GoToSection(5);
+    wizard->AdvGlowButtonNext->click();
+    EXPECT_EQ(wizard->CurrentSection, 7);
+    EXPECT_EQ(wizard->PanelNazwaSekcji->text(), "Schemat narracyjny");
+    wizard->AdvGlowButtonPrev->click();
+    EXPECT_EQ(wizard->CurrentSection, 5);
+    // One tab shows, captioned "Ustawienia".
+    int visible = 0;
+    for (int i = 0; i < 11; ++i)
+        visible += wizard->AdvPageControlTabs->tabBar()->isTabVisible(i) ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+    EXPECT_EQ(wizard->AdvPageControlTabs->tabText(5), "Ustawienia");
+    // Switching a section off greys its entry.
+    wizard->SwitchBoxes[9]->setChecked(false);
+    EXPECT_EQ(entry(wizard->SectionListText(), 10),
+              "10.<IND x=\"25\"><FONT color=\"#AEAEAE\"><A href=\"9\"><FONT color=\"#AEAEAE\">Indeks osobowy</A>"
+              "</FONT><BR><BR>");
+}
+
+TEST_F(BookWindows, EmptyBookGreysNarrativeStatisticsAndIndex) {
+    Start("orvalis");
+    OpenNew();
+    wizard->DanePrzodkowTypKsiegi->setCurrentIndex(1);
+    const QString list = wizard->SectionListText();
+    for (int n : {8, 9, 10})
+        EXPECT_TRUE(entry(list, n).contains("#AEAEAE")) << n;
+    for (int n : {1, 2, 7, 11})
+        EXPECT_FALSE(entry(list, n).contains("#AEAEAE")) << n;
+    EXPECT_FALSE(wizard->UnavailableLabels[8]->isHidden());
+    EXPECT_EQ(wizard->UnavailableLabels[8]->text(), GetText("LABRL_KARTA_NIEDOSTEPNA"));
+    EXPECT_TRUE(wizard->SwitchPanels[8]->isHidden());
+}
+
+TEST_F(BookWindows, WithoutAProbantOnlyTheFirstSectionOpens) {
+    Start("orvalis");
+    OpenNew();
+    for (int section = 1; section < 11; ++section) {
+        wizard->HTMLabelSekcjeAnchorClick(QString::number(section));
+        EXPECT_EQ(wizard->CurrentSection, 0);
+    }
+    wizard->AdvGlowButtonNext->click();
+    EXPECT_EQ(wizard->CurrentSection, 0);
+    EXPECT_EQ(answers.Texts(), QStringList(11, kNoProbant));
+    wizard->HTMLabelSekcjeAnchorClick("0");
+    EXPECT_EQ(answers.Texts().size(), 11);
+
+    // An empty book needs a name, then a sex.
+    wizard->DanePrzodkowTypKsiegi->setCurrentIndex(1);
+    wizard->DanePrzodkowPustaKsiegaProbantPlec->setCurrentIndex(-1);
+    wizard->AdvGlowButtonNext->click();
+    EXPECT_EQ(answers.Texts().last(), GetText("MSG_WPISZ_PROBANT"));
+    wizard->DanePrzodkowPustaKsiegaProbant->setText("Jan Kowalski");
+    wizard->AdvGlowButtonNext->click();
+    EXPECT_EQ(answers.Texts().last(), "Wybierz płeć probanta");
+    EXPECT_EQ(wizard->CurrentSection, 0);
+    wizard->DanePrzodkowPustaKsiegaProbantPlec->setCurrentIndex(1);
+    wizard->AdvGlowButtonNext->click();
+    EXPECT_EQ(wizard->CurrentSection, 1);
+}
+
+TEST_F(BookWindows, ProjectNamesAreNumberedOnYesAndKeptOnNo) {
+    Start("orvalis");
+    Platform::ForceDirectories(ProjectsFolder);
+    const QString label = "Nowak Krystyna ur. 1950";
+    touch(ProjectFile(label + " ID 12"));
+    touch(ProjectFile(label + " ID 12 (2)"));
+    answers.Push(Msg::Yes);
+    EXPECT_EQ(BookProjectNameForProbant(label, QString(), 12), label + " ID 12 (3)");
+    EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::YesNo);
+    EXPECT_EQ(answers.Texts().back(),
+              LangManager().FormatText("MSG_PYTANIE_KSIEGE_NOWA_WERSJA", label));
+    answers.Push(Msg::No);
+    EXPECT_EQ(BookProjectNameForProbant(label, QString(), 12), label + " ID 12");
+
+    // A GEDCOM person: the cross-reference first, the numbered names by ID.
+    EXPECT_EQ(BookProjectNameForProbant(label, "I12", 40), label + " ID I12");
+    touch(ProjectFile(label + " ID I12"));
+    answers.Push(Msg::Yes);
+    EXPECT_EQ(BookProjectNameForProbant(label, "I12", 40), label + " ID 40 (2)");
+
+    // Names are made file-safe; every version taken stops with a message.
+    EXPECT_EQ(BookProjectNameForEmptyBook("Jan: Kowalski?"), "Jan_ Kowalski_");
+    touch(ProjectFile("Jan"));
+    for (int i = 2; i <= 100; ++i)
+        touch(ProjectFile(QStringLiteral("Jan (%1)").arg(i)));
+    answers.Push(Msg::Yes);
+    EXPECT_EQ(BookProjectNameForEmptyBook("Jan"), QString());
+    EXPECT_TRUE(answers.Texts().back().contains("(100)")) << answers.Texts().back().toStdString();
+}
+
+TEST_F(BookWindows, ChoosingAProbantNamesTheBookOnceAndAgainAsksNothing) {
+    Start("orvalis");
+    OpenNew();
+    ChooseDataFile(Sample("vk8"));
+    EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("vk8"));
+    ChooseInPicker(17);
+    EXPECT_EQ(wizard->ProbandId, 17);
+    EXPECT_TRUE(wizard->ProbandChanged);
+    EXPECT_EQ(wizard->AdvEditProbant->text(), GenealogyModel().FindPerson(17)->FormatName(4));
+    EXPECT_TRUE(wizard->LabelDaneOrg->text().startsWith("Nowak Paweł ur. "));
+    const QString name = Projekt().KsiegaFileName;
+    EXPECT_TRUE(name.endsWith(" ID 17")) << name.toStdString();
+    EXPECT_TRUE(wizard->windowTitle().endsWith("[" + name + "]"));
+    EXPECT_TRUE(wizard->AdvGlowButtonUsun->isVisibleTo(wizard));
+
+    // The project exists now; the same person again asks nothing.
+    wizard->SaveProject(true);
+    ASSERT_TRUE(Platform::FileExists(ProjectFile(name)));
+    const qsizetype asked = answers.Requests().size();
+    ChooseInPicker(17);
+    EXPECT_FALSE(wizard->ProbandChanged);
+    EXPECT_EQ(answers.Requests().size(), asked);
+    EXPECT_EQ(Projekt().KsiegaFileName, name);
+
+    // Another data file forgets the probant and the name.
+    ChooseDataFile(Sample("ged"));
+    EXPECT_EQ(wizard->ProbandId, -1);
+    EXPECT_TRUE(wizard->AdvEditProbant->text().isEmpty());
+    EXPECT_TRUE(Projekt().KsiegaFileName.isEmpty());
+    ChooseInPicker(17);
+    EXPECT_EQ(wizard->ProbandXref, "I17");
+    EXPECT_TRUE(Projekt().KsiegaFileName.endsWith(" ID I17"));
+}
+
+TEST_F(BookWindows, ProbantSuffixesFollowTheirBoxes) {
+    Start("orvalis");
+    OpenNew();
+    wizard->AdvEditProbant->setText("Paweł Nowak");
+    wizard->AdvOfficeCheckBoxAddRodzenstwo->click();
+    EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak wraz z rodzeństwem");
+    wizard->AdvOfficeCheckBoxAddRodzenstwo->click();
+    EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak");
+    wizard->AdvOfficeCheckBoxKsiegaMalzenska->setChecked(true);
+    wizard->AdvOfficeCheckBoxKsiegaMalzenskaClick();
+    EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak & #IMIE_NAZWISKO_MALZONKA/I#");
+}
+
+TEST_F(BookWindows, EmptyBookNameIsTakenOnLeavingTheEdit) {
+    Start("orvalis");
+    OpenNew();
+    wizard->DanePrzodkowTypKsiegi->setCurrentIndex(1);
+    wizard->EmptyBookNameEnter();
+    wizard->DanePrzodkowPustaKsiegaProbant->setText("Anna/Kowalska");
+    wizard->EmptyBookNameExit();
+    EXPECT_EQ(Projekt().KsiegaFileName, "Anna_Kowalska");
+    EXPECT_TRUE(answers.Texts().isEmpty());
+}
