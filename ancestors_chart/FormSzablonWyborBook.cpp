@@ -14,6 +14,8 @@
 #include "ancestors_chart/BookRoad.h"
 #include "ancestors_chart/BookWizardWidgets.h"
 #include "ancestors_chart/FormSzablonWybor.h"
+#include "book/FormMiejscaSlownik.h"
+#include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
@@ -130,9 +132,12 @@ void TFormSzablonWybor::DeleteOwnDefaultsClick() {
         Msg::ShowMessage(GetText(QStringLiteral("MSG_AFTER_DELETE_USTAWIENIA_USER")));
 }
 
-void TFormSzablonWybor::EditPlacesClick() {}
+void TFormSzablonWybor::EditPlacesClick() {
+    if (FormMiejscaSlownik)
+        EditPlaceDictionary(*FormMiejscaSlownik, Projekt());
+}
 
-void TFormSzablonWybor::ClearPlacesClick() {}
+void TFormSzablonWybor::ClearPlacesClick() { ClearPlaceDictionary(Projekt()); }
 
 void TFormSzablonWybor::ReloadDataClick() {
     if (FormListaOsobGQ)

@@ -15,6 +15,7 @@
 
 #include "ancestors_chart/BookWizardWidgets.h"
 #include "ancestors_chart/FormSzablonWybor.h"
+#include "ancestors_chart/GFView.h"
 #include "core/Globals.h"
 #include "core/Utils.h"
 #include "platform/MessageService.h"
@@ -477,9 +478,14 @@ void TFormSzablonWybor::UpdateBackgroundPreview() {
 }
 
 void TFormSzablonWybor::PaintBackgroundPreview(QPainter& painter, const QRect& box) {
-    painter.fillRect(box, Qt::white);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    GFView& view = ScreenView();
+    const int x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    view.PaintBackgroundPreview(painter, x, y, w, h, -1, 0, 0xFFFFFF, 0xFFFFFF, false);
+    view.PaintBackgroundPreview(painter, x, y, w, h, AdvComboTloType->currentIndex(),
+                                AdvComboBoxTloGradientType->currentIndex(), PanelKolor1->Colour(),
+                                PanelKolor2->Colour(), false);
+    view.PaintBackgroundPreview(painter, x, y, w, h, AdvComboTloType->currentIndex(),
+                                AdvComboBoxTloGradientType->currentIndex(), 0x808080, PanelKolor2->Colour(), true);
 }
 
 // --- Fonts, colours, numbers --------------------------------------------------------------------

@@ -316,3 +316,38 @@ TEST_F(BookWindows, AttributeLinesShowTheirControlsOnceChosen) {
     EXPECT_EQ(Projekt().VKAtr[2].Nazwa, QString());
     EXPECT_EQ(Projekt().VKAtrSeperator, "2NL - nowa linia x2");
 }
+
+TEST_F(BookWindows, BackgroundPreviewPaintsTheChosenBackgroundOutlined) {
+    Start("orvalis");
+    OpenNew();
+    wizard->AdvComboTloType->setCurrentIndex(0);
+    wizard->PanelKolor1->SetColour(0x0000FF);  // red
+    wizard->UpdateBackgroundPreview();
+    EXPECT_EQ(Projekt().Tlo.Type, 0);
+    EXPECT_EQ(Projekt().Tlo.ColorFrom, 0x0000FF);
+    const QImage picture = wizard->PaintBoxTlo->grab().toImage();
+    const QPoint centre(picture.width() / 2, picture.height() / 2);
+    EXPECT_EQ(picture.pixelColor(centre), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(0, centre.y()), QColor(0x80, 0x80, 0x80));
+    // A texture tile selects its texture; the own file stays empty.
+    wizard->AdvComboTloType->setCurrentIndex(2);
+    wizard->TextureTileClick(101);
+    EXPECT_EQ(Projekt().Tlo.Type, 2);
+    EXPECT_EQ(Projekt().Tlo.Texture, 1);
+    EXPECT_TRUE(Projekt().Tlo.TextureCustomFile.isEmpty());
+    EXPECT_NE(wizard->PaintBoxTlo->grab().toImage().pixelColor(centre), QColor(255, 0, 0));
+}
+
+TEST_F(BookWindows, PlacesMenuEmptiesTheDictionaryAfterAsking) {
+    Start("orvalis");
+    OpenNew();
+    PlacePhraseList& places = Projekt().FrazyMiejsc;
+    places.Clear();
+    places.Add("Kraków=w Krakowie");
+    places.Add("Warszawa=w Warszawie");
+    answers.Push(Msg::Yes);
+    wizard->ActionUsunMiejsca->trigger();
+    EXPECT_EQ(answers.Texts().last(), "Czy chcesz usunąc wszystkie odmiany [2] ze słownika odmian miejsc?");
+    EXPECT_EQ(places.Count(), 0);
+    EXPECT_TRUE(Platform::FileExists(PlacesFilePath));
+}
