@@ -1,6 +1,6 @@
 // Reading Graphviz's plain layout back into the tree: the drawing size, the
-// boxes (centres turned into top-left corners) and the edges, then the
-// generation limits and the move to the origin.
+// boxes (centres turned into top-left corners) and the edges; a tree with
+// generation limits is moved to the origin.
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -14,11 +14,6 @@
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
 
-namespace {
-constexpr int kNoLowerBound = 9999999;
-
-int levelKey(double y) { return static_cast<int>(std::trunc(y * 10)); }
-}  // namespace
 
 QStringList SplitPlainLine(const QString& line) {
     QStringList fields;
@@ -49,28 +44,6 @@ QStringList SplitPlainLine(const QString& line) {
     if (any)
         fields << field;
     return fields;
-}
-
-int FindGenerationBounds(const VKDrzewoFamilyLines& levels, int probantId, int& ancestorLimit, int& descendantLimit) {
-    const QString name = QString::number(probantId);
-    int found = -1;
-    for (int i = 0; i < levels.GetLevelCount() && found < 0; ++i)
-        for (const VKDrzewoFamilyLineItem& item : levels.Poziomy[static_cast<size_t>(i)].Pozycje)
-            if (item.Nazwa == name) {
-                found = i;
-                break;
-            }
-    if (found < 0) {
-        ancestorLimit = 0;
-        descendantLimit = kNoLowerBound;
-        return -1;
-    }
-    const int count = levels.GetLevelCount();
-    const auto key = [&levels](int i) { return levels.Poziomy[static_cast<size_t>(i)].Klucz; };
-    ancestorLimit = ancestorLimit < 0 || found - ancestorLimit < 0 ? 0 : key(found - ancestorLimit);
-    descendantLimit = descendantLimit < 0 || found + descendantLimit + 1 >= count ? kNoLowerBound
-                                                                                  : key(found + descendantLimit + 1);
-    return key(found);
 }
 
 bool VKDrzewo::ReadPlainLayout(const QString& path) {
@@ -127,38 +100,21 @@ bool VKDrzewo::ReadPlainLayout(const QString& path) {
         }
     }
 
-    VKDrzewoSettings& s = Ustawienia;
+    // The walk left out every generation beyond the limits; what dot laid
+    // out is kept whatever row it gave a box, moved to the origin and sized
+    // by the boxes.
+    const VKDrzewoSettings& s = Ustawienia;
     if (s.OgraniczPokoleniaPrzodkow < 0 && s.OgraniczPokoleniaPotomkow < 0)
         return true;
-
-    // The person boxes by generation level, to find the levels to keep.
-    s.PoziomyOsob.Clear();
-    for (const VKDrzewoItem& box : osoby_)
-        s.PoziomyOsob.AddToLevel(levelKey(box.Y), box.Nazwa, 0, 0);
-    s.PoziomyOsob.AssignTracks();
-    int up = s.OgraniczPokoleniaPrzodkow;
-    int down = s.OgraniczPokoleniaPotomkow;
-    FindGenerationBounds(s.PoziomyOsob, s.Probant, up, down);
-    s.PoziomyOsob.Clear();
-
     std::optional<double> minX;
     std::optional<double> minY;
-    const auto keepOrDelete = [&](std::vector<VKDrzewoItem>& boxes) {
-        std::erase_if(boxes, [&](const VKDrzewoItem& box) {
-            const double y10 = box.Y * 10;
-            return !(up <= y10 && y10 < down);
-        });
-        for (const VKDrzewoItem& box : boxes) {
+    for (const std::vector<VKDrzewoItem>* boxes : {&osoby_, &rodziny_})
+        for (const VKDrzewoItem& box : *boxes) {
             if (!minY || *minY > box.Y)
                 minY = box.Y;
             if (!minX || *minX > box.X)
                 minX = box.X;
         }
-    };
-    keepOrDelete(osoby_);
-    keepOrDelete(rodziny_);
-    indeksAktualny_ = false;
-
     double right = 0;
     double bottom = 0;
     for (std::vector<VKDrzewoItem>* boxes : {&osoby_, &rodziny_})
@@ -169,9 +125,6 @@ bool VKDrzewo::ReadPlainLayout(const QString& path) {
             right = std::max(right, box.X + box.Szerokosc);
             bottom = std::max(bottom, box.Y + box.Wysokosc);
         }
-    std::erase_if(relacje_, [this](const VKDrzewoRelation& relation) {
-        return !FindItem(relation.NazwaPoczatku) || !FindItem(relation.NazwaKonca);
-    });
     Wysokosc = bottom;
     Szerokosc = right;
     return true;

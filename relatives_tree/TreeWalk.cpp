@@ -18,20 +18,32 @@ constexpr int kReachedDownwards = 3;
 constexpr int kAnyOrigin = -100;
 }  // namespace
 
-void VKDrzewo::buildParentIndex() {
+void VKDrzewo::prepareWalk() {
     // The first family in the database's order that lists the person as a
     // natural child: what VKBaza::FindParentFamily answers, without a search
     // of every family for every person.
     rodzinaRodzicow_.clear();
+    pokolenieOsoby_.clear();
+    pokolenieRodziny_.clear();
     if (!gAktualnaBaza)
         return;
     for (const auto& family : gAktualnaBaza->Rodziny) {
         if (!family)
             continue;
+        // Marks left by an earlier walk (the measuring pass) would let this
+        // walk reach other persons than that one did.
+        family->DrzewoTryb = 0;
+        family->DrzewoOdOsoby = 0;
         for (const TDziecko& child : family->Dzieci)
             if (child.Adopcja != 1)
                 rodzinaRodzicow_.try_emplace(child.IdDziecka, family->ID);
     }
+}
+
+bool VKDrzewo::IsWithinGenerationLimits(int generation) const {
+    const int up = Ustawienia.OgraniczPokoleniaPrzodkow;
+    const int down = Ustawienia.OgraniczPokoleniaPotomkow;
+    return (up < 0 || generation <= up) && (down < 0 || generation >= -down);
 }
 
 TRodzina* VKDrzewo::parentFamily(int personId) const {
@@ -48,7 +60,7 @@ bool VKDrzewo::CollectPersons() {
         s.Komunikat = QStringLiteral("Brak danych osoby o ID: ") + id;
         return false;
     }
-    buildParentIndex();
+    prepareWalk();
     const TRodzina* parents = parentFamily(probant->ID);
     const bool ownFamilies = !probant->Rodziny.empty();
     if (!ownFamilies && !parents) {
@@ -68,7 +80,8 @@ bool VKDrzewo::CollectPersons() {
     if (highlight == 1)
         s.WyroznioneOsoby.Add(probant->ID);
     if (s.TypDrzewa != 2 && parents) {
-        QueueFamily(parents->ID, kParentsOfProbant, kAnyOrigin);
+        if (IsWithinGenerationLimits(1))
+            QueueFamily(parents->ID, kParentsOfProbant, kAnyOrigin, 1);
         s.Malzonkowie.Add(probant->ID);
         if (highlight == 2)
             for (const TDziecko& child : parents->Dzieci)
@@ -76,7 +89,7 @@ bool VKDrzewo::CollectPersons() {
     }
     if (s.TypDrzewa != 0)
         for (const int familyId : probant->Rodziny)
-            QueueFamily(familyId, kReachedDownwards, probant->ID);
+            QueueFamily(familyId, kReachedDownwards, probant->ID, 0);
 
     for (;;) {
         const std::vector<int> wave = std::move(KolejkaRodzin);
@@ -84,13 +97,20 @@ bool VKDrzewo::CollectPersons() {
         for (const int familyId : wave)
             AddFamily(familyId, nullptr);
         if (KolejkaRodzin.empty())
-            return true;
+            break;
         if (IsAborted())
             return false;
     }
+    // The probant has a box also when the limits leave no family to reach
+    // him through.
+    if (!s.IsPersonWritten(probant->ID)) {
+        AddPersonNode(*probant);
+        pokolenieOsoby_.try_emplace(probant->ID, 0);
+    }
+    return true;
 }
 
-bool VKDrzewo::QueueFamily(int familyId, int kind, int origin) {
+bool VKDrzewo::QueueFamily(int familyId, int kind, int origin, int generation) {
     TRodzina* family = gAktualnaBaza ? gAktualnaBaza->FindFamilyById(familyId) : nullptr;
     if (!family)
         return false;  // an own-family ID that names no family leads nowhere
@@ -102,6 +122,7 @@ bool VKDrzewo::QueueFamily(int familyId, int kind, int origin) {
     if (Ustawienia.TypDrzewa == 4)
         family->DrzewoOdOsoby = kAnyOrigin;
     family->DrzewoTryb = kind;
+    pokolenieRodziny_.try_emplace(familyId, generation);
     if (Ustawienia.ZapisaneRodziny.Contains(familyId))
         return false;
     if (std::find(KolejkaRodzin.begin(), KolejkaRodzin.end(), familyId) != KolejkaRodzin.end())
@@ -123,18 +144,28 @@ bool VKDrzewo::AddFamily(int familyId, TRodzina* family) {
         return false;
     ShowProgress(QStringLiteral("Dodawanie do drzewa rodziny o ID: ") + QString::number(F->ID), 0, 0);
     AddFamilyNode(*F);
+    const auto queued = pokolenieRodziny_.find(F->ID);
+    const int generation = queued == pokolenieRodziny_.end() ? 0 : queued->second;
+    // A person keeps the generation in which the walk first wrote him.
+    const auto generationOf = [this](int personId, int fallback) {
+        const auto found = pokolenieOsoby_.find(personId);
+        return found == pokolenieOsoby_.end() ? fallback : found->second;
+    };
 
     for (TDaneOsoby* spouse : {husband, wife}) {
         if (!spouse)
             continue;
+        const int spouseGeneration = generationOf(spouse->ID, generation);
         AddPersonNode(*spouse);
+        pokolenieOsoby_.try_emplace(spouse->ID, spouseGeneration);
         AddEdge(true, spouse->ID, F->ID);
         s.Malzonkowie.Add(spouse->ID);
-        if (s.TypDrzewa != 2 && (F->DrzewoOdOsoby == kAnyOrigin || F->DrzewoOdOsoby == spouse->ID)) {
+        if (s.TypDrzewa != 2 && (F->DrzewoOdOsoby == kAnyOrigin || F->DrzewoOdOsoby == spouse->ID) &&
+            IsWithinGenerationLimits(spouseGeneration + 1)) {
             const TRodzina* grandparents = parentFamily(spouse->ID);
             // A family written already gets its edge to the spouse now; a
             // queued one writes it when it is added.
-            if (grandparents && !QueueFamily(grandparents->ID, kReachedUpwards, kAnyOrigin))
+            if (grandparents && !QueueFamily(grandparents->ID, kReachedUpwards, kAnyOrigin, spouseGeneration + 1))
                 AddEdge(false, grandparents->ID, spouse->ID);
         }
     }
@@ -164,13 +195,15 @@ bool VKDrzewo::AddFamily(int familyId, TRodzina* family) {
         default:
             break;
         }
-        if (!included)
+        const int childGeneration = generationOf(child->ID, generation - 1);
+        if (!included || !IsWithinGenerationLimits(childGeneration))
             continue;
         AddEdge(false, F->ID, child->ID);
         AddPersonNode(*child);
+        pokolenieOsoby_.try_emplace(child->ID, childGeneration);
         if (walkOwn)
             for (const int ownFamily : child->Rodziny)
-                QueueFamily(ownFamily, kind, child->ID);
+                QueueFamily(ownFamily, kind, child->ID, childGeneration);
     }
     return true;
 }

@@ -109,7 +109,12 @@ public:
 
     // --- The walk (TreeWalk.cpp): which persons and families make the tree
     bool CollectPersons();
-    bool QueueFamily(int familyId, int kind, int origin);
+    // `generation`: of the family's husband and wife, counted from the
+    // probant (0) upward; kept from the first time the family is queued.
+    bool QueueFamily(int familyId, int kind, int origin, int generation);
+    // Whether a generation lies within the project's limits. The walk
+    // neither writes nor goes past a person or family beyond them.
+    bool IsWithinGenerationLimits(int generation) const;
     bool AddFamily(int familyId, TRodzina* family);
 
     // --- The graph file (DotFile.cpp)
@@ -168,8 +173,13 @@ private:
     mutable QHash<QString, int> indeksRodzin_;
     mutable bool indeksAktualny_ = false;
     std::unordered_map<int, int> rodzinaRodzicow_;  // person -> first natural parents' family
+    // Generations as the walk reached them: the probant 0, parents one
+    // more, children one less, a husband or wife that of the family.
+    std::unordered_map<int, int> pokolenieOsoby_;    // written persons
+    std::unordered_map<int, int> pokolenieRodziny_;  // queued families
 
-    void buildParentIndex();
+    // Clears the families' walk marks and indexes the parents' families.
+    void prepareWalk();
     TRodzina* parentFamily(int personId) const;
     void readNodeSettings();
     void rebuildIndex() const;

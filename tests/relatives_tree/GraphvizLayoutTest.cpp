@@ -67,6 +67,47 @@ TEST(GraphvizLayout, RealDotPlacesEveryBoxInsideTheGraph) {
     EXPECT_GE(t.tree.BuildFamilyLines(), 0);
 }
 
+TEST(GraphvizLayout, SpousesOnDifferentRowsStayWithinTheLimits) {
+    if (!dotAvailable())
+        GTEST_SKIP() << "Graphviz dot is not installed";
+    // The probant 1's father 2 is a son of 4 and of 5, the sister of his wife
+    // 3; the sisters' parents are 6 and 7. The sisters share a row, which
+    // puts the mother 3 a row above the father.
+    TreeDatabase d;
+    for (const int id : {1, 2, 4, 6})
+        d.Person(id, 1);
+    for (const int id : {3, 5, 7})
+        d.Person(id, 0);
+    d.Family(100, 2, 3, {1});
+    d.Family(101, 4, 5, {2});
+    d.Family(102, 6, 7, {3, 5});
+    d.Prepare();
+    struct Case {
+        int ancestors;
+        int persons;
+    } cases[] = {{-1, 7}, {1, 3}, {2, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ancestors);
+        TreeUnderTest t(1, 0);
+        t.tree.SetTextMeasurer(std::make_shared<SessionTextMeasurer>());
+        t.tree.Ustawienia.OgraniczPokoleniaPrzodkow = c.ancestors;
+        ASSERT_TRUE(t.tree.BuildWithGraphviz()) << t.tree.Ustawienia.Komunikat.toStdString();
+        EXPECT_EQ(t.tree.GetPersonCount(), c.persons);
+        const VKDrzewoItem* father = t.tree.FindPersonItem(2);
+        const VKDrzewoItem* mother = t.tree.FindPersonItem(3);
+        ASSERT_NE(father, nullptr);
+        ASSERT_NE(mother, nullptr);
+        if (c.persons == 7)
+            EXPECT_LT(mother->Y + mother->Wysokosc, father->Y);
+        // The tree's size holds every kept box.
+        for (int i = 0; i < t.tree.GetPersonCount(); ++i) {
+            const VKDrzewoItem& b = t.tree.GetPerson(i);
+            EXPECT_LE(b.Y + b.Wysokosc, t.tree.Wysokosc + 1e-4);
+            EXPECT_LE(b.X + b.Szerokosc, t.tree.Szerokosc + 1e-4);
+        }
+    }
+}
+
 TEST(GraphvizLayout, AFailingDotLeavesNoOldLayoutBehind) {
     if (!dotAvailable())
         GTEST_SKIP() << "Graphviz dot is not installed";

@@ -134,23 +134,21 @@ TEST(PlainLayout, SplitFields) {
     EXPECT_TRUE(SplitPlainLine("").isEmpty());
 }
 
-TEST(PlainLayout, GenerationLimitsKeepLevelsAroundTheProbant) {
+TEST(PlainLayout, LimitsKeepEveryBoxAndMoveTheTreeToTheOrigin) {
+    const QStringList all = {"1", "10", "11", "2", "20", "21", "3", "5", "f_30", "f_31", "f_32"};
     struct Case {
         int ancestors;
         int descendants;
-        QStringList kept;
         double width;
         double height;
     } cases[] = {
         // No limit: nothing moves, the size is the graph line's.
-        {-1, -1, {"1", "10", "11", "2", "20", "21", "3", "5", "f_30", "f_31", "f_32"}, 10, 8},
-        // Nothing above the probant's level; the probant's generation starts at 0.
-        {0, -1, {"1", "2", "3", "5", "f_32"}, 5.5 - 0.25, 6.75 - 4.25},
-        // One generation up, the probant's children go; the probant's family stays.
-        {1, 0, {"1", "10", "11", "2", "3", "f_31", "f_32"}, 5.5 - 0.25, 5.4 - 2.25},
-        {0, 1, {"1", "2", "3", "5", "f_32"}, 5.5 - 0.25, 6.75 - 4.25},
-        // Limits beyond the tree keep everything on that side.
-        {7, 9, {"1", "10", "11", "2", "20", "21", "3", "5", "f_30", "f_31", "f_32"}, 5.5 - 0.25, 6.75 - 0.25},
+        {-1, -1, 10, 8},
+        // The walk has left out what lies beyond the limits: every box dot
+        // placed stays, whatever its row; the size is the boxes' extent.
+        {0, -1, 5.5 - 0.25, 6.75 - 0.25},
+        {1, 0, 5.5 - 0.25, 6.75 - 0.25},
+        {7, 9, 5.5 - 0.25, 6.75 - 0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ancestors << " / " << c.descendants);
@@ -162,43 +160,17 @@ TEST(PlainLayout, GenerationLimitsKeepLevelsAroundTheProbant) {
         tree.Ustawienia.OgraniczPokoleniaPrzodkow = c.ancestors;
         tree.Ustawienia.OgraniczPokoleniaPotomkow = c.descendants;
         ASSERT_TRUE(tree.ReadPlainLayout(writePlain(dir, kGenerations)));
-        EXPECT_EQ(names(tree), c.kept);
+        EXPECT_EQ(names(tree), all);
+        EXPECT_EQ(tree.GetRelationCount(), 10);
         EXPECT_NEAR(tree.Szerokosc, c.width, 1e-9);
         EXPECT_NEAR(tree.Wysokosc, c.height, 1e-9);
-        // Relations only between kept boxes.
-        for (int i = 0; i < tree.GetRelationCount(); ++i) {
-            EXPECT_NE(tree.FindItem(tree.GetRelation(i).NazwaPoczatku), nullptr);
-            EXPECT_NE(tree.FindItem(tree.GetRelation(i).NazwaKonca), nullptr);
-        }
-        if (c.ancestors == 0) {
-            const VKDrzewoItem* probant = tree.FindPersonItem(1);
-            ASSERT_NE(probant, nullptr);
-            EXPECT_DOUBLE_EQ(probant->Y, 0);
-            EXPECT_DOUBLE_EQ(probant->BazoweY, 0);
-            EXPECT_EQ(tree.Ustawienia.PoziomyOsob.GetLevelCount(), 0);
-        }
+        const VKDrzewoItem* top = tree.FindPersonItem(20);
+        ASSERT_NE(top, nullptr);
+        const double shift = c.ancestors < 0 ? 0 : 0.25;
+        EXPECT_DOUBLE_EQ(top->Y, 0.25 - shift);
+        EXPECT_DOUBLE_EQ(top->BazoweY, 0.25 - shift);
+        EXPECT_DOUBLE_EQ(tree.FindPersonItem(3)->X, 0.25 - shift);
     }
-}
-
-TEST(PlainLayout, DescendantLimitCutsAGrandchildOnAnExactTenth) {
-    TreeDatabase d;
-    for (const int id : {1, 2, 3})
-        d.Person(id);
-    d.Family(10, 1, -1, {2});
-    d.Family(11, 2, -1, {3});
-    QTemporaryDir dir;
-    VKDrzewo tree;
-    tree.Ustawienia.Probant = 1;
-    tree.Ustawienia.OgraniczPokoleniaPotomkow = 1;
-    // The grandchild's top lies exactly at 3.0 inches.
-    ASSERT_TRUE(tree.ReadPlainLayout(writePlain(dir,
-                                                "graph 1 4 4\n"
-                                                "node 1 1 0.5 1 0.5\n"
-                                                "node f_10 1 1 0.5 0.2\n"
-                                                "node 2 1 1.5 1 0.5\n"
-                                                "node f_11 1 2.2 0.5 0.2\n"
-                                                "node 3 1 3.25 1 0.5\n")));
-    EXPECT_EQ(names(tree), (QStringList{"1", "2", "f_10", "f_11"}));
 }
 
 TEST(PlainLayout, ProbantWithoutABoxKeepsEverything) {

@@ -156,3 +156,126 @@ TEST(TreeContent, AbortBetweenWavesStopsTheWalk) {
     // The first wave (the parents' family and the probant's own) was finished.
     EXPECT_EQ(t.tree.Ustawienia.ZapisaneRodziny.Items(), (std::vector<int>{100, 101}));
 }
+
+namespace {
+// Two descendants of the probant of different generations married: grandchild
+// C1 (via A) married C2, a great-great-great-grandchild (via B, B2, B3, B4).
+// B4's wife X has parents XF and XM; C2 has a sister S2; C1 and C2 have K,
+// who married KW and has KK.
+enum CrossGenerations {
+    P = 1, PW, A, AW, B, BW, C1, B2, B2W, B3, B3W, B4, X, XF, XM, C2, S2, K, KW, KK
+};
+void buildCrossGenerations(TreeDatabase& d) {
+    for (const int id : {P, A, B, C1, B2, B3, B4, XF, K, KK})
+        d.Person(id, 1);
+    for (const int id : {PW, AW, BW, B2W, B3W, X, XM, C2, S2, KW})
+        d.Person(id, 0);
+    d.Family(100, P, PW, {A, B});
+    d.Family(101, A, AW, {C1});
+    d.Family(102, B, BW, {B2});
+    d.Family(103, B2, B2W, {B3});
+    d.Family(104, B3, B3W, {B4});
+    d.Family(105, XF, XM, {X});
+    d.Family(106, B4, X, {C2, S2});
+    d.Family(107, C1, C2, {K});
+    d.Family(108, K, KW, {KK});
+    d.Prepare();
+}
+}  // namespace
+
+TEST(TreeContent, BothPassesWalkTheSamePersons) {
+    const QSet<int> descendants = ids({P, PW, A, AW, B, BW, C1, B2, B2W, B3, B3W, B4, X, C2, S2, K, KW, KK});
+    for (const int type : {1, 3})
+        for (const bool siblings : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << (siblings ? " with siblings" : ""));
+            TreeDatabase d;
+            buildCrossGenerations(d);
+            TreeUnderTest t(P, type);
+            t.tree.Ustawienia.ProbantRodzenstwo = siblings;
+            t.tree.Ustawienia.PrzebiegPomiarowy = true;
+            ASSERT_TRUE(t.tree.CreateTree());
+            const QSet<int> measured = DotPersons(t.Graph());
+            t.tree.Ustawienia.PrzebiegPomiarowy = false;
+            ASSERT_TRUE(t.tree.CreateTree());
+            EXPECT_EQ(measured, descendants);
+            EXPECT_EQ(DotPersons(t.Graph()), descendants);
+        }
+}
+
+TEST(TreeContent, GenerationLimitsCountFromTheProbantAsTheWalkGoes) {
+    struct Case {
+        int type;
+        int ancestors;
+        int descendants;
+        QSet<int> persons;
+        QSet<int> families;
+    } cases[] = {
+        // The grandparents' generation and beyond are not walked: no
+        // grandparents, no uncle and cousins.
+        {3, 1, -1, ids({1, 2, 3, 4, 5, 6, 7, 8, 40, 41}), ids({100, 101, 104})},
+        {1, 1, -1, ids({1, 2, 3, 6, 7, 8}), ids({100, 101})},
+        // The probant's family stays, the children go.
+        {1, -1, 0, ids({1, 2, 3, 6, 11, 12}), ids({100, 101, 103})},
+        {4, 1, 0, ids({1, 2, 3, 4, 5, 6, 9, 10, 40}), ids({100, 101, 102, 104})},
+        // Nothing above the probant: a tree of ancestors is the probant alone.
+        {3, 0, -1, ids({1, 6, 7, 8}), ids({101})},
+        {0, 0, -1, ids({1}), {}},
+        // Limits beyond the tree keep all of it.
+        {4, 9, 9, ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 40, 41}),
+         ids({100, 101, 102, 103, 104, 105})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", limits " << c.ancestors << " / " << c.descendants);
+        TreeDatabase d;
+        buildFamily(d);
+        TreeUnderTest t(1, c.type);
+        t.tree.Ustawienia.OgraniczPokoleniaPrzodkow = c.ancestors;
+        t.tree.Ustawienia.OgraniczPokoleniaPotomkow = c.descendants;
+        ASSERT_TRUE(t.WriteGraph());
+        const QString dot = t.Graph();
+        EXPECT_EQ(DotPersons(dot), c.persons);
+        const std::vector<int>& written = t.tree.Ustawienia.ZapisaneRodziny.Items();
+        EXPECT_EQ(QSet<int>(written.begin(), written.end()), c.families);
+        // Every edge joins two written nodes: dot makes up no box.
+        static const QRegularExpression edge(QStringLiteral("^(f_)?(\\d+) -> (f_)?(\\d+)\r$"),
+                                             QRegularExpression::MultilineOption);
+        for (auto it = edge.globalMatch(dot); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            for (const int i : {1, 3}) {
+                const int id = m.captured(i + 1).toInt();
+                EXPECT_TRUE(m.captured(i).isEmpty() ? c.persons.contains(id) : c.families.contains(id))
+                    << m.captured(0).toStdString();
+            }
+        }
+    }
+}
+
+TEST(TreeContent, GenerationOfAPersonIsTheOneFirstReached) {
+    // C1 is the probant's grandchild; his wife C2 joins in his generation
+    // although her own line puts her three generations lower.
+    TreeDatabase d;
+    buildCrossGenerations(d);
+    TreeUnderTest t(P, 2);
+    t.tree.Ustawienia.OgraniczPokoleniaPotomkow = 2;
+    ASSERT_TRUE(t.WriteGraph());
+    EXPECT_EQ(DotPersons(t.Graph()), ids({P, PW, A, AW, B, BW, C1, C2, B2, B2W}));
+}
+
+TEST(TreeContent, LongChainBeyondTheLimitIsNotWalked) {
+    // 100,000 generations of fathers above the probant 0.
+    constexpr int kGenerations = 100000;
+    TreeDatabase d;
+    for (int id = 0; id <= kGenerations; ++id)
+        d.Person(id);
+    for (int id = 0; id < kGenerations; ++id)
+        d.Family(1000000 + id, id + 1, -1, {id});
+    d.Prepare();
+    TreeUnderTest t(0, 0);
+    t.tree.Ustawienia.OgraniczPokoleniaPrzodkow = 10;
+    ASSERT_TRUE(t.WriteGraph());
+    QSet<int> persons;
+    for (int id = 0; id <= 10; ++id)
+        persons.insert(id);
+    EXPECT_EQ(DotPersons(t.Graph()), persons);
+    EXPECT_EQ(t.tree.Ustawienia.ZapisaneRodziny.Count(), 10);
+}
