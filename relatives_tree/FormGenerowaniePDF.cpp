@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -29,25 +28,27 @@ namespace {
 constexpr int kLongestOrderCm = 1800;
 const QString kUnknown = QStringLiteral("?");
 
-QLineEdit* valueEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(kUnknown, parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(true);
-    edit->setFrame(false);
-    return edit;
-}
-
+// A summary value: shown whole, on more lines when it is long, and
+// selectable so that it can be copied.
 QLabel* valueLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(kUnknown, parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
-QLabel* title(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
+// A row of a summary group: the title right-aligned beside the first line
+// of its value. (A grid, since the form layout underestimates the height of
+// wrapped values.)
+void addRow(QGridLayout* grid, const QString& text, QLabel* value) {
+    auto* title = new QLabel(text, value->parentWidget());
+    title->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    title->setBuddy(value);
+    const int row = grid->count() / 2;
+    grid->addWidget(title, row, 0);
+    grid->addWidget(value, row, 1);
 }
 
 }  // namespace
@@ -82,41 +83,43 @@ void TFormGenerowaniePDF::buildWindow() {
 
     AdvGroupBoxPodsumowanieDrzewo = new QGroupBox(QStringLiteral(" Zakres informacyjny drzewa "), PanelKlienta);
     AdvGroupBoxPodsumowanieDrzewo->setObjectName(QStringLiteral("AdvGroupBoxPodsumowanieDrzewo"));
-    auto* tree = new QFormLayout(AdvGroupBoxPodsumowanieDrzewo);
-    AdvEditProbant = valueEdit(AdvGroupBoxPodsumowanieDrzewo, "AdvEditProbant");
-    AdvEditTypDrzewa = valueEdit(AdvGroupBoxPodsumowanieDrzewo, "AdvEditTypDrzewa");
-    AdvEditLiczbaPokolen = valueEdit(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaPokolen");
-    AdvEditLiczbaOsob = valueEdit(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaOsob");
-    AdvEditLiczbaKobietMen = valueEdit(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaKobietMen");
-    AdvEditLiczbaZyjacychZmarlych = valueEdit(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaZyjacychZmarlych");
-    AdvEditMinimalnyRokUrodzenia = valueEdit(AdvGroupBoxPodsumowanieDrzewo, "AdvEditMinimalnyRokUrodzenia");
+    auto* tree = new QGridLayout(AdvGroupBoxPodsumowanieDrzewo);
+    tree->setColumnStretch(1, 1);
+    AdvEditProbant = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "AdvEditProbant");
+    AdvEditTypDrzewa = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "AdvEditTypDrzewa");
+    AdvEditLiczbaPokolen = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaPokolen");
+    AdvEditLiczbaOsob = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaOsob");
+    AdvEditLiczbaKobietMen = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaKobietMen");
+    AdvEditLiczbaZyjacychZmarlych = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "AdvEditLiczbaZyjacychZmarlych");
+    AdvEditMinimalnyRokUrodzenia = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "AdvEditMinimalnyRokUrodzenia");
     LabelNajstarszaOsoba = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "LabelNajstarszaOsoba");
     LabelNajmlodszaOsoba = valueLabel(AdvGroupBoxPodsumowanieDrzewo, "LabelNajmlodszaOsoba");
-    tree->addRow(title(QStringLiteral("Probant:")), AdvEditProbant);
-    tree->addRow(title(QStringLiteral("Typ drzewa:")), AdvEditTypDrzewa);
-    tree->addRow(title(QStringLiteral("Liczba pokoleń:")), AdvEditLiczbaPokolen);
-    tree->addRow(title(QStringLiteral("Liczba osób:")), AdvEditLiczbaOsob);
-    tree->addRow(title(QStringLiteral("Liczba kobiet / mężczyzn:")), AdvEditLiczbaKobietMen);
-    tree->addRow(title(QStringLiteral("Liczba osób żyjących / zmarłych:")), AdvEditLiczbaZyjacychZmarlych);
-    tree->addRow(title(QStringLiteral("Najwcześniejszy rok urodzenia:")), AdvEditMinimalnyRokUrodzenia);
-    tree->addRow(title(QStringLiteral("Najstarsza osoba:")), LabelNajstarszaOsoba);
-    tree->addRow(title(QStringLiteral("Najmłodsza osoba:")), LabelNajmlodszaOsoba);
+    addRow(tree, QStringLiteral("Probant:"), AdvEditProbant);
+    addRow(tree, QStringLiteral("Typ drzewa:"), AdvEditTypDrzewa);
+    addRow(tree, QStringLiteral("Liczba pokoleń:"), AdvEditLiczbaPokolen);
+    addRow(tree, QStringLiteral("Liczba osób:"), AdvEditLiczbaOsob);
+    addRow(tree, QStringLiteral("Liczba kobiet / mężczyzn:"), AdvEditLiczbaKobietMen);
+    addRow(tree, QStringLiteral("Liczba osób żyjących / zmarłych:"), AdvEditLiczbaZyjacychZmarlych);
+    addRow(tree, QStringLiteral("Najwcześniejszy rok urodzenia:"), AdvEditMinimalnyRokUrodzenia);
+    addRow(tree, QStringLiteral("Najstarsza osoba:"), LabelNajstarszaOsoba);
+    addRow(tree, QStringLiteral("Najmłodsza osoba:"), LabelNajmlodszaOsoba);
     client->addWidget(AdvGroupBoxPodsumowanieDrzewo);
 
     AdvGroupBoxPodsumowanieWydruk = new QGroupBox(QStringLiteral(" Parametry wydruku "), PanelKlienta);
     AdvGroupBoxPodsumowanieWydruk->setObjectName(QStringLiteral("AdvGroupBoxPodsumowanieWydruk"));
-    auto* print = new QFormLayout(AdvGroupBoxPodsumowanieWydruk);
+    auto* print = new QGridLayout(AdvGroupBoxPodsumowanieWydruk);
+    print->setColumnStretch(1, 1);
     LabelSzerokosc = valueLabel(AdvGroupBoxPodsumowanieWydruk, "LabelSzerokosc");
     LabelWysokosc = valueLabel(AdvGroupBoxPodsumowanieWydruk, "LabelWysokosc");
     LabelSkala = valueLabel(AdvGroupBoxPodsumowanieWydruk, "LabelSkala");
     LabelLiczbaPrzejscPomiedzyPokoleniami =
         valueLabel(AdvGroupBoxPodsumowanieWydruk, "LabelLiczbaPrzejscPomiedzyPokoleniami");
     LabelNazwaPlikuPDF = valueLabel(AdvGroupBoxPodsumowanieWydruk, "LabelNazwaPlikuPDF");
-    print->addRow(title(QStringLiteral("Szerokość:")), LabelSzerokosc);
-    print->addRow(title(QStringLiteral("Wysokość:")), LabelWysokosc);
-    print->addRow(title(QStringLiteral("Skala wydruku:")), LabelSkala);
-    print->addRow(title(QStringLiteral("Liczba przejść między pokoleniami:")), LabelLiczbaPrzejscPomiedzyPokoleniami);
-    print->addRow(title(QStringLiteral("Nazwa pliku PDF:")), LabelNazwaPlikuPDF);
+    addRow(print, QStringLiteral("Szerokość:"), LabelSzerokosc);
+    addRow(print, QStringLiteral("Wysokość:"), LabelWysokosc);
+    addRow(print, QStringLiteral("Skala wydruku:"), LabelSkala);
+    addRow(print, QStringLiteral("Liczba przejść między pokoleniami:"), LabelLiczbaPrzejscPomiedzyPokoleniami);
+    addRow(print, QStringLiteral("Nazwa pliku PDF:"), LabelNazwaPlikuPDF);
     client->addWidget(AdvGroupBoxPodsumowanieWydruk);
 
     // The circular indicator: a turning mark, centred while the run works.
@@ -315,8 +318,26 @@ void TFormGenerowaniePDF::TimerKoniecTimer() {
     }
     AdvGroupBoxPodsumowanieDrzewo->show();
     AdvGroupBoxPodsumowanieWydruk->show();
+    growToShowValuesWhole();
     for (QPushButton* button : {AdvGlowButtonAnuluj, AdvGlowButtonPokaz, AdvGlowButtonZamowWydruk})
         button->setEnabled(true);
+}
+
+void TFormGenerowaniePDF::growToShowValuesWhole() {
+    // A long value wraps onto more lines; the window grows by what the
+    // values lack until each shows whole (the form layout's own estimate of
+    // wrapped rows falls short, so the lack is measured after each layout).
+    for (int round = 0; round < 5; ++round) {
+        layout()->activate();
+        int lacking = 0;
+        for (const QGroupBox* box : {AdvGroupBoxPodsumowanieDrzewo, AdvGroupBoxPodsumowanieWydruk})
+            for (const QLabel* value : box->findChildren<QLabel*>())
+                if (value->wordWrap())
+                    lacking += std::max(0, value->heightForWidth(value->width()) - value->height());
+        if (lacking == 0)
+            return;
+        resize(width(), height() + lacking);
+    }
 }
 
 void TFormGenerowaniePDF::ButtonPrzerwijClick() { Przebieg.Abort(); }

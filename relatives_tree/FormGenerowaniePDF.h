@@ -5,7 +5,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -52,19 +51,19 @@ public:
     QLabel* WskaznikPostepu = nullptr;  // the circular indicator
     QGroupBox* AdvGroupBoxPodsumowanieDrzewo = nullptr;
     QGroupBox* AdvGroupBoxPodsumowanieWydruk = nullptr;
-    QLineEdit* AdvEditProbant = nullptr;
+    QLabel* AdvEditProbant = nullptr;
     QLabel* LabelNajstarszaOsoba = nullptr;
     QLabel* LabelNajmlodszaOsoba = nullptr;
     QLabel* LabelSzerokosc = nullptr;
     QLabel* LabelWysokosc = nullptr;
     QLabel* LabelSkala = nullptr;
-    QLineEdit* AdvEditLiczbaOsob = nullptr;
-    QLineEdit* AdvEditLiczbaKobietMen = nullptr;
-    QLineEdit* AdvEditLiczbaZyjacychZmarlych = nullptr;
-    QLineEdit* AdvEditMinimalnyRokUrodzenia = nullptr;
+    QLabel* AdvEditLiczbaOsob = nullptr;
+    QLabel* AdvEditLiczbaKobietMen = nullptr;
+    QLabel* AdvEditLiczbaZyjacychZmarlych = nullptr;
+    QLabel* AdvEditMinimalnyRokUrodzenia = nullptr;
     QLabel* LabelLiczbaPrzejscPomiedzyPokoleniami = nullptr;
-    QLineEdit* AdvEditTypDrzewa = nullptr;
-    QLineEdit* AdvEditLiczbaPokolen = nullptr;
+    QLabel* AdvEditTypDrzewa = nullptr;
+    QLabel* AdvEditLiczbaPokolen = nullptr;
     QLabel* LabelNazwaPlikuPDF = nullptr;
     QWidget* PanelKomunikaty = nullptr;
     QLabel* LabelKomunikatyTxt = nullptr;
@@ -90,6 +89,7 @@ protected:
 private:
     void buildWindow();
     void showSummary();
+    void growToShowValuesWhole();
     bool mayClose() const;
 };
 

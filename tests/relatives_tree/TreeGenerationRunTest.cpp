@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -34,7 +35,39 @@ struct RunResult {
     QString pdf;
     QString probant, type, persons, scale, fileName;
     QString status;  // the status line left beside the summary ("" when hidden)
+    QStringList clipped;  // summary values not shown whole
 };
+
+// The summary's values that the window does not show whole: a line cut at
+// either end, a wrapped text with fewer lines than it needs, or a value
+// beyond the window's edge.
+QStringList clippedSummaryValues(const QWidget& window) {
+    QStringList clipped;
+    for (const QWidget* box : window.findChildren<QGroupBox*>()) {
+        for (const QWidget* value : box->findChildren<QWidget*>()) {
+            QString text;
+            bool whole = true;
+            if (const auto* edit = qobject_cast<const QLineEdit*>(value)) {
+                text = edit->text();
+                whole = edit->fontMetrics().horizontalAdvance(text) + 4 <= edit->width();
+            } else if (const auto* label = qobject_cast<const QLabel*>(value)) {
+                if (label->buddy() == nullptr && label->alignment() & Qt::AlignRight)
+                    continue;  // a row title
+                text = label->text();
+                const int needed =
+                    label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                whole = label->height() >= needed &&
+                        (label->wordWrap() || label->sizeHint().width() <= label->width());
+            } else {
+                continue;
+            }
+            const QRect onWindow(value->mapTo(&window, QPoint(0, 0)), value->size());
+            if (!whole || !window.rect().contains(onWindow))
+                clipped << value->objectName() + ": " + text;
+        }
+    }
+    return clipped;
+}
 
 class TreeGenerationRun : public TreeWindows {
 protected:
@@ -80,6 +113,7 @@ protected:
                         result.persons = generation->AdvEditLiczbaOsob->text();
                         result.scale = generation->LabelSkala->text();
                         result.fileName = generation->LabelNazwaPlikuPDF->text();
+                        result.clipped = clippedSummaryValues(*generation);
                         if (generation->PanelKomunikaty->isVisible())
                             result.status = generation->LabelKomunikatyTxt->text();
                         generation->AdvGlowButtonAnuluj->click();
@@ -408,4 +442,44 @@ TEST_F(TreeGenerationRun, DataFileChangedInThePickerIsTheOneTheTreeIsMadeOf) {
     EXPECT_TRUE(text.contains("York"));
     for (const char* windsor : {"Mountbatten", "Spencer", "Bowes-Lyon"})
         EXPECT_FALSE(text.contains(windsor)) << windsor;
+}
+
+// Long names and places: the summary shows every value whole, wrapping a
+// long one onto more lines and growing the window for them.
+TEST_F(TreeGenerationRun, SummaryShowsLongValuesWhole) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    QTemporaryDir dir;
+    const QString ged = dir.filePath("dlugie.ged");
+    QFile file(ged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(0 HEAD
+1 CHAR UTF-8
+0 @I1@ INDI
+1 NAME Maria Krystyna Aleksandra Józefina /Zielińska-Wiśniewska-Kowalska/
+1 SEX F
+1 BIRT
+2 DATE 12 MAY 1950
+2 PLAC Szczebrzeszyn Wielki, powiat zamojski, województwo lubelskie, Polska
+1 FAMC @F1@
+0 @I2@ INDI
+1 NAME Konstanty Bartłomiej Hieronim /Zieliński-Wiśniewski-Kowalski/
+1 SEX M
+1 BIRT
+2 DATE 1 JAN 1901
+2 PLAC Brzęczyszczykiewice Dolne, powiat łęczycki, województwo łódzkie, Polska
+1 DEAT
+2 DATE 2 FEB 1988
+2 PLAC Konstantynów Łódzki, powiat pabianicki, województwo łódzkie, Polska
+1 FAMS @F1@
+0 @F1@ FAM
+1 HUSB @I2@
+1 CHIL @I1@
+0 TRLR
+)");
+    file.close();
+    const RunResult r = createTree(ged, 1, 0);
+    ASSERT_TRUE(r.finished) << answers.Texts().join("|").toStdString();
+    EXPECT_TRUE(r.probant.contains("Zielińska-Wiśniewska-Kowalska")) << r.probant.toStdString();
+    EXPECT_TRUE(r.clipped.isEmpty()) << r.clipped.join("\n").toStdString();
 }
