@@ -48,7 +48,6 @@ TFormManager::TFormManager(const QStringList& commandLine, QWidget* parent)
     Edytor1->setVisible(TranslatorMode);
 
     ProgramStartup::ApplyTexts();
-    QApplication::setApplicationDisplayName(ProgramName);
     PierwszaAktywacja = true;
     SetupFoldersAndSettings();
     if (!ApplicationTerminated)

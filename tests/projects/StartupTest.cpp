@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -53,6 +54,18 @@ TEST_F(Startup, EditionFollowsTheProgramName) {
         EXPECT_EQ(edition.code, c.code) << c.name;
         EXPECT_EQ(edition.language, c.language) << c.name;
     }
+}
+
+// The program's name is the application's name and never a display name:
+// a display name is appended by the window system to every window's title,
+// which would show "Relavo - Ustawienia projektu — Relavo".
+TEST_F(Startup, WindowTitlesStayAsTheWindowsGiveThem) {
+    auto window = start("relavo");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Relavo");
+    QCoreApplication::setApplicationName("Inna nazwa");
+    // Unset, the display name follows the application's name.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Inna nazwa");
+    QCoreApplication::setApplicationName("Relavo");
 }
 
 TEST_F(Startup, BookEditionCreatesItsFolders) {
