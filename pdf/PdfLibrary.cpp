@@ -151,10 +151,28 @@ struct PdfLibrary::Private {
         const PdfFontTable::Entry& e = doc.fonts.At(font);
         return (e.ascent + e.descent + e.leading) * Em();
     }
-    // Width in PDF points of a text as the selected font shows it.
+    // Width in PDF points of a text as the selected font shows it. Shaping
+    // is the dear part of a text's width, and books and charts measure the
+    // same words again and again: short texts keep their width at the
+    // reference size for the rest of the document.
     double Advance(const QString& text) const {
-        return Metrics().horizontalAdvance(doc.fonts.Shown(font, text)) * Em();
+        if (text.size() > kCachedAdvanceLength)
+            return Metrics().horizontalAdvance(doc.fonts.Shown(font, text)) * Em();
+        const AdvanceKey key{font, kerning, text};
+        auto it = advances.constFind(key);
+        if (it == advances.constEnd())
+            it = advances.insert(key, Metrics().horizontalAdvance(doc.fonts.Shown(font, text)));
+        return it.value() * Em();
     }
+    struct AdvanceKey {
+        int font;
+        bool kerning;
+        QString text;
+        bool operator==(const AdvanceKey&) const = default;
+        friend size_t qHash(const AdvanceKey& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.kerning, k.text); }
+    };
+    static constexpr qsizetype kCachedAdvanceLength = 40;
+    mutable QHash<AdvanceKey, double> advances;  // reference-size widths of short texts
     std::vector<PdfTextLine> Lines(const QString& text, double widthPoints, bool wrap) const {
         return LayOutTextLines(text, widthPoints, wrap, separator,
                                [this](const QString& s) { return Advance(s); });
@@ -577,9 +595,8 @@ void PdfLibrary::DrawText(double x, double y, const QString& text) {
     if (line.isEmpty())
         return;
     d->TextFont();
-    const double width = d->Advance(line);
     const QPointF at = d->P(x, y);
-    const double shift = d->align == 1 ? width / 2 : d->align == 2 ? width : 0.0;
+    const double shift = d->align == 1 ? d->Advance(line) / 2 : d->align == 2 ? d->Advance(line) : 0.0;
     d->RecordText(QPointF(at.x() - shift, at.y()), line);
 }
 
@@ -647,12 +664,11 @@ int PdfLibrary::DrawTextBox(double x, double y, double width, double height, con
         const QString line = SingleLine(TrimEnd(lines[size_t(i)].text));
         if (line.isEmpty())
             continue;
-        const double w = d->Advance(line);
         double left = box.left();
         if (d->align == 1)
-            left += (box.width() - w) / 2;
+            left += (box.width() - d->Advance(line)) / 2;
         else if (d->align == 2)
-            left += box.width() - w;
+            left += box.width() - d->Advance(line);
         d->RecordText(QPointF(left, top + i * lineHeight + ascent), line);
     }
     return fitting;

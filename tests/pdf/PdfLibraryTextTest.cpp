@@ -182,3 +182,33 @@ TEST(PdfLibraryText, TextBoxPlacesTheBlockByItsOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Widths of texts measured before come back the same for their font, style,
+// kerning and size, and never from another font's measurement.
+TEST(PdfLibraryText, RepeatedMeasurementsKeepTheirFontAndSize) {
+    PdfLibrary pdf;
+    const int plain = pdf.AddSubsetFont("Tahoma", "");
+    const int bold = pdf.AddSubsetFont("Tahoma [Bold]", "");
+    const QString word = QStringLiteral("Brzęczyszczykiewicz");
+    pdf.SelectFont(plain);
+    pdf.SetTextSize(10);
+    const double first = pdf.TextWidth(word);
+    pdf.SelectFont(bold);
+    const double boldWidth = pdf.TextWidth(word);
+    EXPECT_NE(boldWidth, first);
+    pdf.SelectFont(plain);
+    EXPECT_DOUBLE_EQ(pdf.TextWidth(word), first);
+    pdf.SetTextSize(20);
+    EXPECT_NEAR(pdf.TextWidth(word), 2 * first, 1e-9);
+    pdf.SetTextSize(10);
+    pdf.SetTextOptions(1);  // no kerning
+    const double unkerned = pdf.TextWidth(QStringLiteral("AVAVAV"));
+    pdf.SetTextOptions(0);
+    EXPECT_NE(pdf.TextWidth(QStringLiteral("AVAVAV")), unkerned);
+    pdf.SelectFont(bold);
+    EXPECT_DOUBLE_EQ(pdf.TextWidth(word), boldWidth);
+}
+
+}  // namespace
