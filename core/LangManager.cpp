@@ -42,6 +42,25 @@ QString XJ_LangManager::Quote(const QString& text) {
 QString XJ_LangManager::GetText(const QString& key) const {
     if (!TableLoaded || !table_)
         return key;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    if (cacheLanguage_ != Language) {
+        cache_.clear();
+        cacheLanguage_ = Language;
+    }
+    const auto cached = cache_.constFind(key);
+    if (cached != cache_.constEnd())
+        return *cached;
+    const QString text = lookUp(key);
+    cache_.insert(key, text);
+    return text;
+}
+
+void XJ_LangManager::clearCache() {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    cache_.clear();
+}
+
+QString XJ_LangManager::lookUp(const QString& key) const {
     if (!table_->SectionExists(key))
         return QString();
     const QString polish = table_->ReadString(key, QStringLiteral("PL"), QString());
@@ -67,6 +86,7 @@ QString XJ_LangManager::HashToLineBreaks(const QString& text) const {
 }
 
 void XJ_LangManager::Load(const QStringList& lines, const QString& language) {
+    clearCache();
     Language = language;
     TableFile.clear();
     table_ = std::make_unique<IniFile>();
@@ -82,6 +102,7 @@ QString XJ_LangManager::ReadValue(const QString& key, const QString& ident) cons
 }
 
 void XJ_LangManager::WriteValue(const QString& key, const QString& ident, const QString& text) {
+    clearCache();
     if (!table_) {
         table_ = std::make_unique<IniFile>();
         TableLoaded = true;
@@ -132,6 +153,7 @@ bool XJ_LangManager::SaveToFile() {
 }
 
 void XJ_LangManager::BuildFromLines(const QString& fileName, const QStringList* lines, bool markCaptions) {
+    clearCache();
     table_ = std::make_unique<IniFile>(fileName);
     table_->SetFileName(fileName);
     table_->SetEncoding(Platform::TextEncoding::Utf8);
@@ -165,6 +187,7 @@ void XJ_LangManager::BuildFromLines(const QString& fileName, const QStringList* 
 bool XJ_LangManager::PurgeAndClose(bool purge) {
     if (!table_)
         return false;
+    clearCache();
     if (purge) {
         for (const QString& key : table_->Sections()) {
             if (IsUIText(key) && ReadValue(key, QStringLiteral("Status")) == QLatin1String("delete")) {

@@ -2,7 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QHash>
 #include <memory>
+#include <mutex>
 
 class IniFile;
 
@@ -75,8 +77,16 @@ public:
 
 private:
     QString format(const QString& key, const QVariantList& args) const;
+    QString lookUp(const QString& key) const;
+    // Every change of the table empties the cache of looked-up texts.
+    void clearCache();
 
     std::unique_ptr<IniFile> table_;
+    // The texts looked up so far in cacheLanguage_ (a book asks for the same
+    // few keys thousands of times). Lookups may come from several threads.
+    mutable std::mutex cacheMutex_;
+    mutable QHash<QString, QString> cache_;
+    mutable QString cacheLanguage_;
 };
 
 // The program's one language manager (language "PL" until the main window

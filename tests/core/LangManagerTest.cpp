@@ -140,3 +140,16 @@ TEST(LangManager, ShippedMessagesHaveEveryLanguageWithThePolishPlaceholders) {
     EXPECT_GE(messages, 420);
     EXPECT_EQ(lang.SectionNames().first(), "PROGRAM_NAME_QJ");
 }
+
+TEST(LangManager, TextsLookedUpBeforeFollowEveryChange) {
+    XJ_LangManager lang;
+    lang.Load(kTable, "PL");
+    EXPECT_EQ(lang.GetText("UWAGA"), "Uwaga");
+    lang.Language = "EN";
+    EXPECT_EQ(lang.GetText("UWAGA"), "Attention");
+    lang.WriteValue("UWAGA", "EN", "Warning");
+    EXPECT_EQ(lang.GetText("UWAGA"), "Warning");
+    lang.Load({"[UWAGA]", "PL='Baczność'"}, "PL");
+    EXPECT_EQ(lang.GetText("UWAGA"), "Baczność");
+    EXPECT_EQ(lang.GetText("NO_EN"), "");
+}

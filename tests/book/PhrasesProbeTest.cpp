@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+
+namespace {
+QJsonObject runPhrases(const QStringList& args, ProbeRun* run = nullptr) {
+    ProbeRun probe = RunProbe(QStringList{"phrases", SourcePath("tests/data/gedcom/rodzina.ged")} + args);
+    if (run)
+        *run = probe;
+    EXPECT_EQ(probe.status, 0) << probe.err.toStdString();
+    return QJsonDocument::fromJson(probe.out).object();
+}
+const QString NB = QString(QChar(0x00A0));
+}  // namespace
+
+class PhrasesProbe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!ProbeBuilt())
+            GTEST_SKIP() << "relavo-dev not built";
+    }
+};
+
+TEST_F(PhrasesProbe, PrintsThePhrasesOfAPersonByCrossReferenceOrId) {
+    const QJsonObject byXref = runPhrases({"--person", "I2"});
+    EXPECT_EQ(byXref["birthLine"].toString(), "*05-maj-1855" + NB + "r.");
+    EXPECT_EQ(byXref["deathLine"].toString(), "");
+    EXPECT_EQ(byXref["birthDate"].toString(), "5 maja 1855" + NB + "r.");
+    EXPECT_EQ(byXref["deathDate"].toString(), "");
+    EXPECT_EQ(byXref["life"].toString(), "<b>Anna Maria Kowalska z" + NB + "d." + NB + "Nowak</b> urodziła się 5 maja 1855" +
+                                             NB + "r.");
+    EXPECT_TRUE(byXref["unions"].toString().startsWith("Związek małżeński zawarła w okresie od 1875" + NB +
+                                                       "r. do 1876" + NB + "r. w miejscowości Łódź. Jej małżonkiem"));
+    EXPECT_EQ(byXref["chart"].toString(), "Anna Maria Kowalska (Nowak)\r\n*05-maj-1855" + NB + "r.");
+
+    const QJsonObject jan = runPhrases({"--person", "@I1@"});
+    EXPECT_EQ(jan["deathLine"].toString(), "+od 01-sty-1900" + NB + "r. do 05-maj-1901" + NB + "r. Kraków");
+    EXPECT_TRUE(jan["life"].toString().endsWith(", miejsce pochówku: Cmentarz Rakowicki."));
+}
+
+TEST_F(PhrasesProbe, PlacesFileIsReadAndWrittenBackWithTheDefaultsOfNewPlaces) {
+    QTemporaryDir dir;
+    const QString places = dir.filePath("miejsca.txt");
+    {
+        QFile file(places);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBFKrak\xC3\xB3w=w Krakowie\r\n");
+    }
+    const QJsonObject json = runPhrases({"--person", "I1", "--places", places});
+    EXPECT_TRUE(json["life"].toString().contains("zmarł w okresie od 1 stycznia 1900" + NB + "r. do 5 maja 1901" + NB +
+                                                  "r. w Krakowie,"));
+    QFile file(places);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBFKrak\xC3\xB3w=w Krakowie\r\n"
+                                         "\xC5\x81\xC3\xB3\x64\xC5\xBA=w miejscowo\xC5\x9B\x63i \xC5\x81\xC3\xB3\x64\xC5\xBA\r\n"));
+}
+
+TEST_F(PhrasesProbe, WithoutPlacesFileNothingIsWrittenAndErrorsAreTold) {
+    EXPECT_TRUE(runPhrases({"--person", "I1"})["life"].toString().contains("w miejscowości Kraków"));
+    ProbeRun run;
+    run = RunProbe({"phrases", SourcePath("tests/data/gedcom/rodzina.ged"), "--person", "I77"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("no person I77"));
+    run = RunProbe({"phrases", SourcePath("tests/data/gedcom/rodzina.ged"), "--book", "sideways", "--person", "I1"});
+    EXPECT_EQ(run.status, 2);
+}

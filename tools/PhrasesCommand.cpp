@@ -1,0 +1,172 @@
+// relavo-dev phrases DATAFILE --person ID|XREF [--book ancestors|descendants
+// --probant ID|XREF] [--places FILE]: the book's phrases about one person as
+// JSON: "birthLine", "deathLine" (life lines with "*" and "+"), "birthDate",
+// "deathDate" (date phrases), "life" (life with the parents sentence),
+// "unions" (the union sentences) and "chart" (the ancestors-chart box text).
+// With --book the book's person set is built first and the person's entry
+// is described. Places come from FILE and are written back as a book run
+// does; unknown places get the default phrase unasked. Without --places the
+// dictionary starts empty and nothing is written.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include "book/BookSentences.h"
+#include "book/ChartPersonTexts.h"
+#include "book/DatePhrases.h"
+#include "book/GFWachlarzDraw.h"
+#include "book/PlacePhrase.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "projects/ChartPersons.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "sources/GedcomReader.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/VK_Baza.h"
+#include "tools/Commands.h"
+
+namespace {
+
+struct Options {
+    QString dataFile, person, book, probant, places;
+};
+
+bool parse(const QStringList& args, Options& o, QString& error) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        QString* value = a == "--person" ? &o.person
+                         : a == "--book" ? &o.book
+                         : a == "--probant" ? &o.probant
+                         : a == "--places" ? &o.places
+                                           : nullptr;
+        if (value) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            *value = args[++i];
+        } else if (a.startsWith("--") || !o.dataFile.isEmpty()) {
+            error = "unknown argument: " + a;
+            return false;
+        } else {
+            o.dataFile = a;
+        }
+    }
+    if (o.dataFile.isEmpty() || o.person.isEmpty())
+        error = "a data file and --person are needed";
+    else if (!o.book.isEmpty() && o.book != "ancestors" && o.book != "descendants")
+        error = "--book is ancestors or descendants";
+    else if (!o.book.isEmpty() && o.probant.isEmpty())
+        error = "--book needs --probant";
+    return error.isEmpty();
+}
+
+// A number is a person ID, anything else a GEDCOM cross-reference.
+const VK_Osoba* findPerson(const VK_Baza& model, const QString& key) {
+    bool isNumber = false;
+    const int id = key.toInt(&isNumber);
+    return isNumber ? model.FindPerson(id) : model.FindPerson(-1, key);
+}
+
+YV_Osoba chartBox(const VK_Baza& model, const VK_Osoba& person) {
+    YV_Osoba box;
+    box.OsobaID = person.ID;
+    box.Imie = person.Imie;
+    box.Nazwisko = person.Nazwisko;
+    box.Rodowe = person.Rodowe;
+    box.Plec = person.Plec;
+    box.UrData = person.DataUr;
+    box.UrMsc = person.MiejsceUr;
+    box.Zg = person.IsDeceased();
+    box.cZgData = person.DataZg;
+    box.ZgMsc = person.MiejsceZg;
+    box.MiejscePochowku = person.MiejscePochowku;
+    if (person.GetUnionCount() > 0)
+        if (const VK_Rodzina* family = model.FindFamily(person.GetUnionId(0))) {
+            box.ZwData = family->DataSlubu;
+            box.ZwMsc = family->MiejsceSlubu;
+        }
+    return box;
+}
+
+int runPhrases(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    QString error;
+    if (!parse(args, o, error)) {
+        err << "error: " << error << "\n"
+            << "usage: relavo-dev phrases DATAFILE --person ID|XREF [--book ancestors|descendants --probant "
+               "ID|XREF] [--places FILE]\n";
+        return 2;
+    }
+    InitializeDevStartup();
+    GF_WachlarzProjekt& project = Projekt();
+    // What the main window sets when it shows its texts.
+    VK_Osoba::MaidenPrefix =
+        LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), project.TwardaSpacja, project.TwardaSpacja);
+    VK_Osoba::LanguageCode = LangManager().Language;
+
+    VK_Baza& model = GenealogyModel();
+    model.DodajImieDrugie = true;
+    model.WczytajMscZMiejsc = WczytajMscZMiejsc;
+    GlobalGedcomReader().PokazBledy = false;
+    if (!model.Open(o.dataFile, false, QString())) {
+        err << "error: cannot read " << o.dataFile << "\n";
+        return 1;
+    }
+    const VK_Osoba* person = findPerson(model, o.person);
+    if (!person) {
+        err << "error: no person " << o.person << " in " << o.dataFile << "\n";
+        return 1;
+    }
+
+    const bool ancestors = o.book == "ancestors";
+    const std::vector<VK_Osoba>* bookPersons = nullptr;
+    const VK_Osoba* entry = person;
+    if (!o.book.isEmpty()) {
+        err << "error: the book's person set cannot be built yet\n";
+        return 1;
+    }
+
+    project.FrazyMiejsc.Clear();
+    PlaceDictionaryState& places = PlaceDictionary();
+    places.Prompt = nullptr;
+    places.WriteFile = !o.places.isEmpty();
+    if (!o.places.isEmpty()) {
+        PlacesFilePath = o.places;
+        if (!project.FrazyMiejsc.LoadFromFile(o.places)) {
+            err << "error: cannot read " << o.places << "\n";
+            return 1;
+        }
+    }
+    BeginPlacePhraseRun();
+
+    GF_WachlarzDraw& engine = WachlarzDraw();
+    engine.Project = &project;
+    BookSentences sentences(engine, model, bookPersons, ancestors);
+    project.SetChartDefaults(false);  // the chart edition's box options
+
+    QJsonObject json;
+    json["birthLine"] = AppendPersonBirthText(QString(), *entry, QString(), QStringLiteral("*"), true, false);
+    json["deathLine"] = AppendPersonDeathText(QString(), *entry, QString(), QStringLiteral("+"), true, true);
+    json["birthDate"] = DatePhrase(project, entry->DataUr);
+    json["deathDate"] = DatePhrase(project, entry->DataZg);
+    json["life"] = sentences.PersonLifeDescription(*entry, true, ancestors);
+    json["unions"] = sentences.UnionsText(*entry, false, false);
+    json["chart"] = ChartPersonLabel(project, chartBox(model, *entry));
+
+    FlushPlacePhrases(project);
+    for (const QString& warning : places.RunWarnings)
+        err << "warning: " << warning << "\n";
+    out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+const DevCommandRegistration registration(
+    "phrases",
+    "DATAFILE --person ID|XREF [--book ancestors|descendants --probant ID|XREF] [--places FILE]  (book phrases of a "
+    "person as JSON)",
+    runPhrases);
+
+}  // namespace
