@@ -3,6 +3,7 @@
 
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "book/FormMiejscaSlownik.h"
+#include "book/GFWachlarzDraw.h"
 #include "book/FormMiejscowosciSlownik.h"
 #include "core/Globals.h"
 #include "database/TFormDostep.h"
@@ -16,6 +17,7 @@
 #include "projects/FormPoleTekstowe.h"
 #include "projects/FormSelectFont.h"
 #include "projects/FormUstawienia.h"
+#include "projects/GFWachlarzProjekt.h"
 #include "relatives_tree/FormAskForDownloadGraphiviz.h"
 #include "relatives_tree/FormGenerowaniePDF.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     TFormManager::GraphvizDownloadDialog = &TFormAskForDownloadGraphiviz::ShowForMissingDot;
     TFormManager::RelativesTreeWindow = &TFormUtawieniaAffinor::ShowForProject;
     TFormManager::BookWizardWindow = &TFormSzablonWybor::ShowForProject;
+    // The publication engine draws for the one project.
+    WachlarzDraw().Project = &Projekt();
     try {
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
