@@ -1,6 +1,7 @@
 // Reading Graphviz's plain layout back into the tree: the drawing size, the
 // boxes (centres turned into top-left corners) and the edges; a tree with
-// generation limits is moved to the origin.
+// generation limits, or with a size its boxes contradict, is moved to the
+// origin and sized by its boxes.
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -13,6 +14,11 @@
 #include "platform/TextCodec.h"
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
+
+namespace {
+// dot writes its coordinates rounded to a few decimals.
+constexpr double kSlack = 0.01;
+}  // namespace
 
 
 QStringList SplitPlainLine(const QString& line) {
@@ -53,6 +59,7 @@ bool VKDrzewo::ReadPlainLayout(const QString& path) {
         return false;
     }
     const QStringList lines = text.split(QLatin1Char('\n'));
+    bool sizeRead = false;
     for (QString line : lines) {
         if (IsAborted())
             return false;
@@ -66,6 +73,7 @@ bool VKDrzewo::ReadPlainLayout(const QString& path) {
             if (f.size() < 4)
                 continue;
             Szerokosc = TextToFloat(f.at(2), 0);
+            sizeRead = true;
             Wysokosc = TextToFloat(f.at(3), 0);
         } else if (kind == QLatin1String("node")) {
             if (f.size() < 6)
@@ -100,12 +108,37 @@ bool VKDrzewo::ReadPlainLayout(const QString& path) {
         }
     }
 
-    // The walk left out every generation beyond the limits; what dot laid
-    // out is kept whatever row it gave a box, moved to the origin and sized
-    // by the boxes.
+    // The walk left out every generation beyond the limits: what dot laid
+    // out is kept whatever row it gave a box. Such a tree, and one whose
+    // graph size the boxes contradict (a wild edge curve of broken data can
+    // make it absurd), is moved to the origin and sized by its boxes.
     const VKDrzewoSettings& s = Ustawienia;
-    if (s.OgraniczPokoleniaPrzodkow < 0 && s.OgraniczPokoleniaPotomkow < 0)
+    if (s.OgraniczPokoleniaPrzodkow >= 0 || s.OgraniczPokoleniaPotomkow >= 0 || (sizeRead && !sizeHoldsTheBoxes()))
+        fitToBoxes();
+    return true;
+}
+
+bool VKDrzewo::sizeHoldsTheBoxes() const {
+    if (osoby_.empty() && rodziny_.empty())
         return true;
+    double right = 0;
+    double bottom = 0;
+    for (const std::vector<VKDrzewoItem>* boxes : {&osoby_, &rodziny_})
+        for (const VKDrzewoItem& box : *boxes) {
+            if (box.X < -kSlack || box.Y < -kSlack)
+                return false;
+            right = std::max(right, box.X + box.Szerokosc);
+            bottom = std::max(bottom, box.Y + box.Wysokosc);
+        }
+    // Graphviz adds a margin and room for the edge curves; a size far
+    // beyond the boxes comes from a runaway curve.
+    const auto sound = [](double size, double extent) {
+        return std::isfinite(size) && size >= extent - kSlack && size <= 10 * extent + 10;
+    };
+    return sound(Szerokosc, right) && sound(Wysokosc, bottom);
+}
+
+void VKDrzewo::fitToBoxes() {
     std::optional<double> minX;
     std::optional<double> minY;
     for (const std::vector<VKDrzewoItem>* boxes : {&osoby_, &rodziny_})
@@ -127,5 +160,4 @@ bool VKDrzewo::ReadPlainLayout(const QString& path) {
         }
     Wysokosc = bottom;
     Szerokosc = right;
-    return true;
 }

@@ -61,6 +61,7 @@ bool VKDrzewo::CollectPersons() {
         return false;
     }
     prepareWalk();
+    pokolenieOsoby_.emplace(probant->ID, 0);
     const TRodzina* parents = parentFamily(probant->ID);
     const bool ownFamilies = !probant->Rodziny.empty();
     if (!ownFamilies && !parents) {
@@ -164,8 +165,12 @@ bool VKDrzewo::AddFamily(int familyId, TRodzina* family) {
             IsWithinGenerationLimits(spouseGeneration + 1)) {
             const TRodzina* grandparents = parentFamily(spouse->ID);
             // A family written already gets its edge to the spouse now; a
-            // queued one writes it when it is added.
-            if (grandparents && !QueueFamily(grandparents->ID, kReachedUpwards, kAnyOrigin, spouseGeneration + 1))
+            // queued one writes it when it is added. A person listed as his
+            // own child gets no line (the family's children count it).
+            const bool ownChild =
+                grandparents && (grandparents->IdMaz == spouse->ID || grandparents->IdZona == spouse->ID);
+            if (grandparents && !ownChild &&
+                !QueueFamily(grandparents->ID, kReachedUpwards, kAnyOrigin, spouseGeneration + 1))
                 AddEdge(false, grandparents->ID, spouse->ID);
         }
     }
@@ -195,15 +200,24 @@ bool VKDrzewo::AddFamily(int familyId, TRodzina* family) {
         default:
             break;
         }
-        const int childGeneration = generationOf(child->ID, generation - 1);
-        if (!included || !IsWithinGenerationLimits(childGeneration))
+        if (!included)
             continue;
-        AddEdge(false, F->ID, child->ID);
-        AddPersonNode(*child);
-        pokolenieOsoby_.try_emplace(child->ID, childGeneration);
+        if (child->ID == F->IdMaz || child->ID == F->IdZona) {
+            // Listed as his own child: a line from the family up to its own
+            // husband or wife would make a loop. The summary counts it with
+            // the lines running upwards; his other families are walked.
+            ++s.LiczbaRelacjiWGore;
+        } else {
+            const int childGeneration = generationOf(child->ID, generation - 1);
+            if (!IsWithinGenerationLimits(childGeneration))
+                continue;
+            AddEdge(false, F->ID, child->ID);
+            AddPersonNode(*child);
+            pokolenieOsoby_.try_emplace(child->ID, childGeneration);
+        }
         if (walkOwn)
             for (const int ownFamily : child->Rodziny)
-                QueueFamily(ownFamily, kind, child->ID, childGeneration);
+                QueueFamily(ownFamily, kind, child->ID, generationOf(child->ID, generation - 1));
     }
     return true;
 }

@@ -183,4 +183,9 @@ private:
     TRodzina* parentFamily(int personId) const;
     void readNodeSettings();
     void rebuildIndex() const;
+    // Whether the size read from the layout holds the boxes and is no
+    // larger than a drawing of them can be.
+    bool sizeHoldsTheBoxes() const;
+    // Moves the boxes to the origin; the size becomes their extent.
+    void fitToBoxes();
 };

@@ -173,6 +173,46 @@ TEST(PlainLayout, LimitsKeepEveryBoxAndMoveTheTreeToTheOrigin) {
     }
 }
 
+TEST(PlainLayout, AGraphSizeTheBoxesContradictBecomesTheirExtent) {
+    TreeDatabase d;
+    d.Person(1);
+    d.Person(2, 0);
+    d.Family(10, 1, 2, {});
+    const char* boxes =
+        "node f_10 1.0897 1.6458 0.97222 0.31944 F_10 solid box black lightgrey\n"
+        "node 1 1.0897 2.7431 0.75 1.0972 1 solid box black lightgrey\n"
+        "node 2 1.0897 0.54861 0.79167 1.0972 2 solid box black lightgrey\n"
+        "edge 2 f_10 4 1.0897 1.103 1.0895 4636.8 0.034134 2.9826e+07 0.034134 2.9826e+07 solid black\n"
+        "stop\n";
+    const struct {
+        const char* graph;
+        double width;
+        double height;
+    } cases[] = {
+        // A wild edge curve: the height is absurd.
+        {"graph 1 1.5758 2.9826e+07\n", 0.97222, 3.2917 - 0.00001},
+        // Boxes outside the graph; a size that is no number.
+        {"graph 1 0.2 0.3\n", 0.97222, 3.2917 - 0.00001},
+        {"graph 1 nan inf\n", 0.97222, 3.2917 - 0.00001},
+        // A sound size stays, margin included.
+        {"graph 1 1.6 3.4\n", 1.6, 3.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.graph);
+        QTemporaryDir dir;
+        VKDrzewo tree;
+        ASSERT_TRUE(tree.ReadPlainLayout(writePlain(dir, QString(c.graph) + boxes)));
+        EXPECT_NEAR(tree.Szerokosc, c.width, 1e-4);
+        EXPECT_NEAR(tree.Wysokosc, c.height, 1e-4);
+        for (int i = 0; i < tree.GetPersonCount(); ++i) {
+            const VKDrzewoItem& b = tree.GetPerson(i);
+            EXPECT_GE(b.X, -1e-9);
+            EXPECT_LE(b.X + b.Szerokosc, tree.Szerokosc + 1e-9);
+            EXPECT_LE(b.Y + b.Wysokosc, tree.Wysokosc + 1e-9);
+        }
+    }
+}
+
 TEST(PlainLayout, ProbantWithoutABoxKeepsEverything) {
     TreeDatabase d;
     buildGenerations(d);

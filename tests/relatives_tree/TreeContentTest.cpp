@@ -279,3 +279,25 @@ TEST(TreeContent, LongChainBeyondTheLimitIsNotWalked) {
     EXPECT_EQ(DotPersons(t.Graph()), persons);
     EXPECT_EQ(t.tree.Ustawienia.ZapisaneRodziny.Count(), 10);
 }
+
+TEST(TreeContent, APersonListedAsHisOwnChildIsNoLoop) {
+    // 1 is husband and child of family 10, and married again (family 11).
+    TreeDatabase d;
+    d.Person(1);
+    d.Person(2, 0);
+    d.Person(3, 0);
+    d.Person(4);
+    d.Family(10, 1, 2, {1});
+    d.Family(11, 1, 3, {4});
+    d.Prepare();
+    for (const int type : {0, 1, 3, 4}) {
+        SCOPED_TRACE(type);
+        TreeUnderTest t(1, type);
+        ASSERT_TRUE(t.WriteGraph());
+        const QString dot = t.Graph();
+        EXPECT_TRUE(dot.contains("1 -> f_10\r\n"));
+        EXPECT_FALSE(dot.contains("f_10 -> 1\r\n"));
+        EXPECT_EQ(t.tree.Ustawienia.LiczbaRelacjiWGore, 1);
+        EXPECT_EQ(DotPersons(dot), type == 0 ? ids({1, 2}) : ids({1, 2, 3, 4}));
+    }
+}
