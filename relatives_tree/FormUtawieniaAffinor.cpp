@@ -240,6 +240,7 @@ void TFormUtawieniaAffinor::FormActivate() {
     SettingsToForm(true);
     NazwaZmieniona = false;
     ZapamietanaNazwa = AdvEditNazwaProjektu->text();
+    NazwaZaproponowana.clear();
     GF_WachlarzProjekt& project = Projekt();
     if (project.ZLiniiPolecen) {
         ChooseProbant(true);

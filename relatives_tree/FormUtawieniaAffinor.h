@@ -86,6 +86,7 @@ public:
     bool NazwaZmieniona = false;
     bool ProbantZmieniony = false;
     QString ZapamietanaNazwa;
+    QString NazwaZaproponowana;  // the name this window proposed for the probant chosen
     int ZakladkaMenu = 0;  // the field the placeholder menu was opened for
 
     // --- Controls

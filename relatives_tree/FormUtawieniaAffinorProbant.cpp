@@ -18,6 +18,14 @@ void TFormUtawieniaAffinor::resetProbant() {
     AdvEditProbant->clear();
     ProbantId = -1;
     ProbantXref.clear();
+    // The name proposed for the probant goes with him; a name the user
+    // typed, or the name of a loaded project, stays.
+    if (!NazwaZaproponowana.isEmpty() && AdvEditNazwaProjektu->text() == NazwaZaproponowana) {
+        AdvEditNazwaProjektu->clear();
+        Projekt().KsiegaFileName.clear();
+        NazwaZmieniona = false;
+    }
+    NazwaZaproponowana.clear();
 }
 
 void TFormUtawieniaAffinor::AdvGlowButtonPobierzZVKClick() {
@@ -121,4 +129,5 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
     AdvEditNazwaProjektu->setCursorPosition(0);
     NazwaZmieniona = false;
     ZapamietanaNazwa = name;
+    NazwaZaproponowana = name;
 }

@@ -271,6 +271,13 @@ bool TFormListaOsobGQ::openModel(const QString& fileName) {
     return GenealogyModel().Open(fileName, true, FolderZdjec);
 }
 
+void TFormListaOsobGQ::tellIfNoPersons(const QString& fileName) {
+    // A file read without fault may still hold nobody to choose (a GEDCOM
+    // file of a header and a submitter only): an empty list says nothing.
+    if (GenealogyModel().PersonCount() == 0)
+        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_PLIK_BEZ_OSOB"), fileName));
+}
+
 void TFormListaOsobGQ::FormActivate(QObject* sender) {
     if (!AktywacjaOczekuje)
         return;
@@ -280,6 +287,10 @@ void TFormListaOsobGQ::FormActivate(QObject* sender) {
         if (openModel(PlikZadany)) {
             AdvEditPlikDane->setText(PlikZadany);
             PlikWczytany = PlikZadany;
+            // Loading without showing leaves the word to the window that
+            // looks the person up.
+            if (sender)
+                tellIfNoPersons(PlikZadany);
         } else {
             // The model is empty now: the next activation reads again.
             PlikWczytany.clear();
@@ -412,6 +423,8 @@ void TFormListaOsobGQ::AdvGlowButton6Click() {
     FillList();
     SortRosnaco = false;
     ListViewOsobyColumnClick(kNameColumn);
+    if (ok)
+        tellIfNoPersons(file);
     // The window that prepared the picker takes the file read here as its
     // data file (PlikWczytany); after a failure the model is empty.
     PlikWczytany = ok ? file : QString();

@@ -100,6 +100,7 @@ private:
     void buildWindow();
     void buildColumns();
     bool openModel(const QString& fileName);
+    void tellIfNoPersons(const QString& fileName);
     void setColumnImage(int column, int image);
     PersonPickerCriteria criteria() const;
     bool shortcutKey(int key);

@@ -221,6 +221,44 @@ TEST_F(SettingsWindow, PickerChoiceNamesTheProjectAndClosingItChangesNothing) {
     EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), name);
 }
 
+// A data file that holds no persons is told at once, and the name proposed
+// for the probant of the previous file goes with that probant.
+TEST_F(SettingsWindow, DataFileWithoutPersonsIsToldAndDropsTheProposedName) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "no shared data";
+    Projekt().SetDefaults(true);
+    open();
+    UiScript script;
+    script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                [&] { PickPerson(10); });
+    script.Start();
+    answers.Push(Msg::Ok, Sample("vk8"));
+    settings->AdvGlowButton8->click();
+    ASSERT_TRUE(settings->AdvEditNazwaProjektu->text().endsWith(" ID 10"));
+
+    const QString empty = SharedDataPath("gedcom/gedcom7-v5/char_utf16le-2.ged");
+    int rows = -1;
+    UiScript second;
+    second.Then([&] { return picker->isVisible(); },
+                [&] {
+                    rows = picker->ListViewOsoby->topLevelItemCount();
+                    picker->reject();
+                });
+    second.Start();
+    const qsizetype before = answers.Texts().size();
+    answers.Push(Msg::Ok, empty);
+    settings->AdvGlowButton8->click();
+    EXPECT_FALSE(second.TimedOut());
+    EXPECT_EQ(rows, 0);
+    const QStringList told = answers.Texts().mid(before + 1);  // after the open dialog
+    ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+    EXPECT_EQ(told[0], QStringLiteral("Plik z danymi nie zawiera żadnej osoby:\r\n") + empty);
+    EXPECT_EQ(settings->AdvEditPlikVK->text(), empty);
+    EXPECT_EQ(settings->AdvEditProbant->text(), "");
+    EXPECT_EQ(settings->ProbantId, -1);
+    EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), "");
+}
+
 TEST_F(SettingsWindow, HiddenDataDisablesTheOtherBoxesAndThePreviewFollows) {
     Projekt().SetDefaults(true);
     open();
