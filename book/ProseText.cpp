@@ -23,6 +23,13 @@ QString StripProseMarks(const QString& text) {
 }
 
 QString TidyBlanksBeforeStops(const QString& text) {
+    // Most texts are clean already: hand them back without a copy.
+    bool clean = true;
+    for (qsizetype i = 1; i < text.size() && clean; ++i)
+        clean = text.at(i - 1) != QLatin1Char(' ') ||
+                (text.at(i) != QLatin1Char(',') && text.at(i) != QLatin1Char('.'));
+    if (clean)
+        return text;
     QString out;
     out.reserve(text.size());
     const qsizetype n = text.size();
