@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "ancestors_chart/FormDaneOsobyBasic.h"
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "book/FormMiejscaSlownik.h"
 #include "book/GFWachlarzDraw.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         new TFormSelectFont(&manager);
         new TFormIMG(&manager);
         new TFormMiejscaSlownik(&manager);
+        new TFormDaneOsobyBasic(&manager);
         new TFormUtawieniaAffinor(&manager);
         new TFormPoleTekstowe(&manager);
         new TFormGenerowaniePDF(&manager);

@@ -1,5 +1,7 @@
 #include "projects/ChartPersons.h"
 
+#include <algorithm>
+
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectMedia.h"
 
@@ -40,6 +42,11 @@ void YV_Osoba::AddPhoto(const QString& name) {
         Zdjecie.append(name);
 }
 
+void YV_Osoba::RemovePhoto(int i) {
+    if (i >= 0 && i < Zdjecie.size())
+        Zdjecie.removeAt(i);
+}
+
 QString YV_Osoba::GetDescription() const { return Opis.isEmpty() ? QString() : Opis.first(); }
 
 void YV_Osoba::SetDescription(const QString& text) {
@@ -58,6 +65,14 @@ YV_Osoba* YV_Baza::FindPerson(qint64 number, int kind) {
 
 const YV_Osoba* YV_Baza::FindPerson(qint64 number, int kind) const {
     return const_cast<YV_Baza*>(this)->FindPerson(number, kind);
+}
+
+YV_Osoba* YV_Baza::FindChild(qint64 number) { return FindPerson(number, YV_Osoba::KindChildrenRow); }
+
+const YV_Osoba* YV_Baza::FindChild(qint64 number) const { return FindPerson(number, YV_Osoba::KindChildrenRow); }
+
+int YV_Baza::CountOfKind(int kind) const {
+    return int(std::count_if(Osoby.begin(), Osoby.end(), [kind](const YV_Osoba& p) { return p.Type == kind; }));
 }
 
 YV_Osoba* YV_Baza::FindChartSpouse(qint64 number, int kind, bool coupleView) {

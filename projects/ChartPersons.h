@@ -51,6 +51,9 @@ public:
     // The same for the program's project.
     QString GetPhotoPath(bool raw) const;
     void AddPhoto(const QString& name);
+    int GetPhotoCount() const { return int(Zdjecie.size()); }
+    // Removes photo name i; nothing for an index outside the list.
+    void RemovePhoto(int i);
     QString GetDescription() const;
     void SetDescription(const QString& text);
 };
@@ -66,6 +69,12 @@ public:
     // The first person with that number and kind; null when none.
     YV_Osoba* FindPerson(qint64 number, int kind);
     const YV_Osoba* FindPerson(qint64 number, int kind) const;
+    // The first person of the children or siblings row with that number;
+    // null when none.
+    YV_Osoba* FindChild(qint64 number);
+    const YV_Osoba* FindChild(qint64 number) const;
+    int CountOfKind(int kind) const;
+    int CountChildren() const { return CountOfKind(YV_Osoba::KindChildrenRow); }
     // The person in the partner box of a box: in the couple view the
     // probants face each other (number 1, kinds 1 and 2); otherwise an even
     // number's partner is the next number and an odd one's the previous.

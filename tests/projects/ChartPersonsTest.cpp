@@ -60,6 +60,30 @@ TEST(ChartPersons, PartnerBoxes) {
     EXPECT_EQ(baza.FindPerson(7, 2), &baza.GetPerson(4));
 }
 
+TEST(ChartPersons, ChildrenAndCountsByKind) {
+    YV_Baza baza;
+    for (auto [number, kind] : {std::pair<qint64, int>{2, 3}, {2, 1}, {1, 3}, {2, 3}, {5, 2}}) {
+        YV_Osoba o;
+        o.Numer = number;
+        o.Type = kind;
+        baza.Add(o);
+    }
+    EXPECT_EQ(baza.FindChild(2), &baza.GetPerson(0));  // the first of two, not the side-1 father
+    EXPECT_EQ(baza.FindChild(1), &baza.GetPerson(2));
+    EXPECT_EQ(baza.FindChild(5), nullptr);
+    EXPECT_EQ(baza.CountChildren(), 3);
+    EXPECT_EQ(baza.CountOfKind(2), 1);
+    EXPECT_EQ(baza.CountOfKind(10), 0);
+
+    YV_Osoba o;
+    o.Zdjecie = {"a.jpg", "b.jpg"};
+    o.RemovePhoto(2);
+    o.RemovePhoto(-1);
+    EXPECT_EQ(o.GetPhotoCount(), 2);
+    o.RemovePhoto(0);
+    EXPECT_EQ(o.Zdjecie, QStringList({"b.jpg"}));
+}
+
 TEST(ChartPersons, BoxesFromTheGenealogyModel) {
     EditionScope edition("YV");
     const QString photo = edition.Path("Zdjęcia/Jan.JPG");
