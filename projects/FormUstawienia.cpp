@@ -125,8 +125,8 @@ void TFormUstawienia::buildWindow() {
     GroupDaty->setObjectName(QStringLiteral("GroupDaty"));
     auto* dates = new QFormLayout(GroupDaty);
     AdvComboBoxFormatDat = makeList("AdvComboBoxFormatDat",
-                                    {"dd-MM-yyyy", "d-MM-yyyy", "d MMM yyyy", "d-MMM-yyyy", "MM-dd-yyyy",
-                                     "MM/dd/yyyy", "MMM d, yyyy", "yyyy"},
+                                    {"dd-MMM-yyyy", "dd-MM-yyyy", "d-MM-yyyy", "d MMM yyyy", "d-MMM-yyyy",
+                                     "MM-dd-yyyy", "MM/dd/yyyy", "MMM d, yyyy", "yyyy"},
                                     GroupDaty);
     dates->addRow(QStringLiteral("Format daty"), AdvComboBoxFormatDat);
     AdvOfficeCheckBoxRokDodajR =
@@ -137,7 +137,7 @@ void TFormUstawienia::buildWindow() {
     AdvComboBoxPrefiksDataZg = makeList("AdvComboBoxPrefiksDataZg", {"", "+", "zm. "}, GroupDaty);
     dates->addRow(QStringLiteral("daty zgonu"), AdvComboBoxPrefiksDataZg);
     AdvComboBoxPrefiksDataZw = makeList("AdvComboBoxPrefiksDataZw", {"oo ", "zw. "}, GroupDaty);
-    dates->addRow(QStringLiteral("daty związku."), AdvComboBoxPrefiksDataZw);
+    dates->addRow(QStringLiteral("daty związku"), AdvComboBoxPrefiksDataZw);
     AdvEditPrefixMiejscePochowku = makeEdit("AdvEditPrefixMiejscePochowku", GroupDaty);
     dates->addRow(QStringLiteral("Prefiks dla miejsca pochówku"), AdvEditPrefixMiejscePochowku);
     pageLayout->addWidget(GroupDaty);

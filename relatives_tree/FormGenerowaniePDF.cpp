@@ -163,7 +163,7 @@ void TFormGenerowaniePDF::buildWindow() {
         QStringLiteral("Aby, skorzystać z tej funkcji wydruk nie może być większy niż 18 metrów."), PanelPrzyciski);
     LabelwydrukMusibycMniejszyNiz18m->setObjectName(QStringLiteral("LabelwydrukMusibycMniejszyNiz18m"));
     LabelBladZapisuPliku =
-        new QLabel(QStringLiteral("Wytąpił błąd podczas zapisu drzewa do pliku: "), PanelPrzyciski);
+        new QLabel(QStringLiteral("Wystąpił błąd podczas zapisu drzewa do pliku: "), PanelPrzyciski);
     LabelBladZapisuPliku->setObjectName(QStringLiteral("LabelBladZapisuPliku"));
     for (QLabel* hidden : {LabelZmienUstawienieWysokosciWydruku, LabelwydrukMusibycMniejszyNiz18m, LabelBladZapisuPliku})
         hidden->hide();

@@ -224,7 +224,7 @@ QWidget* TFormUtawieniaAffinor::buildHeightTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetWysokosc"));
     auto* layout = new QVBoxLayout(page);
-    auto* margins = groupBox(QStringLiteral("Marginesy strony [mm]"), "GroupBoxMarginesy", page);
+    auto* margins = groupBox(QStringLiteral("Marginesy strony [cm]"), "GroupBoxMarginesy", page);
     auto* grid = new QGridLayout(margins);
     numberEdit(grid, 0, QStringLiteral("Lewy"), "PageMarginLeft", false);
     numberEdit(grid, 1, QStringLiteral("Prawy"), "PageMarginRight", false);
@@ -279,7 +279,7 @@ QWidget* TFormUtawieniaAffinor::buildDataTab() {
     unions->setObjectName(QStringLiteral("GroupBoxDaneZwiazku"));
     auto* unionGrid = new QVBoxLayout(unions);
     unionGrid->addWidget(keyCheckBox(QStringLiteral("Pokaż miejsce zawarcia i zakończenia"), "PokazZwMiejsce"));
-    unionGrid->addWidget(keyCheckBox(QStringLiteral("Pokaż tylko rok zwarcia i zakończenia"), "PokazZwTylkoRok"));
+    unionGrid->addWidget(keyCheckBox(QStringLiteral("Pokaż tylko rok zawarcia i zakończenia"), "PokazZwTylkoRok"));
     unionGrid->addWidget(keyCheckBox(QStringLiteral("Pokaż dane zakończenia związku"), "PokazZwZakonczenie"));
     auto* highlight = new QHBoxLayout;
     QComboBox* highlighted = keyCombo(
@@ -317,7 +317,7 @@ QWidget* TFormUtawieniaAffinor::buildFramesTab() {
             &TFormUtawieniaAffinor::PokazDaneOsobyImieNazwwiskoLiniaClick);
 
     const std::pair<const char*, const char*> groups[] = {
-        {"M", "Ramka dla meżczyzn"}, {"K", "Ramka dla kobiet"}, {"Z", "Ramka dla opisu związku"}};
+        {"M", "Ramka dla mężczyzn"}, {"K", "Ramka dla kobiet"}, {"Z", "Ramka dla opisu związku"}};
     int row = 2;
     for (const auto& [letter, title] : groups) {
         const QString prefix = QStringLiteral("Ramka") + QLatin1String(letter);
@@ -410,7 +410,7 @@ QWidget* TFormUtawieniaAffinor::buildPhotosTab() {
     numberEdit(spacingGrid, 1, QStringLiteral("pomiędzy osobami"), "OdstepOsoby", false);
     numberEdit(spacingGrid, 2, QStringLiteral("minimalna szerokość"), "FrameWidthMin", false);
     numberEdit(spacingGrid, 3, QStringLiteral("minimalna wysokość"), "FrameHeightMin", false);
-    numberEdit(spacingGrid, 4, QStringLiteral("przesuniecie tekstu"), "FrameMarginY", true);
+    numberEdit(spacingGrid, 4, QStringLiteral("przesunięcie tekstu"), "FrameMarginY", true);
     spacingGrid->addWidget(keyCheckBox(QStringLiteral("Dzieci w tej samej linii"), "ChildSameRank"), 5, 0, 1, 2);
     spacingGrid->addWidget(keyCheckBox(QStringLiteral("Grupuj rodziny"), "GrupujFamily"), 6, 0, 1, 2);
 

@@ -27,7 +27,7 @@ const QString kConsent2 = QStringLiteral(
     "<a href=\"%1\">Regulaminie</a> (sekcja: Zamówienia). ");
 const QString kInfo = QStringLiteral(
     "Po kliknięciu na przycisk: <B>Zamów wydruk</B> plik do wydruku zostanie zaszyfrowany losowym hasłem i "
-    "wysłany serwer. Po wysłaniu pojawi się unikatowy link, który po kliknięciu, przekieruje Cię na na stronę "
+    "wysłany na serwer. Po wysłaniu pojawi się unikatowy link, który po kliknięciu, przekieruje Cię na stronę "
     "sklepu firmowego Quorvane Sp. z o.o. celem dokończenia procesu zamówienia wydruku (w tym wyboru sposobu "
     "dostawy oraz dokonania płatności za wydruk zgodnie z przedstawioną wyceną). ");
 
@@ -301,7 +301,7 @@ void TFormZlecenieWydruku::ButtonZamowWydrukClick() {
     uploading_ = false;
     ButtonZamknij->setEnabled(true);
     if (outcome.Accepted) {
-        HTMLabelLink->setText(QStringLiteral("<p align=\"center\">Plik został zaszyfrowny i wysłany na serwer. "
+        HTMLabelLink->setText(QStringLiteral("<p align=\"center\">Plik został zaszyfrowany i wysłany na serwer. "
                                              "<a href=\"%1\">Kliknij, aby złożyć zamówienie.</a></p>")
                                   .arg(outcome.Link.toHtmlEscaped()));
         HTMLabelLink->show();

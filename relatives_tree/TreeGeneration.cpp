@@ -229,7 +229,7 @@ bool TreeGeneration::Generate() {
     Summary.NazwaPlikuPdf = Platform::ExtractFileName(output);
     PdfPath = output;
     if (!Aborted && !QFileInfo::exists(output)) {
-        Msg::ShowError(QStringLiteral("Wytąpił błąd podczas zapisu drzewa do pliku: ") + output);
+        Msg::ShowError(QStringLiteral("Wystąpił błąd podczas zapisu drzewa do pliku: ") + output);
         return false;
     }
     return !Aborted;
@@ -375,7 +375,7 @@ bool TreeGeneration::draw(TWidok& view, const QString& output) {
     DrawingRunActive = false;
     Summary.Ostrzezenia = DrawingSession().Ostrzezenia;
     if (!saved && !Aborted && !view.Drzewo.IsAborted() && !DrawingCancelRequested) {
-        Msg::ShowError(QStringLiteral("Wytąpił błąd podczas zapisu drzewa do pliku: ") + output +
+        Msg::ShowError(QStringLiteral("Wystąpił błąd podczas zapisu drzewa do pliku: ") + output +
                        (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error));
         return false;
     }

@@ -137,7 +137,7 @@ void TFormListaOsobGQ::buildWindow() {
     filterLayout->addLayout(searchRow);
     auto* checkRow = new QHBoxLayout;
     CheckBoxKobiety = makeCheck(QStringLiteral("Kobiety"), "CheckBoxKobiety", true, AdvGroupBox1);
-    CheckBoxMezczyzni = makeCheck(QStringLiteral("Mężczyżni"), "CheckBoxMezczyzni", true, AdvGroupBox1);
+    CheckBoxMezczyzni = makeCheck(QStringLiteral("Mężczyźni"), "CheckBoxMezczyzni", true, AdvGroupBox1);
     CheckBoxZyjace = makeCheck(QStringLiteral("Osoby żyjące"), "CheckBoxZyjace", true, AdvGroupBox1);
     CheckBoxZmarle = makeCheck(QStringLiteral("Osoby zmarłe"), "CheckBoxZmarle", true, AdvGroupBox1);
     AdvOfficeCheckBoxZdjecieDomyslne =

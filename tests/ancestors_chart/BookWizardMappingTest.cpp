@@ -347,7 +347,7 @@ TEST_F(BookWindows, PlacesMenuEmptiesTheDictionaryAfterAsking) {
     places.Add("Warszawa=w Warszawie");
     answers.Push(Msg::Yes);
     wizard->ActionUsunMiejsca->trigger();
-    EXPECT_EQ(answers.Texts().last(), "Czy chcesz usunąc wszystkie odmiany [2] ze słownika odmian miejsc?");
+    EXPECT_EQ(answers.Texts().last(), "Czy chcesz usunąć wszystkie odmiany [2] ze słownika odmian miejsc?");
     EXPECT_EQ(places.Count(), 0);
     EXPECT_TRUE(Platform::FileExists(PlacesFilePath));
 }

@@ -123,7 +123,7 @@ TEST_F(PlacePhrases, ClearAsksWithTheNumberOfEntriesAndEmptiesOnYesOnly) {
     EXPECT_EQ(project.FrazyMiejsc.Count(), 0);
     ASSERT_EQ(answers.Requests().size(), 2u);
     EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::YesNoCancel);
-    EXPECT_EQ(answers.Requests()[0].text, "Czy chcesz usunąc wszystkie odmiany [2] ze słownika odmian miejsc?");
+    EXPECT_EQ(answers.Requests()[0].text, "Czy chcesz usunąć wszystkie odmiany [2] ze słownika odmian miejsc?");
     EXPECT_EQ(fileBytes(PlacesFilePath), QByteArray("\xEF\xBB\xBF"));
 }
 

@@ -59,7 +59,8 @@ protected:
 TEST_F(ProgramSettings, ApplyKeepsWhatWasSavedAndCloseDropsTheRest) {
     form.show();
     EXPECT_EQ(form.AdvEditAutor->text(), "Jan Kowalski");
-    EXPECT_EQ(form.AdvComboBoxFormatDat->currentText(), "dd-MMM-yyyy");  // not in the list, shown as typed
+    EXPECT_EQ(form.AdvComboBoxFormatDat->currentText(), "dd-MMM-yyyy");
+    EXPECT_GE(form.AdvComboBoxFormatDat->findText("dd-MMM-yyyy"), 0);  // the default is offered
     EXPECT_EQ(form.AdvTextSzerokoscZdjeciOsob->text(), QLocale().toString(3.0, 'f', 2));
 
     form.AdvEditAutor->setText("Anna Nowak");

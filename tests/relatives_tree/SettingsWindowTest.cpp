@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -257,6 +258,24 @@ TEST_F(SettingsWindow, DataFileWithoutPersonsIsToldAndDropsTheProposedName) {
     EXPECT_EQ(settings->AdvEditProbant->text(), "");
     EXPECT_EQ(settings->ProbantId, -1);
     EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), "");
+}
+
+// A group whose title names a unit holds only fields in that unit.
+TEST_F(SettingsWindow, GroupTitlesNameTheUnitOfTheirFields) {
+    int checked = 0;
+    for (const QGroupBox* group : settings->findChildren<QGroupBox*>()) {
+        const QString title = group->title();
+        for (const char* unit : {"cm", "mm"}) {
+            if (!title.contains(QStringLiteral("[%1]").arg(unit)))
+                continue;
+            for (const QLabel* label : group->findChildren<QLabel*>())
+                if (label->text() == "cm" || label->text() == "mm") {
+                    EXPECT_EQ(label->text(), unit) << title.toStdString();
+                    ++checked;
+                }
+        }
+    }
+    EXPECT_GE(checked, 4);  // the four page margins
 }
 
 TEST_F(SettingsWindow, HiddenDataDisablesTheOtherBoxesAndThePreviewFollows) {

@@ -274,7 +274,7 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
              PublicationsFolder = empty.filePath("plik/PDF");
          },
          [&] { PublicationsFolder = publications; },
-         "Wytąpił błąd podczas zapisu drzewa do pliku: "},
+         "Wystąpił błąd podczas zapisu drzewa do pliku: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
