@@ -62,7 +62,9 @@ QString FormatDatePattern(const QString& pattern, int year, int month, int day) 
             else
                 out += run == 2 ? QString::asprintf("%02d", month) : QString::number(month);
         } else {
-            out += run <= 2 ? QString::asprintf("%02d", year % 100) : QString::asprintf("%04d", year);
+            // A year of the first millennium shows as written ("794"), not
+            // with the zeros that pad it to four digits in stored dates.
+            out += run <= 2 ? QString::asprintf("%02d", year % 100) : QString::number(year);
         }
         i += run;
     }

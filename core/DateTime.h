@@ -11,7 +11,7 @@ double DateToDateTime(const QDate& date);
 
 // Formats a day with the date-format letters (case-insensitive as the
 // settings store them): d, dd, m/M, mm/MM, mmm/MMM (abbreviated month name of
-// the interface language, core/DateLocale.h), mmmm/MMMM (full name), yy, yyyy; "/" writes
+// the interface language, core/DateLocale.h), mmmm/MMMM (full name), yy, yyyy (the year without leading zeros); "/" writes
 // DateSeparator; text in quotes and every other character is copied.
 QString FormatDatePattern(const QString& pattern, const QDate& date);
 // The same for a day of which only some parts are known (0 = unknown).

@@ -123,6 +123,9 @@ QString __VKData::QualifierClassText() const {
 QString __VKData::ToDisplayText(bool yearOnly, bool withSuffix) const {
     if (NNMark)
         return NNDisplayText;
+    // A qualifier alone ("około" of a date whose year was lost) says nothing.
+    if (First.IsEmpty() && Second.IsEmpty())
+        return QString();
     const QString suffix = suffixText(withSuffix);
     QString out = IsQualified() ? QualifierText() : QString();
     if (yearOnly) {
@@ -147,5 +150,7 @@ QString __VKData::ToDisplayText(bool yearOnly, bool withSuffix) const {
 }
 
 QString __VKData::FirstPartDisplayText(bool withSuffix) const {
+    if (First.IsEmpty())
+        return QString();
     return (QStringLiteral("~ ") + partText(First, suffixText(withSuffix), false)).trimmed();
 }

@@ -65,6 +65,12 @@ int monthNumber(QStringView text) {
     return 0;
 }
 
+void appendYear(QString& out, QStringView year) {
+    for (qsizetype i = year.size(); i < 4; ++i)
+        out.append(QLatin1Char('0'));
+    out.append(year);
+}
+
 void appendMonth(QString& out, int month) {
     out.append(QLatin1Char(char('0' + month / 10)));
     out.append(QLatin1Char(char('0' + month % 10)));
@@ -90,20 +96,20 @@ bool simpleDate(QStringView s, QString& out) {
         // "DEC 1850"
         const int month = monthNumber(s.left(first));
         const QStringView year = s.mid(first + 1);
-        if (!month || !digits(year, 4, 4))
+        if (!month || !digits(year, 1, 4))
             return false;
         out.clear();
         out.reserve(7);
         appendMonth(out, month);
         out.append(QLatin1Char('-'));
-        out.append(year);
+        appendYear(out, year);
         return true;
     }
     // "12 DEC 1850"
     const QStringView day = s.left(first);
     const int month = monthNumber(s.mid(first + 1, second - first - 1));
     const QStringView year = s.mid(second + 1);
-    if (!month || !digits(day, 1, 2) || !digits(year, 4, 4))
+    if (!month || !digits(day, 1, 2) || !digits(year, 1, 4))
         return false;
     out.clear();
     out.reserve(10);
@@ -113,8 +119,20 @@ bool simpleDate(QStringView s, QString& out) {
     out.append(QLatin1Char('-'));
     appendMonth(out, month);
     out.append(QLatin1Char('-'));
-    out.append(year);
+    appendYear(out, year);
     return true;
+}
+
+// A year of one to three digits ("794", the end of "12-05-999") gets the
+// leading zeros of the four-digit year the date texts hold.
+void padYear(QString& text) {
+    qsizetype start = text.size();
+    while (start > 0 && text[start - 1] >= QLatin1Char('0') && text[start - 1] <= QLatin1Char('9'))
+        --start;
+    const qsizetype length = text.size() - start;
+    if (length == 0 || length >= 4 || (start > 0 && text[start - 1] != QLatin1Char('-')))
+        return;
+    text.insert(start, QString(4 - length, QLatin1Char('0')));
 }
 
 // A one-digit day ("1-01-1900") gets its leading zero.
@@ -129,6 +147,11 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     const QString s = phrase.toUpper();
     if (s.isEmpty())
         return QString();
+    if (s.size() <= 4 && digits(s, 1, 4)) {
+        QString year;
+        appendYear(year, s);
+        return year;
+    }
     if (s.size() == 4) {
         int year = 0;
         return TryStrToInt(s, year) ? s : QString();
@@ -175,6 +198,8 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     prefix.replace(QLatin1String("BEF"), QLatin1String("przed"));
     prefix.replace(QLatin1String("AFT"), QLatin1String("po"));
 
+    padYear(first);
+    padYear(second);
     padDay(first);
     padDay(second);
     const QString result = second.isEmpty() ? prefix + first : first + QStringLiteral(" - ") + second;

@@ -1,6 +1,7 @@
 // GEDCOM date phrases into the program's date text and on into dates.
 #include <gtest/gtest.h>
 
+#include "core/DateSettings.h"
 #include "core/VKData.h"
 #include "sources/GedcomReader.h"
 
@@ -32,6 +33,15 @@ TEST(GedcomDates, PhrasesBecomeDates) {
         {"18?0", "", ""},
         {"", "", ""},
         {"INT 1850 (około)", "INT 1850 (OKOŁO)", ""},
+        // Years of fewer than four digits keep their year.
+        {"ABT 794", "około 0794", "#700000794"},
+        {"850", "0850", "#100000850"},
+        {"12 MAY 999", "12-05-0999", "#112050999"},
+        {"1 MAY 999", "01-05-0999", "#101050999"},
+        {"MAY 45", "05-0045", "#100050045"},
+        {"BEF 5", "przed 0005", "#200000005"},
+        {"BET 850 AND 1066", "0850 - 1066", "#400000850#00001066"},
+        {"12 FEB 1750/51", "12-02-1750/51", ""},
     };
     for (const DateCase& c : cases) {
         const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
@@ -39,5 +49,33 @@ TEST(GedcomDates, PhrasesBecomeDates) {
         __VKData date;
         date.ParseLegacyText(text);
         EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
+    }
+}
+
+TEST(GedcomDates, ShortYearsShowWithoutZerosAndSortByValue) {
+    const QString savedFormat = DateFormat;
+    const bool savedSuffix = DateSuffixR;
+    SetDateFormat(QStringLiteral("dd-MMM-yyyy"), true);
+    const auto read = [](const char* phrase) {
+        __VKData date;
+        date.ParseLegacyText(GedcomReader::ConvertDate(QString::fromUtf8(phrase)));
+        return date;
+    };
+    EXPECT_EQ(read("ABT 794").ToDisplayText(false, true), QStringLiteral("około 794\u00A0r."));
+    EXPECT_EQ(read("850").ToDisplayText(false, true), QStringLiteral("850\u00A0r."));
+    EXPECT_EQ(read("12 MAY 999").ToDisplayText(false, false), QStringLiteral("12-maj-999"));
+    EXPECT_EQ(read("12 MAY 999").ToDisplayText(true, false), QStringLiteral("999"));
+    EXPECT_LT(read("ABT 794").SortValue(), read("850").SortValue());
+    EXPECT_LT(read("850").SortValue(), read("12 MAY 999").SortValue());
+    EXPECT_LT(read("12 MAY 999").SortValue(), read("1066").SortValue());
+    SetDateFormat(savedFormat, savedSuffix);
+}
+
+TEST(GedcomDates, AQualifierWithoutADateShowsNothing) {
+    for (const char* phrase : {"ABT", "BEF ?", "AFT xyz"}) {
+        __VKData date;
+        date.ParseLegacyText(GedcomReader::ConvertDate(QString::fromUtf8(phrase)));
+        EXPECT_EQ(date.ToDisplayText(false, true), QString()) << phrase;
+        EXPECT_EQ(date.ToDisplayText(true, true), QString()) << phrase;
     }
 }
