@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,7 +44,7 @@ bool TFormSzablonWybor::bookNameSet() {
 // The old PDF goes before a new one is made; one that is open elsewhere
 // (and so cannot be deleted) stops everything.
 bool TFormSzablonWybor::pdfRemoved(const QString& path) {
-    if (!Platform::FileExists(path) || QFile::remove(path))
+    if (!QFileInfo::exists(path) || QFile::remove(path))
         return true;
     Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_PDF_IS_OPEN"), path));
     return false;

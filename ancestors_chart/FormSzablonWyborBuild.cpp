@@ -243,6 +243,7 @@ void TFormSzablonWybor::buildWindow() {
 
     AdvPageControlTabs = new QTabWidget(this);
     AdvPageControlTabs->setObjectName(QStringLiteral("AdvPageControlTabs"));
+    MarkAsDataText(AdvPageControlTabs);  // every tab shows the text of LABEL_USTAWIENIA
     right->addWidget(AdvPageControlTabs, 1);
 
     QWidget* pages[kBookSectionCount] = {buildDataPage(),         buildPagePage(),       buildHeaderPage(),

@@ -1,0 +1,140 @@
+// The book wizard's "Pokaż księgę" menu and closing: what stops a build or
+// a save, and what is kept.
+#include <QDir>
+#include <QFile>
+
+#include <QAction>
+
+#include "BookWizardFixture.h"
+#include "ancestors_chart/BookRoad.h"
+#include "core/LangManager.h"
+#include "projects/ProjectFileCommands.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes = "stary") {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(BookWindows, ABookWithoutANameIsNeitherBuiltNorSaved) {
+    Start("orvalis");
+    OpenNew();
+    wizard->ProbandId = 17;  // chosen, but the book was never named
+    wizard->Modified = true;
+    for (QAction* item : {wizard->ActionPokazKsiege, wizard->ActionZapiszKsiege, wizard->ActionZapiszPokazKsiege}) {
+        item->trigger();
+        EXPECT_EQ(answers.Texts().last(), GetText("MSG_KSIEGA_BRAK_NAZWY"));
+    }
+    EXPECT_EQ(answers.Texts().size(), 3);
+    EXPECT_FALSE(QFile::exists(BookPdfPath(QString())));
+    EXPECT_TRUE(QDir(ProjectsFolder).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(wizard->Modified);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(BookWindows, SavingAloneKeepsTheBookMadeBefore) {
+    Start("orvalis");
+    OpenNew();
+    wizard->ProbandId = 17;
+    Projekt().KsiegaFileName = "Księga Pawła";
+    const QString pdf = BookPdfPath("Księga Pawła");
+    writeFile(pdf);
+    wizard->Modified = true;
+    wizard->ActionZapiszKsiege->trigger();
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join("|").toStdString();
+    EXPECT_EQ(readFile(pdf), "stary");
+    EXPECT_TRUE(QFile::exists(ProjectFile("Księga Pawła")));
+    EXPECT_FALSE(wizard->Modified);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(wizard->windowTitle(), ProgramName + " v. " + ProgramVersion + " [Księga Pawła]");
+}
+
+TEST_F(BookWindows, ABookFileThatCannotBeRemovedStopsTheBuild) {
+    Start("orvalis");
+    OpenNew();
+    wizard->ProbandId = 17;
+    Projekt().KsiegaFileName = "Otwarta";
+    // Something that cannot be deleted as a file stands where the PDF goes.
+    const QString pdf = BookPdfPath("Otwarta");
+    writeFile(pdf + "/w_srodku.txt");
+    wizard->ActionZapiszPokazKsiege->trigger();
+    EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("MSG_PYTANIE_PDF_IS_OPEN", pdf)});
+    EXPECT_FALSE(QFile::exists(ProjectFile("Otwarta")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSizes) {
+    Start("orvalis");
+    OpenNew();
+    wizard->ProbandId = 17;
+    Projekt().KsiegaFileName = "Wąska";
+    writeFile(BookPdfPath("Wąska"));
+    wizard->AdvEditProjektSzerokosc->setText("10");
+    wizard->findChild<QLineEdit*>("AdvEditPageMarginLeft")->setText("5");
+    wizard->findChild<QLineEdit*>("AdvEditPageMarginRight")->setText("3,5");
+    wizard->ActionPokazKsiege->trigger();
+    ASSERT_EQ(answers.Texts().size(), 1);
+    const QString message = answers.Texts().first();
+    EXPECT_TRUE(message.startsWith("Marginesy zostawiają na stronie zbyt mało miejsca")) << message.toStdString();
+    for (const QString& size : {CmToText(10), CmToText(29.7), CmToText(5), CmToText(3.5)})
+        EXPECT_TRUE(message.contains(size)) << size.toStdString();
+    // The build removed the old book before it found the page too narrow.
+    EXPECT_FALSE(QFile::exists(BookPdfPath("Wąska")));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(PageRoomProblem(Projekt()), message);
+    Projekt().PageMarginLeft = 1;
+    Projekt().PageMarginRight = 1;
+    EXPECT_EQ(PageRoomProblem(Projekt()), QString());
+}
+
+TEST_F(BookWindows, AMissingDataFileStopsTheBuildWithTheEditsText) {
+    Start("orvalis");
+    OpenNew();
+    wizard->ProbandId = 17;
+    Projekt().KsiegaFileName = "Bez pliku";
+    wizard->AdvEditPlikVK->setText(home.Path() + "/brak.vk8");
+    wizard->ActionPokazKsiege->trigger();
+    EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("BRAK_PLIKU", home.Path() + "/brak.vk8")});
+    wizard->AdvEditPlikVK->clear();
+    wizard->ActionPokazKsiege->trigger();
+    EXPECT_EQ(answers.Texts().last(), "Wskaż plik z danymi!");
+}
+
+TEST_F(BookWindows, ClosingAModifiedBookAsksToSaveItAnEmptyBookToo) {
+    Start("orvalis");
+    OpenNew();
+    wizard->DanePrzodkowTypKsiegi->setCurrentIndex(1);
+    wizard->DanePrzodkowPustaKsiegaProbant->setText("Jan Kowalski");
+    wizard->DanePrzodkowPustaKsiegaProbantPlec->setCurrentIndex(1);
+    Projekt().KsiegaFileName = "Jan Kowalski";
+    wizard->Modified = true;
+    // Cancel keeps the window; Yes saves and closes.
+    answers.Push(Msg::Cancel);
+    wizard->reject();
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_PYTANIE_ZAPISZ_KSIEGE", "Jan Kowalski"));
+    answers.Push(Msg::Yes);
+    wizard->reject();
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_FALSE(wizard->Activated);
+    ASSERT_TRUE(QFile::exists(ProjectFile("Jan Kowalski")));
+    OpenProjectFile(ProjectFile("Jan Kowalski"));
+    EXPECT_EQ(Projekt().DanePrzodkowTypKsiegi, 1);
+    EXPECT_EQ(Projekt().DanePrzodkowPustaKsiegaProbantPlec, 1);
+
+    // Unmodified: no question.
+    const qsizetype asked = answers.Requests().size();
+    wizard->show();
+    wizard->reject();
+    EXPECT_EQ(answers.Requests().size(), asked);
+}
