@@ -40,7 +40,7 @@ void GedcomReader::ReadFamilies() {
             // The date, place and note of a union event.
             const auto event = [&](QString& date, QString& place, QString& note) {
                 date = child(i, u"DATE").toString();
-                place = child(i, u"PLAC").toString();
+                place = placeBelow(i);
                 note = noteBelow(i);
             };
             if (TagIs(tag, u"HUSB")) {

@@ -57,14 +57,14 @@ void GedcomReader::ReadIndividuals() {
                 } else if (TagIs(tag, u"BIRT")) {
                     citationLabel = EtykietaUrodzenia;
                     person.DataUr = child(i, u"DATE").toString();
-                    person.MiejsceUr = child(i, u"PLAC").toString();
+                    person.MiejsceUr = placeBelow(i);
                     person.NotatkaUr = noteBelow(i);
                 } else if (IsEventTag(tag)) {
                     person.Zdarzenia.push_back(readExtraEvent(i));
                 } else if (TagIs(tag, u"BAPM") || TagIs(tag, u"BAPTISM") || TagIs(tag, u"CHR")) {
                     citationLabel = EtykietaChrztu;
                     person.DataChrztu = child(i, u"DATE").toString();
-                    person.MiejsceChrztu = child(i, u"PLAC").toString();
+                    person.MiejsceChrztu = placeBelow(i);
                     person.Chrzestni = child(i, u"_GODP").toString();
                     if (person.Chrzestni.isEmpty())
                         person.Chrzestni = GedcomJoin(child(i, u"GODFATHER").toString(), QStringLiteral("; "),
@@ -74,13 +74,13 @@ void GedcomReader::ReadIndividuals() {
                     citationLabel = EtykietaZgonu;
                     person.Zmarla = true;
                     person.DataZg = child(i, u"DATE").toString();
-                    person.MiejsceZg = child(i, u"PLAC").toString();
+                    person.MiejsceZg = placeBelow(i);
                     person.PrzyczynaZgonu = child(i, u"CAUS").toString();
                     person.NotatkaZg = noteBelow(i);
                 } else if (TagIs(tag, u"BURI")) {
                     citationLabel = EtykietaPochowku;
                     person.DataPochowku = child(i, u"DATE").toString();
-                    person.MiejscePochowku = child(i, u"PLAC").toString();
+                    person.MiejscePochowku = placeBelow(i);
                     person.NotatkaPochowku = noteBelow(i);
                 } else if (TagIs(tag, u"OCCU")) {
                     person.Zawod = line.Value.toString();
@@ -102,7 +102,7 @@ void GedcomReader::ReadIndividuals() {
                     address.KodPocztowy = child(i, u"POST").toString();
                     address.Kraj = child(i, u"CTRY").toString();
                     if (address.Miasto.isEmpty())
-                        address.Miasto = child(i, u"PLAC").toString();
+                        address.Miasto = placeBelow(i);
                 } else if (TagIs(tag, u"ADOPT")) {
                     citationLabel = EtykietaAdopcji;
                     person.RodzinaAdopcyjna = child(i, u"FAMC").toString();
@@ -129,8 +129,11 @@ void GedcomReader::ReadIndividuals() {
             } else if (line.Level == 2) {
                 const bool ownName = type.isEmpty();
                 if (TagIs(tag, u"GIVN")) {
+                    // GEDCOM separates the given names with commas.
                     if (ownName)
-                        person.Imiona = line.Value.toString();
+                        person.Imiona = line.Value.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                            .join(QLatin1Char(' '))
+                                            .simplified();
                 } else if (TagIs(tag, u"NPFX")) {
                     if (ownName)
                         person.Prefiks = line.Value.toString();

@@ -174,6 +174,9 @@ private:
     // Record parts shared by the passes (i: index of the line in split_).
     QStringView child(int i, QStringView tag) const;
     QStringView below(int i, QStringView tag) const;
+    // The PLAC value below line i without its empty parts: "Boston, ,
+    // Suffolk County" is "Boston, Suffolk County", ", , Ireland" "Ireland".
+    QString placeBelow(int i) const;
     QString noteBelow(int i) const;
     QString noteLine(int i) const;
     QString noteAt(int i, int noteLevel) const;

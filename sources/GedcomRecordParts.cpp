@@ -96,6 +96,22 @@ _Multimedia GedcomReader::readMediaLink(int i) const {
     return link;
 }
 
+QString GedcomReader::placeBelow(int i) const {
+    const QStringView place = child(i, u"PLAC");
+    QString kept;
+    bool dropped = false;
+    for (const QStringView part : place.split(QLatin1Char(','))) {
+        if (part.trimmed().isEmpty()) {
+            dropped = true;
+            continue;
+        }
+        if (!kept.isEmpty())
+            kept += QLatin1Char(',');
+        kept += part;
+    }
+    return dropped ? kept.trimmed() : place.toString();
+}
+
 _event GedcomReader::readExtraEvent(int i) const {
     const Line& line = split_[size_t(i)];
     _event event;
@@ -103,7 +119,7 @@ _event GedcomReader::readExtraEvent(int i) const {
     event.Typ = child(i, u"TYPE").toString();
     event.Etykieta = TagIs(line.Tag, u"EVEN") && !event.Typ.isEmpty() ? event.Typ : EventTagLabel(line.Tag);
     event.Data = child(i, u"DATE").toString();  // converted with the record's other dates
-    event.Miejsce = child(i, u"PLAC").toString();
+    event.Miejsce = placeBelow(i);
     event.Notatka = noteBelow(i);
     return event;
 }

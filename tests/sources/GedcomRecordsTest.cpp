@@ -33,6 +33,11 @@ TEST(GedcomRecords, NameParts) {
         {{"1 NAME Henry /Tudor/", "2 SURN Tudor", "1 NAME Henry /VII Tudor/", "2 SURN VII Tudor"}, "Henry", "Tudor", "",
          "Tudor"},
         {{"1 NAME Jan", "2 GIVN Jan", "2 MIDDLE Paweł"}, "Jan Paweł", "", "", ""},
+        // GIVN separates given names with commas.
+        {{"1 NAME John Fitzgerald /Kennedy/", "2 GIVN John, Fitzgerald"}, "John Fitzgerald", "Kennedy", "", "Kennedy"},
+        {{"1 NAME Rosemary /Kennedy/", "2 GIVN Rosemary, (Rose, Marie)"}, "Rosemary (Rose Marie)", "Kennedy", "",
+         "Kennedy"},
+        {{"1 NAME Jan /Nowak/", "2 GIVN ,Jan,,Maria, "}, "Jan Maria", "Nowak", "", "Nowak"},
     };
     GedcomFiles files;
     for (const Case& c : cases) {
@@ -267,4 +272,27 @@ TEST(GedcomLookups, IndividualsByCrossReference) {
         ASSERT_EQ(reader->FindIndividualByXref(QStringLiteral("@I%1@").arg(i)), i - 1);
     for (const char* absent : {"@I0@", "@I1001@", "I7", "@i7@", ""})
         EXPECT_EQ(reader->FindIndividualByXref(absent), -1) << absent;
+}
+
+TEST(GedcomRecords, EmptyPlacePartsAreDroppedWithTheirCommas) {
+    GedcomFiles files;
+    auto reader = readRecords(files, {
+        "0 @I1@ INDI", "1 NAME John /Kennedy/",
+        "1 BIRT", "2 PLAC Boston, , Suffolk County, MA, USA",
+        "1 CHR", "2 PLAC Brookline,MA",
+        "1 DEAT", "2 PLAC , , , , Ireland",
+        "1 BURI", "2 PLAC , ,",
+        "1 EMIG", "2 PLAC Hyannis Port, , Barnstable County, ",
+        "1 FAMS @F1@",
+        "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 PLAC Newport, , RI"});
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    const _Osoba& p = reader->Osoby[0];
+    EXPECT_EQ(p.MiejsceUr, "Boston, Suffolk County, MA, USA");
+    EXPECT_EQ(p.MiejsceChrztu, "Brookline,MA");  // parts with text stay as written
+    EXPECT_EQ(p.MiejsceZg, "Ireland");
+    EXPECT_EQ(p.MiejscePochowku, "");
+    ASSERT_EQ(p.Zdarzenia.size(), 1u);
+    EXPECT_EQ(p.Zdarzenia[0].Miejsce, "Hyannis Port, Barnstable County");
+    ASSERT_EQ(reader->Rodziny.size(), 1u);
+    EXPECT_EQ(reader->Rodziny[0].MiejsceSlubu, "Newport, RI");
 }
