@@ -234,15 +234,23 @@ bool SideBySideXmlDocument::loadInPieces(const QByteArray& bytes, const Plan& pl
         // parse at once.
         char* at = pieceBytes_.get() + piece.begin;
         std::memcpy(at, bytes.constData() + piece.begin, piece.end - piece.begin);
-        piece.result = piece.document.load_buffer_inplace(at, piece.end - piece.begin,
-                                                          pugi::parse_default | pugi::parse_fragment,
-                                                          pugi::encoding_utf8);
+        // Document types are kept, so that one at a piece's top level shows:
+        // a fragment allows it there, but inside a section it is the whole
+        // file's error, which only the parse at once gives.
+        piece.result = piece.document.load_buffer_inplace(
+            at, piece.end - piece.begin, pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype,
+            pugi::encoding_utf8);
         if (!piece.result) {
             failed = true;
             return;
         }
-        for (pugi::xml_node node = piece.document.first_child(); node; node = node.next_sibling())
+        for (pugi::xml_node node = piece.document.first_child(); node; node = node.next_sibling()) {
+            if (node.type() == pugi::node_doctype) {
+                failed = true;
+                return;
+            }
             piece.nodes.push_back(node);
+        }
         if (reader)
             reader->Read(piece.section, task, thread, piece.nodes);
     });

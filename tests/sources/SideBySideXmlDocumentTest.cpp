@@ -101,7 +101,8 @@ TEST(SideBySideXmlDocument, BadFilesGiveTheParsersError) {
     unclosedValue.replace(unclosedValue.indexOf("<Osoba ID=\"7000\"") + 10, 1, "x");
     QByteArray badSectionEnd = bigFile();
     badSectionEnd.replace(badSectionEnd.indexOf("</Rodziny>"), 10, "</Rodzinx>");
-    const QByteArray cases[] = {unclosedValue, badSectionEnd, bigFile().left(1500000), bigFile() + "<Osoby>"};
+    const QByteArray cases[] = {unclosedValue, badSectionEnd, bigFile().left(1500000), bigFile() + "<Osoby>",
+                                bigFile("<!DOCTYPE x>\n")};
     for (const QByteArray& bytes : cases) {
         pugi::xml_document plain;
         QByteArray copy = bytes;
@@ -133,7 +134,7 @@ TEST(SideBySideXmlDocument, Utf16FilesParseAtOnce) {
 TEST(SideBySideXmlDocument, DamagedFilesGiveWhatAParseAtOnceGives) {
     const QByteArray original = bigFile();
     const QByteArray inserts[] = {"<", "\"", "<!--", "-->", "<![CDATA[", "]]>", "</Osoba>", "<Osoba>", "</Osoby>",
-                                  "<Osoby>", "&", "?>", "<?x "};
+                                  "<Osoby>", "&", "?>", "<?x ", "<!DOCTYPE x>"};
     std::mt19937 random(20261212);
     for (int round = 0; round < 40; ++round) {
         QByteArray bytes = original;
