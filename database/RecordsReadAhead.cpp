@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Globals.h"
+#include "core/RepeatedItems.h"
 #include "database/IdList.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
@@ -67,6 +68,8 @@ void readChildren(const pugi::xml_node& node, const OtherAttributes& others, TRo
         child.Watpliwe = others.Find(ItemName("DZI", i, "_WATP")) ? 1 : 0;
         family.Dzieci.push_back(child);
     }
+    // A child listed twice is one child: the first listing stays.
+    DropRepeated(family.Dzieci, [](const TDziecko& child) { return child.IdDziecka; });
 }
 
 std::unique_ptr<RecordReading> readingWith(void (*fill)(FieldNameList&, bool)) {

@@ -74,15 +74,12 @@ bool VKDrzewo::WriteDotFile(bool opening) {
     }
 
     for (const QString& group : s.GrupyRang) {
-        QString kept;
-        int count = 0;
+        QStringList kept;
         for (const QString& part : group.split(QLatin1Char(';')))
-            if (s.IsPersonWritten(StrToIntInRange(part, -1, kNoBound, kNoBound))) {
-                kept = AppendWithSeparator(kept, QStringLiteral(";"), part);
-                ++count;
-            }
-        if (count >= 2)
-            s.LinieGrafu << QStringLiteral("{rank = same;") + kept + QStringLiteral("}");
+            if (s.IsPersonWritten(StrToIntInRange(part, -1, kNoBound, kNoBound)))
+                kept << part;
+        if (kept.size() >= 2)
+            s.LinieGrafu << QStringLiteral("{rank = same;") + kept.join(QLatin1Char(';')) + QStringLiteral("}");
     }
     s.LinieGrafu << QStringLiteral("}");
     const QString text = s.LinieGrafu.join(kLineBreak) + kLineBreak;

@@ -1,5 +1,7 @@
 // The FAM pass of the GEDCOM reader.
 #include "sources/GedcomReader.h"
+
+#include "core/RepeatedItems.h"
 #include "sources/GedcomTag.h"
 
 namespace {
@@ -81,6 +83,8 @@ void GedcomReader::ReadFamilies() {
         family.DataKonca = ConvertDate(family.DataKonca);
         for (_event& e : family.Zdarzenia)
             e.Data = ConvertDate(e.Data);
+        // A child listed twice is one child.
+        DropRepeated(family.Dzieci, [](const QString& xref) -> const QString& { return xref; });
         Rodziny.push_back(std::move(family));
     }
     ReportProgress(2, -10);

@@ -11,6 +11,7 @@
 #include "core/BlankText.h"
 #include "core/FileBytes.h"
 #include "core/ParallelChunks.h"
+#include "core/RepeatedItems.h"
 #include "core/TextConversion.h"
 #include "sources/KinmaraXmlText.h"
 #include "sources/SideBySideXmlDocument.h"
@@ -114,10 +115,15 @@ private:
         const bool negative = *c == '-';
         if (negative)
             ++c;
+        // Nine digits always fit; the length is checked before each step,
+        // so a longer value never overflows on its way to the general path.
         int digits = 0, v = 0;
-        for (; *c >= '0' && *c <= '9'; ++c, ++digits)
+        for (; *c >= '0' && *c <= '9'; ++c, ++digits) {
+            if (digits == 9)
+                return false;
             v = v * 10 + (*c - '0');
-        if (*c != 0 || digits == 0 || digits > 9)
+        }
+        if (*c != 0 || digits == 0)
             return false;
         result = negative ? -v : v;
         return true;
@@ -317,6 +323,8 @@ public:
             for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
                 if (const char* item = a.Item(i); item && !a.Adopted(i))
                     f.AddChild(a.WholeItem(item, i, f.ID));
+            // A child listed twice is one child.
+            DropRepeated(f.Dzieci, [](int child) { return child; });
         }
         if (model_.WczytajMscZMiejsc) {
             f.MiejsceSlubu = model_.LocalityOfPlace(f.MiejsceSlubu);

@@ -221,6 +221,29 @@ TEST_F(Loader, MissingUnionItemsOfAPersonAreSkipped) {
     EXPECT_EQ(db.FindPersonById(2)->Rodziny, std::vector<int>{70});
 }
 
+// A child listed twice by one union is one child: the first listing stays
+// with its marks and its place, short lists and long ones alike.
+TEST_F(Loader, AChildListedTwiceIsOneChild) {
+    QString many = "DZI=\"60\"";
+    for (int i = 1; i <= 60; ++i)
+        many += QStringLiteral(" DZI_%1=\"%2\"").arg(i).arg(100 + i % 20);
+    ASSERT_TRUE(Load(Write("Wersja=\"2\"", "<Rodziny><Rodzina ID=\"1\" DZI=\"4\" DZI_1=\"5\" DZI_2=\"6\" "
+                                           "DZI_3=\"5\" DZI_3_ADOP=\"1\" DZI_4=\"7\"/>"
+                                           "<Rodzina ID=\"2\" " + many + "/></Rodziny>")));
+    const TRodzina* family = db.FindFamilyById(1);
+    ASSERT_TRUE(family);
+    ASSERT_EQ(family->GetChildCount(), 3);
+    EXPECT_EQ(family->GetChild(0).IdDziecka, 5);
+    EXPECT_EQ(family->GetChild(0).Adopcja, 0);
+    EXPECT_EQ(family->GetChild(2).IdDziecka, 7);
+    EXPECT_EQ(family->GetChild(2).Kolejnosc, 4);
+    const TRodzina* large = db.FindFamilyById(2);
+    ASSERT_TRUE(large);
+    ASSERT_EQ(large->GetChildCount(), 20);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(large->GetChild(i).IdDziecka, 100 + (i + 1) % 20) << i;
+}
+
 TEST_F(Loader, ViewsAndSourcesAboveTheCounterAreRenumberedWithTheirReferences) {
     ASSERT_TRUE(Load(Write(
         "ID=\"12000\" Wersja=\"2\" MonografiePrywatne=\"12500\"",

@@ -78,6 +78,19 @@ TEST_F(GedcomImportTest, ChildrenKeepTheirPlacesAndAdoptedChildrenAreMarked) {
     EXPECT_EQ(Db().FindParentFamily(Person("D")->ID, true), family);
 }
 
+// A child listed twice (or thousands of times) by one family is one child,
+// in the place of its first listing.
+TEST_F(GedcomImportTest, AChildListedTwiceIsOneChild) {
+    QStringList lines = {"0 @A@ INDI", "0 @C@ INDI", "0 @F1@ FAM", "1 CHIL @C@", "1 CHIL @A@", "1 CHIL @C@"};
+    for (int i = 0; i < 5000; ++i)
+        lines << "1 CHIL @A@";
+    ASSERT_TRUE(Import(lines));
+    const TRodzina* family = Db().GetRodzinaItem(0);
+    ASSERT_TRUE(family);
+    EXPECT_EQ(ids(family->Dzieci), (std::vector<int>{Person("C")->ID, Person("A")->ID}));
+    EXPECT_EQ(family->GetChild(1).Kolejnosc, 2);
+}
+
 TEST_F(GedcomImportTest, WivesTakeTheirHusbandsSurnameUnlessTheyHaveAMarriedName) {
     ASSERT_TRUE(Import({"0 @H1@ INDI", "1 NAME Jan /Lipski/", "1 SEX M",                     //
                         "0 @W1@ INDI", "1 NAME Anna /Wrona/", "1 SEX F",                      //

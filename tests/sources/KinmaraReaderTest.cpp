@@ -221,6 +221,48 @@ TEST_F(KinmaraReader, FilesThatCannotBeReadGiveFalseAndAnEmptyModel) {
     EXPECT_TRUE(model.TekstBledu.contains("missing.vk8"));
 }
 
+// A child listed twice by one union is one child, where it was first listed.
+TEST_F(KinmaraReader, AChildListedTwiceIsOneChild) {
+    QByteArray many = R"(DZI="60")";
+    for (int i = 1; i <= 60; ++i)
+        many += " DZI_" + QByteArray::number(i) + "=\"" + QByteArray::number(1 + (i * 7) % 3) + "\"";
+    const QByteArray families = R"(<Rodzina ID="1" DZI="4" DZI_1="2" DZI_2="1" DZI_3="2" DZI_4="3"/>)"
+                                "<Rodzina ID=\"2\" " + many + "/>";
+    const QString file = writeFile(dir, "repeated.vk8", database(R"(<Osoba ID="1"/><Osoba ID="2"/><Osoba ID="3"/>)", families));
+    ASSERT_TRUE(model.Open(file, true, QString())) << model.TekstBledu.toStdString();
+    ASSERT_EQ(model.Rodziny.size(), 2u);
+    EXPECT_EQ(model.Rodziny[0].Dzieci, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(model.Rodziny[1].Dzieci, (std::vector<int>{2, 3, 1}));
+}
+
+// Numbers of ten digits or more are read whole or refused, never cut or
+// wrapped round.
+TEST_F(KinmaraReader, LongNumbersAreReadWholeOrRefused) {
+    const struct {
+        const char* value;
+        int read;  // 0: refused
+    } cases[] = {
+        {"999999999", 999999999},   {"1234567890", 1234567890}, {"2147483647", 2147483647},
+        {"0000000000042", 42},      {"-1000000000", -1000000000}, {"2147483648", 0},
+        {"4294967297", 0},          {"18446744073709551616", 0}, {"-99999999999", 0},
+    };
+    for (const auto& c : cases) {
+        const QByteArray persons = R"(<Osoba ID="1" Plec="2"/><Osoba ID=")" + QByteArray(c.value) + R"(" Plec=")" +
+                                   QByteArray(c.value) + R"("/>)";
+        const QString file = writeFile(dir, QStringLiteral("long-%1.vk8").arg(c.value), database(persons));
+        model.TekstBledu.clear();
+        if (c.read == 0) {
+            EXPECT_FALSE(model.Open(file, true, QString())) << c.value;
+            EXPECT_TRUE(model.TekstBledu.contains(c.value)) << c.value << model.TekstBledu.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(model.Open(file, true, QString())) << c.value << model.TekstBledu.toStdString();
+        const VK_Osoba* person = model.FindPerson(c.read);
+        ASSERT_NE(person, nullptr) << c.value;
+        EXPECT_EQ(person->Plec, c.read) << c.value;
+    }
+}
+
 TEST_F(KinmaraReader, OpenReadsAFileOnceAndAgainAfterAFailure) {
     const QString file = writeFile(dir, "a.vk8", database(R"(<Osoba ID="1" Nazwisko="Pierwsza"/>)"));
     ASSERT_TRUE(model.Open(file, true, "/p1/"));

@@ -1,0 +1,96 @@
+// Writing the relatives tree's graph file for one large family: a couple
+// with very many children, each child once or one child listed over and
+// over (as some files list it). The file's rank group holds the children,
+// so its writing must stay linear in their number.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "database/DatabaseGlobals.h"
+#include "database/TDaneOsoby.h"
+#include "database/TRodzina.h"
+#include "relatives_tree/TreeRunSetup.h"
+#include "relatives_tree/TreeTextMeasurer.h"
+#include "relatives_tree/VKDrzewo.h"
+
+namespace {
+
+void ensureApplication() {
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench_tree_graph_file";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+class FixedMeasurer : public TreeTextMeasurer {
+public:
+    void Start() override {}
+    void Stop() override {}
+    void MeasureText(int, double, const QString& text, const QString&, double& w, double& h) override {
+        w = text.size() * 0.07;
+        h = 0.18;
+    }
+};
+
+// Parents 1 and 2; their children are 3, 4, ... or, repeated, 3 only.
+struct LargeFamily {
+    VKBaza db;
+    LargeFamily(int children, bool repeated) {
+        const auto person = [this](int id, int sex) {
+            auto p = std::make_unique<TDaneOsoby>();
+            p->ID = id;
+            p->Plec = sex;
+            p->Nazwisko = QStringLiteral("Nowak");
+            p->ImiePierwsze = QStringLiteral("Osoba%1").arg(id);
+            db.AddOsoba(std::move(p));
+        };
+        person(1, 1);
+        person(2, 0);
+        auto family = std::make_unique<TRodzina>();
+        family->ID = 10;
+        family->IdMaz = 1;
+        family->IdZona = 2;
+        for (int i = 0; i < children; ++i) {
+            const int child = repeated ? 3 : 3 + i;
+            if (!repeated || i == 0)
+                person(child, i % 2);
+            family->Dzieci.push_back({child, i + 1, 0, 0});
+        }
+        db.FindPersonById(1)->Rodziny.push_back(10);
+        db.FindPersonById(2)->Rodziny.push_back(10);
+        db.AddRodzina(std::move(family));
+        LinkChildrenToParentFamilies(db);
+    }
+};
+
+void graphFile(benchmark::State& state, bool repeated) {
+    ensureApplication();
+    LargeFamily family(int(state.range(0)), repeated);
+    gAktualnaBaza = &family.db;
+    QTemporaryDir dir;
+    VKDrzewo tree;
+    tree.Ustawienia.Probant = 1;
+    tree.Ustawienia.TypDrzewa = 2;
+    tree.Ustawienia.PlikGrafu = dir.filePath("vk.dot");
+    tree.SetTextMeasurer(std::make_shared<FixedMeasurer>());
+    for (auto _ : state) {
+        for (const auto& f : family.db.Rodziny)
+            f->DrzewoTryb = f->DrzewoOdOsoby = 0;
+        benchmark::DoNotOptimize(tree.CreateTree());
+    }
+    gAktualnaBaza = nullptr;
+}
+
+void BM_GraphFileOfManyChildren(benchmark::State& state) { graphFile(state, false); }
+BENCHMARK(BM_GraphFileOfManyChildren)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_GraphFileOfOneChildListedOften(benchmark::State& state) { graphFile(state, true); }
+BENCHMARK(BM_GraphFileOfOneChildListedOften)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
