@@ -231,7 +231,7 @@ bool DownloadAndUnzip(const QString& url, const QString& targetFolder) {
     QByteArray archive;
     if (!fetch(url, archive))
         return false;
-    return UnzipArchive(archive, targetFolder) > 0;
+    return UnzipArchive(archive, targetFolder).Complete();
 }
 
 bool DownloadToFile(const QString& url, const QString& targetFile, bool onlyIfMissing) {

@@ -55,8 +55,8 @@ QString FileSha256Hex(const QString& path);
 bool FilesEqualBySha256(const QString& pathA, const QString& pathB);
 
 // Fetches the address into memory and unpacks the zip archive into the
-// folder (created when missing, see UnzipArchive). True when at least one
-// entry was unpacked.
+// folder (created when missing, see UnzipArchive). True when every entry
+// was unpacked whole.
 bool DownloadAndUnzip(const QString& url, const QString& targetFolder);
 // A GET of the address with the given extra headers, given up after
 // timeoutMs without data. True with the body on an HTTP 2xx reply; false on

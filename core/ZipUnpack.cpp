@@ -1,12 +1,17 @@
 #include "core/ZipUnpack.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
 
 namespace {
+
+constexpr qint64 kMostUnpacked = qint64(1) << 30;
+constexpr qint64 kMostRatio = 100;
 
 // The entry's path below the folder, "/"-separated; "" when it would leave it.
 QString safeRelativePath(QString name) {
@@ -22,34 +27,39 @@ QString safeRelativePath(QString name) {
     return parts.join('/') + (name.endsWith('/') ? "/" : "");
 }
 
-QFile::Permissions unixPermissions(zip_t* archive, zip_uint64_t index) {
+// Whether the archive marks the entry executable by its owner (a Unix
+// archive's mode bits).
+bool isExecutable(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 ||
-        system != ZIP_OPSYS_UNIX)
-        return {};
-    const unsigned mode = (attributes >> 16) & 0777;
+    return zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 &&
+           system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0100) != 0;
+}
+
+// The execute bits the user's file mask lets a new program have.
+QFile::Permissions defaultExecuteBits() {
+    const mode_t mask = umask(0);
+    umask(mask);
     QFile::Permissions p;
-    if (mode & 0400) p |= QFile::ReadOwner | QFile::ReadUser;
-    if (mode & 0200) p |= QFile::WriteOwner | QFile::WriteUser;
-    if (mode & 0100) p |= QFile::ExeOwner | QFile::ExeUser;
-    if (mode & 0040) p |= QFile::ReadGroup;
-    if (mode & 0020) p |= QFile::WriteGroup;
-    if (mode & 0010) p |= QFile::ExeGroup;
-    if (mode & 0004) p |= QFile::ReadOther;
-    if (mode & 0002) p |= QFile::WriteOther;
-    if (mode & 0001) p |= QFile::ExeOther;
+    if (!(mask & 0100)) p |= QFile::ExeOwner | QFile::ExeUser;
+    if (!(mask & 0010)) p |= QFile::ExeGroup;
+    if (!(mask & 0001)) p |= QFile::ExeOther;
     return p;
 }
 
-bool extractFile(zip_t* archive, zip_uint64_t index, const QString& target) {
+// Writes the entry through a temporary file that replaces the target only
+// when the entry came out whole: as many bytes as the archive gives for it
+// and its checksum right (libzip checks it at the entry's end). `budget`
+// is what the archive may still unpack to.
+bool extractFile(zip_t* archive, zip_uint64_t index, zip_uint64_t size, const QString& target, qint64& budget) {
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry)
         return false;
-    QFile out(target);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QSaveFile out(target);
+    bool ok = out.open(QIODevice::WriteOnly);
+    zip_uint64_t total = 0;
     char buffer[64 * 1024];
     while (ok) {
         const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
@@ -57,40 +67,55 @@ bool extractFile(zip_t* archive, zip_uint64_t index, const QString& target) {
             ok = false;
         else if (n == 0)
             break;
-        else
-            ok = out.write(buffer, n) == n;
+        else {
+            total += zip_uint64_t(n);
+            budget -= n;
+            ok = total <= size && budget >= 0 && out.write(buffer, n) == n;
+        }
     }
     zip_fclose(entry);
-    out.close();
-    if (!ok) {
-        out.remove();
+    if (!ok || total != size) {
+        out.cancelWriting();
         return false;
     }
-    if (const QFile::Permissions p = unixPermissions(archive, index); p != QFile::Permissions())
-        out.setPermissions(p);
+    if (!out.commit())
+        return false;
+    if (isExecutable(archive, index))
+        QFile::setPermissions(target, QFile::permissions(target) | defaultExecuteBits());
     return true;
 }
 
 }  // namespace
 
-int UnzipArchive(const QByteArray& archive, const QString& targetFolder) {
-    if (archive.isEmpty() || !QDir().mkpath(targetFolder))
-        return 0;
+qint64 UnzipLimit(qint64 archiveSize) { return std::min(kMostUnpacked, archiveSize * kMostRatio); }
+
+UnzipResult UnzipArchive(const QByteArray& archive, const QString& targetFolder) {
+    UnzipResult result;
+    if (archive.isEmpty())
+        return result;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(archive.constData(), archive.size(), 0, &error);
     if (!source) {
         zip_error_fini(&error);
-        return 0;
+        return result;
     }
     zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     zip_error_fini(&error);
     if (!zip) {
         zip_source_free(source);
-        return 0;
+        return result;
     }
-    const QString root = QDir(targetFolder).absolutePath() + "/";
-    int written = 0;
+    struct Entry {
+        zip_uint64_t index;
+        QString relative;
+        zip_uint64_t size;
+    };
+    std::vector<Entry> entries;
+    // The sizes the archive claims decide before anything is written;
+    // while unpacking, no entry may give more than it claimed.
+    qint64 budget = UnzipLimit(archive.size());
+    qint64 claimed = 0;
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* rawName = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -99,14 +124,39 @@ int UnzipArchive(const QByteArray& archive, const QString& targetFolder) {
         const QString relative = safeRelativePath(QString::fromUtf8(rawName));
         if (relative.isEmpty())
             continue;
-        const QString target = root + relative;
-        if (relative.endsWith('/')) {
-            if (QDir().mkpath(target))
-                ++written;
-        } else if (extractFile(zip, zip_uint64_t(i), target)) {
-            ++written;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        zip_uint64_t size = 0;
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            size = stat.size;
+        else if (!relative.endsWith('/'))
+            size = zip_uint64_t(budget) + 1;  // unknown: cannot be allowed
+        claimed += qint64(std::min<zip_uint64_t>(size, zip_uint64_t(budget) + 1));
+        if (claimed > budget) {
+            result.TooLarge = true;
+            zip_discard(zip);
+            return result;
         }
+        entries.push_back({zip_uint64_t(i), relative, size});
+    }
+
+    if (!QDir().mkpath(targetFolder)) {
+        zip_discard(zip);
+        return result;
+    }
+    const QString root = QDir(targetFolder).absolutePath() + "/";
+    for (const Entry& entry : entries) {
+        const QString target = root + entry.relative;
+        bool written = false;
+        if (entry.relative.endsWith('/'))
+            written = QDir().mkpath(target);
+        else
+            written = extractFile(zip, entry.index, entry.size, target, budget);
+        if (written)
+            ++result.Written;
+        else
+            result.Failed << entry.relative;
     }
     zip_discard(zip);  // also frees the source
-    return written;
+    return result;
 }

@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <functional>
+
+#include <sys/stat.h>
 
 #include "core/LocalHttpServer.h"
 #include "core/OnlineHelpers.h"
@@ -20,11 +23,16 @@ public:
     ~ServerOverride() { qunsetenv("QUORVANE_SERVER_URL"); }
 };
 
-QByteArray makeZip(const QTemporaryDir& dir, const QList<QPair<QByteArray, QByteArray>>& entries) {
+// An archive of the entries; `modes` gives Unix permission bits of some of
+// them, `stored` keeps the entries uncompressed (their bytes readable in
+// the archive).
+QByteArray makeZip(const QTemporaryDir& dir, const QList<QPair<QByteArray, QByteArray>>& entries,
+                   const QMap<QByteArray, unsigned>& modes = {}, bool stored = false) {
     const QByteArray path = (dir.path() + "/made.zip").toUtf8();
     int error = 0;
     zip_t* zip = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     std::vector<QByteArray> keep;
+    keep.reserve(size_t(entries.size()));
     for (const auto& [name, data] : entries) {
         keep.push_back(data);
         if (name.endsWith('/')) {
@@ -32,7 +40,12 @@ QByteArray makeZip(const QTemporaryDir& dir, const QList<QPair<QByteArray, QByte
             continue;
         }
         zip_source_t* src = zip_source_buffer(zip, keep.back().constData(), keep.back().size(), 0);
-        zip_file_add(zip, name.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index = zip_file_add(zip, name.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (stored)
+            zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        if (modes.contains(name))
+            zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(0100000 | modes[name]) << 16);
     }
     zip_close(zip);
     QFile f(QString::fromUtf8(path));
@@ -324,10 +337,93 @@ TEST(ZipUnpack, NothingIsWrittenOutsideTheTargetFolder) {
                                         {"/tmp/evil-absolute.txt", "x"},
                                         {"ok/plik.txt", "dobry"}});
     const QString target = dir.path() + "/target";
-    EXPECT_EQ(UnzipArchive(zip, target), 1);
+    EXPECT_EQ(UnzipArchive(zip, target).Written, 1);
     EXPECT_FALSE(QFile::exists(outside));
     EXPECT_FALSE(QFile::exists(target + "/tmp/evil-absolute.txt"));
     EXPECT_TRUE(QFile::exists(target + "/ok/plik.txt"));
+}
+
+namespace {
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+}  // namespace
+
+// A damaged entry is reported and leaves the file it would replace as it
+// was; the others are written, and the download counts as failed.
+TEST(ZipUnpack, ADamagedEntryKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString target = dir.path() + "/target";
+    ASSERT_TRUE(QDir().mkpath(target + "/bin"));
+    QFile old(target + "/bin/dot");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stary program");
+    old.close();
+
+    QByteArray zip = makeZip(dir, {{"bin/dot", "NOWY PROGRAM " + QByteArray(5000, 'n')}, {"readme.txt", "czytaj"}},
+                             {}, true);
+    const qsizetype at = zip.indexOf("NOWY PROGRAM");
+    ASSERT_GT(at, 0);
+    zip[at + 2000] = 'X';  // the checksum no longer holds
+    const UnzipResult result = UnzipArchive(zip, target);
+    EXPECT_EQ(result.Failed, QStringList{"bin/dot"});
+    EXPECT_EQ(result.Written, 1);
+    EXPECT_FALSE(result.Complete());
+    EXPECT_EQ(fileBytes(target + "/bin/dot"), "stary program");
+    EXPECT_EQ(fileBytes(target + "/readme.txt"), "czytaj");
+    EXPECT_EQ(QDir(target + "/bin").entryList(QDir::Files | QDir::Hidden), QStringList{"dot"}) << "no temporary file left";
+
+    LocalHttpServer server([&](const HttpRequestRecord&) { return HttpReplySpec{200, zip, "application/zip"}; });
+    EXPECT_FALSE(DownloadAndUnzip(server.Url("/g.zip"), target));
+    EXPECT_EQ(fileBytes(target + "/bin/dot"), "stary program");
+}
+
+// An archive that would unpack to more than a gigabyte or a hundred times
+// its size writes nothing; an entry that gives more than it claimed stops
+// there and is not put in place.
+TEST(ZipUnpack, UnpackedSizeIsCapped) {
+    QTemporaryDir dir;
+    EXPECT_EQ(UnzipLimit(2 * 1024 * 1024), 200 * 1024 * 1024);
+    EXPECT_EQ(UnzipLimit(qint64(50) * 1024 * 1024), qint64(1) << 30);
+
+    const QByteArray bomb = makeZip(dir, {{"a.txt", "mała"}, {"zera.bin", QByteArray(4 * 1024 * 1024, '\0')}});
+    ASSERT_LT(bomb.size() * 100, 4 * 1024 * 1024);
+    const UnzipResult refused = UnzipArchive(bomb, dir.path() + "/bomb");
+    EXPECT_TRUE(refused.TooLarge);
+    EXPECT_EQ(refused.Written, 0);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/bomb/a.txt"));
+
+    // The central directory says 100 bytes; the data holds 60,000.
+    const QByteArray content = "ZAWARTOSC" + QByteArray(60000, 'z');
+    QByteArray lying = makeZip(dir, {{"duzy.txt", content}}, {}, true);
+    const qsizetype central = lying.lastIndexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    const quint32 claimed = 100;
+    for (int i = 0; i < 4; ++i)
+        lying[central + 24 + i] = char((claimed >> (8 * i)) & 0xFF);
+    const UnzipResult cut = UnzipArchive(lying, dir.path() + "/lie");
+    EXPECT_FALSE(cut.Complete());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/lie/duzy.txt"));
+}
+
+// Files get the user's default permissions: an archive's write bits for
+// all are not applied; a program stays executable for whom the mask allows.
+TEST(ZipUnpack, FilesGetTheDefaultPermissions) {
+    QTemporaryDir dir;
+    const mode_t mask = umask(022);
+    const QByteArray zip =
+        makeZip(dir, {{"bin/dot", "#!/bin/sh\n"}, {"dane.txt", "x"}}, {{"bin/dot", 0777}, {"dane.txt", 0666}});
+    const QString target = dir.path() + "/out";
+    const UnzipResult result = UnzipArchive(zip, target);
+    umask(mask);
+    ASSERT_TRUE(result.Complete());
+    const auto mode = [](const QString& path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+    };
+    EXPECT_EQ(mode(target + "/dane.txt"), 0644u);
+    EXPECT_EQ(mode(target + "/bin/dot"), 0755u);
 }
 
 TEST(OnlineHelpers, FileDigests) {
