@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
+#include <QSaveFile>
 
 #include "core/DateTime.h"
 #include "core/Globals.h"
@@ -31,6 +33,20 @@ double fitScale(int w, int h, int boxWidth, int boxHeight) {
     return sy >= sx ? sx : sy;
 }
 
+// Saves the picture through a temporary file that replaces the target only
+// once it is whole: a run killed while writing never leaves a cut picture
+// that a later run would take for a finished one.
+bool savePicture(const QImage& picture, const QString& target, const char* format) {
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!picture.save(&file, format)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 // Draws the source part of the photo into a new opaque picture of the given
 // size (transparent parts on white) and saves it in the format the target's
 // extension names, BMP when it names none that can be written.
@@ -44,9 +60,10 @@ bool writeScaled(const QImage& photo, const QRect& source, const QSize& size, co
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(QRect(QPoint(0, 0), size), photo, source);
     }
-    if (out.save(target))
+    const QByteArray suffix = QFileInfo(target).suffix().toLower().toLatin1();
+    if (QImageWriter::supportedImageFormats().contains(suffix) && savePicture(out, target, suffix.constData()))
         return true;
-    return out.save(target, "BMP");
+    return savePicture(out, target, "BMP");
 }
 
 }  // namespace

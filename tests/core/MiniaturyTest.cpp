@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/MD5.h"
@@ -70,6 +73,50 @@ TEST(Miniatury, ThumbnailIsRebuiltOnlyWhenThePhotoIsNewer) {
     setModified(photo, QDateTime::currentDateTimeUtc().addDays(1));
     EXPECT_EQ(unit.GetThumbnail(photo), thumb);
     EXPECT_EQ(pictureSize(thumb), QSize(62, 250));
+}
+
+// The writing half of the next test, run in a process of its own.
+TEST(Miniatury, ThumbnailWriterProcess) {
+    const QString photo = qEnvironmentVariable("RELAVO_TEST_THUMBNAIL_PHOTO");
+    if (photo.isEmpty())
+        GTEST_SKIP() << "started by AKilledWriteLeavesNoCutThumbnail";
+    MiniaturyUnit unit;
+    unit.Folder = qEnvironmentVariable("RELAVO_TEST_THUMBNAIL_FOLDER");
+    unit.GetThumbnail(photo);
+}
+
+// A run killed while it writes a thumbnail (here by the file size limit,
+// whose signal ends the process mid-write) leaves no cut picture for the
+// next run to take as finished.
+TEST(Miniatury, AKilledWriteLeavesNoCutThumbnail) {
+    QTemporaryDir dir;
+    MiniaturyUnit unit;
+    unit.Folder = dir.path() + "/t/";
+    const QString photo = savePicture(dir.path() + "/a.png", 1000, 500);
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RELAVO_TEST_THUMBNAIL_PHOTO", photo);
+    env.insert("RELAVO_TEST_THUMBNAIL_FOLDER", unit.Folder);
+    writer.setProcessEnvironment(env);
+    writer.setChildProcessModifier([] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Miniatury.ThumbnailWriterProcess"});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAll().toStdString();
+
+    // What a whole writing gives, in a folder of its own.
+    MiniaturyUnit whole;
+    whole.Folder = dir.path() + "/whole/";
+    QFile expected(whole.GetThumbnail(photo));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    ASSERT_GT(expected.size(), 4096);
+
+    QFile thumb(unit.GetThumbnail(photo));
+    ASSERT_TRUE(thumb.open(QIODevice::ReadOnly));
+    EXPECT_EQ(thumb.size(), expected.size());
+    EXPECT_TRUE(thumb.readAll() == expected.readAll());
 }
 
 TEST(Miniatury, NothingForMissingOrUnreadablePhotos) {
