@@ -2,8 +2,6 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -177,9 +175,10 @@ bool TreeGeneration::Generate() {
     Summary = TreeRunSummary();
     PdfPath.clear();
     const QString output = TreeOutputPath(project);
-    // An older PDF of the same name goes first; one that cannot be deleted
-    // is open in another program and stays as it is.
-    if (QFileInfo::exists(output) && !QFile::remove(output)) {
+    // An older PDF of the same name stays until the new one is complete and
+    // replaces it; one that cannot be replaced is open in another program
+    // (or no file at all), and the run does not start.
+    if (!Platform::CanReplaceFile(output)) {
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_PDF_IS_OPEN"), output));
         return false;
     }
@@ -228,10 +227,6 @@ bool TreeGeneration::Generate() {
     Summary.LiczbaPokolen = s.PoziomyOsob.GetLevelCount();
     Summary.NazwaPlikuPdf = Platform::ExtractFileName(output);
     PdfPath = output;
-    if (!Aborted && !QFileInfo::exists(output)) {
-        Msg::ShowError(QStringLiteral("Wystąpił błąd podczas zapisu drzewa do pliku: ") + output);
-        return false;
-    }
     return !Aborted;
 }
 

@@ -309,6 +309,42 @@ TEST_F(TreeGenerationRun, PdfThatCannotBeReplacedIsReportedAndKept) {
     EXPECT_TRUE(QFileInfo(first.pdf + "/zajety").isDir());
 }
 
+// The PDF of an earlier run stays until a new one is complete: a run whose
+// data no longer loads leaves it as it was.
+TEST_F(TreeGenerationRun, AFailedRunKeepsThePreviousPdf) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    QTemporaryDir dir;
+    const QString data = dir.filePath("rodzina.vk8");
+    ASSERT_TRUE(QFile::copy(Sample("vk8"), data));
+    const RunResult first = createTree(data, 10, 5);
+    ASSERT_TRUE(first.finished);
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray pdf = bytes(first.pdf);
+    ASSERT_FALSE(pdf.isEmpty());
+
+    // A union that counts three children and names two.
+    QByteArray text = bytes(data);
+    const QByteArray children = R"(DZI="2" DZI_1="5" DZI_2="7")";
+    ASSERT_TRUE(text.contains(children));
+    text.replace(children, R"(DZI="3" DZI_1="5" DZI_2="7")");
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    settings->Ponowniewczytajdanezplikudanych1Click();
+
+    const qsizetype before = messages().size();
+    const RunResult second = createTree(data, 10, 5);
+    EXPECT_FALSE(second.finished);
+    EXPECT_GT(messages().size(), before) << "the failed load is told";
+    EXPECT_EQ(bytes(first.pdf), pdf);
+    EXPECT_EQ(pdfFiles(), QStringList{QFileInfo(first.pdf).fileName()});
+}
+
 // A chart printed at its actual size may be too low for the title picture
 // between the headers and the print record: the drawing goes on without the
 // picture, and the run ends with the reason in its status line instead of a
