@@ -103,6 +103,21 @@ Reply ask(Request r) {
 }
 }  // namespace
 
+Reply UnattendedReply(const Request& request) {
+    switch (request.kind) {
+    case Kind::Information:
+    case Kind::Error:
+        return Reply{Ok, QString()};
+    case Kind::YesNo:
+    case Kind::YesNoCancel:
+        return Reply{No, QString()};
+    case Kind::TaskChoice:
+        return Reply{-1, QString()};
+    default:
+        return Reply{Cancel, QString()};
+    }
+}
+
 Answerer SetAnswerer(Answerer a) {
     Answerer previous = std::move(answerer());
     answerer() = std::move(a);

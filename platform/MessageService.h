@@ -34,6 +34,10 @@ struct Reply {
 
 using Answerer = std::function<Reply(const Request&)>;
 
+// The answer when no one is there to give it: OK to a message, No to a
+// question, nothing chosen (Cancel, -1, an empty path or text) otherwise.
+Reply UnattendedReply(const Request& request);
+
 // Installs the answerer that replaces the real boxes; an empty function puts
 // the real boxes back. Returns the previous answerer.
 Answerer SetAnswerer(Answerer answerer);

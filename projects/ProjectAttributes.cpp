@@ -1,11 +1,15 @@
 #include "projects/ProjectAttributes.h"
 
+#include <QSet>
+
 #include "platform/MessageService.h"
 #include "projects/XJSettings.h"
 
 namespace {
 const QString kAtrPrefix = QStringLiteral("Atr_");
 const QString kAtrLineBreak = QStringLiteral("#@#");
+
+void reportExisting(const QString& name) { Msg::ShowMessage(QStringLiteral("atrExists - ") + name); }
 }  // namespace
 
 bool HasProjectAttribute(const XJ_AtrList& list, const QString& name) {
@@ -18,7 +22,7 @@ bool HasProjectAttribute(const XJ_AtrList& list, const QString& name) {
 
 bool AddProjectAttribute(XJ_AtrList& list, const QString& name, const QString& value) {
     if (HasProjectAttribute(list, name)) {
-        Msg::ShowMessage(QStringLiteral("atrExists - ") + name);
+        reportExisting(name);
         return false;
     }
     list.push_back({TrimBlanks(name), value});
@@ -56,6 +60,9 @@ void ExchangeAttributeList(XJ_AtrList& list, bool load, QStringList& lines) {
         return;
     }
     list.clear();
+    // The names read so far: a file may hold very many lines, and each is
+    // checked against the others.
+    QSet<QString> names;
     for (const QString& line : lines) {
         if (!line.startsWith(kAtrPrefix))
             continue;
@@ -63,6 +70,12 @@ void ExchangeAttributeList(XJ_AtrList& list, bool load, QStringList& lines) {
         const qsizetype eq = rest.indexOf('=');
         if (eq < 0)
             continue;
-        AddProjectAttribute(list, rest.left(eq), UnescapeLineBreaks(rest.mid(eq + 1), kAtrLineBreak));
+        const QString name = TrimBlanks(rest.left(eq));
+        if (names.contains(name)) {
+            reportExisting(rest.left(eq));
+            continue;
+        }
+        names.insert(name);
+        list.push_back({name, UnescapeLineBreaks(rest.mid(eq + 1), kAtrLineBreak)});
     }
 }

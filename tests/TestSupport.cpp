@@ -15,23 +15,9 @@ ScriptedAnswers::ScriptedAnswers(int fallback) : fallback_(fallback) {
             queue_.pop_front();
             return reply;
         }
-        Msg::Reply reply;
-        switch (r.kind) {
-        case Msg::Kind::Information:
-        case Msg::Kind::Error:
-            reply.result = Msg::Ok;
-            break;
-        case Msg::Kind::YesNo:
-        case Msg::Kind::YesNoCancel:
+        Msg::Reply reply = Msg::UnattendedReply(r);
+        if (r.kind == Msg::Kind::YesNo || r.kind == Msg::Kind::YesNoCancel)
             reply.result = fallback_;
-            break;
-        case Msg::Kind::TaskChoice:
-            reply.result = -1;
-            break;
-        default:
-            reply.result = Msg::Cancel;
-            break;
-        }
         return reply;
     });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Fonts.h"
+#include "platform/MessageService.h"
 #include "tools/Commands.h"
 
 namespace {
@@ -22,6 +23,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Fonts::RegisterApplicationFonts();
+    // No box ever waits for a person: messages go to the error stream and
+    // questions get the answer the tests give them. Commands that want the
+    // messages themselves install their own answerer.
+    Msg::SetAnswerer([](const Msg::Request& request) {
+        const Msg::Reply reply = Msg::UnattendedReply(request);
+        const bool question = request.kind == Msg::Kind::YesNo || request.kind == Msg::Kind::YesNoCancel;
+        const char* answer = request.kind == Msg::Kind::Information || request.kind == Msg::Kind::Error ? ""
+                             : question                                                              ? " -> No"
+                                                                                         : " -> nothing chosen";
+        QTextStream(stderr) << "box: " << (request.text.isEmpty() ? request.caption : request.text) << answer << "\n";
+        return reply;
+    });
     QStringList args = QCoreApplication::arguments();
     // Bad input, a missing or unknown command included, is one error line
     // (then the usage) and status 1.
