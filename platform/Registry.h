@@ -7,8 +7,27 @@
 // A key path such as "\Software\Quorvane\Drzewo" is a section; each value is
 // stored as its type letter, ":" and its text (s: text, i: integer,
 // b: truth value, f: decimal number).
+//
+// The store is kept in memory (read again when another program changed the
+// file). Writes change the memory copy; the file is written once for a
+// batch of changes: when the Registry object that made them goes, or at
+// Flush. It is then read afresh, the changes are applied and the whole file
+// is replaced through a temporary file, so values another program wrote
+// meanwhile stay and a crash never leaves half a file. A value written as
+// it stands is no change.
 class Registry {
 public:
+    Registry() = default;
+    Registry(const Registry&) = default;
+    Registry& operator=(const Registry&) = default;
+    ~Registry();
+
+    // Writes the changes not yet in the file. False when it cannot be written
+    // (the changes are kept for the next try).
+    static bool Flush();
+    // How many times the file has been written in this process.
+    static int FileWrites();
+
     // The store's file; tests point it elsewhere with SetStoreFile.
     static QString StoreFile();
     static void SetStoreFile(const QString& path);
@@ -26,7 +45,7 @@ public:
     bool ReadBool(const QString& name, bool def = false) const;
     double ReadFloat(const QString& name, double def = 0) const;
 
-    // Writers need an open key; the file is written at once.
+    // Writers need an open key; the file is written with the batch.
     bool WriteString(const QString& name, const QString& value);
     bool WriteInteger(const QString& name, int value);
     bool WriteBool(const QString& name, bool value);

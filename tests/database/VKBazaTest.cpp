@@ -255,7 +255,11 @@ TEST(VKBaza, SortSettingsAreWrittenWithDefaults) {
         registry.WriteInteger("Kol2", 4);  // overwritten by the defaults
     }
     VKBaza db;
+    const int writes = Registry::FileWrites();
     db.SaveSortSettings();
+    EXPECT_EQ(Registry::FileWrites(), writes + 1) << "all in one write";
+    db.SaveSortSettings();
+    EXPECT_EQ(Registry::FileWrites(), writes + 1) << "nothing changed";
     for (const char* key : {"SortOsoby", "SortZdjecia", "SortZG", "SortWidoki", "SortZrodla", "SortKG",
                             "SortMiejsca", "SortZwiazki"}) {
         Registry registry;
