@@ -8,10 +8,24 @@
 
 void WidokStatystyka::Reset() { *this = WidokStatystyka(); }
 
+bool CountsAsLiving(const TDaneOsoby& person, const QDate& today) {
+    if (person.IsDeceased())
+        return false;
+    const DatePart& born = person.DataUr.First;
+    if (person.DataUr.NNMark || born.Year <= 0)
+        return true;
+    const int month = born.Month != 0 ? born.Month : 12;
+    const QDate firstOfMonth(born.Year, month, 1);
+    const QDate latest = born.Day != 0 ? QDate(born.Year, month, born.Day)
+                                       : QDate(born.Year, month, firstOfMonth.daysInMonth());
+    return !latest.isValid() || latest >= today.addYears(-110);
+}
+
 void TWidok::ComputeStatistics() {
     WidokStatystyka& st = Statystyka;
     st.Reset();
     const int n = Drzewo.GetPersonCount();
+    const QDate today = QDate::currentDate();
     st.LiczbaRodzin = Drzewo.GetFamilyCount();
     for (int i = 0; i < n; ++i) {
         const TDaneOsoby* person =
@@ -22,7 +36,7 @@ void TWidok::ComputeStatistics() {
             ++st.LiczbaMezczyzn;
         if (person->IsFemale())
             ++st.LiczbaKobiet;
-        if (!person->IsDeceased())
+        if (CountsAsLiving(*person, today))
             ++st.LiczbaZyjacych;
         if (person->IdZdjecieDomyslne != -1)
             ++st.LiczbaZeZdjeciem;

@@ -1,5 +1,9 @@
 #pragma once
+#include <QDate>
+
 #include "core/VKData.h"
+
+class TDaneOsoby;
 
 // What a laid-out relatives tree shows: persons by sex, living persons,
 // persons with a photo, families, the earliest birth year and the oldest
@@ -21,3 +25,9 @@ struct WidokStatystyka {
     void Reset();
     bool HasEarliestYear() const { return NajwczesniejszyRokUrodzenia != 99999; }
 };
+
+// Whether the statistics count a person among the living: not marked
+// deceased and not born more than 110 years before `today`. A birth date
+// known in part counts by its latest possible day; an empty or unknown
+// one tells nothing.
+bool CountsAsLiving(const TDaneOsoby& person, const QDate& today);

@@ -41,6 +41,10 @@ void GedcomReader::ReadIndividuals() {
             const QStringView tag = line.Tag;
             if (line.Level == 1) {
                 citationLabel.clear();
+                // A death, a burial or a cremation, dated or not, tells that
+                // the person has died.
+                if (TagIs(tag, u"DEAT") || TagIs(tag, u"BURI") || TagIs(tag, u"CREM"))
+                    person.Zmarla = true;
                 if (TagIs(tag, u"NAME")) {
                     type = nameType(child(i, u"TYPE"));
                     if (type.isEmpty()) {
@@ -72,7 +76,6 @@ void GedcomReader::ReadIndividuals() {
                     person.NotatkaChrztu = noteBelow(i);
                 } else if (TagIs(tag, u"DEAT")) {
                     citationLabel = EtykietaZgonu;
-                    person.Zmarla = true;
                     person.DataZg = child(i, u"DATE").toString();
                     person.MiejsceZg = placeBelow(i);
                     person.PrzyczynaZgonu = child(i, u"CAUS").toString();

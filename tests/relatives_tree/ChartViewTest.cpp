@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "TestSupport.h"
 #include "TreeTestSupport.h"
+#include "database/FamilyDatabaseFile.h"
 #include "database/FieldNames.h"
 #include "relatives_tree/TWidok.h"
+#include "relatives_tree/WidokStatystyka.h"
 
 TEST(ChartView, DefaultsOfANewView) {
     const TWidok v;
@@ -143,7 +148,8 @@ TEST(ChartStatistics, CountsAndOldestAndYoungest) {
         EXPECT_EQ(s.LiczbaMezczyzn, 2);
         EXPECT_EQ(s.LiczbaKobiet, 1);
         EXPECT_EQ(s.LiczbaNieznanejPlci, 1);
-        EXPECT_EQ(s.LiczbaZyjacych, 3);
+        // 1 and 4 were born more than 110 years ago, 2 is marked deceased.
+        EXPECT_EQ(s.LiczbaZyjacych, 1);
         EXPECT_EQ(s.LiczbaZeZdjeciem, 1);
         EXPECT_EQ(s.LiczbaRodzin, 1);
         EXPECT_EQ(s.NajwczesniejszyRokUrodzenia, 1850);
@@ -173,4 +179,56 @@ TEST(ChartStatistics, CountsAndOldestAndYoungest) {
     EXPECT_EQ(empty.LiczbaOsob, 0);
     EXPECT_FALSE(empty.Statystyka.HasEarliestYear());
     EXPECT_EQ(empty.Statystyka.IdNajstarszejOsoby, -1);
+}
+
+TEST(ChartStatistics, PersonsBornMoreThan110YearsAgoCountAsDeceased) {
+    const QDate today(2025, 6, 15);
+    const struct {
+        const char* born;  // stored form
+        bool deceased;
+        bool living;
+    } cases[] = {
+        {"", false, true},
+        {"#NN#", false, true},
+        {"#115061915", false, true},   // 110 years today
+        {"#114061915", false, false},  // a day more
+        {"#100061915", false, true},   // June 1915: maybe born after the 15th
+        {"#100051915", false, false},
+        {"#100001915", false, true},
+        {"#100001914", false, false},
+        {"#700001800", false, false},  // about 1800
+        {"#101011990", false, true},
+        {"#101011990", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.born << (c.deceased ? " deceased" : ""));
+        TDaneOsoby person;
+        person.DataUr.FromStorageText(c.born);
+        person.Zmarla = c.deceased;
+        EXPECT_EQ(CountsAsLiving(person, today), c.living);
+    }
+}
+
+TEST(ChartStatistics, LivingPersonsOfAGedcomFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("three.ged");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\r\n1 CHAR UTF-8\r\n"
+               "0 @I1@ INDI\r\n1 NAME Jan /Nowak/\r\n1 SEX M\r\n1 BURI\r\n1 FAMS @F1@\r\n"
+               "0 @I2@ INDI\r\n1 NAME Anna /Nowak/\r\n1 SEX F\r\n1 BIRT\r\n2 DATE 1800\r\n1 FAMS @F1@\r\n"
+               "0 @I3@ INDI\r\n1 NAME Piotr /Nowak/\r\n1 SEX M\r\n1 BIRT\r\n2 DATE 12 MAY 1990\r\n"
+               "1 FAMC @F1@\r\n"
+               "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n0 TRLR\r\n");
+    file.close();
+    TreeDatabase d;
+    ASSERT_TRUE(LoadFamilyDatabaseFile(d.db, path));
+    TWidok v;
+    v.Ustawienia.Tryb = 5;
+    for (const auto& person : d.db.Osoby)
+        v.Drzewo.AddPersonItem(*person);
+    v.ComputeStatistics();
+    EXPECT_EQ(v.LiczbaOsob, 3);
+    EXPECT_EQ(v.Statystyka.LiczbaZyjacych, 1);
+    EXPECT_EQ(v.LiczbaOsob - v.Statystyka.LiczbaZyjacych, 2);
 }

@@ -296,3 +296,23 @@ TEST(GedcomRecords, EmptyPlacePartsAreDroppedWithTheirCommas) {
     ASSERT_EQ(reader->Rodziny.size(), 1u);
     EXPECT_EQ(reader->Rodziny[0].MiejsceSlubu, "Newport, RI");
 }
+
+TEST(GedcomRecords, DeathBurialOrCremationMarkTheDeceased) {
+    const struct {
+        QStringList lines;
+        bool deceased;
+    } cases[] = {
+        {{"1 DEAT Y"}, true},
+        {{"1 DEAT", "2 DATE 1900"}, true},
+        {{"1 BURI"}, true},
+        {{"1 BURI", "2 PLAC Kraków"}, true},
+        {{"1 CREM", "2 DATE 1950"}, true},
+        {{"1 BIRT", "2 DATE 1800"}, false},
+    };
+    GedcomFiles files;
+    for (const auto& c : cases) {
+        auto reader = readRecords(files, QStringList{"0 @I1@ INDI", "1 NAME Jan /Nowak/"} + c.lines);
+        ASSERT_EQ(reader->Osoby.size(), 1u);
+        EXPECT_EQ(reader->Osoby[0].Zmarla, c.deceased) << c.lines.join(" | ").toStdString();
+    }
+}
