@@ -47,3 +47,25 @@ inline YV_Osoba ChartPerson(qint64 number, int kind, const QString& surname, int
     p.Plec = sex;
     return p;
 }
+
+#include <QImage>
+#include <memory>
+
+#include "ancestors_chart/ChartPage.h"
+#include "book/GFWachlarzDraw.h"
+
+// A chart page being drawn by an engine of the test's own; the project's
+// options are set by the test before Begin.
+struct ChartDrawing {
+    ChartScope scope;
+    GF_WachlarzDraw engine;
+    GF_WachlarzProjekt& project = Projekt();
+
+    void Begin(bool screen = true) {
+        BeginChartPage(engine, project, screen);
+        engine.SmallestFontSize = 999999;
+        engine.StartFontSize = 0;
+    }
+    QImage Render() { return RenderChartPage(engine); }
+    void AddPerson(const YV_Osoba& person) { project.OsobyWykresu.Add(person); }
+};

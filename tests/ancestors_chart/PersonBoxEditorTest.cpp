@@ -273,3 +273,22 @@ TEST(PersonBoxEditor, PhotoIsCopiedIntoTheProjectAndStaysAfterClosing) {
     EXPECT_EQ(withPhoto.form.Osoba.GetPhotoCount(), 0);
     EXPECT_TRUE(QFile::exists(copy));
 }
+
+TEST(PersonBoxEditor, DatesShownInTheBoxesSurviveASave) {
+    ChartScope scope;
+    YV_Osoba p = ChartPerson(2, 1, "Nowak", 1);
+    p.UrData.ParseText("12.03.1901");
+    p.Zg = true;
+    p.cZgData.ParseText("przed 1970");
+    p.ZwData.ParseText("05.1925");
+    Persons().Add(p);
+    Persons().Add(ChartPerson(3, 1, "Nowakowa", 0));
+    Persons().FindPerson(3, 1)->ZwData = p.ZwData;
+    OpenEditor e(2, 1);
+    e.form.ButtonSave->click();
+    ASSERT_EQ(e.form.result(), 1);
+    const YV_Osoba* saved = Persons().FindPerson(2, 1);
+    EXPECT_EQ(saved->UrData.ToStorageText(), p.UrData.ToStorageText());
+    EXPECT_EQ(saved->cZgData.ToStorageText(), p.cZgData.ToStorageText());
+    EXPECT_EQ(saved->ZwData.ToStorageText(), p.ZwData.ToStorageText());
+}

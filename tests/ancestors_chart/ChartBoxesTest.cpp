@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <cmath>
+
+#include "ChartTestSupport.h"
+#include "ancestors_chart/ChartPersonBox.h"
+#include "pdf/PdfLibrary.h"
+
+namespace {
+
+double mm(double v) { return v / 25.4 * 72; }
+
+// The bounding box of the pixels darker than `level` inside the region.
+QRect InkBox(const QImage& image, const QRect& region, int level = 128) {
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (qGray(image.pixel(x, y)) < level)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+QColor Stored(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+bool Near(QColor a, QColor b, int tolerance = 12) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+}  // namespace
+
+TEST(ChartBoxes, ColoursFollowTheSlotUnlessThePersonDecides) {
+    struct Case {
+        const char* what;
+        bool marital;
+        qint64 number;
+        int kind, generation, defaultSex, personSex;
+        int expectedSex;
+    };
+    // Women's boxes are filled plain, men's with a gradient.
+    const Case cases[] = {
+        {"husband recorded as a woman", true, 1, 1, 1, 1, 0, 1},
+        {"wife recorded as a man", true, 1, 2, 1, 0, 1, 0},
+        {"child of the couple", true, 1, 3, 0, 0, 1, 1},
+        {"probant of the probant view", false, 1, 1, 1, 2, 0, 0},
+        {"father recorded as a woman", false, 2, 1, 2, 1, 0, 1},
+        {"grandmother", false, 5, 1, 3, 0, 1, 0},
+        {"probant of unknown sex", false, 1, 1, 1, 1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        ChartDrawing d;
+        d.project.ProbanKsiegaMalzenska = c.marital;
+        d.project.PageSchematGraficznyMFillStyle = 1;  // men: gradient
+        d.project.PageSchematGraficznyKFillStyleTransparentLevel = 30;
+        d.project.PageSchematGraficznyMFillStyleTransparentLevel = 60;
+        d.AddPerson(ChartPerson(c.number, c.kind, "Nowak", c.personSex));
+        d.Begin();
+        const ChartBoxDrawing box =
+            DrawPersonBox(d.engine, {300, 300, 200, 80, c.defaultSex, c.generation, c.number, c.kind});
+        EXPECT_EQ(box.Sex, c.expectedSex) << c.what;
+        const bool gradient = c.expectedSex == 1;
+        EXPECT_EQ(box.Gradient, gradient) << c.what;
+        if (c.expectedSex == 2) {
+            EXPECT_EQ(box.FillColour, 0xFFFFFF) << c.what;
+            EXPECT_EQ(box.OutlineColour, 0x808080) << c.what;
+            EXPECT_EQ(box.Transparency, 40) << c.what;  // the men's strength
+        } else {
+            EXPECT_EQ(box.FillColour, d.project.ChartColor(0, c.expectedSex)) << c.what;
+            EXPECT_EQ(box.OutlineColour, d.project.ChartColor(2, c.expectedSex)) << c.what;
+            EXPECT_EQ(box.Transparency, gradient ? 0 : 70) << c.what;
+        }
+        ASSERT_TRUE(box.Framed) << c.what;
+        const FrameObject& f = d.engine.Frames.back();
+        EXPECT_EQ(f.Number, c.number);
+        EXPECT_EQ(f.Kind, c.kind);
+        EXPECT_EQ(QRectF(f.X, f.Y, f.Width, f.Height), QRectF(300, 300, 200, 80));
+    }
+}
+
+TEST(ChartBoxes, EmptySlotsUnderTheSkipOption) {
+    struct Case {
+        const char* what;
+        bool skip, screen;
+        int generation;
+        bool drawn;
+        int transparency, outline;
+    };
+    const int men = -2;  // the men's outline colour
+    const Case cases[] = {
+        {"export, generation 3", true, false, 3, false, 0, 0},
+        {"screen, generation 3", true, true, 3, true, 100, 0x000000},
+        {"export, generation 2", true, false, 2, true, 50, men},
+        {"export without the option", false, false, 3, true, 50, men},
+    };
+    for (const Case& c : cases) {
+        ChartDrawing d;
+        d.project.SkipEmptyFrames = c.skip;
+        d.project.ProbanKsiegaMalzenska = false;
+        d.Begin(c.screen);
+        const qint64 number = c.generation == 3 ? 4 : 2;
+        const ChartBoxDrawing box = DrawPersonBox(d.engine, {300, 300, 200, 80, 1, c.generation, number, 1});
+        EXPECT_EQ(box.Drawn, c.drawn) << c.what;
+        EXPECT_EQ(box.Framed, c.drawn) << c.what;
+        EXPECT_EQ(d.engine.FrameCount(), c.drawn ? 1 : 0) << c.what;
+        if (!c.drawn)
+            continue;
+        EXPECT_EQ(box.Transparency, c.transparency) << c.what;
+        EXPECT_EQ(box.OutlineColour, c.outline == men ? d.project.ChartColor(2, 1) : c.outline) << c.what;
+        EXPECT_TRUE(box.Lines.isEmpty()) << c.what;
+    }
+}
+
+TEST(ChartBoxes, InvisibleEmptyBoxOnScreenShowsRimAndBlackOutline) {
+    ChartDrawing d;
+    d.project.SkipEmptyFrames = true;
+    d.project.Tlo.Type = 3;  // no background
+    d.Begin(true);
+    DrawPersonBox(d.engine, {100, 100, 200, 80, 1, 3, 4, 1});
+    d.engine.Pdf->FinishDocument();
+    const QImage page = d.engine.Pdf->RenderPage(1, 72 * 4);  // four pixels a point
+    EXPECT_EQ(QColor(page.pixel(800, 560)), QColor(Qt::white));  // no fill
+    EXPECT_LT(qGray(page.pixel(400, 560)), 40);                   // the black outline on the edge
+    EXPECT_EQ(QColor(page.pixel(405, 560)), QColor(Qt::white));   // the white rim inside it
+}
+
+TEST(ChartBoxes, PicturesByPhotoStyleAndPlacementByGeneration) {
+    struct Case {
+        const char* what;
+        bool marital, addGeneration;
+        int generation;
+        double x;  // 300 a box in the left half, 1800 one in the right half
+        int personSex, photoMode, style;
+        QString picture;  // file name, "" none
+        QRectF area;      // relative to the box (x, y): left, top, right, bottom as a rectangle
+        QRectF text;      // the text box, relative to the box
+    };
+    const double w = 200, h = 80;
+    const QRectF fullText(mm(1), 0, w - mm(2), h);
+    const Case cases[] = {
+        {"silhouettes always, photos off", false, false, 3, 300, 1, 0, 2, "m2.png",
+         QRectF(QPointF(w / 2, -h), QPointF(w, -mm(1))), fullText},
+        {"unknown sex has no silhouette", false, false, 3, 300, 2, 0, 2, "", {}, fullText},
+        {"no photo, no silhouette style", false, false, 3, 300, 0, 1, 0, "", {}, fullText},
+        {"silhouette when no photo", false, false, 2, 300, 0, 1, 1, "k2.png",
+         QRectF(QPointF(0, mm(2)), QPointF(w, 0.4 * h)), QRectF(mm(1), 0.4 * h, w - mm(2), 0.6 * h)},
+        {"couple view generation 1", true, false, 1, 300, 0, 1, 2, "k2.png",
+         QRectF(QPointF(0, mm(2)), QPointF(w, 0.4 * h)), QRectF(mm(1), 0.4 * h, w - mm(2), 0.6 * h)},
+        {"above, full width", false, false, 5, 300, 0, 1, 2, "k2.png",
+         QRectF(QPointF(0, -h), QPointF(w, -mm(1))), fullText},
+        {"above, outer half, left", false, false, 4, 300, 0, 1, 2, "k2.png",
+         QRectF(QPointF(0, -h), QPointF(w / 2, -mm(1))), fullText},
+        {"above, outer half, right", false, false, 4, 1800, 0, 1, 2, "k2.png",
+         QRectF(QPointF(w / 2, -h), QPointF(w, -mm(1))), fullText},
+        {"above, inner half with 32 slots", false, true, 4, 1800, 0, 1, 2, "k2.png",
+         QRectF(QPointF(0, -h), QPointF(w / 2, -mm(1))), fullText},
+        {"inside, outer quarter, left", true, false, 5, 300, 1, 1, 2, "m2.png",
+         QRectF(QPointF(mm(1), mm(1)), QPointF(0.25 * w - mm(1), h - mm(1))),
+         QRectF(0.25 * w + mm(1), 0, 0.75 * w - mm(2), h)},
+        {"inside, outer quarter, right", true, false, 5, 1800, 1, 1, 2, "m2.png",
+         QRectF(QPointF(0.75 * w + mm(1), mm(1)), QPointF(w - mm(1), h - mm(1))),
+         QRectF(mm(1), 0, 0.75 * w - mm(2), h)},
+        {"child row", true, false, 0, 300, 1, 1, 2, "m2.png",
+         QRectF(QPointF(mm(1), mm(2)), QPointF(0.3 * w - mm(1), h - mm(1))),
+         QRectF(0.3 * w + mm(1), 0, 0.7 * w - mm(2), h)},
+    };
+    for (const Case& c : cases) {
+        ChartDrawing d;
+        d.project.ProbanKsiegaMalzenska = c.marital;
+        d.project.AddOneGeneration = c.addGeneration;
+        d.project.PageSchematGraficznyZdjecia = c.photoMode;
+        d.project.ZdjeciaOsobyStyle = c.style;
+        const int kind = c.generation == 0 ? 3 : 1;
+        const qint64 number = c.generation == 0 ? 1 : 1LL << (c.generation - 1);
+        d.AddPerson(ChartPerson(number, kind, "Nowak", c.personSex));
+        d.Begin(false);
+        const double y = 500;
+        const ChartBoxDrawing box = DrawPersonBox(d.engine, {c.x, y, w, h, 1, c.generation, number, kind});
+        EXPECT_EQ(box.Picture.isEmpty() ? QString() : box.Picture.section('/', -1), c.picture) << c.what;
+        EXPECT_EQ(box.Silhouette, !c.picture.isEmpty()) << c.what;
+        if (!c.picture.isEmpty()) {
+            const QRectF a = c.area.translated(c.x, y);
+            EXPECT_EQ(box.PictureRect, QRect(QPoint(int(a.left()), int(a.top())), QPoint(int(a.right()), int(a.bottom()))))
+                << c.what;
+        }
+        const QRectF t = c.text.translated(c.x, y);
+        EXPECT_NEAR(box.TextBox.left(), t.left(), 1e-9) << c.what;
+        EXPECT_NEAR(box.TextBox.top(), t.top(), 1e-9) << c.what;
+        EXPECT_NEAR(box.TextBox.width(), t.width(), 1e-9) << c.what;
+        EXPECT_NEAR(box.TextBox.height(), t.height(), 1e-9) << c.what;
+    }
+}
+
+TEST(ChartBoxes, PhotosAreUsedWhenTheirFileExists) {
+    ChartDrawing d;
+    const QString photo = d.scope.Path("jan.png");
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    ASSERT_TRUE(image.save(photo));
+    YV_Osoba jan = ChartPerson(2, 1, "Nowak", 1);
+    jan.AddPhoto(photo);
+    d.AddPerson(jan);
+    YV_Osoba lost = ChartPerson(3, 1, "Nowak", 0);
+    lost.AddPhoto(d.scope.Path("missing.png"));
+    d.AddPerson(lost);
+    d.project.ProbanKsiegaMalzenska = false;
+    d.project.PageSchematGraficznyZdjeciaPokazAvatarPlci = false;
+    d.Begin(false);
+    EXPECT_TRUE(HasPersonPhoto(d.engine, 2, 1));
+    EXPECT_FALSE(HasPersonPhoto(d.engine, 3, 1));  // a missing file is no photo
+    EXPECT_FALSE(HasPersonPhoto(d.engine, 6, 1));
+    const ChartBoxDrawing withPhoto = DrawPersonBox(d.engine, {300, 500, 200, 80, 1, 2, 2, 1});
+    EXPECT_EQ(withPhoto.Picture, photo);
+    EXPECT_FALSE(withPhoto.Silhouette);
+    const ChartBoxDrawing missing = DrawPersonBox(d.engine, {300, 700, 200, 80, 0, 2, 3, 1});
+    EXPECT_TRUE(missing.Silhouette);  // style 1: the silhouette instead
+    d.project.PageSchematGraficznyZdjecia = 0;
+    EXPECT_FALSE(HasPersonPhoto(d.engine, 2, 1));
+    d.project.PageSchematGraficznyZdjecia = 1;
+    d.project.PageSchematGraficznyZdjeciaPokazAvatarPlci = true;
+    EXPECT_TRUE(HasPersonPhoto(d.engine, 6, 1));
+}
+
+TEST(ChartBoxes, TextSizeIsFittedAndCapped) {
+    ChartDrawing d;
+    d.project.MaxFontSize = 12;
+    d.project.PageSchematGraficznyZdjecia = 0;
+    YV_Osoba shortName = ChartPerson(2, 1, "Nowak", 1);
+    shortName.Imie = "Jan";
+    d.AddPerson(shortName);
+    YV_Osoba longName = ChartPerson(3, 1, "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", 0);
+    longName.Imie = "Anna Maria Józefa Katarzyna";
+    d.AddPerson(longName);
+    d.Begin();
+    const ChartBoxDrawing a = DrawPersonBox(d.engine, {300, 300, 200, 100, 1, 2, 2, 1});
+    EXPECT_EQ(a.TextSize, 12);  // fits at 20 pt, capped
+    EXPECT_EQ(a.Lines.first(), "Jan Nowak");
+    EXPECT_EQ(d.engine.SmallestFontSize, 20);
+
+    const ChartBoxDrawing b = DrawPersonBox(d.engine, {300, 500, 120, 40, 0, 2, 3, 1});
+    EXPECT_EQ(b.TextSize, 6);  // too long even at 6 pt
+    EXPECT_EQ(d.engine.SmallestFontSize, 6);
+    EXPECT_EQ(d.engine.Pdf->TextSize(), 5);  // its last line shrunk to 5 pt to fit the width
+    EXPECT_TRUE(b.Lines.contains("Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"));
+
+    // A start size set in the engine wins; a fractional one stops at 6 pt.
+    d.engine.StartFontSize = 9.5;
+    const ChartBoxDrawing c = DrawPersonBox(d.engine, {300, 700, 120, 40, 0, 2, 3, 1});
+    EXPECT_EQ(c.TextSize, 6);
+}
+
+TEST(ChartBoxes, ABlankLineLeavesTheBlockCentred) {
+    ChartDrawing d;
+    d.project.Tlo.Type = 3;
+    d.project.MaxFontSize = 20;
+    d.Begin();
+    d.engine.SetTextColor(0);
+    const QRectF box(100, 100, 300, 200);
+    const double size =
+        DrawCenteredLines(d.engine, 1, d.engine.ChartPersonFont, 20, "Abc\r\n\r\nDef", box.x(), box.y(), box.width(),
+                          box.height(), 0, 0x000000);
+    EXPECT_EQ(size, 20);
+    const QRect ink = InkBox(d.Render(), box.toRect());
+    ASSERT_FALSE(ink.isNull());
+    // Two lines drawn, one under the other, centred as two lines.
+    EXPECT_NEAR(ink.center().y(), box.center().y(), 4);
+    EXPECT_GT(ink.height(), 30);
+    EXPECT_LT(ink.height(), 50);
+}
+
+TEST(ChartBoxes, AddFrameShowsOnlyThePlus) {
+    ChartDrawing d;
+    d.project.Tlo.Type = 3;
+    d.Begin();
+    const double side = mm(15);
+    const ChartBoxDrawing box = DrawPersonBox(d.engine, {500, 500, side, side, 0, 0, -1, 3});
+    EXPECT_TRUE(box.Picture.endsWith("/IMG/plus.png"));
+    EXPECT_TRUE(QFile::exists(box.Picture));
+    ASSERT_EQ(d.engine.FrameCount(), 1);
+    EXPECT_EQ(d.engine.Frames[0].Number, -1);
+    EXPECT_EQ(d.engine.Frames[0].Kind, 3);
+    EXPECT_EQ(box.PictureRect, QRect(QPoint(502, 502), QPoint(int(500 + side - mm(1)), int(500 + side - mm(1)))));
+    const QImage page = d.Render();
+    EXPECT_EQ(QColor(page.pixel(500, 500)), QColor(Qt::white));  // no frame
+    const QColor centre = page.pixel(int(500 + side / 2), int(500 + side / 2));
+    EXPECT_EQ(centre, QColor(Qt::white));  // the plus is white on its disc
+    EXPECT_LT(QColor(page.pixel(int(500 + side / 2) + 8, int(500 + side / 2) + 8)).red(), 150);
+}
+
+TEST(ChartBoxes, DeceasedCornerIsSlashed) {
+    ChartDrawing d;
+    d.project.Tlo.Type = 3;
+    d.project.ProbanKsiegaMalzenska = false;
+    YV_Osoba dead = ChartPerson(2, 1, "Nowak", 1);
+    dead.Zg = true;
+    d.AddPerson(dead);
+    d.AddPerson(ChartPerson(3, 1, "Nowak", 0));
+    d.Begin();
+    DrawPersonBox(d.engine, {100, 100, 200, 80, 1, 2, 2, 1});
+    DrawPersonBox(d.engine, {100, 300, 200, 80, 0, 2, 3, 1});
+    d.engine.Pdf->FinishDocument();
+    const QImage page = d.engine.Pdf->RenderPage(1, 72 * 4);
+    // Halfway along the slash from (x + w - 5 mm, y) to (x + w, y + 5 mm).
+    const int px = int(4 * (300 - mm(2.5))), py = int(4 * mm(2.5));
+    const QColor outline = Stored(d.project.ChartColor(2, 1));
+    EXPECT_TRUE(Near(page.pixel(px, 400 + py), outline, 30)) << QColor(page.pixel(px, 400 + py)).name().toStdString();
+    EXPECT_FALSE(Near(page.pixel(px, 1200 + py), Stored(d.project.ChartColor(2, 0)), 30));
+}
+
+TEST(ChartBoxes, UnionBoxShowsTheCouplesUnionWithoutAFrame) {
+    ChartDrawing d;
+    d.project.ProbanKsiegaMalzenska = true;
+    YV_Osoba wife = ChartPerson(1, 2, "Nowak", 0);
+    wife.ZwData.ParseText("1925");
+    wife.ZwMsc = "Kraków";
+    d.AddPerson(wife);
+    d.Begin();
+    const ChartBoxDrawing box = DrawPersonBox(d.engine, {300, 300, 300, 37, -1, -1, -1, 10});
+    EXPECT_FALSE(box.Framed);
+    EXPECT_EQ(d.engine.FrameCount(), 0);
+    EXPECT_EQ(box.Lines, QStringList{ChartPersonUnionText(wife)});
+    EXPECT_TRUE(box.Lines.first().endsWith("Kraków"));
+    EXPECT_TRUE(box.Lines.first().startsWith("1925"));
+    EXPECT_EQ(box.FillColour, d.project.ChartColor(0, -1));
+}
+
+TEST(ChartBoxes, NumberBubblesAndSiblingsDrawnAsTheProbant) {
+    struct Case {
+        const char* what;
+        bool marital, siblings;
+        qint64 number;
+        int kind, generation;
+        double x;
+        std::optional<QPointF> centre;  // relative to the box
+        int shown;
+    };
+    const double w = 200, h = 80;
+    const Case cases[] = {
+        {"father on the left", false, false, 2, 1, 2, 300, QPointF(w + mm(4), h / 2), 2},
+        {"mother on the right", false, false, 3, 1, 2, 1800, QPointF(-mm(4), h / 2), 3},
+        {"probant of the children view", false, false, 1, 1, 1, 1000, QPointF(w / 2, h + mm(3.5)), 1},
+        {"last sibling", false, true, 2, 3, 0, 1000, QPointF(w / 2, h + mm(3.5)), 1},
+        {"first of two siblings", false, true, 1, 3, 0, 1000, std::nullopt, 0},
+        {"couple view father", true, false, 2, 1, 2, 300, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        ChartDrawing d;
+        d.project.ProbanKsiegaMalzenska = c.marital;
+        d.project.ProbantAddRodzenstwo = c.siblings;
+        d.project.ZdjeciaOsobyStyle = 2;
+        d.AddPerson(ChartPerson(1, 3, "Nowak", 1));
+        d.AddPerson(ChartPerson(2, 3, "Nowak", 0));
+        if (c.kind != 3)
+            d.AddPerson(ChartPerson(c.number, c.kind, "Nowak", 1));
+        d.Begin();
+        const double y = 500;
+        const ChartBoxDrawing box = DrawPersonBox(d.engine, {c.x, y, w, h, 1, c.generation, c.number, c.kind});
+        ASSERT_EQ(box.BubbleCentre.has_value(), c.centre.has_value()) << c.what;
+        if (c.centre) {
+            EXPECT_NEAR(box.BubbleCentre->x(), c.x + c.centre->x(), 1e-9) << c.what;
+            EXPECT_NEAR(box.BubbleCentre->y(), y + c.centre->y(), 1e-9) << c.what;
+            EXPECT_EQ(box.BubbleNumber, c.shown) << c.what;
+        }
+        if (c.siblings) {  // the sibling's picture sits inside at the top, as the probant's
+            EXPECT_EQ(box.PictureRect.top(), int(y + mm(2))) << c.what;
+        }
+    }
+}
+
+TEST(ChartBoxes, TemplateToFillRecordsNothing) {
+    ChartDrawing d;
+    d.AddPerson(ChartPerson(2, 1, "Nowak", 1));
+    d.Begin();
+    d.engine.TemplateToFill = true;
+    const ChartBoxDrawing box = DrawPersonBox(d.engine, {300, 300, 200, 80, 1, 2, 2, 1});
+    EXPECT_TRUE(box.Drawn);
+    EXPECT_FALSE(box.HasPerson);
+    EXPECT_EQ(d.engine.FrameCount(), 0);
+    EXPECT_TRUE(box.Lines.isEmpty());
+    d.engine.TemplateToFill = false;
+}
