@@ -74,6 +74,8 @@ QString SanitizeFileName(const QString& text) {
     for (const QChar c : {QChar('\\'), QChar('/'), QChar(':'), QChar('*'), QChar('?'), QChar('"'), QChar('<'),
                           QChar('>'), QChar('|')})
         result.replace(c, QChar('_'));
+    // Date texts join a year and " r." with a no-break space.
+    result.replace(QChar(0x00A0), QLatin1Char(' '));
     return result;
 }
 

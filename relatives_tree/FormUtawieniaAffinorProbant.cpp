@@ -121,7 +121,7 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
     if (!ProbantZmieniony)
         return;
     const QString name =
-        ProjectNameForNewProbant(ProbantProjectBaseName(longText, ProbantXref, ProbantId), longText);
+        ProjectNameForNewProbant(ProbantProjectBaseName(ProbantFileText(*person), ProbantXref, ProbantId), longText);
     if (name.isEmpty())
         return;
     Projekt().KsiegaFileName = name;

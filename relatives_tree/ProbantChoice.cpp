@@ -20,6 +20,14 @@ QString ProbantLongText(const VK_Osoba& person) {
     return text;
 }
 
+QString ProbantFileText(const VK_Osoba& person) {
+    QString text = person.FormatName(3);
+    text = AppendPersonBirthText(text, person, QStringLiteral(" "), FormatPrefiksDataUrGlobal, false, false);
+    if (!person.DataZg.ToDisplayText(false, true).isEmpty())
+        text = AppendPersonDeathText(text, person, QStringLiteral(" "), FormatPrefiksDataZgGlobal, false, false);
+    return text;
+}
+
 QString ProbantProjectBaseName(const QString& longText, const QString& xref, int personId) {
     const QString id = xref.isEmpty() ? QString::number(personId) : xref;
     return SanitizeFileName(longText + QStringLiteral(" ID ") + id);

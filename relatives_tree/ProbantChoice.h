@@ -14,7 +14,11 @@ QString ProbantShortText(const VK_Osoba& person);
 // ("?" without one); saved as ProbantOriginalTxt.
 QString ProbantLongText(const VK_Osoba& person);
 
-// The project name of a new probant: the long text, " ID " and the
+// The long text as a file name holds it: a death date that is not known is
+// left out with its sign.
+QString ProbantFileText(const VK_Osoba& person);
+
+// The project name of a new probant: the file text, " ID " and the
 // cross-reference (or the decimal ID when there is none), made file-safe.
 QString ProbantProjectBaseName(const QString& longText, const QString& xref, int personId);
 // The projects folder's file of a project name.

@@ -48,8 +48,8 @@ QString TreeTypeName(int typDrzewa) {
     case 0: return QStringLiteral("Drzewo Przodków");
     case 1: return QStringLiteral("Drzewo Przodków i Potomków");
     case 2: return QStringLiteral("Drzewo Potomków");
-    case 3: return QStringLiteral("Relavo");
-    case 4: return QStringLiteral("Relavo i Powinowatych");
+    case 3: return QStringLiteral("Krewni");
+    case 4: return QStringLiteral("Krewni i Powinowaci");
     default: return QString();
     }
 }
@@ -62,7 +62,7 @@ QString TreeOutputPath(const GF_WachlarzProjekt& project) {
     const QString extension = QLatin1Char('.') + ProjectExtension;
     if (name.endsWith(extension, Qt::CaseInsensitive))
         name.chop(extension.size());
-    name += QStringLiteral(".pdf");
+    name = SanitizeFileName(name) + QStringLiteral(".pdf");
     return Platform::IncludeTrailingSeparator(PublicationsFolder) + TreeTypeName(project.TypDrzewa) +
            QStringLiteral(" - ") + name;
 }

@@ -17,17 +17,22 @@ TEST(TreeGenerationLogic, OutputPathNamesTypeAndProject) {
     GF_WachlarzProjekt project;
     project.KsiegaFileName = "Projekt1";
     project.TypDrzewa = 3;
-    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo - Projekt1.pdf");
+    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Krewni - Projekt1.pdf");
     const QString savedExtension = ProjectExtension;
     ProjectExtension = "rlz";
     project.KsiegaFileName = "/dane/PROJEKTY/Nowak ID 12.rlz";
     project.TypDrzewa = 4;
-    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo i Powinowatych - Nowak ID 12.pdf");
+    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Krewni i Powinowaci - Nowak ID 12.pdf");
     // A name with dots of its own keeps them.
     project.KsiegaFileName = "Nowak Jan _1935 r. ID 10";
-    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Relavo i Powinowatych - Nowak Jan _1935 r. ID 10.pdf");
+    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Krewni i Powinowaci - Nowak Jan _1935 r. ID 10.pdf");
+    // A name saved with the no-break space of a date text gives a plain blank.
+    project.KsiegaFileName = QStringLiteral("Nowak Jan _1935\u00A0r. ID 10");
+    EXPECT_EQ(TreeOutputPath(project), "/dane/PDF/Krewni i Powinowaci - Nowak Jan _1935 r. ID 10.pdf");
     ProjectExtension = savedExtension;
     EXPECT_EQ(TreeTypeName(0), "Drzewo Przodków");
+    EXPECT_EQ(TreeTypeName(3), "Krewni");
+    EXPECT_EQ(TreeTypeName(4), "Krewni i Powinowaci");
     EXPECT_EQ(TreeTypeName(5), "");
     PublicationsFolder = saved;
 }

@@ -153,10 +153,10 @@ TEST_F(TreeGenerationRun, KinmaraAndGedcomTreesOfThreeTypes) {
     } cases[] = {
         {"vk8", 10, 0, "Drzewo Przodków", "Tadeusz"},
         {"vk8", 1, 4, "Drzewo Potomków", "Stanisław"},
-        {"vk8", 10, 6, "Relavo i Powinowatych", "Tadeusz"},
+        {"vk8", 10, 6, "Krewni i Powinowaci", "Tadeusz"},
         {"ged", 12, 0, "Drzewo Przodków", "Krystyna"},
         {"ged", 5, 4, "Drzewo Potomków", "Antoni"},
-        {"ged", 12, 6, "Relavo i Powinowatych", "Krystyna"},
+        {"ged", 12, 6, "Krewni i Powinowaci", "Krystyna"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.extension) + " " + c.typeName);
