@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "pdf/PdfFinishing.h"
+#include "pdf/PdfImageFiles.h"
 #include "pdf/PdfRecording.h"
 #include "pdf/PdfTextLayout.h"
 
@@ -700,9 +701,7 @@ int PdfLibrary::AddImageFromFile(const QString& path, int) {
     const auto known = d->imageByFile.constFind(key);
     if (known != d->imageByFile.constEnd())
         return d->AddImage(d->doc.images[known.value() - 1]);  // shares the pixels
-    QImageReader reader(key);
-    reader.setAutoTransform(true);
-    const int id = d->AddImage(reader.read());
+    const int id = d->AddImage(PdfImageFiles::Read(key));
     if (id > 0)
         d->imageByFile.insert(key, id);
     return id;

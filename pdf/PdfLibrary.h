@@ -270,7 +270,7 @@ public:
     // Any picture Qt reads (JPEG, PNG, BMP, GIF), turned upright by its EXIF
     // orientation. Returns the image id (selected), 0 on failure. The options
     // are accepted and have no effect. One picture file added twice shares
-    // its pixels.
+    // its pixels; an unchanged file is decoded once for all documents.
     int AddImageFromFile(const QString& path, int options = 0);
     // A memory buffer: created with a size, bytes copied in, released.
     int CreateBuffer(int size);
