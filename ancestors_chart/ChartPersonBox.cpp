@@ -159,7 +159,10 @@ ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& bo
             if (kind == YV_Osoba::KindChildrenRow || (!marital && number == 1))
                 sex = person->Plec;
             QString path = project.PageSchematGraficznyZdjecia == 0 ? QString() : person->GetPhotoPath(false, project);
-            if (engine.ScreenMode && project.ZdjeciaOsobyStyle != 2 && !path.isEmpty())
+            // On screen the cached thumbnail stands in for the photo (a
+            // program without a thumbnail folder shows the photo itself).
+            if (engine.ScreenMode && project.ZdjeciaOsobyStyle != 2 && !path.isEmpty() &&
+                !Miniatury().Folder.isEmpty())
                 path = Miniatury().GetThumbnail(path);
             if (!path.isEmpty() && QFileInfo::exists(path))
                 result.Picture = path;

@@ -5,6 +5,7 @@
 
 #include "ChartTestSupport.h"
 #include "ancestors_chart/ChartPersonBox.h"
+#include "core/Miniatury.h"
 #include "pdf/PdfLibrary.h"
 
 namespace {
@@ -214,6 +215,18 @@ TEST(ChartBoxes, PhotosAreUsedWhenTheirFileExists) {
     EXPECT_FALSE(withPhoto.Silhouette);
     const ChartBoxDrawing missing = DrawPersonBox(d.engine, {300, 700, 200, 80, 0, 2, 3, 1});
     EXPECT_TRUE(missing.Silhouette);  // style 1: the silhouette instead
+
+    // On screen the box shows the photo's cached thumbnail.
+    const QString folder = Miniatury().Folder;
+    Miniatury().Folder = d.scope.Path("Thumbnails/");
+    d.engine.ScreenMode = d.project.TrybEkranowy = true;
+    const ChartBoxDrawing onScreen = DrawPersonBox(d.engine, {300, 900, 200, 80, 1, 2, 2, 1});
+    EXPECT_TRUE(onScreen.Picture.startsWith(d.scope.Path("Thumbnails/"))) << onScreen.Picture.toStdString();
+    EXPECT_TRUE(QFile::exists(onScreen.Picture));
+    Miniatury().Folder.clear();  // no thumbnail folder: the photo itself
+    EXPECT_EQ(DrawPersonBox(d.engine, {300, 1100, 200, 80, 1, 2, 2, 1}).Picture, photo);
+    Miniatury().Folder = folder;
+
     d.project.PageSchematGraficznyZdjecia = 0;
     EXPECT_FALSE(HasPersonPhoto(d.engine, 2, 1));
     d.project.PageSchematGraficznyZdjecia = 1;
