@@ -1,6 +1,14 @@
 #include "platform/MessageService.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -35,6 +43,40 @@ QWidget* parent() {
 QString applicationTitle() {
     return QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
                                                             : QApplication::applicationDisplayName();
+}
+
+// A small modal question with radio items, OK and Cancel.
+int radioBox(const Request& r) {
+    QDialog dialog(parent());
+    dialog.setObjectName(QStringLiteral("RadioChoiceDialog"));
+    dialog.setWindowTitle(r.caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* top = new QHBoxLayout;
+    auto* icon = new QLabel(&dialog);
+    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, &dialog).pixmap(size, size));
+    icon->setAlignment(Qt::AlignTop);
+    top->addWidget(icon);
+    auto* text = new QLabel(r.text, &dialog);
+    text->setWordWrap(true);
+    text->setMinimumWidth(320);
+    top->addWidget(text, 1);
+    layout->addLayout(top);
+    auto* group = new QButtonGroup(&dialog);
+    for (int i = 0; i < r.choices.size(); ++i) {
+        auto* radio = new QRadioButton(r.choices[i], &dialog);
+        radio->setObjectName(QStringLiteral("RadioItem%1").arg(i));
+        group->addButton(radio, i);
+        radio->setChecked(i == r.defaultChoice);
+        layout->addWidget(radio);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return group->checkedId();
 }
 
 Reply realBox(const Request& r) {
@@ -84,6 +126,9 @@ Reply realBox(const Request& r) {
         reply.text = QFileDialog::getSaveFileName(parent(), r.caption, r.initial, r.choices.join(";;"));
         reply.result = reply.text.isEmpty() ? Cancel : Ok;
         break;
+    case Kind::RadioChoice:
+        reply.result = radioBox(r);
+        break;
     case Kind::Text: {
         bool ok = false;
         reply.text = QInputDialog::getText(parent(), r.caption, r.choices.value(0), QLineEdit::Normal, r.initial, &ok);
@@ -112,6 +157,7 @@ Reply UnattendedReply(const Request& request) {
     case Kind::YesNoCancel:
         return Reply{No, QString()};
     case Kind::TaskChoice:
+    case Kind::RadioChoice:
         return Reply{-1, QString()};
     default:
         return Reply{Cancel, QString()};
@@ -141,6 +187,12 @@ int AskYesNoCancel(const QString& text) { return ask({Kind::YesNoCancel, Questio
 int TaskChoice(const QString& caption, const QString& text, const QStringList& buttons, int defaultButton) {
     Request r{Kind::TaskChoice, caption, text, buttons};
     r.defaultChoice = defaultButton;
+    return ask(r).result;
+}
+
+int RadioChoice(const QString& caption, const QString& text, const QStringList& items, int preselected) {
+    Request r{Kind::RadioChoice, caption, text, items};
+    r.defaultChoice = preselected;
     return ask(r).result;
 }
 

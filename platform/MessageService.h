@@ -10,7 +10,7 @@ class QWidget;
 // answerer so that nothing ever waits for a person.
 namespace Msg {
 
-enum class Kind { Information, Error, YesNo, YesNoCancel, TaskChoice, Folder, OpenFile, SaveFile, Text };
+enum class Kind { Information, Error, YesNo, YesNoCancel, TaskChoice, Folder, OpenFile, SaveFile, Text, RadioChoice };
 
 // Results of the question boxes (the values of the usual modal results).
 enum Answer { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
@@ -25,7 +25,7 @@ struct Request {
 };
 
 // An answer: an Answer value for boxes, the index of the chosen button for a
-// task dialog (-1 when cancelled), and the chosen path or text in `text`
+// task dialog and of the chosen item for a radio choice (-1 when cancelled), and the chosen path or text in `text`
 // (empty when cancelled).
 struct Reply {
     int result = None;
@@ -55,6 +55,10 @@ int AskYesNo(const QString& text);
 int AskYesNoCancel(const QString& text);
 // A task dialog: returns the index of the chosen button, -1 when closed.
 int TaskChoice(const QString& caption, const QString& text, const QStringList& buttons, int defaultButton = 0);
+// A question with one radio item per choice (the `preselected` one checked)
+// and the buttons OK and Cancel: the index of the checked item after OK, -1
+// after Cancel or closing.
+int RadioChoice(const QString& caption, const QString& text, const QStringList& items, int preselected = 0);
 // Folder, file and text choices: the chosen value, or "" when cancelled.
 QString AskFolder(const QString& caption, const QString& title, const QString& start = QString());
 QString AskOpenFile(const QString& caption, const QString& filter, const QString& start = QString());

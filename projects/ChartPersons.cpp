@@ -8,6 +8,7 @@
 void YV_Osoba::Clear() {
     ID = -1;
     Numer = -1;
+    NumerDokladny = AncestorNumber();
     OsobaID = -1;
     Type = -1;
     Imie.clear();
@@ -79,4 +80,11 @@ YV_Osoba* YV_Baza::FindChartSpouse(qint64 number, int kind, bool coupleView) {
     if (coupleView && number == 1)
         return FindPerson(1, kind == YV_Osoba::KindProbantSide ? YV_Osoba::KindWifeSide : YV_Osoba::KindProbantSide);
     return FindPerson(number % 2 == 0 ? number + 1 : number - 1, kind);
+}
+
+qint64 FindChartNumber(const YV_Baza& chartList, int personId) {
+    for (const YV_Osoba& person : chartList.Osoby)
+        if (person.OsobaID == personId)
+            return person.Numer;
+    return -1;
 }

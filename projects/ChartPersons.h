@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/AncestorNumber.h"
 #include "core/VKData.h"
 
 class GF_WachlarzProjekt;
@@ -25,7 +26,8 @@ public:
     void Clear();
 
     int ID = -1;
-    qint64 Numer = -1;
+    qint64 Numer = -1;  // -1 also for a number beyond 64 bits (NumerDokladny holds it)
+    AncestorNumber NumerDokladny;  // not stored; zero for boxes read from a chart file
     int OsobaID = -1;  // the data file's person; -1 typed by hand
     int Type = -1;
     QString Imie;
@@ -86,10 +88,20 @@ public:
     // folder (stored as a full path when the project has no media folder
     // yet, or the copy fails). Always appends, even for a number and kind
     // already present.
+    // Without withPhoto the box gets no photo (the person sets of the books
+    // keep chart persons only as their register of placed ancestors).
     void AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, const VK_Osoba& person,
-                      const VK_Rodzina* family, qint64 number, int kind);
+                      const VK_Rodzina* family, const AncestorNumber& number, int kind, bool withPhoto = true);
+    void AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, const VK_Osoba& person,
+                      const VK_Rodzina* family, qint64 number, int kind) {
+        AddFromModel(model, project, person, family, AncestorNumber::FromInt64(number), kind);
+    }
     // The same with the program's genealogy model and project.
     void AddFromModel(const VK_Osoba& person, const VK_Rodzina* family, qint64 number, int kind);
 
     std::vector<YV_Osoba> Osoby;
 };
+
+// The number of the first chart person of that data-file person (any frame
+// kind); -1 when none, or when the number does not fit in 64 bits.
+qint64 FindChartNumber(const YV_Baza& chartList, int personId);

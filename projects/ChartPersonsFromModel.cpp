@@ -6,10 +6,11 @@
 #include "sources/VK_Baza.h"
 
 void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, const VK_Osoba& person,
-                           const VK_Rodzina* family, qint64 number, int kind) {
+                           const VK_Rodzina* family, const AncestorNumber& number, int kind, bool withPhoto) {
     YV_Osoba box;
     box.OsobaID = person.ID;
-    box.Numer = number;
+    box.Numer = number.ToInt64();
+    box.NumerDokladny = number;
     box.Type = kind;
     box.Nazwisko = person.Nazwisko;
     box.Imie = person.Imie;
@@ -25,6 +26,10 @@ void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, co
         box.ZwMsc = family->MiejsceSlubu;
         box.ZwData = family->DataSlubu;
     }
+    if (!withPhoto) {
+        Add(box);
+        return;
+    }
     const QString photo = model.ResolveMediaPath(model.GetPhotoFile(person.IdZdjecieDomyslne, true));
     // A project without a name has no media folder of its own yet: a copy
     // made now would be looked for in another folder once the project is
@@ -38,5 +43,5 @@ void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, co
 }
 
 void YV_Baza::AddFromModel(const VK_Osoba& person, const VK_Rodzina* family, qint64 number, int kind) {
-    AddFromModel(GenealogyModel(), Projekt(), person, family, number, kind);
+    AddFromModel(GenealogyModel(), Projekt(), person, family, AncestorNumber::FromInt64(number), kind);
 }

@@ -10,7 +10,9 @@
 #include "projects/NumericSpin.h"
 #include "sources/VK_Baza.h"
 
-bool TFormUstawienia::LoadGenealogyData(const QString& fileName) {
+bool TFormUstawienia::LoadGenealogyData(const QString& fileName) { return LoadGenealogyData(fileName, GenealogyModel()); }
+
+bool TFormUstawienia::LoadGenealogyData(const QString& fileName, VK_Baza& model) {
     if (fileName.isEmpty()) {
         Msg::ShowError(GetText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU_BRAK_PLIKU")));
         return false;
@@ -18,7 +20,7 @@ bool TFormUstawienia::LoadGenealogyData(const QString& fileName) {
     bool ok = false;
     {
         TWaitCursor wait;
-        ok = GenealogyModel().Open(fileName, true, DownloadFolder);
+        ok = model.Open(fileName, true, DownloadFolder);
     }
     if (!ok)
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), fileName));

@@ -1,14 +1,105 @@
 #pragma once
+#include <QString>
+#include <QStringList>
+#include <unordered_map>
 #include <vector>
 
-// The page tree of a book. Only the colour palette of the statistics bars
-// lives here so far; the book persons and schema pages join it with the
-// person-set builder.
+#include "core/AncestorNumber.h"
+#include "projects/KRStatWykres.h"
+#include "sources/VKOsoba.h"
+
+// A pedigree-schema page of an ancestors book: the persons from the root up
+// to the page's top generation, whose numbers are NumerOd ... NumerDo (the
+// 2^(k-1) numbers of the top row of a k-generation page). The 64-bit fields
+// hold the numbers while they fit (else -1); the exact ones always.
+struct OV_Page {
+    qint64 NumerKorzenia = -1;
+    qint64 NumerOd = -1;
+    qint64 NumerDo = -1;
+    bool Rozwinieta = false;  // the top row has been examined for follow-on pages
+    QString Opis1, Opis2;     // for the drawing of the page
+    QStringList Opisy;
+    AncestorNumber Korzen, Od, Do;
+
+    void SetNumbers(const AncestorNumber& root, const AncestorNumber& from, const AncestorNumber& to);
+};
+
+// The person set of a book: the book persons (copies of model persons with
+// their working fields: generation, ancestor number, labels), the division
+// of the ancestors into schema pages, the statistics charts and the colour
+// palette of the statistics bars.
 class OV_Tree {
 public:
-    void AddPaletteColor(int colour) { PaletaStatystyk.push_back(colour); }
+    // --- Book persons
+    // Empties the persons, MaxPokolenie 0, page split 3/4.
+    void Reset();
+    // Appends a copy with IndeksNaLiscie set to its position; raises MaxPokolenie.
+    void AddPerson(const VK_Osoba& person);
+    void AddPerson(VK_Osoba&& person);
+    int GetPersonCount() const { return int(Osoby.size()); }
+    VK_Osoba& GetPerson(int i) { return Osoby.at(size_t(i)); }
+    const VK_Osoba& GetPerson(int i) const { return Osoby.at(size_t(i)); }
+    // The first entry of the person that is not a spouse entry, else its
+    // first entry; null when none.
+    VK_Osoba* FindPersonById(int personId);
+    // The first entry with this descendant label that is not a spouse entry.
+    VK_Osoba* FindPersonByLabel(const QString& label);
+    // The first entry with this ancestor number (repeats and empty slots included).
+    VK_Osoba* FindPersonByNumber(const AncestorNumber& number);
+    VK_Osoba* FindPersonByNumber(qint64 number) { return FindPersonByNumber(AncestorNumber::FromInt64(number)); }
+    const VK_Osoba* FindPersonById(int personId) const { return const_cast<OV_Tree*>(this)->FindPersonById(personId); }
+    const VK_Osoba* FindPersonByLabel(const QString& label) const {
+        return const_cast<OV_Tree*>(this)->FindPersonByLabel(label);
+    }
+    const VK_Osoba* FindPersonByNumber(const AncestorNumber& number) const {
+        return const_cast<OV_Tree*>(this)->FindPersonByNumber(number);
+    }
+    // The lookups index the list as entries are added; call this after
+    // changing the ID, number, label or spouse flag of an entry in place.
+    void InvalidateIndexes() { indexesValid_ = false; }
 
+    // --- Schema pages
+    // Generations on the first and on each following page: kind -1 2/2,
+    // 1 4/4, 2 3/4, any other 3/3; siblings shown put 3 on the first page.
+    void SetPageSplit(int kind, bool siblingsShown);
+    void ClearPages() { Strony.clear(); }
+    void AddPage(const OV_Page& page) { Strony.push_back(page); }
+    // Divides the ancestors into pages: the first page when persons 1 and 2
+    // are listed, then a follow-on page above every top-row person m whose
+    // father (2m) is listed, pass by pass until a pass adds none.
+    void BuildPages();
+    int PageCount() const { return int(Strony.size()); }
+    OV_Page& Page(int i) { return Strony.at(size_t(i)); }
+    const OV_Page& Page(int i) const { return Strony.at(size_t(i)); }
+
+    // --- Statistics charts and bar colours
+    void AddPaletteColor(int colour) { PaletaStatystyk.push_back(colour); }
+    // Colour i of the palette; black beyond its end.
+    int GetBarColor(int i) const { return i >= 0 && size_t(i) < PaletaStatystyk.size() ? PaletaStatystyk[size_t(i)] : 0; }
+    int GetChartCount() const { return int(Wykresy.size()); }
+    KR_StatWykres& GetChart(int i) { return Wykresy.at(size_t(i)); }
+    const KR_StatWykres& GetChart(int i) const { return Wykresy.at(size_t(i)); }
+    // Every chart's texts and the letters the folding display can add.
+    QString ChartTexts() const;
+
+    std::vector<OV_Page> Strony;
+    int PokoleniaNaPierwszejStronie = 3;
+    int PokoleniaNaKolejnychStronach = 4;
+    int MaxPokolenie = 0;
+    std::vector<KR_StatWykres> Wykresy;
     // Colour i for bar i; the book defaults append the same 34 colours at
     // every reset, so an index keeps its colour.
     std::vector<int> PaletaStatystyk;
+    std::vector<VK_Osoba> Osoby;
+
+private:
+    void index(size_t i);
+    void ensureIndexes();
+
+    bool indexesValid_ = true;
+    size_t indexed_ = 0;  // entries of Osoby already in the maps
+    std::unordered_map<int, int> byId_;        // first entry of the ID that is not a spouse entry
+    std::unordered_map<int, int> anyById_;     // first entry of the ID
+    std::unordered_map<QString, int> byLabel_; // first non-spouse entry of the label
+    std::unordered_map<AncestorNumber, int> byNumber_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/Globals.h"
+#include "core/UserCollator.h"
 #include "platform/FileFind.h"
 #include "platform/Paths.h"
 
@@ -28,14 +29,7 @@ std::vector<FileListItem> ListFolderFiles(const QString& folder, const QString& 
 
 namespace {
 const QCollator& collator() {
-    static const QCollator instance = [] {
-        QLocale locale;
-        if (locale.language() == QLocale::C)
-            locale = QLocale(QLocale::Polish, QLocale::Poland);
-        QCollator c(locale);
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
+    static const QCollator instance = UserCollator();
     return instance;
 }
 }  // namespace

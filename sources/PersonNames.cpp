@@ -47,7 +47,7 @@ QString VK_Osoba::FormatName(int mode, bool separateLines) const {
     case NameBirthSurname:
         return MaidenDiffers() ? Rodowe : Nazwisko;
     case NameNumberedBirth:
-        return TrimBlanks(QString::number(Numer) + QStringLiteral(". ") + Imie + QLatin1Char(' ') + birthSurname);
+        return TrimBlanks((NumerDokladny ? NumerDokladny.ToString() : QString::number(Numer)) + QStringLiteral(". ") + Imie + QLatin1Char(' ') + birthSurname);
     case NameGivenBirth:
     case NameGivenBirth500:
         return TrimBlanks(Imie + QLatin1Char(' ') + birthSurname);

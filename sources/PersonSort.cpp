@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "core/UserCollator.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -26,16 +27,7 @@ bool isTextColumn(int mode) {
     return mode == ByPhoto || mode == ByName || mode == ByBirthPlace || mode == ByDeathPlace || mode == ByMaidenName;
 }
 
-// The user's national order of letters, case-sensitive; Polish when the
-// system names no language.
-QCollator userCollator() {
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::Polish, QLocale::Poland);
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    return collator;
-}
+QCollator userCollator() { return UserCollator(); }
 
 // An identifier read as far as it is a whole number: leading blanks, a sign,
 // decimal digits or hexadecimal ones after "$" or "0x"; 0 without digits.

@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/AncestorNumber.h"
 #include "core/VKData.h"
 
 // One extra attribute of a person (e-mail, occupation, notes ...): the
@@ -100,4 +101,22 @@ public:
     int IdRodzinyMalzonka = -1;               // in a spouse entry: the union with the descendant
     QString Etykieta;                         // descendant label ("2.1", "2.1.a")
     QString EtykietaRodzica;                  // label of the entry this one is listed under
+    // The exact ancestor numbers: Numer and NumerPierwszegoWystapienia hold
+    // them only while they fit in 64 bits (-1 beyond generation 63).
+    AncestorNumber NumerDokladny;
+    AncestorNumber NumerPierwszegoWystapieniaDokladny;
+
+    // Sets the exact number and its 64-bit field.
+    void SetAncestorNumber(const AncestorNumber& number) {
+        NumerDokladny = number;
+        Numer = number.ToInt64();
+    }
+    void SetFirstOccurrence(const AncestorNumber& number) {
+        NumerPierwszegoWystapieniaDokladny = number;
+        NumerPierwszegoWystapienia = number.ToInt64();
+    }
+    // The exact number; from Numer for a record that only has the 64-bit one.
+    AncestorNumber ExactNumber() const { return NumerDokladny ? NumerDokladny : AncestorNumber::FromInt64(Numer); }
+    // Puts every working field back to its default (a new build starts clean).
+    void ClearWorkingFields();
 };

@@ -1,0 +1,162 @@
+#include "core/AncestorNumber.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+using Words = std::vector<quint64>;
+
+// The number as words, least significant first (at least one word).
+Words wordsOf(quint64 low, const Words& high) {
+    Words w;
+    w.reserve(high.size() + 1);
+    w.push_back(low);
+    w.insert(w.end(), high.begin(), high.end());
+    return w;
+}
+
+// Divides the words by d in place and returns the remainder.
+quint64 divideSmall(Words& w, quint64 d) {
+    unsigned __int128 rest = 0;
+    for (size_t i = w.size(); i-- > 0;) {
+        const unsigned __int128 cur = (rest << 64) | w[i];
+        w[i] = quint64(cur / d);
+        rest = cur % d;
+    }
+    while (w.size() > 1 && w.back() == 0)
+        w.pop_back();
+    return quint64(rest);
+}
+
+}  // namespace
+
+void AncestorNumber::trim() {
+    while (!high_.empty() && high_.back() == 0)
+        high_.pop_back();
+}
+
+AncestorNumber AncestorNumber::FromDecimal(QStringView text) {
+    text = text.trimmed();
+    if (text.isEmpty())
+        return {};
+    Words w{0};
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+        unsigned __int128 carry = quint64(c.unicode() - '0');
+        for (quint64& word : w) {
+            const unsigned __int128 cur = (unsigned __int128)word * 10u + carry;
+            word = quint64(cur);
+            carry = cur >> 64;
+        }
+        if (carry != 0)
+            w.push_back(quint64(carry));
+    }
+    AncestorNumber n;
+    n.low_ = w[0];
+    n.high_.assign(w.begin() + 1, w.end());
+    n.trim();
+    return n;
+}
+
+qint64 AncestorNumber::ToInt64() const {
+    if (IsZero() || !FitsInt64())
+        return -1;
+    return qint64(low_);
+}
+
+int AncestorNumber::BitLength() const {
+    if (!high_.empty())
+        return int(high_.size()) * 64 + int(std::bit_width(high_.back()));
+    return int(std::bit_width(low_));
+}
+
+AncestorNumber AncestorNumber::Shifted(int k) const {
+    if (k <= 0 || IsZero())
+        return k < 0 ? ShiftedRight(-k) : *this;
+    const Words w = wordsOf(low_, high_);
+    const size_t wordShift = size_t(k / 64);
+    const int bitShift = k % 64;
+    Words out(w.size() + wordShift + 1, 0);
+    for (size_t i = 0; i < w.size(); ++i) {
+        out[i + wordShift] |= w[i] << bitShift;
+        if (bitShift != 0)
+            out[i + wordShift + 1] |= w[i] >> (64 - bitShift);
+    }
+    AncestorNumber n;
+    n.low_ = out[0];
+    n.high_.assign(out.begin() + 1, out.end());
+    n.trim();
+    return n;
+}
+
+AncestorNumber AncestorNumber::ShiftedRight(int k) const {
+    if (k <= 0)
+        return k < 0 ? Shifted(-k) : *this;
+    const Words w = wordsOf(low_, high_);
+    const size_t wordShift = size_t(k / 64);
+    if (wordShift >= w.size())
+        return {};
+    const int bitShift = k % 64;
+    Words out(w.size() - wordShift, 0);
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] = w[i + wordShift] >> bitShift;
+        if (bitShift != 0 && i + wordShift + 1 < w.size())
+            out[i] |= w[i + wordShift + 1] << (64 - bitShift);
+    }
+    AncestorNumber n;
+    n.low_ = out[0];
+    n.high_.assign(out.begin() + 1, out.end());
+    n.trim();
+    return n;
+}
+
+AncestorNumber AncestorNumber::Plus(quint64 value) const {
+    AncestorNumber n = *this;
+    const quint64 before = n.low_;
+    n.low_ += value;
+    if (n.low_ >= before)
+        return n;
+    for (quint64& word : n.high_)
+        if (++word != 0)
+            return n;
+    n.high_.push_back(1);
+    return n;
+}
+
+AncestorNumber& AncestorNumber::operator++() {
+    *this = Plus(1);
+    return *this;
+}
+
+QString AncestorNumber::ToString() const {
+    if (high_.empty())
+        return QString::number(low_);
+    // Nineteen decimal digits at a time.
+    constexpr quint64 chunk = 10'000'000'000'000'000'000ull;
+    Words w = wordsOf(low_, high_);
+    std::vector<quint64> parts;
+    while (w.size() > 1 || w[0] != 0)
+        parts.push_back(divideSmall(w, chunk));
+    QString text = QString::number(parts.back());
+    for (size_t i = parts.size() - 1; i-- > 0;)
+        text += QStringLiteral("%1").arg(parts[i], 19, 10, QLatin1Char('0'));
+    return text;
+}
+
+size_t AncestorNumber::Hash(size_t seed) const {
+    size_t h = ::qHash(low_, seed);
+    for (quint64 word : high_)
+        h = ::qHash(word, h ^ (h << 6) ^ (h >> 2));
+    return h;
+}
+
+std::strong_ordering operator<=>(const AncestorNumber& a, const AncestorNumber& b) {
+    if (a.high_.size() != b.high_.size())
+        return a.high_.size() <=> b.high_.size();
+    for (size_t i = a.high_.size(); i-- > 0;)
+        if (a.high_[i] != b.high_[i])
+            return a.high_[i] <=> b.high_[i];
+    return a.low_ <=> b.low_;
+}

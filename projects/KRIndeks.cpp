@@ -1,0 +1,110 @@
+#include "projects/KRIndeks.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <algorithm>
+#include <numeric>
+
+#include "core/BlankText.h"
+#include "core/UserCollator.h"
+#include "projects/KRStatWykres.h"
+
+namespace {
+QString orQuestionMark(const QString& text) {
+    const QString trimmed = TrimBlanks(text);
+    return trimmed.isEmpty() ? QStringLiteral("?") : trimmed;
+}
+
+// Sorts `items` by the collation keys of `texts`, ties by `tie` ascending.
+template <typename T, typename TextOf, typename Tie>
+void sortByText(std::vector<T>& items, const QCollator& collator, TextOf textOf, Tie tie) {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(items.size());
+    for (const T& item : items)
+        keys.push_back(collator.sortKey(textOf(item)));
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int c = keys[a].compare(keys[b]);
+        if (c != 0)
+            return c < 0;
+        return tie(items[a]) < tie(items[b]);
+    });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+}
+}  // namespace
+
+void KR_Indeks::Clear() {
+    Grupy.clear();
+    groups_.clear();
+}
+
+QString KR_Indeks::LabelHead(const QString& label) {
+    if (label == QLatin1String("1"))
+        return label;
+    const qsizetype blank = label.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : TrimBlanks(label.left(blank));
+}
+
+QString KR_Indeks::LabelBracketPart(const QString& label) {
+    if (label == QLatin1String("1"))
+        return QString();
+    const qsizetype open = label.indexOf(QLatin1Char('['));
+    QString part = open < 0 ? label : label.mid(open + 1);
+    part.truncate(100);
+    part.remove(QLatin1Char(']'));
+    return part;
+}
+
+void KR_Indeks::AddEntry(const QString& surname, const QString& givenNames, int personId, const QString& label,
+                         int generation, const QString& birthText, const QString& deathText, double dateValue) {
+    KR_IndeksPozycja entry;
+    entry.Nazwisko = orQuestionMark(surname);
+    entry.Imiona = orQuestionMark(givenNames);
+    entry.Etykieta = label;
+    entry.EtykietaGlowa = LabelHead(label);
+    entry.EtykietaNawias = LabelBracketPart(label);
+    entry.OsobaID = personId;
+    entry.Pokolenie = generation;
+    entry.UrTekst = birthText;
+    entry.ZgTekst = deathText;
+    entry.DataWartosc = dateValue;
+
+    const QString key = SurnameWithFeminineEnding(MasculineSurnameForm(entry.Nazwisko));
+    auto it = groups_.constFind(key);
+    if (it == groups_.cend() || size_t(*it) >= Grupy.size() || Grupy[size_t(*it)].Klucz != key) {
+        // Grupy was changed from outside: look again.
+        groups_.clear();
+        for (size_t i = 0; i < Grupy.size(); ++i)
+            groups_.insert(Grupy[i].Klucz, int(i));
+        it = groups_.constFind(key);
+    }
+    if (it != groups_.cend()) {
+        Grupy[size_t(*it)].Wpisy.push_back(std::move(entry));
+        return;
+    }
+    groups_.insert(key, int(Grupy.size()));
+    Grupy.push_back({key, {std::move(entry)}});
+}
+
+void KR_Indeks::Sort() {
+    const QCollator collator = UserCollator();
+    sortByText(
+        Grupy, collator, [](const KR_IndeksItem& g) { return g.Klucz; }, [](const KR_IndeksItem&) { return 0; });
+    for (KR_IndeksItem& group : Grupy)
+        sortByText(
+            group.Wpisy, collator, [](const KR_IndeksPozycja& e) { return e.Nazwisko + e.Imiona; },
+            [](const KR_IndeksPozycja& e) { return e.DataWartosc; });
+    groups_.clear();
+    for (size_t i = 0; i < Grupy.size(); ++i)
+        groups_.insert(Grupy[i].Klucz, int(i));
+}
+
+KR_Indeks& Indeks() {
+    static KR_Indeks instance;
+    return instance;
+}

@@ -1,0 +1,507 @@
+#include "projects/PersonSetBuilder.h"
+
+#include <QSet>
+
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/MessageService.h"
+#include "projects/FormUstawienia.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+// Records an entry's working fields on the model's person (the book pages
+// read them there too).
+void recordOnModel(VK_Osoba& record, const VK_Osoba& entry) {
+    record.Pokolenie = entry.Pokolenie;
+    record.SetAncestorNumber(entry.NumerDokladny);
+    record.IdRodzinyPotomka = entry.IdRodzinyPotomka;
+    record.Etykieta = entry.Etykieta;
+    record.EtykietaRodzica = entry.EtykietaRodzica;
+    record.Matka = entry.Matka;
+    record.Ojciec = entry.Ojciec;
+    record.IdRodzinyRodzicow = entry.IdRodzinyRodzicow;
+    record.NumerZwiazkuRodzica = entry.NumerZwiazkuRodzica;
+    record.NrDziecka = entry.NrDziecka;
+}
+
+// A book entry for a person of the model: its data, fresh working fields.
+VK_Osoba entryFor(const VK_Osoba& person, int generation) {
+    VK_Osoba entry = person;
+    entry.ClearWorkingFields();
+    entry.Pokolenie = generation;
+    entry.SetAncestorNumber(AncestorNumber(1));
+    return entry;
+}
+}  // namespace
+
+PersonSetBuilder::PersonSetBuilder(VK_Baza& model, GF_WachlarzProjekt& project)
+    : LicznikiPokolen(100, 0), model_(model), project_(project) {
+    OpenDataFile = [this](const QString& fileName) { return TFormUstawienia::LoadGenealogyData(fileName, model_); };
+    AskUnion = [](const UnionChoiceRequest& r) { return Msg::RadioChoice(r.Caption, r.Content, r.Items, r.Preselected); };
+}
+
+void PersonSetBuilder::ResetGenerationCounters() { LicznikiPokolen.assign(100, 0); }
+
+void PersonSetBuilder::AddSiblingId(int personId) { project_.RodzenstwoProbanta.push_back(personId); }
+
+void PersonSetBuilder::emptyLists() {
+    project_.RodzenstwoProbanta.clear();
+    project_.UkladStron.Reset();
+    project_.UkladStron.ClearPages();
+    project_.OsobyWykresu.Clear();
+}
+
+void PersonSetBuilder::clearModelWorkingFields() {
+    for (VK_Osoba& person : model_.Osoby)
+        person.ClearWorkingFields();
+}
+
+int PersonSetBuilder::BuildProjectPersons(bool reset, const QString& dataFile, int probantId,
+                                          const QString& crossReference, bool buildPages, int side) {
+    GF_WachlarzProjekt& p = project_;
+    OV_Tree& tree = p.UkladStron;
+    const bool emptyBook = probantId == -1;
+
+    // Everything that can fail comes before any list is touched. The empty
+    // book needs no file and no probant, so it reads nothing and asks nothing.
+    const VK_Osoba* probant = nullptr;
+    if (!emptyBook) {
+        if (!OpenDataFile(dataFile)) {
+            Msg::ShowMessage(GetText(QStringLiteral("BLAD_WCZYTANIA_DANYCH")));
+            return -1;
+        }
+        probant = model_.FindPerson(probantId, crossReference);
+        if (probant == nullptr) {
+            Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
+            return -1;
+        }
+        if (IsEditionQJ()) {
+            const int chosen = ChooseSpouseUnion(probant);
+            if (chosen == 0) {
+                Msg::ShowMessage(GetText(QStringLiteral("BLAD_USTAWIEN_NESTORIA_MALZENSKIEJ")));
+                return -1;
+            }
+            if (chosen == -1)
+                return -1;
+        }
+    }
+
+    if (reset) {
+        emptyLists();
+        clearModelWorkingFields();
+    }
+
+    if (emptyBook) {
+        VK_Osoba person;
+        person.Pokolenie = 1;
+        person.SetAncestorNumber(AncestorNumber(1));
+        person.Nazwisko = p.DanePrzodkowPustaKsiegaProbant;
+        person.Plec = p.DanePrzodkowPustaKsiegaProbantPlec;
+        tree.AddPerson(std::move(person));
+        addAncestors(AncestorNumber(1), -1, 1, p.DanePrzodkowPustaKsiegaGenerationNum, side);
+    } else {
+        if (reset) {
+            p.ProbantID = probant->ID;
+            p.GEDCOM_ID = probant->GedcomId;
+        }
+        const int id = probant->ID;
+        if (IsEditionUQ()) {
+            appendProbant(*probant);
+            addAncestors(AncestorNumber(1), id, 1, p.DanePrzodkowMaxGeneration, side);
+            if (p.DanePrzodkowWyrownajPokolenia && tree.MaxPokolenie < 11) {
+                // Again with the deepest generation found as the limit, so
+                // that every line is filled with slots up to it.
+                const int limit = tree.MaxPokolenie;
+                emptyLists();
+                clearModelWorkingFields();
+                appendProbant(*probant);
+                addAncestors(AncestorNumber(1), id, 1, limit, side);
+            }
+        } else if (IsEditionYV()) {
+            p.OsobyWykresu.AddFromModel(model_, p, *probant, model_.FindFamily(p.WybranyZwiazekID), AncestorNumber(1),
+                                        side);
+            addAncestors(AncestorNumber(1), id, 1, p.DanePrzodkowMaxGeneration, side);
+        } else if (IsEditionQJ()) {
+            appendProbant(*probant);
+            if (!p.PageSchematNarracyjnyPokazWspolmalzonkow && p.ProbanKsiegaMalzenska) {
+                // The partner of the chosen union stands beside the probant.
+                if (const VK_Osoba* partner = model_.FindPerson(p.WybranyMalzonekID)) {
+                    VK_Osoba entry = entryFor(*partner, 1);
+                    entry.Etykieta = QStringLiteral("1");
+                    tree.AddPerson(std::move(entry));
+                }
+            }
+            ResetGenerationCounters();
+            addDescendants(id, p.DanePrzodkowMaxGeneration);
+        }
+    }
+
+    if (buildPages) {
+        if (IsEditionUQ() && p.ShowPageSchematGraficzny) {
+            const bool siblingsShown = p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() > 1;
+            tree.SetPageSplit(p.PageSchematGraficznyLiczbaPokolen, siblingsShown);
+            tree.ClearPages();
+            tree.BuildPages();
+        } else if (IsEditionQJ()) {
+            tree.SetPageSplit(-1, false);
+        }
+    }
+    return 1;
+}
+
+void PersonSetBuilder::appendProbant(const VK_Osoba& probant) {
+    VK_Osoba entry = entryFor(probant, 1);
+    if (IsEditionQJ())
+        entry.Etykieta = QStringLiteral("1");
+    recordOnModel(*model_.FindPerson(probant.ID), entry);
+    project_.UkladStron.AddPerson(std::move(entry));
+}
+
+// ---------------------------------------------------------------- ancestors
+
+void PersonSetBuilder::addAncestors(const AncestorNumber& number, int personId, int generation, int limit, int side) {
+    const GF_WachlarzProjekt& p = project_;
+    // The register of placed ancestors: everyone already in the chart list
+    // (so the partner's pass of a marital chart sees the probant's side),
+    // and the pass's own probant under its number.
+    placed_.clear();
+    for (const YV_Osoba& box : p.OsobyWykresu.Osoby)
+        if (box.OsobaID != -1)
+            placed_.try_emplace(box.OsobaID, box.NumerDokladny ? box.NumerDokladny : AncestorNumber::FromInt64(box.Numer));
+    if (personId != -1)
+        placed_.try_emplace(personId, number);
+
+    const bool slotsWanted =
+        p.DanePrzodkowTypKsiegi == 1 || p.DanePrzodkowAddOneGeneration != 0 || p.DanePrzodkowWyrownajPokolenia;
+    // Depth first, the father's line before the mother's: the same order as
+    // a recursion, without its depth limit.
+    std::vector<AncestorStep> stack{{number, personId, generation}};
+    while (!stack.empty()) {
+        const AncestorStep step = std::move(stack.back());
+        stack.pop_back();
+        const int g = step.generation + 1;
+        if (limit > 0 && g > limit)
+            continue;
+        // An empty slot has no parents' family to look for.
+        const VK_Rodzina* family = step.personId == -1 ? nullptr : model_.FindParentsFamily(step.personId);
+        const bool fill = slotsWanted && g <= 10;
+        const AncestorNumber father = step.number.Father();
+        const AncestorNumber mother = step.number.Mother();
+        if (family == nullptr && !(limit > 0 && fill)) {
+            if (p.DanePrzodkowAddOneGeneration != 0) {
+                appendEmptySlot(father, g, 1, -1);
+                appendEmptySlot(mother, g, 0, -1);
+            }
+            continue;
+        }
+        // From here on a missing family is a made-up empty one: two empty slots.
+        if (family != nullptr && step.personId != -1 && step.number == AncestorNumber(1))
+            addSiblings(*family, step.personId);
+
+        const int fatherId = family != nullptr ? family->Maz : -1;
+        const int motherId = family != nullptr ? family->Zona : -1;
+        const Placement fatherPlaced = placeParent(fatherId, father, g, 1, family, side);
+        const Placement motherPlaced = placeParent(motherId, mother, g, 0, family, side);
+
+        auto goesUp = [&](Placement placed) {
+            return placed == Placement::Placed || (placed == Placement::Missing && slotsWanted);
+        };
+        auto upId = [&](Placement placed, int id) { return placed == Placement::Placed ? id : -1; };
+        if (goesUp(motherPlaced))
+            stack.push_back({mother, upId(motherPlaced, motherId), g});
+        if (goesUp(fatherPlaced))
+            stack.push_back({father, upId(fatherPlaced, fatherId), g});
+    }
+}
+
+void PersonSetBuilder::appendEmptySlot(const AncestorNumber& number, int generation, int sex, int familyId) {
+    VK_Osoba slot;
+    slot.Dodana = 1;
+    slot.Pokolenie = generation;
+    slot.SetAncestorNumber(number);
+    slot.Plec = sex;
+    slot.IdRodzinyPotomka = familyId;
+    project_.UkladStron.AddPerson(std::move(slot));
+}
+
+void PersonSetBuilder::addSiblings(const VK_Rodzina& family, int personId) {
+    for (int childId : family.Dzieci) {
+        if (childId == personId) {
+            AddSiblingId(childId);
+            continue;
+        }
+        if (!project_.ProbantAddRodzenstwo)
+            continue;
+        // A child the data does not hold is left out of both lists.
+        VK_Osoba* sibling = model_.FindPerson(childId);
+        if (sibling == nullptr)
+            continue;
+        AddSiblingId(childId);
+        VK_Osoba entry = entryFor(*sibling, 1);
+        recordOnModel(*sibling, entry);
+        project_.UkladStron.AddPerson(std::move(entry));
+    }
+}
+
+PersonSetBuilder::Placement PersonSetBuilder::placeParent(int parentId, const AncestorNumber& number, int generation,
+                                                           int sex, const VK_Rodzina* family, int side) {
+    const int familyId = family != nullptr ? family->ID : -1;
+    VK_Osoba* parent = parentId == -1 ? nullptr : model_.FindPerson(parentId);
+    if (parent == nullptr) {
+        appendEmptySlot(number, generation, sex, familyId);
+        return Placement::Missing;
+    }
+    const auto first = placed_.find(parentId);
+    if (first != placed_.end()) {
+        // Already placed (also the probant, in a cycle): a repeat entry that
+        // points at the first one; the line above is listed there only.
+        VK_Osoba repeat;
+        repeat.Pokolenie = generation;
+        repeat.SetAncestorNumber(number);
+        repeat.Plec = sex;
+        repeat.IdRodzinyPotomka = familyId;
+        repeat.PowtorzonyPrzodek = 1;
+        repeat.SetFirstOccurrence(first->second);
+        project_.UkladStron.AddPerson(std::move(repeat));
+        return Placement::Repeated;
+    }
+    placed_.emplace(parentId, number);
+    VK_Osoba entry = entryFor(*parent, generation);
+    entry.SetAncestorNumber(number);
+    entry.IdRodzinyPotomka = familyId;
+    recordOnModel(*parent, entry);
+    project_.UkladStron.AddPerson(std::move(entry));
+    // Outside the chart edition the chart persons only register who is
+    // placed: no photo is copied or downloaded for them.
+    project_.OsobyWykresu.AddFromModel(model_, project_, *parent, family, number, side, IsEditionYV());
+    return Placement::Placed;
+}
+
+// -------------------------------------------------------------- descendants
+
+QString PersonSetBuilder::nextLabel(int generation) {
+    if (size_t(generation) >= LicznikiPokolen.size())
+        LicznikiPokolen.resize(size_t(generation) + 1, 0);
+    const int counter = ++LicznikiPokolen[size_t(generation)];
+    return QString::number(generation) + QLatin1Char('.') + QString::number(counter);
+}
+
+QString PersonSetBuilder::unionLetter(int k) {
+    // a ... z, then aa, ab, ...
+    QString letters;
+    for (int n = k; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'a' + (n - 1) % 26));
+    return letters;
+}
+
+void PersonSetBuilder::addDescendants(int probantId, int limit) {
+    const GF_WachlarzProjekt& p = project_;
+    OV_Tree& tree = project_.UkladStron;
+
+    struct Frame {
+        const VK_Osoba* person;
+        int generation;
+        int entry;      // the person's entry in the book list
+        QString label;
+        bool lists;     // the person's first entry: its children are listed here
+        int unionPos = 0;
+        int k = 0;      // unions walked so far
+        int childNumber = 1;
+        std::vector<int> walked;
+        const VK_Rodzina* family = nullptr;  // the union whose children are being listed
+        int childPos = 0;
+    };
+
+    const VK_Osoba* probant = model_.FindPerson(probantId);
+    const VK_Osoba* probantEntry = tree.FindPersonById(probantId);
+    if (probant == nullptr || probantEntry == nullptr)
+        return;
+    QSet<int> walkedPersons{probantId};
+    QSet<int> recorded{probantId};
+    std::vector<Frame> stack;
+    stack.push_back({probant, 1, probantEntry->IndeksNaLiscie, QStringLiteral("1"), true});
+
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const int g = f.generation + 1;
+        if (limit > 0 && g > limit) {
+            stack.pop_back();
+            continue;
+        }
+        if (f.family != nullptr && f.childPos < f.family->GetChildCount()) {
+            const int childId = f.family->GetChildId(f.childPos++);
+            VK_Osoba* child = model_.FindPerson(childId);
+            if (child == nullptr)
+                continue;
+            const VK_Osoba* wife = model_.FindPerson(f.family->Zona);
+            const VK_Osoba* husband = model_.FindPerson(f.family->Maz);
+            VK_Osoba entry = entryFor(*child, g);
+            entry.Etykieta = nextLabel(g);
+            entry.EtykietaRodzica = f.label;
+            entry.Matka = wife != nullptr ? wife->ID : -1;
+            entry.Ojciec = husband != nullptr ? husband->ID : -1;
+            entry.IdRodzinyRodzicow = f.family->ID;
+            entry.NumerZwiazkuRodzica = f.k;
+            entry.NrDziecka = f.childNumber++;
+            // A person reached again (through the other parent, or a cycle)
+            // gets its entry, but its children stay under its first one,
+            // and the model's person keeps the first entry's values.
+            const bool first = !walkedPersons.contains(childId);
+            if (first) {
+                walkedPersons.insert(childId);
+                recorded.insert(childId);
+                recordOnModel(*child, entry);
+            }
+            const QString label = entry.Etykieta;
+            tree.AddPerson(std::move(entry));
+            stack.push_back({child, g, tree.GetPersonCount() - 1, label, first});
+            continue;
+        }
+        f.family = nullptr;
+
+        if (f.unionPos < f.person->GetUnionCount()) {
+            const int unionId = f.person->GetUnionId(f.unionPos++);
+            if (p.ProbanKsiegaMalzenska && f.person->ID == probantId && unionId != p.WybranyZwiazekID)
+                continue;
+            const VK_Rodzina* family = model_.FindFamily(unionId);
+            if (family == nullptr)
+                continue;
+            ++f.k;
+            f.walked.push_back(unionId);
+            if (p.PageSchematNarracyjnyPokazWspolmalzonkow) {
+                const int partnerId = family->GetPartnerId(f.person->ID);
+                if (VK_Osoba* partner = partnerId == -1 ? nullptr : model_.FindPerson(partnerId)) {
+                    VK_Osoba entry = entryFor(*partner, f.generation);
+                    entry.Etykieta = f.label + QLatin1Char('.') + unionLetter(f.k);
+                    entry.EtykietaRodzica = f.label;
+                    entry.NumerZwiazkuRodzica = 0;
+                    entry.NrDziecka = 0;
+                    entry.KopiaMalzonka = true;
+                    entry.IdRodzinyMalzonka = unionId;
+                    // The spouse flag and union stay in the entry only.
+                    if (!recorded.contains(partnerId)) {
+                        recorded.insert(partnerId);
+                        recordOnModel(*partner, entry);
+                    }
+                    tree.AddPerson(std::move(entry));
+                }
+            }
+            if (f.lists) {
+                f.family = family;
+                f.childPos = 0;
+            }
+            continue;
+        }
+
+        VK_Osoba& own = tree.GetPerson(f.entry);
+        own.LiczbaDzieci = f.childNumber - 1;
+        own.RodzinyWsk = f.walked;
+        stack.pop_back();
+    }
+}
+
+// ------------------------------------------------------------- union choice
+
+int PersonSetBuilder::ChooseSpouseUnion(const VK_Osoba* probant) {
+    GF_WachlarzProjekt& p = project_;
+    if (IsEditionUQ() || ((IsEditionQJ() || IsEditionYV()) && !p.ProbanKsiegaMalzenska))
+        return 1;
+    if (probant == nullptr)
+        probant = model_.FindPerson(p.ProbantID);
+    if (probant == nullptr || probant->GetUnionCount() == 0)
+        return 0;
+
+    // Only unions whose family and partner are in the data can be chosen;
+    // a single union gets the same checks.
+    const int previous = p.WybranyZwiazekID;
+    p.WybranyZwiazekID = -1;
+    UnionChoiceRequest request;
+    request.Caption = GetText(QStringLiteral("WYBOR_ZWIAZKU_TYTUL"));
+    request.Content = GetText(QStringLiteral("WYBOR_ZWIAZKU_TRESC"));
+    int candidate = -1;
+    for (int i = 0; i < probant->GetUnionCount(); ++i) {
+        const int unionId = probant->GetUnionId(i);
+        const VK_Rodzina* family = model_.FindFamily(unionId);
+        if (family == nullptr)
+            continue;
+        const int partnerId = family->GetPartnerId(probant->ID);
+        const VK_Osoba* partner = partnerId == -1 ? nullptr : model_.FindPerson(partnerId);
+        if (partner == nullptr)
+            continue;
+        if (request.Items.isEmpty() || unionId == previous) {
+            candidate = unionId;
+            request.Preselected = int(request.Items.size());
+        }
+        request.Items << partner->FormatName(VK_Osoba::NameGivenSurnameMaiden);
+        request.Values.push_back(unionId);
+    }
+    if (request.Items.isEmpty())
+        return 0;
+    p.WybranyZwiazekID = candidate;
+    if (request.Items.size() > 1) {
+        const int chosen = AskUnion(request);
+        if (chosen < 0 || size_t(chosen) >= request.Values.size()) {
+            p.WybranyZwiazekID = -1;
+            return -1;
+        }
+        p.WybranyZwiazekID = request.Values[size_t(chosen)];
+    }
+    const VK_Rodzina* family = model_.FindFamily(p.WybranyZwiazekID);
+    p.WybranyMalzonekID = family != nullptr ? family->GetPartnerId(probant->ID) : -1;
+    return p.WybranyMalzonekID == -1 ? 0 : 1;
+}
+
+int PersonSetBuilder::ChooseChildrenUnion() {
+    GF_WachlarzProjekt& p = project_;
+    ZwiazkiZDziecmi.clear();
+    if (IsEditionUQ() || IsEditionQJ() || (IsEditionYV() && p.ProbanKsiegaMalzenska))
+        return -1;
+    const VK_Osoba* probant = model_.FindPerson(p.ProbantID);
+    if (probant == nullptr || probant->GetUnionCount() == 0)
+        return -1;
+    p.WybranyZwiazekID = -1;
+    UnionChoiceRequest request;
+    request.Caption = GetText(QStringLiteral("WYBOR_ZWIAZKU_DZIECI_TYTUL"));
+    request.Content = GetText(QStringLiteral("WYBOR_ZWIAZKU_DZIECI_TRESC"));
+    for (int i = 0; i < probant->GetUnionCount(); ++i) {
+        const VK_Rodzina* family = model_.FindFamily(probant->GetUnionId(i));
+        if (family == nullptr || family->GetChildCount() == 0)
+            continue;
+        ZwiazkiZDziecmi.push_back(family->ID);
+        const int partnerId = family->GetPartnerId(probant->ID);
+        const VK_Osoba* partner = partnerId == -1 ? nullptr : model_.FindPerson(partnerId);
+        request.Items << (partner != nullptr ? partner->FormatName(VK_Osoba::NameGivenSurnameMaiden) : NNDisplayText);
+        request.Values.push_back(family->ID);
+    }
+    if (request.Items.isEmpty())
+        return -1;
+    if (request.Items.size() > 1) {
+        request.Items << GetText(QStringLiteral("MSG_SHOW_ALL_CHILDREN"));
+        request.Values.push_back(-10);
+    }
+    request.Items << GetText(QStringLiteral("MSG_PROJECT_WITHOUT_CHILDREN"));
+    request.Values.push_back(-1);
+    request.Preselected = int(request.Items.size()) - 1;
+    const int chosen = AskUnion(request);
+    if (chosen < 0 || size_t(chosen) >= request.Values.size())
+        return -1;
+    return request.Values[size_t(chosen)];
+}
+
+// ----------------------------------------------------------- the program's
+
+PersonSetBuilder& ProjectPersonSets() {
+    static PersonSetBuilder builder(GenealogyModel(), Projekt());
+    return builder;
+}
+
+int BuildProjectPersons(bool reset, const QString& dataFile, int probantId, const QString& crossReference,
+                        bool buildPages, int side) {
+    return ProjectPersonSets().BuildProjectPersons(reset, dataFile, probantId, crossReference, buildPages, side);
+}
+
+int ChooseSpouseUnion() { return ProjectPersonSets().ChooseSpouseUnion(); }
+
+int ChooseChildrenUnion() { return ProjectPersonSets().ChooseChildrenUnion(); }
