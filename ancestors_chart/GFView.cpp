@@ -118,6 +118,11 @@ void GFView::SetCanvas(bool resetZoom, QPaintDevice* canvas, double width, doubl
     panFromAnchor_ = true;
 }
 
+void GFView::DetachCanvas(const QPaintDevice* canvas) {
+    if (canvas_ == canvas)
+        canvas_ = nullptr;
+}
+
 bool GFView::IsBound() const {
     return canvas_ && HasPicture() && fitZoom_ > 0 && zoom_ > 0 && !viewportBuffer_.isEmpty();
 }

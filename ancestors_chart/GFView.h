@@ -49,6 +49,8 @@ public:
 
     // ---- Canvas, zoom and pan
     void SetCanvas(bool resetZoom, QPaintDevice* canvas, double width, double height);
+    // Forgets the canvas when it is this one (a canvas that goes away).
+    void DetachCanvas(const QPaintDevice* canvas);
     // Bound: a canvas larger than twice the margin and a picture; before
     // that painting and hit-testing do nothing.
     bool IsBound() const;

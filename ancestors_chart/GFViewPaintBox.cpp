@@ -7,4 +7,6 @@ GFViewPaintBox::GFViewPaintBox(GFView& view, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+GFViewPaintBox::~GFViewPaintBox() { view_.DetachCanvas(this); }
+
 void GFViewPaintBox::paintEvent(QPaintEvent*) { view_.Paint(); }

@@ -9,6 +9,7 @@ class GFViewPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit GFViewPaintBox(GFView& view, QWidget* parent = nullptr);
+    ~GFViewPaintBox() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

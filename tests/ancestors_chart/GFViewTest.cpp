@@ -245,3 +245,19 @@ TEST(ScreenView, PaintsIntoItsPaintBox) {
     EXPECT_EQ(QColor(shown.pixel(200, 150)), QColor(Qt::blue));
     EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::white));
 }
+
+TEST(ScreenView, APaintBoxThatGoesIsNoLongerPainted) {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    GF_WachlarzDraw engine;
+    GFView view(engine);
+    view.LoadImages(&picture, nullptr);
+    {
+        GFViewPaintBox box(view);
+        view.SetCanvas(true, &box, 420, 320);
+        EXPECT_TRUE(view.IsBound());
+    }
+    EXPECT_FALSE(view.IsBound());
+    view.Paint();  // nothing to paint on, and no crash
+    EXPECT_EQ(view.HitTest(100, 100), 1);
+}
