@@ -30,6 +30,9 @@ void BeginChartPage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, bool s
     project.TrybEkranowy = screen;
     engine.ClearFrames();
     PdfLibrary& pdf = engine.BeginRun(project);
+    pdf.SetViewerPreference(3, 1);
+    pdf.SetViewerPreference(10, 2);
+    pdf.SetViewerPreference(12, 2);
     engine.ColumnGap = engine.MmToPoints(12);
     const QString characters = chartCharacters();
     engine.ChartLabelFont = engine.SelectFontSpec(QStringLiteral("Segoe Print, 10pt"), characters, kBlack);
