@@ -145,11 +145,26 @@ QString AncestorNumber::ToString() const {
     return text;
 }
 
+namespace {
+// The 64-bit finaliser of MurmurHash3: every input bit moves every output bit.
+quint64 mix(quint64 k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdull;
+    k ^= k >> 33;
+    k *= 0xc4ceb9fe1a85ec53ull;
+    k ^= k >> 33;
+    return k;
+}
+}  // namespace
+
 size_t AncestorNumber::Hash(size_t seed) const {
-    size_t h = ::qHash(low_, seed);
+    // Deep numbers are mostly zero words: the word count and every word's
+    // place go into the mix, so powers of two spread like any others.
+    quint64 h = mix(quint64(seed) ^ (quint64(high_.size()) << 32) ^ 0x9e3779b97f4a7c15ull);
+    h = mix(h ^ low_);
     for (quint64 word : high_)
-        h = ::qHash(word, h ^ (h << 6) ^ (h >> 2));
-    return h;
+        h = mix(h + word + 0x9e3779b97f4a7c15ull);
+    return size_t(h);
 }
 
 std::strong_ordering operator<=>(const AncestorNumber& a, const AncestorNumber& b) {

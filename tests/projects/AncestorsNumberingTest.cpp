@@ -52,3 +52,330 @@ TEST(AncestorsNumbering, SiblingsFollowTheProbant) {
     EXPECT_EQ(f.project.RodzenstwoProbanta, std::vector<int>({probant}));
     EXPECT_EQ(f.Numbers(), QStringList({"1", "2", "3"}));
 }
+
+namespace {
+// The entries whose number has this decimal text.
+std::vector<const VK_Osoba*> withNumber(const PersonSetsFixture& f, const QString& number) {
+    std::vector<const VK_Osoba*> out;
+    for (const VK_Osoba& e : f.Entries())
+        if (e.NumerDokladny.ToString() == number)
+            out.push_back(&e);
+    return out;
+}
+}  // namespace
+
+TEST(AncestorsNumbering, CousinParentsRepeatTheSharedAncestors) {
+    PersonSetsFixture f("UQ");
+    // The probant's parents are first cousins: grandfather 4's father and
+    // grandmother 7's father are brothers, sons of one couple.
+    const int gg1 = f.Person("Pradziad", 1), gg2 = f.Person("Prababka", 0);
+    const int a = f.Person("A", 1), b = f.Person("B", 1);
+    f.Family(gg1, gg2, {a, b});
+    const int p4 = f.Person("Dziadek", 1), p5 = f.Person("Babcia", 0), p6 = f.Person("Dziadek2", 1),
+              p7 = f.Person("Babcia2", 0);
+    f.Family(a, -1, {p4});
+    f.Family(b, -1, {p7});
+    const int father = f.Person("Ojciec", 1), mother = f.Person("Matka", 0), probant = f.Person("Probant", 1);
+    f.Family(p4, p5, {father});
+    f.Family(p6, p7, {mother});
+    f.Family(father, mother, {probant});
+    ASSERT_EQ(f.Build(probant), 1);
+    // A is 8 (father of 4); his parents 16 and 17. B is 14 (father of 7),
+    // whose parents repeat 16 and 17 with nothing above.
+    const auto b14 = withNumber(f, "14");
+    ASSERT_EQ(b14.size(), 1u);
+    EXPECT_EQ(b14[0]->ID, b);
+    const auto repeat28 = withNumber(f, "28");
+    ASSERT_EQ(repeat28.size(), 1u);
+    EXPECT_EQ(repeat28[0]->ID, -1);
+    EXPECT_EQ(repeat28[0]->PowtorzonyPrzodek, 1);
+    EXPECT_EQ(repeat28[0]->NumerPierwszegoWystapienia, 16);
+    EXPECT_EQ(repeat28[0]->Plec, 1);
+    EXPECT_EQ(withNumber(f, "29")[0]->NumerPierwszegoWystapienia, 17);
+    EXPECT_EQ(withNumber(f, "29")[0]->Plec, 0);
+    EXPECT_EQ(withNumber(f, "16")[0]->ID, gg1);
+    EXPECT_TRUE(withNumber(f, "56").empty());
+    // The model's persons keep their first numbers.
+    EXPECT_EQ(f.model.FindPerson(gg1)->Numer, 16);
+    // Each real ancestor is registered once in the chart list, without photos.
+    EXPECT_EQ(f.project.OsobyWykresu.Count(), 10);
+}
+
+TEST(AncestorsNumbering, EmptyBookHasEverySlotAndBuildsTheSameTwice) {
+    PersonSetsFixture f("UQ");
+    f.project.DanePrzodkowTypKsiegi = 1;
+    f.project.DanePrzodkowPustaKsiegaProbant = "Kowalski";
+    f.project.DanePrzodkowPustaKsiegaProbantPlec = 1;
+    f.project.DanePrzodkowPustaKsiegaGenerationNum = 7;
+    int opened = 0;
+    f.builder.OpenDataFile = [&](const QString&) { return ++opened > 0; };
+    QStringList first;
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(f.builder.BuildProjectPersons(true, "brak.ged", -1, QString(), true, 1), 1);
+        ASSERT_EQ(f.Entries().size(), 127u);
+        EXPECT_EQ(f.Entries()[0].Nazwisko, "Kowalski");
+        EXPECT_EQ(f.Entries()[0].Plec, 1);
+        for (size_t i = 1; i < f.Entries().size(); ++i) {
+            const VK_Osoba& e = f.Entries()[i];
+            EXPECT_EQ(e.ID, -1);
+            EXPECT_EQ(e.Plec, e.NumerDokladny.IsOdd() ? 0 : 1);
+            EXPECT_EQ(e.IdRodzinyPotomka, -1);
+            EXPECT_EQ(e.Dodana, 1);
+        }
+        if (pass == 0)
+            first = f.Numbers();
+        else
+            EXPECT_EQ(f.Numbers(), first);
+    }
+    QStringList sorted = first;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(sorted, Range(1, 127));
+    EXPECT_EQ(opened, 0);  // the empty book reads no file
+    EXPECT_TRUE(f.project.RodzenstwoProbanta.empty());
+    // The book defaults show the schema, 3 generations a page.
+    EXPECT_EQ(f.project.UkladStron.PageCount(), 1 + 4 + 16);
+}
+
+TEST(AncestorsNumbering, FillStopsAtGenerationTen) {
+    struct Case {
+        int addOne;
+        int deepest;
+        int entries;
+    };
+    for (const Case& c : {Case{0, 10, 1023}, Case{1, 11, 2047}}) {
+        PersonSetsFixture f("UQ");
+        const int probant = f.Person("Probant", 1);
+        f.project.DanePrzodkowTypKsiegi = 1;
+        f.project.DanePrzodkowAddOneGeneration = c.addOne;
+        f.project.DanePrzodkowMaxGeneration = 12;
+        ASSERT_EQ(f.Build(probant), 1);
+        EXPECT_EQ(f.project.UkladStron.MaxPokolenie, c.deepest);
+        EXPECT_EQ(int(f.Entries().size()), c.entries);
+    }
+}
+
+TEST(AncestorsNumbering, OneMoreGenerationWithoutLimit) {
+    PersonSetsFixture f("UQ");
+    // Father known without parents of his own; the mother missing.
+    const int father = f.Person("Ojciec", 1), probant = f.Person("Probant", 1);
+    f.Family(father, -1, {probant});
+    f.project.DanePrzodkowAddOneGeneration = 1;
+    ASSERT_EQ(f.Build(probant), 1);
+    EXPECT_EQ(f.Numbers(), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(f.Entries()[2].IdRodzinyPotomka, 5001);  // the mother's slot in a known family
+    EXPECT_EQ(f.Entries()[5].IdRodzinyPotomka, -1);
+}
+
+TEST(AncestorsNumbering, OnlyTheMotherKnown) {
+    PersonSetsFixture f("UQ");
+    const int mother = f.Person("Matka", 0), probant = f.Person("Probant", 1);
+    const int family = f.Family(-1, mother, {probant});
+    ASSERT_EQ(f.Build(probant), 1);
+    ASSERT_EQ(f.Numbers(), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(f.Entries()[1].ID, -1);
+    EXPECT_EQ(f.Entries()[1].Plec, 1);
+    EXPECT_EQ(f.Entries()[1].IdRodzinyPotomka, family);
+    EXPECT_EQ(f.Entries()[2].ID, mother);
+}
+
+TEST(AncestorsNumbering, AlignFillsEveryGenerationFound) {
+    PersonSetsFixture f("UQ");
+    // One line of fathers up to generation 6 and nothing else.
+    int child = f.Person("G1", 1);
+    const int probant = child;
+    for (int g = 2; g <= 6; ++g) {
+        const int father = f.Person("G" + QString::number(g), 1);
+        f.Family(father, -1, {child});
+        child = father;
+    }
+    f.project.DanePrzodkowWyrownajPokolenia = true;
+    ASSERT_EQ(f.Build(probant), 1);
+    QStringList sorted = f.Numbers();
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(sorted, Range(1, 63));
+    EXPECT_EQ(withNumber(f, "32")[0]->ID, child);
+}
+
+TEST(AncestorsNumbering, AnEmptySlotNeverLooksForParents) {
+    PersonSetsFixture f("UQ");
+    // A family that lists a child with ID -1 must not become the parents of
+    // every empty slot.
+    const int stranger = f.Person("Obcy", 1);
+    f.Family(stranger, -1, {-1});
+    const int mother = f.Person("Matka", 0), probant = f.Person("Probant", 1);
+    f.Family(-1, mother, {probant});
+    f.project.DanePrzodkowTypKsiegi = 1;
+    f.project.DanePrzodkowMaxGeneration = 5;
+    ASSERT_EQ(f.Build(probant), 1);
+    EXPECT_EQ(f.Entries().size(), 31u);
+    for (const VK_Osoba& e : f.Entries())
+        EXPECT_NE(e.ID, stranger);
+}
+
+TEST(AncestorsNumbering, PageSplitsThroughTheBuilder) {
+    struct Case {
+        int kind;
+        bool siblings;
+        int first, next;
+        QString secondPage;
+    };
+    for (const Case& c : {Case{-1, false, 2, 2, "2:4-5"}, Case{0, false, 3, 3, "4:16-19"},
+                          Case{1, false, 4, 4, "8:64-71"}, Case{2, false, 3, 4, "4:32-39"},
+                          Case{1, true, 3, 4, "4:32-39"}}) {
+        PersonSetsFixture f("UQ");
+        f.FullPedigree(7);
+        const int sibling = f.Person("Siostra", 0);
+        f.model.Rodziny.front().Dzieci.push_back(sibling);  // the probant's parents' family
+        f.model.InvalidateIndexes();
+        f.project.ShowPageSchematGraficzny = true;
+        f.project.PageSchematGraficznyLiczbaPokolen = c.kind;
+        f.project.ProbantAddRodzenstwo = c.siblings;
+        ASSERT_EQ(f.Build(1), 1);
+        const OV_Tree& tree = f.project.UkladStron;
+        EXPECT_EQ(tree.PokoleniaNaPierwszejStronie, c.first) << c.kind;
+        EXPECT_EQ(tree.PokoleniaNaKolejnychStronach, c.next) << c.kind;
+        ASSERT_GE(tree.PageCount(), 2);
+        const OV_Page& page = tree.Page(1);
+        EXPECT_EQ(page.Korzen.ToString() + ":" + page.Od.ToString() + "-" + page.Do.ToString(), c.secondPage);
+        EXPECT_EQ(tree.Page(0).NumerOd, qint64(1) << (c.first - 1));
+    }
+    // No number 2 (the probant has no parents' family): no pages at all.
+    PersonSetsFixture f("UQ");
+    const int probant = f.Person("Probant", 1);
+    f.project.ShowPageSchematGraficzny = true;
+    ASSERT_EQ(f.Build(probant), 1);
+    EXPECT_EQ(f.project.UkladStron.PageCount(), 0);
+}
+
+TEST(AncestorsNumbering, SeventyGenerationsOfFathers) {
+    PersonSetsFixture f("UQ");
+    int child = f.Person("G1", 1);
+    const int probant = child;
+    for (int g = 2; g <= 70; ++g) {
+        const int father = f.Person("G" + QString::number(g), 1);
+        f.Family(father, -1, {child});
+        child = father;
+    }
+    f.project.ShowPageSchematGraficzny = true;
+    f.project.PageSchematGraficznyLiczbaPokolen = 2;
+    ASSERT_EQ(f.Build(probant), 1);
+    const VK_Osoba& last = f.Entries().back();
+    EXPECT_EQ(last.ID, -1);  // the mother's empty slot beside the last father
+    const VK_Osoba& top = f.Entries()[f.Entries().size() - 2];
+    EXPECT_EQ(top.ID, child);
+    EXPECT_EQ(top.NumerDokladny.ToString(), "590295810358705651712");
+    EXPECT_EQ(top.Pokolenie, 70);
+    EXPECT_EQ(top.Numer, -1);
+    EXPECT_EQ(f.model.FindPerson(child)->NumerDokladny, top.NumerDokladny);
+    EXPECT_EQ(f.model.FindPerson(child)->FormatName(VK_Osoba::NameNumberedBirth),
+              "590295810358705651712. G70 Nowak");
+    const OV_Tree& tree = f.project.UkladStron;
+    ASSERT_EQ(tree.PageCount(), 24);
+    QStringList roots;
+    for (int i = 0; i < tree.PageCount(); ++i)
+        roots << tree.Page(i).Korzen.ToString();
+    EXPECT_EQ(roots.mid(0, 3), QStringList({"1", "4", "32"}));
+    EXPECT_EQ(roots.back(), "295147905179352825856");
+    EXPECT_EQ(tree.Page(23).NumerKorzenia, -1);
+    EXPECT_EQ(tree.Page(1).NumerKorzenia, 4);
+}
+
+TEST(AncestorsNumbering, OwnPaternalGrandfatherIsARepeatOfOne) {
+    PersonSetsFixture f("UQ");
+    const int probant = f.Person("Probant", 1), father = f.Person("Ojciec", 1);
+    f.Family(father, -1, {probant});
+    f.Family(probant, -1, {father});
+    ASSERT_EQ(f.Build(probant), 1);
+    ASSERT_EQ(f.Numbers(), QStringList({"1", "2", "3", "4", "5"}));
+    const VK_Osoba& four = f.Entries()[3];
+    EXPECT_EQ(four.ID, -1);
+    EXPECT_EQ(four.PowtorzonyPrzodek, 1);
+    EXPECT_EQ(four.NumerPierwszegoWystapienia, 1);
+}
+
+TEST(AncestorsNumbering, TwentyThousandGenerationsNeedNoDeepStack) {
+    PersonSetsFixture f("UQ");
+    int child = f.Person("G1", 1);
+    const int probant = child;
+    for (int g = 2; g <= 20000; ++g) {
+        const int father = f.Person("G", 1);
+        f.Family(father, -1, {child});
+        child = father;
+    }
+    ASSERT_EQ(f.Build(probant), 1);
+    EXPECT_EQ(f.Entries().size(), 1u + 2u * 19999u);
+    EXPECT_EQ(f.Entries()[f.Entries().size() - 2].NumerDokladny.BitLength(), 20000);
+    EXPECT_EQ(f.project.UkladStron.MaxPokolenie, 20000);
+}
+
+TEST(PersonSets, FailuresTellTheUserAndKeepTheLists) {
+    ScriptedAnswers answers;
+    PersonSetsFixture f("UQ");
+    f.FullPedigree(2);
+    ASSERT_EQ(f.Build(1), 1);
+    const QStringList before = f.Numbers();
+
+    f.builder.OpenDataFile = [](const QString&) { return false; };
+    EXPECT_EQ(f.Build(1), -1);
+    f.builder.OpenDataFile = [](const QString&) { return true; };
+    EXPECT_EQ(f.Build(77), -1);
+    EXPECT_EQ(f.builder.BuildProjectPersons(true, "dane.ged", 1, "I404", true, 1), -1);
+    EXPECT_EQ(answers.Texts(), QStringList({"Nie można wczytać danych z pliku!",
+                                            "Nie można wczytać danych probanta ze wskazanego pliku!",
+                                            "Nie można wczytać danych probanta ze wskazanego pliku!"}));
+    EXPECT_EQ(f.Numbers(), before);
+}
+
+TEST(PersonSets, CrossReferenceWinsOverTheId) {
+    PersonSetsFixture f("UQ");
+    f.FullPedigree(2);
+    f.model.FindPerson(3)->GedcomId = "@I3@";
+    f.model.InvalidateIndexes();
+    ASSERT_EQ(f.builder.BuildProjectPersons(true, "dane.ged", 1, "I3", true, 1), 1);
+    EXPECT_EQ(f.project.ProbantID, 3);
+    EXPECT_EQ(f.project.GEDCOM_ID, "@I3@");
+    EXPECT_EQ(f.Numbers(), QStringList({"1"}));
+}
+
+TEST(PersonSets, RelativesTreeOnlyFindsTheProbant) {
+    PersonSetsFixture f("UQ");
+    f.FullPedigree(3);
+    ASSERT_EQ(f.Build(1), 1);
+    ProductCode = "ZT";
+    ASSERT_EQ(f.Build(2), 1);
+    EXPECT_TRUE(f.Entries().empty());
+    EXPECT_EQ(f.project.OsobyWykresu.Count(), 0);
+    EXPECT_EQ(f.project.ProbantID, 2);
+    // The earlier build's working fields are gone from the model.
+    EXPECT_EQ(f.model.FindPerson(4)->Pokolenie, -1);
+    EXPECT_EQ(f.model.FindPerson(4)->Numer, -1);
+}
+
+TEST(PersonSets, MaritalChartPartnerPassAppendsTheOtherSide) {
+    PersonSetsFixture f("YV");
+    // Husband 1 and wife 2 share the grandfather 9 (1's father's father is
+    // 2's father's father).
+    const int husband = f.Person("Mąż", 1), wife = f.Person("Żona", 0);
+    const int hf = f.Person("OjciecM", 1), wf = f.Person("OjciecZ", 1), shared = f.Person("Dziadek", 1);
+    f.Family(hf, -1, {husband});
+    f.Family(wf, -1, {wife});
+    f.Family(shared, -1, {hf, wf});
+    f.Family(husband, wife, {});
+    ASSERT_EQ(f.builder.BuildProjectPersons(true, "dane.ged", husband, QString(), false, 1), 1);
+    ASSERT_EQ(f.builder.BuildProjectPersons(false, "dane.ged", wife, QString(), false, 2), 1);
+    const YV_Baza& chart = f.project.OsobyWykresu;
+    QStringList boxes;
+    for (const YV_Osoba& box : chart.Osoby)
+        boxes << QString("%1:%2:%3").arg(box.OsobaID).arg(box.Numer).arg(box.Type);
+    EXPECT_EQ(boxes, QStringList({QString("%1:1:1").arg(husband), QString("%1:2:1").arg(hf),
+                                  QString("%1:4:1").arg(shared), QString("%1:1:2").arg(wife),
+                                  QString("%1:2:2").arg(wf)}));
+    // On the wife's side the shared grandfather is a repeat of number 4.
+    QStringList entries;
+    for (const VK_Osoba& e : f.Entries())
+        entries << QString("%1:%2:%3").arg(e.ID).arg(e.Numer).arg(e.NumerPierwszegoWystapienia);
+    // (The chart edition lists no probant among the book persons.)
+    EXPECT_EQ(entries, QStringList({QString("%1:2:-1").arg(hf), "-1:3:-1", QString("%1:4:-1").arg(shared),
+                                    "-1:5:-1", QString("%1:2:-1").arg(wf), "-1:3:-1", "-1:4:4", "-1:5:-1"}));
+    EXPECT_EQ(f.project.ProbantID, husband);
+}

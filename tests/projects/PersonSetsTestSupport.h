@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -23,8 +24,8 @@ public:
         p.Imie = name;
         p.Nazwisko = "Nowak";
         p.Plec = sex;
+        positions_[p.ID] = model.PersonCount();
         model.AddPerson(p);
-        model.InvalidateIndexes();
         return p.ID;
     }
     // A union of the two (either may be -1) with these children.
@@ -35,10 +36,9 @@ public:
         f.Zona = wife;
         f.Dzieci = std::move(children);
         for (int partner : {husband, wife})
-            if (VK_Osoba* p = model.FindPerson(partner))
-                p->AddFamilyId(f.ID);
+            if (positions_.contains(partner))
+                model.PersonAt(positions_[partner]).AddFamilyId(f.ID);
         model.AddFamily(f);
-        model.InvalidateIndexes();
         return f.ID;
     }
     // Persons 1 ... 2^generations - 1, each the child of 2n and 2n + 1.
@@ -51,6 +51,7 @@ public:
     }
 
     int Build(int probant, bool buildPages = true, int side = 1, bool reset = true) {
+        model.InvalidateIndexes();
         return builder.BuildProjectPersons(reset, "dane.ged", probant, QString(), buildPages, side);
     }
     const std::vector<VK_Osoba>& Entries() const { return project.UkladStron.Osoby; }
@@ -74,6 +75,7 @@ public:
     PersonSetBuilder builder;
 
 private:
+    QHash<int, int> positions_;  // person ID -> position in the model
     int nextPerson_ = 1;
     int nextFamily_ = 5001;
 };
