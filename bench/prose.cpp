@@ -11,8 +11,10 @@
 #include "book/GFWachlarzDraw.h"
 #include "book/PlacePhrase.h"
 #include "core/DateSettings.h"
+#include "core/Globals.h"
 #include "core/LangManager.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/PersonSetBuilder.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -31,8 +33,8 @@ __VKData date(int i, int year) {
 }
 
 // Families of a man and a woman with three children each, generation after
-// generation, until the model holds `count` persons; each person also gets
-// a book entry (a descendants book listing everyone), with its label.
+// generation, until the model holds `count` persons; the descendants book
+// of the first man lists them all, as the person-set builder makes it.
 struct Book {
     VK_Baza model;
     std::vector<VK_Osoba> entries;
@@ -40,7 +42,7 @@ struct Book {
 
 void buildBook(Book& book, int count) {
     int nextId = 1;
-    auto add = [&](int sex, int year, const QString& label) {
+    auto add = [&](int sex, int year) {
         VK_Osoba p;
         p.ID = nextId++;
         p.Imie = sex ? QStringLiteral("Jan") : QStringLiteral("Anna");
@@ -55,19 +57,18 @@ void buildBook(Book& book, int count) {
             p.DataZg = date(p.ID + 3, year + 60);
             p.MiejsceZg = placeName((p.ID * 7) % kPlaces);
         }
-        p.Etykieta = label;
         book.model.AddPerson(p);
         return p.ID;
     };
-    std::vector<std::pair<int, QString>> parents = {{add(1, 1700, "1"), "1"}};
+    std::vector<int> parents = {add(1, 1700)};
     int familyId = 1;
     int year = 1725;
     while (book.model.PersonCount() < count) {
-        std::vector<std::pair<int, QString>> next;
-        for (const auto& [parent, label] : parents) {
+        std::vector<int> next;
+        for (int parent : parents) {
             if (book.model.PersonCount() >= count)
                 break;
-            const int spouse = add(0, year - 25, QString());
+            const int spouse = add(0, year - 25);
             VK_Rodzina family;
             family.ID = familyId++;
             family.Maz = parent;
@@ -76,10 +77,9 @@ void buildBook(Book& book, int count) {
             family.DataSlubu = date(family.ID, year);
             family.MiejsceSlubu = placeName((family.ID * 13) % kPlaces);
             for (int c = 0; c < 3 && book.model.PersonCount() < count; ++c) {
-                const QString childLabel = label + '.' + QString::number(c + 1);
-                const int child = add(c % 2, year + 1 + c, childLabel);
+                const int child = add(c % 2, year + 1 + c);
                 family.Dzieci.push_back(child);
-                next.push_back({child, childLabel});
+                next.push_back(child);
             }
             book.model.Osoby[size_t(parent - 1)].AddFamilyId(family.ID);  // IDs run from 1 in list order
             book.model.Osoby[size_t(spouse - 1)].AddFamilyId(family.ID);
@@ -89,13 +89,27 @@ void buildBook(Book& book, int count) {
         year += 28;
     }
     book.model.InvalidateIndexes();
-    book.entries = book.model.Osoby;
+    ProductCode = QStringLiteral("QJ");
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(false);
+    project.DanePrzodkowMaxGeneration = 0;  // every generation
+    PersonSetBuilder builder(book.model, project);
+    builder.OpenDataFile = [](const QString&) { return true; };
+    builder.BuildProjectPersons(true, QString(), 1, QString(), false, 1);
+    book.entries = project.UkladStron.Osoby;
 }
 
 void BM_LifeAndUnionSentences(benchmark::State& state) {
     const int count = int(state.range(0));
     LangManager().Load(BuiltInLanguageTable(), QStringLiteral("PL"));
     SetDateFormat(QStringLiteral("dd-MMM-yyyy"), true);
+    static std::map<int, std::unique_ptr<Book>> books;
+    std::unique_ptr<Book>& made = books[count];
+    if (!made) {  // made once per size: the measurement is the sentences only
+        made = std::make_unique<Book>();
+        buildBook(*made, count);
+    }
+    const Book& book = *made;
     GF_WachlarzProjekt& project = Projekt();
     project.FrazyMiejsc.Clear();
     for (int i = 0; i < kPlaces; ++i)
@@ -103,24 +117,18 @@ void BM_LifeAndUnionSentences(benchmark::State& state) {
     project.PageSchematNarracyjnyPokazDzieciJakoLista = true;
     PlaceDictionary().Prompt = nullptr;
     PlaceDictionary().WriteFile = false;
-    // Made once per size: the measurement is the sentences only.
-    static std::map<int, std::unique_ptr<Book>> books;
-    std::unique_ptr<Book>& made = books[count];
-    if (!made) {
-        made = std::make_unique<Book>();
-        buildBook(*made, count);
-    }
-    const Book& book = *made;
     GF_WachlarzDraw engine;
     engine.Project = &project;
     for (auto _ : state) {
         BookSentences prose(engine, book.model, &book.entries, false);
         qint64 length = 0;
         for (const VK_Osoba& entry : book.entries)
-            length += prose.PersonLifeDescription(entry, true, false).size() +
+            if (entry.ID >= 0)
+                length += prose.PersonLifeDescription(entry, true, false).size() +
                       prose.UnionsText(entry, false, false).size();
         benchmark::DoNotOptimize(length);
     }
+    state.counters["entries"] = double(book.entries.size());
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_LifeAndUnionSentences)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,5 @@
 #include "book/BookSentences.h"
 
-#include <limits>
 
 #include "book/DatePhrases.h"
 #include "book/GFWachlarzDraw.h"
@@ -56,6 +55,9 @@ BookSentences::BookSentences(GF_WachlarzDraw& engine, const VK_Baza& model,
                              const std::vector<VK_Osoba>* bookPersons, bool ancestors)
     : engine_(engine), project_(*engine.Project), model_(model), persons_(bookPersons), ancestors_(ancestors) {}
 
+BookSentences::BookSentences(GF_WachlarzDraw& engine)
+    : BookSentences(engine, GenealogyModel(), &engine.Project->UkladStron.Osoby, IsEditionUQ()) {}
+
 // --- Book entries -----------------------------------------------------------------
 
 void BookSentences::indexEntries() const {
@@ -64,11 +66,9 @@ void BookSentences::indexEntries() const {
     indexed_ = true;
     if (!persons_)
         return;
-    for (int i = int(persons_->size()) - 1; i >= 0; --i) {
-        const VK_Osoba& entry = (*persons_)[size_t(i)];
-        if (entry.Numer > 0)
-            byNumber_.insert(entry.Numer, i);
-    }
+    for (int i = 0; i < int(persons_->size()); ++i)
+        if (const AncestorNumber number = (*persons_)[size_t(i)].ExactNumber())
+            byNumber_.emplace(number, i);  // the first entry of a number stays
     for (int i = 0; i < int(persons_->size()); ++i) {
         const VK_Osoba& entry = (*persons_)[size_t(i)];
         if (entry.ID < 0)
@@ -79,10 +79,10 @@ void BookSentences::indexEntries() const {
     }
 }
 
-const VK_Osoba* BookSentences::EntryByNumber(qint64 number) const {
+const VK_Osoba* BookSentences::EntryByNumber(const AncestorNumber& number) const {
     indexEntries();
-    const int i = byNumber_.value(number, -1);
-    return i < 0 ? nullptr : &(*persons_)[size_t(i)];
+    const auto found = byNumber_.find(number);
+    return found == byNumber_.end() ? nullptr : &(*persons_)[size_t(found->second)];
 }
 
 const VK_Osoba* BookSentences::EntryOfPerson(int personId) const {
@@ -113,8 +113,10 @@ int BookSentences::EntryFamilyId(const VK_Osoba& entry) {
 }
 
 QString BookSentences::BookLabel(const VK_Osoba& entry) const {
-    if (ancestors_)
-        return entry.Numer > 0 ? QString::number(entry.Numer) : QString();
+    if (ancestors_) {
+        const AncestorNumber number = entry.ExactNumber();
+        return number ? number.ToString() : QString();
+    }
     return StripProseMarks(entry.Etykieta);
 }
 
@@ -140,20 +142,25 @@ QString BookSentences::ParentsSentence(const VK_Osoba& person, bool ancestorsEdi
     if (ancestorsEdition) {
         // A repeat entry stands for the first entry of that ancestor; an
         // empty slot (no person, no repeat) is no parent.
-        auto parent = [this](qint64 number) -> const VK_Osoba* {
+        auto parent = [this](const AncestorNumber& number) -> const VK_Osoba* {
             const VK_Osoba* entry = EntryByNumber(number);
-            if (entry && entry->PowtorzonyPrzodek != 0)
-                entry = EntryByNumber(entry->NumerPierwszegoWystapienia);
+            if (entry && entry->PowtorzonyPrzodek != 0) {
+                const AncestorNumber first = entry->NumerPierwszegoWystapieniaDokladny
+                                                 ? entry->NumerPierwszegoWystapieniaDokladny
+                                                 : AncestorNumber::FromInt64(entry->NumerPierwszegoWystapienia);
+                entry = first ? EntryByNumber(first) : nullptr;
+            }
             return entry && entry->ID >= 0 ? entry : nullptr;
         };
-        const qint64 n = person.Numer;
-        if (n <= 0 || n > (std::numeric_limits<qint64>::max() - 1) / 2)
+        const AncestorNumber n = person.ExactNumber();
+        if (!n)
             return QString();
-        father = parent(2 * n);
-        mother = parent(2 * n + 1);
+        father = parent(n.Father());
+        mother = parent(n.Mother());
         if (father && mother) {
-            fatherLabel = father->Numer > 0 ? QString::number(father->Numer) : QString();
-            motherLabel = mother->Numer > 0 ? QString::number(mother->Numer) : QString();
+            const AncestorNumber f = father->ExactNumber(), m = mother->ExactNumber();
+            fatherLabel = f ? f.ToString() : QString();
+            motherLabel = m ? m.ToString() : QString();
         }
     } else {
         if (const VK_Rodzina* family = model_.FindParentsFamily(person.ID)) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <unordered_map>
 #include <vector>
+
+#include "core/AncestorNumber.h"
 
 class GF_WachlarzDraw;
 class GF_WachlarzProjekt;
@@ -26,6 +29,9 @@ public:
     // of ancestors (edition UQ), else of descendants (QJ).
     BookSentences(GF_WachlarzDraw& engine, const VK_Baza& model, const std::vector<VK_Osoba>* bookPersons,
                   bool ancestors);
+    // The program's book: the engine's project with its page tree's
+    // entries, the program's genealogy model, ancestors in edition UQ.
+    explicit BookSentences(GF_WachlarzDraw& engine);
 
     // "<b>Name</b> urodził się ..., zmarł ...." and, with `withParents`,
     // the parents sentence.
@@ -65,7 +71,7 @@ public:
     static int EntryFamilyId(const VK_Osoba& entry);
 
     // --- Book entries (null when there is none)
-    const VK_Osoba* EntryByNumber(qint64 number) const;
+    const VK_Osoba* EntryByNumber(const AncestorNumber& number) const;
     // The first entry of the person that is not a spouse entry, else its first entry.
     const VK_Osoba* EntryOfPerson(int personId) const;
     // The first entry of the person in that union, else any of its entries.
@@ -82,7 +88,7 @@ private:
     const std::vector<VK_Osoba>* persons_;
     bool ancestors_;
     mutable bool indexed_ = false;
-    mutable QHash<qint64, int> byNumber_;
+    mutable std::unordered_map<AncestorNumber, int> byNumber_;
     mutable QHash<int, int> byPerson_;
     mutable QHash<int, std::vector<int>> allOfPerson_;  // every entry, in list order
 };

@@ -20,6 +20,7 @@
 #include "core/LangManager.h"
 #include "projects/ChartPersons.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/PersonSetBuilder.h"
 #include "sources/GedcomReader.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/VK_Baza.h"
@@ -125,8 +126,27 @@ int runPhrases(const QStringList& args) {
     const std::vector<VK_Osoba>* bookPersons = nullptr;
     const VK_Osoba* entry = person;
     if (!o.book.isEmpty()) {
-        err << "error: the book's person set cannot be built yet\n";
-        return 1;
+        // The book's person set, as its edition builds it with the book defaults.
+        ProductCode = ancestors ? QStringLiteral("UQ") : QStringLiteral("QJ");
+        project.SetDefaults(false);
+        PersonSetBuilder& builder = ProjectPersonSets();
+        builder.OpenDataFile = [&model](const QString& file) { return model.Open(file, false, QString()); };
+        const VK_Osoba* probant = findPerson(model, o.probant);
+        if (!probant) {
+            err << "error: no probant " << o.probant << " in " << o.dataFile << "\n";
+            return 1;
+        }
+        const int personId = person->ID;
+        if (builder.BuildProjectPersons(true, o.dataFile, probant->ID, QString(), true, 1) != 1) {
+            err << "error: the book's person set cannot be built\n";
+            return 1;
+        }
+        entry = project.UkladStron.FindPersonById(personId);
+        if (!entry) {
+            err << "error: person " << o.person << " is not in the book\n";
+            return 1;
+        }
+        bookPersons = &project.UkladStron.Osoby;
     }
 
     project.FrazyMiejsc.Clear();

@@ -69,3 +69,16 @@ TEST_F(PhrasesProbe, WithoutPlacesFileNothingIsWrittenAndErrorsAreTold) {
     run = RunProbe({"phrases", SourcePath("tests/data/gedcom/rodzina.ged"), "--book", "sideways", "--person", "I1"});
     EXPECT_EQ(run.status, 2);
 }
+
+TEST_F(PhrasesProbe, BookEntriesCarryTheirLabels) {
+    const QJsonObject ancestors = runPhrases({"--person", "I3", "--book", "ancestors", "--probant", "I3"});
+    EXPECT_EQ(ancestors["life"].toString(),
+              "<b>Piotr Kowalski</b> urodził się w grudniu 1880" + NB + "r. Jego ojcem był <b>Jan Józef Kowalski<sup>2</sup></b>, "
+              "a matką zaś jest <b>Anna Maria Kowalska z" + NB + "d." + NB + "Nowak<sup>3</sup></b>.");
+    const QJsonObject descendants = runPhrases({"--person", "I1", "--book", "descendants", "--probant", "I1"});
+    EXPECT_TRUE(descendants["unions"].toString().contains("<b>Piotr Kowalski<sup>2.2</sup></b>"));
+    ProbeRun run = RunProbe({"phrases", SourcePath("tests/data/gedcom/rodzina.ged"), "--person", "I1", "--book",
+                             "descendants", "--probant", "I3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("not in the book"));
+}
