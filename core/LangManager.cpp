@@ -206,6 +206,22 @@ XJ_LangManager& LangManager() {
     static XJ_LangManager* manager = [] {
         auto* m = new XJ_LangManager;
         Msg::SetQuestionCaptionSource([m] { return m->GetText(QStringLiteral("UWAGA")); });
+        Msg::SetButtonTextSource([m](Msg::Answer button) {
+            if (!m->TableLoaded)
+                return QString();  // Qt's own texts until the table is there
+            switch (button) {
+            case Msg::Ok:
+                return m->GetText(QStringLiteral("BUTTON_OK"));
+            case Msg::Yes:
+                return m->GetText(QStringLiteral("BUTTON_TAK"));
+            case Msg::No:
+                return m->GetText(QStringLiteral("BUTTON_NIE"));
+            case Msg::Cancel:
+                return m->GetText(QStringLiteral("BUTTON_ANULUJ"));
+            default:
+                return QString();
+            }
+        });
         return m;
     }();
     return *manager;

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 namespace Msg {
 
 namespace {
@@ -26,6 +25,11 @@ Answerer& answerer() {
 
 std::function<QString()>& captionSource() {
     static std::function<QString()> source;
+    return source;
+}
+
+std::function<QString(Answer)>& buttonTextSource() {
+    static std::function<QString(Answer)> source;
     return source;
 }
 
@@ -71,6 +75,9 @@ int radioBox(const Request& r) {
         layout->addWidget(radio);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    for (const auto& [standard, answer] : {std::pair{QDialogButtonBox::Ok, Ok}, std::pair{QDialogButtonBox::Cancel, Cancel}})
+        if (const QString caption = ButtonText(answer); !caption.isEmpty())
+            buttons->button(standard)->setText(caption);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
@@ -79,25 +86,40 @@ int radioBox(const Request& r) {
     return group->checkedId();
 }
 
+// A message box whose buttons speak the interface language and whose text
+// can be selected and copied (a path or an address to open by hand).
+int showBox(QMessageBox::Icon icon, const Request& r, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, r.caption, r.text, buttons, parent());
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const std::pair<QMessageBox::StandardButton, Answer> named[] = {
+        {QMessageBox::Ok, Ok}, {QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}};
+    for (const auto& [standard, answer] : named) {
+        QAbstractButton* button = box.button(standard);
+        const QString text = ButtonText(answer);
+        if (button && !text.isEmpty())
+            button->setText(text);
+    }
+    return box.exec();
+}
+
 Reply realBox(const Request& r) {
     Reply reply;
     switch (r.kind) {
     case Kind::Information:
-        QMessageBox::information(parent(), r.caption, r.text);
+        showBox(QMessageBox::Information, r, QMessageBox::Ok);
         reply.result = Ok;
         break;
     case Kind::Error:
-        QMessageBox::critical(parent(), r.caption, r.text);
+        showBox(QMessageBox::Critical, r, QMessageBox::Ok);
         reply.result = Ok;
         break;
     case Kind::YesNo: {
-        const auto b = QMessageBox::question(parent(), r.caption, r.text, QMessageBox::Yes | QMessageBox::No);
+        const int b = showBox(QMessageBox::Question, r, QMessageBox::Yes | QMessageBox::No);
         reply.result = b == QMessageBox::Yes ? Yes : No;
         break;
     }
     case Kind::YesNoCancel: {
-        const auto b = QMessageBox::question(parent(), r.caption, r.text,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const int b = showBox(QMessageBox::Question, r, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         reply.result = b == QMessageBox::Yes ? Yes : b == QMessageBox::No ? No : Cancel;
         break;
     }
@@ -173,6 +195,10 @@ Answerer SetAnswerer(Answerer a) {
 void SetParentWindow(QWidget* p) { parentWindow() = p; }
 
 void SetQuestionCaptionSource(std::function<QString()> source) { captionSource() = std::move(source); }
+
+void SetButtonTextSource(std::function<QString(Answer)> source) { buttonTextSource() = std::move(source); }
+
+QString ButtonText(Answer button) { return buttonTextSource() ? buttonTextSource()(button) : QString(); }
 
 QString QuestionCaption() { return captionSource() ? captionSource()() : QStringLiteral("UWAGA"); }
 

@@ -47,6 +47,12 @@ Answerer SetAnswerer(Answerer answerer);
 QString QuestionCaption();
 void SetQuestionCaptionSource(std::function<QString()> source);
 
+// The texts of the boxes' buttons (OK, Yes, No, Cancel) in the interface
+// language, supplied by the language manager through SetButtonTextSource;
+// "" leaves Qt's own text on the button.
+QString ButtonText(Answer button);
+void SetButtonTextSource(std::function<QString(Answer)> source);
+
 void ShowMessage(const QString& text);
 void ShowError(const QString& text);
 // Yes or No.

@@ -1,5 +1,6 @@
 #include "projects/CommandLineRequest.h"
 
+#include "core/LangManager.h"
 #include "core/OnlineHelpers.h"
 #include "projects/GFWachlarzProjekt.h"
 
@@ -39,7 +40,5 @@ CommandLineResult ApplyCommandLineRequest(GF_WachlarzProjekt& project, QStringLi
 }
 
 QString InvalidPersonIdMessage(const QString& personText) {
-    return QStringLiteral("Nie można utworzyć projektu z wiersza poleceń: identyfikator osoby [%1] "
-                          "nie jest liczbą całkowitą.")
-        .arg(personText);
+    return LangManager().FormatText(QStringLiteral("MSG_LINIA_POLECEN_ZLY_IDENTYFIKATOR"), personText);
 }

@@ -20,6 +20,7 @@
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "platform/QtTranslations.h"
 #include "projects/FormOProgramie.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/Help.h"
@@ -44,6 +45,7 @@ TFormManager::TFormManager(const QStringList& commandLine, QWidget* parent)
 
     TranslatorMode = ProgramStartup::LoadTexts(edition.language);
     SetLanguage(TranslatorMode ? LangManager().Language : edition.language);
+    ApplyInterfaceLanguage();
     LangMenu->menuAction()->setVisible(ProgramStartup::TranslatorMenuVisible());
     Edytor1->setVisible(TranslatorMode);
 
@@ -150,6 +152,8 @@ void TFormManager::ZmienJezyk(const QString& caption) {
     RefreshTexts();
 }
 
+void TFormManager::ApplyInterfaceLanguage() { Platform::InstallQtTranslations(LangManager().Language); }
+
 void TFormManager::Button1Click() {
     const int index = Msg::TaskChoice(
         QStringLiteral("Pobieranie zdjęć z internetu"), QStringLiteral("Czy chcesz pobrać plik ze zdjęciem z internetu?"),
@@ -249,8 +253,7 @@ void TFormManager::checkGraphviz() {
     if (GraphvizDownloadDialog)
         GraphvizDownloadDialog(GraphvizPackageUrl, GraphvizFolder);
     else
-        Msg::ShowError(QStringLiteral("Nie znaleziono programu Graphviz (dot), bez którego nie można rozmieścić "
-                                      "drzewa.\r\nZainstaluj pakiet graphviz i uruchom program ponownie."));
+        Msg::ShowError(GetText(QStringLiteral("MSG_BRAK_PROGRAMU_DOT_START")));
     if (ResolveDotProgram().isEmpty()) {
         // The entry point sees the flag and never runs the main loop; a
         // later activation closes the last window, which ends the program.

@@ -36,8 +36,9 @@ public:
     // A language item: its caption, trimmed and upper-cased, is the code.
     void ZmienJezyk(const QString& caption);
     // Window captions keep their Polish texts; a new language reaches the
-    // texts looked up at the moment of use and those RefreshTexts sets.
-    void ApplyInterfaceLanguage() {}
+    // texts looked up at the moment of use and those RefreshTexts sets, and
+    // Qt's own dialogs and buttons through Qt's translations.
+    void ApplyInterfaceLanguage();
     void Button1Click();   // "Generuj"
     void Button2Click();   // "Make Auto - translate"
     void Edytor1Click();   // "Edytor"

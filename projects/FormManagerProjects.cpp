@@ -244,8 +244,7 @@ void TFormManager::ShowEditionWizard() {
     if (window)
         window();
     else
-        Msg::ShowMessage(QStringLiteral("Okno projektu tej edycji programu nie jest jeszcze dostępne.\r\n"
-                                        "Projekt nie został otwarty."));
+        Msg::ShowMessage(GetText(QStringLiteral("MSG_OKNO_PROJEKTU_NIEDOSTEPNE")));
     RefreshLists();
 }
 
@@ -293,7 +292,7 @@ void TFormManager::AdvGlowButtonUsunClick() {
         Msg::Yes)
         return;
     if (!DeleteProjectFiles(file)) {
-        Msg::ShowError(QStringLiteral("Nie można usunąć pliku projektu:\r\n[") + file + "]");
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_USUNAC_PLIKU_PROJEKTU"), file));
         return;
     }
     RefreshLists();
@@ -337,7 +336,7 @@ void TFormManager::AdvGlowButtonPDFUsunClick() {
                                                      Platform::ExtractFileName(file))) != Msg::Yes)
         return;
     if (!QFile::remove(file)) {
-        Msg::ShowError(QStringLiteral("Nie można usunąć pliku:\r\n[") + file + "]");
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_USUNAC_PLIKU"), file));
         return;
     }
     RefreshLists();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/LangManager.h"
 #include "core/Utils.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -236,14 +237,13 @@ void TFormUstawienia::LoadControls() {
 bool TFormUstawienia::applyDataFolder(const QString& folder) {
     // An empty folder would make the file system's root the data root.
     if (folder.trimmed().isEmpty()) {
-        Msg::ShowError(QStringLiteral("Nie wskazano folderu na dane programu.\r\nFolder danych pozostaje bez zmian:\r\n[") +
-                       DataRoot + "]");
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_WSKAZANO_FOLDERU_DANYCH"), DataRoot));
         return false;
     }
     const QString previous = DataRoot;
     if (!ProgramStartup::SetDataFolders(folder + '/')) {
-        Msg::ShowError(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + folder +
-                       QStringLiteral("]\r\nFolder danych pozostaje bez zmian."));
+        Msg::ShowError(
+            LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_UTWORZYC_FOLDERU_DANYCH_BEZ_ZMIAN"), folder));
         ProgramStartup::SetDataFolders(previous);
         return false;
     }
@@ -288,8 +288,8 @@ void TFormUstawienia::AdvGlowButton3Click() {
 void TFormUstawienia::DomyslnyPlikVKGlobal() {
     const QString current = AdvEditPlikDaneVKGlobal->text();
     const QString chosen = Msg::AskOpenFile(
-        QStringLiteral("Domyślny plik z danymi genealogicznymi"),
-        QStringLiteral("Pliki VK i GEDCOM (*.vk *.ged);;Plik VK (*.vk);;Plik GEDCOM (*.ged)"), current);
+        GetText(QStringLiteral("WSKAZ_PLIK_DANYCH_GENEALOGICZNYCH")), GetText(QStringLiteral("PLIKI_DANYCH_FILTR")),
+        current);
     if (!chosen.isEmpty())
         AdvEditPlikDaneVKGlobal->setText(chosen);
 }

@@ -75,8 +75,8 @@ QString ProjectNameMessage(ProjectNameCheck check, const QString& newName) {
     case ProjectNameCheck::Exists:
         return LangManager().FormatText(QStringLiteral("MSG_YV_PROJECT_NAME_EXISTS"), newName);
     case ProjectNameCheck::MediaFolderTaken:
-        return QStringLiteral("Folder multimediów projektu o nazwie [%1] już istnieje:\r\n%2\r\nWpisz inną nazwę.")
-            .arg(newName, mediaFolderOf(ProjectFilePathFor(newName)));
+        return LangManager().FormatText(QStringLiteral("MSG_FOLDER_MULTIMEDIOW_JUZ_ISTNIEJE"), newName,
+                                        mediaFolderOf(ProjectFilePathFor(newName)));
     default:
         return QString();
     }
@@ -112,13 +112,11 @@ bool RenameProjectFiles(const QString& projectFile, const QString& newName, QStr
     if (moveFolder && QFileInfo::exists(newFolder))
         return fail(ProjectNameMessage(ProjectNameCheck::MediaFolderTaken, newName));
     if (!QFile::rename(projectFile, target))
-        return fail(QStringLiteral("Nie można zmienić nazwy projektu:\r\n[%1]\r\nna [%2].")
-                        .arg(projectFile, Platform::ExtractFileName(target)));
+        return fail(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZMIENIC_NAZWY_PROJEKTU"), projectFile,
+                                             Platform::ExtractFileName(target)));
     if (moveFolder && !QDir().rename(oldFolder, newFolder)) {
         QFile::rename(target, projectFile);
-        return fail(QStringLiteral("Nie można zmienić nazwy folderu multimediów projektu:\r\n[%1]\r\n"
-                                   "Nazwa projektu nie została zmieniona.")
-                        .arg(oldFolder));
+        return fail(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZMIENIC_NAZWY_FOLDERU_MULTIMEDIOW"), oldFolder));
     }
     return true;
 }

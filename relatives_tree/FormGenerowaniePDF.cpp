@@ -251,7 +251,7 @@ void TFormGenerowaniePDF::TimerGenerowanieStartTimer() {
     } catch (const std::exception& e) {
         Msg::ShowError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        Msg::ShowError(QStringLiteral("Wystąpił nieoczekiwany błąd podczas tworzenia drzewa."));
+        Msg::ShowError(GetText(QStringLiteral("MSG_NIEOCZEKIWANY_BLAD_DRZEWA")));
     }
     if (ok) {
         TimerKoniec->start();

@@ -366,7 +366,7 @@ void TFormUtawieniaAffinor::WybierzTypWidoku() {
 
     Platform::ForceDirectories(ProjectsFolder);
     if (!ExchangeProjectFile(project, false, path, true)) {
-        Msg::ShowError(QStringLiteral("Nie można zapisać pliku projektu:\r\n[") + path + "]");
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU_PROJEKTU"), path));
         return;
     }
     TFormGenerowaniePDF* generation = Generowanie ? Generowanie : FormGenerowaniePDF;
@@ -390,7 +390,7 @@ void TFormUtawieniaAffinor::PopupMenuUstawieniaPopup() {
 
 void TFormUtawieniaAffinor::Zapiszustawieniajakodomylnedlanowychksig1Click() {
     if (!ExchangeTreeSettingsFile(Projekt(), false, UserDefaultsFilePath())) {
-        Msg::ShowError(QStringLiteral("Nie można zapisać pliku:\r\n[") + UserDefaultsFilePath() + "]");
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), UserDefaultsFilePath()));
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));
@@ -415,7 +415,7 @@ void TFormUtawieniaAffinor::Usuwasneustawienia1Click() {
     if (!Platform::FileExists(file))
         return;
     if (!QFile::remove(file)) {
-        Msg::ShowError(QStringLiteral("Nie można usunąć pliku:\r\n[") + file + "]");
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_USUNAC_PLIKU"), file));
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_AFTER_DELETE_USTAWIENIA_USER")));

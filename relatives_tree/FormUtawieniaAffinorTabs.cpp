@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/LangManager.h"
 #include "core/WindowCaptions.h"
 #include "platform/MessageService.h"
 #include "projects/ColourPanel.h"
@@ -157,8 +158,8 @@ QWidget* TFormUtawieniaAffinor::buildTitleTab() {
     chooseLogo->setObjectName(QStringLiteral("ButtonLogo"));
     chooseLogo->setAutoDefault(false);
     connect(chooseLogo, &QPushButton::clicked, this, [this] {
-        const QString file = Msg::AskOpenFile(QStringLiteral("Zdjęcie"),
-                                              QStringLiteral("Obrazy (*.jpg *.jpeg *.png *.bmp)"), EditLogo->text());
+        const QString file = Msg::AskOpenFile(QStringLiteral("Zdjęcie"), GetText(QStringLiteral("PLIKI_OBRAZOW_FILTR")),
+                                              EditLogo->text());
         if (!file.isEmpty())
             EditLogo->setText(file);
     });

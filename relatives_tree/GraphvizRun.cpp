@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "core/LangManager.h"
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
 
@@ -15,7 +16,7 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     QString& message = tree.Ustawienia.Komunikat;
     const QString resultFile = graphFile + QStringLiteral(".plain");
     if (QFile::exists(resultFile) && !QFile::remove(resultFile)) {
-        message = QStringLiteral("Nie można usunąć poprzedniego wyniku układu drzewa: ") + resultFile;
+        message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_MOZNA_USUNAC_WYNIKU"), resultFile);
         return false;
     }
     if (tree.IsAborted())
@@ -27,7 +28,7 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     dot.setStandardInputFile(QProcess::nullDevice());
     dot.start();
     if (!dot.waitForStarted(-1)) {
-        message = QStringLiteral("Nie można uruchomić programu Graphviz (dot): ") + dotPath;
+        message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_MOZNA_URUCHOMIC"), dotPath);
         return false;
     }
 
@@ -58,14 +59,14 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     }
     if (dot.exitStatus() != QProcess::NormalExit || dot.exitCode() != 0) {
         const QString errors = QString::fromUtf8(dot.readAllStandardError()).trimmed();
-        message = QStringLiteral("Program Graphviz (dot) zakończył pracę z błędem (kod %1).").arg(dot.exitCode());
+        message = LangManager().FormatText(QStringLiteral("MSG_DOT_ZAKONCZYL_Z_BLEDEM"), dot.exitCode());
         if (!errors.isEmpty())
             message += QStringLiteral("\n\n") + errors;
         QFile::remove(resultFile);
         return false;
     }
     if (!QFile::exists(resultFile)) {
-        message = QStringLiteral("Program Graphviz (dot) nie zapisał układu drzewa: ") + resultFile;
+        message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_ZAPISAL_UKLADU"), resultFile);
         return false;
     }
     return true;

@@ -55,8 +55,6 @@ QString ProjectNameForNewProbant(const QString& baseName, const QString& longTex
         return baseName;
     const QString name = NextProjectVersionName(baseName);
     if (name.isEmpty())
-        Msg::ShowMessage(QStringLiteral("Dla tej osoby istnieją już wszystkie wersje projektu, od (2) do (%1).\r\n"
-                                        "Wpisz inną nazwę projektu albo usuń niepotrzebne wersje.")
-                             .arg(kLastVersion));
+        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_ISTNIEJA_WSZYSTKIE_WERSJE_PROJEKTU"), kLastVersion));
     return name;
 }

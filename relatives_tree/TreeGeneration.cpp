@@ -256,8 +256,7 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
     VKDrzewo& tree = view.Drzewo;
     tree.ProgramDot = ResolveDotProgram();
     if (tree.ProgramDot.isEmpty()) {
-        Msg::ShowError(QStringLiteral("Nie znaleziono programu Graphviz (dot), który układa drzewo.\r\n"
-                                      "Zainstaluj pakiet graphviz i utwórz drzewo ponownie."));
+        Msg::ShowError(GetText(QStringLiteral("MSG_BRAK_PROGRAMU_DOT")));
         return false;
     }
     const int probant =

@@ -1,5 +1,6 @@
 #include "relatives_tree/VKDrzewoSettings.h"
 
+#include "core/LangManager.h"
 #include "core/TextConversion.h"
 #include "platform/MessageService.h"
 
@@ -37,8 +38,8 @@ bool VKDrzewoSettings::readInteger(const QString& key, int& value) const {
     // stands, and the user learns once which setting was ignored.
     const QString name = key.trimmed();
     if (reportedKeys_.insert(name).second)
-        Msg::ShowError(QStringLiteral("Ustawienie \"%1\" ma nieprawidłową wartość \"%2\" - użyto wartości domyślnej.")
-                           .arg(name, entry->Wartosc));
+        Msg::ShowError(
+            LangManager().FormatText(QStringLiteral("MSG_USTAWIENIE_NIEPRAWIDLOWA_WARTOSC"), name, entry->Wartosc));
     return false;
 }
 

@@ -1,6 +1,7 @@
 // Loading a GEDCOM file into the reader's line list.
 #include <QFile>
 
+#include "core/LangManager.h"
 #include "sources/GedcomReader.h"
 #include "sources/GedcomText.h"
 
@@ -19,12 +20,12 @@ bool GedcomReader::LoadFile(const QString& path) {
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        TekstBledu = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString());
+        TekstBledu = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), path, file.errorString());
         return false;
     }
     QByteArray bytes(file.size(), Qt::Uninitialized);
     if (file.read(bytes.data(), bytes.size()) != bytes.size()) {
-        TekstBledu = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
+        TekstBledu = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ODCZYTAC_PLIKU_BLAD"), path, file.errorString());
         return false;
     }
     file.close();
@@ -35,7 +36,7 @@ bool GedcomReader::LoadFile(const QString& path) {
     // Every GEDCOM file begins with a level-0 record (its header); anything
     // else is some other file that happens to carry the extension.
     if (!Linie.view(0).startsWith(QLatin1String("0 "))) {
-        TekstBledu = QStringLiteral("Plik %1 nie jest plikiem GEDCOM.").arg(path);
+        TekstBledu = LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_JEST_GEDCOM"), path);
         Linie.clear();
         return false;
     }

@@ -10,6 +10,7 @@
 
 #include "core/BlankText.h"
 #include "core/FileBytes.h"
+#include "core/LangManager.h"
 #include "core/ParallelChunks.h"
 #include "core/RepeatedItems.h"
 #include "core/TextConversion.h"
@@ -406,7 +407,8 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
     QFile file(fileName);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || !ReadWholeFile(file, bytes)) {
-        TekstBledu = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(fileName, file.errorString());
+        TekstBledu =
+            LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), fileName, file.errorString());
         return false;
     }
     SideBySideXmlDocument document;
@@ -415,17 +417,16 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
     file.close();
     const pugi::xml_document& doc = document.Document();
     if (!parsed) {
-        TekstBledu = QStringLiteral("Błąd w pliku XML %1 (znak %2): %3")
-                         .arg(fileName)
-                         .arg(qlonglong(parsed.offset))
-                         .arg(QString::fromUtf8(parsed.description()));
+        TekstBledu = FormatPrintf(GetText(QStringLiteral("MSG_BLAD_W_PLIKU_XML")),
+                                  {fileName, QString::number(qlonglong(parsed.offset)),
+                                   QString::fromUtf8(parsed.description())});
         return false;
     }
     pugi::xml_node root = doc.child("BazaVK8");
     if (!root)
         root = doc.child("BazaVKGeno");
     if (!root) {
-        TekstBledu = QStringLiteral("Plik %1 nie jest bazą danych programu Kinmara.").arg(fileName);
+        TekstBledu = LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_JEST_BAZA_KINMARA"), fileName);
         return false;
     }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include "ProgramTexts.h"
 #include "RecordTestDatabase.h"
 #include "TestSupport.h"
 #include "database/FamilyDatabaseFile.h"
@@ -40,6 +41,7 @@ int countRecords(const QString& path, const QString& kind) {
 }  // namespace
 
 TEST(LoadFamilyDatabaseFile, ChoosesTheImportByExtension) {
+    LoadProgramTexts();
     EXPECT_TRUE(IsGedcomDataFile("/a/b.GED"));
     EXPECT_FALSE(IsGedcomDataFile("/a/b.ged.vk8"));
 

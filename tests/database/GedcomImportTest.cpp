@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "GedcomImportFixture.h"
+#include "ProgramTexts.h"
 #include "database/MediaImportSettings.h"
 #include "database/TZdarzenie.h"
 #include "database/TZdjecie.h"
@@ -260,6 +261,7 @@ TEST_F(GedcomImportTest, ImportAddsToWhatTheDatabaseHoldsUnlessClearedFirst) {
 }
 
 TEST_F(GedcomImportTest, AFileThatCannotBeReadLeavesTheDatabaseAsItWas) {
+    LoadProgramTexts();
     ASSERT_TRUE(Import({"0 @I1@ INDI"}));
     ScriptedAnswers answers;
     EXPECT_FALSE(import.ImportGedcomFile(true, true, dir.filePath("missing.ged")));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ProgramTexts.h"
 #include "ProjectTestSupport.h"
 #include "projects/CommandLineRequest.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -199,6 +200,7 @@ TEST(CommandLine, RequestIntoTheProject) {
 }
 
 TEST(CommandLine, KinmaraPersonMustBeAnInteger) {
+    LoadProgramTexts();
     GF_WachlarzProjekt project;
     project.SetDefaults(true);
     const QString dataFile = project.VKGEDCOMFileName;

@@ -165,6 +165,26 @@ TEST_F(ProjectManager, RenameAsksAgainForRefusedNames) {
     EXPECT_EQ(answers.Requests().size(), 6u);
 }
 
+// The messages of the project commands come from the language table: in
+// English under the English interface.
+TEST_F(ProjectManager, RenameMessagesFollowTheInterfaceLanguage) {
+    TFormManager& w = start("relavo");
+    w.ZmienJezyk("EN");
+    writeFile(project("Kowalski"));
+    ASSERT_TRUE(QDir().mkpath(DataRoot + "Multimedia/files_Nowak"));
+    w.show();
+    select(w.ListViewProjekty, "Kowalski");
+    answers.Push(Msg::Ok, "Nowak");  // a media folder of that name is there
+    answers.Push(Msg::Ok);
+    answers.Push(Msg::Cancel);
+    w.AdvGlowButtonZmien->click();
+    w.ZmienJezyk("PL");
+    ASSERT_GE(answers.Texts().size(), 2);
+    EXPECT_TRUE(answers.Texts()[1].startsWith("A project media folder named [Nowak] already exists:"))
+        << answers.Texts()[1].toStdString();
+    EXPECT_TRUE(QFile::exists(project("Kowalski")));
+}
+
 TEST_F(ProjectManager, DeleteRemovesTheProjectAndItsMediaFolder) {
     TFormManager& w = start("relavo");
     writeFile(project("X"));

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -66,6 +68,19 @@ TEST_F(Startup, WindowTitlesStayAsTheWindowsGiveThem) {
     // Unset, the display name follows the application's name.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Inna nazwa");
     QCoreApplication::setApplicationName("Relavo");
+}
+
+// Qt's own dialogs (the file dialog, the standard buttons) speak the
+// interface language from the start.
+TEST_F(Startup, QtDialogsSpeakTheInterfaceLanguage) {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm"))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    auto window = start("relavo");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Anuluj");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Szukaj w:");
+    window->ZmienJezyk("DE");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    window->ZmienJezyk("PL");
 }
 
 TEST_F(Startup, BookEditionCreatesItsFolders) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProgramTexts.h"
 #include "relatives_tree/SessionTextMeasurer.h"
 
 #include <QElapsedTimer>
@@ -109,6 +110,7 @@ TEST(GraphvizLayout, SpousesOnDifferentRowsStayWithinTheLimits) {
 }
 
 TEST(GraphvizLayout, AFailingDotLeavesNoOldLayoutBehind) {
+    LoadProgramTexts();
     if (!dotAvailable())
         GTEST_SKIP() << "Graphviz dot is not installed";
     QTemporaryDir dir;
@@ -130,6 +132,7 @@ TEST(GraphvizLayout, AFailingDotLeavesNoOldLayoutBehind) {
 }
 
 TEST(GraphvizLayout, MissingOrUnstartableDotIsReported) {
+    LoadProgramTexts();
     TreeDatabase d;
     buildTree(d);
     TreeUnderTest t(1, 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "relatives_tree/FontSpec.h"
 #include "relatives_tree/TreePictureSettings.h"
@@ -45,6 +46,7 @@ TEST(TreeSettings, GettersReadKeysOrGiveTheCallersDefault) {
 }
 
 TEST(TreeSettings, ANumberKeyHoldingNoIntegerGivesTheDefaultAndIsReportedOnce) {
+    LoadProgramTexts();
     ScriptedAnswers answers;
     const VKDrzewoSettings s = withKeys({{"OdstepOsoby", "2.5"}, {"WyroznijZakres", "abc"}, {"FrameWidthMin", ""}});
     EXPECT_DOUBLE_EQ(s.GetNumber("OdstepOsoby", 10, 10), 10);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GedcomTestSupport.h"
+#include "ProgramTexts.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ TEST(GedcomLines, BareLineFeedsJoinWrappedText) {
 }
 
 TEST(GedcomLines, FilesThatCannotBeReadFail) {
+    LoadProgramTexts();
     GedcomFiles files;
     GedcomReader reader;
     reader.Linie = QStringList{"0 HEAD"};

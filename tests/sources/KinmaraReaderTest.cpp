@@ -4,6 +4,7 @@
 #include <QStringConverter>
 #include <QTemporaryDir>
 
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "platform/TextCodec.h"
 #include "sources/VK_Baza.h"
@@ -197,6 +198,7 @@ TEST_F(KinmaraReader, OlderRootAndForeignEncodings) {
 }
 
 TEST_F(KinmaraReader, FilesThatCannotBeReadGiveFalseAndAnEmptyModel) {
+    LoadProgramTexts();
     struct Case {
         const char* name;
         QByteArray content;
