@@ -29,6 +29,7 @@ PdfLibrary& GF_WachlarzDraw::BeginRun(GF_WachlarzProjekt& project) {
     TemplateImages.clear();
     HeaderTextSize = -1;
     FrontPageCount = 0;
+    Maps.reset();
     return *Pdf;
 }
 

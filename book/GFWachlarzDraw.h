@@ -9,8 +9,10 @@
 
 #include "book/FrameObject.h"
 
+class BookMaps;
 class GF_WachlarzProjekt;
 class PdfLibrary;
+struct BookTrace;
 struct GF_DaneItem;
 struct GF_DaneStyl;
 
@@ -99,6 +101,10 @@ public:
     // Template pictures (header lines, ornaments) added to the run's
     // document: template name -> image id, 0 for a missing template.
     QHash<QString, int> TemplateImages;
+    // Lookups of the book being drawn (book/BookMaps.h), made on first use.
+    std::shared_ptr<BookMaps> Maps;
+    // When set, the book sections record what they drew (book/BookTrace.h).
+    BookTrace* Trace = nullptr;
 
     // ---- Run --------------------------------------------------------------------
     // Starts a document on the project: a new library instance (the one of a

@@ -60,6 +60,7 @@ public:
     QString ProjektUUID;  // when set, names the project media folder
     bool ZLiniiPolecen = false;
     int DanePrzodkowTypKsiegi = 0;  // 0 from data, 1 empty book
+    bool IsEmptyBook() const { return DanePrzodkowTypKsiegi == 1; }
     QString DanePrzodkowPustaKsiegaProbant;
     int DanePrzodkowPustaKsiegaProbantPlec = 0;
     int DanePrzodkowPustaKsiegaGenerationNum = 0;

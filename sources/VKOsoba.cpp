@@ -37,4 +37,8 @@ void VK_Osoba::ClearWorkingFields() {
     EtykietaRodzica.clear();
     NumerDokladny = AncestorNumber();
     NumerPierwszegoWystapieniaDokladny = AncestorNumber();
+    SchemaName.clear();
+    SchemaText.clear();
+    StronaWpisu = -1;
+    YWpisu = 0;
 }

@@ -119,4 +119,12 @@ public:
     AncestorNumber ExactNumber() const { return NumerDokladny ? NumerDokladny : AncestorNumber::FromInt64(Numer); }
     // Puts every working field back to its default (a new build starts clean).
     void ClearWorkingFields();
+
+    // --- Written by the book while it is drawn: the name line and the text
+    // lines of the person's schema box or descendants entry, and the page
+    // (of the PDF document) and level at which a descendants entry stands.
+    QString SchemaName;
+    QString SchemaText;
+    int StronaWpisu = -1;
+    double YWpisu = 0;
 };

@@ -1,0 +1,228 @@
+#include "book/BookTexts.h"
+
+#include <QSet>
+
+#include "book/BookMaps.h"
+#include "book/BookSentences.h"
+#include "book/DescendantsList.h"
+#include "book/GFWachlarzDraw.h"
+#include "book/SchemaPages.h"
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/KRIndeks.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Every character of the text once, in the order of first appearance.
+QString distinctCharacters(const QString& text) {
+    QString out;
+    QSet<char32_t> seen;
+    for (const char32_t c : text.toUcs4())
+        if (!seen.contains(c)) {
+            seen.insert(c);
+            out += QString::fromUcs4(&c, 1);
+        }
+    return out;
+}
+
+// The size of a font spec as the engine selects it.
+double specSize(GF_WachlarzProjekt& project) { return project.FontRozmiar > 0 ? project.FontRozmiar : 10; }
+
+QString lifeLine(const VK_Osoba& person) {
+    const QString birth =
+        AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
+    return AppendPersonDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
+}
+
+// The program's date display settings for index entries, put back on every path.
+class IndexDateSettings {
+public:
+    IndexDateSettings() : symbols_(DateSymbolMode), kind_(DateFormatKind), format_(DateFormat) {
+        DateSymbolMode = true;
+        DateFormatKind = 1;
+        DateFormat = QStringLiteral("dd-MM-yyyy");
+    }
+    ~IndexDateSettings() {
+        DateSymbolMode = symbols_;
+        DateFormatKind = kind_;
+        DateFormat = format_;
+    }
+    IndexDateSettings(const IndexDateSettings&) = delete;
+    IndexDateSettings& operator=(const IndexDateSettings&) = delete;
+
+private:
+    bool symbols_;
+    int kind_;
+    QString format_;
+};
+
+QString prefixed(const QString& prefix, const QString& text) {
+    return prefix.size() > 1 ? prefix + QLatin1Char(' ') + text : prefix + text;
+}
+
+QString indexDateText(const __VKData& date) {
+    return date.IsRange() ? date.FirstPartDisplayText(true) : date.ToDisplayText(false, true);
+}
+
+}  // namespace
+
+void SelectGenerationCaptionFont(GF_WachlarzDraw& engine) {
+    GF_WachlarzProjekt& p = *engine.Project;
+    engine.GenerationCaptionFont = engine.SelectFontSpec(p.PageWykazOsobPokoleniaFont, GenerationCaption(-100, {}),
+                                                         p.PageWykazOsobPokoleniaFontColor);
+    engine.GenerationCaptionSize = int(specSize(p));
+}
+
+void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
+    GF_WachlarzProjekt& p = *engine.Project;
+    engine.Maps.reset();  // a new book: its lookups are made again
+    std::vector<VK_Osoba>& persons = p.UkladStron.Osoby;
+    const bool ancestors = IsEditionUQ();
+    const bool marital = !ancestors && p.ProbanKsiegaMalzenska;
+    BookSentences sentences(engine, GenealogyModel(), &persons, ancestors);
+    QString characters;
+    for (size_t i = 0; i < persons.size(); ++i) {
+        VK_Osoba& person = persons[i];
+        QString name, text;
+        if (ancestors) {
+            name = person.FormatName(VK_Osoba::NameNumberedBirth);
+            text = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, true);
+            text = AppendPersonDeathText(text, person, kLineBreak, QStringLiteral("+"), true, false);
+            text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionMark(&person));
+            text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionEndMark(&person));
+        } else {
+            name = person.FormatName(VK_Osoba::NameForBooks);
+            const bool couple = marital && i == 0;
+            const VK_Osoba* spouse = couple && persons.size() > 1 ? &persons[1] : nullptr;
+            if (spouse)
+                name += QStringLiteral(" & ") + spouse->FormatName(VK_Osoba::NameForBooks);
+            if (person.LiczbaDzieci >= 1)
+                name += QStringLiteral(" (") + QString::number(person.LiczbaDzieci) + QLatin1Char(')');
+            if (couple) {
+                text = JoinNonEmpty(person.FormatName(VK_Osoba::NameForBooks), QStringLiteral(": "), lifeLine(person));
+                if (spouse)
+                    text += kLineBreak + JoinNonEmpty(spouse->FormatName(VK_Osoba::NameForBooks),
+                                                      QStringLiteral(": "), lifeLine(*spouse));
+            } else {
+                text = lifeLine(person);
+            }
+            DescendantFamilyText(engine, person, couple);
+            characters += engine.SchemaWorkList.join(QString());
+        }
+        person.SchemaName = name;
+        person.SchemaText = person.ID == -1 ? QString() : text;
+        characters += person.SchemaName + person.SchemaText + person.Nazwisko;
+    }
+    engine.SubsetCharacters = distinctCharacters(characters);
+}
+
+void CompleteSubsetCharacters(GF_WachlarzDraw& engine) {
+    QString characters = engine.SubsetCharacters;
+    characters += GF_WachlarzDraw::ExtraSubsetCharacters();
+    characters += QString(QChar(0x00F8)) + QLatin1Char(' ') + QChar(0x221E) + QLatin1Char(' ');
+    characters += GenerationCaption(-100, {});
+    characters += GetText(QStringLiteral("LABEL_SKROT_UR")) + GetText(QStringLiteral("LABEL_SKROT_ZM"));
+    characters += QStringLiteral("-~//zm ur *+()[{}]vV#.");
+    characters += FormatPrefiksDataUrGlobal + FormatPrefiksDataZgGlobal;
+    engine.SubsetCharacters = distinctCharacters(characters);
+}
+
+void SelectBookRoleFonts(GF_WachlarzDraw& engine) {
+    GF_WachlarzProjekt& p = *engine.Project;
+    const QString& characters = engine.SubsetCharacters;
+    auto select = [&](const QString& spec, const QString& chars, int colour, int& font, int& size) {
+        font = engine.SelectFontSpec(spec, chars, colour);
+        size = int(specSize(p));
+    };
+    if (IsEditionUQ())
+        select(p.PageSchematGraficznyFrameDescriptionFont, characters, p.PageSchematGraficznyFrameDescriptionFontColor,
+               engine.FrameDescriptionFont, engine.FrameDescriptionSize);
+    if (IsEditionQJ()) {
+        select(p.PageSchematListaPotomkowNazImieFont, characters, p.PageSchematListaPotomkowImieFontColor,
+               engine.DescendantNameFont, engine.DescendantNameSize);
+        select(p.PageSchematListaPotomkowOpisFont, characters, p.PageSchematListaPotomkowOpisFontColor,
+               engine.DescendantDescriptionFont, engine.DescendantDescriptionSize);
+        select(p.PageSchematListaPotomkowIndeksyFont, QStringLiteral("<>^0123456789.-"),
+               p.PageSchematListaPotomkowIndeksyFontColor, engine.IndexReferenceFont, engine.IndexReferenceSize);
+    }
+    select(p.PageSchematGraficznyFrameHeaderFont, characters, p.PageSchematGraficznyFrameHeaderFontColor,
+           engine.FrameHeaderFont, engine.FrameHeaderSize);
+    select(p.PageWykazOsobTextyFont, characters, p.PageWykazOsobTextyFontColor, engine.PersonListFont,
+           engine.PersonListSize);
+}
+
+void FillBookIndex(GF_WachlarzDraw& engine, KR_Indeks& index) {
+    GF_WachlarzProjekt& p = *engine.Project;
+    const VK_Baza& model = GenealogyModel();
+    const bool ancestors = IsEditionUQ();
+    const QString fromHome = GetText(QStringLiteral("LABEL_Z_DOMU_PURE"));
+    index.Clear();
+    {
+        const IndexDateSettings dates;
+        for (const VK_Osoba& person : p.UkladStron.Osoby) {
+            if (person.ID == -1)
+                continue;
+            QString parents;
+            if (p.PageIndeksShowParentsName)
+                if (const VK_Rodzina* family = model.FindParentsFamily(person.ID)) {
+                    const VK_Osoba* father = model.FindPerson(family->Maz);
+                    const VK_Osoba* mother = model.FindPerson(family->Zona);
+                    const QString names = JoinNonEmpty(father ? father->Imie : QString(), QStringLiteral(", "),
+                                                       mother ? mother->Imie : QString());
+                    if (!names.isEmpty())
+                        parents = QStringLiteral(" [") + names + QLatin1Char(']');
+                }
+            const QString number = BookNumberText(person, ancestors);
+            const QString birth = BookIndexBirthText(person, FormatPrefiksDataUrGlobal);
+            const QString death = BookIndexDeathText(person, FormatPrefiksDataZgGlobal);
+            const double sortValue = person.DataUr.SortValue();
+            auto add = [&](const QString& surname, const QString& label) {
+                index.AddEntry(surname, label, person.ID, number, person.Pokolenie, birth, death, sortValue);
+            };
+            QString surnameSuffix;
+            if (!person.Rodowe.isEmpty() && person.Rodowe.compare(person.Nazwisko, Qt::CaseInsensitive) != 0) {
+                const QString maidenSuffix = QStringLiteral(" (") + person.Nazwisko + QLatin1Char(')') + parents;
+                add(person.Rodowe, person.Imie + maidenSuffix);
+                surnameSuffix = QLatin1Char(' ') + fromHome + QLatin1Char(' ') + person.Rodowe;
+            }
+            add(person.Nazwisko, person.Imie + surnameSuffix + parents);
+        }
+    }
+    index.Sort();
+}
+
+void PrepareBookTexts(GF_WachlarzDraw& engine) {
+    SelectGenerationCaptionFont(engine);
+    PrepareBookPersonTexts(engine);
+    CompleteSubsetCharacters(engine);
+    SelectBookRoleFonts(engine);
+    FillBookIndex(engine, Indeks());
+}
+
+QString BookNumberText(const VK_Osoba& person, bool ancestors) {
+    if (ancestors) {
+        const AncestorNumber number = person.ExactNumber();
+        return number ? number.ToString() : QString();
+    }
+    return person.EtykietaRodzica.isEmpty() ? person.Etykieta
+                                            : person.Etykieta + QStringLiteral(" [") + person.EtykietaRodzica +
+                                                  QLatin1Char(']');
+}
+
+QString BookIndexBirthText(const VK_Osoba& person, const QString& prefix) {
+    const QString date = indexDateText(person.DataUr);
+    return date.isEmpty() ? QString() : prefixed(prefix, date);
+}
+
+QString BookIndexDeathText(const VK_Osoba& person, const QString& prefix) {
+    if (!person.IsDeceased())
+        return QString();
+    const QString date = indexDateText(person.DataZg);
+    return prefixed(prefix, date.isEmpty() ? QStringLiteral("?") : date);
+}

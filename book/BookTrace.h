@@ -1,0 +1,88 @@
+#pragma once
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What the book sections drew, recorded while the engine's Trace points at
+// one: the developer probe prints it and the tests compare it. Numbers are
+// exact decimal texts; positions are PDF points; pages are pages of the
+// library document (the blank first page included), so page − 1 is the
+// page of the finished book.
+struct BookTrace {
+    struct SchemaBox {
+        QString Number;
+        QRectF Box;
+        bool WithPhoto = false;
+        double PhotoHeight = 0, PhotoSpan = 0;
+        QRectF Photo;      // the photo's rectangle; empty without one
+        bool PhotoDrawn = false;
+        bool Drawn = false;
+        bool Repeat = false;
+        QString Text;      // a repeat box's text
+        double NameSize = 0, TextSize = 0;
+        QStringList Lines;  // the life lines drawn, each with its mark
+    };
+    struct SchemaColumn {
+        double X = 0, Width = 0, RowHeight = 0;
+        int Rows = 0;
+        int Generation = -1;  // the generation its banner names; -1 no banner
+    };
+    struct SchemaMarker {
+        bool Onward = true;
+        QString Number;
+        int Page = 0;  // the page number printed
+        double X = 0, Y = 0;
+    };
+    struct SchemaPage {
+        int PageIndex = 0;
+        int LibraryPage = 0;
+        QString Root, From, To;
+        int Generations = 0;  // as laid out
+        std::vector<SchemaColumn> Columns;
+        std::vector<SchemaBox> Boxes;
+        std::vector<SchemaMarker> Markers;
+        QStringList Banners;
+    };
+    struct ListEntry {
+        int LibraryPage = 0;
+        int Kind = 0;  // 1 single, 2 large couple, 3 compact couple
+        int Slot = 0;
+        int Generation = 0;
+        QString First, Second;  // the number fields' texts
+        QString Caption;        // the generation caption under the line
+    };
+    struct DescendantEntry {
+        QString Label;
+        int LibraryPage = 0;
+        double Y = 0;
+    };
+    struct ConnectorMark {
+        int LibraryPage = 0;
+        QString Label;
+        bool Top = true;  // at the top of the page (the parent's label), else at its bottom
+    };
+    struct IndexGroup {
+        QString Key;
+        int Count = 0;
+        int LibraryPage = 0;
+    };
+    struct IndexRow {
+        QString Group;
+        QString Number;
+        QString Name;
+        QString References;
+        int LibraryPage = 0;
+        double Size = 0;    // the name's size
+        bool Wrapped = false;
+    };
+
+    std::vector<SchemaPage> SchemaPages;
+    std::vector<ListEntry> ListEntries;
+    std::vector<DescendantEntry> DescendantEntries;
+    std::vector<ConnectorMark> ConnectorMarks;
+    double DescendantIndent = 0;  // points per generation
+    std::vector<IndexGroup> IndexGroups;
+    std::vector<IndexRow> IndexRows;
+    std::vector<double> IndexColumns;  // number, name, birth, death, references (widths)
+};

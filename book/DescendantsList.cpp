@@ -1,0 +1,307 @@
+#include "book/DescendantsList.h"
+
+#include <algorithm>
+
+#include "book/BookMaps.h"
+#include "book/BookTrace.h"
+#include "book/GFWachlarzDraw.h"
+#include "core/BlankText.h"
+#include "core/Globals.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+
+// Width argument of every connector line (in mm: 0.05 pt-inch units).
+constexpr double kConnectorWidthMm = 0.05 * 72 / 25.4;
+
+QString lifeLine(const VK_Osoba& person) {
+    const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
+    return AppendPersonDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
+}
+
+QString datePlaceLine(const __VKData& date, const QString& place, const QString& prefix, const QString& fallback) {
+    QString t;
+    if (!date.IsEmpty())
+        t += QLatin1Char(' ') + date.ToDisplayText(false, true);
+    if (!place.isEmpty())
+        t += QLatin1Char(' ') + place;
+    t = TrimBlanks(t);
+    return prefix + (t.isEmpty() ? fallback : t);
+}
+
+bool unionEnded(const VK_Rodzina& family) { return family.Koniec != 0; }
+
+// The drawing of the section: measures and state shared by its steps.
+class DescendantsDrawing {
+public:
+    explicit DescendantsDrawing(GF_WachlarzDraw& engine)
+        : e(engine), p(*engine.Project), tree(p.UkladStron), pdf(*engine.Pdf) {}
+
+    void Draw();
+
+private:
+    // The left edge of generation 0 on the selected page (the margins of a
+    // two-sided book change from page to page).
+    double x0() { return std::trunc(e.LeftMargin()); }
+    double connectorX(int generation) { return x0() + (generation - 1) * step_ + e.CmToPoints(0.1); }
+    void nameStyle() { e.SetTextStyle(0, e.DescendantNameFont, e.DescendantNameSize, p.PageSchematListaPotomkowImieFontColor); }
+    void descriptionStyle(double size) {
+        e.SetTextStyle(0, e.DescendantDescriptionFont, size, p.PageSchematListaPotomkowOpisFontColor);
+    }
+    double wrappedHeight(int font, double size, const QString& text, double width) {
+        if (text.isEmpty())
+            return 0;
+        pdf.SelectFont(font);
+        pdf.SetTextSize(size);
+        return pdf.WrappedLineCount(width, text) * pdf.LineHeight();
+    }
+    void line(double x1, double y1, double x2, double y2) {
+        e.DrawLine(x1, y1, x2, y2, p.PageSchematListaPotomkowKolorLinii, kConnectorWidthMm, false, 0);
+    }
+    // A label of the index-reference font centred on x in a box from y.
+    void referenceLabel(const QString& label, double x, double y, bool top);
+    void dot(double x, double y);
+    void entry(VK_Osoba& person, bool maritalFirst);
+    // The vertical line from the parent's entry down to its last child's,
+    // labelled at both ends where it crosses pages.
+    void connector(const VK_Osoba& parent, int childGeneration, double childLevel, const QString& childLabel);
+
+    GF_WachlarzDraw& e;
+    GF_WachlarzProjekt& p;
+    OV_Tree& tree;
+    PdfLibrary& pdf;
+    double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, labelWidth_ = 0, lineHeight_ = 0;
+};
+
+void DescendantsDrawing::referenceLabel(const QString& label, double x, double y, bool top) {
+    e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
+    const double h = pdf.LineHeight();
+    const double w = std::max(pdf.TextWidth(label) + e.MmToPoints(2), e.CmToPoints(2));
+    e.DrawTextBox(x - w / 2, top ? y - h : y, w, h, label, 5);
+    if (e.Trace)
+        e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top});
+}
+
+void DescendantsDrawing::dot(double x, double y) {
+    e.SetFillColor(p.PageSchematListaPotomkowKolorLinii);
+    pdf.DrawCircle(x, y, e.MmToPoints(0.5), 1);
+}
+
+void DescendantsDrawing::Draw() {
+    const double top = e.CmToPoints(p.PageMarginTop);
+    const double contentWidth = e.PageWidth - e.LeftMargin() - e.RightMargin();
+    yTop_ = top + e.CmToPoints(2);
+    bottomLimit_ = e.PageHeight - (e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1));
+    step_ = std::min(e.CmToPoints(1), (contentWidth - e.CmToPoints(6)) / std::max(1, tree.MaxPokolenie));
+    if (e.Trace)
+        e.Trace->DescendantIndent = step_;
+
+    // Heading.
+    e.SelectFontSpec(p.PageSchematListaPotomkowTitleFont, p.PageSchematListaPotomkowTitle,
+                     p.PageSchematListaPotomkowTitleFontColor);
+    pdf.SetTextAlign(1);
+    const double headingHeight = pdf.LineHeight();
+    const double headingY = top + e.CmToPoints(p.PageSchematListaPotomkowTitleSpaceY);
+    e.DrawTextBox(e.LeftMargin(), headingY, contentWidth, headingHeight, p.PageSchematListaPotomkowTitle, 1);
+    y_ = headingY + headingHeight + e.CmToPoints(p.PageSchematListaPotomkowSpaceY);
+
+    nameStyle();
+    double widest = 0;
+    for (const VK_Osoba& person : tree.Osoby)
+        widest = std::max(widest, pdf.TextWidth(person.Etykieta));
+    labelWidth_ = widest + e.MmToPoints(2);
+    lineHeight_ = pdf.LineHeight();
+
+    const bool marital = p.ProbanKsiegaMalzenska;
+    bool first = true, probantListed = false;
+    for (VK_Osoba& person : tree.Osoby) {
+        if (person.KopiaMalzonka)
+            continue;
+        if (person.Etykieta == QLatin1String("1")) {
+            if (probantListed)
+                continue;
+            probantListed = true;
+        }
+        entry(person, marital && first);
+        first = false;
+    }
+}
+
+void DescendantsDrawing::entry(VK_Osoba& person, bool maritalFirst) {
+    DescendantFamilyText(e, person, maritalFirst);
+    const QStringList lines = e.SchemaWorkList;
+    const double unionIndent = maritalFirst ? 0 : e.MmToPoints(5);
+    const double minimum = e.CmToPoints(1);
+    const int generation = person.Pokolenie;
+    auto measures = [&](double& x, double& boxWidth) {
+        x = x0() + generation * step_;
+        boxWidth = e.PageWidth - e.RightMargin() - x - labelWidth_;
+    };
+    double x = 0, boxWidth = 0;
+    measures(x, boxWidth);
+    const double textWidth = std::max(minimum, boxWidth - labelWidth_);
+    const double nameHeight = wrappedHeight(e.DescendantNameFont, e.DescendantNameSize, person.SchemaName, textWidth);
+    const double textHeight =
+        wrappedHeight(e.DescendantDescriptionFont, e.DescendantDescriptionSize, person.SchemaText, textWidth);
+    const double total = nameHeight + textHeight +
+                         FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines,
+                                           boxWidth - labelWidth_ - unionIndent, e.MmToPoints(1));
+    if (e.NewPageIfNoRoom(y_, total + e.CmToPoints(1), true, true, true, true)) {
+        y_ = yTop_ + e.MmToPoints(5);
+        measures(x, boxWidth);
+    }
+
+    const double yStart = y_;
+    nameStyle();
+    e.DrawTextBox(x, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
+    e.DrawTextBox(x + labelWidth_, y_, textWidth, nameHeight, person.SchemaName, 1);
+    y_ += nameHeight;
+    descriptionStyle(e.DescendantDescriptionSize);
+    e.DrawTextBox(x + labelWidth_, y_, textWidth, textHeight, person.SchemaText, 1);
+    y_ += textHeight;
+    const double descriptionLine = pdf.LineHeight();
+    double headerWidth = 0;
+    for (const QString& text : lines) {
+        if (text.isEmpty()) {
+            y_ += e.MmToPoints(1);
+        } else if (text.startsWith(QLatin1Char('#'))) {
+            if (headerWidth == 0)
+                headerWidth = pdf.TextWidth(text);
+            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, pdf.TextWidth(text) + 1, descriptionLine, text, 5);
+        } else {
+            const double width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
+            const int drawn = pdf.WrappedLineCount(width, text);
+            e.DrawTextBox(x + labelWidth_ + headerWidth + unionIndent, y_, width, drawn * descriptionLine, text, 1);
+            y_ += drawn * descriptionLine;
+        }
+    }
+
+    person.StronaWpisu = pdf.SelectedPage();
+    person.YWpisu = yStart + lineHeight_;
+    if (e.Trace)
+        e.Trace->DescendantEntries.push_back({person.Etykieta, person.StronaWpisu, yStart});
+
+    if (generation > 1) {
+        const double level = yStart + lineHeight_ / 2;
+        const double xp = x0() + (generation - 1) * step_;
+        line(xp + e.CmToPoints(0.1), level, x - e.CmToPoints(0.1), level);
+        const VK_Osoba* parent = tree.FindPersonByLabel(person.EtykietaRodzica);
+        if (parent && parent->GetUnionCount() > 1) {
+            descriptionStyle(e.DescendantDescriptionSize - 1);
+            const QString number = QLatin1Char('#') + QString::number(person.NumerZwiazkuRodzica);
+            e.DrawTextBox(xp + e.CmToPoints(0.1) + e.MmToPoints(0.5), level - pdf.LineHeight() - e.MmToPoints(0.5),
+                          pdf.TextWidth(number) + 1, pdf.LineHeight(), number, 5);
+        }
+        if (parent && parent->StronaWpisu > 0 && person.NrDziecka == parent->LiczbaDzieci)
+            connector(*parent, generation, level, person.Etykieta);
+    }
+    nameStyle();
+}
+
+void DescendantsDrawing::connector(const VK_Osoba& parent, int childGeneration, double childLevel,
+                                   const QString& childLabel) {
+    const int childPage = pdf.SelectedPage();
+    const int parentPage = parent.StronaWpisu;
+    if (parentPage == childPage) {
+        const double xc = connectorX(childGeneration);
+        line(xc, parent.YWpisu, xc, childLevel);
+        return;
+    }
+    for (int page = childPage; page >= parentPage; --page) {
+        pdf.SelectPage(page);
+        const double xc = connectorX(childGeneration);
+        if (page == parentPage) {
+            line(xc, parent.YWpisu, xc, bottomLimit_);
+        } else {
+            line(xc, yTop_, xc, page == childPage ? childLevel : bottomLimit_);
+            referenceLabel(parent.Etykieta, xc, yTop_, true);
+            dot(xc, yTop_);
+        }
+        if (page != childPage) {
+            referenceLabel(childLabel, xc, bottomLimit_, false);
+            dot(xc, bottomLimit_ - e.MmToPoints(0.5));
+        }
+    }
+    pdf.SelectPage(childPage);
+}
+
+}  // namespace
+
+void DescendantFamilyText(GF_WachlarzDraw& engine, const VK_Osoba& person, bool marital) {
+    const GF_WachlarzProjekt& p = *engine.Project;
+    const VK_Baza& model = GenealogyModel();
+    QStringList& lines = engine.SchemaWorkList;
+    lines.clear();
+    const int unions = person.GetUnionCount();
+    for (int i = 0; i < unions; ++i) {
+        const VK_Rodzina* family = model.FindFamily(person.GetUnionId(i));
+        if (!family)
+            continue;
+        const int spouseId = family->GetPartnerId(person.ID);
+        const VK_Osoba* spouse = spouseId == -1 ? nullptr : model.FindPerson(spouseId);
+        QString reference;
+        if (spouse && IsEditionQJ())
+            if (const VK_Osoba* entry = BookMapsOf(engine).SpouseEntry(spouseId, family->ID))
+                if (!entry->Etykieta.isEmpty())
+                    reference = QStringLiteral(" [") + entry->Etykieta + QLatin1Char(']');
+        lines << QString();
+        if (unions > 1)
+            lines << QLatin1Char('#') + QString::number(i + 1) + QStringLiteral(" (") +
+                         QString::number(family->GetChildCount()) + QStringLiteral(") ");
+        QString prefix = QString(QChar(0x221E)) + QLatin1Char(' ');
+        if (!family->DataSlubu.IsEmpty() || !family->MiejsceSlubu.isEmpty()) {
+            lines << UnionMarriageLine(*family, prefix, QStringLiteral("?"));
+            prefix.clear();
+        }
+        if (p.PageDanePokazInfoORozwodach && unionEnded(*family)) {
+            lines << UnionEndLine(*family, QString(QChar(0x00F8)) + QLatin1Char(' '), QStringLiteral("?"));
+            prefix.clear();
+        }
+        if (spouse && !marital) {
+            lines << prefix + spouse->FormatName(VK_Osoba::NameForBooks) + reference;
+            const QString life = lifeLine(*spouse);
+            if (!life.isEmpty())
+                lines << life;
+        } else if (!prefix.isEmpty()) {
+            lines << prefix;
+        }
+    }
+    if (unions >= 1)
+        lines << QString();
+}
+
+QString UnionMarriageLine(const VK_Rodzina& family, const QString& prefix, const QString& fallback) {
+    return datePlaceLine(family.DataSlubu, family.MiejsceSlubu, prefix, fallback);
+}
+
+QString UnionEndLine(const VK_Rodzina& family, const QString& prefix, const QString& fallback) {
+    return datePlaceLine(family.DataKonca, family.MiejsceKonca, prefix, fallback);
+}
+
+double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const QStringList& lines, double width,
+                         double emptyLineHeight) {
+    PdfLibrary& pdf = *engine.Pdf;
+    pdf.SelectFont(fontId);
+    pdf.SetTextSize(size);
+    const double minimum = engine.CmToPoints(1);
+    double w = std::max(minimum, width);
+    double height = 0;
+    bool narrowed = false;
+    for (const QString& line : lines) {
+        if (line.isEmpty()) {
+            height += emptyLineHeight;
+        } else if (line.startsWith(QLatin1Char('#'))) {
+            if (!narrowed)
+                w = std::max(minimum, w - pdf.TextWidth(line));
+            narrowed = true;
+        } else {
+            height += pdf.WrappedLineCount(w, line) * pdf.LineHeight();
+        }
+    }
+    return height;
+}
+
+void DrawDescendantSchema(GF_WachlarzDraw& engine) { DescendantsDrawing(engine).Draw(); }

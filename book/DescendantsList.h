@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class GF_WachlarzDraw;
+class VK_Osoba;
+class VK_Rodzina;
+
+// The schema section of the descendants book: every descendant in book
+// order under his or her label, indented by generation, with the name, the
+// life line and the lines of each union; a thin line joins every child to
+// the parent, and where it crosses pages both ends carry the labels.
+
+// The union lines of a book person into the engine's SchemaWorkList: per
+// union an empty line, "#i (children) " when the person has more than one
+// union, the marriage line ("∞ " date place), the end line ("ø " date place)
+// when the project shows ends of unions, the spouse's name with the label
+// of the spouse's entry in brackets and the spouse's life line; a final
+// empty line. `marital`: the probant of a marital book, whose spouse stands
+// in the entry's own text (no spouse lines).
+void DescendantFamilyText(GF_WachlarzDraw& engine, const VK_Osoba& person, bool marital);
+
+// prefix + the marriage date and place ("∞ 5-05-1920 r. Kraków"), or the
+// fallback after the prefix when the union has neither.
+QString UnionMarriageLine(const VK_Rodzina& family, const QString& prefix, const QString& fallback);
+// The same with the end of the union.
+QString UnionEndLine(const VK_Rodzina& family, const QString& prefix, const QString& fallback);
+
+// Height of the union lines at the width in the font: an empty line counts
+// emptyLineHeight, the first "#" header narrows the width of all later
+// lines by its own width (never below 1 cm), other lines their wrapped height.
+double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const QStringList& lines, double width,
+                         double emptyLineHeight);
+
+// The whole section, from the page the builder started; breaks its own pages.
+void DrawDescendantSchema(GF_WachlarzDraw& engine);

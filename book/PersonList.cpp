@@ -1,0 +1,379 @@
+#include "book/PersonList.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "book/BookMaps.h"
+#include "book/BookPhotos.h"
+#include "book/BookSentences.h"
+#include "book/BookTrace.h"
+#include "book/GFWachlarzDraw.h"
+#include "book/SchemaPages.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/IntToRoman.h"
+#include "sources/PersonLifeTexts.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+
+constexpr int kUpperHalf = -1, kLowerHalf = 0;
+constexpr double kSmallestNumberSize = 5.0;
+
+// Fixed sizes of the sheets (cm and mm).
+constexpr double kPhotoWidthCm = 4, kPhotoHeightCm = 5;
+constexpr double kCaptionBandMm = 20, kNumberFieldMm = 8, kNumberFieldWidthMm = 14;
+
+struct Geometry {
+    double top, bottom, left, right, pageWidth, pageHeight, width, height;
+};
+
+Geometry geometry(GF_WachlarzDraw& e) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    Geometry g;
+    g.top = e.CmToPoints(p.PageMarginTop);
+    g.bottom = e.CmToPoints(p.PageMarginBottom);
+    g.left = e.LeftMargin();
+    g.right = e.RightMargin();
+    g.pageWidth = e.PageWidth;
+    g.pageHeight = e.PageHeight;
+    g.width = g.pageWidth - g.left - g.right;
+    g.height = g.pageHeight - g.top - g.bottom;
+    return g;
+}
+
+const VK_Osoba* entryOf(const OV_Tree& tree, const AncestorNumber& n) { return tree.FindPersonByNumber(n); }
+
+AncestorNumber firstOccurrence(const VK_Osoba& entry) {
+    return entry.NumerPierwszegoWystapieniaDokladny ? entry.NumerPierwszegoWystapieniaDokladny
+                                                    : AncestorNumber::FromInt64(entry.NumerPierwszegoWystapienia);
+}
+
+// The person a couple's field stands for: a repeat marker is the person of
+// its first number.
+const VK_Osoba* personOf(const OV_Tree& tree, const AncestorNumber& n) {
+    const VK_Osoba* entry = entryOf(tree, n);
+    if (entry && entry->PowtorzonyPrzodek)
+        return entryOf(tree, firstOccurrence(*entry));
+    return entry;
+}
+
+// A dashed writing line.
+void writingLine(GF_WachlarzDraw& e, double x1, double x2, double y) {
+    e.DrawLine(x1, y, x2, y, e.Project->PageWykazOsobLiniaPrzerywanaColor, 0.1, true, e.MmToPoints(2));
+}
+
+// A row text standing on its writing line, smaller when wider than the row.
+void rowText(GF_WachlarzDraw& e, const QString& text, int alignment, double x, double y, double width, double height) {
+    if (text.isEmpty())
+        return;
+    e.SetTextColor(e.Project->PageWykazOsobTextyFontColor);
+    e.DrawFittedText(e.PersonListFont, text, alignment, x, y, QString(), e.PersonListSize, width, height, false, 6,
+                     true);
+}
+
+// A photo box, or its empty outline when no picture was drawn.
+void photoBox(GF_WachlarzDraw& e, int photoId, const VK_Osoba* person, double x, double y) {
+    const double w = e.CmToPoints(kPhotoWidthCm), h = e.CmToPoints(kPhotoHeightCm);
+    if (DrawPersonListPhoto(e, photoId, person, x, y, w, h))
+        return;
+    e.SetLineColor(e.Project->PageWykazOsobLiniaPrzerywanaColor);
+    e.Pdf->SetLineWidth(e.MmToPoints(0.1));
+    e.Pdf->SetLineDash(0, 0);
+    e.Pdf->DrawBox(x, y, w, h, 0);
+}
+
+// Draws the entries of the list in their slots, starting pages as they are needed.
+class PersonListDrawing {
+public:
+    explicit PersonListDrawing(GF_WachlarzDraw& engine) : e(engine), p(*engine.Project), tree(p.UkladStron) {}
+    void Draw();
+
+private:
+    void entry(int generation, const AncestorNumber& first, const AncestorNumber& second, int slot, int kind,
+               int personId, bool sibling) {
+        if (pagePending_) {
+            e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true);
+            pagePending_ = false;
+        }
+        DrawPersonListEntry(e, generation, first, second, slot, kind, personId, sibling);
+    }
+    // Whether a couple's entry is listed at the father's number n: the
+    // father's place holds a person, or it holds a repeat marker (or
+    // nothing) while the mother's place holds a person.
+    bool listed(const VK_Osoba& candidate, const AncestorNumber& n) const;
+
+    GF_WachlarzDraw& e;
+    GF_WachlarzProjekt& p;
+    const OV_Tree& tree;
+    bool pagePending_ = true;
+};
+
+bool PersonListDrawing::listed(const VK_Osoba& candidate, const AncestorNumber& n) const {
+    if (!candidate.PowtorzonyPrzodek)
+        return true;
+    const VK_Osoba* mother = entryOf(tree, n.Plus(1));
+    return mother && !mother->PowtorzonyPrzodek;
+}
+
+void PersonListDrawing::Draw() {
+    BookMaps& maps = BookMapsOf(e);
+    // The probant first, then the siblings: two to a page.
+    int singles = 0;
+    for (int i : maps.EntriesOfGeneration(1)) {
+        const VK_Osoba& person = tree.Osoby[size_t(i)];
+        if (singles > 0 && singles % 2 == 0)
+            pagePending_ = true;
+        const bool sibling = singles > 0;
+        entry(1, AncestorNumber(1), AncestorNumber(1), singles % 2 == 0 ? kUpperHalf : kLowerHalf,
+              PersonListSingle, person.ID, sibling);
+        ++singles;
+    }
+    const int maxGeneration = tree.MaxPokolenie;
+    if (maxGeneration > 1) {
+        // The parents below the last single entry, or atop a new page.
+        const bool lower = singles % 2 == 1;
+        if (!lower)
+            pagePending_ = true;
+        entry(2, AncestorNumber(2), AncestorNumber(3), lower ? kLowerHalf : kUpperHalf, PersonListLargeCouple, -1,
+              false);
+    }
+    const int lastLarge = p.PageWykazOsobZdjeciaPokoleniaIndex + 4;
+    int largeSlot = 0, compactSlot = 0;
+    for (int g = 3; g <= maxGeneration; ++g) {
+        for (int i : maps.EntriesOfGeneration(g)) {
+            const VK_Osoba& person = tree.Osoby[size_t(i)];
+            const AncestorNumber n = person.ExactNumber();
+            if (!n || n.IsOdd() || !listed(person, n))
+                continue;
+            if (g <= lastLarge) {
+                if (largeSlot == 0)
+                    pagePending_ = true;
+                largeSlot = largeSlot % 2 + 1;
+                entry(g, n, n.Plus(1), largeSlot, PersonListLargeCouple, -1, false);
+                largeSlot %= 2;
+            } else {
+                if (compactSlot == 0)
+                    pagePending_ = true;
+                compactSlot = compactSlot % 4 + 1;
+                entry(g, n, n.Plus(1), compactSlot, PersonListCompactCouple, -1, false);
+                compactSlot %= 4;
+            }
+        }
+    }
+}
+
+// The entry's top line.
+double entryTop(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot) {
+    const double band = e.MmToPoints(kCaptionBandMm);
+    if (kind == PersonListCompactCouple)
+        return g.top + band + (slot - 1) * (g.height - band) / 4;
+    const bool upper = slot == kUpperHalf || slot == 1;
+    return g.top + band + (upper ? 0 : (g.height - band) / 2);
+}
+
+void singleEntry(GF_WachlarzDraw& e, const Geometry& g, const VK_Osoba* person, double y) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    const bool empty = p.IsEmptyBook();
+    y += e.MmToPoints(15);
+    const double photoX = g.left + (g.width / 2 - e.CmToPoints(kPhotoWidthCm)) / 2;
+    photoBox(e, -1, person, photoX, y);
+    const double textX = photoX + e.CmToPoints(kPhotoWidthCm) + e.MmToPoints(10);
+    const double rightEdge = g.pageWidth - g.right;
+    const double row = e.CmToPoints(1);
+    for (int i = 1; i <= 5; ++i) {
+        writingLine(e, textX, rightEdge, y + i * row);
+        if (person)
+            rowText(e, PersonListRowText(*person, i, FormatPrefiksDataUrGlobal, FormatPrefiksDataZgGlobal, empty), 0,
+                    textX, y + (i - 1) * row, rightEdge - textX, row);
+    }
+    y += e.CmToPoints(kPhotoHeightCm) + e.MmToPoints(2.5);
+    for (int mm : {9, 18, 27, 36})
+        writingLine(e, g.left, rightEdge, y + e.MmToPoints(mm));
+}
+
+// Name, birth and death rows of one column of a couple: row k's box from
+// rowsTop + (k - 1) * 9 mm, its writing line 9 mm lower.
+void coupleRows(GF_WachlarzDraw& e, const VK_Osoba* person, double x1, double x2, double rowsTop) {
+    const bool empty = e.Project->IsEmptyBook();
+    const double row = e.MmToPoints(9);
+    for (int k = 1; k <= 3; ++k) {
+        writingLine(e, x1, x2, rowsTop + k * row);
+        if (person)
+            rowText(e, PersonListRowText(*person, k, FormatPrefiksDataUrGlobal, FormatPrefiksDataZgGlobal, empty),
+                    k == 1 ? 1 : 0, x1, rowsTop + (k - 1) * row, x2 - x1, row);
+    }
+}
+
+void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& first, bool large, double y) {
+    GF_WachlarzProjekt& p = *e.Project;
+    const OV_Tree& tree = p.UkladStron;
+    const VK_Osoba* fatherEntry = entryOf(tree, first);
+    const VK_Osoba* motherEntry = entryOf(tree, first.Plus(1));
+    const VK_Osoba* father = personOf(tree, first);
+    const VK_Osoba* mother = personOf(tree, first.Plus(1));
+    const double half = g.width / 2;
+    const double mm5 = e.MmToPoints(5);
+    double rowsTop;
+    if (large) {
+        const double photoY = y + e.MmToPoints(15);
+        bool unionPhoto = false;
+        if (p.PageWykazOsobShowFamilyPicture && fatherEntry)
+            if (const VK_Rodzina* family = GenealogyModel().FindFamily(fatherEntry->IdRodzinyPotomka))
+                if (family->IdZdjecieDomyslne != -1)
+                    unionPhoto = DrawPersonListPhoto(e, family->IdZdjecieDomyslne, nullptr,
+                                                     g.left + half - e.CmToPoints(kPhotoWidthCm / 2), photoY,
+                                                     e.CmToPoints(kPhotoWidthCm), e.CmToPoints(kPhotoHeightCm));
+        if (!unionPhoto) {
+            const double inset = (half - e.CmToPoints(kPhotoWidthCm)) / 2;
+            photoBox(e, -1, father, g.left + inset, photoY);
+            photoBox(e, -1, mother, g.left + half + inset, photoY);
+        }
+        rowsTop = photoY + e.CmToPoints(kPhotoHeightCm) + e.MmToPoints(2.5);
+    } else {
+        // Compact: the rows start a row above a = y + 15 mm.
+        rowsTop = y + e.MmToPoints(15) - e.MmToPoints(9);
+    }
+    coupleRows(e, father, g.left + mm5, g.left + half - mm5, rowsTop);
+    coupleRows(e, mother, g.left + half + mm5, g.left + g.width - mm5, rowsTop);
+
+    // The union and its end across the page, from the family of this couple.
+    const VK_Osoba* unionEntry = fatherEntry ? fatherEntry : motherEntry;
+    QString unionMark, endMark;
+    if (unionEntry && !p.IsEmptyBook()) {
+        BookSentences sentences(e, GenealogyModel(), &tree.Osoby, true);
+        unionMark = sentences.PersonUnionMark(unionEntry);
+        endMark = sentences.PersonUnionEndMark(unionEntry);
+    }
+    const double row = e.MmToPoints(9);
+    const double rightEdge = g.pageWidth - g.right;
+    const double unionTop = rowsTop + 3 * row;
+    writingLine(e, g.left, rightEdge, unionTop + row);
+    rowText(e, unionMark, 1, g.left, unionTop, rightEdge - g.left, row);
+    writingLine(e, g.left, rightEdge, unionTop + 2 * row);
+    rowText(e, endMark, 1, g.left, unionTop + row, rightEdge - g.left, row);
+}
+
+// The text of a parent's number beside a field: the parent's number (a
+// repeat marker's first number), "" when the book has no such parent.
+QString parentNumberText(const OV_Tree& tree, const AncestorNumber& n) {
+    const VK_Osoba* entry = entryOf(tree, n);
+    if (!entry)
+        return QString();
+    return entry->PowtorzonyPrzodek ? firstOccurrence(*entry).ToString() : n.ToString();
+}
+
+}  // namespace
+
+void DrawPersonList(GF_WachlarzDraw& engine) { PersonListDrawing(engine).Draw(); }
+
+void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumber& first,
+                         const AncestorNumber& second, int slot, int kind, int personId, bool sibling) {
+    GF_WachlarzProjekt& p = *e.Project;
+    const Geometry g = geometry(e);
+    const double y = entryTop(e, g, kind, slot);
+    const double band = e.MmToPoints(kCaptionBandMm);
+    const QString caption = GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper() + QLatin1Char(' ') +
+                            IntToRoman(generation, p.PageWykazOsobPokoleniaInfoType > 0);
+    const QString relation = GenerationCaption(generation, first, sibling);
+    if (e.Trace)
+        e.Trace->ListEntries.push_back({e.Pdf->SelectedPage(), kind, slot, generation, first.ToString(),
+                                        second.ToString(), relation});
+
+    e.DrawLine(g.left, y, g.pageWidth - g.right, y, p.PageWykazOsobLiniaRozdzielajacaColor, 0.2, false, 0);
+    DrawAncestorNumberField(e, first, g.left, y, true);
+    DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false);
+    e.SetTextStyle(1, e.GenerationCaptionFont, e.GenerationCaptionSize, p.PageWykazOsobPokoleniaFontColor);
+    e.DrawTextBox(g.left, y - band, g.width, band, caption, 2);
+    e.DrawTextBox(g.left, y + e.MmToPoints(1), g.width, band, relation, 1);
+
+    if (kind == PersonListSingle) {
+        const OV_Tree& tree = p.UkladStron;
+        const VK_Osoba* person = personId == -1 ? nullptr : GenealogyModel().FindPerson(personId);
+        if (!person)
+            person = personId == -1 ? tree.FindPersonByNumber(first) : tree.FindPersonById(personId);
+        singleEntry(e, g, person, y);
+    } else {
+        coupleEntry(e, g, first, kind == PersonListLargeCouple, y);
+    }
+}
+
+void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y,
+                             bool leftAnchored) {
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    const QString text = number ? number.ToString() : QStringLiteral("1");
+    const double mm2 = e.MmToPoints(2);
+    const double height = e.MmToPoints(kNumberFieldMm);
+    double width = e.MmToPoints(kNumberFieldWidthMm);
+    pdf.SelectFont(e.GenerationCaptionFont);
+    const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize + 1, [&](double s) {
+        pdf.SetTextSize(s);
+        return pdf.TextWidth(text) + mm2 > width;
+    });
+    pdf.SetTextSize(size);
+    width = std::max(width, pdf.TextWidth(text) + mm2);
+    const double left = leftAnchored ? x : x - width;
+
+    e.SetLineAndFillColor(p.PageWykazOsobLiniaRozdzielajacaColor, p.PageWykazOsobPoleNumerPrzodkaColor);
+    pdf.SetLineWidth(e.MmToPoints(0.2));
+    pdf.SetLineDash(0, 0);
+    pdf.DrawRoundedBox(left, y - height / 2, width, height, e.MmToPoints(1), 2);
+    e.SetTextColor(p.PageWykazOsobPokoleniaFontColor);
+    pdf.SetTextAlign(1);
+    e.DrawTextBox(left, y - height / 2, width, height, text, 4);
+
+    if (!(AncestorNumber(2) <= number))
+        return;
+    const OV_Tree& tree = p.UkladStron;
+    // A repeat marker's line goes on at its first number.
+    const VK_Osoba* self = entryOf(tree, number);
+    const AncestorNumber base = self && self->PowtorzonyPrzodek ? firstOccurrence(*self) : number;
+    const QString father = parentNumberText(tree, base.Father());
+    const QString mother = parentNumberText(tree, base.Mother());
+    // Twice the field's usual width: long numbers are set smaller rather
+    // than run into the generation caption.
+    const double boxWidth = 2 * e.MmToPoints(kNumberFieldWidthMm);
+    auto parentNumber = [&](const QString& parent, double top) {
+        if (parent.isEmpty())
+            return;
+        pdf.SetTextSize(e.GenerationCaptionSize);
+        const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize, [&](double s) {
+            pdf.SetTextSize(s);
+            return pdf.TextWidth(parent) > boxWidth;
+        });
+        pdf.SetTextSize(size);
+        const double w = std::max(boxWidth, pdf.TextWidth(parent) + 1);
+        pdf.SetTextAlign(leftAnchored ? 0 : 2);
+        e.DrawTextBox(leftAnchored ? left + width + mm2 : left - mm2 - w, top, w, height, parent, 4);
+    };
+    parentNumber(father, y - height);
+    parentNumber(mother, y);
+}
+
+bool DrawPersonListPhoto(GF_WachlarzDraw& e, int photoId, const VK_Osoba* person, double x, double y, double width,
+                         double height) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    if (p.PageWykazOsobZdjeciaType == 0)
+        return false;
+    const int media = photoId != -1 ? photoId : person ? person->IdZdjecieDomyslne : -1;
+    const int avatar = p.PageWykazOsobZdjeciaTypeShowAvatar && person ? person->Plec : -1;
+    const QString file = BookPhotoFile(media, avatar);
+    return DrawBookPhoto(e, file, QRectF(std::trunc(x), std::trunc(y), std::trunc(width), std::trunc(height)),
+                         p.PageWykazOsobZdjeciaType, 0x808080, 0xFFFFFF) > 0;
+}
+
+QString PersonListRowText(const VK_Osoba& person, int row, const QString& birthPrefix, const QString& deathPrefix,
+                          bool emptyBook) {
+    if (emptyBook)
+        return QString();
+    switch (row) {
+    case 1:
+    case 100: return person.FormatName(VK_Osoba::NameGivenSurnameMaiden);
+    case 2: return AppendPersonBirthText(QString(), person, QString(), birthPrefix + QLatin1Char(' '), true, true);
+    case 3: return AppendPersonDeathText(QString(), person, QString(), deathPrefix + QLatin1Char(' '), true, false);
+    default: return QString();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+#include "core/AncestorNumber.h"
+
+class GF_WachlarzDraw;
+class VK_Osoba;
+
+// The person list of the ancestors book: ruled record sheets, one entry for
+// the probant and each sibling (two per page, with a photo box and five
+// writing lines), one for each ancestor couple (large with photos, two per
+// page, up to the last photo generation; then compact, four per page), each
+// with framed ancestor numbers and the parents' numbers beside them. An
+// empty book prints the same sheets without texts, for filling in by hand.
+
+// Entry kinds and their slots: single (upper half -1, lower half 0), large
+// couple (upper -1 or 1, lower 0 or 2), compact couple (quarters 1 to 4).
+enum PersonListKind { PersonListSingle = 1, PersonListLargeCouple = 2, PersonListCompactCouple = 3 };
+
+// The whole section, opening its own pages as its entries need them.
+void DrawPersonList(GF_WachlarzDraw& engine);
+
+// One entry on the selected page. Couples show `first` (2n) and `second`
+// (2n + 1); a single entry shows its number in both fields and takes its
+// data from the model's person `personId` (the entry's when the model has
+// none). `sibling`: a sibling of the probant (number 1 as well).
+void DrawPersonListEntry(GF_WachlarzDraw& engine, int generation, const AncestorNumber& first,
+                         const AncestorNumber& second, int slot, int kind, int personId, bool sibling = false);
+
+// The framed number centred on y (starting at x, or ending at x), with the
+// numbers of the person's father above and mother below the line beside it.
+// Numbers print whole: the font is lowered to fit the field, down to 5 pt,
+// then the field widens.
+void DrawAncestorNumberField(GF_WachlarzDraw& engine, const AncestorNumber& number, double x, double y,
+                             bool leftAnchored);
+
+// The medium `photoId` (or the person's default photo), else the person's
+// avatar when the project shows avatars; true when a picture was drawn.
+bool DrawPersonListPhoto(GF_WachlarzDraw& engine, int photoId, const VK_Osoba* person, double x, double y,
+                         double width, double height);
+
+// Row 1 the name, 2 the birth and 3 the death line of a person; "" for
+// other rows and in an empty book.
+QString PersonListRowText(const VK_Osoba& person, int row, const QString& birthPrefix, const QString& deathPrefix,
+                          bool emptyBook);

@@ -1,0 +1,545 @@
+#include "book/SchemaPages.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "book/BookMaps.h"
+#include "book/BookPhotos.h"
+#include "book/BookTrace.h"
+#include "book/GFWachlarzDraw.h"
+#include "core/BlankText.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/IntToRoman.h"
+#include "projects/ProjectSmallRecords.h"
+
+namespace {
+
+// Breaks inside a box text: a character no text holds, so that every other
+// character (a "#" in a place name too) stays text.
+const QString kBreakMark = QString(QChar(0x001F));
+// Sizes a box's texts are never lowered below.
+constexpr double kSmallestBoxSize = 6.0;
+constexpr double kSmallestNumberSize = 5.0;
+
+QString upperGenerationWord() { return GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper(); }
+QString inParentheses(const char* key) { return QLatin1Char('(') + GetText(QLatin1String(key)) + QLatin1Char(')'); }
+
+// The size a font spec is drawn at.
+double specSize(GF_WachlarzProjekt& project, const QString& spec) {
+    project.SetFontFromSpec(spec);
+    return project.FontRozmiar > 0 ? project.FontRozmiar : 10;
+}
+
+// A font of a spec selected once per book (its id kept in `font`), then
+// its size and colour set.
+void useBookFont(GF_WachlarzDraw& e, int& font, const QString& spec, const QString& characters, int colour) {
+    const double size = specSize(*e.Project, spec);
+    if (font == -1)
+        font = e.SelectFontSpec(spec, characters, colour);
+    e.Pdf->SelectFont(font);
+    e.Pdf->SetTextSize(size);
+    e.SetTextColor(colour);
+}
+
+BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) {
+    return e.Trace && !e.Trace->SchemaPages.empty() ? &e.Trace->SchemaPages.back() : nullptr;
+}
+
+// The widest run of the text that wrapping cannot break (a number, a word).
+double widestWord(PdfLibrary& pdf, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    double widest = 0;
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, pdf.TextWidth(word));
+    return widest;
+}
+
+// Draws the text centred in the box, its size lowered from `size` until
+// every word fits the width and the wrapped lines the height (never below
+// 5 pt; what still does not fit wraps between characters).
+void drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, double x, double y, double width,
+                       double height) {
+    PdfLibrary& pdf = *e.Pdf;
+    size = GF_WachlarzDraw::FitTextSize(size, [&](double s) {
+        pdf.SetTextSize(s);
+        return widestWord(pdf, text) > width || pdf.WrappedLineCount(width, text) * pdf.LineHeight() > height;
+    });
+    pdf.SetTextSize(size);
+    pdf.SetTextAlign(1);
+    e.DrawTextBox(x, y, width, height, text, 0);
+}
+
+// The page numbers (offset + schema page) of the pages that hold n.
+QString pageList(GF_WachlarzDraw& e, const AncestorNumber& n) {
+    QStringList pages;
+    for (int page : BookMapsOf(e).PagesContaining(n))
+        pages << QString::number(e.PageNumberOffset + page);
+    return pages.join(QStringLiteral(", "));
+}
+
+// One schema page being laid out.
+class SchemaPageDrawing {
+public:
+    SchemaPageDrawing(GF_WachlarzDraw& engine, int pageIndex)
+        : e(engine), p(*engine.Project), tree(p.UkladStron), maps(BookMapsOf(engine)), index(pageIndex),
+          page(tree.Page(pageIndex)) {}
+    void Draw();
+
+private:
+    struct Column {
+        double x = 0, width = 0, rowHeight = 0, boxHeight = 0, inset = 0;
+        bool photos = false, onward = false, brackets = true;
+    };
+    // Draws the boxes of the numbers A..Z in the column, one per row; true
+    // when one or more were drawn.
+    bool column(const Column& c, std::vector<double>* centres = nullptr);
+    void banner(double x, double width);
+    void siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres);
+
+    GF_WachlarzDraw& e;
+    GF_WachlarzProjekt& p;
+    OV_Tree& tree;
+    BookMaps& maps;
+    int index;
+    const OV_Page& page;
+    AncestorNumber from_, to_;
+    double top_ = 0, contentHeight_ = 0, gap_ = 0, photoHeight_ = 0;
+};
+
+bool SchemaPageDrawing::column(const Column& c, std::vector<double>* centres) {
+    e.SchemaGeneration = -1;
+    bool any = false;
+    int row = 0;
+    for (AncestorNumber n = from_; n <= to_; ++n, ++row) {
+        const double y = std::trunc(top_ + row * c.rowHeight) + c.inset;
+        const double centre = y + c.boxHeight / 2;
+        const bool drawn =
+            DrawSchemaPersonBox(e, n, c.x, y, c.width, c.boxHeight, c.photos, photoHeight_, c.width);
+        any = any || drawn;
+        if (centres)
+            centres->push_back(drawn ? centre : -1);
+        if (c.onward)
+            if (const int w = maps.FindPageByRoot(n))
+                DrawPageReference(e, true, n, c.x + c.width, y, e.PageNumberOffset + w);
+        if (drawn && n.IsOdd() && c.brackets && row > 0)
+            DrawCoupleConnector(e, c.x, centre,
+                                std::trunc(top_ + (row - 1) * c.rowHeight) + c.inset + c.boxHeight / 2);
+    }
+    if (BookTrace::SchemaPage* trace = tracePage(e))
+        trace->Columns.push_back({c.x, c.width, c.rowHeight, row, e.SchemaGeneration});
+    from_ = from_.ShiftedRight(1);
+    to_ = to_.ShiftedRight(1);
+    return any;
+}
+
+void SchemaPageDrawing::banner(double x, double width) {
+    DrawGenerationBanner(e, e.SchemaGeneration, x, e.PageHeight - e.CmToPoints(p.PageMarginBottom), width);
+}
+
+void SchemaPageDrawing::Draw() {
+    int generations = index == 0 ? tree.PokoleniaNaPierwszejStronie : tree.PokoleniaNaKolejnychStronach;
+    generations = std::clamp(generations, 2, 4);
+    const double pageWidth = e.PageWidth, pageHeight = e.PageHeight;
+    const double left = e.LeftMargin(), right = e.RightMargin();
+    top_ = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(2);
+    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1.3);
+    contentHeight_ = pageHeight - top_ - bottomBand;
+    const double contentWidth = pageWidth - left - right;
+    gap_ = e.CmToPoints(0.6);
+    const double K = gap_;
+
+    double t, g, f;
+    auto layOut = [&](int G) {
+        if (G == 4) {
+            t = (contentWidth - 2 * K) / 4;
+            g = e.CmToPoints(0.7);
+            f = t + g;
+        } else {
+            g = e.CmToPoints(1);
+            t = f = (contentWidth - (G - 2) * K + g) / G;
+        }
+    };
+    layOut(generations);
+    const bool siblings =
+        index == 0 && generations == 3 && p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() >= 2;
+    double u = t;
+    double x = pageWidth - right - f;
+    if (siblings) {
+        u = t = (contentWidth - 2 * K) / 3;
+        g = 0;
+        x = pageWidth - right - u;
+    }
+    x = std::trunc(x);
+    from_ = page.Od;
+    to_ = page.Do;
+    // The photo height of the two and four-row columns (and the root).
+    photoHeight_ = contentHeight_ / 4 - e.CmToPoints(3) - e.MmToPoints(6);
+    if (BookTrace::SchemaPage* trace = tracePage(e))
+        trace->Generations = generations;
+
+    if (generations == 4) {
+        Column c;
+        c.x = x;
+        c.width = f;
+        c.rowHeight = contentHeight_ / 8;
+        c.boxHeight = e.CmToPoints(2.5);
+        c.inset = (c.rowHeight - c.boxHeight) / 2;
+        if (c.inset < 3) {
+            c.inset = 3;
+            c.boxHeight = c.rowHeight - 6;
+        }
+        c.onward = true;
+        const bool any = column(c);
+        banner(c.x, f);
+        if (any) {
+            x = std::trunc(x - K - t);
+        } else {
+            // Nothing in the outermost generation: the page is laid out
+            // again with three.
+            generations = 3;
+            layOut(3);
+            u = t;
+            x = std::trunc(pageWidth - right - t);
+            if (BookTrace::SchemaPage* trace = tracePage(e))
+                trace->Generations = 3;
+        }
+    }
+    if (generations >= 3) {
+        Column c;
+        c.x = x;
+        c.width = u;
+        c.rowHeight = contentHeight_ / 4;
+        c.boxHeight = e.CmToPoints(3);
+        c.inset = (c.rowHeight - c.boxHeight) / 2;
+        c.photos = true;
+        c.onward = generations == 3;
+        column(c);
+        banner(c.x, u);
+        x = std::trunc(x - K - u);
+    }
+    Column two;
+    two.x = x;
+    two.width = u;
+    two.rowHeight = contentHeight_ / 2;
+    two.boxHeight = e.CmToPoints(3);
+    two.inset = (two.rowHeight - two.boxHeight) / 2;
+    two.photos = true;
+    two.onward = generations == 2;
+    two.brackets = !siblings;
+    std::vector<double> parentCentres;
+    column(two, &parentCentres);
+    banner(two.x, u);
+
+    const double rootX = std::trunc(left);
+    e.SchemaGeneration = -1;
+    double rootBottom = 0;
+    if (siblings) {
+        siblingsColumn(t, two.x, parentCentres);
+    } else {
+        const double boxHeight = e.CmToPoints(3);
+        const double y = std::trunc(top_ + (contentHeight_ - boxHeight) / 2);
+        DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, boxHeight, true, photoHeight_, t - g - K / 2);
+        rootBottom = y + boxHeight;
+        if (const int w = maps.FindPageByOuterNumber(page.Korzen))
+            DrawPageReference(e, false, page.Korzen, rootX, rootBottom, e.PageNumberOffset + w);
+    }
+    if (BookTrace::SchemaPage* trace = tracePage(e))
+        trace->Columns.push_back({rootX, t, 0, 1, e.SchemaGeneration});
+    banner(rootX, siblings ? t - g : t - g - K);
+}
+
+void SchemaPageDrawing::siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres) {
+    const double K = gap_;
+    const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(1);
+    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1.3);
+    const double room = e.PageHeight - (y0 + bottomBand + e.MmToPoints(5));
+    const double gap = e.CmToPoints(0.4);
+    double boxHeight = e.CmToPoints(3), photoHeight = e.CmToPoints(2);
+    const int entries = int(p.RodzenstwoProbanta.size());
+    int fits = int(room / (boxHeight + photoHeight + gap));
+    for (int step = 0; fits < entries && step < 5; ++step) {
+        boxHeight -= e.CmToPoints(0.2);
+        photoHeight = boxHeight - e.CmToPoints(0.2);
+        fits = int(room / (boxHeight + photoHeight + gap));
+    }
+    if (fits < entries) {
+        photoHeight = 0;
+        boxHeight = std::min(room / entries - gap, e.CmToPoints(2));
+    }
+    double y = y0 + (room - entries * (boxHeight + photoHeight + gap)) / 2;
+    const double left = std::trunc(e.LeftMargin());
+    const double xc = left + t + K / 2;
+    std::vector<double> centres;
+    for (int id : p.RodzenstwoProbanta) {
+        const VK_Osoba* person = maps.FirstGenerationEntry(id);
+        if (!person)
+            person = tree.FindPersonByNumber(page.Korzen);
+        const double boxTop = y + photoHeight;
+        DrawSchemaPersonBox(e, page.Korzen, left, boxTop, t, boxHeight, photoHeight > 0, photoHeight, t - K / 2,
+                            person);
+        const double centre = boxTop + boxHeight / 2;
+        DrawSchemaLine(e, left + t, xc, centre, false);
+        centres.push_back(centre);
+        y += boxHeight + photoHeight + gap;
+    }
+    for (double centre : parentCentres)
+        if (centre >= 0) {
+            DrawSchemaLine(e, xc, xTwoRow, centre, false);
+            centres.push_back(centre);
+        }
+    if (!centres.empty()) {
+        const auto [low, high] = std::minmax_element(centres.begin(), centres.end());
+        DrawSchemaLine(e, *low, *high, xc, true);
+    }
+}
+
+}  // namespace
+
+void DrawSchemaPage(GF_WachlarzDraw& engine, int pageIndex) {
+    OV_Tree& tree = engine.Project->UkladStron;
+    if (pageIndex < 0 || pageIndex >= tree.PageCount())
+        return;
+    if (engine.Trace) {
+        const OV_Page& page = tree.Page(pageIndex);
+        BookTrace::SchemaPage record;
+        record.PageIndex = pageIndex;
+        record.LibraryPage = engine.Pdf->SelectedPage();
+        record.Root = page.Korzen.ToString();
+        record.From = page.Od.ToString();
+        record.To = page.Do.ToString();
+        engine.Trace->SchemaPages.push_back(record);
+    }
+    SchemaPageDrawing(engine, pageIndex).Draw();
+}
+
+bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y, double width,
+                         double height, bool withPhoto, double photoHeight, double photoSpan, const VK_Osoba* person) {
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    BookTrace::SchemaBox record;
+    record.Number = number.ToString();
+    record.Box = QRectF(x, y, width, height);
+    record.WithPhoto = withPhoto;
+    record.PhotoHeight = photoHeight;
+    record.PhotoSpan = photoSpan;
+    struct Recorder {
+        GF_WachlarzDraw& e;
+        BookTrace::SchemaBox& r;
+        ~Recorder() {
+            if (BookTrace::SchemaPage* trace = tracePage(e))
+                trace->Boxes.push_back(r);
+        }
+    } recorder{e, record};
+
+    const VK_Osoba* entry = person ? person : p.UkladStron.FindPersonByNumber(number);
+    if (!entry)
+        return false;
+    record.Drawn = true;
+    pdf.SetLineDash(0, 0);
+    if (entry->PowtorzonyPrzodek) {
+        record.Repeat = true;
+        const AncestorNumber first = entry->NumerPierwszegoWystapieniaDokladny
+                                         ? entry->NumerPierwszegoWystapieniaDokladny
+                                         : AncestorNumber::FromInt64(entry->NumerPierwszegoWystapienia);
+        e.SetLineAndFillColor(0x000000, 0xFFFFFF);
+        pdf.SetLineWidth(e.MmToPoints(0.3));
+        pdf.DrawRoundedBox(x, y + height / 4, width, height / 2, height * 0.2, 2);
+        QString text = first.ToString();
+        const QString pages = pageList(e, first);
+        if (!pages.isEmpty())
+            text += QStringLiteral("\r\n") + GetText(QStringLiteral("LABEL_STRONA_SKROT")) + QLatin1Char(' ') + pages;
+        record.Text = text;
+        e.SetTextStyle(1, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
+        const double mm1 = e.MmToPoints(1);
+        drawShrunkCentred(e, text, e.FrameHeaderSize, x + mm1, y + height / 4 + mm1, width - 2 * mm1,
+                          height / 2 - 2 * mm1);
+        return true;
+    }
+
+    e.SchemaGeneration = entry->Pokolenie;
+    const int* colours = p.PageSchematGraficznyKolory + (entry->IsFemale() ? 0 : 5);
+    pdf.SetLineWidth(e.MmToPoints(0.3));
+
+    if (withPhoto && p.PageSchematGraficznyZdjecia > 0 && photoHeight > 0) {
+        const double w = photoHeight * 7 / 9;
+        record.Photo = QRectF(x + (photoSpan - w) / 2, y - e.MmToPoints(1) - photoHeight, w, photoHeight);
+        const QString file = BookPhotoFile(entry->IdZdjecieDomyslne,
+                                           p.PageSchematGraficznyZdjeciaPokazAvatarPlci ? entry->Plec : -1);
+        record.PhotoDrawn = DrawBookPhoto(e, file, record.Photo, p.PageSchematGraficznyZdjecia, colours[1],
+                                          colours[0]) > 0;
+        pdf.SetLineWidth(e.MmToPoints(0.3));
+        pdf.SetLineDash(0, 0);
+    }
+    const bool shadow = entry->IsFemale() ? p.PageSchematGraficznyKoloryShowShadowK
+                                          : p.PageSchematGraficznyKoloryShowShadowM;
+    if (shadow) {
+        e.SetLineAndFillColor(colours[3], colours[2]);
+        pdf.DrawBox(x + e.MmToPoints(1.2), y + e.MmToPoints(1.2), width, height, 2);
+    }
+    e.SetLineAndFillColor(colours[1], colours[0]);
+    pdf.DrawBox(x, y, width, height, 2);
+
+    // Name line: one line if it can, down to 6 pt.
+    const double mm1 = e.MmToPoints(1);
+    e.SetTextStyle(0, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
+    double size = e.FrameHeaderSize;
+    while (size > kSmallestBoxSize && pdf.WrappedLineCount(width - 2 * mm1, entry->SchemaName) >= 2)
+        pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
+    record.NameSize = size;
+    const int nameLines = e.DrawTextBox(x + mm1, y + mm1, width - 2 * mm1, height - 2 * mm1, entry->SchemaName, 1);
+    const double separator = y + nameLines * pdf.LineHeight() + mm1;
+    e.DrawLine(x + mm1, separator, x + width - mm1, separator, colours[4], 0.2, false, 0);
+    e.SchemaSeparatorY = separator;
+
+    // Life lines: smaller until they fit the room left, down to 6 pt.
+    const QString& text = entry->SchemaText;
+    if (text.isEmpty())
+        return true;
+    const double textWidth = width - e.MmToPoints(6);
+    const double room = y + height - separator;
+    e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
+    size = e.FrameDescriptionSize;
+    while (size > kSmallestBoxSize && pdf.WrappedLineCount(textWidth, text) * pdf.LineHeight() > room)
+        pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
+    record.TextSize = size;
+    QString wrapped = pdf.WrapText(textWidth, kBreakMark, text);
+    wrapped.replace(QStringLiteral("\r\n"), kBreakMark).replace(QLatin1Char('\n'), kBreakMark).replace(QLatin1Char('\r'), kBreakMark);
+    const double lineHeight = pdf.LineHeight();
+    double yy = separator + mm1;
+    for (QString piece : wrapped.split(kBreakMark)) {
+        if (yy + lineHeight > y + height + 0.5)
+            break;  // what does not fit is cut by the box
+        QString symbol;
+        const QChar lead = piece.isEmpty() ? QChar() : piece.at(0);
+        if (lead == QLatin1Char('*') || lead == QLatin1Char('+'))
+            symbol = lead;
+        else if (lead == QChar(0x221E) || lead == QChar(0x00F8))
+            symbol = QString(lead) + QLatin1Char(' ');
+        if (!symbol.isEmpty()) {
+            piece.remove(0, 1);
+            pdf.SetTextAlign(1);
+            e.DrawTextBox(x + e.MmToPoints(0.5), yy, e.MmToPoints(5), lineHeight, symbol, 5);
+            pdf.SetTextAlign(0);
+        }
+        piece = TrimBlanks(piece);
+        record.Lines << symbol + piece;
+        const int lines = e.DrawTextBox(x + e.MmToPoints(5), yy, textWidth, y + height - yy, piece, 1);
+        // A piece of its mark alone still takes its line.
+        yy += std::max(1, lines) * lineHeight;
+    }
+    return true;
+}
+
+void DrawSchemaLine(GF_WachlarzDraw& e, double a, double b, double c, bool vertical) {
+    const int colour = e.Project->PageSchematGraficznyUstawieniaLiniaKolor;
+    if (vertical)
+        e.DrawLine(c, a, c, b, colour, 1.0 / 6, false, 0);
+    else
+        e.DrawLine(a, c, b, c, colour, 1.0 / 6, false, 0);
+}
+
+void DrawCoupleConnector(GF_WachlarzDraw& e, double xColumn, double yMother, double yFather) {
+    const double gap = e.CmToPoints(0.6);
+    const double u = xColumn - gap + gap / 2;
+    DrawSchemaLine(e, yFather, yMother, u, true);
+    DrawSchemaLine(e, u, xColumn, yMother, false);
+    DrawSchemaLine(e, u, xColumn, yFather, false);
+    DrawSchemaLine(e, xColumn - gap, u, (yMother + yFather) / 2, false);
+}
+
+void DrawPageReference(GF_WachlarzDraw& e, bool onward, const AncestorNumber& number, double x, double y,
+                       int pageNumber) {
+    GF_WachlarzProjekt& p = *e.Project;
+    if (BookTrace::SchemaPage* trace = tracePage(e))
+        trace->Markers.push_back({onward, number.ToString(), pageNumber, x, y});
+    useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, QStringLiteral("^0123456789<>"),
+                p.PageSchematGraficznyStronyFontColor);
+    e.Pdf->SetTextAlign(1);
+    e.DrawTextBox(x + e.MmToPoints(3), y + e.MmToPoints(8), e.MmToPoints(8), 3 * e.Pdf->LineHeight(),
+                  QString::number(pageNumber), 1);
+    GF_DaneItem arrow;
+    arrow.Rodzaj = 5;
+    arrow.ID = onward ? number.ToInt64() : -number.ToInt64();
+    arrow.X1 = x + e.MmToPoints(3);
+    arrow.Y1 = y + e.MmToPoints(5);
+    arrow.X2 = x + e.MmToPoints(11);
+    arrow.Y2 = arrow.Y1;
+    arrow.Styl.Rodzaj = 1;
+    arrow.Styl.KolorA = p.PageSchematGraficznyStronyArrowLineColor;
+    arrow.Styl.KolorB = p.PageSchematGraficznyStronyArrowColor;
+    arrow.Styl.KolorC = p.PageSchematGraficznyStronyArrowLineColor;
+    arrow.Styl.Grubosc = 1.3;
+    arrow.Styl.Przezroczystosc = 80;
+    arrow.Styl.StylLinii = 0;
+    arrow.Styl.GrotPoczatek = onward ? 0 : 1;
+    arrow.Styl.GrotKoniec = onward;
+    e.DrawArrow(arrow);
+}
+
+void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double yBottom, double width) {
+    if (generation <= 0)
+        return;
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    const QString text = TrimBlanks(SchemaGenerationCaption(generation));
+    if (BookTrace::SchemaPage* trace = tracePage(e))
+        trace->Banners << text;
+    useBookFont(e, e.SchemaCaptionFont, p.PageSchematGraficznyPokoleniaFont, SchemaGenerationCaption(-100),
+                p.PageSchematGraficznyPokoleniaFontColor);
+    const double h = pdf.WrappedLineCount(width, text) * pdf.LineHeight();
+    const double above = e.CmToPoints(0.3);
+    pdf.SetTransparency(20);
+    e.SetLineAndFillColor(p.PageSchematGraficznyPokoleniaBorderColor, p.PageSchematGraficznyPokoleniaFillColor);
+    pdf.SetLineWidth(e.MmToPoints(0.3));
+    pdf.SetLineDash(0, 0);
+    pdf.DrawRoundedBox(x, yBottom - h - above - e.MmToPoints(1), width, h + e.MmToPoints(2), e.MmToPoints(1.2), 2);
+    pdf.SetTransparency(0);
+    pdf.SetLineWidth(e.MmToPoints(0.5));
+    pdf.SetTextAlign(1);
+    e.DrawTextBox(x, yBottom - h - above, width, h, text, 1);
+}
+
+QString SchemaGenerationCaption(int generation) {
+    if (generation == -100)
+        return upperGenerationWord() + GetText(QStringLiteral("LABEL_RODZICE")) +
+               GetText(QStringLiteral("LABEL_PROBANT")) + GetText(QStringLiteral("LABEL_DZIADKOWIE")) +
+               GetText(QStringLiteral("LABEL_PRADZIADKOWIE")) + QStringLiteral(",()0^123456789IVX<>");
+    QString caption;
+    switch (generation) {
+    case 1: caption = inParentheses("LABEL_PROBANT"); break;
+    case 2: caption = inParentheses("LABEL_RODZICE"); break;
+    case 3: caption = inParentheses("LABEL_DZIADKOWIE"); break;
+    case 4: caption = inParentheses("LABEL_PRADZIADKOWIE"); break;
+    default: break;
+    }
+    return caption + QStringLiteral("\r\n") + IntToRoman(generation, true) + QLatin1Char(' ') + upperGenerationWord();
+}
+
+QString GenerationCaption(int generation, const AncestorNumber& number, bool sibling) {
+    const AncestorNumber n = number;
+    auto between = [&](quint64 a, quint64 b) { return AncestorNumber(a) <= n && n <= AncestorNumber(b); };
+    switch (generation) {
+    case -100:
+        return GetText(QStringLiteral("LABEL_POKOLENIE")) + upperGenerationWord() +
+               GetText(QStringLiteral("LABEL_DZIADKOWIE_OJCA")) + GetText(QStringLiteral("LABEL_DZIADKOWIE_MATKI")) +
+               GetText(QStringLiteral("LABEL_PROBANT")) + GetText(QStringLiteral("LABEL_RODZENSTWO_PROBANT")) +
+               GetText(QStringLiteral("LABEL_RODZICE")) + GetText(QStringLiteral("LABEL_DZIADKOWIE")) +
+               GetText(QStringLiteral("LABEL_PRADZIADKOWIE")) + QStringLiteral("(,)^0123456789IVX?<>");
+    case 1:
+        return inParentheses(n == AncestorNumber(1) && !sibling ? "LABEL_PROBANT" : "LABEL_RODZENSTWO_PROBANT");
+    case 2: return inParentheses("LABEL_RODZICE");
+    case 3:
+        return inParentheses(between(4, 5) ? "LABEL_DZIADKOWIE_OJCA"
+                             : between(6, 7) ? "LABEL_DZIADKOWIE_MATKI"
+                                             : "LABEL_DZIADKOWIE");
+    case 4:
+        return inParentheses(between(8, 11) ? "LABEL_PRADZIADKOWIE_OJCA"
+                             : between(12, 15) ? "LABEL_PRADZIADKOWIE_MATKI"
+                                               : "LABEL_PRADZIADKOWIE");
+    default: return QString();
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+
+#include "core/AncestorNumber.h"
+
+class GF_WachlarzDraw;
+class VK_Osoba;
+
+// The pedigree pages of the ancestors book: one page per schema page of the
+// book's page tree, each with three or four generations from the page's
+// root (left) to its outermost generation (right), brackets joining each
+// couple to their child, arrows to the pages where a line continues and
+// back to the page where the root stands outermost, small boxes for
+// ancestors reached again through another line, a banner under each column
+// and, on the first page, the probant's siblings beside the probant.
+//
+// Positions are PDF points from the top-left corner of the page.
+
+// Draws schema page `pageIndex` (0-based) on the selected page. Page numbers
+// printed are the engine's PageNumberOffset plus the 1-based schema page.
+void DrawSchemaPage(GF_WachlarzDraw& engine, int pageIndex);
+
+// The box of the book person with the number (or of `person` when given):
+// photo above it, shadow, name line, separator and life lines; a repeated
+// ancestor is a small white box with the first number and the pages that
+// hold it. False (nothing drawn) when the book has no such person.
+bool DrawSchemaPersonBox(GF_WachlarzDraw& engine, const AncestorNumber& number, double x, double y, double width,
+                         double height, bool withPhoto, double photoHeight, double photoSpan,
+                         const VK_Osoba* person = nullptr);
+
+// A schema line of 1/6 mm: horizontal from x = a to x = b at y = c, or
+// vertical at x = c from y = a to y = b.
+void DrawSchemaLine(GF_WachlarzDraw& engine, double a, double b, double c, bool vertical);
+
+// The bracket of a couple drawn at the mother's box: the column's x and the
+// centres of the mother's and the father's rows; its stem ends at the right
+// edge of the child's column.
+void DrawCoupleConnector(GF_WachlarzDraw& engine, double xColumn, double yMother, double yFather);
+
+// The arrow and page number of a continuation: onward (head to the right)
+// at an outer box's top right corner, back (head to the left) under the
+// root box's left edge.
+void DrawPageReference(GF_WachlarzDraw& engine, bool onward, const AncestorNumber& number, double x, double y,
+                       int pageNumber);
+
+// The banner naming a column's generation (nothing for generation 0 or less).
+void DrawGenerationBanner(GF_WachlarzDraw& engine, int generation, double x, double yBottom, double width);
+
+// "(Rodzice)" + line break + "II POKOLENIE"; from generation 5 on only the
+// second line. Generation -100: every character a banner can hold.
+QString SchemaGenerationCaption(int generation);
+// The person list's caption for a generation and number: "(Probant)" (a
+// sibling, who also carries number 1: "(Rodzeństwo probanta)"),
+// "(Rodzice)", the father's or mother's grandparents and
+// great-grandparents; "" from generation 5 on. Generation -100: every
+// character a caption can hold.
+QString GenerationCaption(int generation, const AncestorNumber& number, bool sibling = false);

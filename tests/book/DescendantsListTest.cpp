@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "BookSectionsTestSupport.h"
+
+namespace {
+
+QStringList labels(const BookSectionsRun& book) {
+    QStringList out;
+    for (const BookTrace::DescendantEntry& e : book.trace.DescendantEntries)
+        out << e.Label;
+    return out;
+}
+
+const QString kInfinity = QString(QChar(0x221E)) + ' ';
+
+}  // namespace
+
+TEST(DescendantsList, SampleProbantsDescendantsInBookOrderWithSpousesBesideThem) {
+    BookSectionsRun book("QJ");
+    ASSERT_EQ(book.Build(1, BookSectionsRun::Sample()), 1);
+    book.DescendantsList();
+    EXPECT_EQ(labels(book), QStringList({"1", "2.1", "3.1", "4.1", "5.1", "4.2", "3.2", "2.2"}));
+    // The spouse stands in the union lines with the label of her entry.
+    const VK_Osoba* probant = book.tree().FindPersonByLabel("1");
+    ASSERT_TRUE(probant);
+    DescendantFamilyText(book.run.engine, *probant, false);
+    const QStringList lines = book.run.engine.SchemaWorkList;
+    EXPECT_EQ(lines.value(0), "");
+    EXPECT_TRUE(lines.value(1).startsWith(kInfinity)) << lines.value(1).toStdString();
+    EXPECT_EQ(lines.value(2), "Maria Anna Nowak z d. Lis [1.a]");
+    EXPECT_EQ(lines.last(), "");
+    EXPECT_EQ(probant->SchemaName, "Stanisław Nowak (2)");
+    // Entries go down the page, each below the one before.
+    for (size_t i = 1; i < book.trace.DescendantEntries.size(); ++i)
+        EXPECT_GT(book.trace.DescendantEntries[i].Y, book.trace.DescendantEntries[i - 1].Y);
+
+    // In the index the probant's label has no bracket, a child's names its parent.
+    QHash<QString, QString> brackets;
+    for (const KR_IndeksItem& item : Indeks().Grupy)
+        for (const KR_IndeksPozycja& entry : item.Wpisy)
+            brackets[entry.EtykietaGlowa] = IndexBracketText(entry);
+    EXPECT_EQ(brackets.value("1", "-"), "");
+    EXPECT_EQ(brackets.value("2.1"), "[1]");
+    EXPECT_EQ(brackets.value("1.a"), "[1]");
+}
+
+TEST(DescendantsList, UnionLinesOfSeveralAndOfEndedUnions) {
+    BookSectionsRun book("QJ");
+    const int probant = book.Person("Jan", "Nowak", 1);
+    const int first = book.Person("Anna", "Lis", 0), second = book.Person("Ewa", "Kos", 0);
+    const int a = book.Person("Adam", "Nowak", 1), b = book.Person("Basia", "Nowak", 0),
+              c = book.Person("Cezary", "Nowak", 1);
+    const int f1 = book.Family(probant, first, {a, b});
+    const int f2 = book.Family(probant, second, {c});
+    book.FamilyRecord(f1).DataSlubu.ParseText("1920");
+    book.FamilyRecord(f1).MiejsceSlubu = "Kraków";
+    book.FamilyRecord(f2).Koniec = 2;  // divorced, no date or place
+    book.Model(second).DataUr.ParseText("1901");
+    ASSERT_EQ(book.Build(probant), 1);
+    DescendantFamilyText(book.run.engine, *book.tree().FindPersonByLabel("1"), false);
+    const QString nb = QString(QChar(0x00A0));
+    EXPECT_EQ(book.run.engine.SchemaWorkList,
+              QStringList({"", "#1 (2) ", kInfinity + "1920" + nb + "r. Kraków", "Anna Lis [1.a]", "", "#2 (1) ",
+                           QString(QChar(0x00F8)) + " ?", "Ewa Kos [1.b]", "*1901" + nb + "r.", ""}));
+    // The probant of a marital book: the union lines without the spouse.
+    DescendantFamilyText(book.run.engine, *book.tree().FindPersonByLabel("1"), true);
+    EXPECT_EQ(book.run.engine.SchemaWorkList,
+              QStringList({"", "#1 (2) ", kInfinity + "1920" + nb + "r. Kraków", "", "#2 (1) ",
+                           QString(QChar(0x00F8)) + " ?", ""}));
+
+    // The lines' height: the header narrows the later lines once.
+    GF_WachlarzDraw& e = book.run.engine;
+    const QStringList lines = {"", "#12 (3) ", "x", "#2 (1) ", "y", ""};
+    const double line = e.FontLineHeight(e.DescendantDescriptionFont, e.DescendantDescriptionSize);
+    EXPECT_DOUBLE_EQ(FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines, 300, 5),
+                     10 + 2 * line);
+
+    book.DescendantsList();
+    EXPECT_EQ(labels(book), QStringList({"1", "2.1", "2.2", "2.3"}));
+}
+
+TEST(DescendantsList, IndentOfTwelveGenerations) {
+    BookSectionsRun book("QJ");
+    int parent = book.Person("G1", "Nowak", 1);
+    const int probant = parent;
+    for (int g = 2; g <= 12; ++g) {
+        const int child = book.Person("G" + QString::number(g), "Nowak", 1);
+        book.Family(parent, -1, {child});
+        parent = child;
+    }
+    ASSERT_EQ(book.Build(probant), 1);
+    book.DescendantsList();
+    EXPECT_NEAR(book.run.engine.PointsToCm(book.trace.DescendantIndent), 11.0 / 12, 1e-9);
+    EXPECT_EQ(book.trace.DescendantEntries.size(), 12u);
+}
+
+TEST(DescendantsList, ConnectorCrossingPagesIsLabelledAtBothEndsOfEveryPage) {
+    BookSectionsRun book("QJ");
+    const int probant = book.Person("Jan", "Nowak", 1);
+    const int a = book.Person("Adam", "Nowak", 1), b = book.Person("Bogdan", "Nowak", 1);
+    book.Family(probant, -1, {a, b});
+    std::vector<int> grandchildren;
+    for (int i = 0; i < 110; ++i)
+        grandchildren.push_back(book.Person("Wnuk" + QString::number(i), "Nowak", 1));
+    book.Family(a, -1, grandchildren);
+    ASSERT_EQ(book.Build(probant), 1);
+    book.DescendantsList();
+    const int parentPage = book.trace.DescendantEntries.front().LibraryPage;
+    const int childPage = book.trace.DescendantEntries.back().LibraryPage;
+    ASSERT_EQ(book.trace.DescendantEntries.back().Label, "2.2");
+    ASSERT_EQ(childPage, parentPage + 2);
+    QStringList marks;
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarks)
+        if (m.Label == "1" || m.Label == "2.2")
+            marks << QString("%1:%2:%3").arg(m.LibraryPage - parentPage).arg(m.Label).arg(m.Top ? "top" : "bottom");
+    marks.sort();
+    // The child's page: the parent's label at the top. The page between:
+    // both. The parent's page: the child's label at the bottom.
+    EXPECT_EQ(marks, QStringList({"0:2.2:bottom", "1:1:top", "1:2.2:bottom", "2:1:top"}));
+    EXPECT_EQ(book.Pages(), 3);
+}

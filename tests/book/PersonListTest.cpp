@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "BookPdfTools.h"
+#include "BookSectionsTestSupport.h"
+
+namespace {
+
+// "page:kind:slot:first/second" of every entry, pages from the section's first.
+QStringList entries(const BookSectionsRun& book) {
+    QStringList out;
+    const int first = book.trace.ListEntries.empty() ? 0 : book.trace.ListEntries.front().LibraryPage;
+    for (const BookTrace::ListEntry& e : book.trace.ListEntries)
+        out << QString("%1:%2:%3:%4/%5").arg(e.LibraryPage - first + 1).arg(e.Kind).arg(e.Slot).arg(e.First, e.Second);
+    return out;
+}
+
+}  // namespace
+
+TEST(PersonList, SampleProbantTakesThreePages) {
+    BookSectionsRun book;
+    ASSERT_EQ(book.Build(17, BookSectionsRun::Sample()), 1);
+    book.PersonList();
+    EXPECT_EQ(book.Pages(), 3);
+    EXPECT_EQ(entries(book), QStringList({"1:1:-1:1/1", "1:2:0:2/3", "2:2:1:4/5", "2:2:2:8/9", "3:3:1:16/17",
+                                          "3:3:2:18/19"}));
+    QStringList captions;
+    for (const BookTrace::ListEntry& e : book.trace.ListEntries)
+        captions << e.Caption;
+    EXPECT_EQ(captions, QStringList({"(Probant)", "(Rodzice)", "(Dziadkowie ze strony ojca)",
+                                     "(Pradziadkowie ze strony ojca)", "", ""}));
+}
+
+TEST(PersonList, SiblingsShowNumberOneAndTheirCaptionAndTheParentsFollowTheCount) {
+    struct Case {
+        int children;
+        QStringList expected;
+    };
+    // Probant and one sibling: the parents start the next page. Probant and
+    // two siblings: the parents share the second page.
+    const Case cases[] = {
+        {2, {"1:1:-1:1/1", "1:1:0:1/1", "2:2:-1:2/3"}},
+        {3, {"1:1:-1:1/1", "1:1:0:1/1", "2:1:-1:1/1", "2:2:0:2/3"}},
+    };
+    for (const Case& c : cases) {
+        BookSectionsRun book;
+        const int father = book.Person("Jan", "Nowak", 1), mother = book.Person("Anna", "Nowak", 0);
+        std::vector<int> children;
+        for (int i = 0; i < c.children; ++i)
+            children.push_back(book.Person("Dziecko" + QString::number(i), "Nowak", 1));
+        book.Family(father, mother, children);
+        book.run.project.ProbantAddRodzenstwo = true;
+        // The probant is the last child: the first single entry is still his.
+        ASSERT_EQ(book.Build(children.back()), 1);
+        book.PersonList();
+        EXPECT_EQ(entries(book), c.expected) << c.children;
+        ASSERT_GE(book.trace.ListEntries.size(), 2u);
+        EXPECT_EQ(book.trace.ListEntries[0].Caption, "(Probant)");
+        EXPECT_EQ(book.trace.ListEntries[1].Caption, "(Rodzeństwo probanta)");
+        EXPECT_EQ(book.Pages(), 2);
+    }
+}
+
+TEST(PersonList, EmptyBookOfSevenGenerationsHasEighteenPages) {
+    BookSectionsRun book;
+    book.BuildEmpty(7, "Jan Kowalski");
+    book.PersonList();
+    EXPECT_EQ(book.Pages(), 18);
+    int large = 0, compact = 0;
+    for (const BookTrace::ListEntry& e : book.trace.ListEntries)
+        (e.Kind == PersonListLargeCouple ? large : e.Kind == PersonListCompactCouple ? compact : large) += e.Kind != 1;
+    EXPECT_EQ(large, 7);     // parents, 2 couples of grandparents, 4 of great-grandparents
+    EXPECT_EQ(compact, 56);  // 8 + 16 + 32 couples in quarters
+    for (const VK_Osoba& p : book.tree().Osoby)
+        EXPECT_EQ(PersonListRowText(p, 1, "*", "+", true), "");
+}
+
+TEST(PersonList, CoupleWhoseFatherRepeatsIsListedForANewMother) {
+    BookSectionsRun book;
+    // The grandfather had children with two wives: the father descends from
+    // the first, the mother from the second.
+    const int gf = book.Person("Wojciech", "Nowak", 1), w1 = book.Person("Anna", "Lis", 0),
+              w2 = book.Person("Ewa", "Kos", 0);
+    const int f = book.Person("Jan", "Nowak", 1), mh = book.Person("Piotr", "Mróz", 1),
+              b = book.Person("Barbara", "Nowak", 0);
+    book.Family(gf, w1, {f});
+    book.Family(gf, w2, {b});
+    const int m = book.Person("Maria", "Mróz", 0);
+    book.Family(mh, b, {m});
+    const int probant = book.Person("Paweł", "Nowak", 1);
+    book.Family(f, m, {probant});
+    ASSERT_EQ(book.Build(probant), 1);
+    // 14 repeats 4 (the grandfather), 15 is the second wife.
+    ASSERT_TRUE(book.Entry(14)->PowtorzonyPrzodek);
+    ASSERT_FALSE(book.Entry(15)->PowtorzonyPrzodek);
+    book.PersonList();
+    QStringList numbers;
+    for (const BookTrace::ListEntry& e : book.trace.ListEntries)
+        numbers << e.First + "/" + e.Second;
+    EXPECT_EQ(numbers, QStringList({"1/1", "2/3", "4/5", "6/7", "14/15"}));
+}
+
+TEST(PersonList, NumberFieldsPrintLongNumbersWhole) {
+    BookSectionsRun book;
+    // A father's line of 70 generations: the oldest father is 2^69.
+    const int probant = book.Person("P1", "Nowak", 1);
+    int child = probant;
+    for (int g = 2; g <= 70; ++g) {
+        const int father = book.Person("P" + QString::number(g), "Nowak", 1);
+        book.Family(father, -1, {child});
+        child = father;
+    }
+    book.run.project.PageWykazOsobZdjeciaType = 0;
+    ASSERT_EQ(book.Build(probant), 1);
+    book.PersonList();
+    const QString path = book.run.home.Path() + "/list.pdf";
+    const int lastPage = book.Pages();
+    book.run.pdf().FinishDocument();
+    QString reason;
+    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason)) << reason.toStdString();
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "pdftotext not installed";
+    const AncestorNumber oldest = AncestorNumber::PowerOfTwo(69);
+    // The oldest couple's fields, and the oldest parents' numbers beside
+    // their son's field (the mother's place is an empty slot).
+    const std::vector<PdfWord> words = PageWords(path, lastPage);
+    int shown = 0;
+    for (const PdfWord& word : words)
+        shown += word.text == oldest.ToString() || word.text == oldest.Plus(1).ToString();
+    EXPECT_EQ(shown, 4);
+    const PdfWord* field = FindWord(words, oldest.Plus(1).ToString());
+    ASSERT_TRUE(field);
+    EXPECT_LE(field->xMax, book.run.engine.PageWidth - book.Cm(1.5) + 0.5);  // inside the right margin
+}
+
+TEST(PersonList, RowTextsOfAPerson) {
+    BookSectionsRun book;
+    const int id = book.Person("Anna", "Nowak", 0);
+    VK_Osoba& p = book.Model(id);
+    p.Rodowe = "Kos";
+    p.DataUr.ParseText("1900");
+    p.MiejsceUr = "Kraków";
+    const QString nb = QString(QChar(0x00A0));
+    struct Case {
+        int row;
+        bool deceased;
+        QString text;
+    };
+    for (const Case& c : {Case{1, false, "Anna Nowak z d. Kos"}, Case{2, false, "* 1900" + nb + "r. Kraków"},
+                          Case{3, false, ""}, Case{3, true, "+ "}, Case{4, true, ""}}) {
+        p.Zmarla = c.deceased;
+        EXPECT_EQ(PersonListRowText(p, c.row, "*", "+", false), c.text) << c.row;
+    }
+}

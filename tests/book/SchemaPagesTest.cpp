@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "BookSectionsTestSupport.h"
+
+namespace {
+
+const BookTrace::SchemaBox* boxOf(const BookTrace::SchemaPage& page, const QString& number) {
+    for (const BookTrace::SchemaBox& box : page.Boxes)
+        if (box.Number == number)
+            return &box;
+    return nullptr;
+}
+
+QStringList markers(const BookTrace::SchemaPage& page) {
+    QStringList out;
+    for (const BookTrace::SchemaMarker& m : page.Markers)
+        out << (m.Onward ? ">" : "<") + m.Number + ":" + QString::number(m.Page);
+    return out;
+}
+
+constexpr double kMm = 72 / 25.4;
+const QString NB = QString(QChar(0x00A0));
+
+}  // namespace
+
+TEST(SchemaPages, PagesOfTheSampleProbantWithTheirArrowsAndBanners) {
+    BookSectionsRun book;
+    ASSERT_EQ(book.Build(17, BookSectionsRun::Sample()), 1);
+    book.run.engine.PageNumberOffset = 3;  // three numbered pages before the schema
+    book.SchemaPages();
+    ASSERT_EQ(book.trace.SchemaPages.size(), 2u);
+    const BookTrace::SchemaPage& first = book.trace.SchemaPages[0];
+    const BookTrace::SchemaPage& second = book.trace.SchemaPages[1];
+    EXPECT_EQ(first.Root, "1");
+    EXPECT_EQ(second.Root, "4");
+    EXPECT_EQ(QStringList({first.From, first.To, second.From, second.To}), QStringList({"4", "7", "16", "19"}));
+    EXPECT_EQ(markers(first), QStringList({">4:5"}));   // box 4 goes on on the second schema page
+    EXPECT_EQ(markers(second), QStringList({"<4:4"}));  // and comes back to the first
+    EXPECT_EQ(first.Banners, QStringList({"(Dziadkowie)\r\nIII POKOLENIE", "(Rodzice)\r\nII POKOLENIE",
+                                          "(Probant)\r\nI POKOLENIE"}));
+    EXPECT_EQ(second.Banners.first(), "V POKOLENIE");
+    EXPECT_EQ(TrimBlanks(SchemaGenerationCaption(40)), "40 POKOLENIE");
+    EXPECT_EQ(TrimBlanks(SchemaGenerationCaption(39)), "XXXIX POKOLENIE");
+
+    const BookTrace::SchemaBox* tadeusz = boxOf(first, "4");
+    ASSERT_TRUE(tadeusz);
+    EXPECT_EQ(tadeusz->Lines, QStringList({"*28-paź-1935" + NB + "r. Kraków", "+17-mar-2010" + NB + "r. Kraków",
+                                           QString(QChar(0x221E)) + " 15-sie-1961" + NB + "r. Kraków"}));
+}
+
+TEST(SchemaPages, ColumnsOfThreeAndFourGenerationPagesOnA4) {
+    struct Case {
+        int split;        // PageSchematGraficznyLiczbaPokolen
+        int persons;      // generations of the pedigree
+        double x, width, rowHeight;
+        int rows;
+        int generations;  // as laid out
+    };
+    const Case cases[] = {
+        {0, 3, 388, 164.41, 165.83, 4, 3},
+        {1, 4, 420, 131.81, 82.91, 8, 4},
+        // Four generations asked for, the outermost all empty: laid out with three.
+        {1, 3, 388, 164.41, 165.83, 4, 3},
+    };
+    for (const Case& c : cases) {
+        BookSectionsRun book;
+        book.FullPedigree(c.persons);
+        book.run.project.PageSchematGraficznyLiczbaPokolen = c.split;
+        book.run.project.PageSchematGraficznyZdjeciaPokazAvatarPlci = true;
+        ASSERT_EQ(book.Build(1), 1);
+        book.SchemaPages();
+        ASSERT_FALSE(book.trace.SchemaPages.empty());
+        const BookTrace::SchemaPage& page = book.trace.SchemaPages[0];
+        EXPECT_EQ(page.Generations, c.generations) << c.split << "/" << c.persons;
+        // The column of the outermost boxes drawn.
+        const auto outer = std::find_if(page.Columns.begin(), page.Columns.end(),
+                                        [](const BookTrace::SchemaColumn& col) { return col.Generation > 0; });
+        ASSERT_NE(outer, page.Columns.end());
+        EXPECT_EQ(outer->X, c.x);
+        EXPECT_NEAR(outer->Width, c.width, 0.01);
+        EXPECT_NEAR(outer->RowHeight, c.rowHeight, 0.01);
+        EXPECT_EQ(outer->Rows, c.rows);
+        for (const BookTrace::SchemaBox& box : page.Boxes) {
+            if (!box.WithPhoto || !box.Drawn)
+                continue;
+            // Photos 7:9 above their boxes, ending 1 mm above them.
+            EXPECT_NEAR(box.Photo.width(), 49.61, 0.01) << box.Number.toStdString();
+            EXPECT_NEAR(box.Photo.height(), 63.78, 0.01);
+            EXPECT_NEAR(box.Photo.bottom(), box.Box.top() - kMm, 0.01);
+            EXPECT_TRUE(box.PhotoDrawn);  // the avatar of the person's sex
+        }
+    }
+}
+
+TEST(SchemaPages, AncestorReachedTwiceIsASmallBoxWithThePagesOfItsFirstPlace) {
+    BookSectionsRun book;
+    // The parents are first cousins: the father's father and the mother's
+    // mother are siblings, children of grandparents 30 and 31.
+    const int gf = book.Person("Wojciech", "Nowak", 1, 30), gm = book.Person("Anna", "Nowak", 0, 31);
+    const int a = book.Person("Adam", "Nowak", 1, 20), b = book.Person("Barbara", "Nowak", 0, 21);
+    book.Family(gf, gm, {a, b});
+    const int fm = book.Person("Ewa", "Lis", 0, 22), mf = book.Person("Piotr", "Kos", 1, 23);
+    const int f = book.Person("Jan", "Nowak", 1, 10), m = book.Person("Maria", "Kos", 0, 11);
+    book.Family(a, fm, {f});
+    book.Family(mf, b, {m});
+    const int probant = book.Person("Paweł", "Nowak", 1, 1);
+    book.Family(f, m, {probant});
+    ASSERT_EQ(book.Build(probant), 1);
+    book.run.engine.PageNumberOffset = 10;
+    book.SchemaPages();
+    // Page 1 (root 1), page 2 (root 4, grandparents 8 and 9), page 3 (root 7,
+    // where 14 and 15 repeat 8 and 9).
+    ASSERT_EQ(book.trace.SchemaPages.size(), 3u);
+    const BookTrace::SchemaPage& third = book.trace.SchemaPages[2];
+    EXPECT_EQ(third.Root, "7");
+    for (const QString& number : {QString("14"), QString("15")}) {
+        const BookTrace::SchemaBox* box = boxOf(third, number);
+        ASSERT_TRUE(box) << number.toStdString();
+        EXPECT_TRUE(box->Repeat);
+        EXPECT_EQ(box->Text, (number == "14" ? "8" : "9") + QString("\r\nstr. 12"));
+        EXPECT_DOUBLE_EQ(box->Box.height(), book.Cm(3));  // drawn small inside its slot
+    }
+    // Each ancestor is indexed once.
+    int wojciech = 0;
+    for (const KR_IndeksItem& item : Indeks().Grupy)
+        for (const KR_IndeksPozycja& entry : item.Wpisy)
+            wojciech += entry.OsobaID == gf;
+    EXPECT_EQ(wojciech, 1);
+}
+
+TEST(SchemaPages, SiblingsBesideTheProbantShrinkAndLoseTheirPhotos) {
+    struct Case {
+        int children;
+        double boxCm, photoCm;
+    };
+    // 3 fit at full size; 12 on A4 shrink five times, still do not fit and
+    // lose their photos: room / 12 - 0.4 cm.
+    for (const Case& c : {Case{3, 3.0, 2.0}, Case{12, 23.9 / 12 - 0.4, 0}}) {
+        BookSectionsRun book;
+        const int father = book.Person("Jan", "Nowak", 1), mother = book.Person("Anna", "Nowak", 0);
+        std::vector<int> children;
+        for (int i = 0; i < c.children; ++i)
+            children.push_back(book.Person("Dziecko" + QString::number(i), "Nowak", i % 2));
+        book.Family(father, mother, children);
+        book.run.project.ProbantAddRodzenstwo = true;
+        ASSERT_EQ(book.Build(children[1]), 1);
+        book.SchemaPages();
+        const BookTrace::SchemaPage& page = book.trace.SchemaPages.at(0);
+        int stacked = 0;
+        for (const BookTrace::SchemaBox& box : page.Boxes) {
+            if (box.Number != "1")
+                continue;
+            ++stacked;
+            EXPECT_NEAR(box.Box.height(), book.Cm(c.boxCm), 0.01) << c.children;
+            EXPECT_EQ(box.WithPhoto, c.photoCm > 0);
+            EXPECT_NEAR(box.PhotoHeight, book.Cm(c.photoCm), 0.01);
+            EXPECT_DOUBLE_EQ(box.Box.width(), (book.Cm(17) - 2 * book.Cm(0.6)) / 3);
+        }
+        EXPECT_EQ(stacked, c.children);
+    }
+}
+
+TEST(SchemaPages, EmptyBookOfSevenGenerationsHasTwentyOnePagesOfNumberedBoxes) {
+    BookSectionsRun book;
+    book.BuildEmpty(7, "Jan Kowalski");
+    book.SchemaPages();
+    EXPECT_EQ(book.trace.SchemaPages.size(), 21u);
+    EXPECT_EQ(book.Pages(), 21);
+    EXPECT_EQ(book.Entry(1)->SchemaName.simplified(), "1. Jan Kowalski");
+    EXPECT_EQ(book.Entry(5)->SchemaName, "5.");
+    EXPECT_EQ(book.Entry(5)->SchemaText, "");
+    // Every box of every page is drawn.
+    for (const BookTrace::SchemaPage& page : book.trace.SchemaPages)
+        for (const BookTrace::SchemaBox& box : page.Boxes)
+            EXPECT_TRUE(box.Drawn) << page.PageIndex << " " << box.Number.toStdString();
+}
+
+TEST(SchemaPages, BoxTextsKeepEveryCharacterAndShrinkLongNames) {
+    BookSectionsRun book;
+    const int father = book.Person("Jan", "Nowak", 1), mother = book.Person("Anna", "Kos", 0);
+    const int probant = book.Person("Bartłomiej Maksymilian Wielkopolski-Przybyszewski", "Nowak", 1);
+    book.Family(father, mother, {probant});
+    book.Model(probant).DataUr.ParseText("1900");
+    book.Model(probant).MiejsceUr = "Kraków #2";
+    ASSERT_EQ(book.Build(probant), 1);
+    book.SchemaPages();
+    const BookTrace::SchemaBox* box = boxOf(book.trace.SchemaPages.at(0), "1");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Lines, QStringList({"*1900" + NB + "r. Kraków #2"}));
+    EXPECT_LT(box->NameSize, 10);
+    EXPECT_GE(box->NameSize, 6);
+    const BookTrace::SchemaBox* mothersBox = boxOf(book.trace.SchemaPages.at(0), "3");
+    ASSERT_TRUE(mothersBox);
+    EXPECT_EQ(mothersBox->NameSize, 10);
+    // A person without dates: the birth mark alone, and the death mark on its own line.
+    EXPECT_EQ(mothersBox->Lines, QStringList({"*"}));
+}
+
+TEST(SchemaPages, PageQueriesFollowTheFathersLineToTheOutermostGeneration) {
+    OV_Tree tree;
+    OV_Page first, second, third;
+    first.SetNumbers(AncestorNumber(1), AncestorNumber(4), AncestorNumber(7));
+    second.SetNumbers(AncestorNumber(4), AncestorNumber(16), AncestorNumber(19));
+    third.SetNumbers(AncestorNumber(7), AncestorNumber(28), AncestorNumber(31));
+    for (const OV_Page& page : {first, second, third})
+        tree.AddPage(page);
+    const BookMaps maps(tree);
+    struct Case {
+        quint64 number;
+        std::vector<int> pages;
+        int byRoot, byOuter;
+    };
+    for (const Case& c : {Case{1, {1}, 1, 0}, Case{2, {1}, 0, 0}, Case{4, {1, 2}, 2, 1}, Case{7, {1, 3}, 3, 1},
+                          Case{8, {2}, 0, 0}, Case{9, {2}, 0, 0}, Case{10, {}, 0, 0}, Case{19, {2}, 0, 2},
+                          Case{15, {3}, 0, 0}, Case{31, {3}, 0, 3}, Case{32, {}, 0, 0}, Case{6, {1}, 0, 1}}) {
+        const AncestorNumber n(c.number);
+        EXPECT_EQ(maps.PagesContaining(n), c.pages) << c.number;
+        EXPECT_EQ(maps.FindPageByRoot(n), c.byRoot) << c.number;
+        EXPECT_EQ(maps.FindPageByOuterNumber(n), c.byOuter) << c.number;
+        for (size_t i = 0; i < tree.Strony.size(); ++i)
+            EXPECT_EQ(BookMaps::PageContains(tree.Strony[i], n),
+                      std::find(c.pages.begin(), c.pages.end(), int(i) + 1) != c.pages.end())
+                << c.number << " page " << i + 1;
+    }
+    EXPECT_EQ(maps.NextPageContaining(0, AncestorNumber(4)), 1);
+    EXPECT_EQ(maps.NextPageContaining(1, AncestorNumber(4)), 2);
+    EXPECT_EQ(maps.NextPageContaining(2, AncestorNumber(4)), 0);
+    // Numbers beyond 64 bits: a page high up a line.
+    const AncestorNumber root = AncestorNumber::PowerOfTwo(100).Plus(5);
+    OV_Page high;
+    high.SetNumbers(root, root.Shifted(2), root.Shifted(2).Plus(3));
+    tree.AddPage(high);
+    const BookMaps bigger(tree);
+    EXPECT_EQ(bigger.PagesContaining(root.Shifted(1).Plus(1)), std::vector<int>({4}));
+    EXPECT_EQ(bigger.FindPageByRoot(root), 4);
+    EXPECT_EQ(bigger.FindPageByOuterNumber(root.Shifted(2).Plus(2)), 4);
+}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "BookSectionsTestSupport.h"
+#include "core/DateSettings.h"
+
+namespace {
+
+QStringList rowsOf(const BookSectionsRun& book, const QString& group) {
+    QStringList out;
+    for (const BookTrace::IndexRow& row : book.trace.IndexRows)
+        if (row.Group == group)
+            out << row.Name + " | " + row.Number + " | " + row.References;
+    return out;
+}
+
+}  // namespace
+
+TEST(SurnameIndex, GroupsRowsAndPageReferencesOfTheSampleProbant) {
+    BookSectionsRun book;
+    ASSERT_EQ(book.Build(17, BookSectionsRun::Sample()), 1);
+    book.run.engine.PageNumberOffset = 3;  // P: the schema pages are 4 and 5
+    book.Index();
+    QStringList groups;
+    for (const BookTrace::IndexGroup& g : book.trace.IndexGroups)
+        groups << g.Key + " (" + QString::number(g.Count) + ")";
+    EXPECT_TRUE(groups.contains("Nowak (9)")) << groups.join(", ").toStdString();
+    EXPECT_EQ(rowsOf(book, "Wiśniewski/ska"),
+              QStringList({"Wiśniewska, Helena z d. Mazur | V.19 | str. 5", "Wiśniewska, Zofia (Nowak) | IV.9 | str. 5",
+                           "Wiśniewski, Józef | V.18 | str. 5"}));
+    const QStringList nowak = rowsOf(book, "Nowak");
+    EXPECT_TRUE(nowak.contains("Nowak, Tadeusz Marian | III.4 | str. 4, 5"));  // ancestor 4
+    EXPECT_TRUE(nowak.contains("Nowak, Stanisław | V.16 | str. 5"));           // ancestor 16
+    EXPECT_TRUE(nowak.contains("Nowak, Paweł | I.1 | str. 4"));
+    // Columns: the references as wide as "str. 123, 234" at least.
+    const std::vector<double>& columns = book.trace.IndexColumns;
+    ASSERT_EQ(columns.size(), 5u);
+    GF_WachlarzDraw& e = book.run.engine;
+    e.SelectFontSpec(book.run.project.PageIndeksItemFont, "str. 123,4", 0);
+    EXPECT_DOUBLE_EQ(columns[4], e.Pdf->TextWidth("str. 123, 234"));
+    EXPECT_GE(columns[1], book.Cm(2));
+}
+
+TEST(SurnameIndex, SiblingsAreOfTheFirstGenerationOnTheFirstSchemaPage) {
+    BookSectionsRun book;
+    const int father = book.Person("Jan", "Nowak", 1), mother = book.Person("Anna", "Nowak", 0);
+    const int probant = book.Person("Piotr", "Nowak", 1), sister = book.Person("Ewa", "Nowak", 0);
+    book.Family(father, mother, {probant, sister});
+    book.run.project.ProbantAddRodzenstwo = true;
+    ASSERT_EQ(book.Build(probant), 1);
+    book.Index();
+    EXPECT_TRUE(rowsOf(book, "Nowak").contains("Nowak, Ewa | I.1 | str. 1"));
+}
+
+TEST(SurnameIndex, EntriesUnderMaidenNameAndSurnameWithTheParentsNames) {
+    struct Case {
+        QString maiden;
+        bool parents;
+        QStringList labels;  // surname + "|" + label of every entry
+    };
+    const Case cases[] = {
+        {"Kos", false, {"Kos|Anna (Nowak)", "Nowak|Anna z d. Kos"}},
+        {"Kos", true, {"Kos|Anna (Nowak) [Jan, Ewa]", "Nowak|Anna z d. Kos [Jan, Ewa]"}},
+        {"NOWAK", false, {"Nowak|Anna"}},  // the same name in other letters: one entry
+        {"", false, {"Nowak|Anna"}},
+    };
+    for (const Case& c : cases) {
+        BookSectionsRun book;
+        const int father = book.Person("Jan", "Kos", 1), mother = book.Person("Ewa", "Kos", 0);
+        const int probant = book.Person("Anna", "Nowak", 0);
+        book.Model(probant).Rodowe = c.maiden;
+        book.Family(father, mother, {probant});
+        book.run.project.PageIndeksShowParentsName = c.parents;
+        ASSERT_EQ(book.Build(probant), 1);
+        QStringList labels;
+        for (const KR_IndeksItem& item : Indeks().Grupy)
+            for (const KR_IndeksPozycja& entry : item.Wpisy)
+                if (entry.OsobaID == probant)
+                    labels << entry.Nazwisko + "|" + entry.Imiona;
+        labels.sort();
+        EXPECT_EQ(labels, c.labels) << c.maiden.toStdString() << c.parents;
+    }
+}
+
+TEST(SurnameIndex, DatesOfTheEntriesAreShortAndTheSettingsComeBack) {
+    BookSectionsRun book;
+    const int probant = book.Person("Jan", "Nowak", 1);
+    book.Model(probant).DataUr.FromStorageText("#605031900");
+    book.Model(probant).Zmarla = 1;
+    const bool symbols = DateSymbolMode;
+    const QString format = DateFormat;
+    const int kind = DateFormatKind;
+    ASSERT_EQ(book.Build(probant), 1);
+    EXPECT_EQ(DateSymbolMode, symbols);
+    EXPECT_EQ(DateFormat, format);
+    EXPECT_EQ(DateFormatKind, kind);
+    const KR_IndeksPozycja& entry = Indeks().Item(0).Wpisy.at(0);
+    EXPECT_EQ(entry.UrTekst, "*~ 05-03-1900" + QString(QChar(0x00A0)) + "r.") << entry.UrTekst.toStdString();
+    EXPECT_EQ(entry.ZgTekst, "+?") << entry.ZgTekst.toStdString();
+}
+
+TEST(SurnameIndex, LongNamesAreSetSmallerThenWrapped) {
+    BookSectionsRun book;
+    const int probant = book.Person(QString("Jan ").repeated(40).trimmed(), "Nowak", 1);
+    const int father = book.Person("Piotr", "Nowak", 1);
+    book.Family(father, -1, {probant});
+    ASSERT_EQ(book.Build(probant), 1);
+    book.Index();
+    ASSERT_EQ(book.trace.IndexRows.size(), 2u);
+    for (const BookTrace::IndexRow& row : book.trace.IndexRows) {
+        const bool longName = row.Name.size() > 100;
+        EXPECT_EQ(row.Wrapped, longName);
+        EXPECT_EQ(row.Size, longName ? 8 : 10);
+    }
+}
+
+TEST(SurnameIndex, DescendantsBookKeepsTheReferenceColumnFree) {
+    BookSectionsRun book("QJ");
+    ASSERT_EQ(book.Build(1, BookSectionsRun::Sample()), 1);
+    book.Index();
+    GF_WachlarzDraw& e = book.run.engine;
+    e.SelectFontSpec(book.run.project.PageIndeksItemFont, "str. 123,4", 0);
+    EXPECT_DOUBLE_EQ(book.trace.IndexColumns.at(4), e.Pdf->TextWidth("str. 123, 234"));
+    for (const BookTrace::IndexRow& row : book.trace.IndexRows)
+        EXPECT_EQ(row.References, "");
+    EXPECT_EQ(book.trace.IndexRows.size(), 16u);
+}

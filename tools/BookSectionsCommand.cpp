@@ -1,0 +1,264 @@
+// relavo-dev book-sections DATAFILE --probant ID --edition UQ|QJ [--project FILE]
+//   [--sections schema,list,index] [--generations N] --out OUT.pdf
+//
+// Builds the book's person set as the book wizard does (probant -1: the
+// empty book of N generations, DATAFILE unused), prepares the book's texts
+// and index, draws the named sections on pages opened as a book opens them,
+// saves the PDF and prints JSON: per section its first page and page count
+// (pages of the written PDF); per schema page its root, outermost numbers,
+// the numbers its arrows and repeat boxes print and its banners; per
+// person-list entry its numbers and slot; per descendants entry its label,
+// page and y; per index group its key and count with its rows' number
+// texts and page references. Messages go to standard error; questions are
+// answered No (nothing is downloaded).
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <limits>
+
+#include "book/BookTexts.h"
+#include "book/BookTrace.h"
+#include "book/DescendantsList.h"
+#include "book/GFWachlarzDraw.h"
+#include "book/PersonList.h"
+#include "book/SchemaPages.h"
+#include "book/SurnameIndex.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "pdf/PdfLibrary.h"
+#include "platform/MessageService.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/KRIndeks.h"
+#include "projects/PersonSetBuilder.h"
+#include "projects/ProjectFiles.h"
+#include "sources/GedcomReader.h"
+#include "sources/VK_Baza.h"
+#include "tools/Commands.h"
+
+namespace {
+
+struct Options {
+    QString dataFile, probant, edition, project, out, generations;
+    QStringList sections = {"schema", "list", "index"};
+};
+
+bool parse(const QStringList& args, Options& o, QString& error) {
+    QString sections;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        QString* value = a == "--probant"       ? &o.probant
+                         : a == "--edition"     ? &o.edition
+                         : a == "--project"     ? &o.project
+                         : a == "--out"         ? &o.out
+                         : a == "--sections"    ? &sections
+                         : a == "--generations" ? &o.generations
+                                                : nullptr;
+        if (value) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            *value = args[++i];
+        } else if (a.startsWith("--") || !o.dataFile.isEmpty()) {
+            error = "unknown argument: " + a;
+            return false;
+        } else {
+            o.dataFile = a;
+        }
+    }
+    o.edition = o.edition.toUpper();
+    if (!sections.isEmpty())
+        o.sections = sections.split(',', Qt::SkipEmptyParts);
+    if (o.dataFile.isEmpty() || o.probant.isEmpty() || o.out.isEmpty())
+        error = "a data file, --probant and --out are needed";
+    else if (o.edition != "UQ" && o.edition != "QJ")
+        error = "--edition is UQ or QJ";
+    for (const QString& s : o.sections)
+        if (s != "schema" && s != "list" && s != "index")
+            error = "unknown section: " + s;
+    return error.isEmpty();
+}
+
+// A page as the book builder opens it: header, footer and background.
+void newPage(GF_WachlarzDraw& e) { e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true); }
+
+QJsonObject sectionJson(const QString& name, int firstLibraryPage, int libraryPages) {
+    return QJsonObject{{"name", name},
+                       {"firstPage", firstLibraryPage - 1},
+                       {"pageCount", libraryPages - firstLibraryPage + 1}};
+}
+
+QJsonArray schemaJson(const BookTrace& trace) {
+    QJsonArray pages;
+    for (const BookTrace::SchemaPage& page : trace.SchemaPages) {
+        QJsonArray markers, repeats, banners;
+        for (const BookTrace::SchemaMarker& m : page.Markers)
+            markers.append(QJsonObject{{"kind", m.Onward ? "onward" : "back"}, {"number", m.Number}, {"page", m.Page}});
+        for (const BookTrace::SchemaBox& b : page.Boxes)
+            if (b.Repeat)
+                repeats.append(QJsonObject{{"number", b.Number}, {"text", b.Text}});
+        for (const QString& banner : page.Banners)
+            banners.append(banner);
+        pages.append(QJsonObject{{"page", page.LibraryPage - 1},
+                                 {"root", page.Root},
+                                 {"from", page.From},
+                                 {"to", page.To},
+                                 {"generations", page.Generations},
+                                 {"markers", markers},
+                                 {"repeats", repeats},
+                                 {"banners", banners}});
+    }
+    return pages;
+}
+
+int runBookSections(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    QString error;
+    if (!parse(args, o, error)) {
+        err << "error: " << error << "\n"
+            << "usage: relavo-dev book-sections DATAFILE --probant ID --edition UQ|QJ [--project FILE] "
+               "[--sections schema,list,index] [--generations N] --out OUT.pdf\n";
+        return 2;
+    }
+    InitializeDevStartup();
+    ProductCode = o.edition;
+    ProjectExtension = o.edition == "UQ" ? "ovb" : "nsb";
+    Msg::SetAnswerer([&err](const Msg::Request& r) {
+        if (r.kind == Msg::Kind::Information || r.kind == Msg::Kind::Error)
+            err << "message: " << r.text << "\n";
+        Msg::Reply reply;
+        reply.result = r.kind == Msg::Kind::RadioChoice || r.kind == Msg::Kind::TaskChoice ? 0 : Msg::No;
+        return reply;
+    });
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    if (!o.project.isEmpty() && !ExchangeProjectFile(project, true, o.project, true)) {
+        err << "error: cannot read " << o.project << "\n";
+        return 1;
+    }
+    VK_Osoba::MaidenPrefix =
+        LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), project.TwardaSpacja, project.TwardaSpacja);
+    VK_Osoba::LanguageCode = LangManager().Language;
+    GlobalGedcomReader().PokazBledy = false;
+
+    bool isNumber = false;
+    int probantId = o.probant.toInt(&isNumber);
+    if (!isNumber) {
+        // A GEDCOM cross-reference: the person's ID in the model.
+        VK_Baza& model = GenealogyModel();
+        const VK_Osoba* person = model.Open(o.dataFile, true, DownloadFolder) ? model.FindPerson(-1, o.probant) : nullptr;
+        if (!person) {
+            err << "error: no person " << o.probant << " in " << o.dataFile << "\n";
+            return 1;
+        }
+        probantId = person->ID;
+    }
+    if (probantId == -1) {
+        project.DanePrzodkowTypKsiegi = 1;
+        if (!o.generations.isEmpty())
+            project.DanePrzodkowPustaKsiegaGenerationNum = o.generations.toInt();
+    } else {
+        project.DanePrzodkowTypKsiegi = 0;
+        project.VKGEDCOMFileName = o.dataFile;
+        if (!o.generations.isEmpty())
+            project.DanePrzodkowMaxGeneration = o.generations.toInt();
+    }
+    if (BuildProjectPersons(true, project.VKGEDCOMFileName, probantId, QString(), true, 1) != 1)
+        return 1;
+    // The wizard shows the chosen probant's name in the running header.
+    if (project.ProbantText.isEmpty() && !project.UkladStron.Osoby.empty())
+        project.ProbantText = project.UkladStron.Osoby.front().FormatName(VK_Osoba::NameGivenSurnameMaiden);
+
+    GF_WachlarzDraw& engine = WachlarzDraw();
+    BookTrace trace;
+    engine.BeginRun(project);
+    engine.Trace = &trace;
+    PdfLibrary& pdf = *engine.Pdf;
+    PrepareBookTexts(engine);
+    engine.PageNumberOffset = pdf.PageCount() - engine.FrontPageCount - 1;
+
+    QJsonArray sections;
+    const bool ancestors = IsEditionUQ();
+    const bool fromData = !project.IsEmptyBook();
+    auto section = [&](const QString& name, int code, const std::function<void()>& draw) {
+        const int first = pdf.PageCount() + 1;
+        engine.SetSection(code);
+        draw();
+        engine.SetSection(-1);
+        if (pdf.PageCount() >= first)
+            sections.append(sectionJson(name, first, pdf.PageCount()));
+    };
+    if (o.sections.contains("schema"))
+        section("schema", 5, [&] {
+            if (ancestors) {
+                for (int i = 0; i < project.UkladStron.PageCount(); ++i) {
+                    newPage(engine);
+                    DrawSchemaPage(engine, i);
+                }
+            } else {
+                newPage(engine);
+                DrawDescendantSchema(engine);
+            }
+        });
+    if (o.sections.contains("list") && ancestors)
+        section("list", 6, [&] { DrawPersonList(engine); });
+    if (o.sections.contains("index") && fromData)
+        section("index", 9, [&] {
+            newPage(engine);
+            DrawIndex(engine, Indeks());
+        });
+    engine.Trace = nullptr;
+    pdf.FinishDocument();
+    QString reason;
+    const bool saved = engine.SaveDocument(o.out, reason);
+    const int pages = pdf.PageCount();
+    engine.EndRun();
+    if (!saved) {
+        err << "error: cannot write " << o.out << ": " << reason << "\n";
+        return 1;
+    }
+
+    QJsonObject json;
+    json["pageCount"] = pages;
+    json["pageOffset"] = engine.PageNumberOffset;
+    json["sections"] = sections;
+    json["schemaPages"] = schemaJson(trace);
+    QJsonArray list;
+    for (const BookTrace::ListEntry& entry : trace.ListEntries)
+        list.append(QJsonObject{{"page", entry.LibraryPage - 1},
+                                {"kind", entry.Kind},
+                                {"slot", entry.Slot},
+                                {"generation", entry.Generation},
+                                {"numbers", QJsonArray{entry.First, entry.Second}},
+                                {"caption", entry.Caption}});
+    json["personList"] = list;
+    QJsonArray descendants;
+    for (const BookTrace::DescendantEntry& entry : trace.DescendantEntries)
+        descendants.append(QJsonObject{{"label", entry.Label}, {"page", entry.LibraryPage - 1}, {"y", entry.Y}});
+    json["descendants"] = descendants;
+    QJsonArray groups;
+    size_t next = 0;  // rows come in the order of their groups
+    for (const BookTrace::IndexGroup& group : trace.IndexGroups) {
+        QJsonArray rows;
+        for (; next < trace.IndexRows.size() && trace.IndexRows[next].Group == group.Key; ++next) {
+            const BookTrace::IndexRow& row = trace.IndexRows[next];
+            rows.append(QJsonObject{{"number", row.Number}, {"name", row.Name}, {"references", row.References}});
+        }
+        groups.append(QJsonObject{{"key", group.Key}, {"count", group.Count}, {"page", group.LibraryPage - 1},
+                                  {"entries", rows}});
+    }
+    json["index"] = groups;
+    out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+const DevCommandRegistration registration(
+    "book-sections",
+    "DATAFILE --probant ID --edition UQ|QJ [--project FILE] [--sections schema,list,index] [--generations N] --out "
+    "OUT.pdf  (book sections as a PDF; what they drew as JSON)",
+    runBookSections);
+
+}  // namespace
