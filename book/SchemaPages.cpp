@@ -340,6 +340,8 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
         return false;
     record.Drawn = true;
     pdf.SetLineDash(0, 0);
+    // The column's banner names the generation of its boxes, small ones too.
+    e.SchemaGeneration = entry->Pokolenie;
     if (entry->PowtorzonyPrzodek) {
         record.Repeat = true;
         const AncestorNumber first = entry->NumerPierwszegoWystapieniaDokladny
@@ -360,7 +362,6 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
         return true;
     }
 
-    e.SchemaGeneration = entry->Pokolenie;
     const int* colours = p.PageSchematGraficznyKolory + (entry->IsFemale() ? 0 : 5);
     pdf.SetLineWidth(e.MmToPoints(0.3));
 
