@@ -1,16 +1,28 @@
 #include "ancestors_chart/BookRoad.h"
 
+#include <QElapsedTimer>
+
 #include "ancestors_chart/WizardBindings.h"
+#include "book/GFWachlarzDraw.h"
+#include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/PersonSetBuilder.h"
 
 namespace {
 constexpr double kMinimumRoom = 2.0;  // cm of page width and height between the margins
+
+BookRoadReport& lastRoad() {
+    static BookRoadReport report;
+    return report;
 }
+}  // namespace
+
+const BookRoadReport& LastBookRoad() { return lastRoad(); }
 
 QString PageRoomProblem(const GF_WachlarzProjekt& p) {
     const double width = p.Szerokosc - p.PageMarginLeft - p.PageMarginRight;
@@ -25,12 +37,15 @@ QString PageRoomProblem(const GF_WachlarzProjekt& p) {
 }
 
 bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath) {
+    BookRoadReport& road = lastRoad();
+    road = BookRoadReport{};
     const QString room = PageRoomProblem(project);
     if (!room.isEmpty()) {
         Msg::ShowMessage(room);
         return false;
     }
-    if (project.DanePrzodkowTypKsiegi != 1) {
+    const bool emptyBook = project.DanePrzodkowTypKsiegi == 1;
+    if (!emptyBook) {
         if (project.VKGEDCOMFileName.isEmpty()) {
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
             return false;
@@ -41,9 +56,23 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
         }
     }
     TWaitCursor wait;
-    Q_UNUSED(pdfPath);
-    Msg::ShowMessage(QStringLiteral("Tworzenie księgi nie jest jeszcze dostępne w tej wersji programu."));
-    return false;
+    QElapsedTimer clock;
+    clock.start();
+    const int built = emptyBook ? BuildProjectPersons(true, project.VKGEDCOMFileName, -1, QString(), true, 1)
+                                : BuildProjectPersons(true, project.VKGEDCOMFileName, project.ProbantID,
+                                                      project.GEDCOM_ID, true, 1);
+    road.Phases.push_back({QStringLiteral("persons"), clock.nsecsElapsed() / 1e9});
+    if (built == -1)
+        return false;
+    BeginPlacePhraseRun();
+    road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book);
+    FlushPlacePhrases(project);
+    if (!road.Written) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"), pdfPath) +
+                       (road.Book.Error.isEmpty() ? QString() : QStringLiteral("\n\n") + road.Book.Error));
+        return false;
+    }
+    return true;
 }
 
 QString BookIntroductionText(GF_WachlarzProjekt& project, const QString& dataFile, bool emptyBook, bool siblings,

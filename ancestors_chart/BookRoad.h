@@ -1,17 +1,29 @@
 #pragma once
 #include <QString>
+#include <vector>
+
+#include "book/BookBuilder.h"
 
 class GF_WachlarzProjekt;
 
 // The road from a book project to its PDF, as the book wizard's "Pokaż
 // księgę" runs it after copying its controls into the project: the checks
-// of the data file and the page, the book person set, the generation
+// of the page and the data file, the book person set, the generation
 // statistics and the book itself. Every failure has been told to the user
 // when these return.
 
 // True when the PDF was written to `pdfPath`. `dataFileText` is the text
 // of the wizard's data-file edit, named in the message of a missing file.
 bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath);
+
+// What the last MakeBookPdf did: its phases before the book (the person
+// set, the statistics) and the builder's own report.
+struct BookRoadReport {
+    bool Written = false;
+    std::vector<BookBuildReport::Phase> Phases;
+    BookBuildReport Book;
+};
+const BookRoadReport& LastBookRoad();
 
 // Margins that leave less than 2 cm of the page's width or height: the
 // message naming the sizes; "" when the page has room.

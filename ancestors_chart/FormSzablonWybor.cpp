@@ -305,8 +305,15 @@ void TFormSzablonWybor::ChooseProband(bool silent) {
 
     const VK_Osoba* person =
         gedcom ? model.FindPerson(-1, QLatin1Char('@') + ProbandXref + QLatin1Char('@')) : model.FindPerson(ProbandId);
-    if (!person)
+    if (!person) {
+        // A stored or requested probant the file does not hold: no book
+        // is made for a person that is not there. The user hears of it
+        // unless the picker has already said that the file cannot be read.
+        if (silent && picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
+            Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
+        forgetProband();
         return;
+    }
     if (gedcom)
         ProbandId = person->ID;
     const QString dataLabel = BookProbantDataLabel(*person);

@@ -2,9 +2,8 @@
 //   [--sections schema,list,index] [--generations N] --out OUT.pdf
 //
 // Builds the book's person set as the book wizard does (probant -1: the
-// empty book of N generations, DATAFILE unused), prepares the book's texts
-// and index, draws the named sections on pages opened as a book opens them,
-// saves the PDF and prints JSON: per section its first page and page count
+// empty book of N generations, DATAFILE unused) and the book with only the
+// named sections switched on (the book builder, BuildBook), and prints JSON: per section its first page and page count
 // (pages of the written PDF); per schema page its root, outermost numbers,
 // the numbers its arrows and repeat boxes print and its banners; per
 // person-list entry its numbers and slot; per descendants entry its label,
@@ -15,18 +14,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <limits>
 
-#include "book/BookTexts.h"
+#include "book/BookBuilder.h"
 #include "book/BookTrace.h"
-#include "book/DescendantsList.h"
 #include "book/GFWachlarzDraw.h"
-#include "book/PersonList.h"
-#include "book/SchemaPages.h"
-#include "book/SurnameIndex.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
-#include "pdf/PdfLibrary.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/KRIndeks.h"
@@ -78,15 +71,6 @@ bool parse(const QStringList& args, Options& o, QString& error) {
         if (s != "schema" && s != "list" && s != "index")
             error = "unknown section: " + s;
     return error.isEmpty();
-}
-
-// A page as the book builder opens it: header, footer and background.
-void newPage(GF_WachlarzDraw& e) { e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true); }
-
-QJsonObject sectionJson(const QString& name, int firstLibraryPage, int libraryPages) {
-    return QJsonObject{{"name", name},
-                       {"firstPage", firstLibraryPage - 1},
-                       {"pageCount", libraryPages - firstLibraryPage + 1}};
 }
 
 QJsonArray schemaJson(const BookTrace& trace) {
@@ -172,54 +156,29 @@ int runBookSections(const QStringList& args) {
     if (project.ProbantText.isEmpty() && !project.UkladStron.Osoby.empty())
         project.ProbantText = project.UkladStron.Osoby.front().FormatName(VK_Osoba::NameGivenSurnameMaiden);
 
+    // The book builder with only the named sections switched on.
+    project.ShowPageStronaGlowna = project.ShowPageWprowadzenie = false;
+    project.ShowPageSchematNarracyjny = project.ShowPageStatystyka = project.ShowPageDodatkoweStrony = false;
+    project.ShowPageSchematGraficzny = o.sections.contains("schema");
+    project.ShowPageWykazOsob = o.sections.contains("list");
+    project.ShowPageIndeks = o.sections.contains("index");
+    project.WydrukDwustronny = project.WydrukDwukartkowy = false;
     GF_WachlarzDraw& engine = WachlarzDraw();
     BookTrace trace;
-    engine.BeginRun(project);
     engine.Trace = &trace;
-    PdfLibrary& pdf = *engine.Pdf;
-    PrepareBookTexts(engine);
-    engine.PageNumberOffset = pdf.PageCount() - engine.FrontPageCount - 1;
-
-    QJsonArray sections;
-    const bool ancestors = IsEditionUQ();
-    const bool fromData = !project.IsEmptyBook();
-    auto section = [&](const QString& name, int code, const std::function<void()>& draw) {
-        const int first = pdf.PageCount() + 1;
-        engine.SetSection(code);
-        draw();
-        engine.SetSection(-1);
-        if (pdf.PageCount() >= first)
-            sections.append(sectionJson(name, first, pdf.PageCount()));
-    };
-    if (o.sections.contains("schema"))
-        section("schema", 5, [&] {
-            if (ancestors) {
-                for (int i = 0; i < project.UkladStron.PageCount(); ++i) {
-                    newPage(engine);
-                    DrawSchemaPage(engine, i);
-                }
-            } else {
-                newPage(engine);
-                DrawDescendantSchema(engine);
-            }
-        });
-    if (o.sections.contains("list") && ancestors)
-        section("list", 6, [&] { DrawPersonList(engine); });
-    if (o.sections.contains("index") && fromData)
-        section("index", 9, [&] {
-            newPage(engine);
-            DrawIndex(engine, Indeks());
-        });
+    BookBuildReport report;
+    const bool saved = BuildBook(engine, project, o.out, &report);
     engine.Trace = nullptr;
-    pdf.FinishDocument();
-    QString reason;
-    const bool saved = engine.SaveDocument(o.out, reason);
-    const int pages = pdf.PageCount();
-    engine.EndRun();
     if (!saved) {
-        err << "error: cannot write " << o.out << ": " << reason << "\n";
+        err << "error: cannot write " << o.out << ": " << report.Error << "\n";
         return 1;
     }
+    QJsonArray sections;
+    for (const BookBuildReport::Section& section : report.Sections)
+        sections.append(QJsonObject{{"name", section.Name},
+                                    {"firstPage", section.FirstPage},
+                                    {"pageCount", section.PageCount}});
+    const int pages = report.PageCount;
 
     QJsonObject json;
     json["pageCount"] = pages;

@@ -1,0 +1,20 @@
+#include "book/BookBuilder.h"
+#include "book/DescendantsList.h"
+#include "book/PersonList.h"
+#include "book/SchemaPages.h"
+#include "book/SurnameIndex.h"
+#include "projects/KRIndeks.h"
+
+// The section drawers the program has: each part that draws a book section
+// sets its entry here.
+BookSectionDrawers& BookSections() {
+    static BookSectionDrawers sections = [] {
+        BookSectionDrawers s;
+        s.AncestorsSchemaPage = &DrawSchemaPage;
+        s.DescendantsSchema = &DrawDescendantSchema;
+        s.PersonList = &DrawPersonList;
+        s.Index = [](GF_WachlarzDraw& engine) { DrawIndex(engine, Indeks()); };
+        return s;
+    }();
+    return sections;
+}

@@ -1,0 +1,51 @@
+// relavo-dev book: a book made through the wizard offscreen, its facts as JSON.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "TestSupport.h"
+
+namespace {
+QString sample(const QString& extension) { return SourcePath("resources/samples/rodzina_nowakow." + extension); }
+}  // namespace
+
+TEST(BookProbe, MakesTheBookAndTellsItsFacts) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    const ProbeRun run = RunProbe({"book", sample("vk8"), "--probant", "17", "--edition", "UQ"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const QString pdf = json["pdf"].toString();
+    EXPECT_TRUE(pdf.endsWith("/Orvalis/Księgi/Nowak Paweł ur. 16-lip-1990 r. ID 17.pdf")) << pdf.toStdString();
+    EXPECT_TRUE(json["project"].toString().endsWith("/Orvalis/Projekty/Nowak Paweł ur. 16-lip-1990 r. ID 17.ovb"));
+    EXPECT_GE(json["pages"].toInt(), 1);
+    EXPECT_EQ(json["persons"].toInt(), 11);
+    EXPECT_GT(json["indexGroups"].toInt(), 0);
+    EXPECT_GE(json["indexEntries"].toInt(), json["persons"].toInt() - 1);
+    EXPECT_GT(json["peakMemoryMB"].toDouble(), 0);
+    EXPECT_TRUE(json["seconds"].toObject().contains("persons"));
+    // The sections' pages add up to the book.
+    int pages = 0;
+    for (const QJsonValue& section : json["sections"].toArray())
+        pages += section.toObject()["pages"].toInt();
+    EXPECT_EQ(pages, json["pages"].toInt());
+
+    const ProbeRun descendants = RunProbe({"book", SourcePath("tests/data/gedcom/dwa_zwiazki.ged"), "--probant", "I1",
+                                           "--edition", "QJ"});
+    ASSERT_EQ(descendants.status, 0) << descendants.err.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(descendants.out).object()["pdf"].toString().endsWith(" ID I1.pdf"));
+}
+
+TEST(BookProbe, AFailureExitsWithTheWizardsMessage) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    const ProbeRun missing = RunProbe({"book", sample("vk8"), "--probant", "999", "--edition", "UQ"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains("Nie można wczytać danych probanta ze wskazanego pliku!"))
+        << missing.err.toStdString();
+    const ProbeRun usage = RunProbe({"book", sample("vk8"), "--probant", "17"});
+    EXPECT_EQ(usage.status, 2);
+}

@@ -1,0 +1,174 @@
+// relavo-dev book DATAFILE --probant ID --edition UQ|QJ [--project FILE]
+//
+// Makes a book as a user does: a new book project (or the saved one) gets
+// the data file and the probant as a command-line request does, the book
+// wizard opens offscreen and "Zapisz i pokaż księgę" saves the project and
+// writes the PDF in the user's data folders. Prints JSON: the PDF, its
+// pages, the first page and page count of each section, the persons, the
+// index groups and entries, the phase times and the peak memory. Questions
+// are answered No, unknown places take their default phrase, photos are not
+// downloaded, a union choice takes its preselected union and nothing is
+// opened. A failure exits with status 1 and the
+// wizard's message. The probant is a person ID in a Kinmara file and a
+// cross-reference ("I12") in a GEDCOM file; with a project that holds its
+// probant (an empty book too) --probant may be left out.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <sys/resource.h>
+
+#include "ancestors_chart/BookRoad.h"
+#include "ancestors_chart/FormSzablonWybor.h"
+#include "book/BookBuilder.h"
+#include "book/PlacePhrase.h"
+#include "core/Globals.h"
+#include "core/TextConversion.h"
+#include "database/FamilyDatabaseFile.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "projects/FormIMG.h"
+#include "projects/FormPoleTekstowe.h"
+#include "projects/FormSelectFont.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/KRIndeks.h"
+#include "projects/ProgramStartup.h"
+#include "projects/ProjectFiles.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/VK_Baza.h"
+#include "tools/Commands.h"
+
+namespace {
+
+const char* const kUsage = "DATAFILE --probant ID --edition UQ|QJ [--project FILE]";
+
+struct Options {
+    QString dataFile, probant, project, edition;
+};
+
+bool parse(const QStringList& args, Options& o) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--probant" && hasValue)
+            o.probant = args[++i];
+        else if (a == "--project" && hasValue)
+            o.project = args[++i];
+        else if (a == "--edition" && hasValue)
+            o.edition = args[++i].toUpper();
+        else if (!a.startsWith("--") && o.dataFile.isEmpty())
+            o.dataFile = a;
+        else
+            return false;
+    }
+    return o.edition == "UQ" || o.edition == "QJ";
+}
+
+long peakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+int runBook(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    if (!parse(args, o)) {
+        err << "usage: relavo-dev book " << kUsage << "\n";
+        return 2;
+    }
+    const QString programName = o.edition == "UQ" ? QStringLiteral("orvalis") : QStringLiteral("nestoria");
+    ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/" + programName);
+    const QString root = DataRoot.isEmpty() ? Platform::DocumentsFolder() + "/" + ProgramName + "/" : DataRoot;
+    if (!ProgramStartup::SetDataFolders(root)) {
+        err << "cannot create the folders of " << root << "\n";
+        return 1;
+    }
+    QStringList messages;
+    // Messages are the wizard's; questions are answered No and choices
+    // take their preselected item.
+    Msg::SetAnswerer([&messages](const Msg::Request& request) {
+        if (request.kind == Msg::Kind::Information || request.kind == Msg::Kind::Error)
+            messages << request.text;
+        if (request.kind == Msg::Kind::TaskChoice || request.kind == Msg::Kind::RadioChoice)
+            return Msg::Reply{request.defaultChoice, QString()};
+        return Msg::Reply{Msg::No, QString()};
+    });
+    Platform::SetShellOpener([](const QString&) { return true; });
+    PlaceDictionary().Prompt = nullptr;
+    GenealogyModel().PobieranieWlaczone = false;
+
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    if (!o.project.isEmpty() &&
+        (!Platform::FileExists(o.project) || !ExchangeProjectFile(project, true, o.project, true))) {
+        err << "cannot read the project " << o.project << "\n";
+        return 1;
+    }
+    if (!o.dataFile.isEmpty())
+        project.VKGEDCOMFileName = o.dataFile;
+    if (!o.probant.isEmpty()) {
+        const bool gedcom = IsGedcomDataFile(project.VKGEDCOMFileName);
+        int id = -1;
+        if (!gedcom && !TryStrToInt(o.probant, id)) {
+            err << "the probant of a Kinmara file is a person ID\n";
+            return 2;
+        }
+        project.ProbantID = id;
+        project.GEDCOM_ID = gedcom ? o.probant : QString();
+        project.KsiegaFileName.clear();
+        project.ZLiniiPolecen = true;
+    }
+
+    TFormListaOsobGQ picker;
+    TFormSelectFont fonts;
+    TFormIMG pictures;
+    TFormPoleTekstowe editor;
+    TFormSzablonWybor wizard;
+    wizard.show();  // the activation loads the controls and the probant
+    QElapsedTimer clock;
+    clock.start();
+    wizard.ButonZapiszPokazKsiegeClick(3);
+    const double totalSeconds = clock.nsecsElapsed() / 1e9;
+    const QString pdf = BookPdfPath(project.KsiegaFileName);
+    const BookRoadReport& road = LastBookRoad();
+    if (project.KsiegaFileName.isEmpty() || !road.Written) {
+        err << (messages.isEmpty() ? QStringLiteral("the book was not made") : messages.join("\n")) << "\n";
+        return 1;
+    }
+
+    QJsonObject json;
+    json["pdf"] = pdf;
+    json["project"] = ProjectsFolder + "/" + project.KsiegaFileName + "." + ProjectExtension;
+    json["pages"] = road.Book.PageCount;
+    QJsonArray sections;
+    for (const BookBuildReport::Section& s : road.Book.Sections)
+        sections.append(QJsonObject{{"section", s.Name}, {"firstPage", s.FirstPage}, {"pages", s.PageCount}});
+    json["sections"] = sections;
+    json["persons"] = project.UkladStron.GetPersonCount();
+    int entries = 0;
+    for (const KR_IndeksItem& item : Indeks().Grupy)
+        entries += int(item.Wpisy.size());
+    json["indexGroups"] = Indeks().Count();
+    json["indexEntries"] = entries;
+    QJsonObject phases;
+    for (const BookBuildReport::Phase& p : road.Phases)
+        phases[p.Name] = p.Seconds;
+    for (const BookBuildReport::Phase& p : road.Book.Phases)
+        phases["book " + p.Name] = p.Seconds;
+    phases["total"] = totalSeconds;
+    json["seconds"] = phases;
+    json["peakMemoryMB"] = double(peakMemoryMb());
+    if (!messages.isEmpty())
+        json["messages"] = QJsonArray::fromStringList(messages);
+    out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
+const DevCommandRegistration registration("book", kUsage, runBook);
+
+}  // namespace
