@@ -1,0 +1,245 @@
+// The book sections of large generated person sets, through the publication
+// engine: the shared texts and index entries, the ancestors schema pages,
+// the person list, the descendants list and the index of surnames, and the
+// saving of the file. Ancestors: 40 generations of couples whose children
+// are the couples of the generation below, two each, so that every line
+// meets others (pedigree collapse: ancestors repeat, most places of the
+// numbering stay empty). Descendants: families of three children, every
+// child married, generation after generation.
+//
+// Goal: each section under 1 s at 5,000 persons; 10,000 take at most 2.2
+// times that. The counters are seconds per phase, pages and peak memory.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <limits>
+#include <sys/resource.h>
+
+#include "book/BookTexts.h"
+#include "book/DescendantsList.h"
+#include "book/GFWachlarzDraw.h"
+#include "book/PersonList.h"
+#include "book/SchemaPages.h"
+#include "book/SurnameIndex.h"
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "pdf/PdfLibrary.h"
+#include "platform/Fonts.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/KRIndeks.h"
+#include "projects/PersonSetBuilder.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+
+constexpr int kGenerations = 40;
+
+void EnsureApplication() {
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench_book_sections";
+        static char* argv[] = {name, nullptr};
+        auto* a = new QGuiApplication(argc, argv);
+        Fonts::RegisterApplicationFonts();
+        LangManager().Load(BuiltInLanguageTable(), QStringLiteral("PL"));
+        SetDateFormat(QStringLiteral("dd-MMM-yyyy"), true);
+        FormatPrefiksDataUrGlobal = QStringLiteral("*");
+        FormatPrefiksDataZgGlobal = QStringLiteral("+");
+        return a;
+    }();
+    (void)app;
+}
+
+long PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+__VKData date(int i, int year) {
+    __VKData d;
+    d.FromStorageText(QString::asprintf("#1%02d%02d%04d", 1 + i % 28, 1 + i % 12, year));
+    return d;
+}
+
+// The model's persons and families, IDs from 1 in list order.
+class Generator {
+public:
+    explicit Generator(VK_Baza& model) : model_(model) { model_.Clear(); }
+    int Person(int sex, int year) {
+        VK_Osoba p;
+        p.ID = int(model_.Osoby.size()) + 1;
+        p.Imie = sex ? QStringLiteral("Jan Kazimierz") : QStringLiteral("Anna Maria");
+        p.Nazwisko = QStringLiteral("Nowak%1").arg(p.ID % 400);
+        if (!sex)
+            p.Rodowe = QStringLiteral("Kowalska%1").arg(p.ID % 300);
+        p.Plec = sex;
+        p.DataUr = date(p.ID, year);
+        p.MiejsceUr = QStringLiteral("Miejscowość %1").arg(p.ID % 900);
+        p.Zmarla = year < 1950;
+        if (p.Zmarla) {
+            p.DataZg = date(p.ID + 3, year + 60);
+            p.MiejsceZg = QStringLiteral("Miejscowość %1").arg((p.ID * 7) % 900);
+        }
+        model_.Osoby.push_back(p);
+        return p.ID;
+    }
+    int Family(int husband, int wife, int year) {
+        VK_Rodzina f;
+        f.ID = int(model_.Rodziny.size()) + 1;
+        f.Maz = husband;
+        f.Zona = wife;
+        f.Typ = 1;
+        f.DataSlubu = date(f.ID, year);
+        f.MiejsceSlubu = QStringLiteral("Parafia %1").arg(f.ID % 500);
+        model_.Osoby[size_t(husband - 1)].AddFamilyId(f.ID);
+        model_.Osoby[size_t(wife - 1)].AddFamilyId(f.ID);
+        model_.Rodziny.push_back(f);
+        return f.ID;
+    }
+    void Child(int family, int child) { model_.Rodziny[size_t(family - 1)].Dzieci.push_back(child); }
+    void Done() { model_.InvalidateIndexes(); }
+
+private:
+    VK_Baza& model_;
+};
+
+// 40 generations of `persons` in all: the couples of generation g are the
+// parents of the persons of generation g - 1, two children each once the
+// generations are full.
+void makeAncestors(VK_Baza& model, int persons) {
+    Generator gen(model);
+    const int couples = std::max(1, persons / (2 * (kGenerations - 1)));
+    std::vector<int> below = {gen.Person(1, 2000)};
+    for (int g = 2; g <= kGenerations; ++g) {
+        const int year = 2000 - 28 * (g - 1);
+        const int count = std::min<int>(couples, int(below.size()));
+        std::vector<int> people, families;
+        for (int c = 0; c < count; ++c) {
+            const int husband = gen.Person(1, year), wife = gen.Person(0, year + 2);
+            people.push_back(husband);
+            people.push_back(wife);
+            families.push_back(gen.Family(husband, wife, year + 25));
+        }
+        for (size_t i = 0; i < below.size(); ++i)
+            gen.Child(families[i % families.size()], below[i]);
+        below = std::move(people);
+    }
+    gen.Done();
+}
+
+// Descendants of one couple, three children each, every child married,
+// until the model holds `persons` descendants.
+void makeDescendants(VK_Baza& model, int persons) {
+    Generator gen(model);
+    int descendants = 1;
+    std::vector<int> parents = {gen.Person(1, 1700)};
+    int year = 1725;
+    while (descendants < persons) {
+        std::vector<int> next;
+        for (int parent : parents) {
+            if (descendants >= persons)
+                break;
+            const bool man = model.Osoby[size_t(parent - 1)].Plec == 1;
+            const int spouse = gen.Person(man ? 0 : 1, year - 2);
+            const int family = man ? gen.Family(parent, spouse, year) : gen.Family(spouse, parent, year);
+            for (int c = 0; c < 3 && descendants < persons; ++c, ++descendants) {
+                const int child = gen.Person(c % 2, year + 1 + c);
+                gen.Child(family, child);
+                next.push_back(child);
+            }
+        }
+        parents = std::move(next);
+        year += 28;
+    }
+    gen.Done();
+}
+
+double seconds(QElapsedTimer& clock) {
+    const double s = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    return s;
+}
+
+void newPage(GF_WachlarzDraw& e) { e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true); }
+
+void RunBook(benchmark::State& state, const QString& edition) {
+    EnsureApplication();
+    const int persons = int(state.range(0));
+    ProductCode = edition;
+    VK_Baza& model = GenealogyModel();
+    if (edition == "UQ")
+        makeAncestors(model, persons);
+    else
+        makeDescendants(model, persons);
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.DanePrzodkowMaxGeneration = 0;
+    PersonSetBuilder builder(model, project);
+    builder.OpenDataFile = [](const QString&) { return true; };
+    builder.BuildProjectPersons(true, QString(), 1, QString(), true, 1);
+    const bool ancestors = edition == "UQ";
+
+    QTemporaryDir dir;
+    double texts = 0, schema = 0, list = 0, index = 0, save = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        GF_WachlarzDraw engine;
+        engine.BeginRun(project);
+        QElapsedTimer clock;
+        clock.start();
+        PrepareBookTexts(engine);
+        texts += seconds(clock);
+        engine.PageNumberOffset = engine.Pdf->PageCount() - 1;
+        engine.SetSection(5);
+        if (ancestors) {
+            for (int i = 0; i < project.UkladStron.PageCount(); ++i) {
+                newPage(engine);
+                DrawSchemaPage(engine, i);
+            }
+        } else {
+            newPage(engine);
+            DrawDescendantSchema(engine);
+        }
+        schema += seconds(clock);
+        if (ancestors) {
+            engine.SetSection(6);
+            DrawPersonList(engine);
+            list += seconds(clock);
+        }
+        engine.SetSection(9);
+        newPage(engine);
+        DrawIndex(engine, Indeks());
+        index += seconds(clock);
+        engine.Pdf->FinishDocument();
+        QString reason;
+        if (!engine.SaveDocument(dir.filePath("book.pdf"), reason))
+            state.SkipWithError("save failed");
+        save += seconds(clock);
+        pages = engine.Pdf->PageCount();
+        engine.EndRun();
+    }
+    const double n = double(state.iterations());
+    state.counters["texts_s"] = texts / n;
+    state.counters["schema_s"] = schema / n;
+    if (ancestors)
+        state.counters["list_s"] = list / n;
+    state.counters["index_s"] = index / n;
+    state.counters["save_s"] = save / n;
+    state.counters["entries"] = double(project.UkladStron.GetPersonCount());
+    state.counters["schema_pages"] = double(project.UkladStron.PageCount());
+    state.counters["pages"] = double(pages);
+    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+}
+
+void BM_AncestorsBookSections(benchmark::State& state) { RunBook(state, QStringLiteral("UQ")); }
+void BM_DescendantsBookSections(benchmark::State& state) { RunBook(state, QStringLiteral("QJ")); }
+
+BENCHMARK(BM_AncestorsBookSections)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DescendantsBookSections)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
