@@ -257,20 +257,24 @@ void SchemaPageDrawing::siblingsColumn(double t, double xTwoRow, const std::vect
     const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(1);
     const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1.3);
     const double room = e.PageHeight - (y0 + bottomBand + e.MmToPoints(5));
-    const double gap = e.CmToPoints(0.4);
     double boxHeight = e.CmToPoints(3), photoHeight = e.CmToPoints(2);
     const int entries = int(p.RodzenstwoProbanta.size());
-    int fits = int(room / (boxHeight + photoHeight + gap));
+    const double fullGap = e.CmToPoints(0.4);
+    int fits = int(room / (boxHeight + photoHeight + fullGap));
     for (int step = 0; fits < entries && step < 5; ++step) {
         boxHeight -= e.CmToPoints(0.2);
         photoHeight = boxHeight - e.CmToPoints(0.2);
-        fits = int(room / (boxHeight + photoHeight + gap));
+        fits = int(room / (boxHeight + photoHeight + fullGap));
     }
+    double gap = fullGap;
     if (fits < entries) {
         photoHeight = 0;
-        boxHeight = std::min(room / entries - gap, e.CmToPoints(2));
+        // Never below 0.5 cm; a stack still too tall closes its gaps, and
+        // what even then does not fit runs down from the top of the room.
+        boxHeight = std::clamp(room / entries - gap, e.CmToPoints(0.5), e.CmToPoints(2));
+        gap = std::clamp(room / entries - boxHeight, 0.0, gap);
     }
-    double y = y0 + (room - entries * (boxHeight + photoHeight + gap)) / 2;
+    double y = y0 + std::max(0.0, room - entries * (boxHeight + photoHeight + gap)) / 2;
     const double left = std::trunc(e.LeftMargin());
     const double xc = left + t + K / 2;
     std::vector<double> centres;

@@ -134,8 +134,8 @@ TEST(SchemaPages, SiblingsBesideTheProbantShrinkAndLoseTheirPhotos) {
         double boxCm, photoCm;
     };
     // 3 fit at full size; 12 on A4 shrink five times, still do not fit and
-    // lose their photos: room / 12 - 0.4 cm.
-    for (const Case& c : {Case{3, 3.0, 2.0}, Case{12, 23.9 / 12 - 0.4, 0}}) {
+    // lose their photos: room / 12 - 0.4 cm; 70 stay 0.5 cm high.
+    for (const Case& c : {Case{3, 3.0, 2.0}, Case{12, 23.9 / 12 - 0.4, 0}, Case{70, 0.5, 0}}) {
         BookSectionsRun book;
         const int father = book.Person("Jan", "Nowak", 1), mother = book.Person("Anna", "Nowak", 0);
         std::vector<int> children;
@@ -155,6 +155,7 @@ TEST(SchemaPages, SiblingsBesideTheProbantShrinkAndLoseTheirPhotos) {
             EXPECT_EQ(box.WithPhoto, c.photoCm > 0);
             EXPECT_NEAR(box.PhotoHeight, book.Cm(c.photoCm), 0.01);
             EXPECT_DOUBLE_EQ(box.Box.width(), (book.Cm(17) - 2 * book.Cm(0.6)) / 3);
+            EXPECT_GE(box.Box.top(), book.Cm(2.5) - 0.01);  // never above the room
         }
         EXPECT_EQ(stacked, c.children);
     }
