@@ -1,6 +1,8 @@
 #include "ancestors_chart/ChartPage.h"
 
+#include "ancestors_chart/ChartPersonBox.h"
 #include "book/GFWachlarzDraw.h"
+#include "core/Globals.h"
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -8,22 +10,33 @@
 namespace {
 
 constexpr int kBlack = 0x000000;
+// The background kind whose screen picture is the rendered background.
+constexpr int kTextureBackground = 2;
 
-// Characters every chart font holds beyond the persons' texts.
-QString chartCharacters() {
-    return QStringLiteral(".,[]{}^1234567890-") + GetText(QStringLiteral("LABEL_ANCESTORS_HUSBAND")) +
-           GetText(QStringLiteral("LABEL_ANCESTORS_WIFE")) + GF_WachlarzDraw::ExtraSubsetCharacters() +
-           QStringLiteral("-~//zm ur *+()[{}]vV#.");
+}  // namespace
+
+QString ChartPersonText(const YV_Osoba& p) {
+    return p.Imie + p.Nazwisko + p.Rodowe + p.UrData.ToDisplayText(false, true) + p.UrMsc + p.GetDescription() +
+           p.cZgData.ToDisplayText(false, true) + p.ZgMsc + ChartPersonUnionText(p);
 }
 
-QString personsCharacters(const GF_WachlarzProjekt& project) {
+QString CollectChartPersonsText(const YV_Baza& persons) {
     QString text;
-    for (const YV_Osoba& p : project.OsobyWykresu.Osoby)
-        text += p.Imie + p.Nazwisko + p.Rodowe + p.UrMsc + p.ZgMsc + p.ZwMsc + p.GetDescription();
+    for (const YV_Osoba& p : persons.Osoby)
+        text += ChartPersonText(p);
     return text;
 }
 
-}  // namespace
+QString ChartLabelCharacters(const GF_WachlarzProjekt& project) {
+    QString text = QStringLiteral(".,[]{}^1234567890-");
+    for (const char* key : {"LABEL_ANCESTORS_HUSBAND", "LABEL_ANCESTORS_WIFE", "LABEL_ANCESTORS_MOTHER",
+                            "LABEL_ANCESTORS_FATHER", "LABEL_Z_DOMU_PURE", "LABEL_CHILDREN", "LABEL_HEADER"})
+        text += GetText(QString::fromLatin1(key));
+    text += project.Footer1Text + project.HeaderText + GF_WachlarzDraw::ExtraSubsetCharacters() +
+            GetText(QStringLiteral("LABEL_SKROT_UR")) + GetText(QStringLiteral("LABEL_SKROT_ZM")) +
+            QStringLiteral("-~//zm ur *+()[{}]vV#.") + FormatPrefiksDataUrGlobal + FormatPrefiksDataZgGlobal;
+    return text;
+}
 
 void BeginChartPage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, bool screen) {
     engine.ScreenMode = screen;
@@ -34,15 +47,24 @@ void BeginChartPage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, bool s
     pdf.SetViewerPreference(10, 2);
     pdf.SetViewerPreference(12, 2);
     engine.ColumnGap = engine.MmToPoints(12);
-    const QString characters = chartCharacters();
-    engine.ChartLabelFont = engine.SelectFontSpec(QStringLiteral("Segoe Print, 10pt"), characters, kBlack);
+
+    engine.ChartHeaderFont = engine.SelectFontSpec(project.HeaderFont, project.HeaderText, project.HeaderFontColor);
+    engine.ChartHeaderSize = project.FontRozmiar;
+    engine.ChartSubHeaderFont =
+        engine.SelectFontSpec(project.Header2Font, project.Header2Text, project.Header2FontColor);
+    engine.ChartSubHeaderSize = project.FontRozmiar;
+    engine.ChartFooterFont = engine.SelectFontSpec(project.FooterFont, project.Footer1Text, project.FooterFontColor);
+    engine.ChartFooterSize = project.FontRozmiar;
+    const QString labels = ChartLabelCharacters(project);
+    engine.ChartLabelFont = engine.SelectFontSpec(QStringLiteral("Segoe Print, 10pt"), labels, kBlack);
     engine.ChartLabelSize = project.FontRozmiar;
     engine.ChartPersonFont = engine.SelectFontSpec(project.cPageSchematGraficznyFontName,
-                                                   characters + personsCharacters(project), kBlack);
+                                                   labels + CollectChartPersonsText(project.OsobyWykresu), kBlack);
     engine.ChartPersonSize = project.FontRozmiar;
+
     // The page never has room: a new one is always started, with background.
     engine.NewPageIfNoRoom(99999999, 9, false, false, true, !screen);
-    if (!screen) {
+    if (!screen || project.Tlo.Type != kTextureBackground) {
         engine.SetLineAndFillColor(project.Tlo.MaskaColor, project.Tlo.MaskaColor);
         pdf.SetTransparency(project.Tlo.Maska);
         pdf.DrawBox(0, 0, engine.PageWidth, engine.PageHeight, 1);

@@ -186,10 +186,12 @@ ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& bo
         }
         if (addFrame)
             result.Picture = ProgramImgPath(QStringLiteral("plus.png"));
-        if (kind != 10) {
-            engine.Frames.emplace_back(int(number), kind, x, y, w, h);
-            result.Framed = true;
-        }
+    }
+    // A template to fill keeps its frames too: its links, number bubbles and
+    // captions are drawn from them.
+    if (kind != 10) {
+        engine.Frames.emplace_back(int(number), kind, x, y, w, h);
+        result.Framed = true;
     }
     result.Drawn = true;
     result.HasPerson = person != nullptr;

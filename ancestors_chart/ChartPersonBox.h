@@ -45,8 +45,8 @@ struct ChartBoxDrawing {
     int BubbleNumber = 0;
 };
 
-// Draws the box; appends its frame record unless it is the union box, the
-// box is left out or the chart is a template to fill.
+// Draws the box; appends its frame record unless it is the union box or the
+// box is left out. A template to fill draws the boxes without persons.
 ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& box);
 
 // Lays the text out at the largest size (from `startSize`, or the engine's

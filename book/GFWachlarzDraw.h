@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -86,8 +87,8 @@ public:
     int FrontPageCount = 0;    // title page and its back: pages without a number
     int NameMode = 120;        // person-name mode of running texts (VK_Osoba::FormatName)
     double PageWidth = 0, PageHeight = 0;  // the selected page, as the library reports it
-    QByteArray ChartPicture;       // the chart page rendered for the screen
-    QByteArray BackgroundPicture;  // the page background rendered for the screen
+    QImage ChartPicture;       // the chart page rendered for the screen (the last screen run)
+    QImage BackgroundPicture;  // the page background rendered for the screen
     QHash<QString, int> FontCache;  // font key -> font id of the run's document
     int ColumnCounters[5] = {};
     double ScreenScale = 1.0;

@@ -4,6 +4,7 @@
 #include "book/GFWachlarzDraw.h"
 
 #include <QDate>
+#include <cmath>
 
 #include "core/DateTime.h"
 #include "core/Globals.h"
@@ -89,23 +90,26 @@ bool GF_WachlarzDraw::SetupPageSize(double scale) {
 bool GF_WachlarzDraw::FitPageToPlotterRoll(bool done, double rollCm, double& width, double& height) {
     if (done)
         return true;
+    // Whole centimetres of the order: a length of 100 cm comes back from
+    // points as 99.99999..., which must not truncate to 99.
+    const auto toCm = [this](double points) { return std::round(PointsToCm(points) * 1e6) / 1e6; };
     const double roll = CmToPoints(rollCm);
     if (roll == width) {
-        PrintLength = PointsToCm(height);
+        PrintLength = toCm(height);
         return true;
     }
     if (roll == height) {
-        PrintLength = PointsToCm(width);
+        PrintLength = toCm(width);
         return true;
     }
     if (roll >= height) {  // the chart's height runs across the roll
         height = roll;
-        PrintLength = PointsToCm(width);
+        PrintLength = toCm(width);
         return true;
     }
     if (roll >= width) {  // the chart's width runs across the roll
         width = roll;
-        PrintLength = PointsToCm(height);
+        PrintLength = toCm(height);
         return true;
     }
     return false;

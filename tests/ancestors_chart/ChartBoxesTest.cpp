@@ -380,7 +380,9 @@ TEST(ChartBoxes, NumberBubblesAndSiblingsDrawnAsTheProbant) {
     }
 }
 
-TEST(ChartBoxes, TemplateToFillRecordsNothing) {
+// A template keeps the box's frame (its links and bubbles need it) but
+// shows no person.
+TEST(ChartBoxes, TemplateToFillShowsNoPersonButKeepsTheFrame) {
     ChartDrawing d;
     d.AddPerson(ChartPerson(2, 1, "Nowak", 1));
     d.Begin();
@@ -388,7 +390,8 @@ TEST(ChartBoxes, TemplateToFillRecordsNothing) {
     const ChartBoxDrawing box = DrawPersonBox(d.engine, {300, 300, 200, 80, 1, 2, 2, 1});
     EXPECT_TRUE(box.Drawn);
     EXPECT_FALSE(box.HasPerson);
-    EXPECT_EQ(d.engine.FrameCount(), 0);
+    ASSERT_EQ(d.engine.FrameCount(), 1);
+    EXPECT_EQ(d.engine.Frames[0].Number, 2);
     EXPECT_TRUE(box.Lines.isEmpty());
     d.engine.TemplateToFill = false;
 }
