@@ -1,0 +1,126 @@
+// A whole book with the edition's defaults and every section the program
+// draws, offscreen, from the person set to the saved file, as "Pokaż
+// księgę" makes it (MakeBookPdf): a descendants book of a generated
+// Kinmara file of N persons (the founder's descendants and their spouses,
+// about N book entries), and an ancestors book of a collapsed pedigree of G
+// generations (each generation four persons, the children of the two
+// couples above marrying each other). Counters: the seconds of each phase,
+// the pages, the book entries and the process's peak memory (run one
+// benchmark per process to read it, e.g. --benchmark_filter=BM_Descendants/5000).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include "ancestors_chart/BookRoad.h"
+#include "book/PlacePhrase.h"
+#include "core/Globals.h"
+#include "platform/Fonts.h"
+#include "platform/MessageService.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/ProgramStartup.h"
+#include "sources/GedcomReader.h"
+#include "sources/VK_Baza.h"
+#include "tools/CollapsedPedigree.h"
+#include "tools/KinmaraGenerator.h"
+
+namespace {
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void Start(const QString& programName) {
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench_book_build";
+        static char* argv[] = {name, nullptr};
+        auto* a = new QApplication(argc, argv);
+        Fonts::RegisterApplicationFonts();
+        Msg::SetAnswerer([](const Msg::Request& r) {
+            return Msg::Reply{r.kind == Msg::Kind::RadioChoice ? r.defaultChoice : int(Msg::No), QString()};
+        });
+        return a;
+    }();
+    (void)app;
+    ProgramStartup::InitializeForTools(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + programName));
+    ProgramStartup::SetDataFolders(Folder().path() + "/" + programName + "/");
+    PlaceDictionary().Prompt = nullptr;
+    PlaceDictionary().WriteFile = false;
+    GenealogyModel().PobieranieWlaczone = false;
+    GlobalGedcomReader().PokazBledy = false;
+}
+
+long PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = Folder().path() + "/" + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void MakeBook(benchmark::State& state, const QString& programName, const QString& dataFile, int probant,
+              const QString& xref) {
+    Start(programName);
+    const QString pdf = Folder().path() + "/ksiega.pdf";
+    // The wizard knows a GEDCOM probant by both the cross-reference and the ID.
+    if (!xref.isEmpty()) {
+        const VK_Osoba* person = GenealogyModel().Open(dataFile, false, DownloadFolder)
+                                     ? GenealogyModel().FindPerson(-1, xref)
+                                     : nullptr;
+        if (!person) {
+            state.SkipWithError("no probant");
+            return;
+        }
+        probant = person->ID;
+    }
+    for (auto _ : state) {
+        GF_WachlarzProjekt& project = Projekt();
+        project.SetDefaults(true);
+        project.VKGEDCOMFileName = dataFile;
+        project.ProbantID = probant;
+        project.GEDCOM_ID = xref;
+        project.ProbantText = QStringLiteral("Probant");
+        GenealogyModel().OtwartyPlik.clear();  // every iteration reads the file, as a first build does
+        if (!MakeBookPdf(project, dataFile, pdf)) {
+            state.SkipWithError("the book was not made");
+            return;
+        }
+    }
+    const BookRoadReport& road = LastBookRoad();
+    for (const BookBuildReport::Phase& phase : road.Phases)
+        state.counters[phase.Name.toStdString() + "_s"] = phase.Seconds;
+    for (const BookBuildReport::Phase& phase : road.Book.Phases)
+        state.counters[phase.Name.toStdString() + "_s"] = phase.Seconds;
+    state.counters["pages"] = road.Book.PageCount;
+    state.counters["entries"] = Projekt().UkladStron.GetPersonCount();
+    state.counters["peak_MB"] = double(PeakMemoryMb());
+}
+
+void BM_Descendants(benchmark::State& state) {
+    const int persons = int(state.range(0));
+    const QString file = WriteFile(QStringLiteral("potomkowie_%1.vk8").arg(persons), KinmaraGenerator::Generate(persons));
+    MakeBook(state, QStringLiteral("nestoria"), file, 1, QString());
+}
+
+void BM_CollapsedPedigree(benchmark::State& state) {
+    const int generations = int(state.range(0));
+    const QString file = WriteFile(QStringLiteral("przodkowie_%1.ged").arg(generations), CollapsedPedigree::Generate(generations));
+    MakeBook(state, QStringLiteral("orvalis"), file, -1, QStringLiteral("P"));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Descendants)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CollapsedPedigree)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,135 @@
+// Books of real data: for each shared GEDCOM file the ancestors book of its
+// deepest person and the descendants book of its most prolific one, made
+// by the probe as the wizard makes them; and a generated pedigree of 160
+// collapsed generations.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "BookWizardFixture.h"
+#include "ancestors_chart/BookRoad.h"
+#include "sources/GedcomReader.h"
+#include "sources/VKRodzina.h"
+#include "tools/CollapsedPedigree.h"
+
+namespace {
+
+// Generations of known ancestors above each person (1: no parents known),
+// cycles cut where a person is met again on its own line.
+int ancestorDepth(const VK_Baza& model, int id, std::unordered_map<int, int>& depth, std::unordered_set<int>& open) {
+    if (auto it = depth.find(id); it != depth.end())
+        return it->second;
+    if (!open.insert(id).second)
+        return 0;
+    int best = 0;
+    if (const VK_Rodzina* family = model.FindParentsFamily(id))
+        for (int parent : {family->Maz, family->Zona})
+            if (parent != -1 && model.FindPerson(parent))
+                best = std::max(best, ancestorDepth(model, parent, depth, open));
+    open.erase(id);
+    return depth[id] = best + 1;
+}
+
+int descendantCount(const VK_Baza& model, const VK_Osoba& person) {
+    std::unordered_set<int> seen{person.ID};
+    std::vector<int> todo{person.ID};
+    while (!todo.empty()) {
+        const VK_Osoba* p = model.FindPerson(todo.back());
+        todo.pop_back();
+        for (int unionId : p ? p->IdRodzin : std::vector<int>{})
+            if (const VK_Rodzina* family = model.FindFamily(unionId))
+                for (int child : family->Dzieci)
+                    if (model.FindPerson(child) && seen.insert(child).second)
+                        todo.push_back(child);
+    }
+    return int(seen.size()) - 1;
+}
+
+// The probe's book: status 0 and the sections' pages adding up to the book.
+void checkProbeBook(const QString& file, const QString& xref, const QString& edition) {
+    SCOPED_TRACE((file + " " + xref + " " + edition).toStdString());
+    const ProbeRun run = RunProbe({"book", file, "--probant", xref, "--edition", edition});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    EXPECT_GT(json["persons"].toInt(), 1);
+    int pages = 0;
+    for (const QJsonValue& section : json["sections"].toArray())
+        pages += section.toObject()["pages"].toInt();
+    EXPECT_EQ(pages, json["pages"].toInt());
+    EXPECT_GT(json["pages"].toInt(), 0);
+}
+
+}  // namespace
+
+TEST(BookRealData, DeepestAncestryAndLargestDescendancyOfEverySharedFile) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "shared data not available";
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    TempHome home;
+    GlobalGedcomReader().PokazBledy = false;
+    for (const char* name : {"gedcom/EnglishTudorRoyalFamily.ged", "gedcom/kennedy/kennedy.ged",
+                             "gedcom/royal-subset.ged", "gedcom/gramps-sample.ged"}) {
+        const QString file = SharedDataPath(name);
+        if (!QFileInfo::exists(file))
+            continue;
+        VK_Baza& model = GenealogyModel();
+        model.OtwartyPlik.clear();
+        ASSERT_TRUE(model.Open(file, false, home.Path() + "/")) << name;
+        std::unordered_map<int, int> depth;
+        std::unordered_set<int> open;
+        const VK_Osoba* deepest = nullptr;
+        const VK_Osoba* prolific = nullptr;
+        int bestDepth = 0, bestCount = -1;
+        for (const VK_Osoba& person : model.Osoby) {
+            const int d = ancestorDepth(model, person.ID, depth, open);
+            if (d > bestDepth) {
+                bestDepth = d;
+                deepest = &person;
+            }
+            const int n = descendantCount(model, person);
+            if (n > bestCount) {
+                bestCount = n;
+                prolific = &person;
+            }
+        }
+        ASSERT_TRUE(deepest && prolific);
+        const QString deepXref = deepest->GedcomId, prolificXref = prolific->GedcomId;
+        model.OtwartyPlik.clear();
+        checkProbeBook(file, deepXref, "UQ");
+        checkProbeBook(file, prolificXref, "QJ");
+    }
+    GlobalGedcomReader().PokazBledy = true;
+}
+
+TEST_F(BookWindows, CollapsedPedigreeOf160GenerationsKeepsEveryGeneration) {
+    Start("orvalis");
+    QFile file(home.Path() + "/przodkowie.ged");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(CollapsedPedigree::Generate(160));
+    file.close();
+    OpenNew();
+    ChooseDataFile(file.fileName());
+    Projekt().GEDCOM_ID = "P";
+    Projekt().ProbantID = -1;
+    wizard->ChooseProband(true);
+    ASSERT_NE(wizard->ProbandId, -1);
+    wizard->ActionPokazKsiege->trigger();
+    ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("\n").toStdString();
+    const OV_Tree& tree = Projekt().UkladStron;
+    int highest = 0;
+    for (int i = 0; i < tree.GetPersonCount(); ++i)
+        highest = std::max(highest, tree.GetPerson(i).Pokolenie);
+    EXPECT_EQ(highest, 161);
+    EXPECT_EQ(tree.MaxPokolenie, 161);
+    EXPECT_GT(LastBookRoad().Book.PageCount, 100);
+}
