@@ -18,6 +18,7 @@
 #include "book/FormMiejscaSlownik.h"
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
+#include "core/OpenForUser.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -69,7 +70,7 @@ void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
     if (save)
         SaveProject(false);
     if (show)
-        Platform::ShellOpen(pdf);
+        OpenForUser(pdf);
 }
 
 bool TFormSzablonWybor::SaveProject(bool copyControls) {
@@ -215,7 +216,7 @@ void TFormSzablonWybor::EditPageClick() {
         return;
     const QString file = item->text(1);
     if (!file.startsWith(QLatin1Char('#'))) {
-        Platform::ShellOpen(file);
+        OpenForUser(file);
         return;
     }
     TFormPoleTekstowe* editor = FormPoleTekstowe;
