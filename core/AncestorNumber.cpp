@@ -5,21 +5,22 @@
 
 namespace {
 
-using Words = std::vector<quint64>;
+using Words = QVarLengthArray<quint64, 8>;
 
 // The number as words, least significant first (at least one word).
-Words wordsOf(quint64 low, const Words& high) {
+template <typename High>
+Words wordsOf(quint64 low, const High& high) {
     Words w;
     w.reserve(high.size() + 1);
     w.push_back(low);
-    w.insert(w.end(), high.begin(), high.end());
+    w.append(high.constData(), high.size());
     return w;
 }
 
 // Divides the words by d in place and returns the remainder.
 quint64 divideSmall(Words& w, quint64 d) {
     unsigned __int128 rest = 0;
-    for (size_t i = w.size(); i-- > 0;) {
+    for (qsizetype i = w.size(); i-- > 0;) {
         const unsigned __int128 cur = (rest << 64) | w[i];
         w[i] = quint64(cur / d);
         rest = cur % d;
@@ -30,6 +31,14 @@ quint64 divideSmall(Words& w, quint64 d) {
 }
 
 }  // namespace
+
+AncestorNumber AncestorNumber::fromWords(const QVarLengthArray<quint64, 8>& words) {
+    AncestorNumber n;
+    n.low_ = words[0];
+    n.high_.append(words.constData() + 1, words.size() - 1);
+    n.trim();
+    return n;
+}
 
 void AncestorNumber::trim() {
     while (!high_.empty() && high_.back() == 0)
@@ -53,11 +62,7 @@ AncestorNumber AncestorNumber::FromDecimal(QStringView text) {
         if (carry != 0)
             w.push_back(quint64(carry));
     }
-    AncestorNumber n;
-    n.low_ = w[0];
-    n.high_.assign(w.begin() + 1, w.end());
-    n.trim();
-    return n;
+    return fromWords(w);
 }
 
 qint64 AncestorNumber::ToInt64() const {
@@ -76,40 +81,32 @@ AncestorNumber AncestorNumber::Shifted(int k) const {
     if (k <= 0 || IsZero())
         return k < 0 ? ShiftedRight(-k) : *this;
     const Words w = wordsOf(low_, high_);
-    const size_t wordShift = size_t(k / 64);
+    const qsizetype wordShift = k / 64;
     const int bitShift = k % 64;
     Words out(w.size() + wordShift + 1, 0);
-    for (size_t i = 0; i < w.size(); ++i) {
+    for (qsizetype i = 0; i < w.size(); ++i) {
         out[i + wordShift] |= w[i] << bitShift;
         if (bitShift != 0)
             out[i + wordShift + 1] |= w[i] >> (64 - bitShift);
     }
-    AncestorNumber n;
-    n.low_ = out[0];
-    n.high_.assign(out.begin() + 1, out.end());
-    n.trim();
-    return n;
+    return fromWords(out);
 }
 
 AncestorNumber AncestorNumber::ShiftedRight(int k) const {
     if (k <= 0)
         return k < 0 ? Shifted(-k) : *this;
     const Words w = wordsOf(low_, high_);
-    const size_t wordShift = size_t(k / 64);
+    const qsizetype wordShift = k / 64;
     if (wordShift >= w.size())
         return {};
     const int bitShift = k % 64;
     Words out(w.size() - wordShift, 0);
-    for (size_t i = 0; i < out.size(); ++i) {
+    for (qsizetype i = 0; i < out.size(); ++i) {
         out[i] = w[i + wordShift] >> bitShift;
         if (bitShift != 0 && i + wordShift + 1 < w.size())
             out[i] |= w[i + wordShift + 1] << (64 - bitShift);
     }
-    AncestorNumber n;
-    n.low_ = out[0];
-    n.high_.assign(out.begin() + 1, out.end());
-    n.trim();
-    return n;
+    return fromWords(out);
 }
 
 AncestorNumber AncestorNumber::Plus(quint64 value) const {
@@ -170,7 +167,7 @@ size_t AncestorNumber::Hash(size_t seed) const {
 std::strong_ordering operator<=>(const AncestorNumber& a, const AncestorNumber& b) {
     if (a.high_.size() != b.high_.size())
         return a.high_.size() <=> b.high_.size();
-    for (size_t i = a.high_.size(); i-- > 0;)
+    for (qsizetype i = a.high_.size(); i-- > 0;)
         if (a.high_[i] != b.high_[i])
             return a.high_[i] <=> b.high_[i];
     return a.low_ <=> b.low_;

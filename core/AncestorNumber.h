@@ -2,17 +2,18 @@
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <compare>
 #include <cstddef>
 #include <functional>
-#include <vector>
 
 // An ancestor number of any size (probant 1, father of n 2n, mother 2n + 1).
 // Generation g needs g bits, and real pedigrees run to well over a hundred
 // generations, so the number is kept exactly; the 64-bit fields of the
 // person lists hold it only while it fits (ToInt64).
 //
-// Zero stands for "no number". Numbers up to 64 bits need no allocation.
+// Zero stands for "no number". Numbers up to 256 bits (generation 256)
+// need no allocation.
 class AncestorNumber {
 public:
     AncestorNumber() = default;
@@ -54,9 +55,10 @@ private:
     // The lowest 64 bits, and the higher ones from bit 64 on (least
     // significant first, no zero word at the top).
     quint64 low_ = 0;
-    std::vector<quint64> high_;
+    QVarLengthArray<quint64, 3> high_;
 
     void trim();
+    static AncestorNumber fromWords(const QVarLengthArray<quint64, 8>& words);
 };
 
 inline size_t qHash(const AncestorNumber& number, size_t seed = 0) { return number.Hash(seed); }

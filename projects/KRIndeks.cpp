@@ -76,8 +76,10 @@ void KR_Indeks::AddEntry(const QString& surname, const QString& givenNames, int 
 
     const QString key = SurnameWithFeminineEnding(MasculineSurnameForm(entry.Nazwisko));
     auto it = groups_.constFind(key);
-    if (it == groups_.cend() || size_t(*it) >= Grupy.size() || Grupy[size_t(*it)].Klucz != key) {
-        // Grupy was changed from outside: look again.
+    const bool stale = size_t(groups_.size()) != Grupy.size() ||
+                       (it != groups_.cend() && (size_t(*it) >= Grupy.size() || Grupy[size_t(*it)].Klucz != key));
+    if (stale) {
+        // Grupy was changed from outside: index it again.
         groups_.clear();
         for (size_t i = 0; i < Grupy.size(); ++i)
             groups_.insert(Grupy[i].Klucz, int(i));

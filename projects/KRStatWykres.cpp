@@ -60,7 +60,9 @@ void KR_StatWykres::AddValue(const QString& name, int count) {
     Total += count;
     // The positions may be stale when Items was changed from outside.
     auto it = positions_.constFind(key);
-    if (it == positions_.cend() || size_t(*it) >= Items.size() || Items[size_t(*it)].Name != key) {
+    const bool stale = size_t(positions_.size()) != Items.size() ||
+                       (it != positions_.cend() && (size_t(*it) >= Items.size() || Items[size_t(*it)].Name != key));
+    if (stale) {
         positions_.clear();
         for (size_t i = 0; i < Items.size(); ++i)
             positions_.insert(Items[i].Name, int(i));

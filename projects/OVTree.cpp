@@ -33,15 +33,20 @@ void OV_Tree::AddPerson(VK_Osoba&& person) {
 void OV_Tree::index(size_t i) {
     const VK_Osoba& p = Osoby[i];
     const int position = int(i);
-    anyById_.try_emplace(p.ID, position);
+    // The first entry wins: emplace only where the key is new.
+    auto first = [position](auto& map, const auto& key) {
+        if (!map.contains(key))
+            map.insert(key, position);
+    };
+    first(anyById_, p.ID);
     if (!p.KopiaMalzonka) {
-        byId_.try_emplace(p.ID, position);
+        first(byId_, p.ID);
         if (!p.Etykieta.isEmpty())
-            byLabel_.try_emplace(p.Etykieta, position);
+            first(byLabel_, p.Etykieta);
     }
     const AncestorNumber number = p.ExactNumber();
     if (number)
-        byNumber_.try_emplace(number, position);
+        first(byNumber_, number);
 }
 
 void OV_Tree::ensureIndexes() {
@@ -60,27 +65,27 @@ void OV_Tree::ensureIndexes() {
 
 VK_Osoba* OV_Tree::FindPersonById(int personId) {
     ensureIndexes();
-    auto it = byId_.find(personId);
-    if (it == byId_.end()) {
-        it = anyById_.find(personId);
-        if (it == anyById_.end())
+    auto it = byId_.constFind(personId);
+    if (it == byId_.cend()) {
+        it = anyById_.constFind(personId);
+        if (it == anyById_.cend())
             return nullptr;
     }
-    return &Osoby[size_t(it->second)];
+    return &Osoby[size_t(*it)];
 }
 
 VK_Osoba* OV_Tree::FindPersonByLabel(const QString& label) {
     ensureIndexes();
-    const auto it = byLabel_.find(label);
-    return it == byLabel_.end() ? nullptr : &Osoby[size_t(it->second)];
+    const auto it = byLabel_.constFind(label);
+    return it == byLabel_.cend() ? nullptr : &Osoby[size_t(*it)];
 }
 
 VK_Osoba* OV_Tree::FindPersonByNumber(const AncestorNumber& number) {
     if (!number)
         return nullptr;
     ensureIndexes();
-    const auto it = byNumber_.find(number);
-    return it == byNumber_.end() ? nullptr : &Osoby[size_t(it->second)];
+    const auto it = byNumber_.constFind(number);
+    return it == byNumber_.cend() ? nullptr : &Osoby[size_t(*it)];
 }
 
 void OV_Tree::SetPageSplit(int kind, bool siblingsShown) {

@@ -1,7 +1,7 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <unordered_map>
 #include <vector>
 
 #include "core/AncestorNumber.h"
@@ -98,8 +98,8 @@ private:
 
     bool indexesValid_ = true;
     size_t indexed_ = 0;  // entries of Osoby already in the maps
-    std::unordered_map<int, int> byId_;        // first entry of the ID that is not a spouse entry
-    std::unordered_map<int, int> anyById_;     // first entry of the ID
-    std::unordered_map<QString, int> byLabel_; // first non-spouse entry of the label
-    std::unordered_map<AncestorNumber, int> byNumber_;
+    QHash<int, int> byId_;          // first entry of the ID that is not a spouse entry
+    QHash<int, int> anyById_;       // first entry of the ID
+    QHash<QString, int> byLabel_;   // first non-spouse entry of the label
+    QHash<AncestorNumber, int> byNumber_;  // hashes each number once per lookup
 };
