@@ -379,3 +379,19 @@ TEST(PersonSets, MaritalChartPartnerPassAppendsTheOtherSide) {
                                     "-1:5:-1", QString("%1:2:-1").arg(wf), "-1:3:-1", "-1:4:4", "-1:5:-1"}));
     EXPECT_EQ(f.project.ProbantID, husband);
 }
+
+TEST(PersonSets, OnlyTheChartCopiesPhotos) {
+    for (const char* edition : {"UQ", "YV"}) {
+        PersonSetsFixture f(edition);
+        const int father = f.Person("Ojciec", 1), probant = f.Person("Probant", 1);
+        f.Family(father, -1, {probant});
+        f.model.AddMedia(77, SourcePath("tests/data/gedcom/rodzina.ged"));
+        f.model.PersonAt(0).IdZdjecieDomyslne = 77;
+        ASSERT_EQ(f.Build(probant, false), 1);
+        const YV_Baza& chart = f.project.OsobyWykresu;
+        const YV_Osoba& box = chart.GetPerson(chart.Count() - 1);
+        EXPECT_EQ(box.OsobaID, father);
+        // The books keep chart persons only as their register: no photo.
+        EXPECT_EQ(box.Zdjecie.size(), QString(edition) == "YV" ? 1 : 0) << edition;
+    }
+}
