@@ -96,7 +96,8 @@ public:
         auto* panel = named(new TColourPanel(page), name);
         if (field)
             w->Bindings.Colour(panel, field);
-        connect(panel, &TColourPanel::ColourChosen, w, [this, panel] { w->ColourPanelChosen(panel); });
+        TFormSzablonWybor* wizard = w;  // the builder is gone when the handler runs
+        connect(panel, &TColourPanel::ColourChosen, w, [wizard, panel] { wizard->ColourPanelChosen(panel); });
         return panel;
     }
 
@@ -111,7 +112,8 @@ public:
         button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
         button->setText(QStringLiteral("..."));
         button->setProperty("Tag", tag);
-        connect(button, &QToolButton::clicked, w, [this, button] { w->FontButtonClick(button); });
+        TFormSzablonWybor* wizard = w;
+        connect(button, &QToolButton::clicked, w, [wizard, button] { wizard->FontButtonClick(button); });
         grid->addWidget(edit, row, 1);
         grid->addWidget(button, row, 2);
         if (colourName)
@@ -163,7 +165,8 @@ public:
             b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
             b->setFixedSize(16, 11);
             b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QToolButton::clicked, w, [this, edit, up] { w->SpinClick(edit, up); });
+            TFormSzablonWybor* wizard = w;
+            connect(b, &QToolButton::clicked, w, [wizard, edit, up] { wizard->SpinClick(edit, up); });
             v->addWidget(b);
         }
         edit->setProperty("SpinMin", min);

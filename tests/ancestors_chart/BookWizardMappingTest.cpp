@@ -1,5 +1,7 @@
 // The book wizard's copying between its controls and the project.
 #include <QAction>
+#include <QFile>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 
 #include "BookWizardFixture.h"
 #include "core/LangManager.h"
+#include "platform/ColourChooser.h"
 #include "projects/ColourPanel.h"
 #include "projects/ProjectFileCommands.h"
 #include "projects/ProjectFiles.h"
@@ -350,4 +353,117 @@ TEST_F(BookWindows, PlacesMenuEmptiesTheDictionaryAfterAsking) {
     EXPECT_EQ(answers.Texts().last(), "Czy chcesz usunąć wszystkie odmiany [2] ze słownika odmian miejsc?");
     EXPECT_EQ(places.Count(), 0);
     EXPECT_TRUE(Platform::FileExists(PlacesFilePath));
+}
+
+TEST_F(BookWindows, ExtraPagesKeepTextFilesAndPicturePathsInRowOrder) {
+    Start("orvalis");
+    OpenNew();
+    // A text page: the editor's text goes to "#{GUID}.txt" in the text folder.
+    UiScript script;
+    script.Then([] { return FormPoleTekstowe && FormPoleTekstowe->isVisible(); }, [] {
+        FormPoleTekstowe->AdvEditTytul->setText("Wspomnienia");
+        FormPoleTekstowe->Memo1->setPlainText("Pierwszy wiersz\nDrugi wiersz");
+        FormPoleTekstowe->BitBtn1Click();
+    });
+    script.Start();
+    wizard->ButtonDodajTekst->click();
+    ASSERT_TRUE(script.Done());
+    ASSERT_EQ(wizard->ListViewPliki->topLevelItemCount(), 1);
+    const QString textFile = wizard->ListViewPliki->topLevelItem(0)->text(1);
+    EXPECT_TRUE(textFile.contains(QRegularExpression("^#\\{[0-9a-fA-F-]{36}\\}\\.txt$"))) << textFile.toStdString();
+    QFile stored(ProjectsFolder + "/txt/" + textFile);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(stored.readAll()), "Pierwszy wiersz\r\nDrugi wiersz");
+
+    // A picture page: its name without folder and extension, its full path.
+    answers.Push(Msg::Ok, "/zdjecia/Dom rodzinny.jpg");
+    wizard->ButtonDodajZdjecie->click();
+    ASSERT_EQ(wizard->ListViewPliki->topLevelItemCount(), 2);
+    EXPECT_EQ(wizard->ListViewPliki->topLevelItem(1)->text(0), "Dom rodzinny");
+    EXPECT_EQ(wizard->ListViewPliki->topLevelItem(1)->text(1), "/zdjecia/Dom rodzinny.jpg");
+
+    // Selection enables the row commands; the picture moves up.
+    wizard->ListViewPliki->setCurrentItem(wizard->ListViewPliki->topLevelItem(1));
+    EXPECT_TRUE(wizard->ButtonWGore->isEnabled());
+    EXPECT_FALSE(wizard->ButtonWDol->isEnabled());
+    wizard->ButtonWGore->click();
+    EXPECT_EQ(wizard->ListViewPliki->topLevelItem(0)->text(0), "Dom rodzinny");
+    EXPECT_TRUE(wizard->ListViewPliki->topLevelItem(0)->isSelected());
+    wizard->ControlsToProject();
+    EXPECT_EQ(Projekt().PageDodatkoweStronyPlikiNameItem, (QStringList{"Dom rodzinny", "Wspomnienia"}));
+    EXPECT_EQ(Projekt().PageDodatkoweStronyPlikiNum, 2);
+
+    // Deleting the text page asks and keeps its file.
+    wizard->ListViewPliki->setCurrentItem(wizard->ListViewPliki->topLevelItem(1));
+    answers.Push(Msg::Yes);
+    wizard->ButtonUsun->click();
+    EXPECT_EQ(answers.Texts().last(), "Czy chcesz usunąć wybraną pozycję [Wspomnienia]?");
+    EXPECT_EQ(wizard->ListViewPliki->topLevelItemCount(), 1);
+    EXPECT_TRUE(QFile::exists(ProjectsFolder + "/txt/" + textFile));
+}
+
+TEST_F(BookWindows, SpinArrowsStopAtTheirLimits) {
+    Start("orvalis");
+    OpenNew();
+    struct Case {
+        const char* edit;
+        bool up;
+        QString stops;
+    };
+    const Case cases[] = {
+        {"PageSchematNarracyjnyPokazZdjeciaW", true, CmToText(6)},
+        {"PageSchematNarracyjnyPokazZdjeciaW", false, CmToText(1)},
+        {"PageSchematNarracyjnyPokazZdjeciaH", true, CmToText(8)},
+        {"AdvEditPageMarginLeft", false, CmToText(0)},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* edit = Control<QLineEdit>(c.edit);
+        edit->setText("5");
+        for (int i = 0; i < 60; ++i)
+            wizard->SpinClick(edit, c.up);
+        EXPECT_EQ(edit->text(), c.stops) << c.edit;
+    }
+    QLineEdit* width = Control<QLineEdit>("AdvEditProjektSzerokosc");
+    width->setText("9998,5");
+    for (int i = 0; i < 20; ++i)
+        wizard->SpinClick(width, true);
+    EXPECT_EQ(width->text(), CmToText(9999));
+}
+
+TEST_F(BookWindows, FontButtonsEditTheirOwnSpec) {
+    Start("orvalis");
+    OpenNew();
+    QLineEdit* edit = Control<QLineEdit>("FooterFont");
+    auto* button = wizard->findChild<QToolButton*>("FooterFontButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->property("Tag"), edit->property("Tag"));
+    UiScript script;
+    script.Then([] { return FormSelectFont->isVisible(); }, [] {
+        EXPECT_EQ(FormSelectFont->AdvEditFontName->text(), "Tahoma");
+        FormSelectFont->AdvOfficeCheckBoxPogrubienie->setChecked(true);
+        FormSelectFont->AdvGlowButtonOK->click();
+    });
+    script.Start();
+    wizard->Modified = false;
+    button->click();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(edit->text(), "Tahoma, 10pt, pogrubienie");
+    EXPECT_TRUE(wizard->Modified);
+}
+
+TEST_F(BookWindows, ColourPanelsTakeTheChosenColourAndTheBackgroundFollows) {
+    Start("orvalis");
+    OpenNew();
+    const Platform::ColourChooser previous = Platform::SetColourChooser([](int, int& chosen) {
+        chosen = 0x00FF00;
+        return true;
+    });
+    wizard->Modified = false;
+    Control<TColourPanel>("HeaderLineColor")->ChooseColour();
+    EXPECT_TRUE(wizard->Modified);
+    EXPECT_EQ(Control<TColourPanel>("HeaderLineColor")->Colour(), 0x00FF00);
+    // The background's colours go to the project at once, for the preview.
+    wizard->PanelKolor1->ChooseColour();
+    EXPECT_EQ(Projekt().Tlo.ColorFrom, 0x00FF00);
+    Platform::SetColourChooser(previous);
 }
