@@ -138,3 +138,21 @@ TEST_F(BookWindows, ClosingAModifiedBookAsksToSaveItAnEmptyBookToo) {
     wizard->reject();
     EXPECT_EQ(answers.Requests().size(), asked);
 }
+
+TEST_F(BookWindows, ABookThatCannotBeWrittenIsToldWithItsPathAndNotOpened) {
+    Start("orvalis");
+    OpenNew();
+    ChooseDataFile(Sample("vk8"));
+    Projekt().ProbantID = 17;
+    wizard->ChooseProband(true);
+    ASSERT_EQ(wizard->ProbandId, 17);
+    // The books' folder is gone (a removed drive, a deleted folder).
+    ASSERT_TRUE(QDir(PublicationsFolder).removeRecursively());
+    wizard->ActionPokazKsiege->trigger();
+    const QString pdf = BookPdfPath(Projekt().KsiegaFileName);
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_TRUE(answers.Texts().last().startsWith(LangManager().FormatText("MSG_KSIEGA_PDF_NIE_ZAPISANY", pdf)))
+        << answers.Texts().last().toStdString();
+    EXPECT_FALSE(LastBookRoad().Written);
+    EXPECT_TRUE(opened.isEmpty());
+}
