@@ -75,7 +75,7 @@ const ProjectField kChartFields[] = {
     D(HeaderText), F(HeaderFont), F(HeaderFontColor), F(HeaderTop), D(Header2Text), F(Header2Font),
     F(Header2FontColor), F(Header2Top), D(Footer1Text), F(FooterFont), F(FooterFontColor), F(FooterTop),
     F(FrameInW), F(FrameInH), F(FrameOutW), F(FrameOutH), F(PageTitleIMGType), F(PageTitleIMGHeight),
-    F(PageTitleIMGSpaceY), F(cPageSchematGraficznyFontName),
+    F(PageTitleIMGSpaceY), F(PageTitleIMGFile), F(cPageSchematGraficznyFontName),
     ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours}, F(PageSchematGraficznyKolorLinii),
     F(PageSchematGraficznyStylLinii), F(PageSchematGraficznyKolorLiniiZwiazekProbanat),
     F(PageSchematGraficznyKolorIndex), F(PageSchematGraficznyKolorIndexLinia), F(PageSchematGraficznyKolorLabels),

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// Fills the ancestors chart's persons from a genealogy data file (a
+// Kinmara database or a GEDCOM file) and a chosen probant, by the
+// project's view:
+// - the couple view: the probant's union (asked when there are several),
+//   the husband's ancestors on side 1, the wife's on side 2 (a woman chosen
+//   as probant changes places with her husband) and the union's children;
+// - the probant view: the probant's ancestors and the children of the
+//   union chosen (or of all unions, or none);
+// - the siblings view: the probant's ancestors and the children of the
+//   parents' family, the probant among them.
+// The row takes at most 7 children or 6 siblings; the user is told when
+// more were left out. Children and siblings carry no union data.
+//
+// Works on the program's project, genealogy model and person-set builder
+// (whose union question tests replace). False when nothing or only part was
+// imported, after the message that says why (or a cancelled choice).
+bool ImportChartPersons(const QString& dataFile, int probantId);
+
+// The generation count the chart's person set is built to: 5 in the couple
+// view, else 6, one more with 32 slots.
+int ChartImportGenerationCount(bool marital, bool thirtyTwoSlots);

@@ -1,0 +1,629 @@
+// The chart settings window: its modes, the mapping between its controls
+// and the project, the background preview, the new project and the import.
+#include "ancestors_chart/FormUtawieniaSzablonYV.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "ancestors_chart/ChartDataImport.h"
+#include "ancestors_chart/ChartSettingsRules.h"
+#include "ancestors_chart/GFView.h"
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "core/OpenForUser.h"
+#include "core/Utils.h"
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "projects/ColourPanel.h"
+#include "projects/FormIMG.h"
+#include "projects/FormSelectFont.h"
+#include "projects/FormUstawienia.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/Help.h"
+#include "projects/ProjectFiles.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/VK_Baza.h"
+
+TFormUtawieniaSzablonYV* FormUtawieniaSzablonYV = nullptr;
+
+namespace {
+
+constexpr int kOwnTextureTag = 123;
+constexpr int kOwnTexture = 23;
+constexpr int kOwnTheme = 8;
+constexpr int kPreviewOutline = 0x808080;
+
+// The box colour parts a frames group shows: fill 1, fill 2, edge, text.
+int* boxColour(GF_WachlarzProjekt& p, int index) { return &p.PageSchematGraficznyKolory[index]; }
+
+int* transparencyField(GF_WachlarzProjekt& p, int group) {
+    int* fields[] = {&p.PageSchematGraficznyKFillStyleTransparentLevel,
+                     &p.PageSchematGraficznyMFillStyleTransparentLevel,
+                     &p.PageSchematGraficznyOFillStyleTransparentLevel};
+    return fields[group];
+}
+
+// The small picture of a view: the boxes of its centre group and columns.
+QPixmap viewPicture(int view) {
+    QPixmap pixmap(160, 110);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QColor(128, 128, 128));
+    const QColor man(0xBF, 0xDF, 0xFF), woman(0xFC, 0xDA, 0xDA), child(0xE6, 0xE6, 0xE6);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 8; ++i) {
+            const int x = side == 0 ? 4 : 140;
+            p.fillRect(QRect(x, 4 + i * 13, 16, 10), i % 2 ? woman : man);
+            p.drawRect(QRect(x, 4 + i * 13, 16, 10));
+            if (i % 2 == 0) {
+                const int x2 = side == 0 ? 26 : 118;
+                p.fillRect(QRect(x2, 10 + i * 13, 16, 10), (i / 2) % 2 ? woman : man);
+                p.drawRect(QRect(x2, 10 + i * 13, 16, 10));
+            }
+        }
+    const auto box = [&](const QRect& r, const QColor& c) {
+        p.fillRect(r, c);
+        p.drawRect(r);
+    };
+    if (view == 0) {
+        box(QRect(56, 38, 22, 18), man);
+        box(QRect(82, 38, 22, 18), woman);
+        for (int i = 0; i < 3; ++i)
+            box(QRect(60, 62 + i * 12, 40, 9), child);
+    } else if (view == 1) {
+        box(QRect(48, 40, 18, 16), man);
+        box(QRect(94, 40, 18, 16), woman);
+        box(QRect(70, 40, 20, 16), child);
+        for (int i = 0; i < 3; ++i)
+            box(QRect(60, 62 + i * 12, 40, 9), child);
+    } else {
+        box(QRect(48, 40, 18, 16), man);
+        box(QRect(94, 40, 18, 16), woman);
+        for (int i = 0; i < 4; ++i)
+            box(QRect(70, 24 + i * 17, 20, 14), child);
+    }
+    return pixmap;
+}
+
+}  // namespace
+
+TFormUtawieniaSzablonYV::TFormUtawieniaSzablonYV(QWidget* parent) : QDialog(parent) {
+    if (!FormUtawieniaSzablonYV)
+        FormUtawieniaSzablonYV = this;
+    buildWindow();
+    for (int i = 0; i < 3; ++i)
+        ImageWidok[i]->setPixmap(viewPicture(i));
+    connect(ButtonPomocWymiary, &QPushButton::clicked, this, [] { OpenOnlineHelp(); });
+    AdvPageControl1->setCurrentIndex(0);
+}
+
+TFormUtawieniaSzablonYV::~TFormUtawieniaSzablonYV() {
+    if (FormUtawieniaSzablonYV == this)
+        FormUtawieniaSzablonYV = nullptr;
+}
+
+// --- Modes and activation -------------------------------------------------------------------
+
+int TFormUtawieniaSzablonYV::ActiveTabTag() const {
+    QWidget* page = AdvPageControl1->currentWidget();
+    return page ? page->property("Tag").toInt() : -1;
+}
+
+void TFormUtawieniaSzablonYV::showTabs(bool settings, int onlyTag) {
+    for (size_t i = 0; i < Tabs.size(); ++i) {
+        const int tag = Tabs[i]->property("Tag").toInt();
+        AdvPageControl1->setTabVisible(int(i), settings ? tag < ModeNewProject : tag == onlyTag);
+    }
+}
+
+void TFormUtawieniaSzablonYV::activateTag(int tag) {
+    for (size_t i = 0; i < Tabs.size(); ++i)
+        if (Tabs[i]->property("Tag").toInt() == tag)
+            AdvPageControl1->setCurrentIndex(int(i));
+}
+
+void TFormUtawieniaSzablonYV::SetMode(int mode) {
+    Mode = mode;
+    OK = false;
+    ReloadOnActivation = true;
+    AdvGlowButtonGeneruj->setVisible(mode == ModeLoadData);
+    AdvGlowButtonZapisz->setVisible(mode < ModeNewProject);
+    AdvGlowButtonUtworz->setVisible(mode == ModeNewProject);
+    AdvGlowButtonAnuluj->setVisible(mode != ModeNewProject);
+    const int active = ActiveTabTag();
+    if (mode == ModeNewProject || mode == ModeLoadData) {
+        if (active >= 0 && active < ModeNewProject)
+            LastTab = active;
+        showTabs(false, mode);
+        activateTag(mode);
+        if (mode == ModeNewProject) {
+            RadioButtonWidokClick(Projekt().ProbanKsiegaMalzenska ? 0 : Projekt().ProbantAddRodzenstwo ? 2 : 1);
+            AdvEditNazwaProjektu->clear();
+        }
+    } else {
+        if (active >= ModeNewProject) {
+            showTabs(true, 0);
+            activateTag(LastTab);
+        }
+        if (mode >= 0)
+            activateTag(mode);
+        LastTab = ActiveTabTag();
+    }
+    updateCaptionPanel();
+}
+
+void TFormUtawieniaSzablonYV::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TFormUtawieniaSzablonYV::FormActivate() {
+    if (ReloadOnActivation) {
+        for (QLabel* unit : cmSuffixes_)
+            unit->show();
+        ProjectToControls();
+        ReloadOnActivation = false;
+        updateCaptionPanel();
+        if (ActiveTabTag() == ModeNewProject)
+            AdvEditNazwaProjektu->setFocus();
+        // What "Anuluj" puts back: the preview writes the background at once.
+        const GF_Tlo& t = Projekt().Tlo;
+        activationBackground_ = {t.ColorFrom, t.ColorTo, t.GradientType, t.Type, t.Texture, t.Maska,
+                                 t.MaskaColor, t.ColorTla, t.TextureCustomFile};
+    }
+    BackgroundChanged = false;
+}
+
+void TFormUtawieniaSzablonYV::updateCaptionPanel() {
+    PanelCaption->setText(AdvPageControl1->tabText(AdvPageControl1->currentIndex()));
+}
+
+void TFormUtawieniaSzablonYV::done(int result) {
+    if (ActiveTabTag() < ModeNewProject)
+        LastTab = ActiveTabTag();
+    QDialog::done(result);
+}
+
+void TFormUtawieniaSzablonYV::reject() {
+    // Closing the window is "Anuluj" (a new project has none: it is not made).
+    if (Mode == ModeNewProject) {
+        OK = false;
+        done(2);
+        return;
+    }
+    AdvGlowButtonAnulujClick();
+}
+
+bool TFormUtawieniaSzablonYV::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == ImageWidok[i] || watched == LabelWidok[i])
+                RadioButtonWidokClick(i);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == AdvEditPlikVK)
+            AdvGlowButton8Click();
+        else if (watched == AdvEditProbant)
+            AdvGlowButtonWybierzProbantClick();
+    } else if (event->type() == QEvent::FocusOut &&
+               (watched == AdvComboBoxMaxFontSize || watched == AdvComboBoxMaxFontSize->lineEdit())) {
+        AdvComboBoxMaxFontSizeExit();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Project and controls -------------------------------------------------------------------
+
+void TFormUtawieniaSzablonYV::ProjectToControls() {
+    loading_ = true;
+    GF_WachlarzProjekt& p = Projekt();
+    Bindings.ToControls(p);
+    const GF_Tlo& t = p.Tlo;
+    AdvComboTloType->setCurrentIndex(t.Type);
+    PanelKolor1->SetColour(t.ColorFrom);
+    PanelKolor2->SetColour(t.ColorTo);
+    AdvComboBoxTloGradientType->setCurrentIndex(t.GradientType);
+    AdvComboBoxMaska->setCurrentIndex(std::clamp(t.Maska / 10, 0, 10));
+    PanelMaskaKolor->SetColour(t.MaskaColor);
+    PanelKolorTla->SetColour(t.ColorTla);
+    OwnTextureFile = t.TextureCustomFile;
+    markTexture(t.Texture + 100);
+    FrameOutW->setText(CmToText(p.FrameOutW));
+    FrameOutH->setText(CmToText(p.FrameOutH));
+    FrameInW->setText(CmToText(p.FrameInW));
+    FrameInH->setText(CmToText(p.FrameInH));
+    for (TColourPanel* panel : findChildren<TColourPanel*>()) {
+        const QVariant index = panel->property("ColourIndex");
+        if (index.isValid())
+            panel->SetColour(*boxColour(p, index.toInt()));
+    }
+    for (int i = 0; i < 3; ++i)
+        Transparencies[i]->setCurrentIndex(std::clamp(*transparencyField(p, i) / 10, 0, 10));
+    for (int i = 0; i < 3; ++i)
+        RadioNazwisko[i]->setChecked(p.PokazNazwiskoForma == i + 1);
+    loading_ = false;
+    AdvComboTloTypeChange();
+    PageSchematGraficznyFillStyleChange();
+    PageTitleIMGTypeChange();
+    PhotoOptionsChange();
+    UnionDataClick();
+    BackgroundChanged = false;
+    AdvGlowButtonZapisz->setEnabled(false);
+}
+
+void TFormUtawieniaSzablonYV::backgroundToProject() {
+    GF_Tlo& t = Projekt().Tlo;
+    t.ColorFrom = PanelKolor1->Colour();
+    t.ColorTo = PanelKolor2->Colour();
+    t.GradientType = AdvComboBoxTloGradientType->currentIndex();
+    t.Type = AdvComboTloType->currentIndex();
+    const int tag = SelectedTextureTag();
+    if (tag != 0) {
+        t.Texture = tag - 100;
+        t.TextureCustomFile = tag == kOwnTextureTag ? OwnTextureFile : QString();
+    }
+    t.Maska = AdvComboBoxMaska->currentIndex() * 10;
+    t.MaskaColor = PanelMaskaKolor->Colour();
+    t.ColorTla = PanelKolorTla->Colour();
+}
+
+void TFormUtawieniaSzablonYV::controlsToProject() {
+    GF_WachlarzProjekt& p = Projekt();
+    Bindings.FromControls(p);
+    backgroundToProject();
+    for (TColourPanel* panel : findChildren<TColourPanel*>()) {
+        const QVariant index = panel->property("ColourIndex");
+        if (index.isValid())
+            *boxColour(p, index.toInt()) = panel->Colour();
+    }
+    for (int i = 0; i < 3; ++i)
+        *transparencyField(p, i) = Transparencies[i]->currentIndex() * 10;
+    p.PokazNazwiskoForma = 3;
+    for (int i = 0; i < 3; ++i)
+        if (RadioNazwisko[i]->isChecked())
+            p.PokazNazwiskoForma = i + 1;
+    p.MaxFontSize = ChartMaxFontSizeFromText(AdvComboBoxMaxFontSize->currentText());
+}
+
+void TFormUtawieniaSzablonYV::AnyChange() {
+    if (!loading_)
+        AdvGlowButtonZapisz->setEnabled(true);
+}
+
+// --- Buttons ------------------------------------------------------------------------------------
+
+QString TFormUtawieniaSzablonYV::frameFieldName(int edit) const {
+    QGroupBox* group = edit < 2 ? GroupBoxRamkaZewnetrzna : GroupBoxRamkaWewnetrzna;
+    const QString label = edit % 2 == 0 ? QStringLiteral("Szerokość") : QStringLiteral("Wysokość");
+    return group->title().trimmed() + QStringLiteral(": ") + label;
+}
+
+void TFormUtawieniaSzablonYV::AdvGlowButtonZapiszClick() {
+    ChartFrameSizes sizes;
+    sizes.OuterWidth = ChartFrameSizeFromText(FrameOutW->text());
+    sizes.OuterHeight = ChartFrameSizeFromText(FrameOutH->text());
+    sizes.InnerWidth = ChartFrameSizeFromText(FrameInW->text());
+    sizes.InnerHeight = ChartFrameSizeFromText(FrameInH->text());
+    const QString names[4] = {frameFieldName(0), frameFieldName(1), frameFieldName(2), frameFieldName(3)};
+    const ChartFrameCheck check = CheckChartFrameSizes(sizes, names);
+    if (!check.Ok) {
+        QLineEdit* edits[] = {FrameOutW, FrameOutH, FrameInW, FrameInH};
+        CheckAndFocus(edits[int(check.Focus)], check.Message, false);
+        return;
+    }
+    controlsToProject();
+    GF_WachlarzProjekt& p = Projekt();
+    p.FrameOutW = sizes.OuterWidth;
+    p.FrameOutH = sizes.OuterHeight;
+    p.FrameInW = sizes.InnerWidth;
+    p.FrameInH = sizes.InnerHeight;
+    OK = true;
+    done(1);
+}
+
+void TFormUtawieniaSzablonYV::AdvGlowButtonAnulujClick() {
+    // The preview wrote the background at once: the activation's comes back.
+    GF_Tlo& t = Projekt().Tlo;
+    const Background& b = activationBackground_;
+    t.ColorFrom = b.ColorFrom;
+    t.ColorTo = b.ColorTo;
+    t.GradientType = b.GradientType;
+    t.Type = b.Type;
+    t.Texture = b.Texture;
+    t.TextureCustomFile = b.TextureCustomFile;
+    t.Maska = b.Maska;
+    t.MaskaColor = b.MaskaColor;
+    t.ColorTla = b.ColorTla;
+    BackgroundChanged = false;
+    OK = false;
+    done(2);
+}
+
+void TFormUtawieniaSzablonYV::WybierzTypWidoku() {
+    const QString name = ChartProjectNameFromText(AdvEditNazwaProjektu->text());
+    if (!CheckAndFocus(AdvEditNazwaProjektu, GetText(QStringLiteral("MSG_YV_ENTER_PROJECT_NAME")), !name.isEmpty()))
+        return;
+    const QString path = ChartProjectPath(name);
+    if (!CheckAndFocus(AdvEditNazwaProjektu, LangManager().FormatText(QStringLiteral("MSG_YV_PROJECT_NAME_EXISTS"), name),
+                       !Platform::FileExists(path)))
+        return;
+    GF_WachlarzProjekt& p = Projekt();
+    p.ProbantID = -1;
+    p.UkladStron.Reset();
+    p.OsobyWykresu.Clear();
+    p.ProbanKsiegaMalzenska = RadioButtonWidok[0]->isChecked();
+    p.ProbantAddRodzenstwo = RadioButtonWidok[2]->isChecked();
+    p.WybranyZwiazekID = -1;
+    p.WybranyMalzonekID = -1;
+    p.DanePrzodkowMaxGeneration = ChartImportGenerationCount(p.ProbanKsiegaMalzenska, p.AddOneGeneration);
+    if (!ExchangeProjectFile(p, false, path, true)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), path));
+        return;
+    }
+    p.KsiegaFileName = path;
+    OK = true;
+    done(1);
+}
+
+// --- Data file, probant and import ------------------------------------------------------------
+
+void TFormUtawieniaSzablonYV::AdvGlowButtonPobierzZVKClick() {
+    QString file;
+    try {
+        file = IniFile(VKIniPath).ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), QString());
+    } catch (...) {
+        return;
+    }
+    if (file.isEmpty()) {
+        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_Z_VK")));
+        return;
+    }
+    AdvEditPlikVK->setText(file);
+    ProbantId = -1;
+    AdvEditProbant->clear();
+    AdvGlowButtonWybierzProbantClick();
+}
+
+void TFormUtawieniaSzablonYV::AdvGlowButton8Click() {
+    const QString current = AdvEditPlikVK->text();
+    const QString file = Msg::AskOpenFile(
+        QString(),
+        QStringLiteral("Pliki VK i GEDCOM (*.vk *.vk8 *.ged *.GED);;Plik VK (*.vk *.vk8);;Plik GEDCOM (*.ged *.GED)"),
+        current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
+    if (file.isEmpty())
+        return;
+    AdvEditPlikVK->setText(file);
+    ProbantId = -1;
+    AdvEditProbant->clear();
+    AdvGlowButtonWybierzProbantClick();
+}
+
+void TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick() {
+    const QString file = AdvEditPlikVK->text();
+    if (file.isEmpty()) {
+        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
+        return;
+    }
+    if (!Platform::FileExists(file)) {
+        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), file));
+        return;
+    }
+    TFormListaOsobGQ* picker = FormListaOsobGQ;
+    if (!picker)
+        return;
+    picker->JedenWybor = true;
+    picker->SetDataFile(file, false, DownloadFolder);
+    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
+    picker->exec();
+    if (picker->WybraneId.empty())
+        return;
+    ProbantId = picker->WybraneId.front();
+    if (const VK_Osoba* person = GenealogyModel().FindPerson(ProbantId)) {
+        AdvEditProbant->setText(person->FormatName(4));
+        AdvEditProbant->setCursorPosition(0);
+    }
+    AdvEditProbant->setReadOnly(true);
+}
+
+void TFormUtawieniaSzablonYV::AdvGlowButtonGenerujClick(bool clicked) {
+    if (clicked)
+        DataFile = AdvEditPlikVK->text();
+    if (!ImportChartPersons(DataFile, ProbantId))
+        return;
+    OK = true;
+    if (clicked)
+        done(1);
+}
+
+// --- Background -----------------------------------------------------------------------------------
+
+void TFormUtawieniaSzablonYV::AdvComboTloTypeChange() {
+    if (loading_)
+        return;
+    const int type = AdvComboTloType->currentIndex();
+    const bool two = type == 1, texture = type == 2;
+    PanelKolor2->setVisible(two);
+    ButtonZamienKolory->setVisible(two);
+    AdvComboBoxTloGradientType->setVisible(two);
+    LabelTloGradient->setVisible(two);
+    PanelKolor1->setVisible(type == 0 || two);
+    PanelTextury->setVisible(texture);
+    LabelKolorTla->setVisible(texture);
+    PanelKolorTla->setVisible(texture);
+    UpdateBackgroundPreview();
+    BackgroundChanged = true;
+}
+
+int TFormUtawieniaSzablonYV::SelectedTextureTag() const {
+    for (const QFrame* tile : TextureTiles)
+        if (tile->frameShape() == QFrame::Box && tile->property("Marked").toBool())
+            return tile->property("Tag").toInt();
+    return 0;
+}
+
+void TFormUtawieniaSzablonYV::markTexture(int tag) {
+    for (QFrame* tile : TextureTiles) {
+        const bool marked = tile->property("Tag").toInt() == tag;
+        tile->setProperty("Marked", marked);
+        tile->setStyleSheet(marked ? QStringLiteral("QFrame#%1 { border: 3px solid #3060C0; }").arg(tile->objectName())
+                                   : QString());
+    }
+}
+
+void TFormUtawieniaSzablonYV::TextureTileClick(int tag) {
+    markTexture(tag);
+    UpdateBackgroundPreview();
+    BackgroundChanged = true;
+    AnyChange();
+}
+
+void TFormUtawieniaSzablonYV::OwnTextureClick() {
+    const QString file =
+        Msg::AskOpenFile(QString(), QStringLiteral("Pliki graficzne (*.jpg *.jpeg *.png)"),
+                         ProgramImgPath(QStringLiteral("Backgrounds/")));
+    if (file.isEmpty())
+        return;
+    OwnTextureFile = file;
+    TextureTileClick(kOwnTextureTag);
+}
+
+void TFormUtawieniaSzablonYV::SwapColoursClick() {
+    const int first = PanelKolor1->Colour();
+    PanelKolor1->SetColour(PanelKolor2->Colour());
+    PanelKolor2->SetColour(first);
+    UpdateBackgroundPreview();
+    BackgroundChanged = true;
+    AnyChange();
+}
+
+void TFormUtawieniaSzablonYV::UpdateBackgroundPreview() {
+    if (loading_)
+        return;
+    backgroundToProject();
+    PaintBoxTlo->update();
+}
+
+void TFormUtawieniaSzablonYV::paintPreview(QWidget* box) {
+    QPainter painter(box);
+    GFView& view = ScreenView();
+    const GF_Tlo& t = Projekt().Tlo;
+    const int w = box->width(), h = box->height();
+    const int type = AdvComboTloType->currentIndex();
+    const int gradient = AdvComboBoxTloGradientType->currentIndex();
+    // The base fill (what shows through a PNG texture), the background, its
+    // outline and the mask over it.
+    view.PaintBackgroundPreview(painter, 0, 0, w, h, -1, 0, t.ColorTla, t.ColorTla, false);
+    view.PaintBackgroundPreview(painter, 0, 0, w, h, type, gradient, PanelKolor1->Colour(), PanelKolor2->Colour(),
+                                false);
+    view.PaintBackgroundPreview(painter, 0, 0, w, h, type, gradient, kPreviewOutline, PanelKolor2->Colour(), true);
+    view.FillMaskRect(painter, 0, 0, w, h, 100 - t.Maska, t.MaskaColor);
+}
+
+// --- Other controls ----------------------------------------------------------------------------------
+
+void TFormUtawieniaSzablonYV::PageSchematGraficznyFillStyleChange() {
+    for (int i = 0; i < 3; ++i) {
+        const bool gradient = FillStyles[i]->currentIndex() == 1;
+        SecondFillColours[i]->setVisible(gradient);
+        Transparencies[i]->setVisible(!gradient);
+        for (QWidget* control : {static_cast<QWidget*>(SecondFillColours[i]), static_cast<QWidget*>(Transparencies[i])})
+            for (QLabel* label : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (label->buddy() == control)
+                    label->setVisible(control->isVisibleTo(control->parentWidget()));
+    }
+}
+
+void TFormUtawieniaSzablonYV::PageTitleIMGTypeChange() {
+    const int theme = PageTitleIMGType->currentIndex();
+    PageTitleIMGFile->setEnabled(theme == kOwnTheme);
+    ButtonPlikMotywu->setEnabled(theme == kOwnTheme);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->objectName().startsWith(QLatin1String("UpDownPageTitleIMG")))
+            control->setEnabled(theme != 0);
+    PageTitleIMGHeight->setEnabled(theme != 0);
+    PageTitleIMGSpaceY->setEnabled(theme != 0);
+    LabelUwagaSzerokosc->setEnabled(theme != 0);
+    ImageMotyw->setVisible(theme != 0);
+    QPixmap picture;
+    if (theme >= 1 && theme <= 7) {
+        if (FormIMG)
+            picture = QPixmap::fromImage(FormIMG->Picture(TFormIMG::OrnamentPictureName(theme)));
+    } else if (theme == kOwnTheme && QFileInfo::exists(PageTitleIMGFile->text())) {
+        picture = QPixmap(PageTitleIMGFile->text());
+    }
+    ImageMotyw->setPixmap(picture.isNull() ? QPixmap()
+                                           : picture.scaled(ImageMotyw->size(), Qt::KeepAspectRatio,
+                                                            Qt::SmoothTransformation));
+    AnyChange();
+}
+
+void TFormUtawieniaSzablonYV::PhotoOptionsChange() { ZdjeciaOsobyStyle->setEnabled(PageSchematGraficznyZdjecia->currentIndex() > 0); }
+
+void TFormUtawieniaSzablonYV::UnionDataClick() {
+    PokazZwMiejsce->setEnabled(PokazDaneZw->isChecked());
+    PokazZwTylkoRok->setEnabled(PokazDaneZw->isChecked());
+}
+
+void TFormUtawieniaSzablonYV::ZmianaFontuClick(QWidget* button) {
+    if (!FormSelectFont)
+        return;
+    const int tag = button->property("Tag").toInt();
+    const bool withSize = button->property("WithSize").toBool();
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* candidate : button->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (candidate->property("Tag").toInt() == tag)
+            edit = candidate;
+    if (!edit)
+        return;
+    FormSelectFont->SetFontSpec(edit->text(), withSize);
+    if (FormSelectFont->exec() != 1)
+        return;
+    edit->setText(withSize ? FormSelectFont->GetFontSpec() : FormSelectFont->GetFontNameWithStyles());
+    AnyChange();
+}
+
+void TFormUtawieniaSzablonYV::AdvComboBoxMaxFontSizeExit() {
+    const QString text = QString::number(ChartMaxFontSizeFromText(AdvComboBoxMaxFontSize->currentText()));
+    if (AdvComboBoxMaxFontSize->currentText() != text)
+        AdvComboBoxMaxFontSize->setEditText(text);
+}
+
+void TFormUtawieniaSzablonYV::RadioButtonWidokClick(int view) {
+    for (int i = 0; i < 3; ++i) {
+        const bool selected = i == view;
+        RadioButtonWidok[i]->setChecked(selected);
+        QFont font = RadioButtonWidok[i]->font();
+        font.setBold(selected);
+        RadioButtonWidok[i]->setFont(font);
+        LabelWidok[i]->setStyleSheet(selected ? QString() : QStringLiteral("color: gray;"));
+        if (auto* frame = qobject_cast<QFrame*>(ImageWidok[i]->parentWidget()))
+            frame->setFrameShape(selected ? QFrame::StyledPanel : QFrame::NoFrame);
+    }
+}
+
+void TFormUtawieniaSzablonYV::FramePresetClick(QAction* item) {
+    double width = 0, height = 0;
+    ParseChartFramePreset(item->text(), width, height);
+    FrameOutW->setText(CmToText(width));
+    FrameOutH->setText(CmToText(height));
+    FrameInW->setText(FrameOutW->text());
+    FrameInH->setText(FrameOutH->text());
+    BackgroundChanged = true;
+    AnyChange();
+}
+
+void TFormUtawieniaSzablonYV::SpinClick(QLineEdit* edit, bool up) { TFormUstawienia::SpinNumericEdit(edit, up, 0, 9999); }

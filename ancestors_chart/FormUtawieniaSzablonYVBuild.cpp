@@ -1,0 +1,679 @@
+// The controls of the chart settings window, tab by tab.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/FormUtawieniaSzablonYV.h"
+#include "core/Globals.h"
+#include "core/WindowCaptions.h"
+#include "platform/MessageService.h"
+#include "projects/ColourPanel.h"
+#include "projects/GFWachlarzProjekt.h"
+
+using P = GF_WachlarzProjekt;
+
+namespace {
+
+// The background preview box: the window paints it.
+class TPreviewBox : public QWidget {
+public:
+    TPreviewBox(std::function<void(QWidget*)> paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { paint_(this); }
+
+private:
+    std::function<void(QWidget*)> paint_;
+};
+
+const QStringList kPercents{QStringLiteral("0 %"),  QStringLiteral("10 %"), QStringLiteral("20 %"),
+                            QStringLiteral("30 %"), QStringLiteral("40 %"), QStringLiteral("50 %"),
+                            QStringLiteral("60 %"), QStringLiteral("70 %"), QStringLiteral("80 %"),
+                            QStringLiteral("90 %"), QStringLiteral("100 %")};
+
+// The frame presets of "Wstaw predefiniowany format ramki".
+const char* const kFramePresets[] = {
+    "Format A0 - 118,9 x 84,1", "Format A1 - 84,1 x 59,4", "Format A2 - 59,4 x 42,0", "Format A3 - 42,0 x 29,7",
+    "Format A0 - 84,1 x 118,9", "Format A1 - 59,4 x 84,1", "Format A2 - 42,0 x 59,4", "Format A3 - 29,7 x 42,0",
+    "Ramka B2 - 70 x 50",       "Ramka B2 - 50 x 70",      "Ramka B1 - 100 x 70",     "Ramka B1 - 70 x 100",
+};
+
+}  // namespace
+
+// Rows of a grid: a label, the control and what goes beside it.
+class TFormUtawieniaSzablonYV::Builder {
+public:
+    Builder(TFormUtawieniaSzablonYV* window, QWidget* parent) : w(window), page(parent), grid(new QGridLayout(parent)) {
+        grid->setColumnStretch(1, 1);
+        grid->setHorizontalSpacing(8);
+    }
+
+    template <typename T>
+    T* named(T* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    }
+    QLabel* label(const QString& caption, QWidget* buddy) {
+        auto* l = new QLabel(caption, page);
+        l->setBuddy(buddy);
+        grid->addWidget(l, row, 0);
+        return l;
+    }
+    void changes(QLineEdit* edit) { connect(edit, &QLineEdit::textChanged, w, &TFormUtawieniaSzablonYV::AnyChange); }
+
+    QLineEdit* text(const QString& caption, const char* name, QString P::*field) {
+        auto* edit = named(new QLineEdit(page), name);
+        label(caption, edit);
+        grid->addWidget(edit, row++, 1, 1, 3);
+        if (field)
+            w->Bindings.Text(edit, field);
+        changes(edit);
+        return edit;
+    }
+    TColourPanel* colourPanel(const char* name, int P::*field) {
+        auto* panel = named(new TColourPanel(page), name);
+        if (field)
+            w->Bindings.Colour(panel, field);
+        connect(panel, &TColourPanel::ColourChosen, w, &TFormUtawieniaSzablonYV::AnyChange);
+        return panel;
+    }
+    TColourPanel* colour(const QString& caption, const char* name, int P::*field) {
+        TColourPanel* panel = colourPanel(name, field);
+        label(caption, panel);
+        grid->addWidget(panel, row++, 1, Qt::AlignLeft);
+        return panel;
+    }
+    // A font spec edit with its "..." button and colour panel.
+    QLineEdit* font(const QString& caption, const char* name, QString P::*field, const char* colourName,
+                    int P::*colourField, int tag, bool withSize) {
+        auto* edit = named(new QLineEdit(page), name);
+        label(caption, edit);
+        edit->setProperty("Tag", tag);
+        auto* button = new QToolButton(page);
+        button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
+        button->setText(QStringLiteral("..."));
+        button->setProperty("Tag", tag);
+        button->setProperty("WithSize", withSize);
+        connect(button, &QToolButton::clicked, w, [window = w, button] { window->ZmianaFontuClick(button); });
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(button, row, 2);
+        if (colourName)
+            grid->addWidget(colourPanel(colourName, colourField), row, 3);
+        ++row;
+        w->Bindings.Text(edit, field);
+        changes(edit);
+        return edit;
+    }
+    // A centimetre edit with its up/down arrows and the unit.
+    QLineEdit* cm(const QString& caption, const char* name, double P::*field) {
+        auto* edit = named(new QLineEdit(page), name);
+        edit->setMaximumWidth(90);
+        label(caption, edit);
+        auto* box = new QWidget(page);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        h->addWidget(edit);
+        auto* arrows = new QWidget(box);
+        arrows->setObjectName(QStringLiteral("UpDown") + QString::fromLatin1(name));
+        auto* v = new QVBoxLayout(arrows);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        for (bool up : {true, false}) {
+            auto* b = new QToolButton(arrows);
+            b->setObjectName(arrows->objectName() + (up ? "Up" : "Down"));
+            b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+            b->setFixedSize(16, 11);
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QToolButton::clicked, w, [window = w, edit, up] { window->SpinClick(edit, up); });
+            v->addWidget(b);
+        }
+        h->addWidget(arrows);
+        auto* unit = new QLabel(SuffixCm, box);
+        MarkAsDataText(unit);
+        w->cmSuffixes_.push_back(unit);
+        unit->hide();  // shown from the first activation on
+        h->addWidget(unit);
+        h->addStretch();
+        grid->addWidget(box, row++, 1, 1, 3);
+        if (field)
+            w->Bindings.Cm(edit, field);
+        changes(edit);
+        return edit;
+    }
+    QComboBox* combo(const QString& caption, const char* name, const QStringList& items, int P::*field,
+                     bool editable = false) {
+        auto* box = named(new QComboBox(page), name);
+        box->addItems(items);
+        box->setEditable(editable);
+        label(caption, box);
+        grid->addWidget(box, row++, 1, 1, 3, Qt::AlignLeft);
+        if (field)
+            w->Bindings.Index(box, field);
+        if (editable)
+            connect(box, &QComboBox::editTextChanged, w, &TFormUtawieniaSzablonYV::AnyChange);
+        connect(box, &QComboBox::currentIndexChanged, w, &TFormUtawieniaSzablonYV::AnyChange);
+        return box;
+    }
+    QCheckBox* check(const QString& caption, const char* name, bool P::*field) {
+        auto* box = named(new QCheckBox(caption, page), name);
+        grid->addWidget(box, row++, 0, 1, 4);
+        if (field)
+            w->Bindings.Bool(box, field);
+        connect(box, &QCheckBox::toggled, w, &TFormUtawieniaSzablonYV::AnyChange);
+        return box;
+    }
+    void end() { grid->setRowStretch(row, 1); }
+
+    TFormUtawieniaSzablonYV* w;
+    QWidget* page;
+    QGridLayout* grid;
+    int row = 0;
+};
+
+void TFormUtawieniaSzablonYV::buildWindow() {
+    setObjectName(QStringLiteral("FormUtawieniaSzablonYV"));
+    setWindowTitle(QStringLiteral("Ustawienia"));
+    auto* v = new QVBoxLayout(this);
+    PanelCaption = new QLabel(this);
+    PanelCaption->setObjectName(QStringLiteral("PanelCaption"));
+    MarkAsDataText(PanelCaption);  // the active tab's caption, keyed with the tab
+    QFont captionFont = PanelCaption->font();
+    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.4);
+    captionFont.setBold(true);
+    PanelCaption->setFont(captionFont);
+    v->addWidget(PanelCaption);
+
+    AdvPageControl1 = new QTabWidget(this);
+    AdvPageControl1->setObjectName(QStringLiteral("AdvPageControl1"));
+    const struct {
+        QWidget* page;
+        const char* name;
+        const char* caption;
+        int tag;
+    } tabs[] = {
+        {buildBackgroundTab(), "AdvTabSheet1", "Układ strony i tło", 0},
+        {buildHeaderTab(), "AdvTabSheet2", "Nagłowek i stopka", 1},
+        {buildThemeTab(), "AdvTabSheet3", "Motyw graficzny", 2},
+        {buildFramesTab(), "AdvTabSheet4", "Ramki, kolory i czcionki", 3},
+        {buildOptionsTab(), "AdvTabSheet5", "Opcje wyświetlania i wydruku danych", 4},
+        {buildProjectTab(), "AdvTabSheetProjekt", "Ustawienia projektu", ModeNewProject},
+        {buildDataTab(), "AdvTabSheetDane", "Wczytanie danych z VK lub GEDCOM", ModeLoadData},
+    };
+    for (const auto& t : tabs) {
+        t.page->setObjectName(QString::fromLatin1(t.name));
+        t.page->setProperty("Tag", t.tag);
+        AdvPageControl1->addTab(t.page, QString::fromUtf8(t.caption));
+        Tabs.push_back(t.page);
+    }
+    connect(AdvPageControl1, &QTabWidget::currentChanged, this, [this] { updateCaptionPanel(); });
+    v->addWidget(AdvPageControl1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto button = [this, buttons](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+        return b;
+    };
+    AdvGlowButtonAnuluj = button("AdvGlowButtonAnuluj", "Anuluj");
+    AdvGlowButtonZapisz = button("AdvGlowButtonZapisz", "Zapisz");
+    AdvGlowButtonGeneruj = button("AdvGlowButtonGeneruj", "Wczytaj dane");
+    AdvGlowButtonUtworz = button("AdvGlowButtonUtworz", "Utwórz");
+    v->addLayout(buttons);
+    connect(AdvGlowButtonAnuluj, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::AdvGlowButtonAnulujClick);
+    connect(AdvGlowButtonZapisz, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::AdvGlowButtonZapiszClick);
+    connect(AdvGlowButtonGeneruj, &QPushButton::clicked, this, [this] { AdvGlowButtonGenerujClick(true); });
+    connect(AdvGlowButtonUtworz, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::WybierzTypWidoku);
+    resize(760, 640);
+}
+
+QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+
+    auto* background = new QGroupBox(QStringLiteral(" Tło "), content);
+    background->setObjectName(QStringLiteral("GroupBoxTlo"));
+    auto* h = new QHBoxLayout(background);
+    auto* left = new QWidget(background);
+    Builder b(this, left);
+    b.grid->setContentsMargins(0, 0, 0, 0);
+    AdvComboTloType = b.combo(QStringLiteral("Rodzaj wypełnienia"), "AdvComboTloType",
+                              {QStringLiteral("kolor"), QStringLiteral("dwa kolory"), QStringLiteral("tekstura"),
+                               QStringLiteral("brak")},
+                              nullptr);
+    PanelKolor1 = b.colourPanel("PanelKolor1", nullptr);
+    PanelKolor2 = b.colourPanel("PanelKolor2", nullptr);
+    ButtonZamienKolory = b.named(new QPushButton(QStringLiteral("Zamień kolory"), left), "ButtonZamienKolory");
+    ButtonZamienKolory->setAutoDefault(false);
+    auto* colours = new QHBoxLayout;
+    colours->addWidget(PanelKolor1);
+    colours->addWidget(PanelKolor2);
+    colours->addWidget(ButtonZamienKolory);
+    colours->addStretch();
+    b.label(QStringLiteral("Kolory"), PanelKolor1);
+    b.grid->addLayout(colours, b.row++, 1, 1, 3);
+    AdvComboBoxTloGradientType = b.combo(
+        QStringLiteral("Gradient"), "AdvComboBoxTloGradientType",
+        {QStringLiteral("w poziomie"), QStringLiteral("w pionie"), QStringLiteral("w skosie"),
+         QStringLiteral("w poziomie odbicie koloru 1/4"), QStringLiteral("w poziomie odbicie koloru 1/2"),
+         QStringLiteral("w poziomie odbicie koloru 3/4"), QStringLiteral("w pionie odbicie koloru 1/4"),
+         QStringLiteral("w pionie odbicie koloru 1/2"), QStringLiteral("w pionie odbicie koloru 3/4"),
+         QStringLiteral("promiensty")},
+        nullptr);
+    LabelTloGradient = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
+    PanelTextury = b.named(new QWidget(left), "PanelTextury");
+    auto* tiles = new QHBoxLayout(PanelTextury);
+    tiles->setContentsMargins(0, 0, 0, 0);
+    for (int tag : {100, 101, 102, 103, 123}) {
+        auto* tile = new QFrame(PanelTextury);
+        tile->setObjectName(QStringLiteral("PanelTekstura") + QString::number(tag));
+        tile->setProperty("Tag", tag);
+        tile->setFixedSize(58, 58);
+        tile->setFrameShape(QFrame::Box);
+        tile->setLineWidth(3);
+        auto* tileLayout = new QVBoxLayout(tile);
+        tileLayout->setContentsMargins(4, 4, 4, 4);
+        if (tag == 123) {
+            ButtonWlasnaTekstura = new QToolButton(tile);
+            ButtonWlasnaTekstura->setObjectName(QStringLiteral("ButtonWlasnaTekstura"));
+            ButtonWlasnaTekstura->setText(QStringLiteral("..."));
+            tileLayout->addWidget(ButtonWlasnaTekstura);
+            connect(ButtonWlasnaTekstura, &QToolButton::clicked, this, &TFormUtawieniaSzablonYV::OwnTextureClick);
+        } else {
+            auto* picture = new TTextureTilePicture(tag - 100, tile);
+            tileLayout->addWidget(picture);
+            connect(picture, &TTextureTilePicture::Clicked, this, [this, tag] { TextureTileClick(tag); });
+        }
+        tiles->addWidget(tile);
+        TextureTiles.push_back(tile);
+    }
+    tiles->addStretch();
+    b.label(QStringLiteral("Tekstura"), PanelTextury);
+    b.grid->addWidget(PanelTextury, b.row++, 1, 1, 3);
+    PanelKolorTla = b.colour(QStringLiteral("Kolor tła (dla plików PNG)"), "PanelKolorTla", nullptr);
+    LabelKolorTla = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
+    AdvComboBoxMaska = b.combo(QStringLiteral("Widoczność tła"), "AdvComboBoxMaska", kPercents, nullptr);
+    PanelMaskaKolor = b.colour(QStringLiteral("Kolor maski"), "PanelMaskaKolor", nullptr);
+    b.end();
+    h->addWidget(left, 1);
+    PaintBoxTlo = new TPreviewBox([this](QWidget* box) { paintPreview(box); }, background);
+    PaintBoxTlo->setObjectName(QStringLiteral("PaintBoxTlo"));
+    PaintBoxTlo->setFixedSize(205, 145);
+    h->addWidget(PaintBoxTlo, 0, Qt::AlignTop);
+    v->addWidget(background);
+
+    connect(AdvComboTloType, &QComboBox::currentIndexChanged, this, &TFormUtawieniaSzablonYV::AdvComboTloTypeChange);
+    connect(AdvComboBoxTloGradientType, &QComboBox::currentIndexChanged, this,
+            &TFormUtawieniaSzablonYV::AdvComboTloTypeChange);
+    connect(ButtonZamienKolory, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::SwapColoursClick);
+    connect(AdvComboBoxMaska, &QComboBox::currentIndexChanged, this, [this] {
+        if (loading_)
+            return;
+        UpdateBackgroundPreview();
+        BackgroundChanged = true;
+    });
+    for (TColourPanel* panel : {PanelKolor1, PanelKolor2, PanelKolorTla, PanelMaskaKolor})
+        connect(panel, &TColourPanel::ColourChosen, this, [this] {
+            UpdateBackgroundPreview();
+            BackgroundChanged = true;
+        });
+
+    // The frames: the outer one is the paper, the inner one the chart on it.
+    auto* frames = new QWidget(content);
+    auto* fh = new QHBoxLayout(frames);
+    fh->setContentsMargins(0, 0, 0, 0);
+    const auto frameGroup = [this, frames, fh](const char* name, const QString& caption, QLineEdit*& width,
+                                               QLineEdit*& height, const char* wName, const char* hName) {
+        auto* group = new QGroupBox(caption, frames);
+        group->setObjectName(QString::fromLatin1(name));
+        Builder g(this, group);
+        width = g.cm(QStringLiteral("Szerokość"), wName, nullptr);
+        height = g.cm(QStringLiteral("Wysokość"), hName, nullptr);
+        g.end();
+        for (QLineEdit* edit : {width, height})
+            connect(edit, &QLineEdit::textEdited, this, [this] { BackgroundChanged = true; });
+        fh->addWidget(group);
+        return group;
+    };
+    GroupBoxRamkaZewnetrzna =
+        frameGroup("GroupBoxRamkaZewnetrzna", QStringLiteral(" Ramka zewnętrzna "), FrameOutW, FrameOutH, "FrameOutW",
+                   "FrameOutH");
+    GroupBoxRamkaWewnetrzna =
+        frameGroup("GroupBoxRamkaWewnetrzna", QStringLiteral(" Ramka wewnętrzna "), FrameInW, FrameInH, "FrameInW",
+                   "FrameInH");
+    auto* frameButtons = new QVBoxLayout;
+    ButtonFormatRamki = new QPushButton(QStringLiteral("Wstaw predefiniowany format ramki"), frames);
+    ButtonFormatRamki->setObjectName(QStringLiteral("ButtonFormatRamki"));
+    ButtonFormatRamki->setAutoDefault(false);
+    PopupMenuFormaty = new QMenu(ButtonFormatRamki);
+    PopupMenuFormaty->setObjectName(QStringLiteral("PopupMenuFormaty"));
+    for (const char* preset : kFramePresets) {
+        QAction* item = PopupMenuFormaty->addAction(QString::fromUtf8(preset));
+        item->setObjectName(MenuItemName(item->text()));
+        MarkAsDataText(item);  // sizes, not words
+    }
+    connect(PopupMenuFormaty, &QMenu::triggered, this, &TFormUtawieniaSzablonYV::FramePresetClick);
+    connect(ButtonFormatRamki, &QPushButton::clicked, this, [this] {
+        PopupMenuFormaty->popup(ButtonFormatRamki->mapToGlobal(QPoint(0, ButtonFormatRamki->height())));
+    });
+    ButtonPomocWymiary = new QPushButton(QStringLiteral("Pomoc dotycząca wymiarowania"), frames);
+    ButtonPomocWymiary->setObjectName(QStringLiteral("ButtonPomocWymiary"));
+    ButtonPomocWymiary->setAutoDefault(false);
+    frameButtons->addWidget(ButtonFormatRamki);
+    frameButtons->addWidget(ButtonPomocWymiary);
+    frameButtons->addStretch();
+    fh->addLayout(frameButtons);
+    v->addWidget(frames);
+    v->addStretch();
+    return content;
+}
+
+QWidget* TFormUtawieniaSzablonYV::buildHeaderTab() {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    const auto group = [content, v](const char* name, const QString& caption) {
+        auto* g = new QGroupBox(caption, content);
+        g->setObjectName(QString::fromLatin1(name));
+        v->addWidget(g);
+        return g;
+    };
+    {
+        Builder b(this, group("GroupBoxTytul", QStringLiteral(" Tytuł ")));
+        HeaderText = b.text(QStringLiteral("Tytuł"), "HeaderText", &P::HeaderText);
+        HeaderFont = b.font(QStringLiteral("Czcionka"), "HeaderFont", &P::HeaderFont, "HeaderFontColor",
+                            &P::HeaderFontColor, 100000, true);
+        HeaderTop = b.cm(QStringLiteral("Odstęp od marginesu górnego"), "HeaderTop", &P::HeaderTop);
+    }
+    {
+        Builder b(this, group("GroupBoxPodtytul", QStringLiteral(" Podtytuł ")));
+        Header2Text = b.text(QStringLiteral("Podtytuł"), "Header2Text", &P::Header2Text);
+        Header2Font = b.font(QStringLiteral("Czcionka"), "Header2Font", &P::Header2Font, "Header2FontColor",
+                             &P::Header2FontColor, 100080, true);
+        Header2Top = b.cm(QStringLiteral("Odstęp od tytułu"), "Header2Top", &P::Header2Top);
+    }
+    {
+        Builder b(this, group("GroupBoxStopka", QStringLiteral(" Stopka ")));
+        Footer1Text = b.text(QStringLiteral("Treść"), "Footer1Text", &P::Footer1Text);
+        // The footer's size is its own: the chooser shows and keeps it.
+        FooterFont = b.font(QStringLiteral("Czcionka"), "FooterFont", &P::FooterFont, "FooterFontColor",
+                            &P::FooterFontColor, 100001, true);
+        FooterTop = b.cm(QStringLiteral("Odstęp od marginesu dolnego"), "FooterTop", &P::FooterTop);
+    }
+    v->addStretch();
+    return content;
+}
+
+QWidget* TFormUtawieniaSzablonYV::buildThemeTab() {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    auto* theme = new QGroupBox(QStringLiteral(" Motyw graficzny "), content);
+    theme->setObjectName(QStringLiteral("GroupBoxMotyw"));
+    Builder b(this, theme);
+    QStringList themes{QStringLiteral("Brak")};
+    for (int n = 1; n <= 7; ++n)
+        themes << QStringLiteral("Motyw #%1").arg(n);
+    themes << QStringLiteral("Motyw własny");
+    PageTitleIMGType = b.combo(QStringLiteral("Motyw graficzny"), "PageTitleIMGType", themes, &P::PageTitleIMGType);
+    PageTitleIMGFile = b.named(new QLineEdit(theme), "PageTitleIMGFile");
+    ButtonPlikMotywu = b.named(new QToolButton(theme), "ButtonPlikMotywu");
+    ButtonPlikMotywu->setText(QStringLiteral("..."));
+    b.label(QStringLiteral("Plik motywu"), PageTitleIMGFile);
+    b.grid->addWidget(PageTitleIMGFile, b.row, 1);
+    b.grid->addWidget(ButtonPlikMotywu, b.row++, 2);
+    Bindings.Text(PageTitleIMGFile, &P::PageTitleIMGFile);
+    b.changes(PageTitleIMGFile);
+    PageTitleIMGHeight = b.cm(QStringLiteral("Wysokość"), "PageTitleIMGHeight", &P::PageTitleIMGHeight);
+    PageTitleIMGSpaceY = b.cm(QStringLiteral("Przesunięcie"), "PageTitleIMGSpaceY", &P::PageTitleIMGSpaceY);
+    LabelUwagaSzerokosc = b.named(
+        new QLabel(QStringLiteral("Uwaga! Szerokość będzie ustalona przez program na podstawie proporcji"), theme),
+        "LabelUwagaSzerokosc");
+    b.grid->addWidget(LabelUwagaSzerokosc, b.row++, 0, 1, 4);
+    ImageMotyw = b.named(new QLabel(theme), "ImageMotyw");
+    ImageMotyw->setFixedSize(400, 120);
+    ImageMotyw->setAlignment(Qt::AlignCenter);
+    b.grid->addWidget(ImageMotyw, b.row++, 0, 1, 4);
+    b.end();
+    v->addWidget(theme);
+    connect(PageTitleIMGType, &QComboBox::currentIndexChanged, this,
+            &TFormUtawieniaSzablonYV::PageTitleIMGTypeChange);
+    connect(PageTitleIMGFile, &QLineEdit::textChanged, this, &TFormUtawieniaSzablonYV::PageTitleIMGTypeChange);
+    connect(ButtonPlikMotywu, &QToolButton::clicked, this, [this] {
+        const QString file = Msg::AskOpenFile(QStringLiteral("Plik motywu"),
+                                              QStringLiteral("Pliki graficzne (*.jpg *.jpeg *.png *.bmp)"),
+                                              PageTitleIMGFile->text());
+        if (!file.isEmpty())
+            PageTitleIMGFile->setText(file);
+    });
+    return content;
+}
+
+QWidget* TFormUtawieniaSzablonYV::buildFramesTab() {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    auto* groups = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* prefix;
+        int P::*fillStyle;
+    } kGroups[] = {
+        {"GroupBoxKobiety", " Ramka dla kobiet ", "K", &P::PageSchematGraficznyKFillStyle},
+        {"GroupBoxMezczyzni", " Ramka dla meżczyzn ", "M", &P::PageSchematGraficznyMFillStyle},
+        {"GroupBoxZwiazek", " Ramka dla opisu związku ", "O", &P::PageSchematGraficznyOFillStyle},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* group = new QGroupBox(QString::fromUtf8(kGroups[i].caption), content);
+        group->setObjectName(QString::fromLatin1(kGroups[i].name));
+        Builder b(this, group);
+        const QString prefix = QString::fromLatin1(kGroups[i].prefix);
+        FillStyles[i] = b.combo(QStringLiteral("Wypełnienie"), "", {QStringLiteral("kolorem"), QStringLiteral("gradientem")},
+                                kGroups[i].fillStyle);
+        FillStyles[i]->setObjectName(QStringLiteral("FillStyle") + prefix);
+        const char* parts[] = {"Kolor wypełnienia 1", "Kolor wypełnienia 2", "Krawędź", "Kolor tekstu"};
+        for (int k = 0; k < 4; ++k) {
+            TColourPanel* panel = b.colour(QString::fromUtf8(parts[k]), "", nullptr);
+            panel->setObjectName(QStringLiteral("Kolor%1_%2").arg(prefix).arg(k + 1));
+            panel->setProperty("ColourIndex", i * 5 + k);
+            if (k == 1)
+                SecondFillColours[i] = panel;
+        }
+        Transparencies[i] = b.combo(QStringLiteral("Przezroczystość"), "", kPercents, nullptr);
+        Transparencies[i]->setObjectName(QStringLiteral("Przezroczystosc") + prefix);
+        b.end();
+        connect(FillStyles[i], &QComboBox::currentIndexChanged, this,
+                &TFormUtawieniaSzablonYV::PageSchematGraficznyFillStyleChange);
+        groups->addWidget(group);
+    }
+    v->addLayout(groups);
+    auto* lines = new QGroupBox(QStringLiteral(" Linie i etykiety "), content);
+    lines->setObjectName(QStringLiteral("GroupBoxLinie"));
+    Builder b(this, lines);
+    b.colour(QStringLiteral("Kolor linii do przodków"), "PageSchematGraficznyKolorLinii",
+             &P::PageSchematGraficznyKolorLinii);
+    b.combo(QStringLiteral("Styl lini do przodków"), "PageSchematGraficznyStylLinii",
+            {QStringLiteral("linia prosta"), QStringLiteral("linia krzywa")}, &P::PageSchematGraficznyStylLinii);
+    b.colour(QStringLiteral("Kolor linii wyróżniającej związek/dziecko"), "PageSchematGraficznyKolorLiniiZwiazekProbanat",
+             &P::PageSchematGraficznyKolorLiniiZwiazekProbanat);
+    b.colour(QStringLiteral("Kolor tekstu numeru genealogicznego"), "PageSchematGraficznyKolorIndex",
+             &P::PageSchematGraficznyKolorIndex);
+    b.colour(QStringLiteral("Kolor linii numeru genealogicznego"), "PageSchematGraficznyKolorIndexLinia",
+             &P::PageSchematGraficznyKolorIndexLinia);
+    b.colour(QStringLiteral("Etykiety"), "PageSchematGraficznyKolorLabels", &P::PageSchematGraficznyKolorLabels);
+    // The person frames' font has no size of its own: the boxes fit their texts.
+    cPageSchematGraficznyFontName = b.font(QStringLiteral("Czcionka"), "cPageSchematGraficznyFontName",
+                                           &P::cPageSchematGraficznyFontName, nullptr, nullptr, 100002, false);
+    b.end();
+    v->addWidget(lines);
+    v->addStretch();
+    return content;
+}
+
+QWidget* TFormUtawieniaSzablonYV::buildOptionsTab() {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    auto* names = new QGroupBox(QStringLiteral(" Imię i nazwisko "), content);
+    names->setObjectName(QStringLiteral("GroupBoxNazwisko"));
+    auto* nv = new QVBoxLayout(names);
+    const char* nameForms[] = {
+        "Pokaż imię i nazwisko",
+        "Pokaż imię i nazwisko rodowe, jeżeli nie ma nazwiska rodowego pokaż nazwisko",
+        "Pokaż imię, nazwisko i nazwisko rodowe jeżeli jest inne niż nazwisko",
+    };
+    for (int i = 0; i < 3; ++i) {
+        RadioNazwisko[i] = new QRadioButton(QString::fromUtf8(nameForms[i]), names);
+        RadioNazwisko[i]->setObjectName(QStringLiteral("RadioButtonNazwisko%1").arg(i + 1));
+        connect(RadioNazwisko[i], &QRadioButton::toggled, this, &TFormUtawieniaSzablonYV::AnyChange);
+        nv->addWidget(RadioNazwisko[i]);
+    }
+    v->addWidget(names);
+
+    auto* data = new QGroupBox(QStringLiteral(" Dane "), content);
+    data->setObjectName(QStringLiteral("GroupBoxDane"));
+    Builder b(this, data);
+    b.check(QStringLiteral("Pokaż miejsce urodzenia"), "PokazUrMiejsce", &P::PokazUrMiejsce);
+    b.check(QStringLiteral("Pokaż miejsce zgonu"), "PokazZgMiejsce", &P::PokazZgMiejsce);
+    b.check(QStringLiteral("Pokaż tylko rok urodzenia"), "PokazUrTylkoRok", &P::PokazUrTylkoRok);
+    b.check(QStringLiteral("Pokaż tylko rok zgonu"), "PokazZgTylkoRok", &P::PokazZgTylkoRok);
+    PokazDaneZw = b.check(QStringLiteral("Pokaż dane dotyczące zawarcia związku"), "PokazDaneZw", &P::PokazDaneZw);
+    PokazZwMiejsce =
+        b.check(QStringLiteral("Pokaż miejsce zawarcia zwiazku"), "PokazZwMiejsce", &P::PokazZwMiejsce);
+    PokazZwTylkoRok =
+        b.check(QStringLiteral("Pokaż tylko rok zawarcia związku"), "PokazZwTylkoRok", &P::PokazZwTylkoRok);
+    b.check(QStringLiteral("Ukryj na wydruku ramki bez danych od 3 pokolenia (bez zmiany rozmiaru wydruku)"),
+            "SkipEmptyFrames", &P::SkipEmptyFrames);
+    b.check(QStringLiteral("Pokaż numer genealogiczny obok ramki osoby"), "PageSchematGraficznyShowIndexGenealogiczny",
+            &P::PageSchematGraficznyShowIndexGenealogiczny);
+    PageSchematGraficznyZdjecia =
+        b.combo(QStringLiteral("Zdjęcia osób"), "PageSchematGraficznyZdjecia",
+                {QStringLiteral("nie"), QStringLiteral("tak (ramka kwadratowa)"), QStringLiteral("tak (ramka owalna)")},
+                &P::PageSchematGraficznyZdjecia);
+    ZdjeciaOsobyStyle = b.combo(QStringLiteral("Rodzaj zdjęcia"), "ZdjeciaOsobyStyle",
+                                {QStringLiteral("zdjęcie domyślne"), QStringLiteral("awatar gdy brak zdjęcia domyślnego"),
+                                 QStringLiteral("zawsze awatar")},
+                                &P::ZdjeciaOsobyStyle);
+    QStringList sizes;
+    for (int s = 9; s <= 16; ++s)
+        sizes << QString::number(s);
+    AdvComboBoxMaxFontSize = b.combo(QStringLiteral("Maksymalny rozmiar czcionki"), "AdvComboBoxMaxFontSize", sizes,
+                                     nullptr, true);
+    Bindings.Count(AdvComboBoxMaxFontSize, &P::MaxFontSize, 10, 6, 20);
+    b.check(QStringLiteral("Pokaż datę urodzenia i zgonu w jednej linii gdy brak miejsca urodzenia i miejsca zgonu"),
+            "UrZgOneLine", &P::UrZgOneLine);
+    b.check(QStringLiteral("Pokaż dodatkowe pokolenie"), "AddOneGeneration", &P::AddOneGeneration);
+    b.end();
+    v->addWidget(data);
+    v->addStretch();
+    connect(PokazDaneZw, &QCheckBox::toggled, this, &TFormUtawieniaSzablonYV::UnionDataClick);
+    connect(PageSchematGraficznyZdjecia, &QComboBox::currentIndexChanged, this,
+            &TFormUtawieniaSzablonYV::PhotoOptionsChange);
+    AdvComboBoxMaxFontSize->installEventFilter(this);
+    if (QLineEdit* edit = AdvComboBoxMaxFontSize->lineEdit())
+        edit->installEventFilter(this);
+    return content;
+}
+
+QWidget* TFormUtawieniaSzablonYV::buildProjectTab() {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    auto* views = new QGroupBox(QStringLiteral(" Rodzaj widoku "), content);
+    views->setObjectName(QStringLiteral("GroupBoxWidok"));
+    auto* h = new QHBoxLayout(views);
+    const struct {
+        const char* caption;
+        const char* description;
+        const char* picture;
+    } kViews[] = {
+        {"Widok Małżeński", "Przodkowie męża i żony oraz dzieci pary.", "ImageWidokM"},
+        {"Widok Probanta", "Przodkowie probanta oraz jego dzieci.", "ImageWidokP"},
+        {"Widok Probanta + rodzeństwo", "Przodkowie probanta oraz jego rodzeństwo.", "ImageWidokR"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* column = new QFrame(views);
+        column->setObjectName(QStringLiteral("PanelWidok%1").arg(i + 1));
+        auto* cv = new QVBoxLayout(column);
+        ImageWidok[i] = new QLabel(column);
+        ImageWidok[i]->setObjectName(QString::fromLatin1(kViews[i].picture));
+        ImageWidok[i]->setFixedSize(160, 110);
+        ImageWidok[i]->installEventFilter(this);
+        RadioButtonWidok[i] = new QRadioButton(QString::fromUtf8(kViews[i].caption), column);
+        RadioButtonWidok[i]->setObjectName(QStringLiteral("RadioButtonWidok%1").arg(i + 1));
+        LabelWidok[i] = new QLabel(QString::fromUtf8(kViews[i].description), column);
+        LabelWidok[i]->setObjectName(QStringLiteral("LabelWidok%1").arg(i + 1));
+        LabelWidok[i]->setWordWrap(true);
+        LabelWidok[i]->installEventFilter(this);
+        cv->addWidget(ImageWidok[i]);
+        cv->addWidget(RadioButtonWidok[i]);
+        cv->addWidget(LabelWidok[i]);
+        cv->addStretch();
+        connect(RadioButtonWidok[i], &QRadioButton::clicked, this, [this, i] { RadioButtonWidokClick(i); });
+        h->addWidget(column);
+    }
+    v->addWidget(views);
+    auto* nameBox = new QGroupBox(QStringLiteral(" Projekt "), content);
+    nameBox->setObjectName(QStringLiteral("GroupBoxNazwaProjektu"));
+    Builder b(this, nameBox);
+    AdvEditNazwaProjektu = b.text(QStringLiteral("Nazwa projektu"), "AdvEditNazwaProjektu", nullptr);
+    b.end();
+    v->addWidget(nameBox);
+    v->addStretch();
+    return content;
+}
+
+QWidget* TFormUtawieniaSzablonYV::buildDataTab() {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    auto* source = new QGroupBox(QStringLiteral(" Dane "), content);
+    source->setObjectName(QStringLiteral("GroupBoxPlikDanych"));
+    Builder b(this, source);
+    AdvEditPlikVK = b.named(new QLineEdit(source), "AdvEditPlikVK");
+    AdvEditPlikVK->setReadOnly(true);
+    AdvEditPlikVK->installEventFilter(this);
+    b.label(QStringLiteral("Nazwa pliku z danymi w formacie VK lub GEDCOM"), AdvEditPlikVK);
+    b.grid->addWidget(AdvEditPlikVK, b.row++, 1, 1, 3);
+    auto* fileButtons = new QHBoxLayout;
+    AdvGlowButtonPobierzZVK = b.named(new QPushButton(QStringLiteral("Plik z programu VK"), source),
+                                      "AdvGlowButtonPobierzZVK");
+    AdvGlowButton8 = b.named(new QPushButton(QStringLiteral("Zmień ..."), source), "AdvGlowButton8");
+    fileButtons->addWidget(AdvGlowButtonPobierzZVK);
+    fileButtons->addWidget(AdvGlowButton8);
+    fileButtons->addStretch();
+    b.grid->addLayout(fileButtons, b.row++, 1, 1, 3);
+    AdvEditProbant = b.named(new QLineEdit(source), "AdvEditProbant");
+    AdvEditProbant->setReadOnly(true);
+    AdvEditProbant->installEventFilter(this);
+    b.label(QStringLiteral("Wybrana osoba"), AdvEditProbant);
+    b.grid->addWidget(AdvEditProbant, b.row++, 1, 1, 3);
+    AdvGlowButtonWybierzProbant = b.named(new QPushButton(QStringLiteral("Wybierz / Zmień ..."), source),
+                                          "AdvGlowButtonWybierzProbant");
+    b.grid->addWidget(AdvGlowButtonWybierzProbant, b.row++, 1, Qt::AlignLeft);
+    b.end();
+    for (QPushButton* button : {AdvGlowButtonPobierzZVK, AdvGlowButton8, AdvGlowButtonWybierzProbant})
+        button->setAutoDefault(false);
+    v->addWidget(source);
+    v->addStretch();
+    connect(AdvGlowButtonPobierzZVK, &QPushButton::clicked, this,
+            &TFormUtawieniaSzablonYV::AdvGlowButtonPobierzZVKClick);
+    connect(AdvGlowButton8, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::AdvGlowButton8Click);
+    connect(AdvGlowButtonWybierzProbant, &QPushButton::clicked, this,
+            &TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick);
+    return content;
+}

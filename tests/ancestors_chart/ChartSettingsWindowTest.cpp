@@ -1,0 +1,400 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "ChartWindowsFixture.h"
+#include "ancestors_chart/ChartDataImport.h"
+#include "ancestors_chart/ChartSettingsRules.h"
+#include "core/LangManager.h"
+#include "projects/ColourPanel.h"
+#include "projects/ProjectFiles.h"
+
+namespace {
+
+QStringList VisibleTabs(const TFormUtawieniaSzablonYV& w) {
+    QStringList tabs;
+    for (int i = 0; i < w.AdvPageControl1->count(); ++i)
+        if (w.AdvPageControl1->isTabVisible(i))
+            tabs << w.AdvPageControl1->tabText(i);
+    return tabs;
+}
+
+}  // namespace
+
+TEST_F(ChartWindows, ModesShowTheirTabsAndButtons) {
+    ShowSettings(TFormUtawieniaSzablonYV::ModeNewProject);
+    EXPECT_EQ(VisibleTabs(*settings), QStringList{"Ustawienia projektu"});
+    EXPECT_EQ(settings->PanelCaption->text(), "Ustawienia projektu");
+    EXPECT_TRUE(settings->AdvGlowButtonUtworz->isVisible());
+    EXPECT_FALSE(settings->AdvGlowButtonAnuluj->isVisible());
+    EXPECT_FALSE(settings->AdvGlowButtonZapisz->isVisible());
+    // Closing the window makes no project.
+    settings->reject();
+    EXPECT_FALSE(settings->OK);
+    EXPECT_FALSE(settings->isVisible());
+
+    ShowSettings(TFormUtawieniaSzablonYV::ModeLoadData);
+    EXPECT_EQ(VisibleTabs(*settings), QStringList{"Wczytanie danych z VK lub GEDCOM"});
+    EXPECT_TRUE(settings->AdvGlowButtonGeneruj->isVisible());
+    EXPECT_TRUE(settings->AdvGlowButtonAnuluj->isVisible());
+    settings->AdvGlowButtonAnuluj->click();
+
+    ShowSettings(3);
+    EXPECT_EQ(VisibleTabs(*settings).size(), 5);
+    EXPECT_EQ(settings->ActiveTabTag(), 3);
+    EXPECT_EQ(settings->PanelCaption->text(), "Ramki, kolory i czcionki");
+    EXPECT_TRUE(settings->AdvGlowButtonZapisz->isVisible());
+    EXPECT_FALSE(settings->AdvGlowButtonZapisz->isEnabled());  // nothing changed yet
+    settings->HeaderText->setText("Nowy tytuł");
+    EXPECT_TRUE(settings->AdvGlowButtonZapisz->isEnabled());
+    settings->AdvGlowButtonAnuluj->click();
+    // -1 keeps the last tab.
+    ShowSettings(-1);
+    EXPECT_EQ(settings->ActiveTabTag(), 3);
+    settings->AdvGlowButtonAnuluj->click();
+}
+
+TEST_F(ChartWindows, FrameSizesAreCheckedBeforeAnythingIsSaved) {
+    struct Case {
+        QString outerWidth, innerWidth;
+        bool saved;
+        QString message;  // "" when saved
+    };
+    const QString range = "Wartość w polu [Ramka zewnętrzna: Szerokość] musi być w zakresie [15-120]";
+    const QString larger =
+        "Wartość w polu [Ramka zewnętrzna: Szerokość] musi być większa niż wartość w polu [Ramka wewnętrzna: Szerokość]";
+    const Case cases[] = {
+        {"15", "15", true, ""},         {"120", "120", true, ""},        {"120,00", "84,1", true, ""},
+        {"14,99", "14,99", false, range}, {"120.01", "84,10", false, range}, {"", "84,10", false, range},
+        {"50", "60", false, larger},
+    };
+    for (const Case& c : cases) {
+        Projekt().HeaderText = "Stary";
+        ShowSettings(0);
+        settings->FrameOutW->setText(c.outerWidth);
+        settings->FrameInW->setText(c.innerWidth);
+        settings->HeaderText->setText("Nowy");
+        const size_t before = answers.Requests().size();
+        settings->AdvGlowButtonZapisz->click();
+        EXPECT_EQ(settings->OK, c.saved) << c.outerWidth.toStdString();
+        EXPECT_EQ(Projekt().HeaderText, c.saved ? "Nowy" : "Stary") << c.outerWidth.toStdString();
+        if (c.saved) {
+            EXPECT_EQ(answers.Requests().size(), before);
+            EXPECT_DOUBLE_EQ(Projekt().FrameOutW, ChartFrameSizeFromText(c.outerWidth));
+        } else {
+            ASSERT_EQ(answers.Requests().size(), before + 1);
+            EXPECT_EQ(answers.Requests().back().text, c.message);
+            EXPECT_EQ(settings->focusWidget(), settings->FrameOutW);
+            settings->AdvGlowButtonAnuluj->click();
+        }
+    }
+    // An inner height above the outer one names the heights.
+    Projekt().SetChartDefaults(true);
+    ShowSettings(0);
+    settings->FrameInH->setText("60");
+    settings->AdvGlowButtonZapisz->click();
+    EXPECT_FALSE(settings->OK);
+    EXPECT_TRUE(answers.Texts().last().contains("[Ramka zewnętrzna: Wysokość]"));
+    EXPECT_EQ(settings->focusWidget(), settings->FrameOutH);
+    settings->AdvGlowButtonAnuluj->click();
+}
+
+TEST_F(ChartWindows, NumbersAndPresetsAreReadAsTheWindowShowsThem) {
+    const struct {
+        QString text;
+        int size;
+    } fonts[] = {{"abc", 10}, {"3", 6}, {"25", 20}, {"", 10}, {"14", 14}};
+    for (const auto& f : fonts) {
+        ShowSettings(4);
+        settings->AdvComboBoxMaxFontSize->setEditText(f.text);
+        settings->AdvComboBoxMaxFontSizeExit();
+        EXPECT_EQ(settings->AdvComboBoxMaxFontSize->currentText(), QString::number(f.size)) << f.text.toStdString();
+        settings->AdvGlowButtonZapisz->click();
+        EXPECT_EQ(Projekt().MaxFontSize, f.size) << f.text.toStdString();
+    }
+
+    ShowSettings(0);
+    QAction* a1 = nullptr;
+    for (QAction* item : settings->PopupMenuFormaty->actions())
+        if (item->text() == "Format A1 - 59,4 x 84,1")
+            a1 = item;
+    ASSERT_NE(a1, nullptr);
+    settings->FramePresetClick(a1);
+    EXPECT_EQ(settings->FrameOutW->text(), "59,40");
+    EXPECT_EQ(settings->FrameOutH->text(), "84,10");
+    EXPECT_EQ(settings->FrameInW->text(), "59,40");
+    EXPECT_EQ(settings->FrameInH->text(), "84,10");
+    EXPECT_TRUE(settings->BackgroundChanged);
+    settings->AdvGlowButtonZapisz->click();
+    EXPECT_DOUBLE_EQ(Projekt().FrameOutW, 59.4);
+    EXPECT_DOUBLE_EQ(Projekt().FrameInH, 84.1);
+
+    double w = 0, h = 0;
+    ParseChartFramePreset("Ramka B1 - 100 x 70", w, h);
+    EXPECT_DOUBLE_EQ(w, 100);
+    EXPECT_DOUBLE_EQ(h, 70);
+    ParseChartFramePreset("Ramka bez rozmiaru", w, h);
+    EXPECT_DOUBLE_EQ(w, 20);
+    EXPECT_DOUBLE_EQ(h, 20);
+}
+
+TEST_F(ChartWindows, EveryTabWritesItsFieldsOnSave) {
+    GF_WachlarzProjekt& p = Projekt();
+    ShowSettings(0);
+    settings->AdvComboTloType->setCurrentIndex(1);
+    settings->AdvComboBoxTloGradientType->setCurrentIndex(9);
+    settings->AdvComboBoxMaska->setCurrentIndex(7);
+    settings->TextureTileClick(102);
+    settings->HeaderFont->setText("Tahoma, 30pt");
+    settings->PageTitleIMGType->setCurrentIndex(8);
+    settings->PageTitleIMGFile->setText("/tmp/motyw.png");
+    settings->PageTitleIMGHeight->setText("-4,5");
+    settings->FillStyles[1]->setCurrentIndex(1);
+    settings->Transparencies[0]->setCurrentIndex(3);
+    settings->RadioNazwisko[0]->setChecked(true);
+    settings->findChild<QCheckBox*>("AddOneGeneration")->setChecked(true);
+    settings->findChild<QCheckBox*>("SkipEmptyFrames")->setChecked(true);
+    settings->PageSchematGraficznyZdjecia->setCurrentIndex(2);
+    settings->ZdjeciaOsobyStyle->setCurrentIndex(2);
+    settings->findChild<TColourPanel*>("KolorM_3")->SetColour(0x123456);
+    settings->AdvGlowButtonZapisz->click();
+    ASSERT_TRUE(settings->OK);
+    EXPECT_EQ(p.Tlo.Type, 1);
+    EXPECT_EQ(p.Tlo.GradientType, 9);
+    EXPECT_EQ(p.Tlo.Maska, 70);
+    EXPECT_EQ(p.Tlo.Texture, 2);
+    EXPECT_EQ(p.Tlo.TextureCustomFile, "");
+    EXPECT_EQ(p.HeaderFont, "Tahoma, 30pt");
+    EXPECT_EQ(p.PageTitleIMGType, 8);
+    EXPECT_EQ(p.PageTitleIMGFile, "/tmp/motyw.png");
+    EXPECT_DOUBLE_EQ(p.PageTitleIMGHeight, 4.5);  // taken as a length
+    EXPECT_EQ(p.PageSchematGraficznyMFillStyle, 1);
+    EXPECT_EQ(p.PageSchematGraficznyKFillStyleTransparentLevel, 30);
+    EXPECT_EQ(p.PokazNazwiskoForma, 1);
+    EXPECT_TRUE(p.AddOneGeneration);
+    EXPECT_TRUE(p.SkipEmptyFrames);
+    EXPECT_EQ(p.PageSchematGraficznyZdjecia, 2);
+    EXPECT_EQ(p.ZdjeciaOsobyStyle, 2);
+    EXPECT_EQ(p.PageSchematGraficznyKolory[7], 0x123456);
+
+    // Shown again, the controls hold what was saved; no name form checked is 3.
+    ShowSettings(4);
+    EXPECT_EQ(settings->AdvComboTloType->currentIndex(), 1);
+    EXPECT_EQ(settings->SelectedTextureTag(), 102);
+    EXPECT_TRUE(settings->RadioNazwisko[0]->isChecked());
+    settings->RadioNazwisko[0]->setAutoExclusive(false);
+    settings->RadioNazwisko[0]->setChecked(false);
+    settings->AdvGlowButtonZapisz->click();
+    EXPECT_EQ(p.PokazNazwiskoForma, 3);
+}
+
+TEST_F(ChartWindows, DependentControlsFollowTheirChoices) {
+    ShowSettings(0);
+    settings->AdvComboTloType->setCurrentIndex(0);
+    EXPECT_TRUE(settings->PanelKolor1->isVisible());
+    EXPECT_FALSE(settings->PanelKolor2->isVisible());
+    EXPECT_FALSE(settings->PanelTextury->isVisible());
+    settings->AdvComboTloType->setCurrentIndex(1);
+    EXPECT_TRUE(settings->PanelKolor2->isVisible());
+    EXPECT_TRUE(settings->AdvComboBoxTloGradientType->isVisible());
+    settings->AdvComboTloType->setCurrentIndex(2);
+    EXPECT_FALSE(settings->PanelKolor1->isVisible());
+    EXPECT_TRUE(settings->PanelTextury->isVisible());
+    EXPECT_TRUE(settings->PanelKolorTla->isVisible());
+    settings->AdvComboTloType->setCurrentIndex(3);
+    EXPECT_FALSE(settings->PanelKolor1->isVisible());
+    EXPECT_FALSE(settings->PanelTextury->isVisible());
+    settings->AdvGlowButtonAnuluj->click();
+
+    ShowSettings(2);
+    settings->PageTitleIMGType->setCurrentIndex(0);
+    EXPECT_FALSE(settings->PageTitleIMGHeight->isEnabled());
+    EXPECT_FALSE(settings->ImageMotyw->isVisible());
+    settings->PageTitleIMGType->setCurrentIndex(3);
+    EXPECT_TRUE(settings->PageTitleIMGHeight->isEnabled());
+    EXPECT_FALSE(settings->PageTitleIMGFile->isEnabled());
+    EXPECT_TRUE(settings->ImageMotyw->isVisible());
+    settings->PageTitleIMGType->setCurrentIndex(8);
+    EXPECT_TRUE(settings->PageTitleIMGFile->isEnabled());
+    settings->AdvGlowButtonAnuluj->click();
+
+    ShowSettings(3);
+    settings->FillStyles[2]->setCurrentIndex(1);
+    EXPECT_TRUE(settings->SecondFillColours[2]->isVisible());
+    EXPECT_FALSE(settings->Transparencies[2]->isVisible());
+    settings->FillStyles[2]->setCurrentIndex(0);
+    EXPECT_FALSE(settings->SecondFillColours[2]->isVisible());
+    EXPECT_TRUE(settings->Transparencies[2]->isVisible());
+    settings->AdvGlowButtonAnuluj->click();
+
+    ShowSettings(4);
+    settings->PokazDaneZw->setChecked(false);
+    EXPECT_FALSE(settings->PokazZwMiejsce->isEnabled());
+    settings->PokazDaneZw->setChecked(true);
+    EXPECT_TRUE(settings->PokazZwTylkoRok->isEnabled());
+    settings->PageSchematGraficznyZdjecia->setCurrentIndex(0);
+    EXPECT_FALSE(settings->ZdjeciaOsobyStyle->isEnabled());
+    settings->AdvGlowButtonAnuluj->click();
+}
+
+// The preview writes the background into the project at once; "Anuluj"
+// puts back the one the window started with.
+TEST_F(ChartWindows, CancelPutsTheBackgroundBack) {
+    GF_WachlarzProjekt& p = Projekt();
+    p.Tlo.Type = 2;
+    p.Tlo.Maska = 30;
+    ShowSettings(0);
+    settings->AdvComboTloType->setCurrentIndex(0);
+    settings->AdvComboBoxMaska->setCurrentIndex(9);
+    EXPECT_EQ(p.Tlo.Type, 0);  // the preview's write
+    EXPECT_EQ(p.Tlo.Maska, 90);
+    EXPECT_TRUE(settings->BackgroundChanged);
+    settings->AdvGlowButtonAnuluj->click();
+    EXPECT_FALSE(settings->OK);
+    EXPECT_EQ(p.Tlo.Type, 2);
+    EXPECT_EQ(p.Tlo.Maska, 30);
+    // Closing the window is the same.
+    ShowSettings(0);
+    settings->AdvComboTloType->setCurrentIndex(3);
+    settings->reject();
+    EXPECT_EQ(p.Tlo.Type, 2);
+}
+
+// The footer keeps its size through the font chooser; the person frames'
+// font has none.
+TEST_F(ChartWindows, FontChooserKeepsTheFooterSize) {
+    Projekt().FooterFont = "Tahoma, 20pt";
+    ShowSettings(1);
+    UiScript script;
+    script.Then([] { return FormSelectFont && FormSelectFont->isVisible(); },
+                [] {
+                    EXPECT_TRUE(FormSelectFont->AdvComboBoxFontSize->isVisibleTo(FormSelectFont));
+                    FormSelectFont->AdvGlowButtonOK->click();
+                });
+    script.Start();
+    settings->findChild<QToolButton*>("FooterFontButton")->click();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(settings->FooterFont->text().startsWith("Tahoma, 20pt")) << settings->FooterFont->text().toStdString();
+    settings->AdvGlowButtonAnuluj->click();
+
+    Projekt().cPageSchematGraficznyFontName = "Segoe Print";
+    ShowSettings(3);
+    UiScript person;
+    person.Then([] { return FormSelectFont && FormSelectFont->isVisible(); },
+                [] {
+                    EXPECT_FALSE(FormSelectFont->AdvComboBoxFontSize->isVisibleTo(FormSelectFont));
+                    FormSelectFont->AdvGlowButtonOK->click();
+                });
+    person.Start();
+    settings->findChild<QToolButton*>("cPageSchematGraficznyFontNameButton")->click();
+    EXPECT_TRUE(person.Done());
+    EXPECT_FALSE(settings->cPageSchematGraficznyFontName->text().contains("pt"));
+    settings->AdvGlowButtonAnuluj->click();
+}
+
+TEST_F(ChartWindows, CreateNamesAndSavesTheNewProject) {
+    ShowSettings(TFormUtawieniaSzablonYV::ModeNewProject);
+    settings->AdvEditNazwaProjektu->setText("  ");
+    settings->AdvGlowButtonUtworz->click();
+    EXPECT_FALSE(settings->OK);
+    EXPECT_EQ(answers.Texts().last(), GetText("MSG_YV_ENTER_PROJECT_NAME"));
+
+    settings->RadioButtonWidokClick(0);
+    settings->AdvEditNazwaProjektu->setText(" Nowakowie: 1/2 ");
+    settings->AdvGlowButtonUtworz->click();
+    ASSERT_TRUE(settings->OK);
+    const QString path = ProjectsFolder + "/Nowakowie_ 1_2.qvx";
+    EXPECT_EQ(Projekt().KsiegaFileName, path);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(Projekt().ProbanKsiegaMalzenska);
+    EXPECT_EQ(Projekt().DanePrzodkowMaxGeneration, 5);
+
+    // The same name again is refused.
+    ShowSettings(TFormUtawieniaSzablonYV::ModeNewProject);
+    EXPECT_TRUE(settings->AdvEditNazwaProjektu->text().isEmpty());
+    EXPECT_TRUE(settings->RadioButtonWidok[0]->isChecked());
+    EXPECT_TRUE(settings->RadioButtonWidok[0]->font().bold());
+    settings->AdvEditNazwaProjektu->setText("Nowakowie: 1/2");
+    settings->AdvGlowButtonUtworz->click();
+    EXPECT_FALSE(settings->OK);
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_YV_PROJECT_NAME_EXISTS", "Nowakowie_ 1_2"));
+    settings->reject();
+}
+
+TEST_F(ChartWindows, CoupleImportPutsTheHusbandOnSideOne) {
+    const QString file = Fixture("wykres_przodkow.ged");
+    Projekt().ProbanKsiegaMalzenska = true;
+    const int anna = PersonId(file, "I1");
+    unionAnswers = {0};  // the first union: Jan Kowalski
+    ShowSettings(TFormUtawieniaSzablonYV::ModeLoadData);
+    settings->AdvEditPlikVK->setText(file);
+    settings->ProbantId = anna;
+    settings->AdvGlowButtonGeneruj->click();
+    ASSERT_TRUE(settings->OK);
+    ASSERT_EQ(unionQuestions.size(), 1u);
+    EXPECT_EQ(BoxPerson(1, 1), PersonId(file, "I2"));   // Jan, the husband
+    EXPECT_EQ(BoxPerson(1, 2), anna);                   // Anna, the wife
+    EXPECT_EQ(BoxPerson(2, 1), PersonId(file, "I20"));  // Jan's father
+    EXPECT_EQ(BoxPerson(2, 2), PersonId(file, "I10"));  // Anna's father
+    EXPECT_EQ(BoxPerson(4, 2), PersonId(file, "I30"));
+    EXPECT_EQ(Projekt().OsobyWykresu.CountChildren(), 5);
+    const YV_Osoba* child = Projekt().OsobyWykresu.FindChild(1);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Imie, "Ewa");
+    EXPECT_TRUE(child->ZwData.IsEmpty());  // children carry no union
+    EXPECT_EQ(Projekt().OsobyWykresu.FindPerson(1, 1)->ZwData.Year(), 1975);
+    EXPECT_TRUE(answers.Requests().empty()) << answers.Texts().join("|").toStdString();
+}
+
+TEST_F(ChartWindows, ImportKeepsTheRowWithinItsLimits) {
+    const QString file = Fixture("wykres_przodkow.ged");
+    const int anna = PersonId(file, "I1");
+    struct Case {
+        bool siblings;
+        std::vector<int> answers;
+        int row;
+        QString message;
+    };
+    const Case cases[] = {
+        {false, {2}, 7, GetText("LABEL_MAX_IMPORT_CHILDREN")},  // all unions: 5 + 4 children
+        {false, {1}, 4, ""},                                      // Adam's union
+        {false, {3}, 0, ""},                                      // no children
+        {true, {}, 6, GetText("LABEL_MAX_IMPORT_SIBLINGS")},     // 8 in the parents' family
+    };
+    for (const Case& c : cases) {
+        Projekt().ProbanKsiegaMalzenska = false;
+        Projekt().ProbantAddRodzenstwo = c.siblings;
+        unionAnswers = c.answers;
+        const size_t before = answers.Requests().size();
+        ASSERT_TRUE(ImportChartPersons(file, anna));
+        EXPECT_EQ(Projekt().OsobyWykresu.CountChildren(), c.row);
+        EXPECT_EQ(BoxPerson(1, 1), anna);
+        const QStringList texts = answers.Texts().mid(int(before));
+        EXPECT_EQ(texts, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+    }
+    // The siblings are the family's children in its order, the probant among them.
+    EXPECT_EQ(Projekt().OsobyWykresu.FindChild(4)->OsobaID, anna);
+}
+
+TEST_F(ChartWindows, ImportRefusesWhatItCannotShow) {
+    const QString file = Fixture("wykres_przodkow.ged");
+    EXPECT_FALSE(ImportChartPersons(file, -1));
+    EXPECT_EQ(answers.Texts().last(), GetText("MSG_SELECT_PROBANT_YV"));
+
+    // A couple view needs a union.
+    Projekt().ProbanKsiegaMalzenska = true;
+    EXPECT_FALSE(ImportChartPersons(file, PersonId(file, "C1")));
+    EXPECT_EQ(answers.Texts().last(), GetText("BLAD_USTAWIEN_DRZEWO_PRZODKOW_WIDOK_MALZENSKI"));
+    EXPECT_EQ(Projekt().OsobyWykresu.Count(), 0);
+
+    // A cancelled union choice imports nothing.
+    unionAnswers = {-1};
+    EXPECT_FALSE(ImportChartPersons(file, PersonId(file, "I1")));
+    EXPECT_EQ(Projekt().OsobyWykresu.Count(), 0);
+}
