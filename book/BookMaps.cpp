@@ -47,21 +47,7 @@ bool BookMaps::IsFor(const OV_Tree& tree) const {
     return &tree == &tree_ && tree.Osoby.size() == persons_ && tree.Strony.size() == pages_;
 }
 
-bool BookMaps::PageContains(const OV_Page& page, const AncestorNumber& n) {
-    if (!n)
-        return false;
-    if (n == page.Korzen)
-        return true;
-    if (page.Od <= n && n <= page.Do)
-        return true;
-    if (!(page.Korzen < n) || page.Do < n)
-        return false;
-    // Up the fathers' line until the outermost generation is passed.
-    for (AncestorNumber m = n.Father(); m <= page.Do; m = m.Father())
-        if (page.Od <= m)
-            return true;
-    return false;
-}
+bool BookMaps::PageContains(const OV_Page& page, const AncestorNumber& n) { return page.Contains(n); }
 
 int BookMaps::FindPageByRoot(const AncestorNumber& n) const {
     const auto it = pagesByRoot_.find(n);

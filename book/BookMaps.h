@@ -21,9 +21,7 @@ class BookMaps {
 public:
     explicit BookMaps(const OV_Tree& tree);
 
-    // The page holds n: its root, a number of its outermost generation, or
-    // any ancestor between them (n above the root whose line reaches the
-    // outermost generation through fathers).
+    // OV_Page::Contains.
     static bool PageContains(const OV_Page& page, const AncestorNumber& n);
 
     int FindPageByRoot(const AncestorNumber& n) const;

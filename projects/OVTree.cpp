@@ -11,6 +11,19 @@ void OV_Page::SetNumbers(const AncestorNumber& root, const AncestorNumber& from,
     NumerDo = to.ToInt64();
 }
 
+bool OV_Page::Contains(const AncestorNumber& n) const {
+    if (!n)
+        return false;
+    if (n == Korzen || (Od <= n && n <= Do))
+        return true;
+    if (!(Korzen < n) || Do < n)
+        return false;
+    for (AncestorNumber m = n.Father(); m <= Do; m = m.Father())
+        if (Od <= m)
+            return true;
+    return false;
+}
+
 void OV_Tree::Reset() {
     Osoby.clear();
     MaxPokolenie = 0;

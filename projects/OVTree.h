@@ -22,6 +22,10 @@ struct OV_Page {
     AncestorNumber Korzen, Od, Do;
 
     void SetNumbers(const AncestorNumber& root, const AncestorNumber& from, const AncestorNumber& to);
+    // The page holds n: its root, a number of its outermost generation, or
+    // any ancestor between them (n above the root whose fathers' line
+    // reaches the outermost generation).
+    bool Contains(const AncestorNumber& n) const;
 };
 
 // The person set of a book: the book persons (copies of model persons with

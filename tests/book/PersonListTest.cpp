@@ -151,3 +151,32 @@ TEST(PersonList, RowTextsOfAPerson) {
         EXPECT_EQ(PersonListRowText(p, c.row, "*", "+", false), c.text) << c.row;
     }
 }
+
+TEST(PersonList, PhotosFromTheModelOrTheAvatarOfTheSex) {
+    struct Case {
+        int type;       // PageWykazOsobZdjeciaType
+        bool withFile;  // the person's default photo is a picture file
+        bool avatar;    // PageWykazOsobZdjeciaTypeShowAvatar
+        bool drawn;
+    };
+    const Case cases[] = {
+        {2, true, false, true},   {1, true, false, true}, {0, true, true, false},
+        {2, false, false, false}, {2, false, true, true},
+    };
+    for (const Case& c : cases) {
+        BookSectionsRun book;
+        QImage picture(90, 120, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString file = book.run.home.Path() + "/photo.jpg";
+        ASSERT_TRUE(picture.save(file));
+        GenealogyModel().AddMedia(7, file);
+        const int id = book.Person("Anna", "Nowak", 0);
+        book.Model(id).IdZdjecieDomyslne = c.withFile ? 7 : -1;
+        book.run.project.PageWykazOsobZdjeciaType = c.type;
+        book.run.project.PageWykazOsobZdjeciaTypeShowAvatar = c.avatar;
+        ASSERT_EQ(book.Build(id), 1);
+        book.NewPage();
+        EXPECT_EQ(DrawPersonListPhoto(book.run.engine, -1, &book.Model(id), 100, 100, book.Cm(4), book.Cm(5)), c.drawn)
+            << c.type << c.withFile << c.avatar;
+    }
+}
