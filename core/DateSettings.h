@@ -20,3 +20,28 @@ extern QString DateSeparator;
 
 // Sets DateFormat and DateSuffixR together.
 void SetDateFormat(const QString& format, bool addSuffix);
+
+// Keeps the date display settings (symbols, the form of incomplete dates,
+// the pattern, the " r." switch) and puts them back when it goes, on every
+// path out of a section that changes them for its own drawing.
+class DateDisplayScope {
+public:
+    DateDisplayScope()
+        : symbols_(DateSymbolMode), ascii_(DateSymbolsAscii), kind_(DateFormatKind), suffix_(DateSuffixR),
+          format_(DateFormat) {}
+    ~DateDisplayScope() {
+        DateSymbolMode = symbols_;
+        DateSymbolsAscii = ascii_;
+        DateFormatKind = kind_;
+        DateSuffixR = suffix_;
+        DateFormat = format_;
+    }
+    DateDisplayScope(const DateDisplayScope&) = delete;
+    DateDisplayScope& operator=(const DateDisplayScope&) = delete;
+
+private:
+    bool symbols_, ascii_;
+    int kind_;
+    bool suffix_;
+    QString format_;
+};

@@ -76,8 +76,8 @@ void KR_StatWykres::AddValue(const QString& name, int count) {
     }
     positions_.insert(key, int(Items.size()));
     Items.push_back({count, key});
-    if (MaxCount == 0)
-        MaxCount = 1;
+    // A first bar counted more than once sets the scale too.
+    MaxCount = std::max({MaxCount, count, 1});
 }
 
 void KR_StatWykres::SortItems() {

@@ -27,6 +27,7 @@ bool OV_Page::Contains(const AncestorNumber& n) const {
 void OV_Tree::Reset() {
     Osoby.clear();
     MaxPokolenie = 0;
+    Statystyki = GenerationStatistics();
     PokoleniaNaPierwszejStronie = 3;
     PokoleniaNaKolejnychStronach = 4;
     InvalidateIndexes();

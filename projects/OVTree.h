@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AncestorNumber.h"
+#include "projects/GenerationStatistics.h"
 #include "projects/KRStatWykres.h"
 #include "sources/VKOsoba.h"
 
@@ -75,6 +76,16 @@ public:
     int PageCount() const { return int(Strony.size()); }
     OV_Page& Page(int i) { return Strony.at(size_t(i)); }
     const OV_Page& Page(int i) const { return Strony.at(size_t(i)); }
+
+    // --- Generation statistics of the person list (the book wizard computes
+    // both before a book or its introduction; the statistics section
+    // recomputes the per-generation part)
+    void ComputeGenerationStatistics() { Statystyki.Compute(Osoby, MaxPokolenie); }
+    void ComputeGenerationTotals() { Statystyki.ComputeTotals(); }
+    QString GenerationCellText(int g, int type, int kind, int currentYear) const {
+        return Statystyki.CellText(g, type, kind, currentYear);
+    }
+    GenerationStatistics Statystyki;
 
     // --- Statistics charts and bar colours
     void AddPaletteColor(int colour) { PaletaStatystyk.push_back(colour); }

@@ -1,0 +1,239 @@
+#include "book/FrontPages.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "book/GFWachlarzDraw.h"
+#include "book/Introductions.h"
+#include "core/DateTime.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+
+namespace {
+
+// Room a paragraph needs below it before the page breaks.
+constexpr double kParagraphRoomMm = 10;
+// What an empty line of the introduction or of a text file adds.
+constexpr double kEmptyLineMm = 2;
+constexpr int kFrameGrey = 0x808080, kWhite = 0xFFFFFF;
+
+QString text(const char* key) { return GetText(QLatin1String(key)); }
+
+QStringList splitLines(const QString& body) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return body.split(breaks);
+}
+
+}  // namespace
+
+// ---- Title page -----------------------------------------------------------------------------
+
+QString TitleSubtitleText(GF_WachlarzDraw& e) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    QString s = p.PageTitleSubtitle;
+    s.replace(QStringLiteral("#IMIE_NAZWISKO_PROBANTA#"), e.ProbantDisplayName(), Qt::CaseInsensitive);
+    const QString maidenPure = text("LABEL_Z_DOMU_PURE");
+    const QString breakBefore = QStringLiteral("\r\n");
+    const QString maiden = LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), p.TwardaSpacja, p.TwardaSpacja);
+    s.replace(' ' + maiden, breakBefore + maidenPure + ' ', Qt::CaseInsensitive);
+    s.replace(' ' + maidenPure + ' ', breakBefore + maidenPure + ' ', Qt::CaseInsensitive);
+    const QString siblings = text("LABEL_WRAZ_Z_RODZENSTWEM");
+    s.replace(' ' + siblings, breakBefore + siblings, Qt::CaseInsensitive);
+    s.replace(QStringLiteral(" & "), QStringLiteral("\r\n&\r\n"));
+    return s;
+}
+
+void DrawTitlePage(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    const double x0 = e.LeftMargin() + e.CmToPoints(1);
+    const double W = e.PageWidth - x0 - e.CmToPoints(1);
+    const QString subtitle = TitleSubtitleText(e);
+    const QString today = FormatDatePattern(FormatDatyGlobal, QDate::currentDate());
+    QString line1 = p.PageTitleLinia1, line2 = p.PageTitleLinia2;
+    line1.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
+    line2.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
+
+    const int type = p.PageTitleIMGType;
+    int image = 0;
+    if (type >= 1 && type <= 7)
+        image = e.TemplateImageId(QStringLiteral("Ornaments\\ornament_%1.shp").arg(type));
+    else if (type == 8 && !p.PageTitleIMGFile.isEmpty())
+        image = std::max(0, pdf.AddImageFromFile(p.PageTitleIMGFile, 6));
+    const double imageTop = e.CmToPoints(p.PageTitleIMGSpaceY), imageHeight = e.CmToPoints(p.PageTitleIMGHeight);
+    if (image > 0) {
+        pdf.SelectImage(image);
+        pdf.DrawImageInBox(x0, imageTop, W, imageHeight, 1, 1, 0);
+    }
+    // A picture that could not be had keeps its room.
+    double y = e.CmToPoints(p.PageTitleTitleSpaceY) + (type == 0 ? 0 : imageTop + imageHeight);
+
+    e.SelectFontSpec(p.PageTitleTitleFont, p.PageTitleTitle, p.PageTitleTitleFontColor);
+    pdf.SetTextAlign(1);
+    double h = pdf.LineHeight();
+    const int lines = e.DrawTextBox(x0, y, W, 3 * h, p.PageTitleTitle, 1);
+    y += lines * h + e.CmToPoints(p.PageTitleSubtitleSpaceY);
+
+    e.SelectFontSpec(p.PageTitleSubtitleFont, subtitle, p.PageTitleSubtitleFontColor);
+    pdf.SetTextAlign(1);
+    h = pdf.LineHeight();
+    e.DrawTextBox(x0, y, W, 5 * h, subtitle, 1);
+
+    // The bottom block, right-aligned, from the bottom up.
+    const double right = e.PageWidth - e.CmToPoints(p.PageTitleSentecjaOdstepX);
+    const double gap = e.CmToPoints(p.PageTitleSentecjaInterlinia);
+    double yB = e.PageHeight - e.CmToPoints(p.PageTitleSentecjaOdstepY);
+    e.SelectFontSpec(p.PageTitleLiniaFont, line1 + line2, p.PageTitleLiniaFontColor);
+    pdf.SetTextAlign(2);
+    h = pdf.LineHeight();
+    e.DrawTextBox(0, yB - h, right, h, line1, 1);
+    yB -= h + gap;
+    e.DrawTextBox(0, yB - h, right, h, line2, 1);
+    yB -= h + gap;
+
+    const double Ws = e.PageWidth * 0.5;
+    e.SelectFontSpec(p.PageTitleSentecjaFont, p.PageTitleSentecja, p.PageTitleSentecjaFontColor);
+    pdf.SetTextAlign(2);
+    if (!p.PageTitleSentecja.trimmed().isEmpty()) {
+        const double hs = pdf.WrappedLineCount(Ws, p.PageTitleSentecja) * pdf.LineHeight();
+        e.DrawTextBox(right - Ws, yB - hs - gap, Ws, hs, p.PageTitleSentecja, 1);
+    }
+}
+
+// ---- Paragraph flow --------------------------------------------------------------------------
+
+double FlowParagraphs(GF_WachlarzDraw& e, const QStringList& paragraphs, int fontId, double size, int colour,
+                      double x, double y, double width, double restartY) {
+    PdfLibrary& pdf = *e.Pdf;
+    const double room = e.MmToPoints(kParagraphRoomMm);
+    const double freshPage = e.PageHeight - e.CmToPoints(e.Project->PageMarginBottom) - restartY;
+    for (const QString& raw : paragraphs) {
+        const QString paragraph = raw.trimmed();
+        int lines = 0;
+        double hp = paragraph.isEmpty() ? 0 : e.TextBoxHeight(fontId, paragraph, width, QString(), size, false, lines);
+        if (hp + room <= freshPage) {
+            if (e.NewPageIfNoRoom(y, hp + room, true, true, true, true))
+                y = restartY;
+            if (!paragraph.isEmpty()) {
+                e.SetTextColor(colour);
+                e.DrawFittedText(fontId, paragraph, 0, x, y, QString(), size, width, hp, false, 1, false);
+            }
+        } else {
+            // Taller than a page: line by line, breaking pages as it goes.
+            pdf.SelectFont(fontId);
+            pdf.SetTextSize(size);
+            const double lh = pdf.LineHeight();
+            const QStringList wrapped = pdf.WrapText(width, QStringLiteral("\n"), paragraph).split(QLatin1Char('\n'));
+            for (const QString& line : wrapped) {
+                if (e.NewPageIfNoRoom(y, lh, true, true, true, true))
+                    y = restartY;
+                e.SetTextColor(colour);
+                e.DrawFittedText(fontId, line, 0, x, y, QString(), size, width, lh, false, 1, false);
+                y += lh;
+            }
+            hp = 0;
+        }
+        if (hp <= 0 && paragraph.isEmpty())
+            hp = e.MmToPoints(kEmptyLineMm);
+        y += hp;
+    }
+    return y;
+}
+
+// ---- Introduction ------------------------------------------------------------------------------
+
+QString IntroductionBodyText(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    QString body = p.PageCoverInfo;
+    if (p.PageCoverInfoAuto && p.DanePrzodkowTypKsiegi == 0) {
+        OV_Tree& tree = p.UkladStron;
+        const VK_Osoba* probant = tree.FindPersonByNumber(1);
+        if (!probant && tree.GetPersonCount() > 0)
+            probant = &tree.GetPerson(0);
+        body = IntroductionText(e, probant, p.ProbantAddRodzenstwo, p.PageCoverInfoAddProbantsFamilies);
+    }
+    return IntroductionNoBreakSpaces(body);
+}
+
+void DrawIntroductionPage(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    const double left = e.LeftMargin();
+    const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(p.PageCoverTitleSpaceY);
+    const double Wt = e.PageWidth - left - e.RightMargin();
+    e.SelectFontSpec(p.PageCoverTitleFont, p.PageCoverTitle, p.PageCoverTitleFontColor);
+    pdf.SetTextAlign(1);
+    const double h = pdf.LineHeight();
+    e.DrawTextBox(left, y0, Wt, h, p.PageCoverTitle, 1);
+    const double y = y0 + h + e.CmToPoints(p.PageCoverInfoSpaceY);
+
+    const QString body = IntroductionBodyText(e);
+    const int font = e.SelectFontSpec(p.PageCoverInfoFont, body, p.PageCoverInfoFontColor);
+    const double size = p.FontRozmiar;
+    FlowParagraphs(e, splitLines(body), font, size, p.PageCoverInfoFontColor, left, y, Wt, y0);
+}
+
+// ---- Extra pages ---------------------------------------------------------------------------------
+
+bool ReadExtraPageText(const QString& file, QStringList& lines) {
+    lines.clear();
+    // Only a bare "#" name, read from the txt folder and nowhere else.
+    if (!file.startsWith(QLatin1Char('#')) || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
+        file.contains(QLatin1Char(':')) || file.contains(QLatin1String("..")))
+        return false;
+    QFile f(ProjectsFolder + QStringLiteral("/txt/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    lines = splitLines(QString::fromUtf8(bytes));
+    return true;
+}
+
+namespace {
+// The page's heading in the extra pages' font; returns the font's line height.
+double drawExtraHeading(GF_WachlarzDraw& e, const QString& title, double y0, int& lines) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    e.SelectFontSpec(p.PageDodatkoweStronyFont, title, p.PageDodatkoweStronyFontColor);
+    e.Pdf->SetTextAlign(1);
+    const double h = e.Pdf->LineHeight();
+    lines = e.DrawTextBox(e.LeftMargin(), y0, e.PageWidth - e.LeftMargin() - e.RightMargin(), h, title, 1);
+    return h;
+}
+}  // namespace
+
+void DrawTextFilePage(GF_WachlarzDraw& e, const QString& title, const QString& file) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    const double left = e.LeftMargin();
+    const double Wt = e.PageWidth - left - e.RightMargin();
+    const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(p.PageDodatkoweStronySpaceY);
+    int lines = 0;
+    const double h = drawExtraHeading(e, title, y0, lines);
+    const double y = y0 + lines * h + e.CmToPoints(1.5);
+
+    if (file.startsWith(QLatin1Char('#'))) {
+        QStringList paragraphs;
+        if (!ReadExtraPageText(file, paragraphs))
+            return;
+        const int font =
+            e.SelectFontSpec(p.PageDodatkoweStronyPlikiTxtFont, paragraphs.join(' '), p.PageDodatkoweStronyPlikiTxtColor);
+        FlowParagraphs(e, paragraphs, font, p.FontRozmiar, p.PageDodatkoweStronyPlikiTxtColor, left, y, Wt, y0);
+        return;
+    }
+    const double bottom = e.PageHeight - e.CmToPoints(p.PageMarginBottom) - e.MmToPoints(10);
+    e.DrawImageInFrame(file, int(left), int(y), int(left + Wt), int(bottom), 1.0, 1, 0, 0, true, kFrameGrey, kWhite,
+                       false);
+}
+
+void DrawNotesPage(GF_WachlarzDraw& e) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    int lines = 0;
+    drawExtraHeading(e, p.PageDodatkoweStronyTitle, e.CmToPoints(p.PageMarginTop) + e.CmToPoints(p.PageDodatkoweStronySpaceY),
+                     lines);
+}

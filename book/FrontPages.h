@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class GF_WachlarzDraw;
+
+// The title page, the introduction and the pages of the extra-pages
+// section of a book. Each draws on the page the book has just started; the
+// introduction and a text file go on over further pages by themselves.
+
+void DrawTitlePage(GF_WachlarzDraw& engine);
+// The subtitle with the probant's name put in and a line of its own for a
+// maiden name, the siblings phrase and the second person of a couple.
+QString TitleSubtitleText(GF_WachlarzDraw& engine);
+
+void DrawIntroductionPage(GF_WachlarzDraw& engine);
+// The introduction's body: the generated text (automatic introduction of a
+// book from data) or the user's own, with the no-break spaces put in.
+QString IntroductionBodyText(GF_WachlarzDraw& engine);
+
+// One extra page: its title, then the text file (a "#" name in the txt
+// folder of the projects folder) or the picture. A text file that is
+// missing, unreadable or named with a folder gives the title alone.
+void DrawTextFilePage(GF_WachlarzDraw& engine, const QString& title, const QString& file);
+// The lines of an extra page's text file; false when it cannot be read.
+bool ReadExtraPageText(const QString& file, QStringList& lines);
+
+// The heading of a page left for the reader's notes.
+void DrawNotesPage(GF_WachlarzDraw& engine);
+
+// Lays paragraphs out from y on, each whole on one page when it fits a
+// fresh page (a page is started when it does not fit below y), and line by
+// line over as many pages as it needs when it is taller; an empty paragraph
+// adds 2 mm. A new page goes on at restartY. Returns the y under the last
+// paragraph.
+double FlowParagraphs(GF_WachlarzDraw& engine, const QStringList& paragraphs, int fontId, double size, int colour,
+                      double x, double y, double width, double restartY);

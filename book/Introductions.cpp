@@ -1,0 +1,207 @@
+#include "book/Introductions.h"
+
+#include "book/BookSentences.h"
+#include "book/GFWachlarzDraw.h"
+#include "book/PersonPhrases.h"
+#include "core/GenerationCountText.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/IntToRoman.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kParagraph = QStringLiteral("\r\n\r\n");
+constexpr QChar kNoBreakSpace(0x00A0);
+
+QString text(const char* key) { return GetText(QLatin1String(key)); }
+
+// The marks of the shared sentences have no place in plain text.
+QString cleanUp(QString s) {
+    for (const char* mark : {"<sup>", "</sup>", "<b>", "</b>", "<hr>"})
+        s.remove(QLatin1String(mark));
+    s.replace(QLatin1String(". ."), QLatin1String("."));
+    return s;
+}
+
+// "Jego rodzicami byli F i M", "Jego ojcem był F, a matką zaś jest M" or
+// "Jego rodzicami są F i M", without the full stop.
+QString parentsSentence(const QString& pronoun, const VK_Osoba& father, const VK_Osoba& mother, BookSentences& s,
+                        const QString& nbsp) {
+    const int deceased = int(father.IsDeceased()) + int(mother.IsDeceased());
+    if (deceased == 1)
+        return pronoun + ' ' + text("LABEL_OPIS_OJCEM") + ' ' + WasOrIsVerb(father, false) + ' ' + s.Name(father) +
+               QStringLiteral(", ") + text("LABEL_OPIS_A_MATKA") + ' ' + WasOrIsVerb(mother, false) + ' ' +
+               s.Name(mother);
+    return pronoun + ' ' + text(deceased == 2 ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA") + ' ' +
+           s.Name(father) + ' ' + text("LABEL_SPOJNIK_I") + nbsp + s.Name(mother);
+}
+
+const VK_Osoba* entryAt(const OV_Tree& tree, int position) {
+    return position >= 0 && position < tree.GetPersonCount() ? &tree.GetPerson(position) : nullptr;
+}
+
+}  // namespace
+
+QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool severalProbants, bool withUnions) {
+    if (!probant || probant->ID == -1)
+        return QString();
+    if (IsEditionQJ())
+        return DescendantsIntroductionText(e, probant);
+    GF_WachlarzProjekt& p = *e.Project;
+    OV_Tree& tree = p.UkladStron;
+    tree.ComputeGenerationStatistics();
+    tree.ComputeGenerationTotals();
+    const GenerationStatistics& stats = tree.Statystyki;
+    const VK_Baza& model = GenealogyModel();
+    BookSentences s(e, model, &tree.Osoby, true);
+    IntroductionScope introduction(p);
+    const QString& nbsp = p.TwardaSpacja;
+
+    const std::vector<int>& ids = p.RodzenstwoProbanta;
+    const bool several = severalProbants && ids.size() > 1;
+    QString t;
+    if (!several) {
+        t = text("LABEL_OPIS_PROBANTEM_JEST") + ' ' + s.Name(*probant) + '.';
+        t += kParagraph + s.Name(*probant) + LifeSummary(p, *probant, QStringLiteral(" "), QStringLiteral("."));
+        if (withUnions)
+            t += s.UnionsText(*probant, true, true);
+        t += kCrLf;
+    } else {
+        const int n = int(ids.size());
+        t = LangManager().FormatText(
+                QLatin1String(IsPolishFewForm(n) ? "LABEL_OPIS_PROBANTAMI_SA" : "LABEL_OPIS_PROBANTAMI_SA_WIECEJ_NIZ_4"),
+                n) +
+            kCrLf;
+        for (int i = 0; i < n; ++i) {
+            // Numbers stay those of the list, also past a person not found.
+            const VK_Osoba* person = model.FindPerson(ids[size_t(i)]);
+            if (!person)
+                continue;
+            t += kCrLf + QString::number(i + 1) + QStringLiteral(") ") + s.Name(*person);
+            t += kCrLf + s.Name(*person) + LifeSummary(p, *person, QStringLiteral(" "), QStringLiteral("."));
+            if (withUnions)
+                t += s.UnionsText(*person, true, false);
+            t += kCrLf;
+        }
+    }
+
+    const QString pronoun = several ? text("LABEL_ICH") : PossessivePronoun(*probant);
+    const AncestorNumber number = probant->ExactNumber() ? probant->ExactNumber() : AncestorNumber(1);
+    const VK_Osoba* father = tree.FindPersonByNumber(number.Father());
+    const VK_Osoba* mother = tree.FindPersonByNumber(number.Mother());
+    if (father && mother) {
+        t += kCrLf + parentsSentence(pronoun, *father, *mother, s, nbsp) + '.';
+        if (father->ID != -1)
+            t += kCrLf + text("LABEL_OPIS_OJCIEC") + QStringLiteral(": ") + s.Name(*father) +
+                 LifeSummary(p, *father, QStringLiteral(" "), QStringLiteral("."));
+        if (mother->ID != -1)
+            t += kCrLf + text("LABEL_OPIS_MATKA") + QStringLiteral(": ") + s.Name(*mother) +
+                 LifeSummary(p, *mother, QStringLiteral(" "), QStringLiteral("."));
+    }
+
+    // The possible ancestors are told exactly, however deep the book.
+    const int G = std::max(stats.Generations, 1);
+    t += kParagraph + text("LABEL_OPIS_KSIEGA_OBEJMUJE") + ' ' + GenerationCountText(G) + ' ' +
+         text("LABEL_SPOJNIK_I") + nbsp + text("LABEL_OPIS_ZAWIERA_INFO") + ' ' + QString::number(stats.FoundPersons) +
+         ' ' + text("LABEL_OPIS_PRZODKACH") + ' ' + text("LABEL_SPOJNIK_Z") + ' ' + PossibleAncestorsText(G) + ' ' +
+         text("LABEL_OPIS_MOZLIWYCH_DO_ODNALEZIENIA");
+
+    if (const VK_Osoba* oldest = entryAt(tree, stats.OldestPerson))
+        t += kParagraph + text("LABEL_OPIS_NAJSTARSZYM_PRZODKIEM_JEST") + ' ' + s.Name(*oldest) +
+             LifeSummary(p, *oldest, QStringLiteral(", ") + RelativePronoun(*oldest) + ' ', QStringLiteral("."));
+    t += kParagraph + text("LABEL_OPIS_ZAPROSZENIE_DO_CZYTANIA");
+    return cleanUp(t);
+}
+
+QString DescendantsIntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant) {
+    if (!probant || probant->ID == -1)
+        return QString();
+    GF_WachlarzProjekt& p = *e.Project;
+    OV_Tree& tree = p.UkladStron;
+    tree.ComputeGenerationStatistics();
+    tree.ComputeGenerationTotals();
+    const GenerationStatistics& stats = tree.Statystyki;
+    const VK_Baza& model = GenealogyModel();
+    BookSentences s(e, model, &tree.Osoby, false);
+    const QString& nbsp = p.TwardaSpacja;
+
+    const VK_Rodzina* family = nullptr;
+    const VK_Osoba* spouse = nullptr;
+    if (p.ProbanKsiegaMalzenska && probant->GetUnionCount() > 0) {
+        family = model.FindFamily(p.WybranyZwiazekID);
+        if (family)
+            spouse = model.FindPerson(family->GetPartnerId(probant->ID));
+    }
+    QString t;
+    {
+        IntroductionScope introduction(p);
+        if (spouse) {
+            t = text("LABEL_OPIS_PROBANTEM_QJ_JEST_MULTI") + ' ' + s.Name(*probant) + ' ' + text("LABEL_SPOJNIK_I") +
+                ' ' + s.Name(*spouse) + '.';
+            t += kParagraph + s.Name(*probant) + LifeSummary(p, *probant, QStringLiteral(" "), QStringLiteral("."));
+            t += kCrLf + s.Name(*spouse) + LifeSummary(p, *spouse, QStringLiteral(" "), QStringLiteral("."));
+            t += kCrLf + s.CoupleSentence(*probant, *spouse, family);
+        } else {
+            t = text("LABEL_OPIS_PROBANTEM_QJ_JEST") + ' ' + s.Name(*probant) + '.';
+            t += kParagraph + s.Name(*probant) + LifeSummary(p, *probant, QStringLiteral(" "), QStringLiteral("."));
+            const QString unions = s.UnionsText(*probant, false, false);
+            if (!unions.isEmpty())
+                t += kParagraph + unions;
+        }
+    }
+
+    const int total = stats.CountedPersons;
+    if (total > 0) {
+        t += kParagraph + text("LABEL_OPIS_KSIEGA_OBEJMUJE") + ' ' + GenerationCountText(std::max(stats.Generations, 1)) +
+             ' ' + text("LABEL_SPOJNIK_I") + nbsp + text("LABEL_OPIS_ZAWIERA_INFO") + ' ' + QString::number(total) +
+             ' ' + text(total > 1 ? "LABEL_OPIS_POTOMKACH" : "LABEL_OPIS_POTOMKACH_JEDEN");
+        const int women = stats.CountedWomen;
+        const QString among = QStringLiteral(", ") + text("LABEL_SPOJNIK_W_TYM") + nbsp;
+        if (women == 0)
+            t += among + text("LABEL_POTOMKOW_PLCI_MESKIEJ_ALL");
+        else if (women == 1)
+            t += among + text("LABEL_POTOMKOW_PLCI_ZENSKIEJ_1");
+        else
+            t += among + LangManager().FormatText(QStringLiteral("LABEL_POTOMKOW_PLCI_ZENSKIEJ_N"), women,
+                                                  int(qint64(women) * 100 / total));
+        t += '.';
+    }
+
+    const int g = stats.LargestGeneration;
+    if (g >= 1 && size_t(g) < stats.PersonsPerGeneration.size() && stats.PersonsPerGeneration[size_t(g)] > 1) {
+        const int n = stats.PersonsPerGeneration[size_t(g)];
+        t += kParagraph + LangManager().FormatText(QLatin1String(IsPolishFewForm(n) ? "LABEL_POTOMKOW_POKOLENIE_MAX_OSOBY"
+                                                                                   : "LABEL_POTOMKOW_POKOLENIE_MAX_OSOB"),
+                                                   IntToRoman(g, true), n);
+    }
+
+    if (const VK_Osoba* youngest = entryAt(tree, stats.YoungestPerson)) {
+        t += kParagraph + text("LABEL_OPIS_NAJMLODSZYM_POTOMKIEM_JEST") + ' ' + s.Name(*youngest) +
+             LifeSummary(p, *youngest, QStringLiteral(", ") + RelativePronoun(*youngest) + ' ', QStringLiteral("."));
+        const VK_Osoba* father = youngest->Ojciec != -1 ? model.FindPerson(youngest->Ojciec) : nullptr;
+        const VK_Osoba* mother = youngest->Matka != -1 ? model.FindPerson(youngest->Matka) : nullptr;
+        if (father && mother)
+            t += ' ' + parentsSentence(PossessivePronoun(*youngest), *father, *mother, s, nbsp) + '.';
+    }
+    t += kParagraph + text("LABEL_OPIS_ZAPROSZENIE_DO_CZYTANIA");
+    return cleanUp(t);
+}
+
+QString IntroductionNoBreakSpaces(const QString& text) {
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const QChar c = out[i].toLower();
+        if ((c != 'i' && c != 'w' && c != 'z') || out[i + 1] != QLatin1Char(' '))
+            continue;
+        // Only a word of its own: "i" after a blank or at the start, not the
+        // end of "Kowalski".
+        if (i > 0 && out[i - 1].isLetterOrNumber())
+            continue;
+        out[i + 1] = kNoBreakSpace;
+    }
+    return out;
+}

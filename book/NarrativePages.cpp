@@ -1,0 +1,359 @@
+#include "book/NarrativePages.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include "book/BookSentences.h"
+#include "book/GFWachlarzDraw.h"
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "core/Miniatury.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/IntToRoman.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kPlaceholder = QStringLiteral("#");
+// Characters the label and paragraph fonts hold beyond their texts.
+const QString kLabelCharacters = QStringLiteral("^0123456789ABCDEFGHIJKLMNOPRSTQ.[]<>");
+const QString kCaptionCharacters = QStringLiteral(" ^0123456789.IVX<>");
+constexpr int kGrey = 0x808080;
+// The date style of the narrative: day, month name and year apart.
+constexpr int kNarrativeDateStyle = 3;
+// A caption or label box is this high; y moves by the text's own height.
+constexpr double kTextBoxHeight = 100;
+
+bool isPlaceholder(const VK_Osoba& p) { return p.ID == -1 && p.PowtorzonyPrzodek == 0 && p.Pokolenie > 1; }
+
+QString captionText(const GF_WachlarzProjekt& p, int g, bool continued) {
+    QString caption = GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper() + ' ' +
+                      IntToRoman(g, p.PageSchematNarracyjnyPokoleniaInfoType != 0);
+    if (continued)
+        caption += ' ' + GetText(QStringLiteral("LABEL_CIAG_DALSZY"));
+    return caption;
+}
+
+// Every character of the texts once.
+class CharacterSet {
+public:
+    void Add(const QString& text) {
+        for (const QChar c : text)
+            if (!seen_.contains(c.unicode())) {
+                seen_.insert(c.unicode());
+                chars_ += c;
+            }
+    }
+    const QString& Text() const { return chars_; }
+
+private:
+    QSet<char16_t> seen_;
+    QString chars_;
+};
+
+}  // namespace
+
+// ---- Attribute lines -----------------------------------------------------------------------------
+
+QString PersonAttributeValue(const VK_Osoba& person, const QString& name) {
+    for (const VK_PersonAtrValue& a : person.Atrybuty)
+        if (a.Nazwa.compare(name, Qt::CaseInsensitive) == 0)
+            return a.Wartosc.trimmed();
+    return QString();
+}
+
+bool HasAttributeLines(const GF_WachlarzProjekt& project) {
+    for (const GF_VKAtr& line : project.VKAtr)
+        if (line.Nazwa != QLatin1String("-1") && !line.Nazwa.isEmpty())
+            return true;
+    return false;
+}
+
+QString AttributeLinesText(const GF_WachlarzProjekt& project, const VK_Osoba& person, bool leadingBreak) {
+    if (!HasAttributeLines(project))
+        return QString();
+    const QString& setting = project.VKAtrSeperator;
+    const bool twoLines = setting.startsWith(QLatin1String("2NL"));
+    QString separator = setting;
+    if (twoLines)
+        separator = kCrLf + kCrLf;
+    else if (setting.startsWith(QLatin1String("NL")))
+        separator = kCrLf;
+    const VK_Baza& model = GenealogyModel();
+    const QString fields[] = {model.Pole1, model.Pole2, model.Pole3, model.Pole4};
+
+    QString result;
+    for (const GF_VKAtr& line : project.VKAtr) {
+        if (line.Nazwa == QLatin1String("-1") || line.Nazwa.isEmpty())
+            continue;
+        const bool applies = line.Dotyczy == 0 || (line.Dotyczy == 1 && !person.IsDeceased()) ||
+                             (line.Dotyczy == 2 && person.IsDeceased());
+        if (!applies)
+            continue;
+        QString label = line.Etykieta;
+        for (int i = 0; i < 4; ++i)
+            label.replace(QStringLiteral("[#POLE_%1#]").arg(i + 1), fields[i]);
+        if (project.VKAtrNameBold && !label.isEmpty())
+            label = QStringLiteral("<b>") + label + QStringLiteral("</b>");
+        if (line.NewLine && setting.contains(QLatin1String("NL")))
+            label += kCrLf;
+        result = JoinNonEmptyPair(result, separator, label, PersonAttributeValue(person, line.Nazwa));
+    }
+    if (result.isEmpty())
+        return QString();
+    if (project.VKAtrStartEnd.size() == 2)
+        result = project.VKAtrStartEnd[0] + result + project.VKAtrStartEnd[1];
+    if (!leadingBreak)
+        return result;
+    return (twoLines ? kCrLf + kCrLf : kCrLf) + result;
+}
+
+void DrawDottedLine(GF_WachlarzDraw& e, double x1, double y1, double x2, double y2, int colour, bool solid) {
+    PdfLibrary& pdf = *e.Pdf;
+    e.SetLineColor(colour);
+    pdf.SetLineWidth(e.MmToPoints(1.0 / 6));
+    const double dash = e.MmToPoints(2.0 / 3);
+    pdf.SetLineDash(solid ? 0 : dash, solid ? 0 : dash);
+    pdf.DrawLine(x1, y1, x2, y2);
+    pdf.SetLineWidth(e.MmToPoints(0.5));
+    pdf.SetLineDash(0, 0);
+}
+
+// ---- Preparation -----------------------------------------------------------------------------------
+
+std::vector<QString> PrepareNarrativeTexts(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    OV_Tree& tree = p.UkladStron;
+    const bool ancestors = IsEditionUQ();
+    BookSentences sentences(e, GenealogyModel(), &tree.Osoby, ancestors);
+    std::vector<QString> texts;
+    texts.reserve(tree.Osoby.size());
+    for (const VK_Osoba& person : tree.Osoby) {
+        QString t;
+        if (person.KopiaMalzonka) {
+            t = person.Etykieta + kCrLf + QStringLiteral("<b>") + sentences.Name(person) + QStringLiteral("</b>");
+        } else if (ancestors && isPlaceholder(person)) {
+            texts.push_back(kPlaceholder);
+            continue;
+        } else {
+            t = sentences.PersonLifeDescription(person, true, ancestors);
+            const QString unions = sentences.UnionsText(person, ancestors, ancestors);
+            if (!unions.isEmpty())
+                t += ' ' + unions;
+        }
+        t.replace(QLatin1String("\r\n\r\n"), kCrLf);
+        t = t.trimmed() + AttributeLinesText(p, person, true);
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+// ---- The section -----------------------------------------------------------------------------------
+
+namespace {
+
+struct NarrativeLayout {
+    double T = 0, R = 0, W = 0;  // top margin, restart y, usable width
+    double Fw = 0, Fh = 0;       // photo box
+    double A = 0;                // label column
+    double mm = 0;
+    int CaptionFont = 0, LabelFont = 0;
+    double CaptionSize = 0, LabelSize = 0;
+    int CaptionColour = 0, TextColour = 0;
+};
+
+// The caption at y; returns its height.
+double drawCaption(GF_WachlarzDraw& e, const NarrativeLayout& l, const QString& caption, double y,
+                   NarrativeDrawing& drawn) {
+    e.SetTextStyle(1, l.CaptionFont, l.CaptionSize, l.CaptionColour);
+    const int lines = e.DrawTextBox(e.LeftMargin(), y, l.W, kTextBoxHeight, caption, 1);
+    drawn.Captions.push_back({e.Pdf->SelectedPage(), caption, y});
+    return std::max(lines, 1) * e.Pdf->LineHeight();
+}
+
+}  // namespace
+
+NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    OV_Tree& tree = p.UkladStron;
+    VK_Baza& model = GenealogyModel();
+    const bool ancestors = IsEditionUQ();
+    NarrativeDrawing drawn;
+    drawn.FirstPage = pdf.SelectedPage();
+    DateDisplayScope dates;
+    DateFormatKind = kNarrativeDateStyle;
+
+    NarrativeLayout l;
+    l.mm = e.MmToPoints(1);
+    l.T = e.CmToPoints(p.PageMarginTop);
+    l.W = e.PageWidth - e.LeftMargin() - e.RightMargin();
+    const double spacing = e.CmToPoints(p.PageSchematNarracyjnyPokoleniaSpaceY);
+    const double titleTop = l.T + e.CmToPoints(p.PageSchematNarracyjnyTitleSpaceY);
+    e.SelectFontSpec(p.PageSchematNarracyjnyTitleFont, p.PageSchematNarracyjnyTitle,
+                     p.PageSchematNarracyjnyTitleFontColor);
+    pdf.SetTextAlign(1);
+    const double titleHeight = pdf.LineHeight();
+    e.DrawTextBox(e.LeftMargin(), titleTop, l.W, titleHeight, p.PageSchematNarracyjnyTitle, 1);
+    double y = titleTop + titleHeight + spacing;
+    l.R = l.T + spacing;
+
+    // Fonts of captions, labels and paragraphs.
+    const QString continued = GetText(QStringLiteral("LABEL_POKOLENIE_CD"));
+    const QString captionCharacters = continued + continued.toUpper() + GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper() +
+                                      GetText(QStringLiteral("LABEL_CIAG_DALSZY")) + kCaptionCharacters;
+    l.CaptionColour = p.PageSchematNarracyjnyPokoleniaFontColor;
+    l.CaptionFont = e.SelectFontSpec(p.PageSchematNarracyjnyPokoleniaFont, captionCharacters, l.CaptionColour);
+    l.CaptionSize = p.FontRozmiar;
+    l.TextColour = p.PageSchematNarracyjnyOpisFontColor;
+    l.LabelFont = e.SelectFontSpec(p.PageSchematNarracyjnyOpisFont, captionCharacters + kLabelCharacters, l.TextColour);
+    l.LabelSize = p.FontRozmiar;
+
+    const std::vector<QString> texts = PrepareNarrativeTexts(e);
+    CharacterSet characters;
+    characters.Add(kLabelCharacters + GF_WachlarzDraw::ExtraSubsetCharacters());
+    double labelWidth = l.mm;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        characters.Add(texts[i]);
+        const VK_Osoba& person = tree.Osoby[i];
+        if (ancestors)
+            labelWidth = std::max(labelWidth, e.TextWidth(l.LabelFont, person.ExactNumber().ToString(), l.LabelSize) +
+                                                  2 * l.mm);
+        else if (!person.KopiaMalzonka)
+            labelWidth = std::max(labelWidth, e.TextWidth(l.LabelFont, person.Etykieta, l.LabelSize) + 4 * l.mm);
+    }
+    p.SetFontFromSpec(p.PageSchematNarracyjnyOpisFont);
+    const QString face = p.FontNazwa;
+    const bool italic = p.FontItalic;
+    const double size = p.FontRozmiar > 0 ? p.FontRozmiar : 10;
+    GF_WachlarzDraw::RichTextStyle& style = e.RichText;
+    style.BoldFont = e.SelectFont(characters.Text(), face, true, italic);
+    style.RegularFont = e.SelectFont(characters.Text(), face, false, false);
+    style.ItalicFont = italic ? e.SelectFont(characters.Text(), face, false, true) : -1;
+    style.BoldItalicFont = italic ? e.SelectFont(characters.Text(), face, true, true) : style.BoldFont;
+    style.BodySize = int(size);
+    style.Colour = l.TextColour;
+    pdf.SelectFont(style.RegularFont);
+    pdf.SetTextSize(size);
+    const double lineHeight = pdf.LineHeight();
+    const double ascent = pdf.TextAscent(), descent = pdf.TextDescent();
+
+    const bool photos = p.PageSchematNarracyjnyPokazZdjeciaInt > 0;
+    l.Fw = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaW);
+    l.Fh = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaH);
+    l.A = labelWidth + (photos ? l.Fw + 2 * l.mm : 0);
+    const int limit = p.PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok;
+    const int G = tree.MaxPokolenie;
+    std::vector<char> photoShown(tree.Osoby.size(), 0);
+
+    for (int g = 1; g <= G; ++g) {
+        if (g > 1) {
+            e.DrawLine(e.LeftMargin(), y + 2 * l.mm, e.LeftMargin() + l.W, y + 2 * l.mm,
+                       p.PageSchematNarracyjnyPokoleniaLiniaRozdzielajacaColor, 0.1, false, 0);
+            y += 4 * l.mm;
+        }
+        if (e.NewPageIfNoRoom(y, 20 * l.mm, true, true, true, true))
+            y = l.R;
+        bool captionPending = true;
+        for (size_t i = 0; i < tree.Osoby.size(); ++i) {
+            const VK_Osoba& person = tree.Osoby[i];
+            if (person.Pokolenie != g || person.PowtorzonyPrzodek != 0)
+                continue;
+            const QString& text = texts[i];
+            ++drawn.Entries;
+
+            // Photo box.
+            QString photo;
+            if (photos && person.IdZdjecieDomyslne != -1) {
+                const QString file = model.ResolveMediaPath(model.GetPhotoFile(person.IdZdjecieDomyslne, true));
+                if (!file.isEmpty() && QFileInfo::exists(file))
+                    photo = file;
+            }
+            bool box = !photo.isEmpty() || (photos && p.PageSchematNarracyjnyPokazZdjeciaAlways);
+            if (box && photo.isEmpty() && limit > 0) {
+                const int kept = G - limit;
+                if (ancestors ? g > limit : (kept > 0 && g <= kept))
+                    box = false;
+            }
+            if (box && photo.isEmpty() && p.PageSchematNarracyjnyPokazZdjeciaShowAvatar)
+                photo = SexAvatarPath(person.Plec);
+
+            double r = l.A;
+            if (person.KopiaMalzonka) {
+                const VK_Osoba* partner = tree.FindPersonByLabel(person.EtykietaRodzica);
+                if (partner && partner->IndeksNaLiscie >= 0 && size_t(partner->IndeksNaLiscie) < photoShown.size() &&
+                    photoShown[size_t(partner->IndeksNaLiscie)])
+                    r = l.A + l.Fw + 2 * l.mm;
+            }
+            if (photos && !box)
+                r -= l.Fw + 2 * l.mm;
+
+            bool broken = false, tooWide = false;
+            const double measured = e.DrawRichText(false, text.isEmpty() ? QStringLiteral("1") : text, true, r, y,
+                                                   size, l.W - r, l.R, broken, tooWide);
+            double keep = box ? l.Fh + 2 * l.mm : std::min(10 * l.mm, measured);
+            if (captionPending)
+                keep += e.FontLineHeight(l.CaptionFont, l.CaptionSize) + 4 * l.mm;
+            if (e.NewPageIfNoRoom(y, keep + 10 * l.mm, true, true, true, true)) {
+                y = l.R;
+                y += drawCaption(e, l, captionText(p, g, !captionPending), y, drawn) + 4 * l.mm;
+                captionPending = false;
+            }
+            if (captionPending) {
+                y += drawCaption(e, l, captionText(p, g, false), y, drawn) + 4 * l.mm;
+                captionPending = false;
+            }
+            const double Lm = e.LeftMargin();
+            double b = y;
+
+            if (text == kPlaceholder) {
+                DrawDottedLine(e, Lm + r, y + lineHeight, Lm + l.W, y + lineHeight, kGrey, false);
+                b = y + lineHeight + l.mm;
+            }
+            // Label column: the number, or the label of an entry that is no spouse entry.
+            const QString label = ancestors ? person.ExactNumber().ToString()
+                                            : (person.KopiaMalzonka ? QString() : person.Etykieta);
+            e.SetTextStyle(0, l.LabelFont, l.LabelSize, l.TextColour);
+            const int labelLines = e.DrawTextBox(Lm, y, l.A, kTextBoxHeight, label, 1);
+            b = std::max(b, y + labelLines * pdf.LineHeight());
+
+            if (box) {
+                photoShown[i] = 1;
+                pdf.SelectFont(style.RegularFont);
+                pdf.SetTextSize(size);
+                const double offset = std::max(0.0, lineHeight - (ascent - descent) - 2);
+                const int left = int(Lm + r - l.Fw - 2 * l.mm), right = int(Lm + r - 2 * l.mm);
+                const int top = int(y + offset), bottom = int(y + offset + l.Fh);
+                const bool woman = person.IsFemale();
+                const int mat = p.PageSchematGraficznyKolory[woman ? 0 : 5];
+                const int outline = p.PageSchematGraficznyKolory[woman ? 1 : 6];
+                double used = 0;
+                if (!photo.isEmpty()) {
+                    QString copy = Miniatury().MakeScaledCopy(-1, photo, QString(), TempFolder, right - left,
+                                                              bottom - top, 3.0);
+                    if (copy.isEmpty())
+                        copy = photo;
+                    used = e.DrawImageInFrame(copy, left, top, right, bottom, 1.0, 1, 0,
+                                              p.PageSchematNarracyjnyPokazZdjeciaInt, true, outline, mat, false);
+                } else {
+                    used = l.Fh;
+                    if (p.PageSchematNarracyjnyPokazZdjeciaPokazRamke)
+                        used = e.DrawImageInFrame(QString(), left, top, right, bottom, 1.0, 1, 0,
+                                                  p.PageSchematNarracyjnyPokazZdjeciaInt, true, outline, mat, true);
+                }
+                b = std::max(b, y + (used > 0 ? used : l.Fh + 2 * l.mm));
+            }
+
+            const double height = e.DrawRichText(text != kPlaceholder, text.isEmpty() ? QStringLiteral("1") : text, true,
+                                                 r, y, size, l.W - r, l.R, broken, tooWide);
+            b = broken ? l.R + height : std::max(b, y + height);
+            y = b + 3 * l.mm;
+        }
+    }
+    drawn.LastPage = pdf.SelectedPage();
+    drawn.Texts = texts;
+    return drawn;
+}

@@ -1,0 +1,328 @@
+// The charts of the statistics section: the sex circle and the bars of the
+// generations on one page, then the ranked charts of surnames, given names
+// and birth places.
+#include <QSet>
+#include <cmath>
+
+#include "book/GFWachlarzDraw.h"
+#include "book/StatisticsSection.h"
+#include "core/LangManager.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/IntToRoman.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kGrey = 0x808080;
+// Most given names a value of the chart takes after the first one.
+constexpr int kGivenNamesLimit = 200;
+
+}  // namespace
+
+// ---- Filling the ranked charts ------------------------------------------------------------
+
+void FillStatisticsCharts(GF_WachlarzProjekt& p) {
+    OV_Tree& tree = p.UkladStron;
+    tree.Wykresy.clear();
+    // Each person once, the first entry of an ID winning; spouse entries
+    // count, repeat markers and empty slots (ID -1) do not.
+    std::vector<const VK_Osoba*> persons;
+    QSet<int> seen;
+    for (const VK_Osoba& entry : tree.Osoby)
+        if (entry.ID != -1 && !seen.contains(entry.ID)) {
+            seen.insert(entry.ID);
+            persons.push_back(&entry);
+        }
+
+    KR_StatWykres chart;
+    if (p.ShowStat3) {
+        chart.Reset(p.PageStatystykaTitleWykresNazwiska, true);
+        for (const VK_Osoba* person : persons) {
+            const QString& name = !person->Rodowe.isEmpty() ? person->Rodowe : person->Nazwisko;
+            if (!name.isEmpty())
+                chart.AddValue(name, 1);
+        }
+        chart.SortItems();
+        tree.Wykresy.push_back(chart);
+    }
+    if (p.ShowStat4) {
+        chart.Reset(p.PageStatystykaTitleWykresImiona, false);
+        for (const VK_Osoba* person : persons) {
+            const QString& given = person->Imie;
+            if (given.isEmpty())
+                continue;
+            const int blank = given.indexOf(QLatin1Char(' '));
+            if (blank < 0) {
+                chart.AddValue(given, 1);
+                continue;
+            }
+            // The first name, and the others as one value.
+            for (const QString& part : {given.left(blank + 1).trimmed(), given.mid(blank, kGivenNamesLimit).trimmed()})
+                if (!part.isEmpty())
+                    chart.AddValue(part, 1);
+        }
+        chart.SortItems();
+        tree.Wykresy.push_back(chart);
+    }
+    if (p.ShowStat5) {
+        chart.Reset(p.PageStatystykaTitleWykresMscurodzenia, false);
+        for (const VK_Osoba* person : persons)
+            if (!person->MiejsceUr.isEmpty())
+                chart.AddValue(person->MiejsceUr, 1);
+        chart.SortItems();
+        tree.Wykresy.push_back(chart);
+    }
+}
+
+int ChartRowsPerChart(int setting) { return setting == 0 ? 20 : setting == 2 ? 5 : 10; }
+
+std::vector<ShownBar> ChartRows(const KR_StatWykres& chart, int rowsPerChart) {
+    std::vector<ShownBar> rows;
+    const int count = chart.GetItemCount();
+    int rest = 0;
+    for (int k = 0; k < count; ++k) {
+        // A single bar left beyond the limit is drawn as itself.
+        if (k >= rowsPerChart && count > rowsPerChart && count - k >= 2) {
+            const int remaining = chart.Total - rest;
+            rows.push_back({LangManager().FormatText(QStringLiteral("STAT_LAST_ROW_RANGE"), remaining), remaining, true});
+            break;
+        }
+        const KR_StatWykresItem& item = chart.GetItem(k);
+        rows.push_back({chart.SurnameWithFeminineForm(item.Name), item.Count, false});
+        rest += item.Count;
+    }
+    return rows;
+}
+
+SexCircleFigures SexCircle(const GenerationStatistics& s) {
+    SexCircleFigures f;
+    if (s.WomenPerGeneration.size() > 1) {
+        f.Women = s.WomenPerGeneration[1] + s.CountedWomen;
+        f.Men = s.MenPerGeneration[1] + s.CountedMen;
+    }
+    if (f.Women + f.Men > 0)
+        f.Angle = int(qint64(f.Women) * 360 / (f.Women + f.Men));
+    if (f.Men > f.Women)
+        f.RadiusMenMm = 30;
+    else if (f.Men < f.Women)
+        f.RadiusWomenMm = 30;
+    return f;
+}
+
+// ---- The sex circle and the generation bars --------------------------------------------------
+
+namespace {
+
+// One sector: filled with the gradient and bordered by the wide line, then
+// outlined thinly in its own colour. A sector without extent draws nothing.
+void drawSector(GF_WachlarzDraw& e, double cx, double cy, double radius, double from, double to, int colour,
+                int borderColour, const QString& gradient, double rO) {
+    if (to - from <= 0)
+        return;
+    PdfLibrary& pdf = *e.Pdf;
+    pdf.SetLineWidth(e.MmToPoints(2));
+    e.SetLineColor(borderColour);
+    e.DefineGradient(colour, kWhite, cx - rO, cy - rO, cx + rO, gradient);
+    pdf.DrawPie(cx, cy, radius, from, to, 1, 3);
+    e.SetLineColor(colour);
+    pdf.SetLineWidth(e.MmToPoints(2) / 6);
+    pdf.DrawPie(cx, cy, radius, from, to, 1, 0);
+}
+
+// A legend: the coloured line, the caption at 7 pt under it and the count
+// at 14 pt above it, in boxes `width` wide from x.
+void drawLegend(GF_WachlarzDraw& e, const StatisticsContext& c, double x, double y, double width, int lineColour,
+                const QString& caption, int count, double h14) {
+    e.DrawLine(x, y, x + width, y, lineColour, 0.8, false, 0);
+    e.SetTextColor(c.RowColour);
+    e.DrawFittedText(c.RowFont, caption, 1, x, y, QString(), 7, width, c.R / 2, false, 3, false);
+    e.DrawFittedText(c.RowFont, QString::number(count), 1, x, y - h14, QString(), 14, width, c.R / 2, false, 3, false);
+}
+
+}  // namespace
+
+void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, StatisticsDrawing& drawn) {
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    const GenerationStatistics& s = p.UkladStron.Statystyki;
+    e.StartNewPage(e.PageHeight, 100, true, true);
+    drawn.ChartsPage = pdf.SelectedPage();
+    const double L = e.LeftMargin(), Rr = e.RightMargin(), CW = e.PageWidth - (L + Rr);
+    const double PH = e.PageHeight, PW = e.PageWidth;
+    const double U = PH - (c.T + c.B);
+    const SexCircleFigures f = SexCircle(s);
+    const double rW = e.MmToPoints(f.RadiusWomenMm), rM = e.MmToPoints(f.RadiusMenMm), rO = e.MmToPoints(30);
+    const double cx = L + CW / 2, cy = c.T + U / 4 + e.MmToPoints(10);
+    const double h14 = e.FontLineHeight(c.HeaderFont, 14);
+    const int colourM = p.PageStatystykaWykresColorM, colourK = p.PageStatystykaWykresColorK;
+
+    if (p.ShowStat1) {
+        e.SetTextColor(c.HeaderColour);
+        e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecKolo, 1, L, c.T + e.MmToPoints(15), QString(),
+                         c.HeaderSize, CW, c.R, false, 1, false);
+        if (f.Women + f.Men > 0) {
+            drawSector(e, cx, cy, rM, f.Angle, 360, colourM, p.PageStatystykaWykresColorLinia,
+                       QStringLiteral("grad_stat_men"), rO);
+            drawSector(e, cx, cy, rW, 0, f.Angle, colourK, p.PageStatystykaWykresColorLinia,
+                       QStringLiteral("grad_stat_kob"), rO);
+        }
+        // Both side legends stand rM from the centre, symmetrically.
+        drawLegend(e, c, cx - 2 * rM, cy - rM, rM, colourM, c.Header[13], f.Men, h14);
+        drawLegend(e, c, cx + rM, cy - rM, rM, colourK, c.Header[14], f.Women, h14);
+        drawLegend(e, c, cx - rM / 2, cy - rM - e.MmToPoints(15), rM, kGrey, c.Header[1], f.Women + f.Men, h14);
+    }
+
+    if (!p.ShowStat2)
+        return;
+    const int G = std::min(s.Generations, int(s.PersonsPerGeneration.size()) - 1);
+    if (G < 1)
+        return;
+    const double mm = e.MmToPoints(1);
+    const double pad = G > 10 ? 0 : 10 * mm, side = G > 15 ? 0 : 10 * mm;
+    const double yB = p.ShowStat1 ? PH - c.B - 20 * mm : PH / 2;
+    const double H = p.ShowStat1 ? yB - PH / 2 - 20 * mm : yB - c.T - 40 * mm;
+    const double xL = L + side, xR = PW - Rr - side, A2 = xR - xL;
+    e.DrawLine(xL, yB, xR, yB, kGrey, 0.1, false, 0);
+
+    double w = 14 * mm, gap = w * 0.2, pitch = w + 2 * gap;
+    const double slot = (A2 - 2 * pad) / G;
+    if (slot <= pitch) {
+        gap = slot * 0.2;
+        w = slot - 2 * gap;
+        pitch = w + 2 * gap;
+    }
+    drawn.BarWidth = w;
+    double x = xL + pad + (A2 - (2 * pad + G * pitch)) / 2;
+    const int largest = s.LargestGeneration >= 1 && s.LargestGeneration <= G
+                            ? s.PersonsPerGeneration[size_t(s.LargestGeneration)]
+                            : 0;
+    // Nobody counted: the labels and totals alone.
+    const double scale = largest > 0 ? H / largest : 0;
+    const double h8 = e.FontLineHeight(c.HeaderFont, 8);
+    const double labelSize = G > 20 ? 8 : c.RowSize;
+    drawn.BarLabelSize = labelSize;
+    const auto countText = [&](int count, double top, double height) {
+        e.SetTextColor(c.RowColour);
+        e.DrawFittedText(c.RowFont, QString::number(count), 1, x + pitch / 2 - 50, top, QString(), c.RowSize, 100,
+                         height, false, 3, false);
+    };
+    for (int g = 1; g <= G; ++g) {
+        const QString i = QString::number(g - 1);
+        const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
+        double hW = 0, hM = 0, sep = 2 * mm;
+        if (largest > 0) {
+            if (women > 0)
+                hW = (women - 1) * scale + 5 * mm;
+            else
+                sep = mm;
+            if (men > 0)
+                hM = (men - 1) * scale + 5 * mm;
+            else
+                sep = mm;
+        }
+        const double top = yB - (hW + hM + sep);
+        pdf.SetLineWidth(e.MmToPoints(0.3));
+        if (hW > 0) {
+            e.SetLineColor(colourK);
+            e.DefineGradient(colourK, kWhite, std::trunc(x), std::trunc(top), std::trunc(x + pitch),
+                             QStringLiteral("grad_stat_kob_wykr") + i);
+            pdf.DrawBox(x + gap, top, w, hW, 2);
+            countText(women, top, hW);
+        }
+        if (hM > 0) {
+            const double d = hW > 0 ? mm : 0;
+            e.SetLineColor(colourM);
+            pdf.SetLineWidth(e.MmToPoints(0.3));
+            e.DefineGradient(colourM, kWhite, std::trunc(x), std::trunc(top + hW), std::trunc(x + pitch),
+                             QStringLiteral("grad_stat_men_wykr") + i);
+            pdf.DrawBox(x + gap, top + hW + d, w, hM, 2);
+            countText(men, top + hW + d, hM);
+        }
+        if (hW > 0 || hM > 0)
+            ++drawn.BarsDrawn;
+        // Many generations: every even label one line lower.
+        const double dy = G > 15 && g % 2 == 0 ? c.RowSize : 0;
+        e.SetTextColor(c.RowColour);
+        e.DrawFittedText(c.RowFont, IntToRoman(g, true), 1, x + pitch / 2 - 50, yB + dy, QString(), labelSize, 100,
+                         c.R, false, 3, false);
+        e.DrawFittedText(c.RowFont, QString::number(s.PersonsPerGeneration[size_t(g)]), 1, x + pitch / 2 - 50,
+                         top - 2 * h8, QString(), c.RowSize, 100, c.R, false, 3, false);
+        x += pitch;
+    }
+    e.SetTextColor(c.HeaderColour);
+    e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecTabela, 1, L, yB - H - 25 * mm, QString(),
+                     c.HeaderSize, CW, c.R, false, 1, false);
+}
+
+// ---- The ranked charts ---------------------------------------------------------------------------
+
+void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, StatisticsDrawing& drawn) {
+    GF_WachlarzProjekt& p = *e.Project;
+    PdfLibrary& pdf = *e.Pdf;
+    OV_Tree& tree = p.UkladStron;
+    const int setting = p.PageStatystykaStatNumPerPage;
+    const int N = ChartRowsPerChart(setting);
+    const double mm = e.MmToPoints(1);
+    const double U = e.PageHeight - (c.T + c.B);
+    const double H = setting == 0 ? U : setting == 1 ? U / 2 : U / 3;
+    const double P = 9 * mm;
+
+    e.StartNewPage(e.PageHeight, 100, true, true);
+    double y = c.T + 15 * mm;
+    for (int ci = 0; ci < tree.GetChartCount(); ++ci) {
+        const KR_StatWykres& chart = tree.GetChart(ci);
+        const std::vector<ShownBar> rows = ChartRows(chart, N);
+        const bool others = !rows.empty() && rows.back().Others;
+        // Title, rows and total row; the block starts a page when it would
+        // pass the bottom margin (pages shorter than A4).
+        const double height = 1.2 * P + (int(rows.size()) + 1) * P;
+        const bool pageBySetting = (setting == 1 && ci == 2) || (setting == 0 && ci > 0);
+        if (pageBySetting || (ci > 0 && e.NeedsNewPage(y, height))) {
+            e.StartNewPage(e.PageHeight, 100, true, true);
+            y = c.T + 15 * mm;
+        }
+        // Margins of the page the block stands on (two-sided books).
+        const double L = e.LeftMargin(), Rr = e.RightMargin(), CW = e.PageWidth - (L + Rr);
+        const double xL = L + 10 * mm, xR = e.PageWidth - Rr - 10 * mm, A = xR - xL;
+        const double LW = A / 2 - 7 * mm, BX = xL + LW + 14 * mm, BW = A - (LW + 14 * mm);
+
+        StatisticsDrawing::Block block{chart.Title, pdf.SelectedPage(), y, 0};
+        e.SetTextColor(c.HeaderColour);
+        e.DrawFittedText(c.HeaderFont, chart.Title, 1, L, y, QString(), c.HeaderSize, CW, c.R, false, 1, false);
+        const double yb = y + 1.2 * P;
+        double yc = yb;
+        int colour = tree.GetBarColor(0);
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const ShownBar& row = rows[k];
+            // Bars of equal count share the colour of the first of them.
+            if (row.Others || (k > 0 && row.Count != rows[k - 1].Count))
+                colour = tree.GetBarColor(int(k));
+            e.DrawLine(xL, yc, xR, yc, kGrey, 0.1, false, 0);
+            e.SetTextColor(c.RowColour);
+            e.DrawFittedText(c.RowFont, row.Name, 2, xL, yc, QString(), c.RowSize, LW - 3 * mm, P, false, 3, false);
+            e.DrawFittedText(c.RowFont, QString::number(row.Count), 1, xL + LW, yc, QString(), c.RowSize, 14 * mm, P,
+                             false, 3, false);
+            e.SetLineColor(colour);
+            e.DefineGradient(colour, kWhite, std::trunc(BX), std::trunc(yc), std::trunc(BX + BW),
+                             QStringLiteral("grad_stat_stat_wykr") + QString::number(ci) + QString::number(k));
+            if (!row.Others && chart.MaxCount > 0)
+                pdf.DrawBox(BX + 3 * mm, yc + 0.2 * P, BW * 0.9 * row.Count / chart.MaxCount, 0.6 * P, 2);
+            yc += P;
+        }
+        e.DrawLine(xL, yc, others ? xR - BW : xR, yc, kGrey, 0.1, false, 0);
+        e.SetTextColor(c.RowColour);
+        e.DrawFittedText(c.RowFont, GetText(QStringLiteral("STAT_RAZEM")), 2, xL, yc, QString(), c.RowSize,
+                         LW - 3 * mm, P, false, 3, false);
+        e.DrawFittedText(c.RowFont, QString::number(chart.Total), 1, xL + LW, yc, QString(), c.RowSize, 14 * mm, P,
+                         false, 3, false);
+        yc += P;
+        e.DrawLine(xL, yc, xR - BW, yc, kGrey, 0.1, false, 0);
+        e.DrawLine(xL + LW, yb, xL + LW, yc, kGrey, 0.1, false, 0);
+        e.DrawLine(xL + LW + 14 * mm, yb, xL + LW + 14 * mm, yc, kGrey, 0.1, false, 0);
+        block.Bottom = yc;
+        drawn.Charts.push_back(block);
+        // The next block: H below this one, but never over this one's end.
+        y = std::max(y + H - 10 * mm, yc + 3 * mm);
+    }
+}

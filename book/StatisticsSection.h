@@ -1,0 +1,87 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class GF_WachlarzDraw;
+class GF_WachlarzProjekt;
+class KR_StatWykres;
+class OV_Tree;
+struct GenerationStatistics;
+
+// The statistics section of a book: the title, the generation table, the
+// page of the sex circle and the generation bars, and the ranked charts of
+// surnames, given names and birth places. Drawn from a freshly started page
+// on the engine's project and its book person set (UkladStron).
+
+// What the section drew, for the developer probe and the tests. Pages are
+// pages of the library document; y in points.
+struct StatisticsDrawing {
+    struct Block {
+        QString Title;
+        int Page = 0;
+        double Top = 0;     // the title's top
+        double Bottom = 0;  // the line under the total row
+    };
+    int FirstPage = 0;
+    std::vector<int> TableHeaderPages;  // every page whose table part has a header
+    int ChartsPage = 0;                 // the sex and generation page, 0 none
+    double BarLabelSize = 0;            // the generation labels' size
+    double BarWidth = 0;                // the width of one generation bar
+    int BarsDrawn = 0;                  // generation bars with a segment
+    std::vector<Block> Charts;          // the ranked charts
+};
+
+// The section's fixed layout: margins and widths in points, fonts with
+// their sizes and colours, and the header texts of the table.
+struct StatisticsContext {
+    double T = 0, B = 0;  // top and bottom margins
+    double R = 0;         // table row height (12 mm)
+    double M = 0;         // 1 mm
+    double Y0 = 0;        // top of the title, and of the table on later pages
+    double W0 = 0;        // width of the generation column
+    double L = 0, Rr = 0; // the current page's margins
+    double CW = 0;        // content width
+    double W = 0;         // width of each number column
+    int RowFont = 0, HeaderFont = 0;
+    double RowSize = 0, HeaderSize = 0;
+    int RowColour = 0, HeaderColour = 0;
+    QStringList Header;   // the 16 header texts
+};
+
+StatisticsDrawing DrawStatistics(GF_WachlarzDraw& engine);
+
+// The 16 header texts of the table, in the edition's words.
+QStringList StatisticsHeaderTexts(bool ancestors);
+// The cell texts of the table, row by row: one row per generation (10
+// cells) and the total row ("Razem:" and three sums). The statistics must
+// be computed.
+std::vector<QStringList> StatisticsTableRows(const GenerationStatistics& stats, bool ancestors, int currentYear);
+
+// --- Ranked charts
+// Refills the page tree's charts from its persons as the project's
+// switches ask: surnames (maiden name first, folded), given names (the
+// first name and the others as one value), birth places.
+void FillStatisticsCharts(GF_WachlarzProjekt& project);
+// Rows per chart and block height share of `PageStatystykaStatNumPerPage`.
+int ChartRowsPerChart(int setting);
+// A chart's rows as drawn: name as shown (with the feminine ending), count,
+// and whether it is the row standing for all remaining bars.
+struct ShownBar {
+    QString Name;
+    int Count = 0;
+    bool Others = false;
+};
+std::vector<ShownBar> ChartRows(const KR_StatWykres& chart, int rowsPerChart);
+
+// --- Sex circle
+struct SexCircleFigures {
+    int Women = 0, Men = 0;
+    int Angle = 0;  // the women's sector, whole degrees
+    double RadiusWomenMm = 25, RadiusMenMm = 25;
+};
+SexCircleFigures SexCircle(const GenerationStatistics& stats);
+
+// Steps of DrawStatistics, on the section context.
+void DrawSexAndGenerationCharts(GF_WachlarzDraw& engine, const StatisticsContext& c, StatisticsDrawing& drawn);
+void DrawRankedCharts(GF_WachlarzDraw& engine, const StatisticsContext& c, StatisticsDrawing& drawn);

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "BookPartsTestSupport.h"
+#include "book/StatisticsSection.h"
+
+namespace {
+
+QStringList Column(const std::vector<QStringList>& rows, int column) {
+    QStringList out;
+    for (const QStringList& row : rows)
+        out << (column < row.size() ? row[column] : QString());
+    return out;
+}
+
+std::vector<QStringList> Rows(BookParts& book, bool ancestors = true) {
+    return StatisticsTableRows(book.tree().Statystyki, ancestors, BookParts::ThisYear());
+}
+
+QStringList Shown(const std::vector<ShownBar>& bars) {
+    QStringList out;
+    for (const ShownBar& b : bars)
+        out << b.Name + ' ' + QString::number(b.Count);
+    return out;
+}
+
+// ---- The generation table -------------------------------------------------------------------
+
+TEST(StatisticsTable, AncestorsOfPawel) {
+    BookParts book;
+    ASSERT_EQ(book.Build(17), 1);
+    const auto rows = Rows(book);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(Column(rows, 0), QStringList({"I", "II", "III", "IV", "V", "Razem:"}));
+    EXPECT_EQ(Column(rows, 1), QStringList({"1", "2", "4", "8", "16", "31"}));
+    EXPECT_EQ(Column(rows, 2), QStringList({"1", "2", "2", "2", "4", "11"}));
+    EXPECT_EQ(Column(rows, 3), QStringList({"100", "100", "50", "25", "25", "35"}));
+    // Generation V: Józef 1878-1940, Helena 1882-1944, Stanisław 1880-1950, Maria 1885-1960.
+    EXPECT_EQ(rows[4].mid(4), QStringList({"1878", "1960", "82", "62", "75", "67 (4)"}));
+    // Paweł lives: the latest death is this year, the span runs to it.
+    const QString year = QString::number(BookParts::ThisYear());
+    EXPECT_EQ(rows[0][5], ">" + year);
+    EXPECT_EQ(rows[0][6], ">" + QString::number(BookParts::ThisYear() - 1990));
+    EXPECT_EQ(rows[0][7], "-");
+}
+
+TEST(StatisticsTable, DescendantsOfStanislaw) {
+    BookParts book(QStringLiteral("QJ"));
+    ASSERT_EQ(book.Build(1), 1);
+    const auto rows = Rows(book, false);
+    // Spouse entries count nowhere: Stanisław, Antoni and Jan, Tadeusz and
+    // Krystyna, Marek and Agnieszka, Paweł.
+    EXPECT_EQ(Column(rows, 1), QStringList({"1", "2", "2", "2", "1", "8"}));
+    EXPECT_EQ(Column(rows, 2), QStringList({"0", "0", "1", "1", "0", "2"}));
+    EXPECT_EQ(Column(rows, 3), QStringList({"1", "2", "1", "1", "1", "6"}));
+}
+
+struct CellCase {
+    const char* what;
+    int birth, death;       // years, 0 none
+    bool deceased;
+    bool unknownBirth;
+    const char* earliest, *latest, *span, *shortest, *average;
+};
+
+TEST(StatisticsTable, CellsOfOnePerson) {
+    const QString year = QString::number(BookParts::ThisYear());
+    const CellCase cases[] = {
+        {"living with a death year", 1900, 1950, false, false, "1900", ">", ">", "50", "50 (1)"},
+        {"death before birth", 1950, 1900, true, false, "1950", "1900", "-50", "-", "-"},
+        {"unknown birth date", 0, 1950, true, true, "-", "1950", "-", "-", "-"},
+        {"deceased without a death year", 1900, 0, true, false, "1900", "-", "-", "-", "-"},
+    };
+    for (const CellCase& c : cases) {
+        BookParts book;
+        book.Add(1, 1);
+        VK_Osoba& p = book.Add(2, 2);
+        if (c.birth)
+            p.DataUr = YearDate(c.birth);
+        if (c.unknownBirth)
+            p.DataUr.FromStorageText(QStringLiteral("#NN#"));
+        if (c.death)
+            p.DataZg = YearDate(c.death);
+        p.Zmarla = c.deceased ? 1 : 0;
+        book.Compute();
+        const QStringList row = Rows(book)[1];
+        QString latest = QString::fromUtf8(c.latest), span = QString::fromUtf8(c.span);
+        if (latest == ">")
+            latest += year;
+        if (span == ">")
+            span = ">" + QString::number(BookParts::ThisYear() - c.birth);
+        EXPECT_EQ(row[4], QString::fromUtf8(c.earliest)) << c.what;
+        EXPECT_EQ(row[5], latest) << c.what;
+        EXPECT_EQ(row[6], span) << c.what;
+        EXPECT_EQ(row[7], QString::fromUtf8(c.shortest)) << c.what;
+        EXPECT_EQ(row[9], QString::fromUtf8(c.average)) << c.what;
+    }
+}
+
+TEST(StatisticsTable, UnknownBirthDatesAreNeitherOldestNorYoungest) {
+    BookParts book;
+    book.Add(1, 1).DataUr = YearDate(1950);
+    book.Add(2, 2).DataUr.FromStorageText(QStringLiteral("#NN#"));
+    book.Add(2, 3).DataUr = YearDate(1920);
+    book.Add(2, 4).DataUr = YearDate(1920);
+    book.Compute();
+    const GenerationStatistics& s = book.tree().Statystyki;
+    EXPECT_EQ(s.OldestPerson, 2);  // the first of the two of 1920
+    EXPECT_EQ(s.YoungestPerson, 0);
+}
+
+TEST(StatisticsTable, ProbantAlone) {
+    BookParts book;
+    book.Add(1, 1);
+    book.Compute();
+    const auto rows = Rows(book);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].mid(0, 4), QStringList({"I", "1", "1", "100"}));
+    EXPECT_EQ(rows[1], QStringList({"Razem:", "1", "1", "100"}));
+}
+
+TEST(StatisticsTable, RepeatMarkersLowerThePlacesAbove) {
+    BookParts book;
+    book.Add(1, 1);
+    book.Add(2, 2);
+    book.Add(2, 3, 0);
+    book.Add(3, 4);
+    book.AddRepeat(3);  // cousins married: one grandparent stands twice
+    book.Add(4, 6);
+    book.Compute();
+    // P: 1, 2, 4 - 1, 8 - 2; nobody in generation IV would fill 6 places.
+    EXPECT_EQ(Column(Rows(book), 1), QStringList({"1", "2", "3", "6", "12"}));
+    EXPECT_EQ(Column(Rows(book), 3), QStringList({"100", "100", "33", "16", "41"}));
+    // Every place taken by repeats: no percentage.
+    EXPECT_EQ(PercentText(0, 0), "-");
+}
+
+TEST(StatisticsTable, DeepAncestryIsExactAndSaturates) {
+    BookParts book;
+    for (int g = 1; g <= 150; ++g)
+        book.Add(g, g, g % 2);
+    book.AddRepeat(70);
+    book.Compute();
+    const GenerationStatistics& s = book.tree().Statystyki;
+    EXPECT_EQ(s.AncestorPlaces(31), Q_INT64_C(1) << 30);
+    EXPECT_EQ(s.AncestorPlaces(63), Q_INT64_C(1) << 62);
+    EXPECT_EQ(s.AncestorPlaces(64), GenerationStatistics::kSaturated);
+    EXPECT_EQ(s.AncestorPlaces(150), GenerationStatistics::kSaturated);
+    EXPECT_EQ(s.PossibleAncestors, GenerationStatistics::kSaturated);
+    const auto rows = Rows(book);
+    EXPECT_EQ(rows[30][1], ">10^9");
+    EXPECT_EQ(rows[29][1], "536870912");
+    EXPECT_EQ(rows[30][3], "<1");
+    EXPECT_EQ(rows[149][3], "<1");
+    EXPECT_EQ(rows[38][0], "XXXIX");
+    EXPECT_EQ(rows[39][0], "40");
+    EXPECT_EQ(rows.back()[1], ">10^9");
+    EXPECT_EQ(PossibleAncestorsText(5), "30");
+    EXPECT_EQ(PossibleAncestorsText(64), "18446744073709551614");
+    EXPECT_EQ(PossibleAncestorsText(150), "1427247692705959881058285969449495136382746622");
+}
+
+// ---- Drawing the section --------------------------------------------------------------------
+
+TEST(StatisticsSection, LongTableRepeatsItsHeaderOnEveryPage) {
+    BookParts book;
+    for (int g = 1; g <= 63; ++g)
+        book.Add(g, g, g % 2);
+    book.project().ShowStat1 = book.project().ShowStat2 = false;
+    book.project().ShowStat3 = book.project().ShowStat4 = book.project().ShowStat5 = false;
+    book.NewPage();
+    const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+    const int last = book.run.pdf().PageCount();
+    ASSERT_GT(last, drawn.FirstPage + 2);
+    std::vector<int> every;
+    for (int page = drawn.FirstPage; page <= last; ++page)
+        every.push_back(page);
+    EXPECT_EQ(drawn.TableHeaderPages, every);
+}
+
+TEST(StatisticsSection, SexCircleAndBarsOfPawel) {
+    BookParts book;
+    ASSERT_EQ(book.Build(17), 1);
+    const SexCircleFigures f = SexCircle(book.tree().Statystyki);
+    EXPECT_EQ(f.Women, 5);
+    EXPECT_EQ(f.Men, 6);
+    EXPECT_EQ(f.Angle, 163);
+    EXPECT_EQ(f.RadiusMenMm, 30);
+    EXPECT_EQ(f.RadiusWomenMm, 25);
+    book.NewPage();
+    const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+    EXPECT_EQ(drawn.BarsDrawn, 5);
+    EXPECT_EQ(drawn.BarLabelSize, 10);
+    EXPECT_NEAR(drawn.BarWidth, book.run.engine.MmToPoints(14), 1e-9);
+}
+
+TEST(StatisticsSection, SexCircleCases) {
+    struct Case {
+        int women, men, angle;
+        double rW, rM;
+    };
+    for (const Case& c : {Case{3, 3, 180, 25, 25}, Case{1, 0, 360, 30, 25}, Case{0, 0, 0, 25, 25}}) {
+        GenerationStatistics s;
+        s.WomenPerGeneration = {0, c.women};
+        s.MenPerGeneration = {0, c.men};
+        const SexCircleFigures f = SexCircle(s);
+        EXPECT_EQ(f.Angle, c.angle) << c.women << "/" << c.men;
+        EXPECT_EQ(f.RadiusWomenMm, c.rW);
+        EXPECT_EQ(f.RadiusMenMm, c.rM);
+    }
+}
+
+TEST(StatisticsSection, ManyGenerationsAndNobodyCounted) {
+    {
+        BookParts book;
+        for (int g = 1; g <= 150; ++g)
+            book.Add(g, g, g % 2);
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        EXPECT_EQ(drawn.BarLabelSize, 8);
+        EXPECT_LT(drawn.BarWidth, book.run.engine.MmToPoints(2));
+        EXPECT_GT(drawn.BarWidth, 0);
+        EXPECT_EQ(drawn.BarsDrawn, 150);
+        EXPECT_GT(drawn.TableHeaderPages.size(), 5u);
+    }
+    {
+        // Only placeholders: no sectors, no bars, and no division by zero.
+        BookParts book;
+        book.Add(1, -1);
+        book.Add(2, -1);
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        EXPECT_EQ(drawn.BarsDrawn, 0);
+        EXPECT_NE(drawn.ChartsPage, 0);
+        EXPECT_EQ(Rows(book).back(), QStringList({"Razem:", "3", "0", "0"}));
+    }
+}
+
+// ---- Ranked charts ------------------------------------------------------------------------------
+
+TEST(StatisticsCharts, ChartsOfPawelsBook) {
+    PolishLocale polish;
+    BookParts book;
+    ASSERT_EQ(book.Build(17), 1);
+    FillStatisticsCharts(book.project());
+    const OV_Tree& tree = book.tree();
+    ASSERT_EQ(tree.GetChartCount(), 3);
+    const int N = ChartRowsPerChart(book.project().PageStatystykaStatNumPerPage);
+    ASSERT_EQ(N, 5);
+    EXPECT_EQ(Shown(ChartRows(tree.GetChart(0), N)),
+              QStringList({"Nowak 5", "Wiśniewski/ska 2", "Dąbrowski/ska 1", "Lis 1", "Mazur 1", "Zieliński/ska 1"}));
+    EXPECT_EQ(tree.GetChart(0).Total, 11);
+    EXPECT_EQ(Shown(ChartRows(tree.GetChart(1), N)),
+              QStringList({"Anna 1", "Antoni 1", "Barbara 1", "Helena 1", "Jan 1", "Pozostałe wiersze [9] 9"}));
+    EXPECT_EQ(tree.GetChart(1).Total, 14);
+    EXPECT_EQ(Shown(ChartRows(tree.GetChart(2), N)).mid(0, 2), QStringList({"Kraków 5", "Tarnów 2"}));
+}
+
+TEST(StatisticsCharts, SurnamesFoldAsInTheIndex) {
+    PolishLocale polish;
+    BookParts book;
+    book.Add(1, 1, 0, "Anna", "Wirelska");
+    book.Add(2, 2, 1, "Jan", "Wirelski");
+    book.Add(2, 3, 0, "Ewa", "WIRELSKA");
+    book.Add(3, 4, 0, "Ewa", "Grudzka");
+    book.Add(3, 5, 0, "Ewa", "DOLECKA");
+    book.Add(3, 6, 0, "Ewa", "Ska");
+    VK_Osoba& married = book.Add(3, 7, 0, "Ewa", "Nowak");
+    married.Rodowe = "Lipska";
+    book.Add(4, 7, 0, "Ewa", "Nowak");  // the same person again counts once
+    FillStatisticsCharts(book.project());
+    EXPECT_EQ(Shown(ChartRows(book.tree().GetChart(0), 20)),
+              QStringList({"Wirelski/ska 2", "DOLECKI/CKA 1", "Grudzki/dzka 1", "Lipski/ska 1", "Ska 1", "WIRELSKI/SKA 1"}));
+}
+
+TEST(StatisticsCharts, RowLimitAndTheOthersRow) {
+    LangManager().Load(BuiltInLanguageTable(), QStringLiteral("PL"));
+    KR_StatWykres chart;
+    chart.Reset("Imiona", false);
+    for (const char* name : {"A", "A", "A", "B", "B", "C", "D", "E", "F", "G"})
+        chart.AddValue(name);
+    chart.SortItems();
+    EXPECT_EQ(Shown(ChartRows(chart, 5)), QStringList({"A 3", "B 2", "C 1", "D 1", "E 1", "Pozostałe wiersze [2] 2"}));
+    EXPECT_EQ(Shown(ChartRows(chart, 6)), QStringList({"A 3", "B 2", "C 1", "D 1", "E 1", "F 1", "G 1"}));
+    // A first bar counted more than once sets the scale.
+    KR_StatWykres weighted;
+    weighted.Reset("x", false);
+    weighted.AddValue("Kraków", 4);
+    EXPECT_EQ(weighted.MaxCount, 4);
+    EXPECT_EQ(ChartRowsPerChart(0), 20);
+    EXPECT_EQ(ChartRowsPerChart(1), 10);
+    EXPECT_EQ(ChartRowsPerChart(7), 10);
+}
+
+TEST(StatisticsCharts, BlocksNeverOverlap) {
+    struct Case {
+        double heightCm;
+        int setting;
+    };
+    for (const Case& c : {Case{29.7, 2}, Case{21.0, 2}, Case{14.8, 2}, Case{21.0, 1}, Case{29.7, 0}}) {
+        BookParts book;
+        ASSERT_EQ(book.Build(17), 1);
+        book.project().Wysokosc = c.heightCm;
+        book.project().PageStatystykaStatNumPerPage = c.setting;
+        book.run.engine.SetupPageSize(1.0);
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        ASSERT_EQ(drawn.Charts.size(), 3u);
+        const double bottom = book.run.engine.PageHeight - book.run.engine.CmToPoints(book.project().PageMarginBottom);
+        for (size_t i = 0; i < drawn.Charts.size(); ++i) {
+            EXPECT_LE(drawn.Charts[i].Bottom, bottom + 1e-6) << c.heightCm << " chart " << i;
+            if (i > 0 && drawn.Charts[i].Page == drawn.Charts[i - 1].Page)
+                EXPECT_GE(drawn.Charts[i].Top, drawn.Charts[i - 1].Bottom) << c.heightCm << " chart " << i;
+        }
+    }
+    // On A4 three blocks share one page, a third of it apart.
+    BookParts book;
+    ASSERT_EQ(book.Build(17), 1);
+    book.NewPage();
+    const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+    const GF_WachlarzDraw& e = book.run.engine;
+    const double third = (e.PageHeight - e.CmToPoints(3.0)) / 3 - e.MmToPoints(10);
+    EXPECT_EQ(drawn.Charts[2].Page, drawn.Charts[0].Page);
+    EXPECT_NEAR(drawn.Charts[1].Top - drawn.Charts[0].Top, third, 1e-6);
+    EXPECT_NEAR(drawn.Charts[2].Top - drawn.Charts[1].Top, third, 1e-6);
+}
+
+}  // namespace
