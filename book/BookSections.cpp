@@ -1,7 +1,10 @@
 #include "book/BookBuilder.h"
 #include "book/DescendantsList.h"
+#include "book/FrontPages.h"
+#include "book/NarrativePages.h"
 #include "book/PersonList.h"
 #include "book/SchemaPages.h"
+#include "book/StatisticsSection.h"
 #include "book/SurnameIndex.h"
 #include "projects/KRIndeks.h"
 
@@ -10,6 +13,12 @@
 BookSectionDrawers& BookSections() {
     static BookSectionDrawers sections = [] {
         BookSectionDrawers s;
+        s.TitlePage = &DrawTitlePage;
+        s.Introduction = &DrawIntroductionPage;
+        s.Narrative = [](GF_WachlarzDraw& engine) { DrawNarrative(engine); };
+        s.Statistics = [](GF_WachlarzDraw& engine) { DrawStatistics(engine); };
+        s.TextFilePage = &DrawTextFilePage;
+        s.NotesPage = &DrawNotesPage;
         s.AncestorsSchemaPage = &DrawSchemaPage;
         s.DescendantsSchema = &DrawDescendantSchema;
         s.PersonList = &DrawPersonList;

@@ -85,4 +85,29 @@ struct BookTrace {
     std::vector<IndexGroup> IndexGroups;
     std::vector<IndexRow> IndexRows;
     std::vector<double> IndexColumns;  // number, name, birth, death, references (widths)
+
+    // The introduction's text as printed.
+    QString Introduction;
+    // The statistics: the table's cell texts row by row (the total row
+    // last), each ranked chart's rows as shown with its total, the women's
+    // sector of the sex circle in degrees.
+    std::vector<QStringList> StatisticsRows;
+    struct ChartRow {
+        QString Name;
+        int Count = 0;
+    };
+    struct Chart {
+        QString Title;
+        std::vector<ChartRow> Rows;
+        int Total = 0;
+        int LibraryPage = 0;
+    };
+    std::vector<Chart> Charts;
+    int SexAngle = -1;
+    // Every generation caption of the narrative with its page.
+    struct NarrativeCaption {
+        int LibraryPage = 0;
+        QString Text;
+    };
+    std::vector<NarrativeCaption> NarrativeCaptions;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/Introductions.h"
 #include "core/DateTime.h"
@@ -171,6 +172,8 @@ void DrawIntroductionPage(GF_WachlarzDraw& e) {
     const double y = y0 + h + e.CmToPoints(p.PageCoverInfoSpaceY);
 
     const QString body = IntroductionBodyText(e);
+    if (e.Trace)
+        e.Trace->Introduction = body;
     const int font = e.SelectFontSpec(p.PageCoverInfoFont, body, p.PageCoverInfoFontColor);
     const double size = p.FontRozmiar;
     FlowParagraphs(e, splitLines(body), font, size, p.PageCoverInfoFontColor, left, y, Wt, y0);

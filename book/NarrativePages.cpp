@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "book/BookSentences.h"
+#include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -263,7 +264,6 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
             if (person.Pokolenie != g || person.PowtorzonyPrzodek != 0)
                 continue;
             const QString& text = texts[i];
-            ++drawn.Entries;
 
             // Photo box.
             QString photo;
@@ -307,6 +307,7 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
                 captionPending = false;
             }
             const double Lm = e.LeftMargin();
+            const int entryPage = pdf.SelectedPage();
             double b = y;
 
             if (text == kPlaceholder) {
@@ -349,11 +350,17 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
 
             const double height = e.DrawRichText(text != kPlaceholder, text.isEmpty() ? QStringLiteral("1") : text, true,
                                                  r, y, size, l.W - r, l.R, broken, tooWide);
+            drawn.Entries.push_back({int(i), label, entryPage, y, pdf.SelectedPage()});
             b = broken ? l.R + height : std::max(b, y + height);
             y = b + 3 * l.mm;
         }
     }
     drawn.LastPage = pdf.SelectedPage();
     drawn.Texts = texts;
+    if (BookTrace* trace = e.Trace) {
+        trace->NarrativeCaptions.clear();
+        for (const NarrativeDrawing::Caption& caption : drawn.Captions)
+            trace->NarrativeCaptions.push_back({caption.Page, caption.Text});
+    }
     return drawn;
 }

@@ -20,7 +20,14 @@ struct NarrativeDrawing {
         double Y = 0;
     };
     int FirstPage = 0, LastPage = 0;
-    int Entries = 0;                 // entries laid out (placeholders too)
+    struct Entry {
+        int Person = -1;  // position in the book person list
+        QString Label;    // as the label column shows it
+        int Page = 0;     // where the entry starts
+        double Y = 0;
+        int LastPage = 0; // where its paragraph ends
+    };
+    std::vector<Entry> Entries;      // entries laid out (placeholders too), in order
     std::vector<Caption> Captions;   // every generation caption, continued ones too
     std::vector<QString> Texts;      // the paragraph of each book person, list order ("" skipped)
 };

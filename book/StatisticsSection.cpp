@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -215,5 +216,19 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
         DrawSexAndGenerationCharts(e, c, drawn);
     if (p.ShowStat3 || p.ShowStat4 || p.ShowStat5)
         DrawRankedCharts(e, c, drawn);
+
+    if (BookTrace* trace = e.Trace) {
+        trace->StatisticsRows = rows;
+        trace->SexAngle = p.ShowStat1 ? SexCircle(s).Angle : -1;
+        trace->Charts.clear();
+        const int N = ChartRowsPerChart(p.PageStatystykaStatNumPerPage);
+        for (int i = 0; i < tree.GetChartCount(); ++i) {
+            BookTrace::Chart chart{tree.GetChart(i).Title, {}, tree.GetChart(i).Total,
+                                   i < int(drawn.Charts.size()) ? drawn.Charts[size_t(i)].Page : 0};
+            for (const ShownBar& bar : ChartRows(tree.GetChart(i), N))
+                chart.Rows.push_back({bar.Name, bar.Count});
+            trace->Charts.push_back(chart);
+        }
+    }
     return drawn;
 }

@@ -1,5 +1,5 @@
 // relavo-dev book-sections DATAFILE --probant ID --edition UQ|QJ [--project FILE]
-//   [--sections schema,list,index] [--generations N] --out OUT.pdf
+//   [--sections title,intro,schema,list,narrative,stats,index,extra] [--generations N] --out OUT.pdf
 //
 // Builds the book's person set as the book wizard does (probant -1: the
 // empty book of N generations, DATAFILE unused) and the book with only the
@@ -8,8 +8,11 @@
 // the numbers its arrows and repeat boxes print and its banners; per
 // person-list entry its numbers and slot; per descendants entry its label,
 // page and y; per index group its key and count with its rows' number
-// texts and page references. Messages go to standard error; questions are
-// answered No (nothing is downloaded).
+// texts and page references; the introduction's text; the statistics
+// table's cell texts row by row, each ranked chart's rows (name as shown,
+// count) with its total, and the women's sector of the sex circle in
+// degrees; the narrative's generation captions with their pages. Messages
+// go to standard error; questions are answered No (nothing is downloaded).
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,8 +70,9 @@ bool parse(const QStringList& args, Options& o, QString& error) {
         error = "a data file, --probant and --out are needed";
     else if (o.edition != "UQ" && o.edition != "QJ")
         error = "--edition is UQ or QJ";
+    static const QStringList known = {"title", "intro", "schema", "list", "narrative", "stats", "index", "extra"};
     for (const QString& s : o.sections)
-        if (s != "schema" && s != "list" && s != "index")
+        if (!known.contains(s))
             error = "unknown section: " + s;
     return error.isEmpty();
 }
@@ -104,7 +108,7 @@ int runBookSections(const QStringList& args) {
     if (!parse(args, o, error)) {
         err << "error: " << error << "\n"
             << "usage: relavo-dev book-sections DATAFILE --probant ID --edition UQ|QJ [--project FILE] "
-               "[--sections schema,list,index] [--generations N] --out OUT.pdf\n";
+               "[--sections title,intro,schema,list,narrative,stats,index,extra] [--generations N] --out OUT.pdf\n";
         return 2;
     }
     InitializeDevStartup();
@@ -157,8 +161,11 @@ int runBookSections(const QStringList& args) {
         project.ProbantText = project.UkladStron.Osoby.front().FormatName(VK_Osoba::NameGivenSurnameMaiden);
 
     // The book builder with only the named sections switched on.
-    project.ShowPageStronaGlowna = project.ShowPageWprowadzenie = false;
-    project.ShowPageSchematNarracyjny = project.ShowPageStatystyka = project.ShowPageDodatkoweStrony = false;
+    project.ShowPageStronaGlowna = o.sections.contains("title");
+    project.ShowPageWprowadzenie = o.sections.contains("intro");
+    project.ShowPageSchematNarracyjny = o.sections.contains("narrative");
+    project.ShowPageStatystyka = o.sections.contains("stats");
+    project.ShowPageDodatkoweStrony = o.sections.contains("extra");
     project.ShowPageSchematGraficzny = o.sections.contains("schema");
     project.ShowPageWykazOsob = o.sections.contains("list");
     project.ShowPageIndeks = o.sections.contains("index");
@@ -210,13 +217,38 @@ int runBookSections(const QStringList& args) {
                                   {"entries", rows}});
     }
     json["index"] = groups;
+    if (o.sections.contains("intro"))
+        json["introduction"] = trace.Introduction;
+    if (o.sections.contains("stats")) {
+        QJsonArray table;
+        for (const QStringList& row : trace.StatisticsRows)
+            table.append(QJsonArray::fromStringList(row));
+        json["statisticsTable"] = table;
+        QJsonArray charts;
+        for (const BookTrace::Chart& chart : trace.Charts) {
+            QJsonArray bars;
+            for (const BookTrace::ChartRow& row : chart.Rows)
+                bars.append(QJsonObject{{"name", row.Name}, {"count", row.Count}});
+            charts.append(QJsonObject{{"title", chart.Title}, {"page", chart.LibraryPage - 1}, {"total", chart.Total},
+                                      {"bars", bars}});
+        }
+        json["charts"] = charts;
+        json["sexAngle"] = trace.SexAngle;
+    }
+    if (o.sections.contains("narrative")) {
+        QJsonArray captions;
+        for (const BookTrace::NarrativeCaption& caption : trace.NarrativeCaptions)
+            captions.append(QJsonObject{{"page", caption.LibraryPage - 1}, {"caption", caption.Text}});
+        json["narrativeCaptions"] = captions;
+    }
     out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
     return 0;
 }
 
 const DevCommandRegistration registration(
     "book-sections",
-    "DATAFILE --probant ID --edition UQ|QJ [--project FILE] [--sections schema,list,index] [--generations N] --out "
+    "DATAFILE --probant ID --edition UQ|QJ [--project FILE] [--sections title,intro,schema,list,narrative,stats,index,extra] "
+    "[--generations N] --out "
     "OUT.pdf  (book sections as a PDF; what they drew as JSON)",
     runBookSections);
 

@@ -79,7 +79,7 @@ TEST_F(BookSectionsProbe, DescendantsBookEntriesAndChosenSections) {
 TEST_F(BookSectionsProbe, BadArgumentsAndMissingPersons) {
     EXPECT_EQ(RunProbe({"book-sections", "x.ged", "--probant", "1", "--edition", "ZT", "--out", pdf()}).status, 2);
     EXPECT_EQ(RunProbe({"book-sections", "x.ged", "--probant", "1", "--edition", "UQ", "--out", pdf(), "--sections",
-                        "title"})
+                        "bogus"})
                   .status,
               2);
     const ProbeRun missing = RunProbe({"book-sections", SourcePath("resources/samples/rodzina_nowakow.ged"),

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "BookPartsTestSupport.h"
+#include "BookPdfTools.h"
+#include "book/FrontPages.h"
+
+namespace {
+
+// The words of page `page` (of the finished book) after the pages were drawn.
+std::vector<PdfWord> Words(BookParts& book, int page = 1) {
+    book.run.pdf().FinishDocument();
+    return PageWords(book.Save(), page);
+}
+
+QStringList Texts(const std::vector<PdfWord>& words) {
+    QStringList out;
+    for (const PdfWord& w : words)
+        out << w.text;
+    return out;
+}
+
+void WriteText(const QString& name, const QByteArray& bytes) {
+    QFile f(ProjectsFolder + "/txt/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class FrontPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PopplerAvailable())
+            GTEST_SKIP() << "pdftotext not installed";
+    }
+};
+
+// ---- Title page -------------------------------------------------------------------------------
+
+TEST(TitleSubtitle, PlaceholdersAndLineBreaks) {
+    BookParts book;
+    GF_WachlarzProjekt& p = book.project();
+    p.ProbantText = "Anna Kowalska z" + NB + "d." + NB + "Nowak";
+    struct Case {
+        QString subtitle, shown;
+    };
+    const Case cases[] = {
+        {"Anna & Jan", "Anna\r\n&\r\nJan"},
+        {"Ród #imie_nazwisko_probanta#", "Ród Anna Kowalska\r\nz d. Nowak"},
+        {"Jan Nowak z d. Lis", "Jan Nowak\r\nz d. Lis"},
+        {"Jan Nowak wraz z rodzeństwem", "Jan Nowak\r\nwraz z rodzeństwem"},
+    };
+    for (const Case& c : cases) {
+        p.PageTitleSubtitle = c.subtitle;
+        EXPECT_EQ(TitleSubtitleText(book.run.engine), c.shown) << c.subtitle.toStdString();
+    }
+}
+
+TEST_F(FrontPages, CoupleSubtitleIsThreeCentredLines) {
+    BookParts book;
+    book.project().PageTitleIMGType = 0;
+    book.project().PageTitleSubtitle = "Anna Nowak & Jan Lis";
+    book.NewPage();
+    DrawTitlePage(book.run.engine);
+    const auto words = Words(book);
+    const PdfWord* anna = FindWord(words, "Anna");
+    const PdfWord* amp = FindWord(words, "&amp;");  // as pdftotext writes it
+    const PdfWord* jan = FindWord(words, "Jan");
+    ASSERT_TRUE(anna && amp && jan) << Texts(words).join(' ').toStdString();
+    EXPECT_LT(anna->yMax, amp->yMin + 1);
+    EXPECT_LT(amp->yMax, jan->yMin + 1);
+    GF_WachlarzDraw& e = book.run.engine;
+    const double middle = (e.LeftMargin() + e.CmToPoints(1) + e.PageWidth - e.CmToPoints(1)) / 2;
+    EXPECT_NEAR((amp->xMin + amp->xMax) / 2, middle, 2);
+}
+
+TEST_F(FrontPages, PictureRoomAndMotto) {
+    struct Case {
+        int type;
+        QString file;
+        QString motto;
+        double titleTopCm;  // where the title box starts
+    };
+    // Type 8 with a missing file keeps the picture's room; a blank motto draws nothing.
+    const Case cases[] = {{0, "", "   ", 1.0}, {8, "/nie/ma/takiego.jpg", "Motto", 2.0 + 4.0 + 1.0}};
+    for (const Case& c : cases) {
+        BookParts book;
+        GF_WachlarzProjekt& p = book.project();
+        p.PageTitleIMGType = c.type;
+        p.PageTitleIMGFile = c.file;
+        p.PageTitleSentecja = c.motto;
+        p.PageTitleTitle = "Tytuł";
+        book.NewPage();
+        DrawTitlePage(book.run.engine);
+        const auto words = Words(book);
+        const PdfWord* title = FindWord(words, "Tytuł");
+        ASSERT_TRUE(title);
+        const double top = book.run.engine.CmToPoints(c.titleTopCm);
+        EXPECT_GT(title->yMin, top - 1) << c.type;
+        EXPECT_LT(title->yMin, top + 20) << c.type;
+        EXPECT_EQ(FindWord(words, "Motto") != nullptr, !c.motto.trimmed().isEmpty());
+    }
+}
+
+// ---- Introduction -------------------------------------------------------------------------------
+
+TEST_F(FrontPages, IntroductionOfTheUsersTextForAnEmptyBook) {
+    BookParts book;
+    ASSERT_EQ(book.Build(17), 1);
+    book.project().DanePrzodkowTypKsiegi = 1;  // automatic text, but an empty book
+    book.project().PageCoverInfo = "Moja rodzina\r\n\r\nW Krakowie";
+    EXPECT_EQ(IntroductionBodyText(book.run.engine), "Moja rodzina\r\n\r\nW" + NB + "Krakowie");
+    book.project().DanePrzodkowTypKsiegi = 0;
+    EXPECT_TRUE(IntroductionBodyText(book.run.engine).startsWith("Probantem niniejszej księgi jest Paweł Nowak."));
+}
+
+TEST_F(FrontPages, ParagraphTallerThanAPageCarriesOn) {
+    BookParts book;
+    QStringList words;
+    for (int i = 0; i < 1500; ++i)
+        words << "słowo" + QString::number(i);
+    book.project().PageCoverInfoAuto = false;
+    book.project().PageCoverInfo = "Wstęp\r\n" + words.join(' ') + "\r\nKoniec";
+    book.NewPage();
+    DrawIntroductionPage(book.run.engine);
+    EXPECT_GE(book.Pages(), 3);
+    book.run.pdf().FinishDocument();
+    const QString path = book.Save();
+    // Every word is printed once, in order, over the pages.
+    QStringList printed;
+    for (int page = 1; page <= book.run.pdf().PageCount(); ++page)
+        for (const PdfWord& w : PageWords(path, page))
+            if (w.text.startsWith("słowo"))
+                printed << w.text;
+    EXPECT_EQ(printed, words);
+    // The last paragraph follows on the last page.
+    EXPECT_TRUE(FindWord(PageWords(path, book.run.pdf().PageCount()), "Koniec"));
+}
+
+// ---- Extra pages ----------------------------------------------------------------------------------
+
+TEST_F(FrontPages, TextFilePagesReadOnlyTheTxtFolder) {
+    struct Case {
+        QString entry;
+        bool body;
+    };
+    BookParts book;
+    WriteText("#{A1}.txt", "\xEF\xBB\xBFPierwszy akapit\r\n\r\nDrugi akapit");
+    WriteText("#{A2}.txt", "Bez BOM-u");
+    QFile outside(ProjectsFolder + "/#poza.txt");
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("Poza folderem");
+    outside.close();
+    const Case cases[] = {{"#{A1}.txt", true}, {"#{A2}.txt", true}, {"#{brak}.txt", false}, {"#../#poza.txt", false}};
+    for (const Case& c : cases) {
+        QStringList lines;
+        EXPECT_EQ(ReadExtraPageText(c.entry, lines), c.body) << c.entry.toStdString();
+    }
+    QStringList lines;
+    ASSERT_TRUE(ReadExtraPageText("#{A1}.txt", lines));
+    EXPECT_EQ(lines, QStringList({"Pierwszy akapit", "", "Drugi akapit"}));
+
+    book.NewPage();
+    DrawTextFilePage(book.run.engine, "Notatki rodzinne", "#{A1}.txt");
+    book.NewPage();
+    DrawTextFilePage(book.run.engine, "Pusta", "#../#poza.txt");
+    book.NewPage();
+    DrawNotesPage(book.run.engine);
+    book.run.pdf().FinishDocument();
+    const QString path = book.Save();
+    const QStringList first = Texts(PageWords(path, 1));
+    EXPECT_TRUE(first.contains("rodzinne"));
+    EXPECT_TRUE(first.contains("Pierwszy"));
+    EXPECT_TRUE(first.contains("Drugi"));
+    const QStringList second = Texts(PageWords(path, 2));
+    EXPECT_TRUE(second.contains("Pusta"));
+    EXPECT_FALSE(second.contains("Poza"));
+    EXPECT_TRUE(Texts(PageWords(path, 3)).contains(book.project().PageDodatkoweStronyTitle.split(' ').first()));
+}
+
+TEST(ExtraPages, PictureEntryDrawsThePicture) {
+    BookParts book;
+    const QString picture = book.run.home.Path() + "/obraz.png";
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    book.NewPage();
+    DrawTextFilePage(book.run.engine, "Obraz", picture);
+    const QImage page = book.run.Render();
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            red += page.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GT(red, 40 * 30 / 2);  // never enlarged
+    EXPECT_LE(red, 40 * 30);
+}
+
+}  // namespace
