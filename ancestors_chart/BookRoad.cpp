@@ -4,6 +4,7 @@
 
 #include "ancestors_chart/WizardBindings.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/Introductions.h"
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -12,6 +13,7 @@
 #include "platform/WaitCursor.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
+#include "sources/VK_Baza.h"
 
 namespace {
 constexpr double kMinimumRoom = 2.0;  // cm of page width and height between the margins
@@ -64,6 +66,10 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     road.Phases.push_back({QStringLiteral("persons"), clock.nsecsElapsed() / 1e9});
     if (built == -1)
         return false;
+    clock.restart();
+    project.UkladStron.ComputeGenerationStatistics();
+    project.UkladStron.ComputeGenerationTotals();
+    road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
     BeginPlacePhraseRun();
     road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book);
     FlushPlacePhrases(project);
@@ -77,10 +83,25 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
 
 QString BookIntroductionText(GF_WachlarzProjekt& project, const QString& dataFile, bool emptyBook, bool siblings,
                              bool families) {
-    Q_UNUSED(project);
-    Q_UNUSED(dataFile);
-    Q_UNUSED(emptyBook);
-    Q_UNUSED(siblings);
-    Q_UNUSED(families);
-    return QString();
+    TWaitCursor wait;
+    const int built = emptyBook ? BuildProjectPersons(true, dataFile, -1, QString(), false, 1)
+                                : BuildProjectPersons(true, dataFile, project.ProbantID, project.GEDCOM_ID, false, 1);
+    if (built == -1)
+        return QString();
+    OV_Tree& tree = project.UkladStron;
+    tree.ComputeGenerationStatistics();
+    tree.ComputeGenerationTotals();
+    const VK_Osoba* probant = emptyBook ? tree.FindPersonByNumber(1)
+                                        : GenealogyModel().FindPerson(project.ProbantID, project.GEDCOM_ID);
+    if (!probant)
+        return QString();
+    // The text is made on the program's engine, for this project.
+    GF_WachlarzDraw& engine = WachlarzDraw();
+    GF_WachlarzProjekt* const previous = engine.Project;
+    engine.Project = &project;
+    BeginPlacePhraseRun();
+    const QString text = IntroductionText(engine, probant, siblings, families);
+    FlushPlacePhrases(project);
+    engine.Project = previous;
+    return text;
 }

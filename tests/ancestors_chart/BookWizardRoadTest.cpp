@@ -4,6 +4,9 @@
 #include <QFile>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "BookWizardFixture.h"
 #include "ancestors_chart/BookRoad.h"
@@ -155,4 +158,18 @@ TEST_F(BookWindows, ABookThatCannotBeWrittenIsToldWithItsPathAndNotOpened) {
         << answers.Texts().last().toStdString();
     EXPECT_FALSE(LastBookRoad().Written);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(BookWindows, PasteButtonWritesTheIntroductionOfTheProbant) {
+    Start("orvalis");
+    OpenNew();
+    ChooseDataFile(Sample("ged"));
+    wizard->ProbandId = 17;
+    wizard->PageCoverInfoAuto->setChecked(false);
+    wizard->ButtonWstawTrascWprowadzenia->click();
+    const QString text = wizard->PageCoverInfo->toPlainText();
+    EXPECT_TRUE(text.startsWith("Probantem niniejszej księgi jest Paweł Nowak.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("o 10 przodkach z 30 możliwych do odnalezienia.")) << text.toStdString();
+    // The statistics were computed on the way.
+    EXPECT_EQ(Projekt().UkladStron.Statystyki.FoundPersons, 10);
 }
