@@ -29,6 +29,17 @@ bool isRichLabel(const QLabel& label) {
            (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
 }
 
+// A word with an alternative ending after a slash ("Współmałżonek/a",
+// "Autor/ka"): a caption, not a path.
+bool hasAlternativeEnding(const QString& word) {
+    const qsizetype slash = word.lastIndexOf('/');
+    if (slash <= 0 || word.count('/') != 1 || word.contains('.') || !word.at(slash - 1).isLetter())
+        return false;
+    const QString ending = word.mid(slash + 1);
+    return !ending.isEmpty() && ending.size() <= 3 &&
+           std::all_of(ending.begin(), ending.end(), [](QChar c) { return c.isLower(); });
+}
+
 // A caption has a word in it: numbers, marks, file paths and addresses are
 // the same in every language.
 bool isCaptionText(const QString& text, bool rich) {
@@ -36,7 +47,7 @@ bool isCaptionText(const QString& text, bool rich) {
     if (!std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
         return false;
     const bool oneWord = std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isSpace(); });
-    if (oneWord && (shown.contains('/') || shown.contains('\\')))
+    if (oneWord && (shown.contains('\\') || (shown.contains('/') && !hasAlternativeEnding(shown))))
         return false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "core/AdvQueryDialog.h"
+#include "core/CaptionWindows.h"
 #include "core/FormTranslatorEdytor.h"
 #include "core/HTMLDialog.h"
 #include "core/LangManager.h"
@@ -20,37 +21,27 @@
 #include "relatives_tree/FormZlecenieWydruku.h"
 #include "sources/FormListaOsobGQ.h"
 
-namespace {
-
-template <class Form>
-CaptionWindow window(const char* formName) {
-    return {QString::fromLatin1(formName), [] { return std::unique_ptr<QWidget>(new Form); }};
-}
-
-}  // namespace
-
-const std::vector<CaptionWindow>& CaptionWindows() {
-    static const std::vector<CaptionWindow> windows = {
-        window<TFormManager>("FormManager"),
-        window<TFormUstawienia>("FormUstawienia"),
-        window<TFormSelectFont>("FormSelectFont"),
-        window<TFormPoleTekstowe>("FormPoleTekstowe"),
-        window<TFormOProgramie>("FormOProgramie"),
-        window<TFormIMG>("FormIMG"),
-        window<TFormListaOsobGQ>("FormListaOsobGQ"),
-        window<TFormDostep>("FormDostep"),
-        window<TFormGedcomImport>("FormGedcomImport"),
-        window<TFormUtawieniaAffinor>("FormUtawieniaAffinor"),
-        window<TFormGenerowaniePDF>("FormGenerowaniePDF"),
-        window<TFormZlecenieWydruku>("FormZlecenieWydruku"),
-        window<TFormAskForDownloadGraphiviz>("FormAskForDownloadGraphiviz"),
+void RegisterRelativesTreeCaptionWindows() {
+    RegisterCaptionWindows({
+        CaptionWindowOf<TFormManager>("FormManager"),
+        CaptionWindowOf<TFormUstawienia>("FormUstawienia"),
+        CaptionWindowOf<TFormSelectFont>("FormSelectFont"),
+        CaptionWindowOf<TFormPoleTekstowe>("FormPoleTekstowe"),
+        CaptionWindowOf<TFormOProgramie>("FormOProgramie"),
+        CaptionWindowOf<TFormIMG>("FormIMG"),
+        CaptionWindowOf<TFormListaOsobGQ>("FormListaOsobGQ"),
+        CaptionWindowOf<TFormDostep>("FormDostep"),
+        CaptionWindowOf<TFormGedcomImport>("FormGedcomImport"),
+        CaptionWindowOf<TFormUtawieniaAffinor>("FormUtawieniaAffinor"),
+        CaptionWindowOf<TFormGenerowaniePDF>("FormGenerowaniePDF"),
+        CaptionWindowOf<TFormZlecenieWydruku>("FormZlecenieWydruku"),
+        CaptionWindowOf<TFormAskForDownloadGraphiviz>("FormAskForDownloadGraphiviz"),
         // The query dialog builds its window afresh for every question; its
         // captions are those of a question with the usual "Zmień" button.
         {QStringLiteral("AdvQueryDialog"), [] { return std::unique_ptr<QWidget>(TAdvQueryDialog().CreateForm()); }},
         // The translator's own windows: the editor and its preview.
         {QStringLiteral("Translator"),
          [] { return std::unique_ptr<QWidget>(new TFormTranslatorEdytor(LangManager())); }},
-        window<THTMLDialog>("HTMLDialog"),
-    };
-    return windows;
+        CaptionWindowOf<THTMLDialog>("HTMLDialog"),
+    });
 }

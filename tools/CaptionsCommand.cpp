@@ -10,6 +10,9 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "ancestors_chart/CaptionWindows.h"
+#include "book/CaptionWindows.h"
+#include "core/CaptionWindows.h"
 #include "core/LangManager.h"
 #include "core/WindowCaptions.h"
 #include "relatives_tree/CaptionWindows.h"
@@ -21,6 +24,9 @@ int runCaptions(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     InitializeDevStartup();
+    RegisterRelativesTreeCaptionWindows();
+    RegisterBookCaptionWindows();
+    RegisterAncestorsChartCaptionWindows();
     QStringList forms = args;
     const bool onlyMissing = forms.removeAll(QStringLiteral("--missing")) > 0;
     const bool asIni = forms.removeAll(QStringLiteral("--ini")) > 0;

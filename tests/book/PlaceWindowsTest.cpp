@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "CaptionWindowChecks.h"
 #include "ModalSteps.h"
 #include "ProseTestSupport.h"
+#include "book/CaptionWindows.h"
 #include "book/FormMiejscaSlownik.h"
 #include "book/FormMiejscowosciSlownik.h"
 #include "core/WindowCaptions.h"
@@ -181,18 +183,12 @@ TEST_F(PlaceWindows, EditorOfAnEmptyDictionaryHasOneBlankRowThatDeleteKeeps) {
 }
 
 TEST(PlaceWindowCaptions, EveryCaptionHasItsSectionInTheLanguageTable) {
-    XJ_LangManager table;
-    table.Load(BuiltInLanguageTable(), QStringLiteral("PL"));
-    Prompt prompt;
-    Editor editor;
-    const std::pair<QWidget*, QString> windows[] = {{&prompt, "FormMiejscowosciSlownik"},
-                                                    {&editor, "FormMiejscaSlownik"}};
-    for (const auto& [widget, name] : windows) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(UnkeyedWindowCaptions(*widget).isEmpty()) << UnkeyedWindowCaptions(*widget).join("; ").toStdString();
-        const auto captions = ListWindowCaptions(*widget, name);
-        EXPECT_GE(captions.size(), 5u);
-        for (const WindowCaption& caption : captions)
-            EXPECT_EQ(CaptionSectionProblem(table, caption), "") << caption.Key.toStdString();
+    RegisterBookCaptionWindows();
+    QStringList registered;
+    for (const CaptionWindow& window : CaptionWindows()) {
+        registered << window.FormName;
+        EXPECT_GE(ListWindowCaptions(*window.Build(), window.FormName).size(), 5u) << window.FormName.toStdString();
     }
+    EXPECT_EQ(registered, QStringList({"FormMiejscowosciSlownik", "FormMiejscaSlownik"}));
+    ExpectEveryRegisteredCaptionInTheLanguageTable();
 }

@@ -2,31 +2,14 @@
 
 #include <QHash>
 
+#include "CaptionWindowChecks.h"
 #include "TestSupport.h"
-#include "core/LangManager.h"
-#include "core/WindowCaptions.h"
 #include "relatives_tree/CaptionWindows.h"
 
-// The translation editor offers a window's captions only through their
-// sections of the language table: every caption of every window needs one,
-// holding the Polish text the window shows, and every caption needs a
-// named control to be keyed by.
 TEST(WindowCaptions, EveryCaptionOfEveryWindowHasItsSectionInTheLanguageTable) {
     TempHome home;
-    XJ_LangManager table;
-    table.Load(BuiltInLanguageTable(), QStringLiteral("PL"));
-    for (const CaptionWindow& window : CaptionWindows()) {
-        SCOPED_TRACE(window.FormName.toStdString());
-        const std::unique_ptr<QWidget> widget = window.Build();
-        const QStringList unkeyed = UnkeyedWindowCaptions(*widget);
-        EXPECT_TRUE(unkeyed.isEmpty()) << unkeyed.join(QStringLiteral("; ")).toStdString();
-        for (const WindowCaption& caption : ListWindowCaptions(*widget, window.FormName)) {
-            const QString problem = CaptionSectionProblem(table, caption);
-            EXPECT_TRUE(problem.isEmpty())
-                << caption.Key.toStdString() << " " << CaptionTableValue(caption.Text).toStdString() << ": "
-                << problem.toStdString();
-        }
-    }
+    RegisterRelativesTreeCaptionWindows();
+    ExpectEveryRegisteredCaptionInTheLanguageTable();
 }
 
 // Captions once shown with a slip read as they should: the diacritics and
@@ -41,6 +24,7 @@ TEST(WindowCaptions, CaptionsReadRight) {
         {"FormUtawieniaAffinor_GroupBoxRamkaM_Caption", "Ramka dla mężczyzn"},
         {"FormUtawieniaAffinor_PokazZwTylkoRok_Caption", "Pokaż tylko rok zawarcia i zakończenia"},
     };
+    RegisterRelativesTreeCaptionWindows();
     QHash<QString, QString> shown;
     for (const CaptionWindow& window : CaptionWindows()) {
         const std::unique_ptr<QWidget> widget = window.Build();
