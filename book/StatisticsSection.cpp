@@ -112,8 +112,9 @@ void drawSeparators(GF_WachlarzDraw& e, const StatisticsContext& c, double Yh, d
 void drawRowCells(GF_WachlarzDraw& e, const StatisticsContext& c, const QStringList& row, double y, int font,
                   double size) {
     for (int k = 1; k < row.size() && k <= 9; ++k) {
-        const double width = k == 0 ? c.W0 : c.W;
-        e.DrawFittedText(font, row[k], 1, columnLeft(c, k), y, QString(), size, width, c.R, false, 3, false);
+        const double width = c.W;
+        // A number wider than its column is made smaller, never broken over two lines.
+        e.DrawFittedText(font, row[k], 1, columnLeft(c, k), y, QString(), size, width, c.R, false, 3, true);
     }
 }
 
@@ -180,6 +181,9 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
         if (closed)
             drawSeparators(e, c, Yh, Y, closingPass);
         if (!closingPass && e.NewPageIfNoRoom(Y, h, true, true, true, true)) {
+            // Two-sided books exchange the margins from page to page.
+            c.L = e.LeftMargin();
+            c.Rr = e.RightMargin();
             Y = c.Y0;
             Yh = Y + c.R;
             Y += c.R;
