@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "book/BookTrace.h"
+#include "book/CharacterSet.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/Introductions.h"
 #include "core/DateTime.h"
@@ -174,7 +175,7 @@ void DrawIntroductionPage(GF_WachlarzDraw& e) {
     const QString body = IntroductionBodyText(e);
     if (e.Trace)
         e.Trace->Introduction = body;
-    const int font = e.SelectFontSpec(p.PageCoverInfoFont, body, p.PageCoverInfoFontColor);
+    const int font = e.SelectFontSpec(p.PageCoverInfoFont, CharacterSet(body).Text(), p.PageCoverInfoFontColor);
     const double size = p.FontRozmiar;
     FlowParagraphs(e, splitLines(body), font, size, p.PageCoverInfoFontColor, left, y, Wt, y0);
 }
@@ -224,8 +225,11 @@ void DrawTextFilePage(GF_WachlarzDraw& e, const QString& title, const QString& f
         QStringList paragraphs;
         if (!ReadExtraPageText(file, paragraphs))
             return;
+        CharacterSet characters;
+        for (const QString& paragraph : paragraphs)
+            characters.Add(paragraph);
         const int font =
-            e.SelectFontSpec(p.PageDodatkoweStronyPlikiTxtFont, paragraphs.join(' '), p.PageDodatkoweStronyPlikiTxtColor);
+            e.SelectFontSpec(p.PageDodatkoweStronyPlikiTxtFont, characters.Text(), p.PageDodatkoweStronyPlikiTxtColor);
         FlowParagraphs(e, paragraphs, font, p.FontRozmiar, p.PageDodatkoweStronyPlikiTxtColor, left, y, Wt, y0);
         return;
     }

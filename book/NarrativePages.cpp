@@ -1,10 +1,10 @@
 #include "book/NarrativePages.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include "book/BookSentences.h"
 #include "book/BookTrace.h"
+#include "book/CharacterSet.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -38,22 +38,6 @@ QString captionText(const GF_WachlarzProjekt& p, int g, bool continued) {
     return caption;
 }
 
-// Every character of the texts once.
-class CharacterSet {
-public:
-    void Add(const QString& text) {
-        for (const QChar c : text)
-            if (!seen_.contains(c.unicode())) {
-                seen_.insert(c.unicode());
-                chars_ += c;
-            }
-    }
-    const QString& Text() const { return chars_; }
-
-private:
-    QSet<char16_t> seen_;
-    QString chars_;
-};
 
 }  // namespace
 
