@@ -175,6 +175,10 @@ TEST(StatisticsSection, LongTableRepeatsItsHeaderOnEveryPage) {
     for (int page = drawn.FirstPage; page <= last; ++page)
         every.push_back(page);
     EXPECT_EQ(drawn.TableHeaderPages, every);
+    const auto rows = Rows(book);
+    EXPECT_EQ(rows[38][0], "XXXIX");
+    EXPECT_EQ(rows[39][0], "40");
+    EXPECT_EQ(rows[62][0], "63");
 }
 
 TEST(StatisticsSection, SexCircleAndBarsOfPawel) {
