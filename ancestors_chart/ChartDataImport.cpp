@@ -67,6 +67,7 @@ bool ImportChartPersons(const QString& dataFile, int probantId) {
 
     if (builder.BuildProjectPersons(true, dataFile, p.ProbantID, QString(), false, YV_Osoba::KindProbantSide) == -1)
         return false;
+    p.VKGEDCOMFileName = dataFile;
 
     if (marital) {
         if (builder.BuildProjectPersons(false, dataFile, p.WybranyMalzonekID, QString(), false,

@@ -151,6 +151,8 @@ void TFormUtawieniaSzablonYV::SetMode(int mode) {
             LastTab = active;
         showTabs(false, mode);
         activateTag(mode);
+        if (mode == ModeLoadData && AdvEditPlikVK->text().isEmpty())
+            AdvEditPlikVK->setText(DataFile.isEmpty() ? Projekt().VKGEDCOMFileName : DataFile);
         if (mode == ModeNewProject) {
             RadioButtonWidokClick(Projekt().ProbanKsiegaMalzenska ? 0 : Projekt().ProbantAddRodzenstwo ? 2 : 1);
             AdvEditNazwaProjektu->clear();

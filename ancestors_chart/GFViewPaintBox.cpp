@@ -2,6 +2,8 @@
 
 #include "ancestors_chart/GFView.h"
 
+#include <QPainter>
+
 GFViewPaintBox::GFViewPaintBox(GFView& view, QWidget* parent) : QWidget(parent), view_(view) {
     // The view paints every pixel itself: no background erase before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -9,4 +11,11 @@ GFViewPaintBox::GFViewPaintBox(GFView& view, QWidget* parent) : QWidget(parent),
 
 GFViewPaintBox::~GFViewPaintBox() { view_.DetachCanvas(this); }
 
-void GFViewPaintBox::paintEvent(QPaintEvent*) { view_.Paint(); }
+void GFViewPaintBox::paintEvent(QPaintEvent*) {
+    // Until the view has a picture to show on it, the box is blank paper.
+    if (!view_.IsBound()) {
+        QPainter(this).fillRect(rect(), Qt::white);
+        return;
+    }
+    view_.Paint();
+}

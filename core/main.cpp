@@ -2,7 +2,9 @@
 #include <exception>
 
 #include "ancestors_chart/FormDaneOsobyBasic.h"
+#include "ancestors_chart/FormDrzewo.h"
 #include "ancestors_chart/FormSzablonWybor.h"
+#include "ancestors_chart/FormUtawieniaSzablonYV.h"
 #include "book/FormMiejscaSlownik.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/FormMiejscowosciSlownik.h"
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     TFormManager::GraphvizDownloadDialog = &TFormAskForDownloadGraphiviz::ShowForMissingDot;
     TFormManager::RelativesTreeWindow = &TFormUtawieniaAffinor::ShowForProject;
     TFormManager::BookWizardWindow = &TFormSzablonWybor::ShowForProject;
+    TFormManager::AncestorsChartWindow = &TFormDrzewo::ShowForProject;
     // The publication engine draws for the one project.
     WachlarzDraw().Project = &Projekt();
     try {
@@ -55,9 +58,11 @@ int main(int argc, char** argv) {
         new TFormSelectFont(&manager);
         new TFormIMG(&manager);
         new TFormMiejscaSlownik(&manager);
+        new TFormDrzewo(&manager);
         new TFormDaneOsobyBasic(&manager);
         new TFormUtawieniaAffinor(&manager);
         new TFormPoleTekstowe(&manager);
+        new TFormUtawieniaSzablonYV(&manager);
         new TFormGenerowaniePDF(&manager);
         FormDostep();
         new TFormGedcomImport(&manager);

@@ -76,6 +76,22 @@ int YV_Baza::CountOfKind(int kind) const {
     return int(std::count_if(Osoby.begin(), Osoby.end(), [kind](const YV_Osoba& p) { return p.Type == kind; }));
 }
 
+bool YV_Baza::Remove(qint64 number, int kind) {
+    const auto it = std::find_if(Osoby.begin(), Osoby.end(),
+                                 [&](const YV_Osoba& p) { return p.Numer == number && p.Type == kind; });
+    if (it == Osoby.end())
+        return false;
+    Osoby.erase(it);
+    return true;
+}
+
+void YV_Baza::Renumber() {
+    qint64 next = 1;
+    for (YV_Osoba& p : Osoby)
+        if (p.Type == YV_Osoba::KindChildrenRow)
+            p.Numer = next++;
+}
+
 YV_Osoba* YV_Baza::FindChartSpouse(qint64 number, int kind, bool coupleView) {
     if (coupleView && number == 1)
         return FindPerson(1, kind == YV_Osoba::KindProbantSide ? YV_Osoba::KindWifeSide : YV_Osoba::KindProbantSide);

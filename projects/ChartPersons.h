@@ -76,6 +76,10 @@ public:
     YV_Osoba* FindChild(qint64 number);
     const YV_Osoba* FindChild(qint64 number) const;
     int CountOfKind(int kind) const;
+    // Erases the first person with that number and kind; false when none.
+    bool Remove(qint64 number, int kind);
+    // Numbers the row's persons 1, 2, 3 ... in list order, closing its gaps.
+    void Renumber();
     int CountChildren() const { return CountOfKind(YV_Osoba::KindChildrenRow); }
     // The person in the partner box of a box: in the couple view the
     // probants face each other (number 1, kinds 1 and 2); otherwise an even

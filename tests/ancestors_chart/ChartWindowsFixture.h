@@ -5,13 +5,19 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "TestSupport.h"
 #include "UiScript.h"
+#include "ancestors_chart/FormDaneOsobyBasic.h"
+#include "ancestors_chart/FormDrzewo.h"
 #include "ancestors_chart/FormUtawieniaSzablonYV.h"
+#include "ancestors_chart/GFView.h"
+#include "ancestors_chart/GFViewPaintBox.h"
+#include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -21,6 +27,7 @@
 #include "projects/FormSelectFont.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
+#include "projects/ProjectFiles.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
@@ -37,6 +44,9 @@ protected:
         SprawdzNowaWersja = false;
         picker = new TFormListaOsobGQ(manager.get());
         settings = new TFormUtawieniaSzablonYV(manager.get());
+        editor = new TFormDrzewo(manager.get());
+        boxEditor = new TFormDaneOsobyBasic(manager.get());
+        TFormManager::AncestorsChartWindow = &TFormDrzewo::ShowForProject;
         new TFormSelectFont(manager.get());
         new TFormIMG(manager.get());
         previousOpener = Platform::SetShellOpener([this](const QString& path) {
@@ -60,6 +70,7 @@ protected:
         Projekt().ProbantAddRodzenstwo = false;
     }
     void TearDown() override {
+        TFormManager::AncestorsChartWindow = nullptr;
         ProjectPersonSets().AskUnion = previousAskUnion;
         Platform::SetShellOpener(previousOpener);
         QLocale::setDefault(previousLocale);
@@ -95,6 +106,55 @@ protected:
         QApplication::processEvents();
     }
 
+    // A saved chart project of the view, opened in the editor as "Otwórz"
+    // opens it (shown without its modal loop, first activation done).
+    void OpenChart(const QString& name, bool marital, int children = 0) {
+        GF_WachlarzProjekt& p = Projekt();
+        p.SetDefaults(true);
+        p.ProbanKsiegaMalzenska = marital;
+        p.ProbantAddRodzenstwo = false;
+        const char* names[] = {"Ewa", "Jan", "Ola", "Piotr", "Anna", "Adam", "Lena", "Igor", "Zofia"};
+        for (int n = 1; n <= children; ++n) {
+            YV_Osoba child;
+            child.Numer = n;
+            child.Type = YV_Osoba::KindChildrenRow;
+            child.Imie = names[(n - 1) % 9];
+            child.Nazwisko = "Kowalscy";
+            p.OsobyWykresu.Add(child);
+        }
+        p.KsiegaFileName = ProjectsFolder + "/" + name + ".qvx";
+        ASSERT_TRUE(ExchangeChartProjectFile(p, false, p.KsiegaFileName, true));
+        editor->PrepareShow();
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !editor->FirstActivation; }, 5000));
+        QApplication::processEvents();
+    }
+    // The paint box point over the middle of a frame, at the view's zoom and pan.
+    QPoint FramePoint(int kind, int number) const {
+        const GF_WachlarzDraw& engine = WachlarzDraw();
+        const FrameObject* f = engine.GetFrame(engine.FindFrameIndex(kind, number));
+        EXPECT_NE(f, nullptr) << kind << "/" << number;
+        if (!f)
+            return {};
+        const GFView& view = ScreenView();
+        const double x = ((f->X + f->Width / 2) * engine.ScreenScale - view.Pan().x()) * view.Zoom();
+        const double y = ((f->Y + f->Height / 2) * engine.ScreenScale - view.Pan().y()) * view.Zoom();
+        return QPoint(int(x + view.CentringOffset().x() + view.Margin()),
+                      int(y + view.CentringOffset().y() + view.Margin()));
+    }
+    // Kind and number of the selected frame; (0, 0) for none.
+    static std::pair<int, int> Selected() {
+        const FrameObject* f = WachlarzDraw().GetFrame(ScreenView().SelectedFrame());
+        return f ? std::pair<int, int>{f->Kind, f->Number} : std::pair<int, int>{0, 0};
+    }
+    void Select(int kind, int number) {
+        ScreenView().SetSelectedFrame(WachlarzDraw().FindFrameIndex(kind, number));
+    }
+    void CloseEditor() {
+        editor->Modified = false;
+        editor->done(0);
+    }
+
     template <typename T>
     T* Control(QWidget* window, const QString& name) const {
         T* control = window->findChild<T*>(name);
@@ -107,6 +167,8 @@ protected:
     std::unique_ptr<TFormManager> manager;
     TFormListaOsobGQ* picker = nullptr;
     TFormUtawieniaSzablonYV* settings = nullptr;
+    TFormDrzewo* editor = nullptr;
+    TFormDaneOsobyBasic* boxEditor = nullptr;
     QStringList opened;
     std::vector<int> unionAnswers;
     std::vector<UnionChoiceRequest> unionQuestions;
