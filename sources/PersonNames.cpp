@@ -47,7 +47,10 @@ QString VK_Osoba::FormatName(int mode, bool separateLines) const {
     case NameBirthSurname:
         return MaidenDiffers() ? Rodowe : Nazwisko;
     case NameNumberedBirth:
-        return TrimBlanks((NumerDokladny ? NumerDokladny.ToString() : QString::number(Numer)) + QStringLiteral(". ") + Imie + QLatin1Char(' ') + birthSurname);
+        // One blank between the number and the names, also when the given
+        // names or the surname are empty.
+        return TrimBlanks((NumerDokladny ? NumerDokladny.ToString() : QString::number(Numer)) + QStringLiteral(". ") +
+                          TrimBlanks(Imie + QLatin1Char(' ') + birthSurname));
     case NameGivenBirth:
     case NameGivenBirth500:
         return TrimBlanks(Imie + QLatin1Char(' ') + birthSurname);

@@ -72,8 +72,15 @@ protected:
         const QString info = runTool("pdfinfo", {pdf});
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
         EXPECT_GE(pages, 1);
+        EXPECT_EQ(pages, LastBookRoad().Book.PageCount);
+        int sectionPages = 0;
+        for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections)
+            sectionPages += s.PageCount;
+        EXPECT_EQ(sectionPages, pages);
         EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+" + GetText("PROGRAM_NAME_WWW_" + ProductCode))))
             << info.toStdString();
+        for (const char* key : {"Title:", "Author:", "Subject:"})
+            EXPECT_FALSE(info.contains(key)) << key << "\n" << info.toStdString();
         // Every font embedded: the "emb" column says yes on every row.
         const QStringList fonts = runTool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
         EXPECT_FALSE(fonts.isEmpty());
@@ -84,6 +91,13 @@ protected:
         EXPECT_TRUE(text.contains(probantName)) << text.left(400).toStdString();
         if (withIndex)
             EXPECT_TRUE(text.contains("Indeks osobowy"));
+    }
+    // The names of the sections the last book has, in their order.
+    static QStringList SectionNames() {
+        QStringList names;
+        for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections)
+            names << s.Name;
+        return names;
     }
 };
 
@@ -96,6 +110,8 @@ TEST_F(BookFromNew, AncestorsBookOfTheKinmaraSample) {
     EXPECT_GT(Projekt().UkladStron.GetPersonCount(), 1);
     EXPECT_GT(Indeks().Count(), 0);
     CheckBook("Paweł Nowak");
+    EXPECT_EQ(SectionNames(), (QStringList{"title", "introduction", "schema", "list", "narrative", "statistics",
+                                           "index", "extra"}));
 }
 
 TEST_F(BookFromNew, MaritalDescendantsBookWithTheUnionChosen) {
@@ -115,6 +131,8 @@ TEST_F(BookFromNew, MaritalDescendantsBookWithTheUnionChosen) {
     ASSERT_GE(tree.GetPersonCount(), 2);
     EXPECT_EQ(tree.GetPerson(0).SchemaName.left(QString("Jan Kowalski & Maria Lis").size()), "Jan Kowalski & Maria Lis");
     CheckBook("Jan Kowalski");
+    EXPECT_EQ(SectionNames(),
+              (QStringList{"title", "introduction", "schema", "narrative", "statistics", "index", "extra"}));
 }
 
 TEST_F(BookFromNew, EmptyBookNeedsNoDataFile) {
@@ -129,17 +147,17 @@ TEST_F(BookFromNew, EmptyBookNeedsNoDataFile) {
     });
     EXPECT_EQ(Projekt().KsiegaFileName, "Jan Kowalski");
     EXPECT_EQ(Projekt().DanePrzodkowTypKsiegi, 1);
-    // Seven generations of empty frames: 127 entries, on 21 schema pages
-    // and 18 pages of the person list, then the two notes pages; no
-    // narrative, statistics or index although they are switched on.
+    // Every section on: the title, the introduction, seven generations of
+    // empty frames (127 entries) on 21 schema pages and 18 pages of the
+    // person list, then the two notes pages; no narrative, statistics or
+    // index although they are switched on.
     EXPECT_EQ(Projekt().UkladStron.GetPersonCount(), 127);
+    EXPECT_EQ(Projekt().UkladStron.GetPerson(0).SchemaName, "1. Jan Kowalski");
     QStringList sections;
     for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections)
         sections << s.Name + " " + QString::number(s.PageCount);
-    EXPECT_TRUE(sections.contains("schema 21")) << sections.join(", ").toStdString();
-    EXPECT_TRUE(sections.contains("list 18")) << sections.join(", ").toStdString();
-    EXPECT_TRUE(sections.contains("extra 2")) << sections.join(", ").toStdString();
-    for (const QString& name : {"narrative", "statistics", "index"})
-        EXPECT_FALSE(sections.join(" ").contains(name));
+    EXPECT_EQ(sections, (QStringList{"title 1", "introduction 1", "schema 21", "list 18", "extra 2"}))
+        << sections.join(", ").toStdString();
+    EXPECT_EQ(LastBookRoad().Book.PageCount, 43);
     CheckBook("Jan Kowalski", false);
 }

@@ -37,6 +37,8 @@ TEST_F(PersonNames, EveryMode) {
     const VK_Osoba p4 = named("", "", "");
     const VK_Osoba p5 = named("X", "Y", "y");
     const VK_Osoba p6 = named("X", "Łoś", "łoś");  // only a to z are compared without case
+    const VK_Osoba p7 = named("", "Jan Kowalski", "", 1);
+    const VK_Osoba p8 = named("X", "", "", 3);
     struct Case {
         const VK_Osoba* person;
         int mode;
@@ -73,6 +75,10 @@ TEST_F(PersonNames, EveryMode) {
         {&p4, 101, false, ""},
         {&p4, 500, false, ""},
         {&p2, 100, false, "-1. X Z"},
+        // Only one of the names: one blank after the number.
+        {&p7, 100, false, "1. Jan Kowalski"},
+        {&p8, 100, false, "3. X"},
+        {&p4, 100, false, "-1."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.person->FormatName(c.mode, c.lines), c.expected)
