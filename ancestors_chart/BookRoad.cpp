@@ -72,7 +72,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
     BeginPlacePhraseRun();
     road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book);
-    FlushPlacePhrases(project);
+    EndPlacePhraseRun(project);
     if (!road.Written) {
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"), pdfPath) +
                        (road.Book.Error.isEmpty() ? QString() : QStringLiteral("\n\n") + road.Book.Error));
@@ -101,7 +101,7 @@ QString BookIntroductionText(GF_WachlarzProjekt& project, const QString& dataFil
     engine.Project = &project;
     BeginPlacePhraseRun();
     const QString text = IntroductionText(engine, probant, siblings, families);
-    FlushPlacePhrases(project);
+    EndPlacePhraseRun(project);
     engine.Project = previous;
     return text;
 }

@@ -89,6 +89,14 @@ bool FlushPlacePhrases(GF_WachlarzProjekt& project) {
     return writeDuringRun(project);
 }
 
+bool EndPlacePhraseRun(GF_WachlarzProjekt& project) {
+    FlushPlacePhrases(project);
+    const QStringList& warnings = PlaceDictionary().RunWarnings;
+    for (const QString& warning : warnings)
+        Msg::ShowError(warning);
+    return warnings.isEmpty();
+}
+
 bool SavePlaceDictionary(GF_WachlarzProjekt& project) {
     if (project.FrazyMiejsc.SaveToFile(PlacesFilePath)) {
         PlaceDictionary().Pending = false;

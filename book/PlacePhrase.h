@@ -59,6 +59,11 @@ void BeginPlacePhraseRun();
 // Writes the places file when places were added unasked since the last
 // write. False when the write failed (told as in PlacePhrase).
 bool FlushPlacePhrases(GF_WachlarzProjekt& project);
+// Ends a run of a window's command (a book, the introduction text): writes
+// the places added unasked and shows the run's warnings (a failed write of
+// the places file, once) through the message service. False when the
+// places file could not be written in this run.
+bool EndPlacePhraseRun(GF_WachlarzProjekt& project);
 
 // Writes the project's list to the places file; on failure shows
 // ERROR_MSC_SAVE with the path (the list keeps its content). For the

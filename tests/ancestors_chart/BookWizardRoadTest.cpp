@@ -10,6 +10,7 @@
 
 #include "BookWizardFixture.h"
 #include "ancestors_chart/BookRoad.h"
+#include "book/PlacePhrase.h"
 #include "core/LangManager.h"
 #include "projects/ProjectFileCommands.h"
 
@@ -26,6 +27,18 @@ QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Answers every place question with its proposed phrase, counting them.
+class AnsweringPrompt : public PlacePhrasePrompt {
+public:
+    bool AskPhrase(const QString&, const QString& proposed, QString& chosen) override {
+        ++asked;
+        chosen = proposed;
+        return true;
+    }
+    bool ApplyDefaultToAll() const override { return false; }
+    int asked = 0;
+};
 
 }  // namespace
 
@@ -172,4 +185,45 @@ TEST_F(BookWindows, PasteButtonWritesTheIntroductionOfTheProbant) {
     EXPECT_TRUE(text.contains("o 10 przodkach z 30 możliwych do odnalezienia.")) << text.toStdString();
     // The statistics were computed on the way.
     EXPECT_EQ(Projekt().UkladStron.Statystyki.FoundPersons, 10);
+}
+
+TEST_F(BookWindows, PlacesOfABookAreWrittenOnceAtTheEndAndAFailedWriteIsToldOnce) {
+    Start("orvalis");
+    OpenNew();
+    ChooseDataFile(Sample("vk8"));
+    Projekt().ProbantID = 17;
+    wizard->ChooseProband(true);
+    ASSERT_EQ(wizard->ProbandId, 17);
+    Projekt().FrazyMiejsc.Clear();
+    const qsizetype chosen = answers.Texts().size();  // the file dialog
+    // Unasked places wait for the end of the build: the file is not there
+    // yet while the index (after the narrative) is drawn.
+    const BookSectionDrawers saved = BookSections();
+    bool fileDuringBuild = true;
+    BookSections().Index = [&](GF_WachlarzDraw& engine) {
+        fileDuringBuild = QFile::exists(PlacesFilePath);
+        saved.Index(engine);
+    };
+    wizard->ActionPokazKsiege->trigger();
+    BookSections() = saved;
+    ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("|").toStdString();
+    EXPECT_FALSE(fileDuringBuild);
+    EXPECT_TRUE(QString::fromUtf8(readFile(PlacesFilePath)).contains("Kraków=w miejscowości Kraków"));
+    EXPECT_EQ(answers.Texts().size(), chosen) << answers.Texts().join("|").toStdString();
+
+    // A places file that cannot be written: every answered question fails
+    // to write it, the book is still made and the failure is told once.
+    Projekt().FrazyMiejsc.Clear();
+    ASSERT_TRUE(QFile::remove(PlacesFilePath));
+    ASSERT_TRUE(QDir().mkpath(PlacesFilePath + "/zajete"));
+    AnsweringPrompt prompt;
+    PlaceDictionary().Prompt = &prompt;
+    wizard->ActionPokazKsiege->trigger();
+    PlaceDictionary().Prompt = nullptr;
+    EXPECT_GT(prompt.asked, 1);
+    EXPECT_TRUE(LastBookRoad().Written);
+    EXPECT_EQ(answers.Texts().mid(chosen), QStringList{LangManager().FormatText("ERROR_MSC_SAVE", PlacesFilePath)});
+    EXPECT_EQ(opened.size(), 2);
+    // The phrases stay in memory for the next build.
+    EXPECT_GE(Projekt().FrazyMiejsc.IndexOfName("Kraków"), 0);
 }
