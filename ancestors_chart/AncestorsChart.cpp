@@ -270,6 +270,12 @@ bool BuildAncestorsChart(GF_WachlarzDraw& engine, int mode, const QString& path)
     const double belowOrnament = drawOrnament(engine, project, layout, belowHeader);
     drawAncestorColumns(engine, project, layout);
     const std::optional<FrameObject> addFrame = drawCentreGroup(engine, project, layout, belowOrnament, screen);
+    // The add frame's record comes last in both modes (the export does not
+    // draw it), so that the screen's frame list and the export's are one.
+    if (addFrame)
+        std::erase_if(engine.Frames, [](const FrameObject& f) {
+            return f.Kind == YV_Osoba::KindChildrenRow && f.Number == -1;
+        });
 
     // The library's blank first page goes: the drawing page is page 1.
     engine.Pdf->FinishDocument();
@@ -281,9 +287,7 @@ bool BuildAncestorsChart(GF_WachlarzDraw& engine, int mode, const QString& path)
     engine.EndRun();
     if (!written)
         return false;
-    // The export does not draw the add frame; its record keeps the frame
-    // list equal to the picture on screen.
-    if (!screen && addFrame)
+    if (addFrame)
         engine.Frames.push_back(*addFrame);
     return true;
 }

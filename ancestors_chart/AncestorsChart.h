@@ -14,7 +14,9 @@ class GF_WachlarzProjekt;
 //   outer frame (encrypted: anybody opens it, only printing is allowed) or,
 //   for a print order (the project's EksportZlecenia), fitted to a plotter
 //   roll and left open for the print service.
-// Both refill the engine's frame list with the same rectangles.
+// Both refill the engine's frame list with the same rectangles in the same
+// order; the add frame of the children's row (kind 3, number -1), which only
+// the screen draws, comes last.
 
 constexpr int ChartScreenMode = 0;
 constexpr int ChartExportMode = 1;

@@ -682,6 +682,7 @@ bool TFormDrzewo::GeneratePdf(bool printOrder, const QString& formatText, bool o
         project.FormatZlecenia = formatText;
         built = BuildAncestorsChart(WachlarzDraw(), ChartExportMode, path);
         project.EksportZlecenia = false;
+        LastExportFrames = WachlarzDraw().Frames;
     }
     const bool written = built && QFileInfo(path).isFile();
     if (openAfterwards && written)

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <vector>
+
+#include "book/FrameObject.h"
 
 class QAction;
 class QMenu;
@@ -71,6 +74,9 @@ public:
     bool RebuildOnResize = false;
     bool Modified = false;
     QString LastPdfPath;
+    // The frames of the last export as it drew them (the screen's frames
+    // come back right after it).
+    std::vector<FrameObject> LastExportFrames;
 
     QMenuBar* MainMenu = nullptr;
     QToolBar* ToolBar = nullptr;

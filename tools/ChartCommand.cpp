@@ -1,0 +1,258 @@
+// relavo-dev chart DATAFILE --probant ID [--project FILE.qvx]
+//   [--view couple|children|siblings] [--slots 32] [--template] [--print-order] OUT.pdf:
+// an ancestors chart made as the chart editor makes it, offscreen. The
+// project is the one a command-line request makes (a Kinmara file takes the
+// person's number, a GEDCOM file the cross-reference), or the saved project
+// given, with the view and slots asked for; the editor imports the persons
+// from the data file (union questions take the first union, in the
+// children view all unions), then exports the chart (encrypted), the
+// template to fill, or the print order's page. The PDF is copied to OUT.pdf
+// and described as JSON: page size (pt), page count, encryption, persons
+// per kind, every frame the export recorded (kind, number, x, y, w, h), the print
+// length and the size text (numbers written the Polish way). Everything else is written into a temporary
+// data folder. A failure is status 1 with the message the editor showed.
+#define POINTERHOLDER_TRANSITION 4  // qpdf 11: std::shared_ptr only, no transition warning
+#include <qpdf/QPDF.hh>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "ancestors_chart/ChartExport.h"
+#include "ancestors_chart/FormDrzewo.h"
+#include "ancestors_chart/FormUtawieniaSzablonYV.h"
+#include "book/GFWachlarzDraw.h"
+#include "core/Globals.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "projects/CommandLineRequest.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/PersonSetBuilder.h"
+#include "projects/ProgramStartup.h"
+#include "projects/ProjectFiles.h"
+#include "tools/Commands.h"
+
+namespace {
+
+struct Options {
+    QString dataFile, probant, project, view, out;
+    bool thirtyTwo = false, templateToFill = false, printOrder = false;
+};
+
+bool parse(const QStringList& args, Options& o, QString& error) {
+    QStringList plain;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == "--template") {
+            o.templateToFill = true;
+        } else if (a == "--print-order") {
+            o.printOrder = true;
+        } else if (a == "--probant" || a == "--project" || a == "--view" || a == "--slots") {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            const QString v = args[++i];
+            if (a == "--probant") {
+                o.probant = v;
+            } else if (a == "--project") {
+                o.project = v;
+            } else if (a == "--view") {
+                if (v != "couple" && v != "children" && v != "siblings") {
+                    error = "--view takes couple, children or siblings";
+                    return false;
+                }
+                o.view = v;
+            } else if (v == "32" || v == "16") {
+                o.thirtyTwo = v == "32";
+            } else {
+                error = "--slots takes 16 or 32";
+                return false;
+            }
+        } else if (a.startsWith("--")) {
+            error = "unknown argument: " + a;
+            return false;
+        } else {
+            plain << a;
+        }
+    }
+    if (plain.size() != 2 || o.probant.isEmpty()) {
+        error = "a data file, --probant and the output PDF are needed";
+        return false;
+    }
+    if (o.templateToFill && o.printOrder) {
+        error = "--template and --print-order exclude each other";
+        return false;
+    }
+    o.dataFile = QFileInfo(plain[0]).absoluteFilePath();
+    o.out = plain[1];
+    return true;
+}
+
+struct PdfFacts {
+    bool read = false, encrypted = false;
+    int pages = 0;
+    double width = 0, height = 0;
+};
+
+PdfFacts readPdf(const QString& path) {
+    PdfFacts facts;
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processFile(path.toLocal8Bit().constData(), "");
+        facts.encrypted = q.isEncrypted();
+        auto pages = q.getAllPages();
+        facts.pages = int(pages.size());
+        if (!pages.empty()) {
+            QPDFObjectHandle box = pages.front().getKey("/MediaBox");
+            facts.width = box.getArrayItem(2).getNumericValue() - box.getArrayItem(0).getNumericValue();
+            facts.height = box.getArrayItem(3).getNumericValue() - box.getArrayItem(1).getNumericValue();
+        }
+        facts.read = true;
+    } catch (...) {
+    }
+    return facts;
+}
+
+double rounded(double v) { return std::round(v * 100) / 100; }
+
+int runChart(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    QString error;
+    if (!parse(args, o, error)) {
+        err << "error: " << error << "\n";
+        return 2;
+    }
+    if (!QFileInfo(o.dataFile).isFile()) {
+        err << "error: no data file " << o.dataFile << "\n";
+        return 1;
+    }
+
+    // The ancestors-chart edition on a data folder of its own.
+    QTemporaryDir root;
+    ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/proavix");
+    ProgramStartup::SetupSettings();
+    ProgramStartup::SetDataFolders(root.path());
+    WachlarzDraw().Project = &Projekt();
+    // Numbers as the Polish user of the program sees them.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    // The editor's messages are the failure's; union questions take the
+    // first union, or all unions for the children.
+    QStringList messages;
+    Msg::SetAnswerer([&messages](const Msg::Request& r) {
+        Msg::Reply reply = Msg::UnattendedReply(r);
+        if (r.kind == Msg::Kind::Information || r.kind == Msg::Kind::Error)
+            messages << r.text;
+        return reply;
+    });
+    ProjectPersonSets().AskUnion = [](const UnionChoiceRequest& r) {
+        for (size_t i = 0; i < r.Values.size(); ++i)
+            if (r.Values[i] == -10)
+                return int(i);
+        return 0;
+    };
+
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    if (!o.project.isEmpty() &&
+        (!QFileInfo(o.project).isFile() || !ExchangeProjectFile(project, true, o.project, true))) {
+        err << "error: cannot read the chart project " << o.project << "\n";
+        return 1;
+    }
+    const bool kinmara = !o.dataFile.endsWith(".ged", Qt::CaseInsensitive);
+    const bool marital = o.view.isEmpty() ? project.ProbanKsiegaMalzenska : o.view == "couple";
+    const bool siblings = o.view.isEmpty() ? project.ProbantAddRodzenstwo : o.view == "siblings";
+    QStringList request{"NEWPROJECT", kinmara ? "VK" : "GEDCOM", o.dataFile, o.probant,
+                        marital ? "FAMILY" : siblings ? "SIBLINGS" : ""};
+    const QString projectFile = project.KsiegaFileName;
+    if (ApplyCommandLineRequest(project, request) != CommandLineResult::Applied) {
+        err << "error: " << InvalidPersonIdMessage(o.probant) << "\n";
+        return 1;
+    }
+    if (o.thirtyTwo)
+        project.AddOneGeneration = true;
+    project.KsiegaFileName.clear();
+
+    // The editor opens the requested project: the data imported at once.
+    TFormUtawieniaSzablonYV settings;
+    TFormDrzewo editor;
+    editor.resize(1220, 860);
+    editor.PrepareShow();
+    editor.FormActivate();
+    if (!settings.OK) {
+        err << "error: " << (messages.isEmpty() ? QString("the data was not imported") : messages.join("; ")) << "\n";
+        return 1;
+    }
+    // Saved under the output's name, as the user names it before exporting.
+    const QString name = QFileInfo(o.out).completeBaseName();
+    project.KsiegaFileName =
+        !projectFile.isEmpty() ? ProjectsFolder + "/" + QFileInfo(projectFile).fileName() : ProjectsFolder + "/" + name + ".qvx";
+    project.ProjektUUID.clear();
+    if (!ExchangeChartProjectFile(project, false, project.KsiegaFileName, true)) {
+        err << "error: cannot save the project\n";
+        return 1;
+    }
+    GF_WachlarzDraw& engine = WachlarzDraw();
+    engine.TemplateToFill = o.templateToFill;
+    engine.BlankChildRows = 4;
+    messages.clear();
+    const bool exported = editor.GeneratePdf(o.printOrder, "A1", false);
+    engine.TemplateToFill = false;
+    if (!exported) {
+        err << "error: " << (messages.isEmpty() ? QString("the chart was not exported") : messages.join("; ")) << "\n";
+        return 1;
+    }
+    QFile::remove(o.out);
+    if (!QFile::copy(editor.LastPdfPath, o.out)) {
+        err << "error: cannot write " << o.out << "\n";
+        return 1;
+    }
+
+    const PdfFacts facts = readPdf(o.out);
+    QJsonObject result;
+    result["pdf"] = o.out;
+    result["view"] = project.ProbanKsiegaMalzenska ? "couple" : project.ProbantAddRodzenstwo ? "siblings" : "children";
+    result["slots"] = project.ChartSlotCount();
+    result["template"] = o.templateToFill;
+    result["printOrder"] = o.printOrder;
+    result["page"] = QJsonArray{rounded(facts.width), rounded(facts.height)};
+    result["pages"] = facts.pages;
+    result["encrypted"] = facts.encrypted;
+    QJsonObject persons;
+    for (int kind = 1; kind <= 3; ++kind)
+        persons[QString::number(kind)] = project.OsobyWykresu.CountOfKind(kind);
+    result["persons"] = persons;
+    QJsonArray frames;
+    for (const FrameObject& f : editor.LastExportFrames)
+        frames.append(QJsonObject{{"kind", f.Kind},
+                                  {"number", f.Number},
+                                  {"x", rounded(f.X)},
+                                  {"y", rounded(f.Y)},
+                                  {"w", rounded(f.Width)},
+                                  {"h", rounded(f.Height)}});
+    result["frames"] = frames;
+    result["printLength"] = o.printOrder ? QJsonValue(int(engine.PrintLength)) : QJsonValue();
+    result["sizeText"] = PrintOrderSizeText(project);
+    if (!messages.isEmpty())
+        result["messages"] = QJsonArray::fromStringList(messages);
+    out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
+const DevCommandRegistration registration(
+    "chart",
+    "DATAFILE --probant ID [--project FILE.qvx] [--view couple|children|siblings] [--slots 32] [--template] "
+    "[--print-order] OUT.pdf  (an ancestors chart made by the editor offscreen, described as JSON)",
+    runChart);
+
+}  // namespace
