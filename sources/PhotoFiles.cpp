@@ -2,6 +2,7 @@
 // multimedia folder, and pictures named by internet address, kept as local
 // copies in the photo cache after the user agrees to download them.
 #include "core/ImageHelpers.h"
+#include "core/LangManager.h"
 #include "core/Miniatury.h"
 #include "core/OnlineHelpers.h"
 #include "platform/MessageService.h"
@@ -71,10 +72,12 @@ int VK_Baza::AskDownloadPhoto(const QString& address) {
     QString shown = address;
     shown.replace(QLatin1String("/"), QLatin1String(" / "));
     shown.replace(QLatin1String(" /  / "), QLatin1String("//"));
-    const int choice = Msg::TaskChoice(QStringLiteral("Pobieranie zdjęć z internetu"),
-                                       QStringLiteral("Czy chcesz pobrać zdjęcie z internetu?\n\n") + shown,
-                                       {QStringLiteral("Tak"), QStringLiteral("Tak na wszystkie"),
-                                        QStringLiteral("Nie"), QStringLiteral("Nie na wszystkie")});
+    const int choice = Msg::TaskChoice(GetText(QStringLiteral("MSG_POBIERANIE_ZDJEC")),
+                                       GetText(QStringLiteral("MSG_POBRAC_ZDJECIE")) + QStringLiteral("\n\n") + shown,
+                                       {GetText(QStringLiteral("BUTTON_TAK")),
+                                        GetText(QStringLiteral("BUTTON_TAK_NA_WSZYSTKIE")),
+                                        GetText(QStringLiteral("BUTTON_NIE")),
+                                        GetText(QStringLiteral("BUTTON_NIE_NA_WSZYSTKIE"))});
     return choice >= 0 && choice <= 3 ? AnswerYes + choice : -1;
 }
 

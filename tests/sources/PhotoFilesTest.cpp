@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "../core/LocalHttpServer.h"
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "core/Miniatury.h"
 #include "sources/VK_Baza.h"
@@ -15,6 +16,7 @@ enum { Tak = 0, TakNaWszystkie = 1, Nie = 2, NieNaWszystkie = 3 };
 class PhotoFiles : public ::testing::Test {
 protected:
     void SetUp() override {
+        LoadProgramTexts();
         server = std::make_unique<LocalHttpServer>([](const HttpRequestRecord& r) {
             if (r.path.startsWith("/missing"))
                 return HttpReplySpec{404, "", "text/plain"};
@@ -74,6 +76,8 @@ TEST_F(PhotoFiles, DownloadsAfterTheUserAgrees) {
     EXPECT_TRUE(answers.Requests()[0].text.contains(" / zdjecia / a.jpg"));
     EXPECT_TRUE(answers.Requests()[0].text.contains("http://127.0.0.1"));
 
+    EXPECT_EQ(answers.Requests()[0].choices, (QStringList{"Tak", "Tak na wszystkie", "Nie", "Nie na wszystkie"}));
+
     // Cached: no question, no request.
     EXPECT_EQ(model.GetPhotoFile(ida, true), fileA);
     EXPECT_EQ(answers.Requests().size(), 1u);
@@ -128,4 +132,15 @@ TEST_F(PhotoFiles, MultimediaPathsAreBesideTheDatabase) {
     EXPECT_EQ(model.ResolveMediaPath("/home/a.jpg"), "/home/a.jpg");
     EXPECT_EQ(model.ResolveMediaPath("http://x.pl/[#]a.jpg"), "http://x.pl/[#]a.jpg");
     EXPECT_EQ(model.ResolveMediaPath(""), "");
+}
+
+TEST_F(PhotoFiles, TheQuestionSpeaksTheInterfaceLanguage) {
+    ScriptedAnswers answers;
+    LangManager().Load(BuiltInLanguageTable(), "EN");
+    model.GetPhotoFile(add(server->Url("/a.jpg")), true);
+    LoadProgramTexts();
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].caption, "Downloading photos from the Internet");
+    EXPECT_TRUE(answers.Requests()[0].text.startsWith("Do you want to download the photo from the Internet?\n\n"));
+    EXPECT_EQ(answers.Requests()[0].choices, (QStringList{"Yes", "Yes to all", "No", "No to all"}));
 }
