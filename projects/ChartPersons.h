@@ -67,6 +67,7 @@ public:
     YV_Osoba& GetPerson(int index) { return Osoby.at(index); }
     const YV_Osoba& GetPerson(int index) const { return Osoby.at(index); }
     void Add(const YV_Osoba& person) { Osoby.push_back(person); }
+    void Add(YV_Osoba&& person) { Osoby.push_back(std::move(person)); }
     void Clear() { Osoby.clear(); }
     // The first person with that number and kind; null when none.
     YV_Osoba* FindPerson(qint64 number, int kind);

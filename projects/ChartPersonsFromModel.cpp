@@ -27,7 +27,7 @@ void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, co
         box.ZwData = family->DataSlubu;
     }
     if (!withPhoto) {
-        Add(box);
+        Add(std::move(box));
         return;
     }
     const QString photo = model.ResolveMediaPath(model.GetPhotoFile(person.IdZdjecieDomyslne, true));
@@ -39,7 +39,7 @@ void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, co
         box.AddPhoto(CopyPhotoToProjectFolder(photo, ProjectMediaFolder(&project, project.KsiegaFileName, true)));
     else if (!photo.isEmpty() && QFileInfo(photo).isFile())
         box.AddPhoto(photo);
-    Add(box);
+    Add(std::move(box));
 }
 
 void YV_Baza::AddFromModel(const VK_Osoba& person, const VK_Rodzina* family, qint64 number, int kind) {

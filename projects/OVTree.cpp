@@ -36,70 +36,102 @@ void OV_Tree::Reset() {
 void OV_Tree::AddPerson(const VK_Osoba& person) { AddPerson(VK_Osoba(person)); }
 
 void OV_Tree::AddPerson(VK_Osoba&& person) {
-    ensureIndexes();
     MaxPokolenie = std::max(MaxPokolenie, person.Pokolenie);
     person.IndeksNaLiscie = int(Osoby.size());
     Osoby.push_back(std::move(person));
-    index(Osoby.size() - 1);
-    indexed_ = Osoby.size();
 }
 
-void OV_Tree::index(size_t i) {
-    const VK_Osoba& p = Osoby[i];
-    const int position = int(i);
-    // The first entry wins: emplace only where the key is new.
-    auto first = [position](auto& map, const auto& key) {
-        if (!map.contains(key))
-            map.insert(key, position);
-    };
-    first(anyById_, p.ID);
-    if (!p.KopiaMalzonka) {
-        first(byId_, p.ID);
-        if (!p.Etykieta.isEmpty())
-            first(byLabel_, p.Etykieta);
-    }
-    const AncestorNumber number = p.ExactNumber();
-    if (number)
-        first(byNumber_, number);
+VK_Osoba& OV_Tree::AddPersonEntry(const VK_Osoba& person, int generation) {
+    VK_Osoba& entry = Osoby.emplace_back(person);
+    entry.ClearWorkingFields();
+    entry.SetAncestorNumber(AncestorNumber(1));
+    entry.Pokolenie = generation;
+    entry.IndeksNaLiscie = int(Osoby.size()) - 1;
+    MaxPokolenie = std::max(MaxPokolenie, generation);
+    return entry;
 }
 
-void OV_Tree::ensureIndexes() {
-    if (!indexesValid_ || indexed_ > Osoby.size()) {
-        byId_.clear();
-        anyById_.clear();
-        byLabel_.clear();
-        byNumber_.clear();
-        indexed_ = 0;
-        indexesValid_ = true;
+VK_Osoba& OV_Tree::AddEmptyEntry(int generation) {
+    VK_Osoba& entry = Osoby.emplace_back();
+    entry.Pokolenie = generation;
+    entry.IndeksNaLiscie = int(Osoby.size()) - 1;
+    MaxPokolenie = std::max(MaxPokolenie, generation);
+    return entry;
+}
+
+void OV_Tree::ensureValid() {
+    if (indexesValid_)
+        return;
+    byId_.Clear();
+    anyById_.Clear();
+    byLabel_.Clear();
+    byNumber_.Clear();
+    indexesValid_ = true;
+}
+
+// Entries appended to Osoby directly are indexed too; a list that became
+// shorter is indexed again from its start.
+void OV_Tree::ensureIds() {
+    ensureValid();
+    if (byId_.indexed > Osoby.size()) {
+        byId_.Clear();
+        anyById_.Clear();
     }
-    // Entries appended to Osoby directly are indexed here.
-    for (; indexed_ < Osoby.size(); ++indexed_)
-        index(indexed_);
+    for (size_t i = byId_.indexed; i < Osoby.size(); ++i) {
+        const VK_Osoba& p = Osoby[i];
+        anyById_.Insert(p.ID, i);
+        if (!p.KopiaMalzonka)
+            byId_.Insert(p.ID, i);
+    }
+    byId_.indexed = anyById_.indexed = Osoby.size();
+}
+
+void OV_Tree::ensureLabels() {
+    ensureValid();
+    if (byLabel_.indexed > Osoby.size())
+        byLabel_.Clear();
+    for (size_t i = byLabel_.indexed; i < Osoby.size(); ++i) {
+        const VK_Osoba& p = Osoby[i];
+        if (!p.KopiaMalzonka && !p.Etykieta.isEmpty())
+            byLabel_.Insert(p.Etykieta, i);
+    }
+    byLabel_.indexed = Osoby.size();
+}
+
+void OV_Tree::ensureNumbers() {
+    ensureValid();
+    if (byNumber_.indexed > Osoby.size())
+        byNumber_.Clear();
+    for (size_t i = byNumber_.indexed; i < Osoby.size(); ++i) {
+        const VK_Osoba& p = Osoby[i];
+        if (p.NumerDokladny)
+            byNumber_.Insert(p.NumerDokladny, i);
+        else if (p.Numer > 0)
+            byNumber_.Insert(AncestorNumber(quint64(p.Numer)), i);
+    }
+    byNumber_.indexed = Osoby.size();
 }
 
 VK_Osoba* OV_Tree::FindPersonById(int personId) {
-    ensureIndexes();
-    auto it = byId_.constFind(personId);
-    if (it == byId_.cend()) {
-        it = anyById_.constFind(personId);
-        if (it == anyById_.cend())
-            return nullptr;
-    }
-    return &Osoby[size_t(*it)];
+    ensureIds();
+    int i = byId_.Find(personId);
+    if (i < 0)
+        i = anyById_.Find(personId);
+    return i < 0 ? nullptr : &Osoby[size_t(i)];
 }
 
 VK_Osoba* OV_Tree::FindPersonByLabel(const QString& label) {
-    ensureIndexes();
-    const auto it = byLabel_.constFind(label);
-    return it == byLabel_.cend() ? nullptr : &Osoby[size_t(*it)];
+    ensureLabels();
+    const int i = byLabel_.Find(label);
+    return i < 0 ? nullptr : &Osoby[size_t(i)];
 }
 
 VK_Osoba* OV_Tree::FindPersonByNumber(const AncestorNumber& number) {
     if (!number)
         return nullptr;
-    ensureIndexes();
-    const auto it = byNumber_.constFind(number);
-    return it == byNumber_.cend() ? nullptr : &Osoby[size_t(*it)];
+    ensureNumbers();
+    const int i = byNumber_.Find(number);
+    return i < 0 ? nullptr : &Osoby[size_t(i)];
 }
 
 void OV_Tree::SetPageSplit(int kind, bool siblingsShown) {

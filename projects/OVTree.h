@@ -41,6 +41,13 @@ public:
     // Appends a copy with IndeksNaLiscie set to its position; raises MaxPokolenie.
     void AddPerson(const VK_Osoba& person);
     void AddPerson(VK_Osoba&& person);
+    // Appends an entry made in place (the list is long and its entries
+    // large) and returns it for the caller to fill, without changing its
+    // generation: for a model person, a copy of its data with fresh working
+    // fields and ancestor number 1; else an empty entry. Both with
+    // generation and IndeksNaLiscie set; MaxPokolenie raised.
+    VK_Osoba& AddPersonEntry(const VK_Osoba& person, int generation);
+    VK_Osoba& AddEmptyEntry(int generation);
     int GetPersonCount() const { return int(Osoby.size()); }
     VK_Osoba& GetPerson(int i) { return Osoby.at(size_t(i)); }
     const VK_Osoba& GetPerson(int i) const { return Osoby.at(size_t(i)); }
@@ -108,13 +115,35 @@ public:
     std::vector<VK_Osoba> Osoby;
 
 private:
-    void index(size_t i);
-    void ensureIndexes();
+    // A lookup map of the list: the first entry (position + 1, so that a
+    // new key's default 0 tells it is new) of each key. It is filled up to
+    // the end of Osoby only when a lookup of its kind comes, so building
+    // the list pays for no map it does not use.
+    template <typename Key>
+    struct FirstEntries {
+        QHash<Key, int> positions;
+        size_t indexed = 0;  // entries of Osoby already in the map
+
+        void Clear() {
+            positions.clear();
+            indexed = 0;
+        }
+        void Insert(const Key& key, size_t position) {
+            int& first = positions[key];
+            if (first == 0)
+                first = int(position) + 1;
+        }
+        // The position of the key's first entry, -1 when none.
+        int Find(const Key& key) const { return positions.value(key, 0) - 1; }
+    };
+    void ensureValid();
+    void ensureIds();
+    void ensureLabels();
+    void ensureNumbers();
 
     bool indexesValid_ = true;
-    size_t indexed_ = 0;  // entries of Osoby already in the maps
-    QHash<int, int> byId_;          // first entry of the ID that is not a spouse entry
-    QHash<int, int> anyById_;       // first entry of the ID
-    QHash<QString, int> byLabel_;   // first non-spouse entry of the label
-    QHash<AncestorNumber, int> byNumber_;  // hashes each number once per lookup
+    FirstEntries<int> byId_;     // first entry of the ID that is not a spouse entry
+    FirstEntries<int> anyById_;  // first entry of the ID (indexed together with byId_)
+    FirstEntries<QString> byLabel_;  // first non-spouse entry of the label
+    FirstEntries<AncestorNumber> byNumber_;  // hashes each number once per lookup
 };

@@ -1,6 +1,5 @@
 #include "projects/PersonSetBuilder.h"
 
-#include <QSet>
 
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -26,14 +25,21 @@ void recordOnModel(VK_Osoba& record, const VK_Osoba& entry) {
     record.NrDziecka = entry.NrDziecka;
 }
 
-// A book entry for a person of the model: its data, fresh working fields.
-VK_Osoba entryFor(const VK_Osoba& person, int generation) {
-    VK_Osoba entry = person;
-    entry.ClearWorkingFields();
-    entry.Pokolenie = generation;
-    entry.SetAncestorNumber(AncestorNumber(1));
-    return entry;
+constexpr int kMaxDigits = 10;  // of a non-negative int
+
+// The decimal digits of a non-negative value; returns their count.
+qsizetype writeDigits(char16_t* out, int value) {
+    char16_t reversed[kMaxDigits];
+    qsizetype count = 0;
+    do {
+        reversed[count++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (qsizetype i = 0; i < count; ++i)
+        out[i] = reversed[count - 1 - i];
+    return count;
 }
+
 }  // namespace
 
 PersonSetBuilder::PersonSetBuilder(VK_Baza& model, GF_WachlarzProjekt& project)
@@ -128,9 +134,7 @@ int PersonSetBuilder::BuildProjectPersons(bool reset, const QString& dataFile, i
             if (!p.PageSchematNarracyjnyPokazWspolmalzonkow && p.ProbanKsiegaMalzenska) {
                 // The partner of the chosen union stands beside the probant.
                 if (const VK_Osoba* partner = model_.FindPerson(p.WybranyMalzonekID)) {
-                    VK_Osoba entry = entryFor(*partner, 1);
-                    entry.Etykieta = QStringLiteral("1");
-                    tree.AddPerson(std::move(entry));
+                    tree.AddPersonEntry(*partner, 1).Etykieta = QStringLiteral("1");
                 }
             }
             ResetGenerationCounters();
@@ -152,11 +156,10 @@ int PersonSetBuilder::BuildProjectPersons(bool reset, const QString& dataFile, i
 }
 
 void PersonSetBuilder::appendProbant(const VK_Osoba& probant) {
-    VK_Osoba entry = entryFor(probant, 1);
+    VK_Osoba& entry = project_.UkladStron.AddPersonEntry(probant, 1);
     if (IsEditionQJ())
         entry.Etykieta = QStringLiteral("1");
     recordOnModel(*model_.FindPerson(probant.ID), entry);
-    project_.UkladStron.AddPerson(std::move(entry));
 }
 
 // ---------------------------------------------------------------- ancestors
@@ -166,12 +169,23 @@ void PersonSetBuilder::addAncestors(const AncestorNumber& number, int personId, 
     // The register of placed ancestors: everyone already in the chart list
     // (so the partner's pass of a marital chart sees the probant's side),
     // and the pass's own probant under its number.
-    placed_.clear();
+    // Only persons of the model can be placed, so the register is kept by
+    // their position in the model.
+    placedAt_.assign(model_.Osoby.size(), -1);
+    placedNumbers_.clear();
+    auto place = [this](int id, const AncestorNumber& first) {
+        const VK_Osoba* person = id == -1 ? nullptr : model_.FindPerson(id);
+        if (person == nullptr)
+            return;
+        int& placed = placedAt_[size_t(person - model_.Osoby.data())];
+        if (placed != -1)
+            return;
+        placed = int(placedNumbers_.size());
+        placedNumbers_.push_back(first);
+    };
     for (const YV_Osoba& box : p.OsobyWykresu.Osoby)
-        if (box.OsobaID != -1)
-            placed_.try_emplace(box.OsobaID, box.NumerDokladny ? box.NumerDokladny : AncestorNumber::FromInt64(box.Numer));
-    if (personId != -1)
-        placed_.try_emplace(personId, number);
+        place(box.OsobaID, box.NumerDokladny ? box.NumerDokladny : AncestorNumber::FromInt64(box.Numer));
+    place(personId, number);
 
     const bool slotsWanted =
         p.DanePrzodkowTypKsiegi == 1 || p.DanePrzodkowAddOneGeneration != 0 || p.DanePrzodkowWyrownajPokolenia;
@@ -217,13 +231,11 @@ void PersonSetBuilder::addAncestors(const AncestorNumber& number, int personId, 
 }
 
 void PersonSetBuilder::appendEmptySlot(const AncestorNumber& number, int generation, int sex, int familyId) {
-    VK_Osoba slot;
+    VK_Osoba& slot = project_.UkladStron.AddEmptyEntry(generation);
     slot.Dodana = 1;
-    slot.Pokolenie = generation;
     slot.SetAncestorNumber(number);
     slot.Plec = sex;
     slot.IdRodzinyPotomka = familyId;
-    project_.UkladStron.AddPerson(std::move(slot));
 }
 
 void PersonSetBuilder::addSiblings(const VK_Rodzina& family, int personId) {
@@ -239,9 +251,7 @@ void PersonSetBuilder::addSiblings(const VK_Rodzina& family, int personId) {
         if (sibling == nullptr)
             continue;
         AddSiblingId(childId);
-        VK_Osoba entry = entryFor(*sibling, 1);
-        recordOnModel(*sibling, entry);
-        project_.UkladStron.AddPerson(std::move(entry));
+        recordOnModel(*sibling, project_.UkladStron.AddPersonEntry(*sibling, 1));
     }
 }
 
@@ -253,26 +263,24 @@ PersonSetBuilder::Placement PersonSetBuilder::placeParent(int parentId, const An
         appendEmptySlot(number, generation, sex, familyId);
         return Placement::Missing;
     }
-    const auto first = placed_.find(parentId);
-    if (first != placed_.end()) {
+    int& placed = placedAt_[size_t(parent - model_.Osoby.data())];
+    if (placed != -1) {
         // Already placed (also the probant, in a cycle): a repeat entry that
         // points at the first one; the line above is listed there only.
-        VK_Osoba repeat;
-        repeat.Pokolenie = generation;
+        VK_Osoba& repeat = project_.UkladStron.AddEmptyEntry(generation);
         repeat.SetAncestorNumber(number);
         repeat.Plec = sex;
         repeat.IdRodzinyPotomka = familyId;
         repeat.PowtorzonyPrzodek = 1;
-        repeat.SetFirstOccurrence(first->second);
-        project_.UkladStron.AddPerson(std::move(repeat));
+        repeat.SetFirstOccurrence(placedNumbers_[size_t(placed)]);
         return Placement::Repeated;
     }
-    placed_.emplace(parentId, number);
-    VK_Osoba entry = entryFor(*parent, generation);
+    placed = int(placedNumbers_.size());
+    placedNumbers_.push_back(number);
+    VK_Osoba& entry = project_.UkladStron.AddPersonEntry(*parent, generation);
     entry.SetAncestorNumber(number);
     entry.IdRodzinyPotomka = familyId;
     recordOnModel(*parent, entry);
-    project_.UkladStron.AddPerson(std::move(entry));
     // Outside the chart edition the chart persons only register who is
     // placed: no photo is copied or downloaded for them.
     project_.OsobyWykresu.AddFromModel(model_, project_, *parent, family, number, side, IsEditionYV());
@@ -285,15 +293,27 @@ QString PersonSetBuilder::nextLabel(int generation) {
     if (size_t(generation) >= LicznikiPokolen.size())
         LicznikiPokolen.resize(size_t(generation) + 1, 0);
     const int counter = ++LicznikiPokolen[size_t(generation)];
-    return QString::number(generation) + QLatin1Char('.') + QString::number(counter);
+    // "generation.counter", made in one go: every entry gets a label.
+    char16_t text[2 * kMaxDigits + 1];
+    qsizetype n = writeDigits(text, generation);
+    text[n++] = u'.';
+    n += writeDigits(text + n, counter);
+    return QString(reinterpret_cast<const QChar*>(text), n);
 }
 
-QString PersonSetBuilder::unionLetter(int k) {
-    // a ... z, then aa, ab, ...
-    QString letters;
+QString PersonSetBuilder::spouseLabel(const QString& label, int k) {
+    // The union's letters: a ... z, then aa, ab, ...
+    char16_t letters[kMaxDigits];
+    qsizetype count = 0;
     for (int n = k; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'a' + (n - 1) % 26));
-    return letters;
+        letters[count++] = char16_t(u'a' + (n - 1) % 26);
+    QString text(label.size() + 1 + count, Qt::Uninitialized);
+    QChar* out = text.data();
+    out = std::copy(label.cbegin(), label.cend(), out);
+    *out++ = QLatin1Char('.');
+    while (count > 0)
+        *out++ = QChar(letters[--count]);
+    return text;
 }
 
 void PersonSetBuilder::addDescendants(int probantId, int limit) {
@@ -312,14 +332,21 @@ void PersonSetBuilder::addDescendants(int probantId, int limit) {
         std::vector<int> walked;
         const VK_Rodzina* family = nullptr;  // the union whose children are being listed
         int childPos = 0;
+        int motherId = -1;  // the family's partners found in the data
+        int fatherId = -1;
     };
 
     const VK_Osoba* probant = model_.FindPerson(probantId);
     const VK_Osoba* probantEntry = tree.FindPersonById(probantId);
     if (probant == nullptr || probantEntry == nullptr)
         return;
-    QSet<int> walkedPersons{probantId};
-    QSet<int> recorded{probantId};
+    // Per person of the model (by its position): its children are listed
+    // (walked), its values are on the model's person (recorded).
+    const VK_Osoba* const persons = model_.Osoby.data();
+    std::vector<char> walkedPersons(model_.Osoby.size(), 0);
+    std::vector<char> recorded(model_.Osoby.size(), 0);
+    walkedPersons[size_t(probant - persons)] = 1;
+    recorded[size_t(probant - persons)] = 1;
     std::vector<Frame> stack;
     stack.push_back({probant, 1, probantEntry->IndeksNaLiscie, QStringLiteral("1"), true});
 
@@ -335,28 +362,25 @@ void PersonSetBuilder::addDescendants(int probantId, int limit) {
             VK_Osoba* child = model_.FindPerson(childId);
             if (child == nullptr)
                 continue;
-            const VK_Osoba* wife = model_.FindPerson(f.family->Zona);
-            const VK_Osoba* husband = model_.FindPerson(f.family->Maz);
-            VK_Osoba entry = entryFor(*child, g);
+            VK_Osoba& entry = tree.AddPersonEntry(*child, g);
             entry.Etykieta = nextLabel(g);
             entry.EtykietaRodzica = f.label;
-            entry.Matka = wife != nullptr ? wife->ID : -1;
-            entry.Ojciec = husband != nullptr ? husband->ID : -1;
+            entry.Matka = f.motherId;
+            entry.Ojciec = f.fatherId;
             entry.IdRodzinyRodzicow = f.family->ID;
             entry.NumerZwiazkuRodzica = f.k;
             entry.NrDziecka = f.childNumber++;
             // A person reached again (through the other parent, or a cycle)
             // gets its entry, but its children stay under its first one,
             // and the model's person keeps the first entry's values.
-            const bool first = !walkedPersons.contains(childId);
+            char& walked = walkedPersons[size_t(child - persons)];
+            const bool first = walked == 0;
             if (first) {
-                walkedPersons.insert(childId);
-                recorded.insert(childId);
+                walked = 1;
+                recorded[size_t(child - persons)] = 1;
                 recordOnModel(*child, entry);
             }
-            const QString label = entry.Etykieta;
-            tree.AddPerson(std::move(entry));
-            stack.push_back({child, g, tree.GetPersonCount() - 1, label, first});
+            stack.push_back({child, g, entry.IndeksNaLiscie, entry.Etykieta, first});
             continue;
         }
         f.family = nullptr;
@@ -373,31 +397,35 @@ void PersonSetBuilder::addDescendants(int probantId, int limit) {
             if (p.PageSchematNarracyjnyPokazWspolmalzonkow) {
                 const int partnerId = family->GetPartnerId(f.person->ID);
                 if (VK_Osoba* partner = partnerId == -1 ? nullptr : model_.FindPerson(partnerId)) {
-                    VK_Osoba entry = entryFor(*partner, f.generation);
-                    entry.Etykieta = f.label + QLatin1Char('.') + unionLetter(f.k);
+                    VK_Osoba& entry = tree.AddPersonEntry(*partner, f.generation);
+                    entry.Etykieta = spouseLabel(f.label, f.k);
                     entry.EtykietaRodzica = f.label;
                     entry.NumerZwiazkuRodzica = 0;
                     entry.NrDziecka = 0;
                     entry.KopiaMalzonka = true;
                     entry.IdRodzinyMalzonka = unionId;
                     // The spouse flag and union stay in the entry only.
-                    if (!recorded.contains(partnerId)) {
-                        recorded.insert(partnerId);
+                    char& partnerRecorded = recorded[size_t(partner - persons)];
+                    if (partnerRecorded == 0) {
+                        partnerRecorded = 1;
                         recordOnModel(*partner, entry);
                     }
-                    tree.AddPerson(std::move(entry));
                 }
             }
             if (f.lists) {
                 f.family = family;
                 f.childPos = 0;
+                const VK_Osoba* wife = model_.FindPerson(family->Zona);
+                const VK_Osoba* husband = model_.FindPerson(family->Maz);
+                f.motherId = wife != nullptr ? wife->ID : -1;
+                f.fatherId = husband != nullptr ? husband->ID : -1;
             }
             continue;
         }
 
         VK_Osoba& own = tree.GetPerson(f.entry);
         own.LiczbaDzieci = f.childNumber - 1;
-        own.RodzinyWsk = f.walked;
+        own.RodzinyWsk = std::move(f.walked);
         stack.pop_back();
     }
 }

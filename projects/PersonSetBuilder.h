@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "core/AncestorNumber.h"
@@ -100,12 +99,16 @@ private:
                           const VK_Rodzina* family, int side);
     void addDescendants(int probantId, int limit);
     QString nextLabel(int generation);
-    static QString unionLetter(int k);
+    // The label of a spouse entry: the descendant's label and the union's
+    // letters ("2.1.a" for the first union of 2.1).
+    static QString spouseLabel(const QString& label, int k);
 
     VK_Baza& model_;
     GF_WachlarzProjekt& project_;
-    // The placed ancestors of the current pass: person ID -> first number.
-    std::unordered_map<int, AncestorNumber> placed_;
+    // The placed ancestors of the current pass: per person of the model (by
+    // position), the place of its first number in placedNumbers_, else -1.
+    std::vector<int> placedAt_;
+    std::vector<AncestorNumber> placedNumbers_;
 };
 
 // The program's builder, on the program's genealogy model and project.

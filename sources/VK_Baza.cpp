@@ -75,7 +75,7 @@ void VK_Baza::InvalidateIndexes() { persons_.valid = families_.valid = media_.va
 void VK_Baza::ensurePersonIndex() const {
     if (persons_.valid && persons_.indexed == Osoby.size())
         return;
-    indexFirst(Osoby, persons_.byId, [](const VK_Osoba& p) { return std::optional<int>(p.ID); });
+    persons_.byId.Build(Osoby, [](const VK_Osoba& p, auto add) { add(p.ID); });
     indexFirst(Osoby, personsByXref_, [](const VK_Osoba& p) {
         return p.GedcomId.isEmpty() ? std::nullopt : std::optional<QString>(p.GedcomId);
     });
@@ -86,11 +86,11 @@ void VK_Baza::ensurePersonIndex() const {
 void VK_Baza::ensureFamilyIndex() const {
     if (families_.valid && families_.indexed == Rodziny.size())
         return;
-    indexFirst(Rodziny, families_.byId, [](const VK_Rodzina& f) { return std::optional<int>(f.ID); });
-    parentsFamily_.clear();
-    for (int i = int(Rodziny.size()) - 1; i >= 0; --i)
-        for (int child : Rodziny[size_t(i)].Dzieci)
-            parentsFamily_.insert(child, i);
+    families_.byId.Build(Rodziny, [](const VK_Rodzina& f, auto add) { add(f.ID); });
+    parentsFamily_.Build(Rodziny, [](const VK_Rodzina& f, auto add) {
+        for (int child : f.Dzieci)
+            add(child);
+    });
     families_.indexed = Rodziny.size();
     families_.valid = true;
 }
@@ -98,7 +98,7 @@ void VK_Baza::ensureFamilyIndex() const {
 void VK_Baza::ensureMediaIndex() const {
     if (media_.valid && media_.indexed == Multimedia.size())
         return;
-    indexFirst(Multimedia, media_.byId, [](const VK_Miltimedia& m) { return std::optional<int>(m.ID); });
+    media_.byId.Build(Multimedia, [](const VK_Miltimedia& m, auto add) { add(m.ID); });
     media_.indexed = Multimedia.size();
     media_.valid = true;
 }
@@ -106,7 +106,7 @@ void VK_Baza::ensureMediaIndex() const {
 int VK_Baza::personIndex(int id, const QString& xref) const {
     ensurePersonIndex();
     if (xref.isEmpty())
-        return id == -1 ? -1 : persons_.byId.value(id, -1);
+        return id == -1 ? -1 : persons_.byId.Find(id);
     const int wrapped = personsByXref_.value(QLatin1Char('@') + xref + QLatin1Char('@'), -1);
     const int plain = personsByXref_.value(xref, -1);
     if (wrapped < 0)
@@ -118,14 +118,14 @@ int VK_Baza::familyIndex(int id) const {
     if (id == -1)
         return -1;
     ensureFamilyIndex();
-    return families_.byId.value(id, -1);
+    return families_.byId.Find(id);
 }
 
 int VK_Baza::mediaIndex(int id) const {
     if (id == -1)
         return -1;
     ensureMediaIndex();
-    return media_.byId.value(id, -1);
+    return media_.byId.Find(id);
 }
 
 VK_Osoba* VK_Baza::FindPerson(int id, const QString& xref) {
@@ -150,7 +150,7 @@ const VK_Rodzina* VK_Baza::FindFamily(int id) const {
 
 const VK_Rodzina* VK_Baza::FindParentsFamily(int personId) const {
     ensureFamilyIndex();
-    const int i = parentsFamily_.value(personId, -1);
+    const int i = parentsFamily_.Find(personId);
     return i < 0 ? nullptr : &Rodziny[size_t(i)];
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "sources/IdPositions.h"
 #include "sources/VKOsoba.h"
 #include "sources/VKRodzina.h"
 
@@ -127,7 +128,7 @@ public:
 private:
     // First position of each ID; rebuilt when records were added or reordered.
     struct IdIndex {
-        QHash<int, int> byId;
+        IdPositions byId;
         size_t indexed = 0;
         bool valid = false;
     };
@@ -141,7 +142,7 @@ private:
     mutable IdIndex persons_;
     mutable QHash<QString, int> personsByXref_;
     mutable IdIndex families_;
-    mutable QHash<int, int> parentsFamily_;  // child ID -> first family position
+    mutable IdPositions parentsFamily_;  // child ID -> first family position
     mutable IdIndex media_;
     struct NameIndex {
         QHash<QString, int> byName;
