@@ -231,3 +231,37 @@ TEST(PageTree, LookupsByIdLabelAndNumber) {
     EXPECT_EQ(tree.PokoleniaNaPierwszejStronie, 3);
     EXPECT_EQ(tree.PokoleniaNaKolejnychStronach, 4);
 }
+
+// Entries made in place are filled after they are appended: the lookups
+// see the values they were given, and the first entry of a key still wins.
+TEST(PageTree, EntriesMadeInPlaceAreFoundByTheirValues) {
+    OV_Tree tree;
+    VK_Osoba person;
+    person.ID = 4;
+    person.Imie = "Jan";
+    person.AddFamilyId(30);
+    person.Etykieta = "model's own label";
+    person.SetAncestorNumber(AncestorNumber(6));
+    VK_Osoba& first = tree.AddPersonEntry(person, 3);
+    EXPECT_EQ(first.Imie, "Jan");
+    EXPECT_EQ(first.IdRodzin, std::vector<int>{30});
+    EXPECT_EQ(first.Etykieta, "") << "working fields start fresh";
+    EXPECT_EQ(first.ExactNumber(), AncestorNumber(1));
+    EXPECT_EQ(first.Pokolenie, 3);
+    first.Etykieta = "3.1";
+    first.SetAncestorNumber(AncestorNumber(5));
+    EXPECT_EQ(tree.FindPersonByLabel("3.1"), &tree.Osoby[0]);
+
+    VK_Osoba& slot = tree.AddEmptyEntry(5);
+    EXPECT_EQ(slot.ID, -1);
+    EXPECT_EQ(slot.IndeksNaLiscie, 1);
+    slot.SetAncestorNumber(AncestorNumber(5));  // a later entry of the same number
+    tree.AddPersonEntry(person, 2).Etykieta = "3.1";
+    tree.AddPersonEntry(person, 2).Etykieta = "2.7";
+    EXPECT_EQ(tree.FindPersonByNumber(AncestorNumber(5)), &tree.Osoby[0]);
+    EXPECT_EQ(tree.FindPersonByLabel("3.1"), &tree.Osoby[0]);
+    EXPECT_EQ(tree.FindPersonByLabel("2.7"), &tree.Osoby[3]);
+    EXPECT_EQ(tree.FindPersonById(4), &tree.Osoby[0]);
+    EXPECT_EQ(tree.MaxPokolenie, 5);
+    EXPECT_EQ(tree.Osoby[3].IndeksNaLiscie, 3);
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <set>
+
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -67,6 +71,48 @@ TEST(VKBaza, MediaAndFamilies) {
     EXPECT_EQ(model.NazwyAtrybutow.size(), 26);
     EXPECT_EQ(model.NazwyAtrybutow.first(), "Email");
     EXPECT_EQ(model.NazwyAtrybutow.last(), "Zawodwyuczony");
+}
+
+// IDs numbered from 1 and IDs spread over the whole int range find the same
+// records: the first of a repeated ID, the first family of a child.
+TEST(VKBaza, CloseAndFarApartIdsFindTheFirstRecord) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const std::vector<std::pair<const char*, std::function<int(int)>>> numberings = {
+        {"from 1", [](int i) { return 1 + i; }},
+        {"below zero", [](int i) { return i - 60; }},
+        {"far apart", [](int i) { return -1'000'000'000 + i * 40'000'000; }},
+        {"at the top", [](int i) { return kMax - 49 + i; }},
+        {"at both ends", [](int i) { return i % 2 == 0 ? kMin + i : kMax - i; }},
+    };
+    for (const auto& [name, id] : numberings) {
+        SCOPED_TRACE(name);
+        VK_Baza model;
+        std::set<int> ids;
+        for (int i = 0; i < 50; ++i) {
+            model.AddPerson(person(id(i), QString(), QString::number(i)));
+            ids.insert(id(i));
+        }
+        model.AddPerson(person(id(7), QString(), "again"));
+        for (int i = 0; i < 50; ++i)
+            ASSERT_EQ(model.FindPerson(id(i)), &model.PersonAt(i));
+        for (const int absent : {kMin, kMin + 1, -61, 0, 51, 1'000'000'000, kMax - 50, kMax})
+            if (!ids.contains(absent))
+                EXPECT_EQ(model.FindPerson(absent), nullptr) << absent;
+
+        for (int f = 0; f < 2; ++f) {
+            VK_Rodzina family;
+            family.ID = id(f * 10);
+            family.AddChild(id(3));
+            family.AddChild(id(4 + f));
+            model.AddFamily(family);
+        }
+        EXPECT_EQ(model.FindFamily(id(10)), &model.Rodziny[1]);
+        EXPECT_EQ(model.FindFamily(id(20)), nullptr);
+        EXPECT_EQ(model.FindParentsFamily(id(3)), &model.Rodziny[0]);
+        EXPECT_EQ(model.FindParentsFamily(id(5)), &model.Rodziny[1]);
+        EXPECT_EQ(model.FindParentsFamily(id(6)), nullptr);
+    }
 }
 
 TEST(VKBaza, AttributesSkipEmptyValues) {
