@@ -1,0 +1,272 @@
+// The ancestors-chart edition used from end to end, as a user does it: the
+// real windows, offscreen, driven step by step.
+#include <gtest/gtest.h>
+#define POINTERHOLDER_TRANSITION 4  // qpdf 11: std::shared_ptr only, no transition warning
+#include <qpdf/QPDF.hh>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QDir>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "ChartWindowsFixture.h"
+#include "core/LangManager.h"
+#include "core/LocalHttpServer.h"
+#include "relatives_tree/FormZlecenieWydruku.h"
+#include "relatives_tree/PrintOrder.h"
+
+namespace {
+
+// Pages of an encrypted PDF opened with the password; -1 when it does not open.
+int PagesWithPassword(const QByteArray& pdf, const QByteArray& password) {
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processMemoryFile("order.pdf", pdf.constData(), size_t(pdf.size()), password.constData());
+        return q.isEncrypted() ? int(q.getAllPages().size()) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+class ChartRoad : public ChartWindows {
+protected:
+    void SetUp() override {
+        ChartWindows::SetUp();
+        CurrentPrintOrderPrices() = PrintOrderPrices();
+    }
+    void TearDown() override {
+        qunsetenv("QUORVANE_SERVER_URL");
+        CurrentPrintOrderPrices() = PrintOrderPrices();
+        ChartWindows::TearDown();
+    }
+
+    // The picker's row of a person, chosen as a user would with "Wybierz":
+    // by ID in a Kinmara file, by cross-reference in a GEDCOM file.
+    void PickPerson(const QString& person) {
+        picker->ListViewOsoby->clearSelection();
+        for (int row = 0; row < picker->ListViewOsoby->topLevelItemCount(); ++row) {
+            const VK_Osoba& p = picker->RowPerson(row);
+            if (GenealogyModel().IsGedcomSource() ? p.GedcomId == "@" + person + "@" : QString::number(p.ID) == person)
+                picker->ListViewOsoby->topLevelItem(row)->setSelected(true);
+        }
+        picker->wybierzOsobe();
+    }
+
+    bool EditorReady() const { return editor->isVisible() && !editor->FirstActivation && !settings->isVisible(); }
+    bool SettingsIn(int tag) const { return settings->isVisible() && settings->ActiveTabTag() == tag; }
+
+    // "Wczytaj dane z VK lub GEDCOM": the file through "Zmień ...", the
+    // probant in the picker, then "Wczytaj dane".
+    void LoadData(UiScript& s, const QString& file, const QString& person) {
+        s.Then([this] { return EditorReady(); }, [this] { editor->AdvGlowButtonWczytajDane->trigger(); });
+        s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData); },
+               [this, file] {
+                   answers.Push(Msg::Ok, file);
+                   settings->AdvGlowButton8->click();
+               });
+        s.Then([this] { return picker->isVisible(); }, [this, person] { PickPerson(person); });
+        s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData) && !picker->isVisible(); },
+               [this] {
+                   EXPECT_FALSE(settings->AdvEditProbant->text().isEmpty());
+                   settings->AdvGlowButtonGeneruj->click();
+               });
+    }
+
+    static QString GivenNames(qint64 number, int kind) {
+        const YV_Osoba* p = Projekt().OsobyWykresu.FindPerson(number, kind);
+        return p ? p->Imie : QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(ChartRoad, NewCoupleChartFromTheDataToThePrintOrder) {
+    LocalHttpServer server([](const HttpRequestRecord& r) {
+        if (r.FormValue("action") == "getprice")
+            return HttpReplySpec{200, R"({"status":"OK","msg":"Cennik","CenaZaMetr":"200","Tuba":"15"})"};
+        return HttpReplySpec{200, R"({"status":"OK","msg":"https://sklep.quorvane.pl/zlecenie/5"})"};
+    });
+    qputenv("QUORVANE_SERVER_URL", server.BaseUrl().toUtf8());
+    const QString project = ProjectsFolder + "/Projekt1.qvx";
+    const QString pdf = PublicationsFolder + "/Projekt1.pdf";
+    const QString orderPdf = TempFolder + "Projekt1.pdf";
+
+    UiScript s(90000);
+    // "Nowy": the new project's view and name.
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+           [this] {
+               EXPECT_FALSE(settings->AdvGlowButtonAnuluj->isVisible());
+               settings->RadioButtonWidok[0]->click();
+               settings->AdvEditNazwaProjektu->setText("Projekt1");
+               settings->AdvGlowButtonUtworz->click();
+           });
+    s.Then([this] { return EditorReady(); },
+           [this, project] {
+               EXPECT_TRUE(QFile::exists(project));
+               EXPECT_EQ(editor->windowTitle(), "Projekt1.qvx - " + ProgramName);
+               EXPECT_EQ(Projekt().Header2Text, GetText("LABEL_HEADER1_FAMILY"));
+               EXPECT_EQ(WachlarzDraw().FrameCount(), 63);
+           });
+    // A Kinmara file: Tadeusz and Barbara with their two children.
+    LoadData(s, Sample("vk8"), "10");
+    s.Then([this] { return EditorReady() && Projekt().OsobyWykresu.Count() > 0; },
+           [this] {
+               EXPECT_EQ(GivenNames(2, 1), "Antoni Jan");
+               EXPECT_EQ(Projekt().OsobyWykresu.CountChildren(), 2);
+               EXPECT_TRUE(editor->windowTitle().startsWith("*"));
+               unionAnswers = {0};  // Anna's first union: Jan Kowalski
+           });
+    // Then a GEDCOM file: Anna chosen, her husband on side 1.
+    LoadData(s, Fixture("wykres_przodkow.ged"), "I1");
+    s.Then([this] { return EditorReady() && GivenNames(1, 1) == "Jan"; },
+           [this] {
+               EXPECT_EQ(GivenNames(1, 2), "Anna");
+               EXPECT_EQ(GivenNames(2, 1), "Józef");
+               EXPECT_EQ(Projekt().OsobyWykresu.CountChildren(), 5);
+               // The husband's father, double-clicked.
+               QTest::mouseDClick(editor->PaintBoxDraw, Qt::LeftButton, {}, FramePoint(1, 2));
+           });
+    s.Then([this] { return boxEditor->isVisible(); },
+           [this] {
+               EXPECT_EQ(boxEditor->AdvComboBoxImie->text(), "Józef");
+               boxEditor->AdvComboBoxImie->setText("Józef Adam");
+               QTest::keyClick(boxEditor, Qt::Key_F3);
+           });
+    s.Then([this] { return EditorReady() && !boxEditor->isVisible(); },
+           [this, project] {
+               EXPECT_EQ(GivenNames(2, 1), "Józef Adam");
+               EXPECT_EQ(Selected(), (std::pair<int, int>{1, 2}));
+               EXPECT_TRUE(editor->windowTitle().startsWith("*Projekt1.qvx"));
+               editor->AdvGlowButtonZapisz->trigger();
+               EXPECT_FALSE(editor->windowTitle().startsWith("*"));
+               EXPECT_FALSE(editor->AdvGlowButtonZapisz->isEnabled());
+               editor->AdvGlowButtonPDF->trigger();
+           });
+    s.Then([this, pdf] { return EditorReady() && opened.contains(pdf); },
+           [this] { editor->AdvGlowButtonZamow->trigger(); });
+    s.Then(
+        [] {
+            auto* order = qobject_cast<TFormZlecenieWydruku*>(QApplication::activeModalWidget());
+            return order && order->AdvCircularProgress1->isHidden();
+        },
+        [] {
+            auto* order = qobject_cast<TFormZlecenieWydruku*>(QApplication::activeModalWidget());
+            EXPECT_EQ(order->LabelSzerokosc->text(), "84,10cm x 59,40 cm (A1)");
+            // 59 cm at 20,00 PLN a metre is below the least charge.
+            EXPECT_EQ(order->LabelKosztWydruku->text(), "40,00 PLN");
+            EXPECT_EQ(order->LabelTuba->text(), "15,00 PLN");
+            order->HTMLCheckBoxZgoda1->click();
+            order->HTMLCheckBoxZgoda2->click();
+            order->ButtonZamowWydruk->click();
+            EXPECT_TRUE(order->HTMLabelLink->isVisible());
+            order->ButtonZamknij->click();
+        });
+    s.Then([this] { return EditorReady() && QApplication::activeModalWidget() == editor; },
+           [this] { editor->Zamknij1->trigger(); });
+    s.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    ASSERT_TRUE(s.Done());
+    EXPECT_FALSE(editor->isVisible());
+
+    // The PDF of the chart and the print order's copy in Temp, sent.
+    EXPECT_TRUE(QFile::exists(pdf));
+    ASSERT_TRUE(QFile::exists(orderPdf));
+    ASSERT_EQ(server.Requests().size(), 2u);
+    const HttpRequestRecord& sent = server.Requests()[1];
+    EXPECT_EQ(sent.FormValue("size"), "59");
+    EXPECT_EQ(PagesWithPassword(sent.FormValue("file"), sent.FormValue("password")), 1);
+
+    // Opened again from the list, the chart holds the change.
+    Projekt().SetDefaults(true);
+    manager->RefreshLists();
+    ASSERT_EQ(manager->ListViewProjekty->topLevelItemCount(), 1);
+    manager->ListViewProjekty->topLevelItem(0)->setSelected(true);
+    UiScript again;
+    again.Then([this] { return EditorReady(); },
+               [this] {
+                   EXPECT_EQ(GivenNames(2, 1), "Józef Adam");
+                   EXPECT_TRUE(Projekt().ProbanKsiegaMalzenska);
+                   EXPECT_EQ(editor->windowTitle(), "Projekt1.qvx - " + ProgramName);
+                   EXPECT_EQ(WachlarzDraw().FindFrameIndex(3, 5) >= 0, true);
+                   editor->Zamknij1->trigger();
+               });
+    again.Start();
+    manager->AdvGlowButtonOtworz->click();
+    EXPECT_TRUE(again.Done());
+}
+
+TEST_F(ChartRoad, CommandLineRequestOpensTheEditorFilled) {
+    manager->CommandLine = {"NEWPROJECT", "GEDCOM", Fixture("wykres_przodkow.ged"), "I1", "SIBLINGS"};
+    UiScript s(60000);
+    s.Then([this] { return EditorReady(); },
+           [this] {
+               GF_WachlarzProjekt& p = Projekt();
+               EXPECT_TRUE(p.ProbantAddRodzenstwo);
+               EXPECT_FALSE(p.ZLiniiPolecen);
+               EXPECT_EQ(p.OsobyWykresu.CountChildren(), 6);
+               EXPECT_EQ(answers.Texts(), QStringList{GetText("LABEL_MAX_IMPORT_SIBLINGS")});
+               EXPECT_EQ(editor->windowTitle(), "*" + GetText("TITLE_NO_NAME") + " - " + ProgramName);
+               EXPECT_NE(WachlarzDraw().FindFrameIndex(3, 6), -1);
+               EXPECT_EQ(WachlarzDraw().FindFrameIndex(3, -1), -1);  // six siblings: the row is full
+               // Closing asks; No leaves nothing of the unsaved project.
+               answers.Push(Msg::No);
+               editor->Zamknij1->trigger();
+           });
+    s.Start();
+    manager->TimerAutoCreateProjectTimer();
+    EXPECT_TRUE(s.Done());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(QDir(ProjectsFolder).entryList({"*.qvx"}).isEmpty());
+
+    // A probant missing from the file closes the editor at once.
+    manager->CommandLine = {"NEWPROJECT", "GEDCOM", Fixture("wykres_przodkow.ged"), "I777", ""};
+    UiScript missing(20000);
+    missing.Start();
+    manager->TimerAutoCreateProjectTimer();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(answers.Texts().last(), GetText("BRAK_DANYCH_PROBANTA_W_PLIKU"));
+}
+
+TEST_F(ChartRoad, OtherViewsSlotsAndTheTemplate) {
+    const QString file = Fixture("wykres_przodkow.ged");
+    UiScript s(60000);
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+           [this] {
+               settings->RadioButtonWidok[1]->click();
+               settings->AdvEditNazwaProjektu->setText("Dzieci");
+               settings->AdvGlowButtonUtworz->click();
+           });
+    s.Then([this] { return EditorReady(); },
+           [this] {
+               EXPECT_EQ(Projekt().Header2Text, GetText("LABEL_HEADER1_PROBANT"));
+               unionAnswers = {2};  // all unions
+               // 32 slots through "Opcje wyświetlania danych".
+               editor->MenuEdycja->actions().at(6)->trigger();
+           });
+    s.Then([this] { return SettingsIn(4); },
+           [this] {
+               settings->findChild<QCheckBox*>("AddOneGeneration")->setChecked(true);
+               settings->AdvGlowButtonZapisz->click();
+           });
+    LoadData(s, file, "I1");
+    s.Then([this] { return EditorReady() && Projekt().OsobyWykresu.CountChildren() == 7; },
+           [this] {
+               EXPECT_TRUE(Projekt().AddOneGeneration);
+               EXPECT_NE(WachlarzDraw().FindFrameIndex(1, 127), -1);
+               EXPECT_EQ(WachlarzDraw().FindFrameIndex(3, -1), -1);  // 7 children in the probant view
+               EXPECT_EQ(answers.Texts().last(), GetText("LABEL_MAX_IMPORT_CHILDREN"));
+               editor->Szablon1->trigger();
+               EXPECT_EQ(editor->LastExportFrames.size(), 2u * 62 + 3);  // no children and no add frame
+               EXPECT_NE(WachlarzDraw().FindFrameIndex(3, 7), -1);      // the screen shows them again
+               answers.Push(Msg::No);
+               editor->Zamknij1->trigger();
+           });
+    s.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    EXPECT_TRUE(s.Done());
+    EXPECT_TRUE(QFile::exists(PublicationsFolder + "/Dzieci.pdf"));
+}
