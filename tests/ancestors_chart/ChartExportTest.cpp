@@ -85,6 +85,7 @@ struct ExportRun {
         project.ProbanKsiegaMalzenska = true;
         project.ProbantAddRodzenstwo = false;
         FileTemplates().Folder = ProgramFolderPath("IMG/");
+        FileTemplates().Haslo = QString::fromLatin1(TemplatePassPhrase());
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     }
     ~ExportRun() {
