@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -70,5 +72,41 @@ TEST(MessageBoxes, ButtonsSpeakTheInterfaceLanguage) {
             QString::fromUtf8(c.ok));
         EXPECT_EQ(message.buttons.join("|").toStdString(), c.ok);
     }
+    LangManager().Load(BuiltInLanguageTable(), QStringLiteral("PL"));
+}
+
+// The union choice (a radio question) has the same OK and Cancel texts as
+// the message boxes, and the button pressed by its text gives its answer.
+TEST(MessageBoxes, RadioChoiceButtonsSpeakTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        const char* ok;
+        const char* cancel;
+    } cases[] = {{"PL", "OK", "Anuluj"}, {"EN", "OK", "Cancel"}, {"DE", "OK", "Abbrechen"}, {"ES", "Aceptar", "Cancelar"}};
+    const Msg::Answerer previous = Msg::SetAnswerer({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        LangManager().Load(BuiltInLanguageTable(), QString::fromLatin1(c.language));
+        for (const char* press : {c.ok, c.cancel}) {
+            QStringList shown;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+                    shown << button->text();
+                for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+                    if (button->text() == QString::fromUtf8(press))
+                        return button->click();
+                dialog->done(-2);  // no button of that text: never wait
+            });
+            const int chosen = Msg::RadioChoice("Wybór", "Który związek?", {"Pierwszy", "Drugi"}, 1);
+            shown.sort();
+            QStringList expected{QString::fromUtf8(c.ok), QString::fromUtf8(c.cancel)};
+            expected.sort();
+            EXPECT_EQ(shown.join("|").toStdString(), expected.join("|").toStdString());
+            EXPECT_EQ(chosen, press == c.ok ? 1 : -1) << press;
+        }
+    }
+    Msg::SetAnswerer(previous);
     LangManager().Load(BuiltInLanguageTable(), QStringLiteral("PL"));
 }
