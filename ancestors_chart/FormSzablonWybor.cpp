@@ -190,15 +190,15 @@ void TFormSzablonWybor::GoToSection(int section) {
         return;
     if (section == CurrentSection)
         return;
-    const int old = CurrentSection;
     CurrentSection = section;
     BuildSectionList();
     PanelNazwaSekcji->setText(SectionNames.value(section));
     AdvPageControlTabs->setCurrentIndex(section);
-    AdvPageControlTabs->tabBar()->setTabVisible(section, true);
     AdvPageControlTabs->setTabText(section, GetText(QStringLiteral("LABEL_USTAWIENIA")));
-    if (old >= 0 && old != section)
-        AdvPageControlTabs->tabBar()->setTabVisible(old, false);
+    // Only the section's own tab shows, also when the window is shown again
+    // on its first section.
+    for (int i = 0; i < kBookSectionCount; ++i)
+        AdvPageControlTabs->tabBar()->setTabVisible(i, i == section);
     const int active = AdvPageControlTabs->currentIndex();
     AdvGlowButtonPrev->setEnabled(active > 0);
     AdvGlowButtonNext->setEnabled(active + 1 < kBookSectionCount);

@@ -90,6 +90,22 @@ TEST_F(BookWindows, DescendantsListShowsTenSectionsAndNextStepsOverThePersonList
               "</FONT><BR><BR>");
 }
 
+TEST_F(BookWindows, ShownAgainTheWizardHasOnlyItsFirstSectionsTab) {
+    Start("orvalis");
+    OpenNew();
+    wizard->ProbandId = 5;
+    wizard->GoToSection(10);
+    wizard->reject();
+    wizard->show();
+    EXPECT_EQ(wizard->CurrentSection, 0);
+    EXPECT_EQ(wizard->AdvPageControlTabs->currentIndex(), 0);
+    std::vector<int> visible;
+    for (int i = 0; i < 11; ++i)
+        if (wizard->AdvPageControlTabs->tabBar()->isTabVisible(i))
+            visible.push_back(i);
+    EXPECT_EQ(visible, std::vector<int>{0});
+}
+
 TEST_F(BookWindows, EmptyBookGreysNarrativeStatisticsAndIndex) {
     Start("orvalis");
     OpenNew();
