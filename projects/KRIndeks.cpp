@@ -15,21 +15,43 @@ QString orQuestionMark(const QString& text) {
     return trimmed.isEmpty() ? QStringLiteral("?") : trimmed;
 }
 
-// Sorts `items` by the collation keys of `texts`, ties by `tie` ascending.
+// Below this many items a sort compares the texts themselves: a comparison
+// mostly stops at the first difference, while a collation key is made of the
+// whole text on every level, and the lists sorted here (the entries of one
+// surname) are mostly short. Both order alike, so the sort makes the same
+// moves either way.
+constexpr size_t kItemsForKeys = 4096;
+
+// Sorts `items` by the collation order of their texts, ties by `tie` ascending.
 template <typename T, typename TextOf, typename Tie>
 void sortByText(std::vector<T>& items, const QCollator& collator, TextOf textOf, Tie tie) {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(items.size());
-    for (const T& item : items)
-        keys.push_back(collator.sortKey(textOf(item)));
+    if (items.size() < 2)
+        return;
     std::vector<size_t> order(items.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int c = keys[a].compare(keys[b]);
-        if (c != 0)
-            return c < 0;
-        return tie(items[a]) < tie(items[b]);
-    });
+    if (items.size() < kItemsForKeys) {
+        std::vector<QString> texts;
+        texts.reserve(items.size());
+        for (const T& item : items)
+            texts.push_back(textOf(item));
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int c = collator.compare(texts[a], texts[b]);
+            if (c != 0)
+                return c < 0;
+            return tie(items[a]) < tie(items[b]);
+        });
+    } else {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(items.size());
+        for (const T& item : items)
+            keys.push_back(collator.sortKey(textOf(item)));
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int c = keys[a].compare(keys[b]);
+            if (c != 0)
+                return c < 0;
+            return tie(items[a]) < tie(items[b]);
+        });
+    }
     std::vector<T> sorted;
     sorted.reserve(items.size());
     for (size_t i : order)

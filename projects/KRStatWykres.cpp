@@ -15,7 +15,8 @@ struct Ending {
 }  // namespace
 
 QString MasculineSurnameForm(const QString& surname) {
-    if (surname.size() <= 3)
+    // Every ending ends in "a": most names are passed over on their last letter.
+    if (surname.size() <= 3 || (surname.back() != QLatin1Char('a') && surname.back() != QLatin1Char('A')))
         return surname;
     static const Ending endings[] = {{"ska", "ski"}, {"SKA", "SKI"}, {"cka", "cki"},
                                      {"CKA", "CKI"}, {"dzka", "dzki"}, {"DZKA", "DZKI"}};
@@ -28,7 +29,7 @@ QString MasculineSurnameForm(const QString& surname) {
 }
 
 QString SurnameWithFeminineEnding(const QString& surname) {
-    if (surname.size() <= 3)
+    if (surname.size() <= 3 || (surname.back() != QLatin1Char('i') && surname.back() != QLatin1Char('I')))
         return surname;
     static const Ending endings[] = {{"ski", "/ska"}, {"SKI", "/SKA"}, {"cki", "/cka"},
                                      {"CKI", "/CKA"}, {"dzki", "/dzka"}, {"DZKI", "/DZKA"}};

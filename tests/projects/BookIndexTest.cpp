@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCollator>
 #include <QLocale>
+#include <algorithm>
 
+#include "core/UserCollator.h"
 #include "projects/KRIndeks.h"
 #include "projects/KRStatWykres.h"
 #include "projects/OVTree.h"
@@ -113,6 +116,40 @@ TEST(BookIndex, GroupsByFoldedSurnameAndSorts) {
     EXPECT_EQ(index.Item(2).Wpisy.size(), 5u);
     index.Clear();
     EXPECT_EQ(index.Count(), 0);
+}
+
+// Long lists (a common surname, the groups of a large book) and short ones
+// come out in the same order: the user's letter order, equal names by date.
+TEST(BookIndex, LongAndShortListsSortAlike) {
+    PolishLocale polish;
+    const QStringList names = {"Jan", "jan", "Anna", QString::fromUtf8("Łucja"), "Lucja", QString::fromUtf8("Żaneta"),
+                               "Zofia", QString::fromUtf8("Ádám"), "Adam", "Ewa"};
+    KR_Indeks index;
+    for (int i = 0; i < 6000; ++i) {
+        index.AddEntry("Nowak", names[(i * 7) % names.size()], i, QString::number(i), 2, "",
+                       "", double((i * 37) % 11));
+        if (i < 30)
+            index.AddEntry("Wrona", names[(i * 3) % names.size()], i, QString::number(i), 2, "", "", double(i % 4));
+        index.AddEntry(QString::fromUtf8("Żak%1").arg(i), "Jan", i, QString::number(i), 2, "", "", 0);
+    }
+    index.Sort();
+    ASSERT_EQ(index.Count(), 6002);
+    const QCollator collator = UserCollator();
+    for (int g = 0; g + 1 < index.Count(); ++g)
+        ASSERT_LT(collator.compare(index.Item(g).Klucz, index.Item(g + 1).Klucz), 0) << g;
+    for (const QString surname : {"Nowak", "Wrona"}) {
+        const int g = int(std::find_if(index.Grupy.begin(), index.Grupy.end(),
+                                       [&](const KR_IndeksItem& item) { return item.Klucz == surname; }) -
+                          index.Grupy.begin());
+        ASSERT_LT(g, index.Count());
+        const auto& entries = index.Item(g).Wpisy;
+        ASSERT_EQ(entries.size(), surname == "Nowak" ? 6000u : 30u);
+        for (size_t i = 0; i + 1 < entries.size(); ++i) {
+            const int c = collator.compare(entries[i].Nazwisko + entries[i].Imiona,
+                                           entries[i + 1].Nazwisko + entries[i + 1].Imiona);
+            ASSERT_TRUE(c < 0 || (c == 0 && entries[i].DataWartosc <= entries[i + 1].DataWartosc)) << surname.toStdString() << i;
+        }
+    }
 }
 
 namespace {
