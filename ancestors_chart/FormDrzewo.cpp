@@ -78,6 +78,7 @@ void TFormDrzewo::ShowForProject() {
 
 void TFormDrzewo::buildWindow() {
     setObjectName(QStringLiteral("FormDrzewo"));
+    MarkAsDataText(this);  // the title is the project's name
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
@@ -154,6 +155,8 @@ void TFormDrzewo::buildWindow() {
         QAction* action = ToolBar->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setToolTip(caption);
+        // The button shows the action's caption, under the same key.
+        ToolBar->widgetForAction(action)->setObjectName(action->objectName());
         return action;
     };
     AdvGlowButtonPomoc = tool("AdvGlowButtonPomoc", QStringLiteral("Pomoc do programu"));
@@ -167,7 +170,9 @@ void TFormDrzewo::buildWindow() {
     AdvGlowButtonUstawienia = tool("AdvGlowButtonUstawienia", QStringLiteral("Edycja ustawień"));
     AdvGlowButtonWczytajDane = tool("AdvGlowButtonWczytajDane", QStringLiteral("Wczytaj dane z VK lub GEDCOM"));
     ToolBar->addSeparator();
-    AdvGlowButtonZamow = tool("AdvGlowButtonZamow", QStringLiteral("Zamów..."));
+    // A tool button leaves the dots out of its caption; the hint keeps them.
+    AdvGlowButtonZamow = tool("AdvGlowButtonZamow", QStringLiteral("Zamów"));
+    AdvGlowButtonZamow->setToolTip(QStringLiteral("Zamów..."));
     AdvGlowButtonZamow->setData(1);
     layout->addWidget(ToolBar);
 
