@@ -193,12 +193,15 @@ void TFormSzablonWybor::GoToSection(int section) {
     CurrentSection = section;
     BuildSectionList();
     PanelNazwaSekcji->setText(SectionNames.value(section));
+    // Only the section's own tab shows, also when the window is shown again
+    // on its first section. It shows before the others hide: a tab bar left
+    // without a visible tab loses its size.
+    AdvPageControlTabs->tabBar()->setTabVisible(section, true);
     AdvPageControlTabs->setCurrentIndex(section);
     AdvPageControlTabs->setTabText(section, GetText(QStringLiteral("LABEL_USTAWIENIA")));
-    // Only the section's own tab shows, also when the window is shown again
-    // on its first section.
     for (int i = 0; i < kBookSectionCount; ++i)
-        AdvPageControlTabs->tabBar()->setTabVisible(i, i == section);
+        if (i != section)
+            AdvPageControlTabs->tabBar()->setTabVisible(i, false);
     const int active = AdvPageControlTabs->currentIndex();
     AdvGlowButtonPrev->setEnabled(active > 0);
     AdvGlowButtonNext->setEnabled(active + 1 < kBookSectionCount);

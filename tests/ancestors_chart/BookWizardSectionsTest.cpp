@@ -104,6 +104,12 @@ TEST_F(BookWindows, ShownAgainTheWizardHasOnlyItsFirstSectionsTab) {
         if (wizard->AdvPageControlTabs->tabBar()->isTabVisible(i))
             visible.push_back(i);
     EXPECT_EQ(visible, std::vector<int>{0});
+    // Moving on keeps the tab bar's room for the new section's tab.
+    wizard->ProbandId = 5;
+    wizard->GoToSection(1);
+    QApplication::processEvents();
+    EXPECT_GT(wizard->AdvPageControlTabs->tabBar()->tabRect(1).height(), 0);
+    EXPECT_GT(wizard->AdvPageControlTabs->tabBar()->height(), 0);
 }
 
 TEST_F(BookWindows, EmptyBookGreysNarrativeStatisticsAndIndex) {
