@@ -463,6 +463,8 @@ void TFormUtawieniaSzablonYV::AdvComboTloTypeChange() {
     AdvComboBoxTloGradientType->setVisible(two);
     LabelTloGradient->setVisible(two);
     PanelKolor1->setVisible(type == 0 || two);
+    if (LabelKolory)
+        LabelKolory->setVisible(type == 0 || two);
     PanelTextury->setVisible(texture);
     LabelKolorTla->setVisible(texture);
     PanelKolorTla->setVisible(texture);

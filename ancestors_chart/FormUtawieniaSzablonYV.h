@@ -107,6 +107,7 @@ public:
     QPushButton* ButtonZamienKolory = nullptr;
     QComboBox* AdvComboBoxTloGradientType = nullptr;
     QLabel* LabelTloGradient = nullptr;
+    QLabel* LabelKolory = nullptr;
     QWidget* PanelTextury = nullptr;
     std::vector<QFrame*> TextureTiles;
     QToolButton* ButtonWlasnaTekstura = nullptr;

@@ -243,7 +243,7 @@ void TFormUtawieniaSzablonYV::buildWindow() {
     connect(AdvGlowButtonZapisz, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::AdvGlowButtonZapiszClick);
     connect(AdvGlowButtonGeneruj, &QPushButton::clicked, this, [this] { AdvGlowButtonGenerujClick(true); });
     connect(AdvGlowButtonUtworz, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::WybierzTypWidoku);
-    resize(760, 640);
+    resize(900, 660);
 }
 
 QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
@@ -269,7 +269,7 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
     colours->addWidget(PanelKolor2);
     colours->addWidget(ButtonZamienKolory);
     colours->addStretch();
-    b.label(QStringLiteral("Kolory"), PanelKolor1);
+    LabelKolory = b.label(QStringLiteral("Kolory"), PanelKolor1);
     b.grid->addLayout(colours, b.row++, 1, 1, 3);
     AdvComboBoxTloGradientType = b.combo(
         QStringLiteral("Gradient"), "AdvComboBoxTloGradientType",
@@ -289,7 +289,7 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
         tile->setProperty("Tag", tag);
         tile->setFixedSize(58, 58);
         tile->setFrameShape(QFrame::Box);
-        tile->setLineWidth(3);
+        tile->setLineWidth(1);
         auto* tileLayout = new QVBoxLayout(tile);
         tileLayout->setContentsMargins(4, 4, 4, 4);
         if (tag == 123) {
