@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include <QFile>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +20,7 @@
 #include "core/OpenForUser.h"
 #include "platform/FileFind.h"
 #include "platform/MessageService.h"
+#include "platform/PaddedButton.h"
 #include "platform/Paths.h"
 #include "projects/CommandLineRequest.h"
 #include "projects/FormManager.h"
@@ -46,7 +47,7 @@ constexpr int kImageAscending = 4;
 constexpr int kImageDescending = 3;
 
 QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new PaddedButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
@@ -77,25 +78,23 @@ QTreeWidget* makeList(const char* name, QWidget* parent) {
     return list;
 }
 
-// A panel: caption above, the list with its buttons on the right.
-QWidget* makePanel(QLabel*& caption, QTreeWidget* list, const QList<QPushButton*>& buttons, QWidget* parent) {
-    auto* panel = new QWidget(parent);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    caption = new QLabel(panel);
-    layout->addWidget(caption);
-    auto* row = new QHBoxLayout;
-    list->setParent(panel);
-    row->addWidget(list, 1);
+// A panel in rows `row` and `row` + 1 of the grid: the caption above, the
+// list with its buttons on its right. The panels share the grid's button
+// column, so both lists end at the same edge whatever their captions.
+void addPanel(QGridLayout* grid, int row, QLabel*& caption, QTreeWidget* list, const QList<QPushButton*>& buttons) {
+    QWidget* parent = grid->parentWidget();
+    caption = new QLabel(parent);
+    grid->addWidget(caption, row, 0, 1, 2);
+    list->setParent(parent);
+    grid->addWidget(list, row + 1, 0);
     auto* column = new QVBoxLayout;
     for (QPushButton* button : buttons) {
-        button->setParent(panel);
+        button->setParent(parent);
         column->addWidget(button);
     }
     column->addStretch();
-    row->addLayout(column);
-    layout->addLayout(row);
-    return panel;
+    grid->addLayout(column, row + 1, 1);
+    grid->setRowStretch(row + 1, 1);
 }
 
 // The file of the list's selected row, "" with none.
@@ -118,14 +117,15 @@ void TFormManager::buildProjectPanels(QVBoxLayout* layout) {
     AdvGlowButtonOtworz = makeButton(QStringLiteral("Otwórz"), "AdvGlowButtonOtworz", parent);
     AdvGlowButtonUsun = makeButton(QStringLiteral("Usuń"), "AdvGlowButtonUsun", parent);
     AdvGlowButtonZmien = makeButton(QStringLiteral("Zmień nazwę"), "AdvGlowButtonZmien", parent);
-    layout->addWidget(makePanel(LabelProjekty, ListViewProjekty,
-                                {AdvGlowButtonNowyProjekt, AdvGlowButtonOtworz, AdvGlowButtonUsun, AdvGlowButtonZmien},
-                                parent),
-                      1);
+    auto* panels = new QGridLayout;
+    panels->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(panels, 1);
+    addPanel(panels, 0, LabelProjekty, ListViewProjekty,
+             {AdvGlowButtonNowyProjekt, AdvGlowButtonOtworz, AdvGlowButtonUsun, AdvGlowButtonZmien});
     ListViewPDF = makeList("ListViewPDF", parent);
     AdvGlowButtonPDFOtworz = makeButton(QStringLiteral("Pokaż"), "AdvGlowButtonPDFOtworz", parent);
     AdvGlowButtonPDFUsun = makeButton(QStringLiteral("Usuń"), "AdvGlowButtonPDFUsun", parent);
-    layout->addWidget(makePanel(LabelPDF, ListViewPDF, {AdvGlowButtonPDFOtworz, AdvGlowButtonPDFUsun}, parent), 1);
+    addPanel(panels, 2, LabelPDF, ListViewPDF, {AdvGlowButtonPDFOtworz, AdvGlowButtonPDFUsun});
     LabelProjekty->setObjectName(QStringLiteral("LabelProjekty"));
     LabelPDF->setObjectName(QStringLiteral("LabelPDF"));
 

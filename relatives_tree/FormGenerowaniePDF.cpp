@@ -16,6 +16,7 @@
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
 #include "platform/MessageService.h"
+#include "platform/PaddedButton.h"
 #include "relatives_tree/FormZlecenieWydruku.h"
 
 TFormGenerowaniePDF* FormGenerowaniePDF = nullptr;
@@ -142,7 +143,7 @@ void TFormGenerowaniePDF::buildWindow() {
     LabelKomunikatyTxt->setObjectName(QStringLiteral("LabelKomunikatyTxt"));
     ProgressBarKom = new QProgressBar(PanelKomunikaty);
     ProgressBarKom->setObjectName(QStringLiteral("ProgressBarKom"));
-    ButtonPrzerwij = new QPushButton(QStringLiteral("Przerwij"), PanelKomunikaty);
+    ButtonPrzerwij = new PaddedButton(QStringLiteral("Przerwij"), PanelKomunikaty);
     ButtonPrzerwij->setObjectName(QStringLiteral("ButtonPrzerwij"));
     status->addWidget(LabelKomunikatyTxt, 1);
     status->addWidget(ProgressBarKom, 1);
@@ -167,11 +168,11 @@ void TFormGenerowaniePDF::buildWindow() {
     LabelBladZapisuPliku->setObjectName(QStringLiteral("LabelBladZapisuPliku"));
     for (QLabel* hidden : {LabelZmienUstawienieWysokosciWydruku, LabelwydrukMusibycMniejszyNiz18m, LabelBladZapisuPliku})
         hidden->hide();
-    AdvGlowButtonZamowWydruk = new QPushButton(QStringLiteral("Zamów wydruk..."), PanelPrzyciski);
+    AdvGlowButtonZamowWydruk = new PaddedButton(QStringLiteral("Zamów wydruk..."), PanelPrzyciski);
     AdvGlowButtonZamowWydruk->setObjectName(QStringLiteral("AdvGlowButtonZamowWydruk"));
-    AdvGlowButtonPokaz = new QPushButton(QStringLiteral("Pokaż wydruk (PDF)"), PanelPrzyciski);
+    AdvGlowButtonPokaz = new PaddedButton(QStringLiteral("Pokaż wydruk (PDF)"), PanelPrzyciski);
     AdvGlowButtonPokaz->setObjectName(QStringLiteral("AdvGlowButtonPokaz"));
-    AdvGlowButtonAnuluj = new QPushButton(QStringLiteral("Zamknij"), PanelPrzyciski);
+    AdvGlowButtonAnuluj = new PaddedButton(QStringLiteral("Zamknij"), PanelPrzyciski);
     AdvGlowButtonAnuluj->setObjectName(QStringLiteral("AdvGlowButtonAnuluj"));
     buttons->addStretch();
     buttons->addWidget(AdvGlowButtonZamowWydruk);

@@ -15,6 +15,7 @@
 #include "core/Globals.h"
 #include "core/OpenForUser.h"
 #include "platform/MessageService.h"
+#include "platform/PaddedButton.h"
 #include "relatives_tree/PrintOrder.h"
 
 namespace {
@@ -151,7 +152,7 @@ void TFormZlecenieWydruku::buildWindow() {
     auto* buttons = new QHBoxLayout(Panel1);
     buttons->addStretch();
     auto button = [&](const QString& name, const QString& caption, void (TFormZlecenieWydruku::*handler)()) {
-        auto* b = new QPushButton(caption, Panel1);
+        auto* b = new PaddedButton(caption, Panel1);
         b->setObjectName(name);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, handler);
