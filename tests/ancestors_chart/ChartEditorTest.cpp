@@ -270,3 +270,27 @@ TEST_F(ChartWindows, OwnDefaultsAreKeptLoadedAndDeleted) {
     EXPECT_FALSE(editor->WczytajDomyslneWlasne1->isEnabled());
     CloseEditor();
 }
+
+// A print order that fits no plotter roll is told and goes no further: no
+// file and no print-order window.
+TEST_F(ChartWindows, APrintOrderThatFitsNoRollOpensNoWindow) {
+    OpenChart("Duzy", true);
+    GF_WachlarzProjekt& p = Projekt();
+    p.FrameOutW = p.FrameInW = 100;
+    p.FrameOutH = p.FrameInH = 120;
+    bool orderWindow = false;
+    UiScript watch(3000);
+    watch.Then([] { return QApplication::activeModalWidget() != nullptr; },
+               [&orderWindow] {
+                   orderWindow = true;
+                   if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                       d->done(0);
+               });
+    watch.Start();
+    editor->AdvGlowButtonZamow->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(orderWindow);
+    EXPECT_EQ(answers.Texts().last(), GetText("YV_BRAK_DOPASOWANIA_DO_ROLKI_PLOTERA"));
+    EXPECT_FALSE(QFile::exists(TempFolder + "Duzy.pdf"));
+    CloseEditor();
+}

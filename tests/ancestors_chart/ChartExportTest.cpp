@@ -241,6 +241,25 @@ TEST(ChartExport, TemplateToFillShowsNoPersonsButKeepsItsFrames) {
     EXPECT_FALSE(text.contains("Zofia"));
     EXPECT_TRUE(text.contains(r.project.HeaderText));
 
+    // The union frame is ruled every 5 mm below the couple for 4 rows.
+    if (Poppler()) {
+        const QImage page = RenderWithPoppler(pdf, r.Path("template"), 72);
+        const double mm = 72 / 25.4;
+        const double P = (1683.78 - 2 * 85.04) / 16;
+        const int lines = int(4 * (P + 2 * mm) / (5 * mm));
+        const double yb = 1683.78 / 2 + 35 * mm + 4 * (P + 2 * mm) + 16 * mm;
+        int ruled = 0;
+        for (int k = 1; k <= lines; ++k) {
+            const int y = int(yb - 5 * k * mm);
+            int ink = 0;
+            for (int x = 1060; x < 1320; ++x)
+                for (int dy = -1; dy <= 1; ++dy)
+                    ink += qGray(page.pixel(x, y + dy)) < 240 ? 1 : 0;
+            ruled += ink > 60 ? 1 : 0;
+        }
+        EXPECT_GE(ruled, lines - 1) << lines;
+    }
+
     // The same chart with its data names the persons.
     ASSERT_TRUE(r.Export(r.Path("filled.pdf")));
     EXPECT_TRUE(TextOf(r.Path("filled.pdf")).contains("Kowalski"));

@@ -398,3 +398,18 @@ TEST_F(ChartWindows, ImportRefusesWhatItCannotShow) {
     EXPECT_FALSE(ImportChartPersons(file, PersonId(file, "I1")));
     EXPECT_EQ(Projekt().OsobyWykresu.Count(), 0);
 }
+
+// "Motyw własny" keeps its picture file in the chart file.
+TEST_F(ChartWindows, AnOwnThemePictureSurvivesReopening) {
+    ShowSettings(2);
+    settings->PageTitleIMGType->setCurrentIndex(8);
+    settings->PageTitleIMGFile->setText("/home/user/ornament.png");
+    settings->AdvGlowButtonZapisz->click();
+    const QString path = ProjectsFolder + "/Motyw.qvx";
+    ASSERT_TRUE(ExchangeChartProjectFile(Projekt(), false, path, true));
+    Projekt().SetDefaults(true);
+    Projekt().PageTitleIMGFile.clear();
+    ASSERT_TRUE(ExchangeProjectFile(Projekt(), true, path, true));
+    EXPECT_EQ(Projekt().PageTitleIMGType, 8);
+    EXPECT_EQ(Projekt().PageTitleIMGFile, "/home/user/ornament.png");
+}
