@@ -42,8 +42,7 @@ void OV_Tree::AddPerson(VK_Osoba&& person) {
 }
 
 VK_Osoba& OV_Tree::AddPersonEntry(const VK_Osoba& person, int generation) {
-    VK_Osoba& entry = Osoby.emplace_back(person);
-    entry.ClearWorkingFields();
+    VK_Osoba& entry = Osoby.emplace_back(static_cast<const PersonData&>(person));
     entry.SetAncestorNumber(AncestorNumber(1));
     entry.Pokolenie = generation;
     entry.IndeksNaLiscie = int(Osoby.size()) - 1;

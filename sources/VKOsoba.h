@@ -12,11 +12,72 @@ struct VK_PersonAtrValue {
     QString Wartosc;
 };
 
-// A person of the read-only genealogy model. Copied whole wherever a list
-// of persons is made (the book person sets keep copies with their working
-// fields). Persons and families refer to each other by ID, -1 for none.
-class VK_Osoba {
+// The data of a person, as the readers fill it: what a book entry copies.
+struct PersonData {
+    int ID = -1;
+    QString GedcomId;  // GEDCOM cross-reference with its at-signs ("@I1@")
+    QString Imie;      // given names
+    QString Nazwisko;
+    QString Rodowe;  // maiden name, may equal the surname
+    __VKData DataUr;
+    QString MiejsceUr;
+    int Zmarla = 0;  // non-zero: deceased
+    __VKData DataZg;
+    QString MiejsceZg;
+    QString MiejscePochowku;
+    QString Identyfikator;  // the user's own identifier
+    int Plec = 0;           // 0 woman, 1 man, 2 undetermined
+    int IdZdjecieDomyslne = -1;
+    std::vector<VK_PersonAtrValue> Atrybuty;
+    std::vector<int> IdRodzin;       // families in which the person is a partner
+    std::vector<int> IdMultimediow;  // media linked to the person (GEDCOM)
+};
+
+// The working fields of the publications' person sets (the loaders leave
+// them at these values; the person-set builder fills them).
+struct PersonSetFields {
+    int Dodana = 0;                           // 1: a parent the person-set builder made up itself
+    int Pokolenie = -1;                       // generation: probant 1, parents 2
+    qint64 Numer = -1;                        // ancestor number: probant 1, father 2n, mother 2n + 1
+    int PowtorzonyPrzodek = 0;                // 1: entry standing for a repeated ancestor
+    qint64 NumerPierwszegoWystapienia = -1;   // its first entry's number
+    int IdRodzinyPotomka = -1;                // family of this ancestor with the person below on the line
+    int IndeksNaLiscie = -1;                  // position in the book person list
+    int Matka = -1;                           // descendants: wife of the parents' union (person ID)
+    int Ojciec = -1;                          // descendants: husband of the parents' union (person ID)
+    int IdRodzinyRodzicow = -1;               // descendants: the parents' union
+    int NumerZwiazkuRodzica = 1;              // 1-based place of that union among the parent's unions
+    int NrDziecka = 1;                        // 1-based running number under the parent
+    int LiczbaDzieci = 0;                     // children listed under the entry
+    std::vector<int> RodzinyWsk;              // unions listed with the entry (IDs)
+    bool KopiaMalzonka = false;               // a spouse entry
+    int IdRodzinyMalzonka = -1;               // in a spouse entry: the union with the descendant
+    QString Etykieta;                         // descendant label ("2.1", "2.1.a")
+    QString EtykietaRodzica;                  // label of the entry this one is listed under
+    // The exact ancestor numbers: Numer and NumerPierwszegoWystapienia hold
+    // them only while they fit in 64 bits (-1 beyond generation 63).
+    AncestorNumber NumerDokladny;
+    AncestorNumber NumerPierwszegoWystapieniaDokladny;
+
+    // --- Written by the book while it is drawn: the name line and the text
+    // lines of the person's schema box or descendants entry, and the page
+    // (of the PDF document) and level at which a descendants entry stands.
+    QString SchemaName;
+    QString SchemaText;
+    int StronaWpisu = -1;
+    double YWpisu = 0;
+};
+
+// A person of the read-only genealogy model: its data and the working
+// fields of the person sets. Copied whole wherever a list of persons is
+// made; a book entry takes only the data and fills its own working fields.
+// Persons and families refer to each other by ID, -1 for none.
+class VK_Osoba : public PersonData, public PersonSetFields {
 public:
+    VK_Osoba() = default;
+    // A book entry of the person: its data, fresh working fields.
+    explicit VK_Osoba(const PersonData& data) : PersonData(data) {}
+
     // Name layouts of FormatName (see there).
     enum NameMode {
         NameThreeLines = -200,
@@ -62,50 +123,6 @@ public:
     static inline QString MaidenPrefix = QStringLiteral("z d. ");
     static inline QString LanguageCode = QStringLiteral("PL");
 
-    // --- The person's data
-    int Dodana = 0;  // 1 for a parent the person-set builder made up itself
-    int ID = -1;
-    QString GedcomId;  // GEDCOM cross-reference with its at-signs ("@I1@")
-    QString Imie;      // given names
-    QString Nazwisko;
-    QString Rodowe;  // maiden name, may equal the surname
-    __VKData DataUr;
-    QString MiejsceUr;
-    int Zmarla = 0;  // non-zero: deceased
-    __VKData DataZg;
-    QString MiejsceZg;
-    QString MiejscePochowku;
-    QString Identyfikator;  // the user's own identifier
-    int Plec = 0;           // 0 woman, 1 man, 2 undetermined
-    int IdZdjecieDomyslne = -1;
-    std::vector<VK_PersonAtrValue> Atrybuty;
-    std::vector<int> IdRodzin;       // families in which the person is a partner
-    std::vector<int> IdMultimediow;  // media linked to the person (GEDCOM)
-
-    // --- Working fields of the publications' person sets (the loaders leave
-    // them at these values; the person-set builder fills them).
-    int Pokolenie = -1;                       // generation: probant 1, parents 2
-    qint64 Numer = -1;                        // ancestor number: probant 1, father 2n, mother 2n + 1
-    int PowtorzonyPrzodek = 0;                // 1: entry standing for a repeated ancestor
-    qint64 NumerPierwszegoWystapienia = -1;   // its first entry's number
-    int IdRodzinyPotomka = -1;                // family of this ancestor with the person below on the line
-    int IndeksNaLiscie = -1;                  // position in the book person list
-    int Matka = -1;                           // descendants: wife of the parents' union (person ID)
-    int Ojciec = -1;                          // descendants: husband of the parents' union (person ID)
-    int IdRodzinyRodzicow = -1;               // descendants: the parents' union
-    int NumerZwiazkuRodzica = 1;              // 1-based place of that union among the parent's unions
-    int NrDziecka = 1;                        // 1-based running number under the parent
-    int LiczbaDzieci = 0;                     // children listed under the entry
-    std::vector<int> RodzinyWsk;              // unions listed with the entry (IDs)
-    bool KopiaMalzonka = false;               // a spouse entry
-    int IdRodzinyMalzonka = -1;               // in a spouse entry: the union with the descendant
-    QString Etykieta;                         // descendant label ("2.1", "2.1.a")
-    QString EtykietaRodzica;                  // label of the entry this one is listed under
-    // The exact ancestor numbers: Numer and NumerPierwszegoWystapienia hold
-    // them only while they fit in 64 bits (-1 beyond generation 63).
-    AncestorNumber NumerDokladny;
-    AncestorNumber NumerPierwszegoWystapieniaDokladny;
-
     // Sets the exact number and its 64-bit field.
     void SetAncestorNumber(const AncestorNumber& number) {
         NumerDokladny = number;
@@ -118,13 +135,5 @@ public:
     // The exact number; from Numer for a record that only has the 64-bit one.
     AncestorNumber ExactNumber() const { return NumerDokladny ? NumerDokladny : AncestorNumber::FromInt64(Numer); }
     // Puts every working field back to its default (a new build starts clean).
-    void ClearWorkingFields();
-
-    // --- Written by the book while it is drawn: the name line and the text
-    // lines of the person's schema box or descendants entry, and the page
-    // (of the PDF document) and level at which a descendants entry stands.
-    QString SchemaName;
-    QString SchemaText;
-    int StronaWpisu = -1;
-    double YWpisu = 0;
+    void ClearWorkingFields() { static_cast<PersonSetFields&>(*this) = PersonSetFields(); }
 };
