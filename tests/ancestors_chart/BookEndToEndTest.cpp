@@ -161,3 +161,55 @@ TEST_F(BookFromNew, EmptyBookNeedsNoDataFile) {
     EXPECT_EQ(LastBookRoad().Book.PageCount, 43);
     CheckBook("Jan Kowalski", false);
 }
+
+TEST_F(BookFromNew, TwoSidedAndTwoSheetPrintingOfTheWholeSampleBook) {
+    if (!popplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    Start("orvalis");
+    OpenNew();
+    ChooseDataFile(Sample("vk8"));
+    Projekt().ProbantID = 17;
+    wizard->ChooseProband(true);
+    ASSERT_EQ(wizard->ProbandId, 17);
+    const auto pageText = [](const QString& pdf, int page) {
+        const QString n = QString::number(page);
+        return runTool("pdftotext", {"-f", n, "-l", n, pdf, "-"}).simplified();
+    };
+
+    // One-sided, every section on.
+    wizard->ActionPokazKsiege->trigger();
+    ASSERT_TRUE(LastBookRoad().Written);
+    const int oneSided = LastBookRoad().Book.PageCount;
+    const QString pdf = BookPdfPath(Projekt().KsiegaFileName);
+
+    // Two-sided: the title's blank back, the one-page introduction numbered
+    // 1 and followed by a page of its own, so that the schema begins on a
+    // right-hand page; an even count ending on a blank page.
+    wizard->WydrukDwustronny->click();
+    wizard->ActionPokazKsiege->trigger();
+    ASSERT_TRUE(LastBookRoad().Written);
+    const int twoSided = LastBookRoad().Book.PageCount;
+    EXPECT_EQ(twoSided % 2, 0);
+    EXPECT_EQ(twoSided, oneSided + 3);  // the title's back, the introduction's second page, the last blank
+    EXPECT_TRUE(pageText(pdf, 1).contains("Księga przodków"));
+    EXPECT_TRUE(pageText(pdf, 2).isEmpty()) << pageText(pdf, 2).toStdString();
+    EXPECT_TRUE(pageText(pdf, 3).contains("Wprowadzenie"));
+    EXPECT_TRUE(pageText(pdf, 3).contains("Strona 1")) << pageText(pdf, 3).toStdString();
+    EXPECT_FALSE(pageText(pdf, 4).contains("Wprowadzenie"));
+    EXPECT_TRUE(pageText(pdf, 4).contains("Strona 2")) << pageText(pdf, 4).toStdString();
+    for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections)
+        if (s.Name == "schema")
+            EXPECT_EQ(s.FirstPage, 5);
+    EXPECT_TRUE(pageText(pdf, twoSided).isEmpty()) << pageText(pdf, twoSided).toStdString();
+
+    // Two-sheet (offered once two-sided is off): a blank page after every page.
+    EXPECT_FALSE(wizard->WydrukDwukartkowy->isEnabled());
+    wizard->WydrukDwustronny->click();
+    wizard->WydrukDwukartkowy->click();
+    ASSERT_TRUE(wizard->WydrukDwukartkowy->isChecked());
+    wizard->ActionPokazKsiege->trigger();
+    ASSERT_TRUE(LastBookRoad().Written);
+    ASSERT_EQ(LastBookRoad().Book.PageCount, 2 * oneSided);
+    for (int page = 1; page <= 2 * oneSided; ++page)
+        EXPECT_EQ(pageText(pdf, page).isEmpty(), page % 2 == 0) << "page " << page;
+}

@@ -62,10 +62,18 @@ void checkProbeBook(const QString& file, const QString& xref, const QString& edi
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     EXPECT_GT(json["persons"].toInt(), 1);
     int pages = 0;
-    for (const QJsonValue& section : json["sections"].toArray())
+    QStringList names;
+    for (const QJsonValue& section : json["sections"].toArray()) {
         pages += section.toObject()["pages"].toInt();
+        names << section.toObject()["section"].toString();
+    }
     EXPECT_EQ(pages, json["pages"].toInt());
     EXPECT_GT(json["pages"].toInt(), 0);
+    // The defaults have every section on.
+    QStringList all{"title", "introduction", "schema", "narrative", "statistics", "index", "extra"};
+    if (edition == "UQ")
+        all.insert(3, "list");
+    EXPECT_EQ(names, all);
 }
 
 }  // namespace
@@ -132,4 +140,13 @@ TEST_F(BookWindows, CollapsedPedigreeOf160GenerationsKeepsEveryGeneration) {
     EXPECT_EQ(highest, 161);
     EXPECT_EQ(tree.MaxPokolenie, 161);
     EXPECT_GT(LastBookRoad().Book.PageCount, 100);
+    QStringList names;
+    int pages = 0;
+    for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections) {
+        names << s.Name;
+        pages += s.PageCount;
+    }
+    EXPECT_EQ(names, (QStringList{"title", "introduction", "schema", "list", "narrative", "statistics", "index",
+                                  "extra"}));
+    EXPECT_EQ(pages, LastBookRoad().Book.PageCount);
 }
