@@ -109,9 +109,7 @@ public:
 
     // --- Shared handlers
     void AnyChange();
-    void FontButtonClick(QWidget* button);
     void ColourPanelChosen(TColourPanel* panel);
-    void SpinClick(QLineEdit* edit, bool up);
     void SwitchBoxClick();
     void WydrukDwustronnyClick();
     void WydrukDwukartkowyClick();

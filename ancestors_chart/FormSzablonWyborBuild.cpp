@@ -22,6 +22,7 @@
 #include "ancestors_chart/BookSectionList.h"
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/SettingsGrid.h"
 #include "core/Globals.h"
 #include "core/WindowCaptions.h"
 #include "projects/ColourPanel.h"
@@ -47,171 +48,25 @@ const QStringList kGenerationCaptions{QStringLiteral("Pokolenie 1  2  3 ...."),
                                       QStringLiteral("Pokolenie I II III IV V ...")};
 }  // namespace
 
-// Rows of one section's grid: a label, the control, and beside it the font
-// button and colour panel or the spin arrows and unit of a centimetre edit.
-class TFormSzablonWybor::Builder {
+// Rows of one section's grid; the font edits take the wizard's font tags in
+// the order they are made.
+class TFormSzablonWybor::Builder : public SettingsGrid {
 public:
-    Builder(TFormSzablonWybor* wizard, QWidget* parent) : w(wizard), page(parent), grid(new QGridLayout(parent)) {
-        grid->setColumnStretch(1, 1);
-        grid->setHorizontalSpacing(8);
-    }
+    Builder(TFormSzablonWybor* wizard, QWidget* parent) : SettingsGrid(hooks(wizard), parent), w(wizard) {}
 
-    template <typename T>
-    T* named(T* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
-
-    QLabel* label(const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, page);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, 0);
-        return l;
-    }
-
-    void changes(QLineEdit* edit) { connect(edit, &QLineEdit::textChanged, w, &TFormSzablonWybor::AnyChange); }
-
-    QLineEdit* text(const QString& caption, const char* name, QString P::*field) {
-        auto* edit = named(new QLineEdit(page), name);
-        label(caption, edit);
-        grid->addWidget(edit, row++, 1, 1, 3);
-        if (field)
-            w->Bindings.Text(edit, field);
-        changes(edit);
-        return edit;
-    }
-
-    QPlainTextEdit* memo(const QString& caption, const char* name, QString P::*field, int height = 70) {
-        auto* edit = named(new QPlainTextEdit(page), name);
-        edit->setFixedHeight(height);
-        label(caption, edit)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(edit, row++, 1, 1, 3);
-        if (field)
-            w->Bindings.Memo(edit, field);
-        connect(edit, &QPlainTextEdit::textChanged, w, &TFormSzablonWybor::AnyChange);
-        return edit;
-    }
-
-    TColourPanel* colourPanel(const char* name, int P::*field) {
-        auto* panel = named(new TColourPanel(page), name);
-        if (field)
-            w->Bindings.Colour(panel, field);
-        TFormSzablonWybor* wizard = w;  // the builder is gone when the handler runs
-        connect(panel, &TColourPanel::ColourChosen, w, [wizard, panel] { wizard->ColourPanelChosen(panel); });
-        return panel;
-    }
-
-    // A font spec edit with its "..." button (both carry the same Tag) and colour.
     QLineEdit* font(const QString& caption, const char* name, QString P::*field, const char* colourName,
                     int P::*colourField) {
-        auto* edit = named(new QLineEdit(page), name);
-        label(caption, edit);
-        const int tag = kFirstFontTag + w->fontTags_++;
-        edit->setProperty("Tag", tag);
-        auto* button = new QToolButton(page);
-        button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
-        button->setText(QStringLiteral("..."));
-        button->setProperty("Tag", tag);
-        TFormSzablonWybor* wizard = w;
-        connect(button, &QToolButton::clicked, w, [wizard, button] { wizard->FontButtonClick(button); });
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(button, row, 2);
-        if (colourName)
-            grid->addWidget(colourPanel(colourName, colourField), row, 3);
-        ++row;
-        w->Bindings.Text(edit, field);
-        changes(edit);
-        return edit;
+        return SettingsGrid::font(caption, name, field, colourName, colourField, kFirstFontTag + w->fontTags_++,
+                                  true);
     }
-
-    // A centimetre edit with its up/down arrows and the unit.
-    QLineEdit* cm(const QString& caption, const char* name, double P::*field, double def = 2.0, double min = 0,
-                  double max = 9999, WizardBindings::CmText kind = WizardBindings::CmText::Rounded) {
-        auto* edit = named(new QLineEdit(page), name);
-        edit->setMaximumWidth(90);
-        label(caption, edit);
-        auto* box = new QWidget(page);
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(edit);
-        h->addWidget(spin(edit, name, min, max));
-        auto* unit = new QLabel(SuffixCm, box);
-        MarkAsDataText(unit);
-        w->cmSuffixes_.push_back(unit);
-        unit->hide();  // shown from the first activation on
-        h->addWidget(unit);
-        h->addStretch();
-        grid->addWidget(box, row++, 1, 1, 3);
-        if (field) {
-            if (kind == WizardBindings::CmText::RoundedAndBack)
-                w->Bindings.CmLimited(edit, field, def, min, max);
-            else
-                w->Bindings.Cm(edit, field, def, kind);
-        }
-        changes(edit);
-        return edit;
-    }
-
-    QWidget* spin(QLineEdit* edit, const char* name, double min, double max) {
-        auto* arrows = new QWidget(page);
-        arrows->setObjectName(QStringLiteral("UpDown") + QString::fromLatin1(name));
-        auto* v = new QVBoxLayout(arrows);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(0);
-        for (bool up : {true, false}) {
-            auto* b = new QToolButton(arrows);
-            b->setObjectName(QStringLiteral("UpDown") + QString::fromLatin1(name) + (up ? "Up" : "Down"));
-            b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-            b->setFixedSize(16, 11);
-            b->setFocusPolicy(Qt::NoFocus);
-            TFormSzablonWybor* wizard = w;
-            connect(b, &QToolButton::clicked, w, [wizard, edit, up] { wizard->SpinClick(edit, up); });
-            v->addWidget(b);
-        }
-        edit->setProperty("SpinMin", min);
-        edit->setProperty("SpinMax", max);
-        return arrows;
-    }
-
-    QComboBox* combo(const QString& caption, const char* name, const QStringList& items, int P::*field,
-                     bool editable = false) {
-        auto* box = named(new QComboBox(page), name);
-        box->addItems(items);
-        box->setEditable(editable);
-        label(caption, box);
-        grid->addWidget(box, row++, 1, 1, 3, Qt::AlignLeft);
-        if (field)
-            w->Bindings.Index(box, field);
-        if (editable)
-            connect(box, &QComboBox::editTextChanged, w, &TFormSzablonWybor::AnyChange);
-        connect(box, &QComboBox::currentIndexChanged, w, &TFormSzablonWybor::AnyChange);
-        return box;
-    }
-
-    QCheckBox* check(const QString& caption, const char* name, bool P::*field) {
-        auto* box = named(new QCheckBox(caption, page), name);
-        grid->addWidget(box, row++, 0, 1, 4);
-        if (field)
-            w->Bindings.Bool(box, field);
-        connect(box, &QCheckBox::toggled, w, &TFormSzablonWybor::AnyChange);
-        return box;
-    }
-
-    TColourPanel* colour(const QString& caption, const char* name, int P::*field) {
-        TColourPanel* panel = colourPanel(name, field);
-        label(caption, panel);
-        grid->addWidget(panel, row++, 1, Qt::AlignLeft);
-        return panel;
-    }
-
-    void wide(QWidget* widget) { grid->addWidget(widget, row++, 0, 1, 4); }
-    void end() { grid->setRowStretch(row, 1); }
 
     TFormSzablonWybor* w;
-    QWidget* page;
-    QGridLayout* grid;
-    int row = 0;
+
+private:
+    static SettingsWindowHooks hooks(TFormSzablonWybor* wizard) {
+        return {wizard, &wizard->Bindings, &wizard->cmSuffixes_, [wizard] { wizard->AnyChange(); },
+                [wizard](TColourPanel* panel) { wizard->ColourPanelChosen(panel); }};
+    }
 };
 
 // --- The frame --------------------------------------------------------------------

@@ -22,8 +22,6 @@
 #include "platform/Paths.h"
 #include "projects/ColourPanel.h"
 #include "projects/FormIMG.h"
-#include "projects/FormSelectFont.h"
-#include "projects/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/VK_Baza.h"
 
@@ -36,8 +34,6 @@ void setRowVisible(QWidget* control, bool visible) {
             label->setVisible(visible);
 }
 
-constexpr int kFirstFontTag = 100000;
-constexpr int kLastFontTag = 100100;
 constexpr int kBackgroundColourTag = 2000;
 constexpr int kOwnTextureTag = 123;
 constexpr int kOwnTexture = 23;
@@ -490,30 +486,9 @@ void TFormSzablonWybor::PaintBackgroundPreview(QPainter& painter, const QRect& b
 
 // --- Fonts, colours, numbers --------------------------------------------------------------------
 
-void TFormSzablonWybor::FontButtonClick(QWidget* button) {
-    const int tag = button->property("Tag").toInt();
-    if (tag < kFirstFontTag || tag > kLastFontTag || !button->parentWidget() || !FormSelectFont)
-        return;
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* candidate : button->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        if (candidate->property("Tag").toInt() == tag)
-            edit = candidate;
-    if (!edit)
-        return;
-    FormSelectFont->SetFontSpec(edit->text(), true);
-    if (FormSelectFont->exec() != 1)
-        return;
-    edit->setText(FormSelectFont->GetFontSpec());
-    AnyChange();
-}
-
 void TFormSzablonWybor::ColourPanelChosen(TColourPanel* panel) {
     Modified = true;
     if (panel->property("Tag").toInt() == kBackgroundColourTag)
         UpdateBackgroundPreview();
 }
 
-void TFormSzablonWybor::SpinClick(QLineEdit* edit, bool up) {
-    TFormUstawienia::SpinNumericEdit(edit, up, edit->property("SpinMin").toDouble(),
-                                     edit->property("SpinMax").toDouble());
-}

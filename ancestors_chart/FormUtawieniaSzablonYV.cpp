@@ -31,8 +31,6 @@
 #include "platform/Paths.h"
 #include "projects/ColourPanel.h"
 #include "projects/FormIMG.h"
-#include "projects/FormSelectFont.h"
-#include "projects/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/Help.h"
 #include "projects/ProjectFiles.h"
@@ -582,24 +580,6 @@ void TFormUtawieniaSzablonYV::UnionDataClick() {
     PokazZwTylkoRok->setEnabled(PokazDaneZw->isChecked());
 }
 
-void TFormUtawieniaSzablonYV::ZmianaFontuClick(QWidget* button) {
-    if (!FormSelectFont)
-        return;
-    const int tag = button->property("Tag").toInt();
-    const bool withSize = button->property("WithSize").toBool();
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* candidate : button->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        if (candidate->property("Tag").toInt() == tag)
-            edit = candidate;
-    if (!edit)
-        return;
-    FormSelectFont->SetFontSpec(edit->text(), withSize);
-    if (FormSelectFont->exec() != 1)
-        return;
-    edit->setText(withSize ? FormSelectFont->GetFontSpec() : FormSelectFont->GetFontNameWithStyles());
-    AnyChange();
-}
-
 void TFormUtawieniaSzablonYV::AdvComboBoxMaxFontSizeExit() {
     const QString text = QString::number(ChartMaxFontSizeFromText(AdvComboBoxMaxFontSize->currentText()));
     if (AdvComboBoxMaxFontSize->currentText() != text)
@@ -630,4 +610,3 @@ void TFormUtawieniaSzablonYV::FramePresetClick(QAction* item) {
     AnyChange();
 }
 
-void TFormUtawieniaSzablonYV::SpinClick(QLineEdit* edit, bool up) { TFormUstawienia::SpinNumericEdit(edit, up, 0, 9999); }

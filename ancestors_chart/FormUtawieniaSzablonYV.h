@@ -67,11 +67,9 @@ public:
     void PageTitleIMGTypeChange();
     void PhotoOptionsChange();
     void UnionDataClick();
-    void ZmianaFontuClick(QWidget* button);
     void AdvComboBoxMaxFontSizeExit();
     void RadioButtonWidokClick(int view);  // 0 couple, 1 probant, 2 probant + siblings
     void FramePresetClick(QAction* item);
-    void SpinClick(QLineEdit* edit, bool up);
     void AnyChange();
     void done(int result) override;
     // Closing the window: "Anuluj", or no project in the new-project mode.
@@ -205,7 +203,6 @@ private:
     };
     Background activationBackground_;
     bool loading_ = false;
-    int fontTags_ = 0;
     std::vector<QLabel*> cmSuffixes_;
 };
 

@@ -19,6 +19,7 @@
 
 #include "ancestors_chart/BookWizardWidgets.h"
 #include "ancestors_chart/FormUtawieniaSzablonYV.h"
+#include "ancestors_chart/SettingsGrid.h"
 #include "core/Globals.h"
 #include "core/WindowCaptions.h"
 #include "platform/MessageService.h"
@@ -55,135 +56,14 @@ const char* const kFramePresets[] = {
 
 }  // namespace
 
-// Rows of a grid: a label, the control and what goes beside it.
-class TFormUtawieniaSzablonYV::Builder {
+class TFormUtawieniaSzablonYV::Builder : public SettingsGrid {
 public:
-    Builder(TFormUtawieniaSzablonYV* window, QWidget* parent) : w(window), page(parent), grid(new QGridLayout(parent)) {
-        grid->setColumnStretch(1, 1);
-        grid->setHorizontalSpacing(8);
-    }
+    Builder(TFormUtawieniaSzablonYV* window, QWidget* parent) : SettingsGrid(hooks(window), parent) {}
 
-    template <typename T>
-    T* named(T* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
+private:
+    static SettingsWindowHooks hooks(TFormUtawieniaSzablonYV* window) {
+        return {window, &window->Bindings, &window->cmSuffixes_, [window] { window->AnyChange(); }, {}};
     }
-    QLabel* label(const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, page);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, 0);
-        return l;
-    }
-    void changes(QLineEdit* edit) { connect(edit, &QLineEdit::textChanged, w, &TFormUtawieniaSzablonYV::AnyChange); }
-
-    QLineEdit* text(const QString& caption, const char* name, QString P::*field) {
-        auto* edit = named(new QLineEdit(page), name);
-        label(caption, edit);
-        grid->addWidget(edit, row++, 1, 1, 3);
-        if (field)
-            w->Bindings.Text(edit, field);
-        changes(edit);
-        return edit;
-    }
-    TColourPanel* colourPanel(const char* name, int P::*field) {
-        auto* panel = named(new TColourPanel(page), name);
-        if (field)
-            w->Bindings.Colour(panel, field);
-        connect(panel, &TColourPanel::ColourChosen, w, &TFormUtawieniaSzablonYV::AnyChange);
-        return panel;
-    }
-    TColourPanel* colour(const QString& caption, const char* name, int P::*field) {
-        TColourPanel* panel = colourPanel(name, field);
-        label(caption, panel);
-        grid->addWidget(panel, row++, 1, Qt::AlignLeft);
-        return panel;
-    }
-    // A font spec edit with its "..." button and colour panel.
-    QLineEdit* font(const QString& caption, const char* name, QString P::*field, const char* colourName,
-                    int P::*colourField, int tag, bool withSize) {
-        auto* edit = named(new QLineEdit(page), name);
-        label(caption, edit);
-        edit->setProperty("Tag", tag);
-        auto* button = new QToolButton(page);
-        button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
-        button->setText(QStringLiteral("..."));
-        button->setProperty("Tag", tag);
-        button->setProperty("WithSize", withSize);
-        connect(button, &QToolButton::clicked, w, [window = w, button] { window->ZmianaFontuClick(button); });
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(button, row, 2);
-        if (colourName)
-            grid->addWidget(colourPanel(colourName, colourField), row, 3);
-        ++row;
-        w->Bindings.Text(edit, field);
-        changes(edit);
-        return edit;
-    }
-    // A centimetre edit with its up/down arrows and the unit.
-    QLineEdit* cm(const QString& caption, const char* name, double P::*field) {
-        auto* edit = named(new QLineEdit(page), name);
-        edit->setMaximumWidth(90);
-        label(caption, edit);
-        auto* box = new QWidget(page);
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(edit);
-        auto* arrows = new QWidget(box);
-        arrows->setObjectName(QStringLiteral("UpDown") + QString::fromLatin1(name));
-        auto* v = new QVBoxLayout(arrows);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(0);
-        for (bool up : {true, false}) {
-            auto* b = new QToolButton(arrows);
-            b->setObjectName(arrows->objectName() + (up ? "Up" : "Down"));
-            b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-            b->setFixedSize(16, 11);
-            b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QToolButton::clicked, w, [window = w, edit, up] { window->SpinClick(edit, up); });
-            v->addWidget(b);
-        }
-        h->addWidget(arrows);
-        auto* unit = new QLabel(SuffixCm, box);
-        MarkAsDataText(unit);
-        w->cmSuffixes_.push_back(unit);
-        unit->hide();  // shown from the first activation on
-        h->addWidget(unit);
-        h->addStretch();
-        grid->addWidget(box, row++, 1, 1, 3);
-        if (field)
-            w->Bindings.Cm(edit, field);
-        changes(edit);
-        return edit;
-    }
-    QComboBox* combo(const QString& caption, const char* name, const QStringList& items, int P::*field,
-                     bool editable = false) {
-        auto* box = named(new QComboBox(page), name);
-        box->addItems(items);
-        box->setEditable(editable);
-        label(caption, box);
-        grid->addWidget(box, row++, 1, 1, 3, Qt::AlignLeft);
-        if (field)
-            w->Bindings.Index(box, field);
-        if (editable)
-            connect(box, &QComboBox::editTextChanged, w, &TFormUtawieniaSzablonYV::AnyChange);
-        connect(box, &QComboBox::currentIndexChanged, w, &TFormUtawieniaSzablonYV::AnyChange);
-        return box;
-    }
-    QCheckBox* check(const QString& caption, const char* name, bool P::*field) {
-        auto* box = named(new QCheckBox(caption, page), name);
-        grid->addWidget(box, row++, 0, 1, 4);
-        if (field)
-            w->Bindings.Bool(box, field);
-        connect(box, &QCheckBox::toggled, w, &TFormUtawieniaSzablonYV::AnyChange);
-        return box;
-    }
-    void end() { grid->setRowStretch(row, 1); }
-
-    TFormUtawieniaSzablonYV* w;
-    QWidget* page;
-    QGridLayout* grid;
-    int row = 0;
 };
 
 void TFormUtawieniaSzablonYV::buildWindow() {

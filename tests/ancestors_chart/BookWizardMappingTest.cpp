@@ -418,15 +418,17 @@ TEST_F(BookWindows, SpinArrowsStopAtTheirLimits) {
     };
     for (const Case& c : cases) {
         QLineEdit* edit = Control<QLineEdit>(c.edit);
+        auto* arrow = Control<QToolButton>(QStringLiteral("UpDown") + c.edit + (c.up ? "Up" : "Down"));
         edit->setText("5");
         for (int i = 0; i < 60; ++i)
-            wizard->SpinClick(edit, c.up);
+            arrow->click();
         EXPECT_EQ(edit->text(), c.stops) << c.edit;
     }
     QLineEdit* width = Control<QLineEdit>("AdvEditProjektSzerokosc");
     width->setText("9998,5");
+    auto* up = Control<QToolButton>("UpDownAdvEditProjektSzerokoscUp");
     for (int i = 0; i < 20; ++i)
-        wizard->SpinClick(width, true);
+        up->click();
     EXPECT_EQ(width->text(), CmToText(9999));
 }
 
