@@ -86,6 +86,11 @@ int PdfFontTable::Add(const QString& fontKey, const QString& characters) {
     // Unhinted outlines: the advances are the design ones, the same on the
     // PDF page and in a rendered picture at any resolution.
     e.font.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: a joined "fi" or "fl" would be written as one ligature
+    // character, and the page's text would no longer be found or copied as
+    // typed ("Zofia"). A letter spacing of exactly 100 % changes no advance
+    // but turns the font's ligatures off; kerning stays.
+    e.font.setLetterSpacing(QFont::PercentageSpacing, 100.0);
     e.wingdings = Fonts::IsWingdings(name);
     e.characters = characters;
     QFont reference = e.font;

@@ -72,6 +72,24 @@ TEST_F(PdfOutput, PolishTextInEveryFontIsEmbeddedAsSubsets) {
     EXPECT_EQ(lines.count(kPolish), 7);
 }
 
+// Letter pairs that fonts join into one ligature glyph ("fi", "fl") are
+// written as their letters, so that the text is found and copied as typed.
+TEST_F(PdfOutput, TextIsWrittenWithoutLigatures) {
+    SKIP_WITHOUT_TOOL("pdftotext");
+    const QString text = QStringLiteral("Zofia Identyfikator flota ffi");
+    PdfLibrary pdf;
+    pdf.SetTextSize(12);
+    double y = 40;
+    for (const char* key : {"Tahoma", "Tahoma [Bold]", "Segoe Print", "Arial", "Times New Roman [Italic]"}) {
+        pdf.AddSubsetFont(QString::fromUtf8(key), text);
+        pdf.DrawText(40, y, text);
+        y += 20;
+    }
+    ASSERT_TRUE(pdf.SaveToFile(Path("ligatures.pdf"))) << pdf.LastError().toStdString();
+    const QStringList lines = RunTool("pdftotext", {Path("ligatures.pdf"), "-"}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.count(text), 5) << lines.join("\n").toStdString();
+}
+
 // Pages can be appended, selected again after later pages were drawn and
 // inserted before others; the blank first page goes only when it is blank.
 TEST_F(PdfOutput, PagesKeepTheirOrderSizesAndDrawings) {
