@@ -15,15 +15,14 @@
 #include "ancestors_chart/BookProjectNames.h"
 #include "ancestors_chart/BookSectionList.h"
 #include "ancestors_chart/BookWizardWidgets.h"
-#include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
-#include "platform/Paths.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/FormListaOsobGQ.h"
+#include "sources/ProbantPicker.h"
 #include "sources/VK_Baza.h"
 
 TFormSzablonWybor* FormSzablonWybor = nullptr;
@@ -270,26 +269,12 @@ void TFormSzablonWybor::AdvGlowButtonPobierzZVKClick() {
 
 void TFormSzablonWybor::ChooseProband(bool silent) {
     const QString dataFile = AdvEditPlikVK->text();
-    if (dataFile.isEmpty()) {
-        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
-        return;
-    }
-    if (!Platform::FileExists(dataFile)) {
-        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFile));
-        return;
-    }
-    TFormListaOsobGQ* picker = FormListaOsobGQ;
+    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
     if (!picker)
         return;
-    picker->JedenWybor = true;
-    picker->SetDataFile(dataFile, false, DownloadFolder);
-    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
     if (silent) {
         const GF_WachlarzProjekt& project = Projekt();
-        picker->FormActivate(nullptr);
-        picker->WybraneId.clear();
-        picker->OstatniGedcomId = project.GEDCOM_ID;
-        picker->WybraneId.push_back(project.ProbantID);
+        PickStoredProbant(*picker, project.GEDCOM_ID, project.ProbantID);
         ProbandId = -1;
         ProbandXref.clear();
     } else {
@@ -298,16 +283,11 @@ void TFormSzablonWybor::ChooseProband(bool silent) {
     if (picker->WybraneId.empty())
         return;
 
-    const VK_Baza& model = GenealogyModel();
-    const bool gedcom = model.IsGedcomSource();
-    const QString xref = gedcom ? QString(picker->OstatniGedcomId).remove(QLatin1Char('@')) : QString();
-    const int chosen = picker->WybraneId.front();
-    ProbandChanged = gedcom ? xref != ProbandXref : chosen != ProbandId;
-    ProbandId = chosen;
-    ProbandXref = xref;
-
-    const VK_Osoba* person =
-        gedcom ? model.FindPerson(-1, QLatin1Char('@') + ProbandXref + QLatin1Char('@')) : model.FindPerson(ProbandId);
+    const PickedProbant picked = PickedProbantOf(*picker);
+    ProbandChanged = picked.DiffersFrom(ProbandId, ProbandXref);
+    ProbandId = picked.Id;
+    ProbandXref = picked.Xref;
+    const VK_Osoba* person = picked.Person;
     if (!person) {
         // A stored or requested probant the file does not hold: no book
         // is made for a person that is not there. The user hears of it
@@ -317,8 +297,6 @@ void TFormSzablonWybor::ChooseProband(bool silent) {
         forgetProband();
         return;
     }
-    if (gedcom)
-        ProbandId = person->ID;
     const QString dataLabel = BookProbantDataLabel(*person);
     AdvEditProbant->setText(person->FormatName(4));
     AdvEditProbant->setCursorPosition(0);

@@ -21,7 +21,6 @@
 #include "ancestors_chart/ChartDataImport.h"
 #include "ancestors_chart/ChartSettingsRules.h"
 #include "ancestors_chart/GFView.h"
-#include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
@@ -35,6 +34,7 @@
 #include "projects/Help.h"
 #include "projects/ProjectFiles.h"
 #include "sources/FormListaOsobGQ.h"
+#include "sources/ProbantPicker.h"
 #include "sources/VK_Baza.h"
 
 TFormUtawieniaSzablonYV* FormUtawieniaSzablonYV = nullptr;
@@ -413,21 +413,9 @@ void TFormUtawieniaSzablonYV::AdvGlowButton8Click() {
 }
 
 void TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick() {
-    const QString file = AdvEditPlikVK->text();
-    if (file.isEmpty()) {
-        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
-        return;
-    }
-    if (!Platform::FileExists(file)) {
-        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), file));
-        return;
-    }
-    TFormListaOsobGQ* picker = FormListaOsobGQ;
+    TFormListaOsobGQ* picker = OpenProbantPicker(AdvEditPlikVK->text());
     if (!picker)
         return;
-    picker->JedenWybor = true;
-    picker->SetDataFile(file, false, DownloadFolder);
-    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
     picker->exec();
     if (picker->WybraneId.empty())
         return;

@@ -2,16 +2,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
-#include "platform/Paths.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
 #include "relatives_tree/ProbantChoice.h"
 #include "sources/FormListaOsobGQ.h"
+#include "sources/ProbantPicker.h"
 #include "sources/VK_Baza.h"
 
 void TFormUtawieniaAffinor::resetProbant() {
@@ -51,27 +50,13 @@ void TFormUtawieniaAffinor::AdvGlowButton8Click() {
 
 void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
     const QString dataFile = AdvEditPlikVK->text();
-    if (dataFile.isEmpty()) {
-        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
-        return;
-    }
-    if (!Platform::FileExists(dataFile)) {
-        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFile));
-        return;
-    }
-    TFormListaOsobGQ* picker = FormListaOsobGQ;
+    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
     if (!picker)
         return;
-    picker->JedenWybor = true;
-    picker->SetDataFile(dataFile, false, DownloadFolder);
-    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
 
-    const GF_WachlarzProjekt& project = Projekt();
     if (automatic) {
-        picker->FormActivate(nullptr);
-        picker->WybraneId.clear();
-        picker->OstatniGedcomId = project.GEDCOM_ID;
-        picker->WybraneId.push_back(project.ProbantID);
+        const GF_WachlarzProjekt& project = Projekt();
+        PickStoredProbant(*picker, project.GEDCOM_ID, project.ProbantID);
         ProbantId = -1;
         ProbantXref.clear();
     } else {
@@ -87,16 +72,11 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
     if (picker->WybraneId.empty())
         return;
 
-    const VK_Baza& model = GenealogyModel();
-    const bool gedcom = model.IsGedcomSource();
-    const QString xref = gedcom ? QString(picker->OstatniGedcomId).remove(QLatin1Char('@')) : QString();
-    const int chosen = picker->WybraneId.front();
-    ProbantZmieniony = gedcom ? xref != ProbantXref : chosen != ProbantId;
-    ProbantId = chosen;
-    ProbantXref = xref;
-
-    const VK_Osoba* person =
-        gedcom ? model.FindPerson(-1, QLatin1Char('@') + xref + QLatin1Char('@')) : model.FindPerson(chosen);
+    const PickedProbant picked = PickedProbantOf(*picker);
+    ProbantZmieniony = picked.DiffersFrom(ProbantId, ProbantXref);
+    ProbantId = picked.Id;
+    ProbantXref = picked.Xref;
+    const VK_Osoba* person = picked.Person;
     if (!person) {
         // A request from the command line for a person the file does not
         // hold: the user is told (unless the picker has already said that the
@@ -105,13 +85,11 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
         if (automatic) {
             if (picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
                 Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_ZT_PROBANT_BRAK_W_PLIKU"), dataFile,
-                                                          gedcom ? xref : QString::number(chosen)));
+                                                          picked.Gedcom ? picked.Xref : QString::number(picked.Id)));
             resetProbant();
         }
         return;
     }
-    if (gedcom)
-        ProbantId = person->ID;
     const QString longText = ProbantLongText(*person);
     AdvEditProbant->setText(ProbantShortText(*person));
     AdvEditProbant->setCursorPosition(0);

@@ -1,0 +1,50 @@
+#include "sources/ProbantPicker.h"
+
+#include "core/DateSettings.h"
+#include "core/Globals.h"
+#include "core/LangManager.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "sources/FormListaOsobGQ.h"
+#include "sources/VK_Baza.h"
+
+TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
+    if (dataFile.isEmpty()) {
+        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
+        return nullptr;
+    }
+    if (!Platform::FileExists(dataFile)) {
+        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFile));
+        return nullptr;
+    }
+    TFormListaOsobGQ* picker = FormListaOsobGQ;
+    if (!picker)
+        return nullptr;
+    picker->JedenWybor = true;
+    picker->SetDataFile(dataFile, false, DownloadFolder);
+    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
+    return picker;
+}
+
+void PickStoredProbant(TFormListaOsobGQ& picker, const QString& gedcomId, int personId) {
+    picker.FormActivate(nullptr);
+    picker.WybraneId.clear();
+    picker.OstatniGedcomId = gedcomId;
+    picker.WybraneId.push_back(personId);
+}
+
+PickedProbant PickedProbantOf(const TFormListaOsobGQ& picker) {
+    const VK_Baza& model = GenealogyModel();
+    PickedProbant picked;
+    picked.Gedcom = model.IsGedcomSource();
+    picked.Id = picker.WybraneId.front();
+    if (picked.Gedcom) {
+        picked.Xref = QString(picker.OstatniGedcomId).remove(QLatin1Char('@'));
+        picked.Person = model.FindPerson(-1, QLatin1Char('@') + picked.Xref + QLatin1Char('@'));
+        if (picked.Person)
+            picked.Id = picked.Person->ID;
+    } else {
+        picked.Person = model.FindPerson(picked.Id);
+    }
+    return picked;
+}

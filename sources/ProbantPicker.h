@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+class TFormListaOsobGQ;
+class VK_Osoba;
+
+// The choice of one probant from a data file with the person list, as the
+// settings windows of the tree, the chart and the book make it.
+
+// The person list prepared for one choice from the data file, with the
+// program's date format. Tells the user and gives null when no file is
+// named or it is not there; null also without a person list window.
+TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile);
+
+// Takes the stored probant (a GEDCOM cross-reference, or the person ID)
+// as the list's choice without showing it; the activation loads the file.
+void PickStoredProbant(TFormListaOsobGQ& picker, const QString& gedcomId, int personId);
+
+// The person the list chose, found in the genealogy model: in a GEDCOM
+// source by cross-reference, in a Kinmara file by ID.
+struct PickedProbant {
+    int Id = -1;                     // the list's ID; the person's own when found by cross-reference
+    QString Xref;                    // the cross-reference without "@"; empty outside GEDCOM
+    bool Gedcom = false;
+    const VK_Osoba* Person = nullptr;  // null when the model does not hold it
+
+    // Another person than the one held as id and xref.
+    bool DiffersFrom(int id, const QString& xref) const { return Gedcom ? Xref != xref : Id != id; }
+};
+// Call only when the list has a choice.
+PickedProbant PickedProbantOf(const TFormListaOsobGQ& picker);
