@@ -58,6 +58,11 @@ public:
     void RemovePhoto(int i);
     QString GetDescription() const;
     void SetDescription(const QString& text);
+
+    // A box of a person of the genealogy model, without number, kind or
+    // photo: names, sex, birth, death and burial, and the marriage date and
+    // place of `family` when one is given.
+    static YV_Osoba FromModel(const VK_Osoba& person, const VK_Rodzina* family);
 };
 
 // The chart persons, in the order of appending.

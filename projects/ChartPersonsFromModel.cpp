@@ -5,13 +5,9 @@
 #include "projects/ProjectMedia.h"
 #include "sources/VK_Baza.h"
 
-void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, const VK_Osoba& person,
-                           const VK_Rodzina* family, const AncestorNumber& number, int kind, bool withPhoto) {
+YV_Osoba YV_Osoba::FromModel(const VK_Osoba& person, const VK_Rodzina* family) {
     YV_Osoba box;
     box.OsobaID = person.ID;
-    box.Numer = number.ToInt64();
-    box.NumerDokladny = number;
-    box.Type = kind;
     box.Nazwisko = person.Nazwisko;
     box.Imie = person.Imie;
     box.Rodowe = person.Rodowe;
@@ -26,6 +22,15 @@ void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, co
         box.ZwMsc = family->MiejsceSlubu;
         box.ZwData = family->DataSlubu;
     }
+    return box;
+}
+
+void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, const VK_Osoba& person,
+                           const VK_Rodzina* family, const AncestorNumber& number, int kind, bool withPhoto) {
+    YV_Osoba box = YV_Osoba::FromModel(person, family);
+    box.Numer = number.ToInt64();
+    box.NumerDokladny = number;
+    box.Type = kind;
     if (!withPhoto) {
         Add(std::move(box));
         return;

@@ -69,25 +69,9 @@ const VK_Osoba* findPerson(const VK_Baza& model, const QString& key) {
     return isNumber ? model.FindPerson(id) : model.FindPerson(-1, key);
 }
 
+// The person's box of an ancestors chart, with the first union's marriage.
 YV_Osoba chartBox(const VK_Baza& model, const VK_Osoba& person) {
-    YV_Osoba box;
-    box.OsobaID = person.ID;
-    box.Imie = person.Imie;
-    box.Nazwisko = person.Nazwisko;
-    box.Rodowe = person.Rodowe;
-    box.Plec = person.Plec;
-    box.UrData = person.DataUr;
-    box.UrMsc = person.MiejsceUr;
-    box.Zg = person.IsDeceased();
-    box.cZgData = person.DataZg;
-    box.ZgMsc = person.MiejsceZg;
-    box.MiejscePochowku = person.MiejscePochowku;
-    if (person.GetUnionCount() > 0)
-        if (const VK_Rodzina* family = model.FindFamily(person.GetUnionId(0))) {
-            box.ZwData = family->DataSlubu;
-            box.ZwMsc = family->MiejsceSlubu;
-        }
-    return box;
+    return YV_Osoba::FromModel(person, person.GetUnionCount() > 0 ? model.FindFamily(person.GetUnionId(0)) : nullptr);
 }
 
 int runPhrases(const QStringList& args) {
