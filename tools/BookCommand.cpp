@@ -40,6 +40,7 @@
 #include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 #include "tools/Commands.h"
+#include "tools/DevOptions.h"
 
 namespace {
 
@@ -50,20 +51,14 @@ struct Options {
 };
 
 bool parse(const QStringList& args, Options& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--probant" && hasValue)
-            o.probant = args[++i];
-        else if (a == "--project" && hasValue)
-            o.project = args[++i];
-        else if (a == "--edition" && hasValue)
-            o.edition = args[++i].toUpper();
-        else if (!a.startsWith("--") && o.dataFile.isEmpty())
-            o.dataFile = a;
-        else
-            return false;
-    }
+    if (!DevOptions()
+             .Text("--probant", o.probant)
+             .Text("--project", o.project)
+             .Text("--edition", o.edition)
+             .Plain(o.dataFile)
+             .Parse(args))
+        return false;
+    o.edition = o.edition.toUpper();
     return o.edition == "UQ" || o.edition == "QJ";
 }
 

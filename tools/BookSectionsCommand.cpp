@@ -31,6 +31,7 @@
 #include "sources/GedcomReader.h"
 #include "sources/VK_Baza.h"
 #include "tools/Commands.h"
+#include "tools/DevOptions.h"
 
 namespace {
 
@@ -41,28 +42,16 @@ struct Options {
 
 bool parse(const QStringList& args, Options& o, QString& error) {
     QString sections;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        QString* value = a == "--probant"       ? &o.probant
-                         : a == "--edition"     ? &o.edition
-                         : a == "--project"     ? &o.project
-                         : a == "--out"         ? &o.out
-                         : a == "--sections"    ? &sections
-                         : a == "--generations" ? &o.generations
-                                                : nullptr;
-        if (value) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            *value = args[++i];
-        } else if (a.startsWith("--") || !o.dataFile.isEmpty()) {
-            error = "unknown argument: " + a;
-            return false;
-        } else {
-            o.dataFile = a;
-        }
-    }
+    if (!DevOptions()
+             .Text("--probant", o.probant)
+             .Text("--edition", o.edition)
+             .Text("--project", o.project)
+             .Text("--out", o.out)
+             .Text("--sections", sections)
+             .Text("--generations", o.generations)
+             .Plain(o.dataFile)
+             .Parse(args, error))
+        return false;
     o.edition = o.edition.toUpper();
     if (!sections.isEmpty())
         o.sections = sections.split(',', Qt::SkipEmptyParts);

@@ -31,6 +31,7 @@
 #include "projects/ProgramStartup.h"
 #include "projects/ProjectFiles.h"
 #include "tools/Commands.h"
+#include "tools/DevOptions.h"
 
 namespace {
 
@@ -61,59 +62,54 @@ std::optional<std::vector<double>> numbers(const QString& text, int count) {
 
 bool parse(const QStringList& args, Options& o, QString& error) {
     bool haveKind = false, haveNumber = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == "--export") {
-            o.exportMode = true;
-            continue;
-        }
-        const bool takesValue = a == "--kind" || a == "--number" || a == "--generation" || a == "--box" ||
-                                a == "--png" || a == "--canvas" || a == "--hit";
-        if (!takesValue) {
-            if (a.startsWith("--") || !o.file.isEmpty()) {
-                error = "unknown argument: " + a;
-                return false;
-            }
-            o.file = a;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = a + " needs a value";
+    const auto kind = [&](const QString& v) {
+        bool ok = false;
+        o.kind = v.toInt(&ok);
+        haveKind = true;
+        return ok;
+    };
+    const auto number = [&](const QString& v) {
+        bool ok = false;
+        o.number = v.toLongLong(&ok);
+        haveNumber = true;
+        return ok;
+    };
+    const auto generation = [&](const QString& v) {
+        bool ok = false;
+        o.generation = v.toInt(&ok);
+        return ok;
+    };
+    const auto box = [&](const QString& v) {
+        const auto r = numbers(v, 4);
+        if (!r || (*r)[2] <= 0 || (*r)[3] <= 0)
             return false;
-        }
-        const QString v = args[++i];
-        bool ok = true;
-        if (a == "--kind") {
-            o.kind = v.toInt(&ok);
-            haveKind = true;
-        } else if (a == "--number") {
-            o.number = v.toLongLong(&ok);
-            haveNumber = true;
-        } else if (a == "--generation") {
-            o.generation = v.toInt(&ok);
-        } else if (a == "--png") {
-            o.png = v;
-        } else if (a == "--box") {
-            const auto r = numbers(v, 4);
-            ok = r && (*r)[2] > 0 && (*r)[3] > 0;
-            if (ok)
-                o.box = QRectF((*r)[0], (*r)[1], (*r)[2], (*r)[3]);
-        } else if (a == "--canvas") {
-            const auto r = numbers(v, 2);
-            ok = r.has_value();
-            if (ok)
-                o.canvas = QSize(int((*r)[0]), int((*r)[1]));
-        } else {
-            const auto r = numbers(v, 2);
-            ok = r.has_value();
-            if (ok)
-                o.hits.push_back(QPoint(int((*r)[0]), int((*r)[1])));
-        }
-        if (!ok) {
-            error = "bad value for " + a + ": " + v;
-            return false;
-        }
-    }
+        o.box = QRectF((*r)[0], (*r)[1], (*r)[2], (*r)[3]);
+        return true;
+    };
+    const auto canvas = [&](const QString& v) {
+        const auto r = numbers(v, 2);
+        if (r)
+            o.canvas = QSize(int((*r)[0]), int((*r)[1]));
+        return r.has_value();
+    };
+    const auto hit = [&](const QString& v) {
+        const auto r = numbers(v, 2);
+        if (r)
+            o.hits.push_back(QPoint(int((*r)[0]), int((*r)[1])));
+        return r.has_value();
+    };
+    if (!DevOptions()
+             .Flag("--export", o.exportMode)
+             .Value("--kind", kind)
+             .Value("--number", number)
+             .Value("--generation", generation)
+             .Text("--png", o.png)
+             .Value("--box", box)
+             .Value("--canvas", canvas)
+             .Value("--hit", hit)
+             .Plain(o.file)
+             .Parse(args, error))
+        return false;
     if (o.file.isEmpty() || !haveKind || !haveNumber)
         error = "a chart project file, --kind and --number are needed";
     else if (!o.hits.empty() && !o.canvas)

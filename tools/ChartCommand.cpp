@@ -37,6 +37,7 @@
 #include "projects/ProgramStartup.h"
 #include "projects/ProjectFiles.h"
 #include "tools/Commands.h"
+#include "tools/DevOptions.h"
 
 namespace {
 
@@ -46,42 +47,29 @@ struct Options {
 };
 
 bool parse(const QStringList& args, Options& o, QString& error) {
-    QStringList plain;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == "--template") {
-            o.templateToFill = true;
-        } else if (a == "--print-order") {
-            o.printOrder = true;
-        } else if (a == "--probant" || a == "--project" || a == "--view" || a == "--slots") {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            const QString v = args[++i];
-            if (a == "--probant") {
-                o.probant = v;
-            } else if (a == "--project") {
-                o.project = v;
-            } else if (a == "--view") {
-                if (v != "couple" && v != "children" && v != "siblings") {
-                    error = "--view takes couple, children or siblings";
-                    return false;
-                }
-                o.view = v;
-            } else if (v == "32" || v == "16") {
-                o.thirtyTwo = v == "32";
-            } else {
-                error = "--slots takes 16 or 32";
-                return false;
-            }
-        } else if (a.startsWith("--")) {
-            error = "unknown argument: " + a;
+    const auto view = [&o](const QString& v) {
+        if (v != "couple" && v != "children" && v != "siblings")
             return false;
-        } else {
-            plain << a;
-        }
-    }
+        o.view = v;
+        return true;
+    };
+    const auto slotCount = [&o](const QString& v) {
+        if (v != "32" && v != "16")
+            return false;
+        o.thirtyTwo = v == "32";
+        return true;
+    };
+    QStringList plain;
+    if (!DevOptions()
+             .Flag("--template", o.templateToFill)
+             .Flag("--print-order", o.printOrder)
+             .Text("--probant", o.probant)
+             .Text("--project", o.project)
+             .Value("--view", view, "--view takes couple, children or siblings")
+             .Value("--slots", slotCount, "--slots takes 16 or 32")
+             .Plain(plain)
+             .Parse(args, error))
+        return false;
     if (plain.size() != 2 || o.probant.isEmpty()) {
         error = "a data file, --probant and the output PDF are needed";
         return false;

@@ -25,6 +25,7 @@
 #include "sources/PersonLifeTexts.h"
 #include "sources/VK_Baza.h"
 #include "tools/Commands.h"
+#include "tools/DevOptions.h"
 
 namespace {
 
@@ -33,26 +34,14 @@ struct Options {
 };
 
 bool parse(const QStringList& args, Options& o, QString& error) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        QString* value = a == "--person" ? &o.person
-                         : a == "--book" ? &o.book
-                         : a == "--probant" ? &o.probant
-                         : a == "--places" ? &o.places
-                                           : nullptr;
-        if (value) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            *value = args[++i];
-        } else if (a.startsWith("--") || !o.dataFile.isEmpty()) {
-            error = "unknown argument: " + a;
-            return false;
-        } else {
-            o.dataFile = a;
-        }
-    }
+    if (!DevOptions()
+             .Text("--person", o.person)
+             .Text("--book", o.book)
+             .Text("--probant", o.probant)
+             .Text("--places", o.places)
+             .Plain(o.dataFile)
+             .Parse(args, error))
+        return false;
     if (o.dataFile.isEmpty() || o.person.isEmpty())
         error = "a data file and --person are needed";
     else if (!o.book.isEmpty() && o.book != "ancestors" && o.book != "descendants")

@@ -32,6 +32,7 @@
 #include "relatives_tree/FormUtawieniaAffinor.h"
 #include "sources/FormListaOsobGQ.h"
 #include "tools/Commands.h"
+#include "tools/DevOptions.h"
 
 namespace {
 
@@ -46,33 +47,16 @@ struct Options {
 };
 
 bool parse(const QStringList& args, Options& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        const auto number = [&](int& target) { return hasValue && TryStrToInt(args[++i], target); };
-        if (a == "--probant" && hasValue)
-            o.probant = args[++i];
-        else if (a == "--project" && hasValue)
-            o.project = args[++i];
-        else if (a == "--dot" && hasValue)
-            o.dot = args[++i];
-        else if (a == "--type") {
-            if (!number(o.type))
-                return false;
-        } else if (a == "--ancestors") {
-            if (!number(o.ancestors))
-                return false;
-        } else if (a == "--descendants") {
-            if (!number(o.descendants))
-                return false;
-        } else if (a == "--siblings")
-            o.siblings = true;
-        else if (!a.startsWith("--") && o.dataFile.isEmpty())
-            o.dataFile = a;
-        else
-            return false;
-    }
-    return true;
+    return DevOptions()
+        .Text("--probant", o.probant)
+        .Text("--project", o.project)
+        .Text("--dot", o.dot)
+        .Number("--type", o.type)
+        .Number("--ancestors", o.ancestors)
+        .Number("--descendants", o.descendants)
+        .Flag("--siblings", o.siblings)
+        .Plain(o.dataFile)
+        .Parse(args);
 }
 
 long peakMemoryMb() {

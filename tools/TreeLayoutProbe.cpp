@@ -14,6 +14,7 @@
 #include "relatives_tree/TreeDisplayStyle.h"
 #include "relatives_tree/TreeRunSetup.h"
 #include "tools/Commands.h"
+#include "tools/DevOptions.h"
 
 const char* const TreeLayoutProbe::kUsage =
     "DATAFILE --probant ID --type N [--siblings] [--ancestors N] [--descendants N] [--dot OUT.dot] "
@@ -27,39 +28,17 @@ TreeLayoutProbe::~TreeLayoutProbe() {
 }
 
 bool TreeLayoutProbe::Parse(const QStringList& args, QStringList& positional) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        const auto number = [&](std::optional<int>& target) {
-            int value = 0;
-            if (!hasValue || !TryStrToInt(args[i + 1], value))
-                return false;
-            target = value;
-            ++i;
-            return true;
-        };
-        if (a == "--probant" && hasValue)
-            probantText_ = args[++i];
-        else if (a == "--type") {
-            if (!number(type_))
-                return false;
-        } else if (a == "--ancestors") {
-            if (!number(ancestors_))
-                return false;
-        } else if (a == "--descendants") {
-            if (!number(descendants_))
-                return false;
-        } else if (a == "--siblings")
-            siblings_ = true;
-        else if (a == "--dot" && hasValue)
-            dotOut_ = args[++i];
-        else if (a == "--project" && hasValue)
-            projectFile_ = args[++i];
-        else if (!a.startsWith("--"))
-            positional << a;
-        else
-            return false;
-    }
+    if (!DevOptions()
+             .Text("--probant", probantText_)
+             .Number("--type", type_)
+             .Number("--ancestors", ancestors_)
+             .Number("--descendants", descendants_)
+             .Flag("--siblings", siblings_)
+             .Text("--dot", dotOut_)
+             .Text("--project", projectFile_)
+             .Plain(positional)
+             .Parse(args))
+        return false;
     DataFile = positional.value(0);
     return true;
 }
