@@ -2,7 +2,6 @@
 // Generated genealogy data and program state shared by the book benchmarks.
 #include <QGuiApplication>
 #include <algorithm>
-#include <sys/resource.h>
 #include <vector>
 
 #include "core/DateSettings.h"
@@ -30,12 +29,6 @@ inline void EnsureApplication() {
         return a;
     }();
     (void)app;
-}
-
-inline long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 inline __VKData date(int i, int year) {

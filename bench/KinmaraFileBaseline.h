@@ -11,7 +11,6 @@
 // process (as above) to read each one's own.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <pugixml.hpp>
 
@@ -19,6 +18,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/ProcessMemory.h"
 #include "tools/KinmaraGenerator.h"
 
 namespace KinmaraBench {
@@ -49,13 +49,6 @@ inline const QString& DatabaseFile() {
     return path;
 }
 
-// The peak resident memory of the process so far, in megabytes.
-inline double PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
 // The parser's own share: reading the file and parsing it in place, as the
 // readers do (default options, encoding detected), the fastest way
 // pugixml offers.
@@ -70,7 +63,7 @@ inline void PugixmlParseOnly(benchmark::State& state) {
             doc.load_buffer_inplace(bytes.data(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto));
     }
     state.counters["bytes"] = double(QFile(fileName).size());
-    state.counters["peak_RSS_MB"] = PeakMemoryMb();
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 
 // The parse alone, the file's bytes in memory already (copied afresh, with

@@ -13,13 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include "ancestors_chart/BookRoad.h"
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
+#include "platform/ProcessMemory.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProgramStartup.h"
 #include "sources/GedcomReader.h"
@@ -54,12 +54,6 @@ void Start(const QString& programName) {
     PlaceDictionary().WriteFile = false;
     GenealogyModel().PobieranieWlaczone = false;
     GlobalGedcomReader().PokazBledy = false;
-}
-
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 QString WriteFile(const QString& name, const QByteArray& bytes) {
@@ -105,7 +99,7 @@ void MakeBook(benchmark::State& state, const QString& programName, const QString
         state.counters[phase.Name.toStdString() + "_s"] = phase.Seconds;
     state.counters["pages"] = road.Book.PageCount;
     state.counters["entries"] = Projekt().UkladStron.GetPersonCount();
-    state.counters["peak_MB"] = double(PeakMemoryMb());
+    state.counters["peak_MB"] = Platform::PeakMemoryMb();
 }
 
 void BM_Descendants(benchmark::State& state) {

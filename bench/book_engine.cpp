@@ -18,12 +18,12 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
 #include "pdf/PdfLibrary.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessMemory.h"
 #include "projects/GFTlo.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProgramStartup.h"
@@ -44,12 +44,6 @@ void EnsureApplication() {
         return a;
     }();
     (void)app;
-}
-
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 // One paragraph of narrative: about 110 words.
@@ -267,7 +261,7 @@ void Run(benchmark::State& state, Book book) {
     }
     state.counters["pages"] = r.pages;
     state.counters["file_MB"] = double(r.bytes) / 1e6;
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 
 void BM_Engine(benchmark::State& state) { Run(state, EngineBook); }

@@ -24,6 +24,7 @@
 #include "book/PlacePhrase.h"
 #include "book/StatisticsSection.h"
 #include "pdf/PdfLibrary.h"
+#include "platform/ProcessMemory.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
 
@@ -55,7 +56,7 @@ void newPage(GF_WachlarzDraw& e) { e.NewPageIfNoRoom(std::numeric_limits<double>
 void counters(benchmark::State& state, int pages) {
     state.counters["entries"] = double(Projekt().UkladStron.GetPersonCount());
     state.counters["pages"] = double(pages);
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 
 void BM_StatisticsCompute(benchmark::State& state, const QString& edition) {

@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <limits>
-#include <sys/resource.h>
 
 #include "GeneratedBooks.h"
 #include "book/BookTexts.h"
@@ -29,6 +28,7 @@
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessMemory.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/KRIndeks.h"
 #include "projects/PersonSetBuilder.h"
@@ -110,7 +110,7 @@ void RunBook(benchmark::State& state, const QString& edition) {
     state.counters["entries"] = double(project.UkladStron.GetPersonCount());
     state.counters["schema_pages"] = double(project.UkladStron.PageCount());
     state.counters["pages"] = double(pages);
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 
 void BM_AncestorsBookSections(benchmark::State& state) { RunBook(state, QStringLiteral("UQ")); }

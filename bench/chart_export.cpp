@@ -9,7 +9,6 @@
 // memory (run one benchmark at a time with --benchmark_filter for its own
 // peak).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 #include "core/LangManager.h"
 #include "core/Miniatury.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessMemory.h"
 #include "projects/FileTemplates.h"
 #include "projects/GFWachlarzProjekt.h"
 
@@ -52,12 +52,6 @@ void EnsureApplication() {
         return a;
     }();
     (void)app;
-}
-
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 const char* const kMen[] = {"Jan", "Józef", "Stanisław", "Władysław", "Tadeusz", "Kazimierz", "Antoni", "Franciszek"};
@@ -146,7 +140,7 @@ void Export(benchmark::State& state, bool photos) {
     }
     state.counters["frames"] = engine.FrameCount();
     state.counters["file_KB"] = double(QFileInfo(path).size() / 1024);
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 
 void BM_ChartExportEncrypted(benchmark::State& state) { Export(state, false); }
@@ -166,7 +160,7 @@ void BM_ChartScreenRebuild(benchmark::State& state) {
         benchmark::DoNotOptimize(engine.ChartPicture.constBits());
     }
     state.counters["frames"] = engine.FrameCount();
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
     if (const QByteArray out = qgetenv("RELAVO_BENCH_PNG"); !out.isEmpty())
         engine.ChartPicture.save(QString::fromLocal8Bit(out));
 }

@@ -5,6 +5,7 @@
 #include "database/DatabaseGlobals.h"
 #include "database/TDM.h"
 #include "database/VKBaza.h"
+#include "platform/ProcessMemory.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void BM_LoadDatabase(benchmark::State& state) {
         database.Clear();
         state.ResumeTiming();
     }
-    state.counters["peak_RSS_MB"] = KinmaraBench::PeakMemoryMb();
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
     gAktualnaBaza = nullptr;
 }
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);

@@ -4,12 +4,12 @@
 // model; the counters give the rate and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
+#include "platform/ProcessMemory.h"
 #include "sources/GedcomReader.h"
 #include "sources/VK_Baza.h"
 
@@ -112,9 +112,7 @@ void reportRate(benchmark::State& state) {
     const qint64 bytes = QFile(gedcomFile()).size();
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["file_MB"] = double(bytes) / 1e6;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_RSS_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 
 // Reading and parsing only: the reader's records.

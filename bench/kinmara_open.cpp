@@ -2,6 +2,7 @@
 // model, next to what pugixml alone needs to read and parse the same file.
 // The model's open should stay within twice the parser's time.
 #include "bench/KinmaraFileBaseline.h"
+#include "platform/ProcessMemory.h"
 #include "sources/VK_Baza.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ void BM_KinmaraOpen(benchmark::State& state) {
     }
     state.counters["persons"] = persons;
     state.counters["families"] = families;
-    state.counters["peak_RSS_MB"] = KinmaraBench::PeakMemoryMb();
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_KinmaraOpen)->Unit(benchmark::kMillisecond);
 

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include "pdf/PdfLibrary.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessMemory.h"
 
 namespace {
 
@@ -65,12 +65,6 @@ void DrawBook(PdfLibrary& pdf, int pages) {
     pdf.FinishDocument();
 }
 
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 void BM_TextBook(benchmark::State& state) {
     EnsureApplication();
     QTemporaryDir dir;
@@ -83,7 +77,7 @@ void BM_TextBook(benchmark::State& state) {
         bytes = QFileInfo(dir.filePath("book.pdf")).size();
     }
     state.counters["file_MB"] = double(bytes) / 1e6;
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_TextBook)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include "pdf/PdfLibrary.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessMemory.h"
 
 namespace {
 
@@ -61,12 +61,6 @@ void DrawChart(PdfLibrary& pdf, int boxes) {
     }
 }
 
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 void BM_ChartPage(benchmark::State& state) {
     EnsureApplication();
     QTemporaryDir dir;
@@ -79,7 +73,7 @@ void BM_ChartPage(benchmark::State& state) {
         bytes = QFileInfo(dir.filePath("chart.pdf")).size();
     }
     state.counters["file_MB"] = double(bytes) / 1e6;
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_ChartPage)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

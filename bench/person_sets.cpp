@@ -11,9 +11,9 @@
 
 #include <QLocale>
 #include <random>
-#include <sys/resource.h>
 
 #include "core/Globals.h"
+#include "platform/ProcessMemory.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/KRIndeks.h"
 #include "projects/PersonSetBuilder.h"
@@ -22,12 +22,6 @@
 namespace {
 
 constexpr int kGenerations = 200;
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 // Persons 1 ... n, generation by generation; in every generation the men
 // and women of the generation above form couples, and each person is the
@@ -86,7 +80,7 @@ void BM_AncestorsWithPages(benchmark::State& state) {
     state.counters["entries"] = double(project.UkladStron.GetPersonCount());
     state.counters["pages"] = double(project.UkladStron.PageCount());
     state.counters["generations"] = double(project.UkladStron.MaxPokolenie);
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_AncestorsWithPages)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +95,7 @@ void BM_DescendantsOfAFounder(benchmark::State& state) {
         builder.BuildProjectPersons(true, QStringLiteral("bench"), 1, QString(), true, 1);
     state.counters["entries"] = double(project.UkladStron.GetPersonCount());
     state.counters["generations"] = double(project.UkladStron.MaxPokolenie);
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_DescendantsOfAFounder)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -124,7 +118,7 @@ void BM_IndexAddAndSort(benchmark::State& state) {
         index.Sort();
         benchmark::DoNotOptimize(index.Count());
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_IndexAddAndSort)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -9,12 +9,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
-#include <sys/resource.h>
 
 #include "database/ChartLabels.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDM.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessMemory.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProgramStartup.h"
 #include "relatives_tree/ChartDocument.h"
@@ -27,12 +27,6 @@
 namespace {
 
 constexpr int kPersons = 5000;
-
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 // The laid-out chart, made once for all runs; null when the layout failed.
 struct LaidOutChart {
@@ -114,7 +108,7 @@ void BM_TreePdf(benchmark::State& state) {
     state.counters["save_ms"] = saveSeconds / runs * 1000;
     state.counters["boxes"] = chart.view->Drzewo.GetPersonCount() + chart.view->Drzewo.GetFamilyCount();
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
-    state.counters["peak_RSS_MB"] = double(PeakMemoryMb());
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_TreePdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 

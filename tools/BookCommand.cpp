@@ -18,7 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <sys/resource.h>
 
 #include "ancestors_chart/BookRoad.h"
 #include "ancestors_chart/FormSzablonWybor.h"
@@ -29,6 +28,7 @@
 #include "database/FamilyDatabaseFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "platform/ProcessMemory.h"
 #include "platform/Shell.h"
 #include "projects/FormIMG.h"
 #include "projects/FormPoleTekstowe.h"
@@ -60,12 +60,6 @@ bool parse(const QStringList& args, Options& o) {
         return false;
     o.edition = o.edition.toUpper();
     return o.edition == "UQ" || o.edition == "QJ";
-}
-
-long peakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 int runBook(const QStringList& args) {
@@ -157,7 +151,7 @@ int runBook(const QStringList& args) {
         phases["book " + p.Name] = p.Seconds;
     phases["total"] = totalSeconds;
     json["seconds"] = phases;
-    json["peakMemoryMB"] = double(peakMemoryMb());
+    json["peakMemoryMB"] = Platform::PeakMemoryMb();
     if (!messages.isEmpty())
         json["messages"] = QJsonArray::fromStringList(messages);
     out << QJsonDocument(json).toJson(QJsonDocument::Indented);

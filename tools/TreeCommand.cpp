@@ -17,13 +17,13 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
-#include <sys/resource.h>
 
 #include "core/Globals.h"
 #include "core/TextConversion.h"
 #include "database/FamilyDatabaseFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "platform/ProcessMemory.h"
 #include "projects/FormSelectFont.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProgramStartup.h"
@@ -57,12 +57,6 @@ bool parse(const QStringList& args, Options& o) {
         .Flag("--siblings", o.siblings)
         .Plain(o.dataFile)
         .Parse(args);
-}
-
-long peakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 int runTree(const QStringList& args) {
@@ -190,7 +184,7 @@ int runTree(const QStringList& args) {
         out << QString::fromUtf8(title) << " " << value << "\n";
     out << "page " << s.PageName << ", print length " << run.DlugoscWydruku << " cm\n";
     err << "total " << totalMs << " ms (load " << s.LoadMs << ", layout with dot " << s.LayoutMs
-        << ", drawing and saving " << s.DrawMs << "), peak memory " << peakMemoryMb() << " MB\n";
+        << ", drawing and saving " << s.DrawMs << "), peak memory " << long(Platform::PeakMemoryMb()) << " MB\n";
     return 0;
 }
 

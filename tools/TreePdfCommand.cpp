@@ -11,9 +11,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
-#include <sys/resource.h>
 
 #include "core/TextConversion.h"
+#include "platform/ProcessMemory.h"
 #include "relatives_tree/ChartDocument.h"
 #include "relatives_tree/ChartDrawing.h"
 #include "relatives_tree/PdfDrawingSession.h"
@@ -28,12 +28,6 @@ namespace {
 // The layout's usage with the output path after the data file.
 const QString kUsage =
     QStringLiteral("DATAFILE OUT.pdf") + QString::fromLatin1(TreeLayoutProbe::kUsage).mid(8) + " [--roll MM]";
-
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 int runTreePdf(const QStringList& args) {
     QTextStream err(stderr);
@@ -94,7 +88,7 @@ int runTreePdf(const QStringList& args) {
     for (const QString& warning : DrawingSession().Ostrzezenia)
         out << "warning: " << warning << "\n";
     err << "load " << probe.LoadMs << " ms, layout " << probe.LayoutMs << " ms, drawing and saving "
-        << drawAndSaveMs << " ms, peak memory " << PeakMemoryMb() << " MB\n";
+        << drawAndSaveMs << " ms, peak memory " << long(Platform::PeakMemoryMb()) << " MB\n";
     return 0;
 }
 
