@@ -24,10 +24,7 @@
 #include "book/BookBuilder.h"
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
-#include "core/TextConversion.h"
-#include "database/FamilyDatabaseFile.h"
 #include "platform/MessageService.h"
-#include "platform/Paths.h"
 #include "platform/ProcessMemory.h"
 #include "platform/Shell.h"
 #include "projects/FormIMG.h"
@@ -36,7 +33,6 @@
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/KRIndeks.h"
 #include "projects/ProgramStartup.h"
-#include "projects/ProjectFiles.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 #include "tools/Commands.h"
@@ -72,11 +68,8 @@ int runBook(const QStringList& args) {
     }
     const QString programName = o.edition == "UQ" ? QStringLiteral("orvalis") : QStringLiteral("nestoria");
     ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/" + programName);
-    const QString root = DataRoot.isEmpty() ? Platform::DocumentsFolder() + "/" + ProgramName + "/" : DataRoot;
-    if (!ProgramStartup::SetDataFolders(root)) {
-        err << "cannot create the folders of " << root << "\n";
+    if (!SetUserDataFolders(err))
         return 1;
-    }
     QStringList messages;
     // Messages are the wizard's; questions are answered No and choices
     // take their preselected item.
@@ -93,24 +86,14 @@ int runBook(const QStringList& args) {
 
     GF_WachlarzProjekt& project = Projekt();
     project.SetDefaults(true);
-    if (!o.project.isEmpty() &&
-        (!Platform::FileExists(o.project) || !ExchangeProjectFile(project, true, o.project, true))) {
-        err << "cannot read the project " << o.project << "\n";
+    if (!ReadProjectArgument(project, o.project, err))
         return 1;
-    }
     if (!o.dataFile.isEmpty())
         project.VKGEDCOMFileName = o.dataFile;
     if (!o.probant.isEmpty()) {
-        const bool gedcom = IsGedcomDataFile(project.VKGEDCOMFileName);
-        int id = -1;
-        if (!gedcom && !TryStrToInt(o.probant, id)) {
-            err << "the probant of a Kinmara file is a person ID\n";
+        if (!RequestProbant(project, o.probant, err))
             return 2;
-        }
-        project.ProbantID = id;
-        project.GEDCOM_ID = gedcom ? o.probant : QString();
         project.KsiegaFileName.clear();
-        project.ZLiniiPolecen = true;
     }
 
     TFormListaOsobGQ picker;

@@ -19,15 +19,10 @@
 #include <QTimer>
 
 #include "core/Globals.h"
-#include "core/TextConversion.h"
-#include "database/FamilyDatabaseFile.h"
 #include "platform/MessageService.h"
-#include "platform/Paths.h"
 #include "platform/ProcessMemory.h"
 #include "projects/FormSelectFont.h"
 #include "projects/GFWachlarzProjekt.h"
-#include "projects/ProgramStartup.h"
-#include "projects/ProjectFiles.h"
 #include "relatives_tree/FormGenerowaniePDF.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
 #include "sources/FormListaOsobGQ.h"
@@ -68,13 +63,8 @@ int runTree(const QStringList& args) {
         return 2;
     }
     InitializeDevStartup();
-    // The projects and PDF folders of the user's data root (the program's
-    // default in the documents folder), made as the program makes them.
-    const QString root = DataRoot.isEmpty() ? Platform::DocumentsFolder() + "/" + ProgramName + "/" : DataRoot;
-    if (!ProgramStartup::SetDataFolders(root)) {
-        err << "cannot create the folders of " << root << "\n";
+    if (!SetUserDataFolders(err))
         return 1;
-    }
     // Messages are what the window would show; questions are answered No.
     QStringList messages;
     Msg::SetAnswerer([&messages](const Msg::Request& request) {
@@ -85,11 +75,8 @@ int runTree(const QStringList& args) {
 
     GF_WachlarzProjekt& project = Projekt();
     project.SetTreeDefaults(true);
-    if (!o.project.isEmpty() &&
-        (!Platform::FileExists(o.project) || !ExchangeProjectFile(project, true, o.project, true))) {
-        err << "cannot read the project " << o.project << "\n";
+    if (!ReadProjectArgument(project, o.project, err))
         return 1;
-    }
     if (!o.dataFile.isEmpty())
         project.VKGEDCOMFileName = o.dataFile;
     if (o.type >= 0)
@@ -100,19 +87,8 @@ int runTree(const QStringList& args) {
         project.OgraniczPokoleniaPrzodkow = o.ancestors;
     if (o.descendants > -2)
         project.OgraniczPokoleniaPotomkow = o.descendants;
-    if (!o.probant.isEmpty()) {
-        // As a command-line request: the window derives the probant's texts
-        // and the project name from the person.
-        const bool gedcom = IsGedcomDataFile(project.VKGEDCOMFileName);
-        int id = -1;
-        if (!gedcom && !TryStrToInt(o.probant, id)) {
-            err << "the probant of a Kinmara file is a person ID\n";
-            return 2;
-        }
-        project.ProbantID = id;
-        project.GEDCOM_ID = gedcom ? o.probant : QString();
-        project.ZLiniiPolecen = true;
-    }
+    if (!o.probant.isEmpty() && !RequestProbant(project, o.probant, err))
+        return 2;
     if (project.VKGEDCOMFileName.isEmpty() || (project.ProbantID < 0 && project.GEDCOM_ID.isEmpty())) {
         err << "usage: relavo-dev tree " << kUsage << "\n";
         return 2;
