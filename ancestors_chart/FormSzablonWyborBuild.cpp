@@ -429,9 +429,7 @@ QWidget* TFormSzablonWybor::buildPagePage() {
         colours->addWidget(PanelKolor2);
         colours->addWidget(ButtonZamienKolory);
         colours->addStretch();
-        auto* coloursLabel = new QLabel(QStringLiteral("Kolory:"), left);
-        coloursLabel->setBuddy(PanelKolor1);
-        b.grid->addWidget(coloursLabel, b.row, 0);
+        b.label(QStringLiteral("Kolory:"), PanelKolor1);
         b.grid->addLayout(colours, b.row++, 1, 1, 3);
         AdvComboBoxTloGradientType = b.combo(
             QStringLiteral("Przejście kolorów:"), "AdvComboBoxTloGradientType",
@@ -441,37 +439,11 @@ QWidget* TFormSzablonWybor::buildPagePage() {
              QStringLiteral("w pionie odbicie koloru 1/2"), QStringLiteral("w pionie odbicie koloru 3/4"),
              QStringLiteral("promienisty")},
             nullptr);
-        PanelTextury = b.named(new QWidget(left), "PanelTextury");
-        auto* tiles = new QHBoxLayout(PanelTextury);
-        tiles->setContentsMargins(0, 0, 0, 0);
-        for (int tag : {100, 101, 102, 103, 123}) {
-            auto* tile = new QFrame(PanelTextury);
-            tile->setObjectName(QStringLiteral("PanelTekstura") + QString::number(tag));
-            tile->setProperty("Tag", tag);
-            tile->setFixedSize(58, 58);
-            tile->setFrameShape(QFrame::Box);
-            tile->setLineWidth(3);
-            auto* tileLayout = new QVBoxLayout(tile);
-            tileLayout->setContentsMargins(4, 4, 4, 4);
-            if (tag == 123) {
-                ButtonWlasnaTekstura = new QToolButton(tile);
-                ButtonWlasnaTekstura->setObjectName(QStringLiteral("ButtonWlasnaTekstura"));
-                ButtonWlasnaTekstura->setText(QStringLiteral("..."));
-                tileLayout->addWidget(ButtonWlasnaTekstura);
-                connect(ButtonWlasnaTekstura, &QToolButton::clicked, this, &TFormSzablonWybor::OwnTextureClick);
-            } else {
-                auto* picture = new TTextureTilePicture(tag - 100, tile);
-                tileLayout->addWidget(picture);
-                connect(picture, &TTextureTilePicture::Clicked, this, [this, tag] { TextureTileClick(tag); });
-            }
-            tiles->addWidget(tile);
-            TextureTiles.push_back(tile);
-        }
-        tiles->addStretch();
-        auto* texturesLabel = new QLabel(QStringLiteral("Tekstura:"), left);
-        texturesLabel->setBuddy(PanelTextury);
-        b.grid->addWidget(texturesLabel, b.row, 0);
-        b.grid->addWidget(PanelTextury, b.row++, 1, 1, 3);
+        const SettingsGrid::TextureTiles textures = b.textureTiles(
+            QStringLiteral("Tekstura:"), 3, [this](int tag) { TextureTileClick(tag); }, [this] { OwnTextureClick(); });
+        PanelTextury = textures.Panel;
+        TextureTiles = textures.Tiles;
+        ButtonWlasnaTekstura = textures.Own;
         b.end();
         h->addWidget(left, 1);
         PaintBoxTlo = new TPaintBoxTlo(this, background);

@@ -160,35 +160,11 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
          QStringLiteral("promiensty")},
         nullptr);
     LabelTloGradient = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
-    PanelTextury = b.named(new QWidget(left), "PanelTextury");
-    auto* tiles = new QHBoxLayout(PanelTextury);
-    tiles->setContentsMargins(0, 0, 0, 0);
-    for (int tag : {100, 101, 102, 103, 123}) {
-        auto* tile = new QFrame(PanelTextury);
-        tile->setObjectName(QStringLiteral("PanelTekstura") + QString::number(tag));
-        tile->setProperty("Tag", tag);
-        tile->setFixedSize(58, 58);
-        tile->setFrameShape(QFrame::Box);
-        tile->setLineWidth(1);
-        auto* tileLayout = new QVBoxLayout(tile);
-        tileLayout->setContentsMargins(4, 4, 4, 4);
-        if (tag == 123) {
-            ButtonWlasnaTekstura = new QToolButton(tile);
-            ButtonWlasnaTekstura->setObjectName(QStringLiteral("ButtonWlasnaTekstura"));
-            ButtonWlasnaTekstura->setText(QStringLiteral("..."));
-            tileLayout->addWidget(ButtonWlasnaTekstura);
-            connect(ButtonWlasnaTekstura, &QToolButton::clicked, this, &TFormUtawieniaSzablonYV::OwnTextureClick);
-        } else {
-            auto* picture = new TTextureTilePicture(tag - 100, tile);
-            tileLayout->addWidget(picture);
-            connect(picture, &TTextureTilePicture::Clicked, this, [this, tag] { TextureTileClick(tag); });
-        }
-        tiles->addWidget(tile);
-        TextureTiles.push_back(tile);
-    }
-    tiles->addStretch();
-    b.label(QStringLiteral("Tekstura"), PanelTextury);
-    b.grid->addWidget(PanelTextury, b.row++, 1, 1, 3);
+    const SettingsGrid::TextureTiles textures = b.textureTiles(
+        QStringLiteral("Tekstura"), 1, [this](int tag) { TextureTileClick(tag); }, [this] { OwnTextureClick(); });
+    PanelTextury = textures.Panel;
+    TextureTiles = textures.Tiles;
+    ButtonWlasnaTekstura = textures.Own;
     PanelKolorTla = b.colour(QStringLiteral("Kolor tła (dla plików PNG)"), "PanelKolorTla", nullptr);
     LabelKolorTla = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
     AdvComboBoxMaska = b.combo(QStringLiteral("Widoczność tła"), "AdvComboBoxMaska", kPercents, nullptr);

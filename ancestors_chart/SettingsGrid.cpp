@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ancestors_chart/BookWizardWidgets.h"
 #include "core/Globals.h"
 #include "core/WindowCaptions.h"
 #include "projects/ColourPanel.h"
@@ -167,6 +169,42 @@ QCheckBox* SettingsGrid::check(const QString& caption, const char* name, bool P:
         hooks_.bindings->Bool(box, field);
     QObject::connect(box, &QCheckBox::toggled, hooks_.window, [changed = hooks_.changed] { changed(); });
     return box;
+}
+
+SettingsGrid::TextureTiles SettingsGrid::textureTiles(const QString& caption, int lineWidth,
+                                                     std::function<void(int)> tileClicked,
+                                                     std::function<void()> ownClicked) {
+    TextureTiles made;
+    made.Panel = named(new QWidget(page), "PanelTextury");
+    auto* tiles = new QHBoxLayout(made.Panel);
+    tiles->setContentsMargins(0, 0, 0, 0);
+    for (int tag : {100, 101, 102, 103, 123}) {
+        auto* tile = new QFrame(made.Panel);
+        tile->setObjectName(QStringLiteral("PanelTekstura") + QString::number(tag));
+        tile->setProperty("Tag", tag);
+        tile->setFixedSize(58, 58);
+        tile->setFrameShape(QFrame::Box);
+        tile->setLineWidth(lineWidth);
+        auto* tileLayout = new QVBoxLayout(tile);
+        tileLayout->setContentsMargins(4, 4, 4, 4);
+        if (tag == 123) {
+            made.Own = named(new QToolButton(tile), "ButtonWlasnaTekstura");
+            made.Own->setText(QStringLiteral("..."));
+            tileLayout->addWidget(made.Own);
+            QObject::connect(made.Own, &QToolButton::clicked, hooks_.window, [ownClicked] { ownClicked(); });
+        } else {
+            auto* picture = new TTextureTilePicture(tag - 100, tile);
+            tileLayout->addWidget(picture);
+            QObject::connect(picture, &TTextureTilePicture::Clicked, hooks_.window,
+                             [tileClicked, tag] { tileClicked(tag); });
+        }
+        tiles->addWidget(tile);
+        made.Tiles.push_back(tile);
+    }
+    tiles->addStretch();
+    label(caption, made.Panel);
+    grid->addWidget(made.Panel, row++, 1, 1, 3);
+    return made;
 }
 
 void SettingsGrid::wide(QWidget* widget) { grid->addWidget(widget, row++, 0, 1, 4); }

@@ -8,10 +8,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QToolButton;
 class QWidget;
 class TColourPanel;
 
@@ -58,6 +60,16 @@ public:
     QComboBox* combo(const QString& caption, const char* name, const QStringList& items, int P::*field,
                      bool editable = false);
     QCheckBox* check(const QString& caption, const char* name, bool P::*field);
+
+    // The row of texture tiles: the pictures of textures 0-3 (tags 100-103)
+    // and the own picture's "..." (tag 123), each in a frame of lineWidth.
+    struct TextureTiles {
+        QWidget* Panel = nullptr;  // "PanelTextury"
+        std::vector<QFrame*> Tiles;
+        QToolButton* Own = nullptr;  // "ButtonWlasnaTekstura"
+    };
+    TextureTiles textureTiles(const QString& caption, int lineWidth, std::function<void(int tag)> tileClicked,
+                              std::function<void()> ownClicked);
     // A widget across the whole row.
     void wide(QWidget* widget);
     // The rows keep to the top.
