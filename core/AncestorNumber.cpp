@@ -80,6 +80,21 @@ int AncestorNumber::BitLength() const {
 AncestorNumber AncestorNumber::Shifted(int k) const {
     if (k <= 0 || IsZero())
         return k < 0 ? ShiftedRight(-k) : *this;
+    if (k < 64) {
+        // Within a word (a parent's number, a page's top row): word by word
+        // into the result, without a working copy.
+        AncestorNumber n;
+        n.low_ = low_ << k;
+        quint64 carry = low_ >> (64 - k);
+        for (quint64 word : high_) {
+            n.high_.push_back((word << k) | carry);
+            carry = word >> (64 - k);
+        }
+        if (carry != 0)
+            n.high_.push_back(carry);
+        n.trim();
+        return n;
+    }
     const Words w = wordsOf(low_, high_);
     const qsizetype wordShift = k / 64;
     const int bitShift = k % 64;
@@ -111,20 +126,24 @@ AncestorNumber AncestorNumber::ShiftedRight(int k) const {
 
 AncestorNumber AncestorNumber::Plus(quint64 value) const {
     AncestorNumber n = *this;
-    const quint64 before = n.low_;
-    n.low_ += value;
-    if (n.low_ >= before)
-        return n;
-    for (quint64& word : n.high_)
-        if (++word != 0)
-            return n;
-    n.high_.push_back(1);
+    n.add(value);
     return n;
 }
 
 AncestorNumber& AncestorNumber::operator++() {
-    *this = Plus(1);
+    add(1);
     return *this;
+}
+
+void AncestorNumber::add(quint64 value) {
+    const quint64 before = low_;
+    low_ += value;
+    if (low_ >= before)
+        return;
+    for (quint64& word : high_)
+        if (++word != 0)
+            return;
+    high_.push_back(1);
 }
 
 QString AncestorNumber::ToString() const {

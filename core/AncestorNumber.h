@@ -35,7 +35,11 @@ public:
     int BitLength() const;
 
     AncestorNumber Father() const { return Shifted(1); }
-    AncestorNumber Mother() const { return Shifted(1).Plus(1); }
+    AncestorNumber Mother() const {
+        AncestorNumber n = Shifted(1);
+        n.low_ |= 1;  // the father's number is even
+        return n;
+    }
     // n * 2^k.
     AncestorNumber Shifted(int k) const;
     // n / 2^k, rounded down: the descendant k generations below.
@@ -58,6 +62,7 @@ private:
     QVarLengthArray<quint64, 3> high_;
 
     void trim();
+    void add(quint64 value);
     static AncestorNumber fromWords(const QVarLengthArray<quint64, 8>& words);
 };
 

@@ -97,22 +97,27 @@ void KR_Indeks::AddEntry(const QString& surname, const QString& givenNames, int 
     entry.DataWartosc = dateValue;
 
     const QString key = SurnameWithFeminineEnding(MasculineSurnameForm(entry.Nazwisko));
-    auto it = groups_.constFind(key);
-    const bool stale = size_t(groups_.size()) != Grupy.size() ||
-                       (it != groups_.cend() && (size_t(*it) >= Grupy.size() || Grupy[size_t(*it)].Klucz != key));
-    if (stale) {
+    if (size_t(groups_.size()) != Grupy.size())
+        indexGroups();  // Grupy was changed from outside
+    int* slot = &groups_[key];  // one lookup, also for a new key
+    if (*slot != 0 && (size_t(*slot) > Grupy.size() || Grupy[size_t(*slot - 1)].Klucz != key)) {
         // Grupy was changed from outside: index it again.
-        groups_.clear();
-        for (size_t i = 0; i < Grupy.size(); ++i)
-            groups_.insert(Grupy[i].Klucz, int(i));
-        it = groups_.constFind(key);
+        indexGroups();
+        slot = &groups_[key];
     }
-    if (it != groups_.cend()) {
-        Grupy[size_t(*it)].Wpisy.push_back(std::move(entry));
+    if (*slot != 0) {
+        Grupy[size_t(*slot - 1)].Wpisy.push_back(std::move(entry));
         return;
     }
-    groups_.insert(key, int(Grupy.size()));
     Grupy.push_back({key, {std::move(entry)}});
+    *slot = int(Grupy.size());
+}
+
+void KR_Indeks::indexGroups() {
+    groups_.clear();
+    groups_.reserve(qsizetype(Grupy.size()));
+    for (size_t i = 0; i < Grupy.size(); ++i)
+        groups_.insert(Grupy[i].Klucz, int(i) + 1);
 }
 
 void KR_Indeks::Sort() {
@@ -123,9 +128,7 @@ void KR_Indeks::Sort() {
         sortByText(
             group.Wpisy, collator, [](const KR_IndeksPozycja& e) { return e.Nazwisko + e.Imiona; },
             [](const KR_IndeksPozycja& e) { return e.DataWartosc; });
-    groups_.clear();
-    for (size_t i = 0; i < Grupy.size(); ++i)
-        groups_.insert(Grupy[i].Klucz, int(i));
+    indexGroups();
 }
 
 KR_Indeks& Indeks() {

@@ -50,7 +50,9 @@ public:
     std::vector<KR_IndeksItem> Grupy;
 
 private:
-    QHash<QString, int> groups_;  // key -> position in Grupy
+    void indexGroups();
+
+    QHash<QString, int> groups_;  // key -> position in Grupy + 1
 };
 
 // The program's one book index.

@@ -76,6 +76,8 @@ void OV_Tree::ensureIds() {
         byId_.Clear();
         anyById_.Clear();
     }
+    byId_.Reserve(Osoby.size() - byId_.indexed);
+    anyById_.Reserve(Osoby.size() - anyById_.indexed);
     for (size_t i = byId_.indexed; i < Osoby.size(); ++i) {
         const VK_Osoba& p = Osoby[i];
         anyById_.Insert(p.ID, i);
@@ -89,6 +91,7 @@ void OV_Tree::ensureLabels() {
     ensureValid();
     if (byLabel_.indexed > Osoby.size())
         byLabel_.Clear();
+    byLabel_.Reserve(Osoby.size() - byLabel_.indexed);
     for (size_t i = byLabel_.indexed; i < Osoby.size(); ++i) {
         const VK_Osoba& p = Osoby[i];
         if (!p.KopiaMalzonka && !p.Etykieta.isEmpty())
@@ -101,6 +104,7 @@ void OV_Tree::ensureNumbers() {
     ensureValid();
     if (byNumber_.indexed > Osoby.size())
         byNumber_.Clear();
+    byNumber_.Reserve(Osoby.size() - byNumber_.indexed);
     for (size_t i = byNumber_.indexed; i < Osoby.size(); ++i) {
         const VK_Osoba& p = Osoby[i];
         if (p.NumerDokladny)

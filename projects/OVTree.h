@@ -128,6 +128,12 @@ private:
             positions.clear();
             indexed = 0;
         }
+        // Room for the keys of `entries` more entries at most, so that a
+        // long list is indexed without growing the map step by step.
+        void Reserve(size_t entries) {
+            if (entries > 0)
+                positions.reserve(positions.size() + qsizetype(entries));
+        }
         void Insert(const Key& key, size_t position) {
             int& first = positions[key];
             if (first == 0)

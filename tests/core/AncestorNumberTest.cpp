@@ -68,3 +68,30 @@ TEST(AncestorNumber, OrderAndHashing) {
     EXPECT_EQ(std.size(), 3u);
     EXPECT_TRUE(std.count(AncestorNumber::FromDecimal(u"1208925819614629174706177")));
 }
+
+// Shifts within a word and across words agree, for numbers of one to four
+// words; the mother is the father plus one; counting up carries through
+// full words.
+TEST(AncestorNumber, ShiftsWithinAndAcrossWordsAgree) {
+    const AncestorNumber samples[] = {
+        AncestorNumber(1),
+        AncestorNumber(~quint64(0)),
+        AncestorNumber::FromDecimal(u"340282366920938463463374607431768211455"),  // 2^128 - 1
+        AncestorNumber::FromDecimal(u"1208925819614629174706177"),
+        AncestorNumber::PowerOfTwo(190).Plus(12345),
+    };
+    for (const AncestorNumber& x : samples) {
+        for (int k = 1; k < 64; ++k) {
+            const AncestorNumber shifted = x.Shifted(k);
+            ASSERT_EQ(shifted, x.Shifted(k + 64).ShiftedRight(64)) << x.ToString().toStdString() << " << " << k;
+            ASSERT_EQ(shifted.ShiftedRight(k), x);
+            ASSERT_EQ(shifted.BitLength(), x.BitLength() + k);
+        }
+        EXPECT_EQ(x.Mother(), x.Father().Plus(1));
+        EXPECT_EQ(x.Mother().ShiftedRight(1), x);
+    }
+    AncestorNumber full = AncestorNumber::FromDecimal(u"340282366920938463463374607431768211455");
+    ++full;
+    EXPECT_EQ(full, AncestorNumber::PowerOfTwo(128));
+    EXPECT_EQ(full.BitLength(), 129);
+}

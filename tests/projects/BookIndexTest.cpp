@@ -118,6 +118,24 @@ TEST(BookIndex, GroupsByFoldedSurnameAndSorts) {
     EXPECT_EQ(index.Count(), 0);
 }
 
+// Groups reordered or removed from outside are found again by their key.
+TEST(BookIndex, GroupsChangedFromOutsideAreFoundAgain) {
+    KR_Indeks index;
+    for (const char* surname : {"Lipski", "Nowak", "Wrona"})
+        index.AddEntry(surname, "Jan", 1, "1", 1, "", "", 0);
+    std::swap(index.Grupy[0], index.Grupy[2]);  // Wrona, Nowak, Lipski
+    index.AddEntry("Lipska", "Anna", 2, "2", 1, "", "", 0);
+    EXPECT_EQ(index.Item(2).Wpisy.size(), 2u);
+    index.Grupy.erase(index.Grupy.begin());  // Nowak, Lipski
+    index.AddEntry("Wrona", "Ewa", 3, "3", 1, "", "", 0);
+    index.AddEntry("Nowak", "Ewa", 4, "4", 1, "", "", 0);
+    ASSERT_EQ(index.Count(), 3);
+    EXPECT_EQ(index.Item(0).Wpisy.size(), 2u);
+    EXPECT_EQ(index.Item(1).Wpisy.size(), 2u);
+    EXPECT_EQ(index.Item(2).Klucz, "Wrona");
+    EXPECT_EQ(index.Item(2).Wpisy.size(), 1u);
+}
+
 // Long lists (a common surname, the groups of a large book) and short ones
 // come out in the same order: the user's letter order, equal names by date.
 TEST(BookIndex, LongAndShortListsSortAlike) {
