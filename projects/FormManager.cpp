@@ -233,12 +233,7 @@ void TFormManager::SetLanguage(const QString& code) {
 void TFormManager::RefreshTexts() {
     LabelProjekty->setText(GetText("LIST_NAME_PROJEKTY_" + ProductCode));
     LabelPDF->setText(GetText("LIST_NAME_PDF_" + ProductCode));
-    // The maiden-name connector ("z d." in Polish) with no-break spaces, so
-    // that a name never breaks inside it.
-    const QString space = Projekt().TwardaSpacja;
-    const QString maiden = LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), space, space);
-    VK_Osoba::MaidenPrefix = maiden;
-    VK_Osoba::LanguageCode = LangManager().Language;
+    const QString maiden = ProgramStartup::ApplyPersonNameTexts();
     if (FormListaOsobGQ) {
         FormListaOsobGQ->TekstBleduWczytania = GetText(QStringLiteral("LISTA_OSOB_ERROR_LOAD_DATA"));
         FormListaOsobGQ->FormatPodsumowania = GetText(QStringLiteral("LISTA_OSOB_LABEL_PODSUMOWANIE"));

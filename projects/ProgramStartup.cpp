@@ -134,6 +134,13 @@ void ApplyTexts() {
     QCoreApplication::setApplicationName(ProgramName);
 }
 
+QString ApplyPersonNameTexts() {
+    const QString space = Projekt().TwardaSpacja;
+    VK_Osoba::MaidenPrefix = LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), space, space);
+    VK_Osoba::LanguageCode = LangManager().Language;
+    return VK_Osoba::MaidenPrefix;
+}
+
 void ExchangeProgramSettings(IniFile& ini, bool read) {
     if (read) {
         const QString root = ini.ReadString("Foldery", "DokumentyPathStart", DataRoot);

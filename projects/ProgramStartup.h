@@ -40,6 +40,11 @@ void ResetProject();
 // Program name, ini folder name, date words and date symbol switches.
 void ApplyTexts();
 
+// The texts of person names in the interface language: the maiden-name
+// connector ("z d." in Polish) with the project's no-break spaces, so that a
+// name never breaks inside it, and the language code. Returns the connector.
+QString ApplyPersonNameTexts();
+
 // Reads (read = true) or writes the program options in a settings ini.
 void ExchangeProgramSettings(IniFile& ini, bool read);
 // The same on the file SettingsIniPath; errors are swallowed.

@@ -22,11 +22,11 @@
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
-#include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/KRIndeks.h"
 #include "projects/PersonSetBuilder.h"
+#include "projects/ProgramStartup.h"
 #include "projects/ProjectFiles.h"
 #include "sources/GedcomReader.h"
 #include "sources/VK_Baza.h"
@@ -116,9 +116,7 @@ int runBookSections(const QStringList& args) {
         err << "error: cannot read " << o.project << "\n";
         return 1;
     }
-    VK_Osoba::MaidenPrefix =
-        LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), project.TwardaSpacja, project.TwardaSpacja);
-    VK_Osoba::LanguageCode = LangManager().Language;
+    ProgramStartup::ApplyPersonNameTexts();
     GlobalGedcomReader().PokazBledy = false;
 
     bool isNumber = false;

@@ -17,10 +17,10 @@
 #include "book/GFWachlarzDraw.h"
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
-#include "core/LangManager.h"
 #include "projects/ChartPersons.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
+#include "projects/ProgramStartup.h"
 #include "sources/GedcomReader.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/VK_Baza.h"
@@ -76,10 +76,7 @@ int runPhrases(const QStringList& args) {
     }
     InitializeDevStartup();
     GF_WachlarzProjekt& project = Projekt();
-    // What the main window sets when it shows its texts.
-    VK_Osoba::MaidenPrefix =
-        LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), project.TwardaSpacja, project.TwardaSpacja);
-    VK_Osoba::LanguageCode = LangManager().Language;
+    ProgramStartup::ApplyPersonNameTexts();  // as the main window does
 
     VK_Baza& model = GenealogyModel();
     model.DodajImieDrugie = true;
