@@ -2,12 +2,17 @@
 // Generated genealogy data and program state shared by the book benchmarks.
 #include <QGuiApplication>
 #include <algorithm>
+#include <limits>
 #include <vector>
+
+#include "book/GFWachlarzDraw.h"
 
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/Fonts.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/PersonSetBuilder.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -128,6 +133,29 @@ inline void makeDescendants(VK_Baza& model, int persons) {
         year += 28;
     }
     gen.Done();
+}
+
+// The program's project with the person set of `persons` generated persons
+// in the edition (UQ ancestors, QJ descendants), every generation taken.
+inline void BuildGeneratedBookSet(const QString& edition, int persons) {
+    EnsureApplication();
+    ProductCode = edition;
+    VK_Baza& model = GenealogyModel();
+    if (edition == "UQ")
+        makeAncestors(model, persons);
+    else
+        makeDescendants(model, persons);
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    project.DanePrzodkowMaxGeneration = 0;
+    PersonSetBuilder builder(model, project);
+    builder.OpenDataFile = [](const QString&) { return true; };
+    builder.BuildProjectPersons(true, QString(), 1, QString(), true, 1);
+}
+
+// A new page whatever room is left on the current one.
+inline void newPage(GF_WachlarzDraw& e) {
+    e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 // its own peak).
 #include <benchmark/benchmark.h>
 
-#include <limits>
 
 #include "GeneratedBooks.h"
 #include "book/GFWachlarzDraw.h"
@@ -26,32 +25,17 @@
 #include "pdf/PdfLibrary.h"
 #include "platform/ProcessMemory.h"
 #include "projects/GFWachlarzProjekt.h"
-#include "projects/PersonSetBuilder.h"
 
 namespace {
 
 // The person set of `persons` generated persons in the edition.
 void BuildBookSet(const QString& edition, int persons) {
-    EnsureApplication();
-    ProductCode = edition;
-    VK_Baza& model = GenealogyModel();
-    if (edition == "UQ")
-        makeAncestors(model, persons);
-    else
-        makeDescendants(model, persons);
-    GF_WachlarzProjekt& project = Projekt();
-    project.SetDefaults(true);
-    project.DanePrzodkowMaxGeneration = 0;
-    project.Tlo.Type = 3;
-    PersonSetBuilder builder(model, project);
-    builder.OpenDataFile = [](const QString&) { return true; };
-    builder.BuildProjectPersons(true, QString(), 1, QString(), true, 1);
+    BuildGeneratedBookSet(edition, persons);
+    Projekt().Tlo.Type = 3;
     // Unknown places take their default phrase, nothing is written.
     PlaceDictionary() = PlaceDictionaryState();
     PlaceDictionary().WriteFile = false;
 }
-
-void newPage(GF_WachlarzDraw& e) { e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true); }
 
 void counters(benchmark::State& state, int pages) {
     state.counters["entries"] = double(Projekt().UkladStron.GetPersonCount());

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <limits>
 
 #include "GeneratedBooks.h"
 #include "book/BookTexts.h"
@@ -31,7 +30,6 @@
 #include "platform/ProcessMemory.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/KRIndeks.h"
-#include "projects/PersonSetBuilder.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -42,23 +40,9 @@ double seconds(QElapsedTimer& clock) {
     return s;
 }
 
-void newPage(GF_WachlarzDraw& e) { e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true); }
-
 void RunBook(benchmark::State& state, const QString& edition) {
-    EnsureApplication();
-    const int persons = int(state.range(0));
-    ProductCode = edition;
-    VK_Baza& model = GenealogyModel();
-    if (edition == "UQ")
-        makeAncestors(model, persons);
-    else
-        makeDescendants(model, persons);
+    BuildGeneratedBookSet(edition, int(state.range(0)));
     GF_WachlarzProjekt& project = Projekt();
-    project.SetDefaults(true);
-    project.DanePrzodkowMaxGeneration = 0;
-    PersonSetBuilder builder(model, project);
-    builder.OpenDataFile = [](const QString&) { return true; };
-    builder.BuildProjectPersons(true, QString(), 1, QString(), true, 1);
     const bool ancestors = edition == "UQ";
 
     QTemporaryDir dir;

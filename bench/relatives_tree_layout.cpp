@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "FixedTreeMeasurer.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
@@ -116,17 +117,6 @@ Network& network() {
     return n;
 }
 
-// A measurer that costs nothing: the walk alone.
-class NoMeasurer : public TreeTextMeasurer {
-public:
-    void Start() override {}
-    void Stop() override {}
-    void MeasureText(int, double, const QString& text, const QString&, double& w, double& h) override {
-        w = text.size() * 0.07;
-        h = 0.18;
-    }
-};
-
 struct Layout {
     QTemporaryDir dir;
     VKDrzewo tree;
@@ -170,7 +160,7 @@ Layout& laidOut() {
 }
 
 void BM_Walk(benchmark::State& state) {
-    Layout l(std::make_shared<NoMeasurer>());
+    Layout l(std::make_shared<FixedTreeMeasurer>());
     for (auto _ : state) {
         l.resetMarks();
         benchmark::DoNotOptimize(l.tree.CreateTree());

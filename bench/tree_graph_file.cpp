@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "FixedTreeMeasurer.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "relatives_tree/TreeRunSetup.h"
-#include "relatives_tree/TreeTextMeasurer.h"
 #include "relatives_tree/VKDrzewo.h"
 
 namespace {
@@ -27,16 +27,6 @@ void ensureApplication() {
     }();
     (void)app;
 }
-
-class FixedMeasurer : public TreeTextMeasurer {
-public:
-    void Start() override {}
-    void Stop() override {}
-    void MeasureText(int, double, const QString& text, const QString&, double& w, double& h) override {
-        w = text.size() * 0.07;
-        h = 0.18;
-    }
-};
 
 // Parents 1 and 2; their children are 3, 4, ... or, repeated, 3 only.
 struct LargeFamily {
@@ -78,7 +68,7 @@ void graphFile(benchmark::State& state, bool repeated) {
     tree.Ustawienia.Probant = 1;
     tree.Ustawienia.TypDrzewa = 2;
     tree.Ustawienia.PlikGrafu = dir.filePath("vk.dot");
-    tree.SetTextMeasurer(std::make_shared<FixedMeasurer>());
+    tree.SetTextMeasurer(std::make_shared<FixedTreeMeasurer>());
     for (auto _ : state) {
         for (const auto& f : family.db.Rodziny)
             f->DrzewoTryb = f->DrzewoOdOsoby = 0;
