@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ChartTestSupport.h"
+#include "ImageTestSupport.h"
 #include "ancestors_chart/ChartPersonBox.h"
 #include "core/Miniatury.h"
 #include "pdf/PdfLibrary.h"
@@ -11,16 +12,6 @@
 namespace {
 
 double mm(double v) { return v / 25.4 * 72; }
-
-// The bounding box of the pixels darker than `level` inside the region.
-QRect InkBox(const QImage& image, const QRect& region, int level = 128) {
-    QRect box;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (qGray(image.pixel(x, y)) < level)
-                box = box.united(QRect(x, y, 1, 1));
-    return box;
-}
 
 QColor Stored(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 

@@ -5,23 +5,12 @@
 #include <QTemporaryDir>
 
 #include "ChartTestSupport.h"
+#include "ImageTestSupport.h"
 #include "ancestors_chart/ChartLinks.h"
 #include "ancestors_chart/ChartPersonBox.h"
 #include "pdf/PdfLibrary.h"
 
 namespace {
-
-// Thin lines are drawn lighter or darker by different renderers; anything
-// clearly darker than the light fills counts.
-QRect InkBox(const QImage& image, const QRect& region) {
-    QRect box;
-    const QRect r = region.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 200)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // The probant, parents and grandparents of the probant view: boxes with
 // texts, silhouettes, bubbles, a deceased corner, straight and curved links.
@@ -88,7 +77,9 @@ TEST(ChartPageRender, ScreenPictureMatchesTheWrittenPdf) {
     }
     int compared = 0;
     for (const QRect& region : regions) {
-        const QRect a = InkBox(ours, region), b = InkBox(theirs, region);
+        // Thin lines are drawn lighter or darker by different renderers;
+        // anything clearly darker than the light fills counts.
+        const QRect a = InkBox(ours, region, 200), b = InkBox(theirs, region, 200);
         ASSERT_EQ(a.isNull(), b.isNull()) << region.x() << "," << region.y();
         if (a.isNull())
             continue;

@@ -3,21 +3,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "ImageTestSupport.h"
 #include "PdfTestTools.h"
 #include "pdf/PdfLibrary.h"
 
 namespace {
-
-// The bounding box of the dark pixels inside a region of a picture.
-QRect InkBox(const QImage& image, const QRect& region) {
-    QRect box;
-    const QRect r = region.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 void DrawSample(PdfLibrary& pdf) {
     pdf.SetPageSize(400, 250);
