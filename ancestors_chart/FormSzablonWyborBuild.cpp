@@ -418,19 +418,12 @@ QWidget* TFormSzablonWybor::buildPagePage() {
                                   {QStringLiteral("kolor"), QStringLiteral("dwa kolory"), QStringLiteral("tekstura"),
                                    QStringLiteral("brak")},
                                   nullptr);
-        PanelKolor1 = b.colourPanel("PanelKolor1", nullptr);
-        PanelKolor2 = b.colourPanel("PanelKolor2", nullptr);
+        const SettingsGrid::BackgroundColours colours = b.backgroundColours(QStringLiteral("Kolory:"));
+        PanelKolor1 = colours.First;
+        PanelKolor2 = colours.Second;
+        ButtonZamienKolory = colours.Swap;
         PanelKolor1->setProperty("Tag", 2000);
         PanelKolor2->setProperty("Tag", 2000);
-        ButtonZamienKolory = b.named(new QPushButton(QStringLiteral("Zamień kolory"), left), "ButtonZamienKolory");
-        ButtonZamienKolory->setAutoDefault(false);
-        auto* colours = new QHBoxLayout;
-        colours->addWidget(PanelKolor1);
-        colours->addWidget(PanelKolor2);
-        colours->addWidget(ButtonZamienKolory);
-        colours->addStretch();
-        b.label(QStringLiteral("Kolory:"), PanelKolor1);
-        b.grid->addLayout(colours, b.row++, 1, 1, 3);
         AdvComboBoxTloGradientType = b.combo(
             QStringLiteral("Przejście kolorów:"), "AdvComboBoxTloGradientType",
             {QStringLiteral("w poziomie"), QStringLiteral("w pionie"), QStringLiteral("w skosie"),

@@ -140,17 +140,11 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
                               {QStringLiteral("kolor"), QStringLiteral("dwa kolory"), QStringLiteral("tekstura"),
                                QStringLiteral("brak")},
                               nullptr);
-    PanelKolor1 = b.colourPanel("PanelKolor1", nullptr);
-    PanelKolor2 = b.colourPanel("PanelKolor2", nullptr);
-    ButtonZamienKolory = b.named(new QPushButton(QStringLiteral("Zamień kolory"), left), "ButtonZamienKolory");
-    ButtonZamienKolory->setAutoDefault(false);
-    auto* colours = new QHBoxLayout;
-    colours->addWidget(PanelKolor1);
-    colours->addWidget(PanelKolor2);
-    colours->addWidget(ButtonZamienKolory);
-    colours->addStretch();
-    LabelKolory = b.label(QStringLiteral("Kolory"), PanelKolor1);
-    b.grid->addLayout(colours, b.row++, 1, 1, 3);
+    const SettingsGrid::BackgroundColours colours = b.backgroundColours(QStringLiteral("Kolory"));
+    LabelKolory = colours.Label;
+    PanelKolor1 = colours.First;
+    PanelKolor2 = colours.Second;
+    ButtonZamienKolory = colours.Swap;
     AdvComboBoxTloGradientType = b.combo(
         QStringLiteral("Gradient"), "AdvComboBoxTloGradientType",
         {QStringLiteral("w poziomie"), QStringLiteral("w pionie"), QStringLiteral("w skosie"),

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -169,6 +170,22 @@ QCheckBox* SettingsGrid::check(const QString& caption, const char* name, bool P:
         hooks_.bindings->Bool(box, field);
     QObject::connect(box, &QCheckBox::toggled, hooks_.window, [changed = hooks_.changed] { changed(); });
     return box;
+}
+
+SettingsGrid::BackgroundColours SettingsGrid::backgroundColours(const QString& caption) {
+    BackgroundColours made;
+    made.First = colourPanel("PanelKolor1", nullptr);
+    made.Second = colourPanel("PanelKolor2", nullptr);
+    made.Swap = named(new QPushButton(QStringLiteral("Zamień kolory"), page), "ButtonZamienKolory");
+    made.Swap->setAutoDefault(false);
+    auto* colours = new QHBoxLayout;
+    colours->addWidget(made.First);
+    colours->addWidget(made.Second);
+    colours->addWidget(made.Swap);
+    colours->addStretch();
+    made.Label = label(caption, made.First);
+    grid->addLayout(colours, row++, 1, 1, 3);
+    return made;
 }
 
 SettingsGrid::TextureTiles SettingsGrid::textureTiles(const QString& caption, int lineWidth,

@@ -13,6 +13,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
 class QWidget;
 class TColourPanel;
@@ -60,6 +61,16 @@ public:
     QComboBox* combo(const QString& caption, const char* name, const QStringList& items, int P::*field,
                      bool editable = false);
     QCheckBox* check(const QString& caption, const char* name, bool P::*field);
+
+    // The row of the background's two colour panels ("PanelKolor1",
+    // "PanelKolor2") and the button that swaps them ("ButtonZamienKolory").
+    struct BackgroundColours {
+        QLabel* Label = nullptr;
+        TColourPanel* First = nullptr;
+        TColourPanel* Second = nullptr;
+        QPushButton* Swap = nullptr;
+    };
+    BackgroundColours backgroundColours(const QString& caption);
 
     // The row of texture tiles: the pictures of textures 0-3 (tags 100-103)
     // and the own picture's "..." (tag 123), each in a frame of lineWidth.
