@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "ancestors_chart/AncestorsChart.h"
 #include "ancestors_chart/ChartLinks.h"
 #include "ancestors_chart/ChartPage.h"
 #include "ancestors_chart/ChartPersonBox.h"
@@ -42,28 +43,22 @@ void EnsureApplication() {
     (void)app;
 }
 
-// The default background as the screen page draws it: rendered once for
-// the print page (texture and mask) and kept as the background's picture
-// file.
-void RenderDefaultBackground(GF_WachlarzProjekt& project) {
+// The default background of the program's project as the screen page
+// draws it: rendered once for the print page (texture and mask) and kept
+// as the background's picture file.
+void RenderDefaultBackground() {
     static QTemporaryDir folder;
     GF_WachlarzDraw engine;
-    PdfLibrary& pdf = engine.BeginRun(project);
-    engine.NewPageIfNoRoom(99999999, 9, false, false, true, true);
-    engine.SetLineAndFillColor(project.Tlo.MaskaColor, project.Tlo.MaskaColor);
-    pdf.SetTransparency(project.Tlo.Maska);
-    pdf.DrawBox(0, 0, engine.PageWidth, engine.PageHeight, 2);
-    pdf.SetTransparency(0);
-    pdf.FinishDocument();
+    RenderBackgroundImage(engine);
+    GF_WachlarzProjekt& project = Projekt();
     project.Tlo.PlikTymczasowy = folder.filePath(QStringLiteral("background.jpg"));
-    pdf.RenderPage(1, 72).save(project.Tlo.PlikTymczasowy, "JPG");
-    engine.EndRun();
+    engine.BackgroundPicture.save(project.Tlo.PlikTymczasowy, "JPG");
 }
 
 // The couple view with 32 slots, every ancestor box filled.
 void PrepareProject(GF_WachlarzProjekt& project) {
     project.SetChartDefaults(true);
-    RenderDefaultBackground(project);
+    RenderDefaultBackground();
     project.ProbanKsiegaMalzenska = true;
     project.AddOneGeneration = true;
     const char* givenNames[] = {"Jan", "Anna", "Józef", "Maria", "Stanisław", "Zofia", "Władysław", "Helena"};
