@@ -4,12 +4,14 @@
 // numbers of 200 bits). Measured: the ancestors of a last-generation person
 // with schema pages and no generation limit, the descendants of a founder
 // with spouse entries, and a book index of 100,000 entries filled and
-// sorted. Argument: the number of persons. The counter peak_MB is the
+// sorted. Argument: the number of persons. Each build is the first of a
+// new project, so its lists grow from empty. The counter peak_MB is the
 // process's peak resident memory so far (run one benchmark alone to read
 // its own peak).
 #include <benchmark/benchmark.h>
 
 #include <QLocale>
+#include <optional>
 #include <random>
 
 #include "core/Globals.h"
@@ -67,35 +69,45 @@ struct Generated {
     int lastPerson = 0;
 };
 
+// Every timed iteration builds the person set of a new project, on a model
+// whose lookups are made (as after opening the data): each iteration does
+// the same work, the lists growing from empty, however many iterations run.
+template <typename Setup>
+void BuildEachTimeAnew(benchmark::State& state, VK_Baza& model, int probantId, Setup setup) {
+    model.FindParentsFamily(probantId);
+    std::optional<GF_WachlarzProjekt> project;
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.reset();
+        project.emplace();
+        setup(*project);
+        PersonSetBuilder builder(model, *project);
+        builder.OpenDataFile = [](const QString&) { return true; };
+        state.ResumeTiming();
+        builder.BuildProjectPersons(true, QStringLiteral("bench"), probantId, QString(), true, 1);
+    }
+    state.counters["entries"] = double(project->UkladStron.GetPersonCount());
+    state.counters["generations"] = double(project->UkladStron.MaxPokolenie);
+    if (project->UkladStron.PageCount() > 0)
+        state.counters["pages"] = double(project->UkladStron.PageCount());
+    state.counters["peak_MB"] = Platform::PeakMemoryMb();
+}
+
 void BM_AncestorsWithPages(benchmark::State& state) {
     ProductCode = QStringLiteral("UQ");
     Generated data(int(state.range(0)));
-    GF_WachlarzProjekt project;
-    project.ShowPageSchematGraficzny = true;
-    project.PageSchematGraficznyLiczbaPokolen = 2;
-    PersonSetBuilder builder(data.model, project);
-    builder.OpenDataFile = [](const QString&) { return true; };
-    for (auto _ : state)
-        builder.BuildProjectPersons(true, QStringLiteral("bench"), data.lastPerson, QString(), true, 1);
-    state.counters["entries"] = double(project.UkladStron.GetPersonCount());
-    state.counters["pages"] = double(project.UkladStron.PageCount());
-    state.counters["generations"] = double(project.UkladStron.MaxPokolenie);
-    state.counters["peak_MB"] = Platform::PeakMemoryMb();
+    BuildEachTimeAnew(state, data.model, data.lastPerson, [](GF_WachlarzProjekt& project) {
+        project.ShowPageSchematGraficzny = true;
+        project.PageSchematGraficznyLiczbaPokolen = 2;
+    });
 }
 BENCHMARK(BM_AncestorsWithPages)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_DescendantsOfAFounder(benchmark::State& state) {
     ProductCode = QStringLiteral("QJ");
     Generated data(int(state.range(0)));
-    GF_WachlarzProjekt project;
-    project.PageSchematNarracyjnyPokazWspolmalzonkow = true;
-    PersonSetBuilder builder(data.model, project);
-    builder.OpenDataFile = [](const QString&) { return true; };
-    for (auto _ : state)
-        builder.BuildProjectPersons(true, QStringLiteral("bench"), 1, QString(), true, 1);
-    state.counters["entries"] = double(project.UkladStron.GetPersonCount());
-    state.counters["generations"] = double(project.UkladStron.MaxPokolenie);
-    state.counters["peak_MB"] = Platform::PeakMemoryMb();
+    BuildEachTimeAnew(state, data.model, 1,
+                      [](GF_WachlarzProjekt& project) { project.PageSchematNarracyjnyPokazWspolmalzonkow = true; });
 }
 BENCHMARK(BM_DescendantsOfAFounder)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
