@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "PersonPickerTestSupport.h"
 #include "TestSupport.h"
 #include "UiScript.h"
 #include "ancestors_chart/FormSzablonWybor.h"
@@ -75,15 +76,7 @@ protected:
 
     // The picker's row of a person chosen as a user would with "Wybierz":
     // by ID in a Kinmara file, by cross-reference number in a GEDCOM file.
-    void PickPerson(int id) {
-        const QString xref = QStringLiteral("@I%1@").arg(id);
-        picker->ListViewOsoby->clearSelection();
-        for (int row = 0; row < picker->ListViewOsoby->topLevelItemCount(); ++row)
-            if (GenealogyModel().IsGedcomSource() ? picker->RowPerson(row).GedcomId == xref
-                                                  : picker->RowPerson(row).ID == id)
-                picker->ListViewOsoby->topLevelItem(row)->setSelected(true);
-        picker->wybierzOsobe();
-    }
+    void PickPerson(int id) { PickListedPerson(*picker, id); }
 
     // Chooses the probant through "Wybierz ..." and the picker.
     void ChooseInPicker(int id) {

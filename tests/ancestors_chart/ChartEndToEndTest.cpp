@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "ChartWindowsFixture.h"
+#include "PersonPickerTestSupport.h"
 #include "core/LangManager.h"
 #include "core/LocalHttpServer.h"
 #include "relatives_tree/FormZlecenieWydruku.h"
@@ -46,15 +47,7 @@ protected:
 
     // The picker's row of a person, chosen as a user would with "Wybierz":
     // by ID in a Kinmara file, by cross-reference in a GEDCOM file.
-    void PickPerson(const QString& person) {
-        picker->ListViewOsoby->clearSelection();
-        for (int row = 0; row < picker->ListViewOsoby->topLevelItemCount(); ++row) {
-            const VK_Osoba& p = picker->RowPerson(row);
-            if (GenealogyModel().IsGedcomSource() ? p.GedcomId == "@" + person + "@" : QString::number(p.ID) == person)
-                picker->ListViewOsoby->topLevelItem(row)->setSelected(true);
-        }
-        picker->wybierzOsobe();
-    }
+    void PickPerson(const QString& person) { PickListedPerson(*picker, person); }
 
     bool EditorReady() const { return editor->isVisible() && !editor->FirstActivation && !settings->isVisible(); }
     bool SettingsIn(int tag) const { return settings->isVisible() && settings->ActiveTabTag() == tag; }
