@@ -151,7 +151,7 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
          QStringLiteral("w poziomie odbicie koloru 1/4"), QStringLiteral("w poziomie odbicie koloru 1/2"),
          QStringLiteral("w poziomie odbicie koloru 3/4"), QStringLiteral("w pionie odbicie koloru 1/4"),
          QStringLiteral("w pionie odbicie koloru 1/2"), QStringLiteral("w pionie odbicie koloru 3/4"),
-         QStringLiteral("promiensty")},
+         QStringLiteral("promienisty")},
         nullptr);
     LabelTloGradient = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
     const SettingsGrid::TextureTiles textures = b.textureTiles(
