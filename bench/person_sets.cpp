@@ -4,8 +4,8 @@
 // numbers of 200 bits). Measured: the ancestors of a last-generation person
 // with schema pages and no generation limit, the descendants of a founder
 // with spouse entries, and a book index of 100,000 entries filled and
-// sorted. Argument: the number of persons. Each build is the first of a
-// new project, so its lists grow from empty. The counter peak_MB is the
+// sorted. First argument: the number of persons (see MeasureBuilds for the
+// second). The counter peak_MB is the
 // process's peak resident memory so far (run one benchmark alone to read
 // its own peak).
 #include <benchmark/benchmark.h>
@@ -69,22 +69,36 @@ struct Generated {
     int lastPerson = 0;
 };
 
-// Every timed iteration builds the person set of a new project, on a model
-// whose lookups are made (as after opening the data): each iteration does
-// the same work, the lists growing from empty, however many iterations run.
+// The second argument: 0 times rebuilds of one project, as the program
+// keeps one project whose lists keep their room from build to build (an
+// untimed build comes first); 1 times the first build of a new project,
+// its lists growing from empty. The model's lookups are made before (as
+// after opening the data), so every iteration does the same work.
 template <typename Setup>
-void BuildEachTimeAnew(benchmark::State& state, VK_Baza& model, int probantId, Setup setup) {
+void MeasureBuilds(benchmark::State& state, VK_Baza& model, int probantId, Setup setup) {
+    const bool firstBuilds = state.range(1) != 0;
     model.FindParentsFamily(probantId);
     std::optional<GF_WachlarzProjekt> project;
-    for (auto _ : state) {
-        state.PauseTiming();
+    std::optional<PersonSetBuilder> builder;
+    auto newProject = [&] {
+        builder.reset();
         project.reset();
         project.emplace();
         setup(*project);
-        PersonSetBuilder builder(model, *project);
-        builder.OpenDataFile = [](const QString&) { return true; };
-        state.ResumeTiming();
-        builder.BuildProjectPersons(true, QStringLiteral("bench"), probantId, QString(), true, 1);
+        builder.emplace(model, *project);
+        builder->OpenDataFile = [](const QString&) { return true; };
+    };
+    auto build = [&] { builder->BuildProjectPersons(true, QStringLiteral("bench"), probantId, QString(), true, 1); };
+    newProject();
+    if (!firstBuilds)
+        build();
+    for (auto _ : state) {
+        if (firstBuilds) {
+            state.PauseTiming();
+            newProject();
+            state.ResumeTiming();
+        }
+        build();
     }
     state.counters["entries"] = double(project->UkladStron.GetPersonCount());
     state.counters["generations"] = double(project->UkladStron.MaxPokolenie);
@@ -96,20 +110,26 @@ void BuildEachTimeAnew(benchmark::State& state, VK_Baza& model, int probantId, S
 void BM_AncestorsWithPages(benchmark::State& state) {
     ProductCode = QStringLiteral("UQ");
     Generated data(int(state.range(0)));
-    BuildEachTimeAnew(state, data.model, data.lastPerson, [](GF_WachlarzProjekt& project) {
+    MeasureBuilds(state, data.model, data.lastPerson, [](GF_WachlarzProjekt& project) {
         project.ShowPageSchematGraficzny = true;
         project.PageSchematGraficznyLiczbaPokolen = 2;
     });
 }
-BENCHMARK(BM_AncestorsWithPages)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AncestorsWithPages)
+    ->ArgsProduct({{50000, 100000}, {0, 1}})
+    ->ArgNames({"persons", "first"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DescendantsOfAFounder(benchmark::State& state) {
     ProductCode = QStringLiteral("QJ");
     Generated data(int(state.range(0)));
-    BuildEachTimeAnew(state, data.model, 1,
-                      [](GF_WachlarzProjekt& project) { project.PageSchematNarracyjnyPokazWspolmalzonkow = true; });
+    MeasureBuilds(state, data.model, 1,
+                  [](GF_WachlarzProjekt& project) { project.PageSchematNarracyjnyPokazWspolmalzonkow = true; });
 }
-BENCHMARK(BM_DescendantsOfAFounder)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescendantsOfAFounder)
+    ->ArgsProduct({{50000, 100000}, {0, 1}})
+    ->ArgNames({"persons", "first"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IndexAddAndSort(benchmark::State& state) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
