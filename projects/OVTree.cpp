@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/LargePages.h"
+
 void OV_Page::SetNumbers(const AncestorNumber& root, const AncestorNumber& from, const AncestorNumber& to) {
     Korzen = root;
     Od = from;
@@ -38,10 +40,12 @@ void OV_Tree::AddPerson(const VK_Osoba& person) { AddPerson(VK_Osoba(person)); }
 void OV_Tree::AddPerson(VK_Osoba&& person) {
     MaxPokolenie = std::max(MaxPokolenie, person.Pokolenie);
     person.IndeksNaLiscie = int(Osoby.size());
+    Platform::MakeRoomForOneMore(Osoby);
     Osoby.push_back(std::move(person));
 }
 
 VK_Osoba& OV_Tree::AddPersonEntry(const VK_Osoba& person, int generation) {
+    Platform::MakeRoomForOneMore(Osoby);
     VK_Osoba& entry = Osoby.emplace_back(static_cast<const PersonData&>(person));
     entry.SetAncestorNumber(AncestorNumber(1));
     entry.Pokolenie = generation;
@@ -51,6 +55,7 @@ VK_Osoba& OV_Tree::AddPersonEntry(const VK_Osoba& person, int generation) {
 }
 
 VK_Osoba& OV_Tree::AddEmptyEntry(int generation) {
+    Platform::MakeRoomForOneMore(Osoby);
     VK_Osoba& entry = Osoby.emplace_back();
     entry.Pokolenie = generation;
     entry.IndeksNaLiscie = int(Osoby.size()) - 1;
