@@ -415,9 +415,7 @@ QWidget* TFormSzablonWybor::buildPagePage() {
         Builder b(this, left);
         b.grid->setContentsMargins(0, 0, 0, 0);
         AdvComboTloType = b.combo(QStringLiteral("Rodzaj tła:"), "AdvComboTloType",
-                                  {QStringLiteral("kolor"), QStringLiteral("dwa kolory"), QStringLiteral("tekstura"),
-                                   QStringLiteral("brak")},
-                                  nullptr);
+                                  BackgroundKindItems(), nullptr);
         const SettingsGrid::BackgroundColours colours = b.backgroundColours(QStringLiteral("Kolory:"));
         PanelKolor1 = colours.First;
         PanelKolor2 = colours.Second;
@@ -425,13 +423,7 @@ QWidget* TFormSzablonWybor::buildPagePage() {
         PanelKolor1->setProperty("Tag", 2000);
         PanelKolor2->setProperty("Tag", 2000);
         AdvComboBoxTloGradientType = b.combo(
-            QStringLiteral("Przejście kolorów:"), "AdvComboBoxTloGradientType",
-            {QStringLiteral("w poziomie"), QStringLiteral("w pionie"), QStringLiteral("w skosie"),
-             QStringLiteral("w poziomie odbicie koloru 1/4"), QStringLiteral("w poziomie odbicie koloru 1/2"),
-             QStringLiteral("w poziomie odbicie koloru 3/4"), QStringLiteral("w pionie odbicie koloru 1/4"),
-             QStringLiteral("w pionie odbicie koloru 1/2"), QStringLiteral("w pionie odbicie koloru 3/4"),
-             QStringLiteral("promienisty")},
-            nullptr);
+            QStringLiteral("Przejście kolorów:"), "AdvComboBoxTloGradientType", GradientKindItems(), nullptr);
         const SettingsGrid::TextureTiles textures = b.textureTiles(
             QStringLiteral("Tekstura:"), 3, [this](int tag) { TextureTileClick(tag); }, [this] { OwnTextureClick(); });
         PanelTextury = textures.Panel;

@@ -137,22 +137,14 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
     Builder b(this, left);
     b.grid->setContentsMargins(0, 0, 0, 0);
     AdvComboTloType = b.combo(QStringLiteral("Rodzaj wypełnienia"), "AdvComboTloType",
-                              {QStringLiteral("kolor"), QStringLiteral("dwa kolory"), QStringLiteral("tekstura"),
-                               QStringLiteral("brak")},
-                              nullptr);
+                              BackgroundKindItems(), nullptr);
     const SettingsGrid::BackgroundColours colours = b.backgroundColours(QStringLiteral("Kolory"));
     LabelKolory = colours.Label;
     PanelKolor1 = colours.First;
     PanelKolor2 = colours.Second;
     ButtonZamienKolory = colours.Swap;
     AdvComboBoxTloGradientType = b.combo(
-        QStringLiteral("Gradient"), "AdvComboBoxTloGradientType",
-        {QStringLiteral("w poziomie"), QStringLiteral("w pionie"), QStringLiteral("w skosie"),
-         QStringLiteral("w poziomie odbicie koloru 1/4"), QStringLiteral("w poziomie odbicie koloru 1/2"),
-         QStringLiteral("w poziomie odbicie koloru 3/4"), QStringLiteral("w pionie odbicie koloru 1/4"),
-         QStringLiteral("w pionie odbicie koloru 1/2"), QStringLiteral("w pionie odbicie koloru 3/4"),
-         QStringLiteral("promienisty")},
-        nullptr);
+        QStringLiteral("Gradient"), "AdvComboBoxTloGradientType", GradientKindItems(), nullptr);
     LabelTloGradient = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
     const SettingsGrid::TextureTiles textures = b.textureTiles(
         QStringLiteral("Tekstura"), 1, [this](int tag) { TextureTileClick(tag); }, [this] { OwnTextureClick(); });

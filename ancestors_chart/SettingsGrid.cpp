@@ -188,6 +188,23 @@ SettingsGrid::BackgroundColours SettingsGrid::backgroundColours(const QString& c
     return made;
 }
 
+QStringList BackgroundKindItems() {
+    return {QStringLiteral("kolor"), QStringLiteral("dwa kolory"), QStringLiteral("tekstura"), QStringLiteral("brak")};
+}
+
+QStringList GradientKindItems() {
+    return {QStringLiteral("w poziomie"),
+            QStringLiteral("w pionie"),
+            QStringLiteral("w skosie"),
+            QStringLiteral("w poziomie odbicie koloru 1/4"),
+            QStringLiteral("w poziomie odbicie koloru 1/2"),
+            QStringLiteral("w poziomie odbicie koloru 3/4"),
+            QStringLiteral("w pionie odbicie koloru 1/4"),
+            QStringLiteral("w pionie odbicie koloru 1/2"),
+            QStringLiteral("w pionie odbicie koloru 3/4"),
+            QStringLiteral("promienisty")};
+}
+
 SettingsGrid::TextureTiles SettingsGrid::textureTiles(const QString& caption, int lineWidth,
                                                      std::function<void(int)> tileClicked,
                                                      std::function<void()> ownClicked) {

@@ -96,6 +96,11 @@ private:
     SettingsWindowHooks hooks_;
 };
 
+// The items of a background's kind combo ("AdvComboTloType") and gradient
+// combo ("AdvComboBoxTloGradientType"), in the order of their stored values.
+QStringList BackgroundKindItems();
+QStringList GradientKindItems();
+
 // One click of a centimetre edit's arrows: a step up or down within the
 // edit's limits.
 void SpinCmEdit(QLineEdit* edit, bool up);
