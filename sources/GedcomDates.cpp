@@ -135,6 +135,50 @@ void padYear(QString& text) {
     text.insert(start, QString(4 - length, QLatin1Char('0')));
 }
 
+// A dual year, written where the year began on 25 March ("1137/1138",
+// "1750/51", "1546-1547"), is the later year, which counts from 1 January.
+// A slash always marks a dual year, so one whose second part is not the
+// next year keeps the year written first; a hyphen joins a dual year only
+// when the second year is the next one (else it is left as written).
+QString dualYear(QStringView token) {
+    qsizetype mark = -1;
+    for (qsizetype i = 0; i < token.size(); ++i)
+        if (token[i] == QLatin1Char('/') || token[i] == QLatin1Char('-')) {
+            if (mark >= 0)
+                return QString();
+            mark = i;
+        }
+    if (mark < 0)
+        return QString();
+    const QStringView year = token.left(mark);
+    const QStringView second = token.mid(mark + 1);
+    const bool slash = token[mark] == QLatin1Char('/');
+    if (!digits(year, 3, 4) || !digits(second, 1, 4) || (!slash && second.size() != 2 && second.size() != 4))
+        return QString();
+    const int next = year.toInt() + 1;
+    int modulus = 1;
+    for (qsizetype i = 0; i < second.size(); ++i)
+        modulus *= 10;
+    if (second.toInt() == next % modulus)
+        return QString::number(next);
+    return slash ? year.toString() : QString();
+}
+
+// The phrase with every dual year read as one year.
+void readDualYears(QString& phrase) {
+    if (!phrase.contains(QLatin1Char('/')) && !phrase.contains(QLatin1Char('-')))
+        return;
+    QStringList tokens = phrase.split(QLatin1Char(' '));
+    bool changed = false;
+    for (QString& token : tokens)
+        if (const QString year = dualYear(token); !year.isEmpty()) {
+            token = year;
+            changed = true;
+        }
+    if (changed)
+        phrase = tokens.join(QLatin1Char(' '));
+}
+
 // A one-digit day ("1-01-1900") gets its leading zero.
 void padDay(QString& text) {
     if (text.size() == 9)
@@ -144,7 +188,9 @@ void padDay(QString& text) {
 }  // namespace
 
 QString GedcomReader::ConvertDate(const QString& phrase) {
-    const QString s = phrase.toUpper();
+    // Blanks are separators only: "ABT  968" is "ABT 968".
+    QString s = phrase.toUpper().simplified();
+    readDualYears(s);
     if (s.isEmpty())
         return QString();
     if (s.size() <= 4 && digits(s, 1, 4)) {

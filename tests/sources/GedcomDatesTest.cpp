@@ -41,7 +41,6 @@ TEST(GedcomDates, PhrasesBecomeDates) {
         {"MAY 45", "05-0045", "#100050045"},
         {"BEF 5", "przed 0005", "#200000005"},
         {"BET 850 AND 1066", "0850 - 1066", "#400000850#00001066"},
-        {"12 FEB 1750/51", "12-02-1750/51", ""},
     };
     for (const DateCase& c : cases) {
         const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
@@ -50,6 +49,40 @@ TEST(GedcomDates, PhrasesBecomeDates) {
         date.ParseLegacyText(text);
         EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
     }
+}
+
+TEST(GedcomDates, RepeatedBlanksAndDualYears) {
+    const DateCase cases[] = {
+        // A run of blanks is one blank, before short years and one-digit days too.
+        {"ABT  968", "około 0968", "#700000968"},
+        {"2 APR  742", "02-04-0742", "#102040742"},
+        {"AUG  996", "08-0996", "#100080996"},
+        {"BEF  8 JUL 1337", "przed 08-07-1337", "#208071337"},
+        {"12  DEC   1850", "12-12-1850", "#112121850"},
+        {"  BET 1 JAN  900 AND  5 MAY 901 ", "01-01-0900 - 05-05-0901", "#401010900#05050901"},
+        // A dual year (Julian and Gregorian year beginnings) is the later year.
+        {"8 MAR 1137/1138", "08-03-1138", "#108031138"},
+        {"12 FEB 1750/51", "12-02-1751", "#112021751"},
+        {"1699/00", "1700", "#100001700"},
+        {"28 Jan 1546-1547", "28-01-1547", "#128011547"},
+        {"6 Jan 1535-1536", "06-01-1536", "#106011536"},
+        {"ABT 1546-47", "około 1547", "#700001547"},
+        {"BEF 1519/14", "przed 1519", "#200001519"},  // not the next year: the year written first
+    };
+    for (const DateCase& c : cases) {
+        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.phrase;
+        __VKData date;
+        date.ParseLegacyText(text);
+        EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
+    }
+    // Two years further apart are no dual year: neither is taken alone.
+    const std::pair<const char*, QStringList> ranges[] = {
+        {"1900-1910", {"1900", "1910"}},
+        {"1 JAN 1900-1910", {"01-01-1900", "01-01-1910"}},
+    };
+    for (const auto& [phrase, notThese] : ranges)
+        EXPECT_FALSE(notThese.contains(GedcomReader::ConvertDate(QString::fromUtf8(phrase)))) << phrase;
 }
 
 TEST(GedcomDates, ShortYearsShowWithoutZerosAndSortByValue) {
