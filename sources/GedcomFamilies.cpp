@@ -8,6 +8,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// "1 DIV N" (PAF and others) says that the union did not end in divorce.
+bool deniesEvent(QStringView value) {
+    return value.compare(u"N", Qt::CaseInsensitive) == 0 || value.compare(u"NO", Qt::CaseInsensitive) == 0;
+}
+
+void fill(QString& field, const QString& value) {
+    if (field.isEmpty())
+        field = value;
+}
+
 }  // namespace
 
 void GedcomReader::ReadFamilies() {
@@ -39,11 +49,13 @@ void GedcomReader::ReadFamilies() {
             if (line.Level != 1)
                 continue;
             citationLabel.clear();
-            // The date, place and note of a union event.
+            // The date, place and note of a marriage or an engagement: as
+            // for a person's events, a repeated record keeps what the first
+            // gave and fills only what it left empty.
             const auto event = [&](QString& date, QString& place, QString& note) {
-                date = child(i, u"DATE").toString();
-                place = placeBelow(i);
-                note = noteBelow(i);
+                fill(date, child(i, u"DATE").toString());
+                fill(place, placeBelow(i));
+                fill(note, noteBelow(i));
             };
             if (TagIs(tag, u"HUSB")) {
                 family.MazXref = line.Value.toString();
@@ -60,11 +72,16 @@ void GedcomReader::ReadFamilies() {
                 citationLabel = EtykietaZareczyn;
                 event(family.DataZareczyn, family.MiejsceZareczyn, family.NotatkaZareczyn);
             } else if (TagIs(tag, u"ANUL") || TagIs(tag, u"DIV")) {
-                // Both end the union; the later line decides.
+                // Both end the union; the later line decides. With the value
+                // N the record says the union did not end so.
                 const bool annulment = TagIs(tag, u"ANUL");
-                family.Koniec = annulment ? 1 : 2;
                 citationLabel = annulment ? EtykietaAnulowania : EtykietaRozwodu;
-                event(family.DataKonca, family.MiejsceKonca, family.NotatkaKonca);
+                if (!deniesEvent(line.Value)) {
+                    family.Koniec = annulment ? 1 : 2;
+                    family.DataKonca = child(i, u"DATE").toString();
+                    family.MiejsceKonca = placeBelow(i);
+                    family.NotatkaKonca = noteBelow(i);
+                }
             } else if (IsEventTag(tag)) {
                 family.Zdarzenia.push_back(readExtraEvent(i));
             } else if (TagIs(tag, u"NOTE")) {

@@ -14,6 +14,19 @@ QString nameType(QStringView type) {
 
 bool isMaidenType(const QString& type) { return type == QLatin1String("MAIDEN") || type == QLatin1String("3"); }
 
+// An event recorded twice (a birth with two BIRT records) keeps what the
+// first record gave: GEDCOM lists the preferred record first, and a bare
+// repeat ("1 BIRT" alone) must not erase the date read before. A later
+// record only fills what the earlier ones left empty.
+void fill(QString& field, const QString& value) {
+    if (field.isEmpty())
+        field = value;
+}
+void fill(QString& field, QStringView value) {
+    if (field.isEmpty())
+        field = value.toString();
+}
+
 }  // namespace
 
 void GedcomReader::ReadIndividuals() {
@@ -60,31 +73,32 @@ void GedcomReader::ReadIndividuals() {
                     person.Plec = line.Value.toString();
                 } else if (TagIs(tag, u"BIRT")) {
                     citationLabel = EtykietaUrodzenia;
-                    person.DataUr = child(i, u"DATE").toString();
-                    person.MiejsceUr = placeBelow(i);
-                    person.NotatkaUr = noteBelow(i);
+                    fill(person.DataUr, child(i, u"DATE"));
+                    fill(person.MiejsceUr, placeBelow(i));
+                    fill(person.NotatkaUr, noteBelow(i));
                 } else if (IsEventTag(tag)) {
                     person.Zdarzenia.push_back(readExtraEvent(i));
                 } else if (TagIs(tag, u"BAPM") || TagIs(tag, u"BAPTISM") || TagIs(tag, u"CHR")) {
                     citationLabel = EtykietaChrztu;
-                    person.DataChrztu = child(i, u"DATE").toString();
-                    person.MiejsceChrztu = placeBelow(i);
-                    person.Chrzestni = child(i, u"_GODP").toString();
-                    if (person.Chrzestni.isEmpty())
-                        person.Chrzestni = GedcomJoin(child(i, u"GODFATHER").toString(), QStringLiteral("; "),
-                                                      child(i, u"GODMOTHER").toString());
-                    person.NotatkaChrztu = noteBelow(i);
+                    fill(person.DataChrztu, child(i, u"DATE"));
+                    fill(person.MiejsceChrztu, placeBelow(i));
+                    QString godparents = child(i, u"_GODP").toString();
+                    if (godparents.isEmpty())
+                        godparents = GedcomJoin(child(i, u"GODFATHER").toString(), QStringLiteral("; "),
+                                                child(i, u"GODMOTHER").toString());
+                    fill(person.Chrzestni, godparents);
+                    fill(person.NotatkaChrztu, noteBelow(i));
                 } else if (TagIs(tag, u"DEAT")) {
                     citationLabel = EtykietaZgonu;
-                    person.DataZg = child(i, u"DATE").toString();
-                    person.MiejsceZg = placeBelow(i);
-                    person.PrzyczynaZgonu = child(i, u"CAUS").toString();
-                    person.NotatkaZg = noteBelow(i);
+                    fill(person.DataZg, child(i, u"DATE"));
+                    fill(person.MiejsceZg, placeBelow(i));
+                    fill(person.PrzyczynaZgonu, child(i, u"CAUS"));
+                    fill(person.NotatkaZg, noteBelow(i));
                 } else if (TagIs(tag, u"BURI")) {
                     citationLabel = EtykietaPochowku;
-                    person.DataPochowku = child(i, u"DATE").toString();
-                    person.MiejscePochowku = placeBelow(i);
-                    person.NotatkaPochowku = noteBelow(i);
+                    fill(person.DataPochowku, child(i, u"DATE"));
+                    fill(person.MiejscePochowku, placeBelow(i));
+                    fill(person.NotatkaPochowku, noteBelow(i));
                 } else if (TagIs(tag, u"OCCU")) {
                     person.Zawod = line.Value.toString();
                 } else if (TagIs(tag, u"NICK")) {

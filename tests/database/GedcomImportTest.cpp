@@ -371,3 +371,23 @@ TEST_F(GedcomImportTest, MediaFilesAreCopiedAsTheCopyModeSays) {
     EXPECT_EQ(storedPaths().first(), photo);
     EXPECT_EQ(answers.Requests().size(), 2u);
 }
+
+TEST_F(GedcomImportTest, TheReadersDateAndEventRulesReachTheDatabase) {
+    ASSERT_TRUE(Import({"0 @I1@ INDI", "1 BIRT", "2 DATE 1188", "1 BIRT", "1 DEAT", "2 DATE 8 MAR 1137/1138",
+                        "1 BURI", "2 DATE ABT  968", "0 @F1@ FAM", "1 HUSB @I1@", "1 DIV N", "0 @F2@ FAM",
+                        "1 HUSB @I1@", "1 DIV Y"}));
+    const TDaneOsoby* p = Person("I1");
+    EXPECT_EQ(p->DataUr.ToStorageText(), "#100001188");
+    EXPECT_EQ(p->DataZg.ToStorageText(), "#108031138");
+    EXPECT_EQ(p->DataPoc.ToStorageText(), "#700000968");
+    EXPECT_EQ(Db().GetRodzinaItem(0)->Koniec.Rodzaj, 0);
+    EXPECT_EQ(Db().GetRodzinaItem(1)->Koniec.Rodzaj, 2);
+
+    if (!SharedDataAvailable())
+        return;
+    ASSERT_TRUE(import.ImportGedcomFile(true, true, SharedDataPath("gedcom/royal-subset.ged")));
+    int divorces = 0;
+    for (int i = 0; i < Db().GetRodzinaCount(); ++i)
+        divorces += Db().GetRodzinaItem(i)->Koniec.Rodzaj == 2;
+    EXPECT_EQ(divorces, 10) << "six DIV N and ten DIV Y";
+}

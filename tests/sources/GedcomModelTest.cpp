@@ -164,3 +164,24 @@ TEST(GedcomModel, SharedSamplesKeepTheirDetails) {
     open(model, SharedDataPath("gedcom/EnglishTudorRoyalFamily.ged"));
     EXPECT_EQ(model.FindPerson(-1, "@I1@")->Nazwisko, "Tudor") << "the first of two names is the person's";
 }
+
+TEST(GedcomModel, SharedSamplesKeepDualYearsAndTellNoDivorceFromDivorce) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "no shared test data";
+    VK_Baza model;
+    open(model, SharedDataPath("gedcom/EnglishTudorRoyalFamily.ged"));
+    // Henry VIII died "28 Jan 1546-1547", Catherine of Aragon "6 Jan 1535-1536".
+    const VK_Osoba* henry = model.FindPerson(-1, "@I14@");
+    const VK_Osoba* catherine = model.FindPerson(-1, "@I15@");
+    ASSERT_TRUE(henry && catherine);
+    EXPECT_EQ(henry->DataZg.ToStorageText(), "#128011547");
+    EXPECT_EQ(catherine->DataZg.ToStorageText(), "#106011536");
+
+    // PAF writes "1 DIV N" for a union that did not end in divorce.
+    open(model, SharedDataPath("gedcom/royal-subset.ged"));
+    int divorces = 0;
+    for (const VK_Rodzina& family : model.Rodziny)
+        divorces += family.Koniec == 2;
+    EXPECT_EQ(divorces, 10) << "six DIV N and ten DIV Y";
+    EXPECT_EQ(model.Rodziny.front().Koniec, 0);
+}

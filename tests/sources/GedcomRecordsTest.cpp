@@ -316,3 +316,73 @@ TEST(GedcomRecords, DeathBurialOrCremationMarkTheDeceased) {
         EXPECT_EQ(reader->Osoby[0].Zmarla, c.deceased) << c.lines.join(" | ").toStdString();
     }
 }
+
+TEST(GedcomRecords, ARepeatedEventKeepsTheDataOfTheFirst) {
+    struct Case {
+        QStringList lines;
+        const char* birthDate;
+        const char* birthPlace;
+        const char* deathDate;
+        const char* burialPlace;
+    };
+    const Case cases[] = {
+        // A bare repeat erases nothing.
+        {{"1 BIRT", "2 DATE 1188", "1 BIRT"}, "1188", "", "", ""},
+        {{"1 BIRT", "2 DATE 1188", "2 PLAC Paryż", "1 BIRT", "2 NOTE inne"}, "1188", "Paryż", "", ""},
+        {{"1 DEAT", "2 DATE 5 MAY 1250", "1 DEAT Y"}, "", "", "05-05-1250", ""},
+        {{"1 BURI", "2 PLAC Opactwo", "1 BURI", "1 CREM"}, "", "", "", "Opactwo"},
+        // A repeat fills what the first left empty; what the first gave stays.
+        {{"1 BIRT", "2 DATE 1188", "1 BIRT", "2 PLAC Paryż"}, "1188", "Paryż", "", ""},
+        {{"1 BIRT", "2 DATE 1188", "1 BIRT", "2 DATE 1190", "2 PLAC Paryż"}, "1188", "Paryż", "", ""},
+        {{"1 BIRT", "1 BIRT", "2 DATE 1190"}, "1190", "", "", ""},
+    };
+    GedcomFiles files;
+    for (const Case& c : cases) {
+        auto reader = readRecords(files, QStringList{"0 @I1@ INDI", "1 NAME Jan /Nowak/"} + c.lines);
+        ASSERT_EQ(reader->Osoby.size(), 1u);
+        const _Osoba& p = reader->Osoby[0];
+        const std::string where = c.lines.join(" | ").toStdString();
+        EXPECT_EQ(p.DataUr, QString::fromUtf8(c.birthDate)) << where;
+        EXPECT_EQ(p.MiejsceUr, QString::fromUtf8(c.birthPlace)) << where;
+        EXPECT_EQ(p.DataZg, QString::fromUtf8(c.deathDate)) << where;
+        EXPECT_EQ(p.MiejscePochowku, QString::fromUtf8(c.burialPlace)) << where;
+    }
+
+    // The same for a union's marriage and engagement.
+    auto reader = readRecords(files, {"0 @F1@ FAM", "1 MARR", "2 DATE 1900", "2 PLAC Kraków", "1 MARR", "1 ENGA",
+                                      "1 ENGA", "2 PLAC Wilno"});
+    ASSERT_EQ(reader->Rodziny.size(), 1u);
+    const _Fam& f = reader->Rodziny[0];
+    EXPECT_EQ(f.DataSlubu, "1900");
+    EXPECT_EQ(f.MiejsceSlubu, "Kraków");
+    EXPECT_EQ(f.MiejsceZareczyn, "Wilno");
+}
+
+TEST(GedcomRecords, DivorceWithTheValueNoIsNoDivorce) {
+    struct Case {
+        QStringList lines;
+        int end;
+        const char* date;
+    };
+    const Case cases[] = {
+        {{"1 DIV N"}, 0, ""},
+        {{"1   DIV N"}, 0, ""},
+        {{"1 DIV NO"}, 0, ""},
+        {{"1 DIV n"}, 0, ""},
+        {{"1 ANUL N"}, 0, ""},
+        {{"1 DIV Y"}, 2, ""},
+        {{"1 DIV"}, 2, ""},
+        {{"1 DIV", "2 DATE 1910"}, 2, "1910"},
+        {{"1 DIV", "2 PLAC Reno"}, 2, ""},
+        // "No divorce" after an annulment leaves the annulment.
+        {{"1 ANUL", "2 DATE 1911", "1 DIV N"}, 1, "1911"},
+    };
+    GedcomFiles files;
+    for (const Case& c : cases) {
+        auto reader = readRecords(files, QStringList{"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR"} + c.lines);
+        ASSERT_EQ(reader->Rodziny.size(), 1u);
+        const std::string where = c.lines.join(" | ").toStdString();
+        EXPECT_EQ(reader->Rodziny[0].Koniec, c.end) << where;
+        EXPECT_EQ(reader->Rodziny[0].DataKonca, QString::fromUtf8(c.date)) << where;
+    }
+}
