@@ -136,7 +136,7 @@ void BookRun::prepareTexts() {
 }
 
 void BookRun::titlePage() {
-    if (!p.ShowPageStronaGlowna || !sections_.TitlePage)
+    if (!p.ShowPageStronaGlowna)
         return;
     sectionStart(QStringLiteral("title"));
     newPage(false);
@@ -151,7 +151,7 @@ void BookRun::titlePage() {
 }
 
 void BookRun::introduction() {
-    if (!p.ShowPageWprowadzenie || !sections_.Introduction)
+    if (!p.ShowPageWprowadzenie)
         return;
     sectionStart(QStringLiteral("introduction"));
     e.SetSection(kSectionIntroduction);
@@ -168,8 +168,6 @@ void BookRun::schemaPages() {
     if (!p.ShowPageSchematGraficzny)
         return;
     const bool ancestors = IsEditionUQ();
-    if (ancestors ? !sections_.AncestorsSchemaPage : !sections_.DescendantsSchema)
-        return;
     sectionStart(QStringLiteral("schema"));
     e.SetSection(kSectionSchema);
     if (ancestors) {
@@ -186,8 +184,6 @@ void BookRun::schemaPages() {
 }
 
 void BookRun::personList() {
-    if (!sections_.PersonList)
-        return;
     sectionStart(QStringLiteral("list"));
     e.SetSection(kSectionPersonList);
     sections_.PersonList(e);
@@ -196,8 +192,6 @@ void BookRun::personList() {
 }
 
 void BookRun::narrative() {
-    if (!sections_.Narrative)
-        return;
     sectionStart(QStringLiteral("narrative"));
     e.SetSection(kSectionNarrative);
     newPage(true);
@@ -207,8 +201,6 @@ void BookRun::narrative() {
 }
 
 void BookRun::statistics() {
-    if (!sections_.Statistics)
-        return;
     sectionStart(QStringLiteral("statistics"));
     newPage(true);
     sections_.Statistics(e);
@@ -216,8 +208,6 @@ void BookRun::statistics() {
 }
 
 void BookRun::index() {
-    if (!sections_.Index)
-        return;
     sectionStart(QStringLiteral("index"));
     e.SetSection(kSectionIndex);
     newPage(true);
@@ -230,18 +220,15 @@ void BookRun::index() {
 // without notes pages.
 void BookRun::extraPages() {
     sectionStart(QStringLiteral("extra"));
-    if (sections_.TextFilePage) {
-        const int files = std::min<int>(p.PageDodatkoweStronyPlikiNum, int(std::min(p.PageDodatkoweStronyPlikiNameItem.size(),
-                                                                                   p.PageDodatkoweStronyPlikiFilesItem.size())));
-        for (int i = 0; i < files; ++i) {
-            newPage(true);
-            sections_.TextFilePage(e, p.PageDodatkoweStronyPlikiNameItem.at(i), p.PageDodatkoweStronyPlikiFilesItem.at(i));
-        }
+    const int files = std::min<int>(p.PageDodatkoweStronyPlikiNum, int(std::min(p.PageDodatkoweStronyPlikiNameItem.size(),
+                                                                               p.PageDodatkoweStronyPlikiFilesItem.size())));
+    for (int i = 0; i < files; ++i) {
+        newPage(true);
+        sections_.TextFilePage(e, p.PageDodatkoweStronyPlikiNameItem.at(i), p.PageDodatkoweStronyPlikiFilesItem.at(i));
     }
     for (int i = 0; i < p.PageDodatkoweStronyNum; ++i) {
         newPage(true);
-        if (sections_.NotesPage)
-            sections_.NotesPage(e);
+        sections_.NotesPage(e);
     }
     sectionEnd();
 }
@@ -255,8 +242,7 @@ void BookRun::completeTwoSided() {
     }
     if (p.ShowPageDodatkoweStrony && p.PageDodatkoweStronyNum >= 1) {
         newPage(true);
-        if (sections_.NotesPage)
-            sections_.NotesPage(e);
+        sections_.NotesPage(e);
     } else {
         blankPage();
     }

@@ -8,9 +8,8 @@ class GF_WachlarzDraw;
 class GF_WachlarzProjekt;
 
 // The sections of a book, each drawn by its own part of the engine. The book
-// builder calls them in the book's order; an entry left empty is a section
-// the program cannot draw yet, which the builder leaves out. The parts that
-// draw a section set their entry in BookSections.cpp.
+// builder calls them in the book's order. The parts that draw a section set
+// their entry in BookSections.cpp; every entry is set.
 struct BookSectionDrawers {
     std::function<void(GF_WachlarzDraw&)> TitlePage;
     std::function<void(GF_WachlarzDraw&)> Introduction;

@@ -208,7 +208,6 @@ void TFormManager::SetupFoldersAndSettings() {
     }
     setWindowTitle(ProgramName + " v. " + ProgramVersion);
     MarkAsDataText(this);  // the program's name and version
-    PlacesFilePath = ProjectsFolder + "/miejsca.txt";
     ActionPomocOnline->setVisible(IsEditionZT() || IsEditionYV());
     ActionPomoc->setVisible(!(IsEditionZT() || IsEditionYV()));
 }

@@ -253,7 +253,6 @@ bool TFormUstawienia::applyDataFolder(const QString& folder) {
 void TFormUstawienia::SaveControls() {
     if (!applyDataFolder(AdvEditProjektFolder->text()))
         AdvEditProjektFolder->setText(DataRoot);
-    PlacesFilePath = ProjectsFolder + "/miejsca.txt";
 
     SprawdzNowaWersja = AdvOfficeCheckBoxAutoNowaWersja->isChecked();
     SkalujZdjecia = AdvOfficeCheckBoxSkalujZdjecia->isChecked();

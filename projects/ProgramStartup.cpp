@@ -222,6 +222,8 @@ bool SetDataFolders(const QString& root) {
     ProjectsFolder = DataRoot + GetText("PROJEKTY");
     PublicationsFolder = DataRoot + GetText("KSIEGI");
     DownloadFolder = DataRoot + "Download/";
+    // The place dictionary of the books lies with their projects.
+    PlacesFilePath = ProjectsFolder + "/miejsca.txt";
     ThumbnailsFolder.clear();
     bool created = true;
     if (IsEditionYV() || IsEditionZT()) {

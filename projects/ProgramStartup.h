@@ -54,8 +54,8 @@ void ExchangeProgramSettings(bool read);
 // ini; applies the date format. Does not create the data folders.
 void SetupSettings();
 
-// Recomputes the data folders under `root` and creates them. False when a
-// folder could not be created.
+// Recomputes the data folders under `root` (and the places file in the
+// projects folder) and creates them. False when a folder could not be created.
 bool SetDataFolders(const QString& root);
 
 // Every step above in the main window's order, with the defaults of a

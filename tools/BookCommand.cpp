@@ -5,7 +5,8 @@
 // wizard opens offscreen and "Zapisz i pokaż księgę" saves the project and
 // writes the PDF in the user's data folders. Prints JSON: the PDF, its
 // pages, the first page and page count of each section, the persons, the
-// index groups and entries, the phase times and the peak memory. Questions
+// index groups and entries, the phase times, the peak memory and the places
+// file with the number of its places. Questions
 // are answered No, unknown places take their default phrase, photos are not
 // downloaded, a union choice takes its preselected union and nothing is
 // opened. A failure exits with status 1 and the
@@ -85,7 +86,8 @@ int runBook(const QStringList& args) {
     GenealogyModel().PobieranieWlaczone = false;
 
     GF_WachlarzProjekt& project = Projekt();
-    project.SetDefaults(true);
+    // As the program starts: the defaults and the user's place dictionary.
+    ProgramStartup::ResetProject();
     if (!ReadProjectArgument(project, o.project, err))
         return 1;
     if (!o.dataFile.isEmpty())
@@ -135,6 +137,8 @@ int runBook(const QStringList& args) {
     phases["total"] = totalSeconds;
     json["seconds"] = phases;
     json["peakMemoryMB"] = Platform::PeakMemoryMb();
+    json["placesFile"] = PlacesFilePath;
+    json["places"] = project.FrazyMiejsc.Count();
     if (!messages.isEmpty())
         json["messages"] = QJsonArray::fromStringList(messages);
     out << QJsonDocument(json).toJson(QJsonDocument::Indented);

@@ -27,6 +27,12 @@ TEST(BookProbe, MakesTheBookAndTellsItsFacts) {
     EXPECT_GE(json["indexEntries"].toInt(), json["persons"].toInt() - 1);
     EXPECT_GT(json["peakMemoryMB"].toDouble(), 0);
     EXPECT_TRUE(json["seconds"].toObject().contains("persons"));
+    // The places of the book go to the user's place dictionary, as the
+    // program writes it, and nothing is told.
+    EXPECT_TRUE(json["placesFile"].toString().endsWith("/Orvalis/Projekty/miejsca.txt"))
+        << json["placesFile"].toString().toStdString();
+    EXPECT_GT(json["places"].toInt(), 0);
+    EXPECT_FALSE(json.contains("messages")) << QJsonDocument(json["messages"].toArray()).toJson().toStdString();
     // The sections' pages add up to the book.
     int pages = 0;
     for (const QJsonValue& section : json["sections"].toArray())

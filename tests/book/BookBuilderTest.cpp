@@ -16,11 +16,17 @@
 
 namespace {
 
-// Stand-ins for the sections: each page shows its section's mark.
+// Stand-ins for the sections: each page shows its section's mark; a
+// section a case does not set draws nothing on the page it is given.
 class StandInSections {
 public:
     StandInSections() : saved_(BookSections()) {
-        BookSections() = BookSectionDrawers{};
+        BookSectionDrawers& s = BookSections();
+        const auto nothing = [](GF_WachlarzDraw&) {};
+        s.TitlePage = s.Introduction = s.DescendantsSchema = s.PersonList = s.Narrative = s.Statistics = s.Index =
+            s.NotesPage = nothing;
+        s.AncestorsSchemaPage = [](GF_WachlarzDraw&, int) {};
+        s.TextFilePage = [](GF_WachlarzDraw&, const QString&, const QString&) {};
     }
     ~StandInSections() { BookSections() = saved_; }
 
@@ -285,8 +291,11 @@ TEST(BookPersonTexts, AncestorBoxesAndIndexEntriesWithMaidenNamesAndParents) {
     tree.AddPerson(empty);
     tree.GetPerson(1).Zmarla = 1;
     p.ShowPageSchematNarracyjny = true;
+    const BookSectionDrawers saved = BookSections();
     BookSections().Narrative = [](GF_WachlarzDraw&) {};
-    ASSERT_TRUE(BuildBook(run.engine, p, run.home.Path() + "/k.pdf"));
+    const bool built = BuildBook(run.engine, p, run.home.Path() + "/k.pdf");
+    BookSections() = saved;
+    ASSERT_TRUE(built);
 
     // Boxes: the number and names; "*" even without a date, "+" for the deceased.
     EXPECT_EQ(tree.GetPerson(0).SchemaName, "1. Anna Lis");
@@ -303,5 +312,4 @@ TEST(BookPersonTexts, AncestorBoxesAndIndexEntriesWithMaidenNamesAndParents) {
                                 "Nowak: Nowak | Anna z d. Lis [Jan, Maria] | 1",
                             }))
         << indexLines().join("\n").toStdString();
-    BookSections().Narrative = nullptr;
 }
