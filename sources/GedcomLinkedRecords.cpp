@@ -151,7 +151,7 @@ void GedcomReader::ReadPictures() {
             if (line.Level != 1)
                 continue;
             if (TagIs(line.Tag, u"PATH"))
-                picture.Sciezka = line.Value.toString();
+                picture.Sciezka = ResolveMediaFile(line.Value.toString());  // as the OBJE files
             else if (TagIs(line.Tag, u"NAME"))
                 picture.Nazwa = line.Value.toString();
             else if (TagIs(line.Tag, u"DESCRIPTION"))

@@ -1,5 +1,6 @@
 // Parts that individuals and families share: citations, media links, further
 // events, and where a media file is.
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/TextConversion.h"
@@ -141,11 +142,19 @@ QString GedcomReader::ResolveMediaFile(const QString& value) const {
         }
         return QFileInfo::exists(path);
     };
-    if (exists(value))
+    // Paths written on Windows.
+    QString path = value;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isAbsolutePath(path))
         return value;
-    // Paths written on Windows, relative to the GEDCOM file's folder.
-    QString relative = value;
-    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString candidate = QFileInfo(NazwaPliku).absolutePath() + QLatin1Char('/') + relative;
-    return exists(candidate) ? candidate : value;
+    // A relative path belongs to the GEDCOM file's folder ("photos/a.jpg"
+    // beside the file), whatever folder the program was started in; the
+    // working folder is only tried after it. Either way the path is kept
+    // whole, so that it stays found when the working folder changes.
+    const QString beside = QDir::cleanPath(QFileInfo(NazwaPliku).absolutePath() + QLatin1Char('/') + path);
+    if (exists(beside))
+        return beside;
+    if (exists(value))
+        return QFileInfo(value).absoluteFilePath();
+    return value;
 }

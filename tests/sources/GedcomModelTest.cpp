@@ -185,3 +185,23 @@ TEST(GedcomModel, SharedSamplesKeepDualYearsAndTellNoDivorceFromDivorce) {
     EXPECT_EQ(divorces, 10) << "six DIV N and ten DIV Y";
     EXPECT_EQ(model.Rodziny.front().Koniec, 0);
 }
+
+TEST(GedcomModel, SharedPhotosWithRelativePathsStayFoundFromAnyWorkingFolder) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "no shared test data";
+    // "2 FILE photos/Joseph_Patrick_Kennedy.jpg", the file opened from its
+    // own folder as a user who starts the program there does.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(SharedDataPath("gedcom/kennedy")));
+    VK_Baza model;
+    GlobalGedcomReader().PokazBledy = false;
+    const bool opened = model.Open("kennedy.ged", true, QString());
+    GlobalGedcomReader().PokazBledy = true;
+    QDir::setCurrent(before);
+    ASSERT_TRUE(opened);
+    const VK_Osoba* joseph = model.FindPerson(-1, "@I105@");
+    ASSERT_TRUE(joseph && joseph->IdZdjecieDomyslne != -1);
+    const QString photo = model.ResolveMediaPath(model.GetPhotoFile(joseph->IdZdjecieDomyslne, false));
+    EXPECT_TRUE(QFileInfo(photo).isAbsolute()) << photo.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(photo)) << photo.toStdString();
+}

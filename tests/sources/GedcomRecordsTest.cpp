@@ -2,6 +2,8 @@
 // pictures.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "GedcomTestSupport.h"
 
 namespace {
@@ -384,5 +386,41 @@ TEST(GedcomRecords, DivorceWithTheValueNoIsNoDivorce) {
         const std::string where = c.lines.join(" | ").toStdString();
         EXPECT_EQ(reader->Rodziny[0].Koniec, c.end) << where;
         EXPECT_EQ(reader->Rodziny[0].DataKonca, QString::fromUtf8(c.date)) << where;
+    }
+}
+
+TEST(GedcomRecords, RelativeMediaPathsAreFoundBesideTheGedcomFileFirst) {
+    // The working folder holds files of the same names: they are not the
+    // GEDCOM file's photos.
+    GedcomFiles files;
+    GedcomFiles elsewhere;
+    for (GedcomFiles* folder : {&files, &elsewhere}) {
+        QDir(folder->Folder()).mkpath("photos");
+        folder->Write("jpeg", "photos/a.jpg");
+        folder->Write("jpeg", "photos/p.jpg");
+    }
+    elsewhere.Write("jpeg", "tylko_tu.jpg");
+    const QString gedcom = files.WriteLines(GedcomLines({
+        "0 @P1@ Picture", "1 PATH photos/p.jpg",
+        "0 @I1@ INDI", "1 OBJE", "2 FILE photos/a.jpg", "1 OBJE", "2 FILE photos\\a.jpg", "1 OBJE",
+        "2 FILE tylko_tu.jpg", "1 OBJE", "2 FILE photos/brak.jpg", "1 PICTURES @P1@"}));
+    const QString before = QDir::currentPath();
+    for (const QString& workingFolder : {elsewhere.Folder(), files.Folder()}) {
+        ASSERT_TRUE(QDir::setCurrent(workingFolder));
+        auto reader = ReadGedcom(gedcom);
+        QDir::setCurrent(before);
+        ASSERT_EQ(reader->Osoby.size(), 1u);
+        const std::vector<_Multimedia>& links = reader->Osoby[0].Multimedia;
+        ASSERT_EQ(links.size(), 4u);
+        const std::string where = workingFolder.toStdString();
+        EXPECT_EQ(links[0].Plik, files.Folder() + "/photos/a.jpg") << where;
+        EXPECT_EQ(links[1].Plik, files.Folder() + "/photos/a.jpg") << where;
+        EXPECT_EQ(links[3].Plik, "photos/brak.jpg") << "a file found nowhere stays as written";
+        ASSERT_EQ(reader->Obrazy.size(), 1u);
+        EXPECT_EQ(reader->Obrazy[0].Sciezka, files.Folder() + "/photos/p.jpg") << where;
+        // Only in the working folder: found there, and held with its whole
+        // path so that it stays found when the working folder changes.
+        if (workingFolder == elsewhere.Folder())
+            EXPECT_EQ(links[2].Plik, elsewhere.Folder() + "/tylko_tu.jpg");
     }
 }
