@@ -1,5 +1,5 @@
 # relavo_library(<folder> DEPS ...): a static library of every .cpp in <folder>
-# (core/main.cpp is the program's entry and stays out). Resource files
+# (the program's entry is app/main.cpp, above every layer). Resource files
 # (*.qrc) in the folder are compiled in. A folder without sources yet becomes
 # an interface library so that the layers above can already name it.
 function(relavo_library dir)
@@ -7,7 +7,6 @@ function(relavo_library dir)
   file(GLOB _src CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h
        ${PROJECT_SOURCE_DIR}/${dir}/*.qrc)
-  list(FILTER _src EXCLUDE REGEX "/core/main\\.cpp$")
   set(_cpp ${_src})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
