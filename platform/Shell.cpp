@@ -1,7 +1,20 @@
 #include "platform/Shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -9,6 +22,90 @@ namespace {
 ShellOpener& opener() {
     static ShellOpener o;
     return o;
+}
+
+bool isAddress(const QString& pathOrUrl) {
+    return pathOrUrl.contains(QLatin1String("://")) || pathOrUrl.startsWith(QLatin1String("mailto:"));
+}
+
+void waitForChild(pid_t pid, int& status) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Starts `program argument` outside this process: a watcher in a session of
+// its own runs it and writes its exit code (one byte) into a pipe, so the
+// opener and a viewer it keeps in the foreground outlive the program and
+// leave no zombie behind. Returns the pipe's read end, -1 when nothing could
+// be started. Between fork and exec only async-signal-safe calls are made:
+// the program has threads.
+int startWatched(const QByteArray& program, const QByteArray& argument) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return -1;
+    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(argument.constData()), nullptr};
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    if (child == 0) {
+        const pid_t watcher = fork();
+        if (watcher != 0)
+            _exit(watcher < 0 ? 1 : 0);  // the watcher goes on as an orphan
+        setsid();
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        signal(SIGCHLD, SIG_DFL);
+        const pid_t run = fork();
+        if (run == 0) {
+            execv(argv[0], argv);
+            _exit(127);
+        }
+        signal(SIGPIPE, SIG_IGN);  // the program may have stopped listening
+        unsigned char code = 255;
+        if (run > 0) {
+            int status = 0;
+            waitForChild(run, status);
+            code = WIFEXITED(status) ? static_cast<unsigned char>(WEXITSTATUS(status)) : 255;
+        }
+        const ssize_t written = write(fds[1], &code, 1);
+        _exit(written == 1 ? 0 : 1);
+    }
+    close(fds[1]);
+    int status = 0;
+    waitForChild(child, status);
+    return fds[0];
+}
+
+// The opener's verdict: its exit code 0 within the wait, or still running at
+// its end (showing the document), is success. The window keeps being painted
+// meanwhile; what the user does waits until the verdict.
+bool awaitVerdict(int fd) {
+    QElapsedTimer clock;
+    clock.start();
+    pollfd watched{fd, POLLIN, 0};
+    bool opened = true;
+    for (;;) {
+        const qint64 left = kShellOpenVerdictWait - clock.elapsed();
+        if (left <= 0)
+            break;
+        const int ready = poll(&watched, 1, int(std::min<qint64>(left, 40)));
+        if (ready > 0) {
+            unsigned char code = 255;
+            const ssize_t n = read(fd, &code, 1);
+            opened = n == 1 && code == 0;
+            break;
+        }
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    close(fd);
+    return opened;
 }
 }  // namespace
 
@@ -21,9 +118,16 @@ ShellOpener SetShellOpener(ShellOpener o) {
 bool ShellOpen(const QString& pathOrUrl) {
     if (opener())
         return opener()(pathOrUrl);
-    const bool isAddress = pathOrUrl.contains("://") || pathOrUrl.startsWith("mailto:");
-    const QUrl url = isAddress ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl);
-    return QDesktopServices::openUrl(url);
+    const bool address = isAddress(pathOrUrl);
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        // No desktop opener: Qt looks for a browser of its own and reports
+        // whether it could start one.
+        return QDesktopServices::openUrl(address ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl));
+    }
+    const QString target = address ? pathOrUrl : QFileInfo(pathOrUrl).absoluteFilePath();
+    const int verdict = startWatched(QFile::encodeName(xdgOpen), QFile::encodeName(target));
+    return verdict >= 0 && awaitVerdict(verdict);
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -82,4 +83,26 @@ ProbeRun RunProbe(const QStringList& args) {
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+StandInOpener::StandInOpener(const QString& behaviour) {
+    oldPath_ = qgetenv("PATH");
+    const QString script = dir_.filePath(QStringLiteral("xdg-open"));
+    QFile file(script);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QString log = dir_.filePath(QStringLiteral("opened.txt"));
+        file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n%2\n").arg(log, behaviour).toUtf8());
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", (dir_.path() + ":" + QString::fromLocal8Bit(oldPath_)).toLocal8Bit());
+}
+
+StandInOpener::~StandInOpener() { qputenv("PATH", oldPath_); }
+
+QStringList StandInOpener::Opened() const {
+    QFile file(dir_.filePath(QStringLiteral("opened.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }

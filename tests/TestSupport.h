@@ -64,3 +64,24 @@ struct ProbeRun {
 QString ProbePath();
 bool ProbeBuilt();
 ProbeRun RunProbe(const QStringList& args);
+
+// A stand-in for the desktop's opener: an executable "xdg-open" in a fresh
+// folder put first on PATH for the object's lifetime. It records each
+// target it is given (one line each) and then runs `behaviour`, a shell
+// fragment: "exit 3" fails as the real one does when no program opens the
+// file, "exit 0" opens at once, "sleep 10" stays in the foreground like a
+// viewer started without a desktop.
+class StandInOpener {
+public:
+    explicit StandInOpener(const QString& behaviour);
+    ~StandInOpener();
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+
+    // The targets given so far, in order.
+    QStringList Opened() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldPath_;
+};

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ProgramTexts.h"
+#include "TestSupport.h"
+#include "core/OpenForUser.h"
+
+// A document or page that no program on the system opens is told to the
+// user with its path or address, also when the desktop's opener started and
+// only then gave up (xdg-open without a PDF viewer or a browser).
+TEST(OpenForUser, TellsWhenTheDesktopsOpenerGivesUp) {
+    LoadProgramTexts();
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("help.pdf"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString page = QStringLiteral("https://www.orvalis.pl/pomoc");
+
+    const struct {
+        const char* behaviour;
+        bool opened;
+    } cases[] = {{"echo 'xdg-open: no method available' >&2; exit 3", false}, {"exit 0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const StandInOpener opener(QString::fromUtf8(c.behaviour));
+        ScriptedAnswers answers;
+        EXPECT_EQ(OpenForUser(document), c.opened);
+        EXPECT_EQ(OpenForUser(page), c.opened);
+        EXPECT_EQ(opener.Opened(), QStringList({document, page}));
+        if (c.opened) {
+            EXPECT_TRUE(answers.Requests().empty());
+            continue;
+        }
+        ASSERT_EQ(answers.Requests().size(), 2u);
+        EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
+        EXPECT_EQ(answers.Requests()[0].text,
+                  LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"), document));
+        EXPECT_EQ(answers.Requests()[1].text,
+                  LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU"), page));
+    }
+}
