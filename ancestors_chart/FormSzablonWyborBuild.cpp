@@ -646,7 +646,7 @@ QWidget* TFormSzablonWybor::buildSchemaPage() {
                &P::PageSchematListaPotomkowTitleFont, "PageSchematListaPotomkowTitleFontColor",
                &P::PageSchematListaPotomkowTitleFontColor);
         b.cm(QStringLiteral("Odstęp tytułu:"), "PageSchematListaPotomkowTitleSpaceY",
-             &P::PageSchematListaPotomkowTitleSpaceY, 2.0, 0, 9999, WizardBindings::CmText::Plain);
+             &P::PageSchematListaPotomkowTitleSpaceY);
         b.font(QStringLiteral("Czcionka imion i nazwisk:"), "PageSchematListaPotomkowNazImieFont",
                &P::PageSchematListaPotomkowNazImieFont, "PageSchematListaPotomkowImieFontColor",
                &P::PageSchematListaPotomkowImieFontColor);

@@ -387,26 +387,27 @@ void TFormSzablonWybor::PageCoverInfoAutoClick() {
 void TFormSzablonWybor::PaperSizeClick(QAction* item) {
     const int tag = item->property("Tag").toInt();
     const QString caption = item->text();
-    QString width, height;
+    double width = 0, height = 0;
     if (tag > 1) {
         const QString digits = QString::number(tag);
-        width = digits.mid(2, 2) + QStringLiteral(".0");
-        height = digits.left(2) + QStringLiteral(".0");
+        width = digits.mid(2, 2).toInt();
+        height = digits.left(2).toInt();
     } else if (caption == QLatin1String("A4")) {
-        width = QStringLiteral("21.0"), height = QStringLiteral("29.7");
+        width = 21.0, height = 29.7;
     } else if (caption == QLatin1String("A3")) {
-        width = QStringLiteral("29.7"), height = QStringLiteral("42.0");
+        width = 29.7, height = 42.0;
     } else if (caption == QLatin1String("A2")) {
-        width = QStringLiteral("42.0"), height = QStringLiteral("59.4");
+        width = 42.0, height = 59.4;
     } else if (caption == QLatin1String("A1")) {
-        width = QStringLiteral("59.4"), height = QStringLiteral("84.1");
+        width = 59.4, height = 84.1;
     } else if (caption == QLatin1String("Letter")) {
-        width = QStringLiteral("21,59"), height = QStringLiteral("27.94");
+        width = 21.59, height = 27.94;
     } else {
         return;
     }
-    AdvEditProjektSzerokosc->setText(width);
-    AdvEditProjektWysokosc->setText(height);
+    // Written as every centimetre edit shows its value.
+    AdvEditProjektSzerokosc->setText(CmToText(width));
+    AdvEditProjektWysokosc->setText(CmToText(height));
     AnyChange();
 }
 

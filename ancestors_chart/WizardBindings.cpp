@@ -17,12 +17,6 @@ double CmFromText(const QString& text, double def, bool hasMin, bool hasMax, dou
 
 QString CmToText(double value) { return FormatNumber(value, 2).remove(QLocale().groupSeparator()); }
 
-QString CmToPlainText(double value) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
-}
-
 void WizardBindings::Text(QLineEdit* edit, QString GF_WachlarzProjekt::*field) {
     rows_.push_back({Kind::Text, edit, field});
 }
@@ -99,7 +93,7 @@ void WizardBindings::ToControls(const GF_WachlarzProjekt& project) const {
             break;
         case Kind::Cm: {
             const double value = project.*std::get<double GF_WachlarzProjekt::*>(row.field);
-            setControlText(row.control, row.cmText == CmText::Plain ? CmToPlainText(value) : CmToText(value));
+            setControlText(row.control, CmToText(value));
             break;
         }
         case Kind::Index: {

@@ -27,7 +27,6 @@ public:
     // How a centimetre value goes back into its edit.
     enum class CmText {
         Rounded,        // 2 decimals
-        Plain,          // the number as it is
         RoundedAndBack  // 2 decimals; the limited value is also written back on reading
     };
 
@@ -70,7 +69,5 @@ private:
 double CmFromText(const QString& text, double def, bool hasMin = false, bool hasMax = false, double min = 0,
                   double max = 0);
 // 2 decimals in the user's number format, without digit grouping (a grouped
-// "1 000,00" would not read back).
+// "1 000,00" would not read back): how every centimetre edit shows its value.
 QString CmToText(double value);
-// The value with as many decimals as it needs, without digit grouping.
-QString CmToPlainText(double value);

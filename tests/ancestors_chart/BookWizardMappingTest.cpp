@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFile>
 #include <QRegularExpression>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,27 +86,50 @@ TEST_F(BookWindows, CountsAreBoundedAndThePhotoGenerationLimitFollowsItsBox) {
     EXPECT_FALSE(wizard->DanePrzodkowAddOneGeneration->isEnabled());
 }
 
-TEST_F(BookWindows, PaperSizesFillBothEdits) {
-    Start("orvalis");
+TEST_F(BookWindows, PaperSizesAndEveryCentimetreEditSpeakTheUsersNumberFormat) {
+    // A user whose decimal mark is a comma.
+    struct PolishNumbers {
+        QLocale previous;
+        PolishNumbers() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+        ~PolishNumbers() { QLocale::setDefault(previous); }
+    } polish;
+    Start("nestoria");
     OpenNew();
-    const auto item = [this](const QString& caption) -> QAction* {
-        for (QAction* a : wizard->PopupMenuFormat->actions())
-            if (a->text() == caption)
-                return a;
-        return nullptr;
+    struct Paper {
+        const char* caption;
+        const char* width;
+        const char* height;
+        double storedWidth, storedHeight;
     };
-    wizard->PaperSizeClick(item("Format:  20 x 30"));
-    EXPECT_EQ(wizard->AdvEditProjektSzerokosc->text(), "20.0");
-    EXPECT_EQ(wizard->AdvEditProjektWysokosc->text(), "30.0");
-    wizard->ControlsToProject();
-    EXPECT_DOUBLE_EQ(Projekt().Szerokosc, 20.0);
-    EXPECT_DOUBLE_EQ(Projekt().Wysokosc, 30.0);
-    wizard->PaperSizeClick(item("Letter"));
-    EXPECT_EQ(wizard->AdvEditProjektSzerokosc->text(), "21,59");
-    EXPECT_EQ(wizard->AdvEditProjektWysokosc->text(), "27.94");
-    wizard->ControlsToProject();
-    EXPECT_DOUBLE_EQ(Projekt().Szerokosc, 21.59);
-    EXPECT_DOUBLE_EQ(Projekt().Wysokosc, 27.94);
+    const Paper papers[] = {
+        {"A4", "21,00", "29,70", 21.0, 29.7},
+        {"Letter", "21,59", "27,94", 21.59, 27.94},
+        {"Format:  20 x 30", "20,00", "30,00", 20.0, 30.0},
+    };
+    for (const Paper& paper : papers) {
+        QAction* item = nullptr;
+        for (QAction* a : wizard->PopupMenuFormat->actions())
+            if (a->text() == paper.caption)
+                item = a;
+        ASSERT_NE(item, nullptr) << paper.caption;
+        item->trigger();
+        EXPECT_EQ(wizard->AdvEditProjektSzerokosc->text(), paper.width) << paper.caption;
+        EXPECT_EQ(wizard->AdvEditProjektWysokosc->text(), paper.height) << paper.caption;
+        wizard->ControlsToProject();
+        EXPECT_DOUBLE_EQ(Projekt().Szerokosc, paper.storedWidth) << paper.caption;
+        EXPECT_DOUBLE_EQ(Projekt().Wysokosc, paper.storedHeight) << paper.caption;
+    }
+    // Every centimetre edit shows its value alike: 2 decimals after a comma
+    // (the descendants schema's title spacing of 1.5 cm too).
+    wizard->ProjectToControls(false);
+    const QRegularExpression format("^\\d+,\\d\\d$");
+    for (const WizardBindings::Row& row : wizard->Bindings.Rows())
+        if (row.kind == WizardBindings::Kind::Cm) {
+            const QString text = static_cast<QLineEdit*>(row.control)->text();
+            EXPECT_TRUE(format.match(text).hasMatch()) << row.control->objectName().toStdString() << ": "
+                                                       << text.toStdString();
+        }
+    EXPECT_EQ(Control<QLineEdit>("PageSchematListaPotomkowTitleSpaceY")->text(), "1,50");
 }
 
 TEST_F(BookWindows, EmptyBookStoresNoSiblings) {
