@@ -4,7 +4,9 @@
 // Kinmara file of N persons (the founder's descendants and their spouses,
 // about N book entries), and an ancestors book of a collapsed pedigree of G
 // generations (each generation four persons, the children of the two
-// couples above marrying each other). Counters: the seconds of each phase,
+// couples above marrying each other), an ancestors book of a full pedigree
+// of G generations (2^G - 1 persons, none twice) and a descendants book of
+// a father of N children. Counters: the seconds of each phase,
 // the pages, the book entries and the process's peak memory (run one
 // benchmark per process to read it, e.g. --benchmark_filter=BM_Descendants/5000).
 #include <benchmark/benchmark.h>
@@ -25,7 +27,9 @@
 #include "sources/GedcomReader.h"
 #include "sources/VK_Baza.h"
 #include "tools/CollapsedPedigree.h"
+#include "tools/FullPedigree.h"
 #include "tools/KinmaraGenerator.h"
+#include "tools/LargeFamily.h"
 
 namespace {
 
@@ -114,7 +118,23 @@ void BM_CollapsedPedigree(benchmark::State& state) {
     MakeBook(state, QStringLiteral("orvalis"), file, -1, QStringLiteral("P"));
 }
 
+// Every ancestor of G generations, none twice (2^G - 1 persons).
+void BM_FullPedigree(benchmark::State& state) {
+    const int generations = int(state.range(0));
+    const QString file = WriteFile(QStringLiteral("rodowod_%1.ged").arg(generations), FullPedigree::Generate(generations));
+    MakeBook(state, QStringLiteral("orvalis"), file, -1, QStringLiteral("I1"));
+}
+
+// The descendants of a father of N children.
+void BM_LargeFamily(benchmark::State& state) {
+    const int children = int(state.range(0));
+    const QString file = WriteFile(QStringLiteral("rodzina_%1.ged").arg(children), LargeFamily::Generate(children));
+    MakeBook(state, QStringLiteral("nestoria"), file, -1, QStringLiteral("P"));
+}
+
 }  // namespace
 
 BENCHMARK(BM_Descendants)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CollapsedPedigree)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LargeFamily)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,45 @@
+// relavo-dev gen-gedcom pedigree|family|collapsed N OUT: writes a generated
+// GEDCOM file to OUT: a full pedigree of N generations (probant I1), one
+// couple with N children (probant P) or a collapsed pedigree of N
+// generations (probant P).
+#include <QFile>
+#include <QTextStream>
+
+#include "tools/CollapsedPedigree.h"
+#include "tools/Commands.h"
+#include "tools/FullPedigree.h"
+#include "tools/LargeFamily.h"
+
+namespace {
+
+const char* const kUsage = "pedigree|family|collapsed N OUT  (write a generated GEDCOM file)";
+
+int runGenGedcom(const QStringList& args) {
+    QTextStream err(stderr);
+    bool ok = false;
+    const int count = args.value(1).toInt(&ok);
+    const QString kind = args.value(0);
+    QByteArray bytes;
+    if (args.size() == 3 && ok && count >= 1) {
+        if (kind == QLatin1String("pedigree") && count <= 24)
+            bytes = FullPedigree::Generate(count);
+        else if (kind == QLatin1String("family"))
+            bytes = LargeFamily::Generate(count);
+        else if (kind == QLatin1String("collapsed"))
+            bytes = CollapsedPedigree::Generate(count);
+    }
+    if (bytes.isEmpty()) {
+        err << "usage: relavo-dev gen-gedcom " << kUsage << "\n";
+        return 2;
+    }
+    QFile out(args[2]);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0) {
+        err << "error: cannot write " << args[2] << ": " << out.errorString() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const DevCommandRegistration registration("gen-gedcom", kUsage, runGenGedcom);
+
+}  // namespace
