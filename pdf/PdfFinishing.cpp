@@ -2,10 +2,12 @@
 // qpdf 11 asks which pointer type its older interface should use.
 #define POINTERHOLDER_TRANSITION 4
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -13,6 +15,7 @@
 
 #include <exception>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -233,17 +236,35 @@ void ApplyEncryption(QPDFWriter& writer, const PdfEncryption& e) {
     }
 }
 
-bool Write(QPDF& pdf, const QString& version, const PdfEncryption& encryption, QByteArray& out) {
+// Hands what qpdf writes straight on to a device, so that no copy of the
+// whole file is held in memory on the way.
+class DevicePipeline : public Pipeline {
+public:
+    explicit DevicePipeline(QIODevice& device) : Pipeline("device", nullptr), device_(device) {}
+    void write(unsigned char const* data, size_t length) override {
+        while (length > 0) {
+            const qint64 n = device_.write(reinterpret_cast<const char*>(data), qint64(length));
+            if (n <= 0)
+                throw std::runtime_error(device_.errorString().toStdString());
+            data += n;
+            length -= size_t(n);
+        }
+    }
+    void finish() override {}
+
+private:
+    QIODevice& device_;
+};
+
+void Write(QPDF& pdf, const QString& version, const PdfEncryption& encryption, QIODevice& out) {
+    DevicePipeline pipeline(out);
     QPDFWriter writer(pdf);
-    writer.setOutputMemory();
+    writer.setOutputPipeline(&pipeline);
     writer.setObjectStreamMode(qpdf_o_generate);
     writer.setDecodeLevel(qpdf_dl_none);
     writer.setMinimumPDFVersion(version.isEmpty() ? std::string("1.6") : version.toStdString());
     ApplyEncryption(writer, encryption);
     writer.write();
-    std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-    out = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
-    return true;
 }
 
 QString VersionOrDefault(const QString& version) {
@@ -256,17 +277,26 @@ QString VersionOrDefault(const QString& version) {
 
 bool IsKnownViewerPreference(int option) { return FindPreference(option) != nullptr; }
 
-bool FinishPdf(const QByteArray& written, const PdfFinishing& finishing, QByteArray& out, QString& error) {
+bool FinishPdf(QFile& written, const PdfFinishing& finishing, QIODevice& out, QString& error) {
+    // The file is read where it lies: qpdf's own file reading seeks and
+    // reads again for every object.
+    const qint64 size = written.size();
+    const uchar* bytes = size > 0 ? written.map(0, size) : nullptr;
+    if (!bytes) {
+        error = written.errorString();
+        return false;
+    }
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile("document", written.constData(), size_t(written.size()));
+        pdf.processMemoryFile("document", reinterpret_cast<const char*>(bytes), size_t(size));
         ApplyInformation(pdf, finishing.information);
         ApplyPageSizes(pdf, finishing.pageSizes);
         ApplyUserUnits(pdf, finishing.userUnits);
         ApplyViewerPreferences(pdf, finishing.viewerPreferences);
         TagSubsetFonts(pdf);
-        return Write(pdf, VersionOrDefault(finishing.version), finishing.encryption, out);
+        Write(pdf, VersionOrDefault(finishing.version), finishing.encryption, out);
+        return true;
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
         return false;
@@ -288,7 +318,9 @@ bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const P
         pdf.setSuppressWarnings(true);
         const std::string description = inputPath.toStdString();
         pdf.processMemoryFile(description.c_str(), bytes.constData(), size_t(bytes.size()));
-        Write(pdf, QStringLiteral("1.6"), encryption, out);
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        Write(pdf, QStringLiteral("1.6"), encryption, buffer);
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QFile>
+#include <QIODevice>
 #include <QMap>
 #include <QSizeF>
 #include <QString>
@@ -29,8 +31,9 @@ struct PdfFinishing {
 // True when the option number is one the viewer-preference table knows.
 bool IsKnownViewerPreference(int option);
 
-// Finishes the bytes QPdfWriter wrote; false with a reason on failure.
-bool FinishPdf(const QByteArray& written, const PdfFinishing& finishing, QByteArray& out, QString& error);
+// Finishes the file QPdfWriter wrote (open) and writes the result to `out`
+// as it goes; false with a reason on failure (`out` may then hold a part).
+bool FinishPdf(QFile& written, const PdfFinishing& finishing, QIODevice& out, QString& error);
 
 // Writes an encrypted copy of a PDF file.
 bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const PdfEncryption& encryption,

@@ -6,7 +6,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "pdf/PdfImageFiles.h"
 #include "pdf/PdfRecording.h"
 #include "pdf/PdfTextLayout.h"
+#include "platform/SteadyHeap.h"
 
 using namespace PdfRecording;
 
@@ -191,7 +194,8 @@ struct PdfLibrary::Private {
         return this->image;
     }
 
-    bool Build(QByteArray& out);
+    // Writes the finished document to `out`.
+    bool Build(QIODevice& out);
 };
 
 PdfLibrary::PdfLibrary() : d(std::make_unique<Private>()) {
@@ -252,12 +256,20 @@ void PdfLibrary::FinishDocument() {
     d->selected = std::max(0, d->selected - 1);
 }
 
-bool PdfLibrary::Private::Build(QByteArray& out) {
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
+bool PdfLibrary::Private::Build(QIODevice& out) {
+    // Qt's writer takes and frees two blocks of 10 MB for every page.
+    const Platform::SteadyHeapScope steadyHeap;
+    // Qt's writer writes to a file rather than to memory, and the finishing
+    // reads it from there: a large book's unfinished file is not held in
+    // memory beside its drawing.
+    QTemporaryFile written;
+    if (!written.open()) {
+        error = written.errorString();
+        return false;
+    }
     PdfFinishing finishing;
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&written);
         writer.setResolution(72);  // painter units are PDF points
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
         writer.setCreator(information.value(5));
@@ -267,8 +279,8 @@ bool PdfLibrary::Private::Build(QByteArray& out) {
             const Page& page = doc.pages[i];
             const double side = std::max(page.size.width(), page.size.height());
             const double shrink = side > kMaxPageSide ? side / kMaxPageSide : 1.0;
-            const QSizeF written = page.size / shrink;
-            writer.setPageSize(QPageSize(written, QPageSize::Point, QString(), QPageSize::ExactMatch));
+            const QSizeF size = page.size / shrink;
+            writer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
             if (i == 0) {
                 if (!painter.begin(&writer)) {
                     error = QStringLiteral("The PDF writer could not start.");
@@ -283,37 +295,49 @@ bool PdfLibrary::Private::Build(QByteArray& out) {
             if (shrink != 1.0)
                 painter.scale(1.0 / shrink, 1.0 / shrink);
             PlayPage(doc, page, painter);
-            finishing.pageSizes.push_back(written);
+            finishing.pageSizes.push_back(size);
             finishing.userUnits.push_back(page.userUnit * shrink);
         }
         painter.end();
     }
-    buffer.close();
+    if (!written.flush()) {
+        error = written.errorString();
+        return false;
+    }
     finishing.version = version;
     finishing.information = information;
     finishing.viewerPreferences = preferences;
     finishing.encryption = encryption;
-    QByteArray finished;
-    if (!FinishPdf(out, finishing, finished, error))
-        return false;
-    out = std::move(finished);
-    return true;
+    return FinishPdf(written, finishing, out, error);
 }
 
 QByteArray PdfLibrary::SaveToBytes() {
     d->error.clear();
     QByteArray bytes;
-    if (!d->Build(bytes))
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!d->Build(buffer))
         return QByteArray();
+    buffer.close();
     return bytes;
 }
 
 bool PdfLibrary::SaveToFile(const QString& path) {
     d->error.clear();
-    QByteArray bytes;
-    if (!d->Build(bytes))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        d->error = file.errorString();
         return false;
-    return WriteFileAtomically(path, bytes, d->error);
+    }
+    if (!d->Build(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        d->error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QString PdfLibrary::LastError() const { return d->error; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -261,6 +262,41 @@ TEST_F(PdfOutput, DocumentInformationAndViewerPreferences) {
         EXPECT_TRUE(catalog.contains("/PageLayout /OneColumn")) << catalog.toStdString();
         EXPECT_TRUE(catalog.contains("/FitWindow true")) << catalog.toStdString();
     }
+}
+
+// The finished file goes straight to its place as it is written: the file
+// and the bytes are the same document, and the folder holds nothing but
+// the file afterwards, also when an older file was replaced.
+TEST_F(PdfOutput, SavedFileAndBytesAreTheSameDocumentAndLeaveNothingBehind) {
+    SKIP_WITHOUT_TOOL("pdftotext");
+    QFile old(Path("book.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older book");
+    old.close();
+    PdfLibrary pdf;
+    pdf.AddSubsetFont(QStringLiteral("Arial"), kPolish);
+    for (int page = 1; page <= 30; ++page) {
+        pdf.AppendPage();
+        pdf.SetTextSize(11);
+        pdf.DrawText(40, 60, kPolish + QStringLiteral(" %1").arg(page));
+    }
+    pdf.FinishDocument();
+    ASSERT_TRUE(pdf.SaveToFile(Path("book.pdf"))) << pdf.LastError().toStdString();
+    const QByteArray bytes = pdf.SaveToBytes();
+    QFile saved(Path("book.pdf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray file = saved.readAll();
+    EXPECT_EQ(file.size(), bytes.size());
+    EXPECT_TRUE(file.startsWith("%PDF-1.6"));
+    EXPECT_TRUE(file.trimmed().endsWith("%%EOF"));
+    QFile copy(Path("bytes.pdf"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    EXPECT_EQ(PageSizes(Path("book.pdf")).size(), 30);
+    EXPECT_EQ(PageText(Path("book.pdf"), 30), PageText(Path("bytes.pdf"), 30));
+    EXPECT_EQ(PageText(Path("book.pdf"), 30), kPolish + QStringLiteral(" 30"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"book.pdf", "bytes.pdf"}));
 }
 
 TEST_F(PdfOutput, SavingIntoAMissingFolderFailsWithAReason) {
