@@ -182,7 +182,7 @@ struct PdfLibrary::Private {
                                [this](const QString& s) { return Advance(s); });
     }
     void RecordText(const QPointF& baseline, const QString& text) {
-        Record(TextOp{baseline, doc.fonts.Shown(font, text), font, float(textSize), textColour, style.opacity,
+        Record(TextOp{baseline, doc.SharedText(doc.fonts.Shown(font, text)), font, float(textSize), textColour, style.opacity,
                       kerning});
     }
 
@@ -369,6 +369,8 @@ int PdfLibrary::EncryptFile(const QString& inputPath, const QString& outputPath,
 int PdfLibrary::PageCount() const { return int(d->doc.pages.size()); }
 
 int PdfLibrary::AppendPage() {
+    // Drawing moves on: the page left is mostly done with.
+    Document::Tighten(d->Current());
     Page page;
     page.size = d->Current().size;
     d->doc.pages.push_back(std::move(page));
@@ -707,7 +709,8 @@ int PdfLibrary::DrawRotatedTextBox(double x, double y, double width, double heig
     turn.rotate(-angle);  // y grows downward: a negative turn is counterclockwise as seen
     turn.translate(-pivot.x(), -pivot.y());
     d->Record(SaveOp{});
-    d->Record(TransformOp{turn});
+    d->doc.transforms.push_back(turn);
+    d->Record(TransformOp{int(d->doc.transforms.size()) - 1});
     const int lines = DrawTextBox(x, y, width, height, text, options);
     d->Record(RestoreOp{});
     return lines;

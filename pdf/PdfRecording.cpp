@@ -21,6 +21,17 @@ int Document::StyleId(const Style& s) {
     return id;
 }
 
+QString Document::SharedText(const QString& text) {
+    const auto it = texts.constFind(text);
+    return it != texts.constEnd() ? *it : *texts.insert(text);
+}
+
+void Document::Tighten(Page& page) {
+    // A list only a little too large is left: the room is not worth a copy.
+    if (page.ops.capacity() - page.ops.size() > page.ops.size() / 8)
+        page.ops.shrink_to_fit();
+}
+
 namespace {
 
 QPen MakePen(const Style& s) {
@@ -169,7 +180,7 @@ private:
         font_ = -1;
     }
     void Do(const ClipOp& o) { p_.setClipPath(o.path, Qt::IntersectClip); }
-    void Do(const TransformOp& o) { p_.setTransform(o.transform, true); }
+    void Do(const TransformOp& o) { p_.setTransform(doc_.transforms[size_t(o.transform)], true); }
     void Do(const CaptureOp& o) {
         if (o.capture < 1 || o.capture > int(doc_.captures.size()))
             return;

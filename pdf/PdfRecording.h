@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QTransform>
 #include <variant>
@@ -81,8 +82,10 @@ struct RestoreOp {};
 struct ClipOp {
     QPainterPath path;
 };
+// The matrix lives in the document's list: it is the largest operation by
+// far, and every operation of every page takes the room of the largest.
 struct TransformOp {
-    QTransform transform;
+    int transform;  // index into Document::transforms
 };
 struct CaptureOp {
     QRectF box;
@@ -105,10 +108,20 @@ struct Document {
     std::vector<Style> styles;
     QHash<Style, int> styleIndex;
     std::vector<Gradient> gradients;
+    std::vector<QTransform> transforms;
     std::vector<QImage> images;  // image id - 1
     PdfFontTable fonts;
+    // One copy of each text drawn: a book draws the same words (names,
+    // places, dates) thousands of times, and every copy would be a block of
+    // its own for as long as the document lives.
+    QSet<QString> texts;
 
     int StyleId(const Style& s);
+    // The document's shared copy of a text.
+    QString SharedText(const QString& text);
+    // Gives back the room a page's list holds beyond its operations (called
+    // when drawing moves on to another page).
+    static void Tighten(Page& page);
 };
 
 // Plays a page onto a painter whose coordinates are PDF points.
