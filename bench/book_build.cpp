@@ -5,8 +5,10 @@
 // about N book entries), and an ancestors book of a collapsed pedigree of G
 // generations (each generation four persons, the children of the two
 // couples above marrying each other), an ancestors book of a full pedigree
-// of G generations (2^G - 1 persons, none twice) and a descendants book of
-// a father of N children. Counters: the seconds of each phase,
+// of G generations (2^G - 1 persons, none twice), an ancestors book of a
+// single line of G generations (one couple each, numbers of G binary
+// digits) and a descendants book of a father of N children. Counters: the
+// seconds of each phase,
 // the pages, the book entries and the process's peak memory (run one
 // benchmark per process to read it, e.g. --benchmark_filter=BM_Descendants/5000).
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@
 #include "sources/GedcomReader.h"
 #include "sources/VK_Baza.h"
 #include "tools/CollapsedPedigree.h"
+#include "tools/DeepLinePedigree.h"
 #include "tools/FullPedigree.h"
 #include "tools/KinmaraGenerator.h"
 #include "tools/LargeFamily.h"
@@ -132,9 +135,17 @@ void BM_LargeFamily(benchmark::State& state) {
     MakeBook(state, QStringLiteral("nestoria"), file, -1, QStringLiteral("P"));
 }
 
+// One couple in each of G generations: ancestor numbers of G binary digits.
+void BM_SingleLine(benchmark::State& state) {
+    const int generations = int(state.range(0));
+    const QString file = WriteFile(QStringLiteral("linia_%1.ged").arg(generations), DeepLinePedigree::Generate(generations));
+    MakeBook(state, QStringLiteral("orvalis"), file, -1, QStringLiteral("P"));
+}
+
 }  // namespace
 
 BENCHMARK(BM_Descendants)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CollapsedPedigree)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LargeFamily)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SingleLine)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);

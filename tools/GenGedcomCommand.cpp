@@ -1,18 +1,21 @@
-// relavo-dev gen-gedcom pedigree|family|collapsed N OUT: writes a generated
-// GEDCOM file to OUT: a full pedigree of N generations (probant I1), one
-// couple with N children (probant P) or a collapsed pedigree of N
-// generations (probant P).
+// relavo-dev gen-gedcom pedigree|family|collapsed|line|line-sisters N OUT:
+// writes a generated GEDCOM file to OUT: a full pedigree of N generations
+// (probant I1), one couple with N children (probant P), a collapsed
+// pedigree of N generations (probant P), or a single line of N generations
+// (probant P), with "line-sisters" the wife of every third generation her
+// husband's sister.
 #include <QFile>
 #include <QTextStream>
 
 #include "tools/CollapsedPedigree.h"
 #include "tools/Commands.h"
+#include "tools/DeepLinePedigree.h"
 #include "tools/FullPedigree.h"
 #include "tools/LargeFamily.h"
 
 namespace {
 
-const char* const kUsage = "pedigree|family|collapsed N OUT  (write a generated GEDCOM file)";
+const char* const kUsage = "pedigree|family|collapsed|line|line-sisters N OUT  (write a generated GEDCOM file)";
 
 int runGenGedcom(const QStringList& args) {
     QTextStream err(stderr);
@@ -27,6 +30,10 @@ int runGenGedcom(const QStringList& args) {
             bytes = LargeFamily::Generate(count);
         else if (kind == QLatin1String("collapsed"))
             bytes = CollapsedPedigree::Generate(count);
+        else if (kind == QLatin1String("line"))
+            bytes = DeepLinePedigree::Generate(count);
+        else if (kind == QLatin1String("line-sisters"))
+            bytes = DeepLinePedigree::Generate(count, 3);
     }
     if (bytes.isEmpty()) {
         err << "usage: relavo-dev gen-gedcom " << kUsage << "\n";
