@@ -60,13 +60,17 @@ double widestWord(PdfLibrary& pdf, const QString& text) {
 
 // Draws the text centred in the box, its size lowered from `size` until
 // every word fits the width and the wrapped lines the height (never below
-// 5 pt; what still does not fit wraps between characters).
+// 5 pt; what still does not fit wraps between characters and is cut by the
+// box). Widths grow with the size, so the words are measured once.
 void drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, double x, double y, double width,
                        double height) {
     PdfLibrary& pdf = *e.Pdf;
+    pdf.SetTextSize(size);
+    const double widest = widestWord(pdf, text) / size;
     size = GF_WachlarzDraw::FitTextSize(size, [&](double s) {
         pdf.SetTextSize(s);
-        return widestWord(pdf, text) > width || pdf.WrappedLineCount(width, text) * pdf.LineHeight() > height;
+        const int room = int(height / pdf.LineHeight());
+        return widest * s > width || pdf.WrappedLineCount(width, text, room + 1) > room;
     });
     pdf.SetTextSize(size);
     pdf.SetTextAlign(1);
@@ -392,7 +396,7 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
     const double mm1 = e.MmToPoints(1);
     e.SetTextStyle(0, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
     double size = e.FrameHeaderSize;
-    while (size > kSmallestBoxSize && pdf.WrappedLineCount(width - 2 * mm1, entry->SchemaName) >= 2)
+    while (size > kSmallestBoxSize && pdf.WrappedLineCount(width - 2 * mm1, entry->SchemaName, 2) >= 2)
         pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
     record.NameSize = size;
     const int nameLines = e.DrawTextBox(x + mm1, y + mm1, width - 2 * mm1, height - 2 * mm1, entry->SchemaName, 1);
@@ -408,7 +412,11 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
     const double room = y + height - separator;
     e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
     size = e.FrameDescriptionSize;
-    while (size > kSmallestBoxSize && pdf.WrappedLineCount(textWidth, text) * pdf.LineHeight() > room)
+    const auto tooTall = [&] {
+        const int lines = int(room / pdf.LineHeight());
+        return pdf.WrappedLineCount(textWidth, text, lines + 1) > lines;
+    };
+    while (size > kSmallestBoxSize && tooTall())
         pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
     record.TextSize = size;
     QString wrapped = pdf.WrapText(textWidth, kBreakMark, text);

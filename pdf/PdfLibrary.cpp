@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -177,9 +179,9 @@ struct PdfLibrary::Private {
     };
     static constexpr qsizetype kCachedAdvanceLength = 40;
     mutable QHash<AdvanceKey, double> advances;  // reference-size widths of short texts
-    std::vector<PdfTextLine> Lines(const QString& text, double widthPoints, bool wrap) const {
+    std::vector<PdfTextLine> Lines(const QString& text, double widthPoints, bool wrap, int maxLines = -1) const {
         return LayOutTextLines(text, widthPoints, wrap, separator,
-                               [this](const QString& s) { return Advance(s); });
+                               [this](const QString& s) { return Advance(s); }, maxLines);
     }
     void RecordText(const QPointF& baseline, const QString& text) {
         Record(TextOp{baseline, doc.SharedText(doc.fonts.Shown(font, text)), font, float(textSize), textColour, style.opacity,
@@ -659,24 +661,23 @@ QString PdfLibrary::WrapText(double width, const QString& separator, const QStri
     return out;
 }
 
-int PdfLibrary::WrappedLineCount(double width, const QString& text) const {
+int PdfLibrary::WrappedLineCount(double width, const QString& text, int limit) const {
     d->EnsureFont();
-    std::vector<PdfTextLine> lines = d->Lines(text, width * d->F(), true);
-    DropTrailingBreakLines(lines);
-    return int(lines.size());
+    return int(d->Lines(WithoutTrailingBreaks(text, d->separator), width * d->F(), true, limit).size());
 }
 
 int PdfLibrary::DrawTextBox(double x, double y, double width, double height, const QString& text, int options) {
     d->TextFont();
     const QRectF box = d->R(x, y, width, height);
-    std::vector<PdfTextLine> lines = d->Lines(text, box.width(), (options & 4) == 0);
-    DropTrailingBreakLines(lines);
     const double ascent = d->Ascent();
     const double lineHeight = d->LineAdvance();
-    int fitting = int(lines.size());
+    // Only the lines the box holds are laid out.
+    int room = -1;
     if (lineHeight > 0)
-        fitting = std::min(fitting, int(std::floor((box.height() + kFitSlack) / lineHeight)));
-    fitting = std::max(fitting, 0);
+        room = int(std::clamp(std::floor((box.height() + kFitSlack) / lineHeight), 0.0, double(INT_MAX)));
+    const std::vector<PdfTextLine> lines =
+        d->Lines(WithoutTrailingBreaks(text, d->separator), box.width(), (options & 4) == 0, room);
+    const int fitting = int(lines.size());
     const double block = fitting * lineHeight;
     // Options: the low two bits place the block (0 centred, 1 top, 2 bottom,
     // 3 top as 1, which the chart legends pass); 4 turns wrapping off, so 5

@@ -248,8 +248,10 @@ public:
     // breaks already in it are kept. Lines break at blanks; a word wider than
     // the width is broken between characters.
     QString WrapText(double width, const QString& separator, const QString& text) const;
-    // The number of lines WrapText gives (trailing line breaks add none).
-    int WrappedLineCount(double width, const QString& text) const;
+    // The number of lines WrapText gives (trailing line breaks add none);
+    // with a limit of 0 or more, counted no further than the limit (a
+    // caller that asks only whether a text fits a few lines).
+    int WrappedLineCount(double width, const QString& text, int limit = -1) const;
     // Draws the text in the box (x, y top-left, width, height): wrapped to the
     // width, in the current font, size, colour and alignment, one line height
     // per line, and only the lines that fit the box height. Options: + 0

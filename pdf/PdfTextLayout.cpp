@@ -5,6 +5,11 @@
 
 namespace {
 
+// A separator of the caller's own that breaks lines besides CR LF, CR and LF.
+bool IsExtraBreak(const QString& extraBreak) {
+    return !extraBreak.isEmpty() && extraBreak != "\n" && extraBreak != "\r" && extraBreak != "\r\n";
+}
+
 struct Paragraph {
     QString text;
     QString breakAfter;
@@ -12,7 +17,7 @@ struct Paragraph {
 
 std::vector<Paragraph> SplitParagraphs(const QString& text, const QString& extraBreak) {
     std::vector<Paragraph> out;
-    const bool extra = !extraBreak.isEmpty() && extraBreak != "\n" && extraBreak != "\r" && extraBreak != "\r\n";
+    const bool extra = IsExtraBreak(extraBreak);
     qsizetype start = 0;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -36,26 +41,52 @@ std::vector<Paragraph> SplitParagraphs(const QString& text, const QString& extra
     return out;
 }
 
+// Words longer than this are measured only as far as a line reaches.
+constexpr qsizetype kLongWord = 64;
+
 class LineBreaker {
 public:
-    LineBreaker(double width, const PdfMeasure& measure, std::vector<PdfTextLine>& out)
-        : width_(width), slack_(std::abs(width) * 1e-9 + 1e-9), measure_(measure), out_(out) {
+    LineBreaker(double width, const PdfMeasure& measure, int maxLines, std::vector<PdfTextLine>& out)
+        : width_(width), slack_(std::abs(width) * 1e-9 + 1e-9), measure_(measure), maxLines_(maxLines), out_(out) {
         space_ = measure_(QStringLiteral(" "));
     }
+
+    bool Full() const { return maxLines_ >= 0 && int(out_.size()) >= maxLines_; }
 
     void Paragraph(const QString& text, const QString& breakAfter) {
         current_.clear();
         currentWidth_ = 0;
         started_ = false;
-        const QStringList words = text.split(' ');
-        for (const QString& word : words)
-            Word(word);
+        for (const QStringView word : QStringView(text).split(' ')) {
+            Word(word.toString());
+            if (Full())
+                return;
+        }
         out_.push_back({current_, breakAfter, !breakAfter.isEmpty()});
     }
 
 private:
+    void Emit(const QString& line) { out_.push_back({line, QString(), false}); }
+
+    // The word's width; a long word wider than the line only as far as the
+    // line reaches (it is broken between characters anyway).
+    double Width(const QString& word) {
+        if (word.size() <= kLongWord)
+            return measure_(word);
+        double sum = 0;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+        qsizetype from = 0;
+        for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
+            sum += measure_(word.mid(from, to - from));
+            from = to;
+            if (sum > width_ + slack_)
+                return sum;
+        }
+        return measure_(word);
+    }
+
     void Word(const QString& word) {
-        const double w = word.isEmpty() ? 0.0 : measure_(word);
+        const double w = word.isEmpty() ? 0.0 : Width(word);
         if (!started_) {
             Start(word, w);
             return;
@@ -68,11 +99,13 @@ private:
             currentWidth_ = joined;
             return;
         }
-        out_.push_back({current_, QString(), false});
-        Start(word, w);
+        Emit(current_);
+        if (!Full())
+            Start(word, w);
     }
 
-    // Begins a line with a word, breaking the word when it alone is too wide.
+    // Begins a line with a word, breaking the word when it alone is too wide:
+    // each piece takes the characters whose widths fill the line.
     void Start(const QString& word, double w) {
         started_ = true;
         if (w <= width_ + slack_ || word.size() < 2) {
@@ -82,24 +115,30 @@ private:
         }
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
         QString piece;
+        double pieceWidth = 0;
         qsizetype from = 0;
-        graphemes.toStart();
         for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
             const QString cluster = word.mid(from, to - from);
             from = to;
-            if (!piece.isEmpty() && measure_(piece + cluster) > width_ + slack_) {
-                out_.push_back({piece, QString(), false});
+            const double clusterWidth = measure_(cluster);
+            if (!piece.isEmpty() && pieceWidth + clusterWidth > width_ + slack_) {
+                Emit(piece);
+                if (Full())
+                    return;
                 piece.clear();
+                pieceWidth = 0;
             }
             piece += cluster;
+            pieceWidth += clusterWidth;
         }
         current_ = piece;
-        currentWidth_ = measure_(piece);
+        currentWidth_ = pieceWidth;
     }
 
     double width_;
     double slack_;
     const PdfMeasure& measure_;
+    int maxLines_;
     std::vector<PdfTextLine>& out_;
     double space_ = 0;
     QString current_;
@@ -110,25 +149,39 @@ private:
 }  // namespace
 
 std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool wrap, const QString& extraBreak,
-                                         const PdfMeasure& measure) {
+                                         const PdfMeasure& measure, int maxLines) {
     std::vector<PdfTextLine> lines;
-    if (text.isEmpty())
+    if (text.isEmpty() || maxLines == 0)
         return lines;
     const std::vector<Paragraph> paragraphs = SplitParagraphs(text, extraBreak);
     if (!wrap) {
-        for (const Paragraph& p : paragraphs)
+        for (const Paragraph& p : paragraphs) {
+            if (maxLines >= 0 && int(lines.size()) >= maxLines)
+                break;
             lines.push_back({p.text, p.breakAfter, !p.breakAfter.isEmpty()});
+        }
         return lines;
     }
-    LineBreaker breaker(width, measure, lines);
-    for (const Paragraph& p : paragraphs)
+    LineBreaker breaker(width, measure, maxLines, lines);
+    for (const Paragraph& p : paragraphs) {
+        if (breaker.Full())
+            break;
         breaker.Paragraph(p.text, p.breakAfter);
+    }
     return lines;
 }
 
-void DropTrailingBreakLines(std::vector<PdfTextLine>& lines) {
-    while (lines.size() > 1 && lines.back().text.isEmpty() && lines[lines.size() - 2].forced)
-        lines.pop_back();
-    if (lines.size() == 1 && lines.back().text.isEmpty())
-        lines.clear();
+QString WithoutTrailingBreaks(const QString& text, const QString& extraBreak) {
+    const bool extra = IsExtraBreak(extraBreak);
+    qsizetype n = text.size();
+    while (n > 0) {
+        const QStringView rest = QStringView(text).left(n);
+        if (rest.endsWith(QLatin1Char('\n')) || rest.endsWith(QLatin1Char('\r')))
+            n -= rest.endsWith(QLatin1String("\r\n")) ? 2 : 1;
+        else if (extra && rest.endsWith(extraBreak))
+            n -= extraBreak.size();
+        else
+            break;
+    }
+    return text.left(n);
 }

@@ -16,12 +16,15 @@ using PdfMeasure = std::function<double(const QString&)>;
 // Splits the text at its own line breaks (CR LF, CR, LF and, when not
 // empty, `extraBreak`) and, when `wrap` is set, breaks every line that is
 // wider than `width` at blanks; a word wider than the width alone is broken
-// between characters. Blanks at a wrapping break are dropped; blanks at the
-// end of a line hang past the width. `measure` gives the width of a text.
-// An empty text gives no lines.
+// between characters (by the widths of its characters, so that a word of
+// thousands of digits costs no more than its own characters). Blanks at a
+// wrapping break are dropped; blanks at the end of a line hang past the
+// width. `measure` gives the width of a text. An empty text gives no lines.
+// With `maxLines` of 0 or more only the first maxLines lines are made and
+// the rest of the text is never looked at (a box that holds that many).
 std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool wrap, const QString& extraBreak,
-                                         const PdfMeasure& measure);
+                                         const PdfMeasure& measure, int maxLines = -1);
 
-// The lines without the empty ones that trailing line breaks leave at the
-// end ("a\n\n" is one line).
-void DropTrailingBreakLines(std::vector<PdfTextLine>& lines);
+// The text without the line breaks at its end (CR LF, CR, LF and, when not
+// empty, `extraBreak`), which add no lines to a box ("a\n\n" is one line).
+QString WithoutTrailingBreaks(const QString& text, const QString& extraBreak);

@@ -58,10 +58,40 @@ TEST(PdfTextLayout, TrailingBreaksAddNoLines) {
         int lines;
     } cases[] = {{"", 0}, {"a", 1}, {"a\n", 1}, {"a\n\n", 1}, {"a\n\nb", 3}, {"\n", 0}, {" ", 1}};
     for (const Case& c : cases) {
-        auto lines = LayOutTextLines(c.text, 10, true, "\n", Count);
-        DropTrailingBreakLines(lines);
+        const auto lines = LayOutTextLines(WithoutTrailingBreaks(c.text, "\n"), 10, true, "\n", Count);
         EXPECT_EQ(int(lines.size()), c.lines) << c.text.toStdString();
     }
+    EXPECT_EQ(WithoutTrailingBreaks("a|\r\n|", "|"), "a");
+    EXPECT_EQ(WithoutTrailingBreaks("a\r\n\rb\n\n", "\n"), "a\r\n\rb");
+}
+
+// A box of a few lines lays out only those: the same first lines as the
+// whole text gives, and the rest of the text never measured.
+TEST(PdfTextLayout, ABoxOfAFewLinesMeasuresNoFurther) {
+    const QString digits = QString("1234567890").repeated(299);
+    const QString text = "Jan " + digits + " Lipski\nAnna";
+    const auto whole = LayOutTextLines(text, 25, true, "\n", Count);
+    for (int limit : {0, 1, 2, 3, 50}) {
+        qsizetype measured = 0;
+        const auto lines = LayOutTextLines(text, 25, true, "\n", [&](const QString& s) {
+            measured += s.size();
+            return Count(s);
+        }, limit);
+        ASSERT_EQ(int(lines.size()), limit);
+        for (int i = 0; i < limit; ++i)
+            EXPECT_EQ(lines[size_t(i)].text, whole[size_t(i)].text) << limit << " " << i;
+        EXPECT_LT(measured, 100 + 2 * 25 * limit) << limit;
+    }
+    // The whole text: each character of a long word measured a bounded number of times.
+    qsizetype measured = 0;
+    const auto all = LayOutTextLines(text, 25, true, "\n", [&](const QString& s) {
+        measured += s.size();
+        return Count(s);
+    });
+    EXPECT_EQ(all.size(), whole.size());
+    EXPECT_EQ(all[1].text, digits.left(25));
+    EXPECT_EQ(all[all.size() - 2].text, digits.right(15) + " Lipski");
+    EXPECT_LT(measured, 3 * text.size());
 }
 
 TEST(PdfTextLayout, WrappingBreaksAreMarkedAsNotForced) {
