@@ -92,6 +92,7 @@ double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, dou
     GF_WachlarzDraw::RichTextStyle style;
     style.BoldFont = style.RegularFont = style.BoldItalicFont = fontId;
     style.ItalicFont = -1;
+    style.BreakWideWords = false;  // a line too wide is made smaller below
     const GF_WachlarzDraw::RichTextStyle saved = engine.RichText;
     const auto layOut = [&] {
         style.BodySize = int(size);

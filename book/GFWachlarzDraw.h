@@ -71,6 +71,10 @@ public:
         int ItalicFont = 0;      // -1: none, the regular and bold fonts are upright
         int BoldItalicFont = 0;
         int Colour = 0;
+        // A word wider than the column is broken between characters onto
+        // lines of its own; off, it stands whole on its line (and the caller
+        // fits that line, as the chart's boxes do).
+        bool BreakWideWords = true;
     };
     RichTextStyle RichText;
 
@@ -234,10 +238,12 @@ public:
     // (x relative to the page's left margin with addLeftMargin): "<b>",
     // "</b>", "<sup>", "</sup>", "<hr>" and line breaks, in the fonts of
     // RichText. Drawing, it breaks pages (header and footer on) and goes on
-    // at newPageY; measuring (draw false) it only fills LineList. Returns the
-    // height used on the last page; pageBroken tells whether a page was
-    // started, tooWide whether a word starting a line was wider than the
-    // column.
+    // at newPageY; measuring (draw false) it only fills LineList. Lines end
+    // at the column's right edge (an indent narrows them); a word moves to
+    // the next line together with the superscript and punctuation that
+    // follow it without a blank. Returns the height used on the last page;
+    // pageBroken tells whether a page was started, tooWide whether a word
+    // was wider than the column.
     double DrawRichText(bool draw, const QString& text, bool addLeftMargin, double x, double y, double size,
                         double width, double newPageY, bool& pageBroken, bool& tooWide);
     // One-letter words that stay with the next word ("w", "a", "z", "i", "{"

@@ -1,6 +1,7 @@
 #include "book/NarrativePages.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "book/BookSentences.h"
 #include "book/BookTrace.h"
@@ -143,7 +144,7 @@ namespace {
 struct NarrativeLayout {
     double T = 0, R = 0, W = 0;  // top margin, restart y, usable width
     double Fw = 0, Fh = 0;       // photo box
-    double A = 0;                // label column
+    double Photo = 0;            // the photo column beside the label field (Fw + 2 mm with photos)
     double mm = 0;
     int CaptionFont = 0, LabelFont = 0;
     double CaptionSize = 0, LabelSize = 0;
@@ -160,6 +161,17 @@ double drawCaption(GF_WachlarzDraw& e, const NarrativeLayout& l, const QString& 
 }
 
 }  // namespace
+
+NarrativeLabelFields::NarrativeLabelFields(const std::vector<double>& widths, double gap, double textWidth)
+    : gap_(gap) {
+    double widest = 0;
+    for (double w : widths)
+        widest = std::max(widest, w + gap);
+    common_ = std::max(gap / 2, std::min(widest, textWidth / 6));
+    widest_ = std::max(common_, textWidth / 3);
+}
+
+double NarrativeLabelFields::Field(double labelWidth) const { return std::clamp(labelWidth + gap_, common_, widest_); }
 
 NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
     GF_WachlarzProjekt& p = *e.Project;
@@ -200,16 +212,18 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
     const std::vector<QString> texts = PrepareNarrativeTexts(e);
     CharacterSet characters;
     characters.Add(kLabelCharacters + GF_WachlarzDraw::ExtraSubsetCharacters());
-    double labelWidth = l.mm;
+    // Each entry's label (the number, or the label of an entry that is no
+    // spouse entry) and its width.
+    std::vector<QString> labels(texts.size());
+    std::vector<double> labelWidths(texts.size(), 0.0);
     for (size_t i = 0; i < texts.size(); ++i) {
         characters.Add(texts[i]);
         const VK_Osoba& person = tree.Osoby[i];
-        if (ancestors)
-            labelWidth = std::max(labelWidth, e.TextWidth(l.LabelFont, person.ExactNumber().ToString(), l.LabelSize) +
-                                                  2 * l.mm);
-        else if (!person.KopiaMalzonka)
-            labelWidth = std::max(labelWidth, e.TextWidth(l.LabelFont, person.Etykieta, l.LabelSize) + 4 * l.mm);
+        labels[i] = ancestors ? person.ExactNumber().ToString() : (person.KopiaMalzonka ? QString() : person.Etykieta);
+        if (!labels[i].isEmpty())
+            labelWidths[i] = e.TextWidth(l.LabelFont, labels[i], l.LabelSize);
     }
+    const NarrativeLabelFields fields(labelWidths, (ancestors ? 2 : 4) * l.mm, l.W);
     p.SetFontFromSpec(p.PageSchematNarracyjnyOpisFont);
     const QString face = p.FontNazwa;
     const bool italic = p.FontItalic;
@@ -229,7 +243,7 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
     const bool photos = p.PageSchematNarracyjnyPokazZdjeciaInt > 0;
     l.Fw = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaW);
     l.Fh = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaH);
-    l.A = labelWidth + (photos ? l.Fw + 2 * l.mm : 0);
+    l.Photo = photos ? l.Fw + 2 * l.mm : 0;
     const int limit = p.PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok;
     const int G = tree.MaxPokolenie;
     std::vector<char> photoShown(tree.Osoby.size(), 0);
@@ -265,12 +279,19 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
             if (box && photo.isEmpty() && p.PageSchematNarracyjnyPokazZdjeciaShowAvatar)
                 photo = SexAvatarPath(person.Plec);
 
-            double r = l.A;
+            // The label field, the number wrapping inside it when it is too wide.
+            const QString& label = labels[i];
+            const double field = fields.Field(labelWidths[i]);
+            e.SetTextStyle(0, l.LabelFont, l.LabelSize, l.TextColour);
+            const double labelHeight =
+                label.isEmpty() ? 0 : pdf.WrappedLineCount(fields.LabelWidth(field), label) * pdf.LineHeight();
+            const double A = field + l.Photo;
+            double r = A;
             if (person.KopiaMalzonka) {
                 const VK_Osoba* partner = tree.FindPersonByLabel(person.EtykietaRodzica);
                 if (partner && partner->IndeksNaLiscie >= 0 && size_t(partner->IndeksNaLiscie) < photoShown.size() &&
                     photoShown[size_t(partner->IndeksNaLiscie)])
-                    r = l.A + l.Fw + 2 * l.mm;
+                    r = A + l.Fw + 2 * l.mm;
             }
             if (photos && !box)
                 r -= l.Fw + 2 * l.mm;
@@ -279,6 +300,8 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
             const double measured = e.DrawRichText(false, text.isEmpty() ? QStringLiteral("1") : text, true, r, y,
                                                    size, l.W - r, l.R, broken, tooWide);
             double keep = box ? l.Fh + 2 * l.mm : std::min(10 * l.mm, measured);
+            // A wrapped number stays whole on its page (as far as a page holds it).
+            keep = std::max(keep, std::min(labelHeight, e.PageHeight - l.R - e.CmToPoints(p.PageMarginBottom) - 10 * l.mm));
             if (captionPending)
                 keep += e.FontLineHeight(l.CaptionFont, l.CaptionSize) + 4 * l.mm;
             if (e.NewPageIfNoRoom(y, keep + 10 * l.mm, true, true, true, true)) {
@@ -298,11 +321,12 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
                 DrawDottedLine(e, Lm + r, y + lineHeight, Lm + l.W, y + lineHeight, kGrey, false);
                 b = y + lineHeight + l.mm;
             }
-            // Label column: the number, or the label of an entry that is no spouse entry.
-            const QString label = ancestors ? person.ExactNumber().ToString()
-                                            : (person.KopiaMalzonka ? QString() : person.Etykieta);
+            // Label field: the number, or the label of an entry that is no
+            // spouse entry; a wrapped number down to the page's bottom margin at most.
             e.SetTextStyle(0, l.LabelFont, l.LabelSize, l.TextColour);
-            const int labelLines = e.DrawTextBox(Lm, y, l.A, kTextBoxHeight, label, 1);
+            const double labelRoom =
+                std::max(kTextBoxHeight, std::min(labelHeight, e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y));
+            const int labelLines = e.DrawTextBox(Lm, y, fields.LabelWidth(field), labelRoom, label, 1);
             b = std::max(b, y + labelLines * pdf.LineHeight());
 
             if (box) {
@@ -334,7 +358,7 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
 
             const double height = e.DrawRichText(text != kPlaceholder, text.isEmpty() ? QStringLiteral("1") : text, true,
                                                  r, y, size, l.W - r, l.R, broken, tooWide);
-            drawn.Entries.push_back({int(i), label, entryPage, y, pdf.SelectedPage()});
+            drawn.Entries.push_back({int(i), label, entryPage, y, pdf.SelectedPage(), Lm + r, field});
             b = broken ? l.R + height : std::max(b, y + height);
             y = b + 3 * l.mm;
         }

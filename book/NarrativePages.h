@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 class GF_WachlarzDraw;
@@ -26,6 +27,8 @@ struct NarrativeDrawing {
         int Page = 0;     // where the entry starts
         double Y = 0;
         int LastPage = 0; // where its paragraph ends
+        double TextX = 0; // where its paragraph's lines start
+        double Field = 0; // the width of its label field
     };
     std::vector<Entry> Entries;      // entries laid out (placeholders too), in order
     std::vector<Caption> Captions;   // every generation caption, continued ones too
@@ -33,6 +36,26 @@ struct NarrativeDrawing {
 };
 
 NarrativeDrawing DrawNarrative(GF_WachlarzDraw& engine);
+
+// The label fields of the entries: the column is as wide as the widest
+// label of the book and the gap after it (2 mm after a number, 4 mm after a
+// descendant label), but never wider than a sixth of the text width; an
+// entry whose label is wider gets a field as wide as its own label, up to a
+// third of the text width, in which the label wraps. So a deep ancestry's
+// numbers of fifty digits neither push every paragraph across the page nor
+// leave their field.
+class NarrativeLabelFields {
+public:
+    NarrativeLabelFields(const std::vector<double>& labelWidths, double gap, double textWidth);
+    // The field of an entry whose label is that wide (0 for no label).
+    double Field(double labelWidth) const;
+    // The width the label wraps at in a field.
+    double LabelWidth(double field) const { return std::max(field - gap_, gap_ / 2); }
+    double Common() const { return common_; }
+
+private:
+    double gap_ = 0, common_ = 0, widest_ = 0;
+};
 
 // The paragraph texts of every book person in list order, as the section
 // prepares them (a placeholder ancestor: "#"; a repeat entry is prepared

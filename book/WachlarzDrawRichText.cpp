@@ -2,6 +2,8 @@
 // word by word into a column, across pages.
 #include "book/GFWachlarzDraw.h"
 
+#include <QTextBoundaryFinder>
+
 #include "pdf/PdfLibrary.h"
 
 namespace {
@@ -67,6 +69,21 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
         Pdf->SelectFont(f);
         Pdf->SetTextSize(s);
     };
+    // The run a tag starts; false for any other word.
+    bool superscript = false;
+    const auto switchRun = [&](const QString& w, bool& sup) {
+        if (w == QLatin1String("<b>"))
+            select(boldFont, body);
+        else if (w == QLatin1String("</b>"))
+            select(regularFont, body);
+        else if (w == QLatin1String("<sup>"))
+            select(RichText.BoldFont, kSuperscriptScale * body), sup = true;
+        else if (w == QLatin1String("</sup>"))
+            select(regularFont, body), sup = false;
+        else
+            return false;
+        return true;
+    };
     select(regularFont, size);
     // Line height and blank stay those of the regular font at the start size.
     const double lh = Pdf->LineHeight();
@@ -74,10 +91,12 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
     Pdf->SetTextAlign(0);
     SetTextColor(RichText.Colour);
 
-    double left = x + (addLeftMargin ? LeftMargin() : 0);
+    // Every line ends at the column's right edge; the indent only narrows it.
+    const auto lineStart = [&] { return x + (addLeftMargin ? LeftMargin() : 0); };
+    double left = lineStart();
     double right = left + width;
     double cx = left, cy = y, pageTop = y, indent = 0;
-    bool firstOnLine = true, superscript = false;
+    bool firstOnLine = true;
     QString previous;
     // Words stand at the line's top: a smaller superscript sits high.
     const double box = std::max(width, 2 * lh);
@@ -93,31 +112,40 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
             Pdf->SetTextAlign(0);
             SetTextColor(RichText.Colour);
         }
-        cx = x + indent + (addLeftMargin ? LeftMargin() : 0);
-        right = cx + width;
+        left = lineStart();
+        cx = left + indent;
+        right = left + width;
+    };
+    const auto place = [&](const QString& w, double ww) {
+        if (draw)
+            drawWord(w);
+        LineList.last() += w;
+        cx += ww;
+    };
+    // The width of the words that follow w without a blank (superscripts and
+    // closing punctuation), which go to the next line with it when it wraps.
+    const int last = int(words.size()) - 1;
+    const auto attachedWidth = [&](int i) {
+        const int savedFont = font;
+        const double savedSize = fontSize;
+        bool sup = superscript;
+        double attached = 0;
+        for (int j = i + 1; j <= last; ++j) {
+            const QString& n = words[j];
+            if (switchRun(n, sup))
+                continue;
+            if (!(sup || ClosesPhrase(n) || n == QLatin1String("?}.")))
+                break;
+            attached += Pdf->TextWidth(n);
+        }
+        select(savedFont, savedSize);
+        return attached;
     };
 
-    const int last = int(words.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         const QString& w = words[i];
-        if (w == QLatin1String("<b>")) {
-            select(boldFont, body);
+        if (switchRun(w, superscript))
             continue;
-        }
-        if (w == QLatin1String("</b>")) {
-            select(regularFont, body);
-            continue;
-        }
-        if (w == QLatin1String("<sup>")) {
-            select(RichText.BoldFont, kSuperscriptScale * body);
-            superscript = true;
-            continue;
-        }
-        if (w == QLatin1String("</sup>")) {
-            select(regularFont, body);
-            superscript = false;
-            continue;
-        }
         if (w == QLatin1String("<hr>")) {
             cy += kRuleSpace * lh;
             indent = indent == 0 ? kIndent : 0;
@@ -148,33 +176,59 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
             }
             select(savedFont, savedSize);
         }
-        // The first word of a line never wraps: there is nowhere better.
-        const bool wrap = !firstOnLine && cx + space + needed > right && !superscript && !ClosesPhrase(w) &&
-                          w != QLatin1String("?}.");
-        if (wrap) {
-            newLine();
-            if (draw)
-                drawWord(w);
-            if (ww > width)
-                tooWide = true;
-            LineList << w;
-            cx += ww;
-            previous = w;
-            continue;
-        }
+        const double column = right - (left + indent);
+        // A word with its superscript and punctuation stays whole when a line holds it.
+        const double attached = attachedWidth(i);
+        if (ww + attached <= column)
+            needed = std::max(needed, ww + attached);
         const bool blank = !(firstOnLine || superscript || ClosesPhrase(w) || OpensPhrase(previous) ||
                              previous.endsWith(kNoBreakSpace));
+        const double lead = blank ? space : 0;
+        previous = w;
+
+        if (ww > column)
+            tooWide = true;
+        if (ww > column && RichText.BreakWideWords) {
+            // Wider than the column: on a line of its own, broken between
+            // characters as the library's text boxes break such a word.
+            if (!firstOnLine) {
+                newLine();
+                LineList << QString();
+            }
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, w);
+            QString piece;
+            double pieceWidth = 0;
+            qsizetype from = 0;
+            for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
+                const QString cluster = w.mid(from, to - from);
+                from = to;
+                const double clusterWidth = Pdf->TextWidth(cluster);
+                if (!piece.isEmpty() && cx + pieceWidth + clusterWidth > right) {
+                    place(piece, pieceWidth);
+                    newLine();
+                    LineList << QString();
+                    piece.clear();
+                    pieceWidth = 0;
+                }
+                piece += cluster;
+                pieceWidth += clusterWidth;
+            }
+            place(piece, pieceWidth);
+            firstOnLine = false;
+            continue;
+        }
+        // The first word of a line never wraps: there is nowhere better.
+        if (!firstOnLine && cx + lead + needed > right) {
+            newLine();
+            LineList << QString();
+            place(w, ww);
+            continue;
+        }
         if (blank) {
             cx += space;  // a blank draws nothing
             LineList.last() += QLatin1Char(' ');
         }
-        if (firstOnLine && ww > width)
-            tooWide = true;
-        if (draw)
-            drawWord(w);
-        LineList.last() += w;
-        cx += ww;
-        previous = w;
+        place(w, ww);
         firstOnLine = false;
     }
     return cy - pageTop + lh;

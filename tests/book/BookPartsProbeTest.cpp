@@ -76,5 +76,8 @@ TEST_F(BookPartsProbe, DescendantsBookOfStanislaw) {
     EXPECT_TRUE(intro.contains("Najliczniejszym pokoleniem jest pokolenie II, które obejmuje 2 osoby."))
         << intro.toStdString();
     EXPECT_EQ(json["statisticsTable"].toArray().size(), 6);
-    EXPECT_EQ(json["narrativeCaptions"].toArray().size(), 5);
+    int generations = 0;  // captions that begin a generation (not continued ones)
+    for (const QJsonValue& c : json["narrativeCaptions"].toArray())
+        generations += !c["caption"].toString().endsWith(QLatin1String(" cd."));
+    EXPECT_EQ(generations, 5);
 }

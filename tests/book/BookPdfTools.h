@@ -36,6 +36,28 @@ inline std::vector<PdfWord> PageWords(const QString& pdfPath, int page) {
     return words;
 }
 
+// The words of every page of a written PDF, page 1 first (one poppler run).
+struct PdfPageWords {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+};
+inline std::vector<PdfPageWords> DocumentWords(const QString& pdfPath) {
+    const QString html = RunPoppler("pdftotext", {"-bbox", pdfPath, "-"});
+    std::vector<PdfPageWords> pages;
+    static const QRegularExpression re(
+        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        else if (!pages.empty())
+            pages.back().words.push_back({m.captured(7), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                          m.captured(5).toDouble(), m.captured(6).toDouble()});
+    }
+    return pages;
+}
+
 inline const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {
     for (const PdfWord& w : words)
         if (w.text == text)

@@ -109,6 +109,31 @@ TEST(DeepBooks, GeneratedLineOf160Generations) {
     // Numbers of 160 bits are printed whole.
     EXPECT_EQ(narrative.Entries.back().Label, tree.Osoby[size_t(narrative.Entries.back().Person)].ExactNumber().ToString());
     EXPECT_GT(narrative.Entries.back().Label.size(), 40);
+    // Each entry's number field is as wide as its own number, never more
+    // than a third of the text width: a short number's paragraph starts
+    // near the margin whatever the deepest number of the book.
+    GF_WachlarzDraw& e = book.run.engine;
+    const double left = e.LeftMargin(), W = e.PageWidth - left - e.RightMargin();
+    for (const NarrativeDrawing::Entry& entry : narrative.Entries) {
+        EXPECT_LE(entry.Field, W / 3 + 1e-6) << entry.Label.toStdString();
+        if (entry.Label.size() <= 3)
+            EXPECT_LE(entry.TextX - left, e.CmToPoints(3)) << entry.Label.toStdString();
+    }
+    if (PopplerAvailable()) {
+        // No word of the narrative, wrapped numbers and superscripts too, passes the margins.
+        book.run.pdf().FinishDocument();
+        const QString path = book.Save(QStringLiteral("narrative.pdf"));
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        ASSERT_GE(int(pages.size()), narrative.LastPage);
+        int words = 0;
+        for (int page = narrative.FirstPage; page <= narrative.LastPage; ++page)
+            for (const PdfWord& w : pages[size_t(page - 1)].words) {
+                ++words;
+                EXPECT_GE(w.xMin, left - 0.5) << page << " " << w.text.toStdString();
+                EXPECT_LE(w.xMax, left + W + 0.5) << page << " " << w.text.toStdString();
+            }
+        EXPECT_GT(words, 1000);
+    }
 }
 
 // ---- Real data -------------------------------------------------------------------------------------

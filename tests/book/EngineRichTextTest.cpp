@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "BookPdfTools.h"
 #include "BookTestSupport.h"
 
@@ -55,14 +57,18 @@ TEST_F(RichText, LinesOfMarkedUpTexts) {
         {"x [ a ] { b", wide, {"x [a ] {b"}},
         {"Jan , Kowalski .", wide, {"Jan, Kowalski."}},
         {"w" + nbsp + "Krakowie  i   Gdańsku", wide, {"w" + nbsp + "Krakowie i Gdańsku"}},
-        {"Jan Kowalski ,", name + 0.5, {"Jan Kowalski,"}},    // "," stays past the edge
-        {"Jan Kowalski .", name + 0.5, {"Jan Kowalski."}},
+        // Punctuation never starts a line: the word goes down with it.
+        {"Jan Kowalski ,", name + 0.5, {"Jan", "Kowalski,"}},
+        {"Jan Kowalski .", name + 0.5, {"Jan", "Kowalski."}},
+        {"Jan Kowalski ,", Width("Jan Kowalski,") + 0.5, {"Jan Kowalski,"}},
         {"Jan Kowalski x", name + 0.5, {"Jan Kowalski", "x"}},
         // "w" goes down with its word
         {"Janusz Kowalski w Krakowie", Width("Janusz Kowalski w") + 1, {"Janusz Kowalski", "w Krakowie"}},
         {"Janusz Kowalski x Krakowie", Width("Janusz Kowalski x") + 1, {"Janusz Kowalski x", "Krakowie"}},
         {"Janusz Kowalski i <b>Kraków", Width("Janusz Kowalski i") + 1, {"Janusz Kowalski", "i Kraków"}},
-        {"Jan Kowalski<sup>12</sup>", name + 0.5, {"Jan Kowalski12"}},  // a superscript sticks, never wraps
+        // A superscript sticks to its name: both go down when they do not fit.
+        {"Jan Kowalski<sup>12</sup>", name + 0.5, {"Jan", "Kowalski12"}},
+        {"Jan Kowalski<sup>12</sup> , x", name + 0.5, {"Jan", "Kowalski12,", "x"}},
         {"Jan Kowalski <sup>12</sup> x", wide, {"Jan Kowalski12 x"}},
         {"<hr>Jan<hr>", wide, {"Jan"}},
         {"   ", wide, {""}},
@@ -79,18 +85,62 @@ TEST_F(RichText, ShortWords) {
         EXPECT_FALSE(GF_WachlarzDraw::IsShortWord(w)) << w;
 }
 
-TEST_F(RichText, AWordWiderThanTheColumnStartsItsLineWithoutAnEmptyOneAbove) {
+TEST_F(RichText, AWordWiderThanTheColumnIsBrokenOnLinesOfItsOwn) {
     const QString long_ = "Brzęczyszczykiewicz";
-    EXPECT_EQ(Measure(long_ + " x", Width(long_) - 3), QStringList({long_, "x"}));
+    const double column = Width(long_) - 3;
+    const auto inside = [&](const QStringList& lines) {
+        for (const QString& line : lines)
+            EXPECT_LE(Width(line), column + 1e-6) << line.toStdString();
+    };
+    QStringList lines = Measure(long_ + " x", column);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(long_.startsWith(lines[0]));
+    EXPECT_EQ(lines[1], long_.mid(lines[0].size()) + " x");
+    inside(lines);
     EXPECT_TRUE(lastTooWide);
     // Wider than the column less a blank, but not wider than the column.
     EXPECT_EQ(Measure(long_, Width(long_) + 0.5), QStringList({long_}));
     EXPECT_FALSE(lastTooWide);
-    EXPECT_EQ(Measure("a\n" + long_, Width(long_) - 3), QStringList({"a", long_}));
+    lines = Measure("a\n" + long_, column);
+    EXPECT_EQ(lines.mid(1).join(QString()), long_);
+    EXPECT_EQ(lines[0], "a");
     EXPECT_TRUE(lastTooWide);
-    // A word that begins a wrapped line.
-    EXPECT_EQ(Measure("Jan " + long_, Width(long_) - 3), QStringList({"Jan", long_}));
+    // A word that does not begin its line starts a new one.
+    lines = Measure("Jan " + long_, column);
+    EXPECT_EQ(lines[0], "Jan");
+    EXPECT_EQ(lines.mid(1).join(QString()), long_);
+    inside(lines);
+}
+
+// Ancestor numbers of a deep ancestry: a superscript of fifty digits after a
+// name, in a column narrower than the number, wraps with the text and is
+// broken inside the column; an indented list line ends at the column's
+// edge too.
+TEST_F(RichText, LongSuperscriptsAndIndentedLinesStayInsideTheColumn) {
+    const QString number = "77371252455336267181195264773712524553362671811952";
+    const QString text = "Jego rodzicami byli <b>Jan Lipski<sup>" + number + "</sup></b> , i <b>Anna Lipska<sup>" +
+                         number + "1</sup></b> .\n<hr>1) <b>Jan Lipski<sup>123456789</sup></b> *1869 r. Tarnów +1929 r.";
+    const double column = 160;
+    const QStringList lines = Measure(text, column);
     EXPECT_TRUE(lastTooWide);
+    EXPECT_EQ(lines.join(QString()).remove(' '), QString(text).remove(QRegularExpression("<[^>]*>|\\s|\\n")));
+    // Drawn: every word inside the column.
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    run.project.Tlo.Type = 3;
+    engine.StartNewPage(engine.PageHeight, 1, false, false);
+    bool broken = false, tooWide = false;
+    engine.DrawRichText(true, text, false, 50, 100, 10, column, 60, broken, tooWide);
+    run.pdf().FinishDocument();
+    const QString path = run.home.Path() + "/rich.pdf";
+    QString reason;
+    ASSERT_TRUE(engine.SaveDocument(path, reason));
+    const auto words = PageWords(path, 1);
+    ASSERT_GT(words.size(), 10u);
+    for (const PdfWord& w : words) {
+        EXPECT_GE(w.xMin, 50 - 0.5) << w.text.toStdString();
+        EXPECT_LE(w.xMax, 50 + column + 0.5) << w.text.toStdString();
+    }
 }
 
 TEST_F(RichText, HeightIsTheLinesOfTheLastPage) {
