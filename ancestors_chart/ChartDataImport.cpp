@@ -1,5 +1,8 @@
 #include "ancestors_chart/ChartDataImport.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -25,6 +28,32 @@ bool addChildren(VK_Baza& model, GF_WachlarzProjekt& p, const VK_Rodzina& family
         ++next;
     }
     return true;
+}
+
+// The probant's siblings into the row: the children of the parents'
+// family in its order, the probant among them and his box marked. A family
+// larger than the row gives the probant and the siblings nearest him (the
+// elder one when two are equally near); false when some were left out.
+bool addSiblings(VK_Baza& model, GF_WachlarzProjekt& p, const VK_Rodzina& family) {
+    std::vector<const VK_Osoba*> children;
+    int probant = 0;
+    for (int i = 0; i < family.GetChildCount(); ++i)
+        if (const VK_Osoba* child = model.FindPerson(family.GetChildId(i))) {
+            if (child->ID == p.ProbantID)
+                probant = int(children.size());
+            children.push_back(child);
+        }
+    const int count = int(children.size());
+    const int first = std::clamp(probant - kMaxSiblings / 2, 0, std::max(0, count - kMaxSiblings));
+    const int last = std::min(count, first + kMaxSiblings);
+    for (int i = first; i < last; ++i) {
+        const qint64 number = i - first + 1;
+        p.OsobyWykresu.AddFromModel(model, p, *children[i], nullptr, AncestorNumber(number),
+                                    YV_Osoba::KindChildrenRow);
+        if (children[i]->ID == p.ProbantID)
+            p.OsobyWykresu.FindChild(number)->Probant = true;
+    }
+    return last - first == count;
 }
 
 }  // namespace
@@ -78,9 +107,8 @@ bool ImportChartPersons(const QString& dataFile, int probantId) {
             if (!addChildren(model, p, *family, next, kMaxChildren))
                 Msg::ShowMessage(GetText(QStringLiteral("LABEL_MAX_IMPORT_CHILDREN")));
     } else if (siblings) {
-        int next = 1;
         if (const VK_Rodzina* family = model.FindParentsFamily(p.ProbantID))
-            if (!addChildren(model, p, *family, next, kMaxSiblings))
+            if (!addSiblings(model, p, *family))
                 Msg::ShowMessage(GetText(QStringLiteral("LABEL_MAX_IMPORT_SIBLINGS")));
     } else if (childrenUnion != -1) {
         int next = 1;

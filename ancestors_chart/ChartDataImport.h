@@ -10,9 +10,11 @@
 // - the probant view: the probant's ancestors and the children of the
 //   union chosen (or of all unions, or none);
 // - the siblings view: the probant's ancestors and the children of the
-//   parents' family, the probant among them.
-// The row takes at most 7 children or 6 siblings; the user is told when
-// more were left out. Children and siblings carry no union data.
+//   parents' family in its order, the probant among them in a box marked
+//   as his.
+// The row takes at most 7 children or 6 siblings (the probant and the five
+// nearest him); the user is told when more were left out. Children and
+// siblings carry no union data.
 //
 // Works on the program's project, genealogy model and person-set builder
 // (whose union question tests replace). False when nothing or only part was

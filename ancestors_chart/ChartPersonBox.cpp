@@ -270,8 +270,9 @@ ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& bo
         qint64 shown = number;
         const QPointF below(x + w / 2, y + h + engine.MmToPoints(3.5));
         if (siblingsView && kind == YV_Osoba::KindChildrenRow && number > 0 &&
-            number == project.OsobyWykresu.CountChildren()) {
-            centre = below;
+            number == project.OsobyWykresu.ProbantRowNumber()) {
+            // Beside the probant's box: below it stands the next sibling.
+            centre = QPointF(x - engine.MmToPoints(4), y + h / 2);
             shown = 1;
         } else if (!marital && !siblingsView && kind != YV_Osoba::KindChildrenRow && number == 1) {
             centre = below;

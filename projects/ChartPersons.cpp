@@ -25,6 +25,7 @@ void YV_Osoba::Clear() {
     MiejscePochowku.clear();
     Zdjecie.clear();
     Opis.clear();
+    Probant = false;
 }
 
 QString YV_Osoba::GetPhotoPath(bool raw, const GF_WachlarzProjekt& project) const {
@@ -90,6 +91,13 @@ void YV_Baza::Renumber() {
     for (YV_Osoba& p : Osoby)
         if (p.Type == YV_Osoba::KindChildrenRow)
             p.Numer = next++;
+}
+
+qint64 YV_Baza::ProbantRowNumber() const {
+    for (const YV_Osoba& p : Osoby)
+        if (p.Type == YV_Osoba::KindChildrenRow && p.Probant)
+            return p.Numer;
+    return CountChildren();
 }
 
 YV_Osoba* YV_Baza::FindChartSpouse(qint64 number, int kind, bool coupleView) {

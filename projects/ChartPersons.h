@@ -46,6 +46,9 @@ public:
     // media folder, anything else a full path.
     QStringList Zdjecie;
     QStringList Opis;  // only the first is used
+    // In the siblings view: this box of the row is the probant's own (the
+    // probant stands among the siblings at the family's place).
+    bool Probant = false;
 
     // The first photo: as stored with raw, else a local copy resolved into
     // the project media folder. Empty without photos.
@@ -87,6 +90,10 @@ public:
     // Numbers the row's persons 1, 2, 3 ... in list order, closing its gaps.
     void Renumber();
     int CountChildren() const { return CountOfKind(YV_Osoba::KindChildrenRow); }
+    // The row number of the probant's box in the siblings view: the row's
+    // person marked as the probant; without one (a row typed by hand, a
+    // file of an older version) the last of the row. 0 for an empty row.
+    qint64 ProbantRowNumber() const;
     // The person in the partner box of a box: in the couple view the
     // probants face each other (number 1, kinds 1 and 2); otherwise an even
     // number's partner is the next number and an odd one's the previous.

@@ -53,6 +53,11 @@ void exchangePerson(XJ_Settings& s, bool load, int n, YV_Osoba& o) {
     s.ExchangeBool(load, kData, "Zg" + k, o.Zg);
     exchangeDate(s, load, "ZwData" + k, o.ZwData);
     s.ExchangeText(load, kData, "ZwMsc" + k, o.ZwMsc);
+    // Only the probant's box among his siblings has the key.
+    if (load)
+        o.Probant = s.ReadBool(kData, "Probant" + k, false);
+    else if (o.Probant)
+        s.ExchangeBool(false, kData, "Probant" + k, o.Probant);
     if (load) {
         o.AddPhoto(s.ReadText(kData, "Zdjecie" + k, QString()));
         o.SetDescription(UnescapeLineBreaks(s.ReadText(kData, "Opis" + k, QString()), kDescriptionLineBreak));

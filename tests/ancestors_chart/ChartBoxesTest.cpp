@@ -337,14 +337,18 @@ TEST(ChartBoxes, NumberBubblesAndSiblingsDrawnAsTheProbant) {
         double x;
         std::optional<QPointF> centre;  // relative to the box
         int shown;
+        bool firstIsTheProbant = false;
     };
     const double w = 200, h = 80;
     const Case cases[] = {
         {"father on the left", false, false, 2, 1, 2, 300, QPointF(w + mm(4), h / 2), 2},
         {"mother on the right", false, false, 3, 1, 2, 1800, QPointF(-mm(4), h / 2), 3},
         {"probant of the children view", false, false, 1, 1, 1, 1000, QPointF(w / 2, h + mm(3.5)), 1},
-        {"last sibling", false, true, 2, 3, 0, 1000, QPointF(w / 2, h + mm(3.5)), 1},
+        // The probant among his siblings: the marked box, else the last.
+        {"last sibling", false, true, 2, 3, 0, 1000, QPointF(-mm(4), h / 2), 1},
         {"first of two siblings", false, true, 1, 3, 0, 1000, std::nullopt, 0},
+        {"first sibling, the probant", false, true, 1, 3, 0, 1000, QPointF(-mm(4), h / 2), 1, true},
+        {"last sibling beside the probant", false, true, 2, 3, 0, 1000, std::nullopt, 0, true},
         {"couple view father", true, false, 2, 1, 2, 300, std::nullopt, 0},
     };
     for (const Case& c : cases) {
@@ -352,7 +356,9 @@ TEST(ChartBoxes, NumberBubblesAndSiblingsDrawnAsTheProbant) {
         d.project.ProbanKsiegaMalzenska = c.marital;
         d.project.ProbantAddRodzenstwo = c.siblings;
         d.project.ZdjeciaOsobyStyle = 2;
-        d.AddPerson(ChartPerson(1, 3, "Nowak", 1));
+        YV_Osoba first = ChartPerson(1, 3, "Nowak", 1);
+        first.Probant = c.firstIsTheProbant;
+        d.AddPerson(first);
         d.AddPerson(ChartPerson(2, 3, "Nowak", 0));
         if (c.kind != 3)
             d.AddPerson(ChartPerson(c.number, c.kind, "Nowak", 1));

@@ -378,8 +378,49 @@ TEST_F(ChartWindows, ImportKeepsTheRowWithinItsLimits) {
         const QStringList texts = answers.Texts().mid(int(before));
         EXPECT_EQ(texts, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
     }
-    // The siblings are the family's children in its order, the probant among them.
+    // The siblings are the family's children in its order, the probant among
+    // them, his box marked as his.
     EXPECT_EQ(Projekt().OsobyWykresu.FindChild(4)->OsobaID, anna);
+    EXPECT_EQ(Projekt().OsobyWykresu.ProbantRowNumber(), 4);
+}
+
+// The youngest of nine: the row takes him and the five siblings before him,
+// in the family's order, and his box carries the probant's number.
+TEST_F(ChartWindows, SiblingsRowAlwaysHoldsTheProbant) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP();
+    const QString file = SharedDataPath("gedcom/kennedy/kennedy.ged");
+    Projekt().ProbantAddRodzenstwo = true;
+    ShowSettings(TFormUtawieniaSzablonYV::ModeLoadData);
+    settings->AdvEditPlikVK->setText(file);
+    settings->ProbantId = PersonId(file, "I98");  // Edward Moore Kennedy
+    settings->AdvGlowButtonGeneruj->click();
+    ASSERT_TRUE(settings->OK);
+    EXPECT_EQ(answers.Texts(), QStringList{GetText("LABEL_MAX_IMPORT_SIBLINGS")});
+    const YV_Baza& row = Projekt().OsobyWykresu;
+    ASSERT_EQ(row.CountChildren(), 6);
+    const char* family[] = {"I107", "I99", "I119", "I125", "I101", "I98"};  // the fourth to the ninth child
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(row.FindChild(n)->OsobaID, PersonId(file, family[n - 1])) << n;
+        EXPECT_EQ(row.FindChild(n)->Probant, n == 6) << n;
+    }
+
+    // The fifth of nine: two elder and three younger siblings would be as
+    // near as three elder and two younger; the elder one is taken.
+    const qsizetype told = answers.Texts().size();
+    ASSERT_TRUE(ImportChartPersons(file, PersonId(file, "I99")));  // Eunice
+    EXPECT_EQ(answers.Texts().size(), told + 1);
+    EXPECT_EQ(row.FindChild(1)->OsobaID, PersonId(file, "I104"));  // John, the second child
+    EXPECT_EQ(row.FindChild(6)->OsobaID, PersonId(file, "I125"));  // Robert, the seventh
+    EXPECT_EQ(row.ProbantRowNumber(), 4);
+
+    // The mark is kept in the project file.
+    const QString path = ProjectsFolder + "/Rodzenstwo.qvx";
+    ASSERT_TRUE(ExchangeChartProjectFile(Projekt(), false, path, true));
+    Projekt().SetDefaults(true);
+    ASSERT_TRUE(ExchangeProjectFile(Projekt(), true, path, true));
+    EXPECT_EQ(Projekt().OsobyWykresu.ProbantRowNumber(), 4);
+    EXPECT_FALSE(Projekt().OsobyWykresu.FindChild(6)->Probant);
 }
 
 TEST_F(ChartWindows, ImportRefusesWhatItCannotShow) {
