@@ -25,6 +25,13 @@ constexpr int kStatisticsPalette[34] = {
 void GF_WachlarzProjekt::SetDefaults(bool resetData) {
     ZLiniiPolecen = false;
     ProjektUUID.clear();
+    if (resetData) {
+        // The person sets and files of the last project are no part of a new one.
+        OsobyWykresu.Clear();
+        RodzenstwoProbanta.clear();
+        PageDodatkoweStronyPlikiNameItem.clear();
+        PageDodatkoweStronyPlikiFilesItem.clear();
+    }
     if (IsEditionYV()) {
         SetChartDefaults(true);
         return;
@@ -48,6 +55,7 @@ void GF_WachlarzProjekt::SetTreeDefaults(bool resetData) {
     ProbantOriginalTxt.clear();
     VKGEDCOMFileName = gPlikVK;
     TypDrzewa = 3;
+    ProbantRodzenstwo = false;
     // -1: no limit. A new tree shows every generation.
     OgraniczPokoleniaPrzodkow = -1;
     OgraniczPokoleniaPotomkow = -1;
@@ -61,9 +69,16 @@ void GF_WachlarzProjekt::SetChartSubHeaderDefault() {
 void GF_WachlarzProjekt::SetChartDefaults(bool resetData) {
     if (resetData) {
         KsiegaFileName.clear();
+        // The probant and data file of the last chart: see SetTreeDefaults.
+        ProbantID = -1;
+        GEDCOM_ID.clear();
+        ProbantText.clear();
+        ProbantOriginalTxt.clear();
+        VKGEDCOMFileName = gPlikVK;
         DanePrzodkowTypKsiegi = 0;
         DanePrzodkowAddOneGeneration = 0;
         DanePrzodkowWyrownajPokolenia = false;
+        ProbanKsiegaMalzenska = false;
         ProbantAddRodzenstwo = false;
         Szerokosc = FrameInW = FrameOutW = 84.1;
         Wysokosc = FrameInH = FrameOutH = 59.4;
@@ -90,6 +105,7 @@ void GF_WachlarzProjekt::SetChartDefaults(bool resetData) {
     }
 
     PageTitleIMGType = 1;
+    PageTitleIMGFile.clear();
     PageTitleIMGHeight = 3.0;
     PageTitleIMGSpaceY = 1.0;
 
@@ -100,17 +116,21 @@ void GF_WachlarzProjekt::SetChartDefaults(bool resetData) {
     PokazZgTylkoRok = false;
     PokazZwMiejsce = false;
     PokazZwTylkoRok = false;
+    PokazDaneZw = false;
     SkipEmptyFrames = false;
     MaxFontSize = 12;
     UrZgOneLine = false;
     AddOneGeneration = false;
 
-    // Colour parts 4, 9 and 14 are not the chart's.
+    // Colour parts 4, 9 and 14 are not the chart's: the chart's file keeps
+    // them, a reset of its settings alone leaves them, a new chart has none.
     const int colours[15] = {0xDFDFFF, 0xFFFFFF, 0x0000FF, 0x000000, -1, 0xF4E2CC, 0xFFFFFF, 0x5E3D13,
                              0x000000, -1,      0xE1FFFF, 0xFFFFFF, 0x8B8B8B, 0x000000, -1};
     for (int i = 0; i < 15; ++i)
         if (colours[i] != -1)
             PageSchematGraficznyKolory[i] = colours[i];
+        else if (resetData)
+            PageSchematGraficznyKolory[i] = 0;
     cPageSchematGraficznyFontName = QStringLiteral("Segoe Print");
     PageSchematGraficznyKolorLinii = 0x808080;
     PageSchematGraficznyStylLinii = 0;
@@ -273,6 +293,7 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     PageSchematNarracyjnyPokazZdjeciaShowAvatar = false;
     PageSchematNarracyjnyPokazZdjeciaAlways = false;
     PageSchematNarracyjnyPokazZdjeciaPokazRamke = true;
+    PageSchematNarracyjnyPokazWspolmalzonkow = true;
     PageDanePokazInfoORozwodach = true;
     PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok = 0;
     PageSchematNarracyjnyPokoleniaInfoType = 1;
@@ -340,7 +361,7 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     PageWykazOsobZdjeciaPokoleniaIndex = 0;
     PageWykazOsobShowFamilyPicture = false;
 
-    // Extra pages; their file lists stay.
+    // Extra pages; their file lists stay (SetDefaults empties them for a new project).
     PageDodatkoweStronyTitle = text("PDF_NOTES");
     PageDodatkoweStronySpaceY = 1.5;
     PageDodatkoweStronyFont = "Segoe Print, 14pt, " + bold();
@@ -350,7 +371,10 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     PageDodatkoweStronyPlikiTxtFont = QStringLiteral("Segoe Print, 10pt");
     PageDodatkoweStronyPlikiTxtColor = 0;
 
-    // A project's own attribute lines survive a reset; an empty list gets five.
+    // A project's own attribute lines survive a reset of its settings; a new
+    // project and an empty list get five empty ones.
+    if (resetData)
+        VKAtr.clear();
     if (VKAtr.empty())
         VKAtr.resize(5);
     // The palette only ever holds these colours, in this order, so index i

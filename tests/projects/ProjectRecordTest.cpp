@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ProjectTestSupport.h"
+#include "platform/TextCodec.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/ProjectAttributes.h"
+#include "projects/ProjectFields.h"
+#include "projects/ProjectFiles.h"
 
 TEST(ProjectRecord, FontSpecs) {
     EditionScope edition("UQ");
@@ -91,10 +95,14 @@ TEST(ProjectRecord, ChartDefaults) {
     EXPECT_EQ(p.MaxFontSize, 12);
     EXPECT_EQ(p.PageSchematGraficznyKolory[4], 44);
 
+    // The sub-header follows the view; a new chart starts in the probant view.
     p.ProbanKsiegaMalzenska = true;
+    p.SetChartSubHeaderDefault();
+    EXPECT_EQ(p.Header2Text, GetText("LABEL_HEADER1_FAMILY"));
     p.SetDefaults(false);
     EXPECT_EQ(p.OsobyWykresu.Count(), 0);
-    EXPECT_EQ(p.Header2Text, GetText("LABEL_HEADER1_FAMILY"));
+    EXPECT_FALSE(p.ProbanKsiegaMalzenska);
+    EXPECT_EQ(p.Header2Text, GetText("LABEL_HEADER1_PROBANT"));
 }
 
 TEST(ProjectRecord, TreeDefaultsStartWithoutGenerationLimits) {
@@ -125,4 +133,80 @@ TEST(ProjectRecord, ChartColoursBySex) {
     EXPECT_EQ(p.ChartColor(1, 2), 0);
     EXPECT_EQ(p.ChartTextColor(-1), 113);
     EXPECT_EQ(p.ChartTextColor(0), 103);
+}
+
+namespace {
+
+// Gives every value a project file holds another value than it has.
+void changeEveryStoredValue(GF_WachlarzProjekt& p, std::span<const ProjectField> fields) {
+    using P = GF_WachlarzProjekt;
+    for (const ProjectField& field : fields)
+        std::visit(
+            [&p](auto member) {
+                using M = decltype(member);
+                if constexpr (std::is_same_v<M, QString P::*>)
+                    p.*member += QStringLiteral("zmiana");
+                else if constexpr (std::is_same_v<M, int P::*>)
+                    p.*member += 7;
+                else if constexpr (std::is_same_v<M, bool P::*>)
+                    p.*member = !(p.*member);
+                else if constexpr (std::is_same_v<M, double P::*>)
+                    p.*member += 1.25;
+            },
+            field.Member);
+    for (int& colour : p.PageSchematGraficznyKolory)
+        colour ^= 0x010101;
+    p.ZdjeciaOsobyStyle = 2;
+    p.PageSchematNarracyjnyPokazZdjeciaInt += 1;
+    p.PageCoverInfo += QStringLiteral("zmiana");
+    p.VKAtr.resize(7);
+    p.VKAtr[0].Nazwa = QStringLiteral("zmiana");
+    p.PageDodatkoweStronyPlikiNameItem = QStringList{QStringLiteral("Aneks")};
+    p.PageDodatkoweStronyPlikiFilesItem = QStringList{QStringLiteral("/aneks.txt")};
+    GF_Tlo& t = p.Tlo;
+    for (int* value : {&t.ColorFrom, &t.ColorTo, &t.GradientType, &t.Type, &t.Texture, &t.Maska, &t.MaskaColor,
+                       &t.ColorTla})
+        *value += 1;
+    t.TextureCustomFile = QStringLiteral("/tekstura.png");
+    AddProjectAttribute(p.Atrybuty, "Skala", "90");
+    YV_Osoba box;
+    box.Numer = 1;
+    box.Type = 1;
+    p.OsobyWykresu.Add(box);
+}
+
+// The file a reset project writes, line by line.
+QStringList savedAfterReset(GF_WachlarzProjekt& p, const QString& file) {
+    p.SetDefaults(true);
+    EXPECT_TRUE(ExchangeProjectFile(p, false, file, true));
+    QString text;
+    EXPECT_TRUE(Platform::ReadTextFile(file, text));
+    return text.split(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+// "Nowy" resets the program's one project: nothing the last project set may
+// reach the new one, in any edition.
+TEST(ProjectRecord, ANewProjectKeepsNothingOfTheLastOne) {
+    for (const char* code : {"YV", "UQ", "QJ", "ZT"}) {
+        EditionScope edition(code);
+        const QString file = edition.Path(QStringLiteral("projekt.") + ProjectExtension);
+        const std::span<const ProjectField> fields =
+            IsEditionYV() ? ChartProjectFields() : IsEditionZT() ? TreeProjectFields() : BookProjectFields();
+        GF_WachlarzProjekt fresh;
+        const QStringList expected = savedAfterReset(fresh, file);
+        GF_WachlarzProjekt used;
+        used.SetDefaults(true);
+        changeEveryStoredValue(used, fields);
+        const QStringList got = savedAfterReset(used, file);
+        QStringList leaked;
+        for (const QString& line : got)
+            if (!expected.contains(line))
+                leaked << line;
+        EXPECT_TRUE(leaked.isEmpty()) << code << ": " << leaked.join(", ").toStdString();
+        EXPECT_EQ(got.size(), expected.size()) << code;
+        EXPECT_EQ(used.OsobyWykresu.Count(), 0) << code;
+        EXPECT_TRUE(used.PageDodatkoweStronyPlikiNameItem.isEmpty()) << code;
+    }
 }
