@@ -15,6 +15,13 @@ public:
     explicit PersonSetsFixture(const QString& edition) : scope(edition), builder(model, project) {
         project.SetDefaults(true);
         builder.OpenDataFile = [](const QString&) { return true; };
+        // The Polish names, whatever language an earlier test started in.
+        VK_Osoba::MaidenPrefix = QStringLiteral("z d. ");
+        VK_Osoba::LanguageCode = QStringLiteral("PL");
+    }
+    ~PersonSetsFixture() {
+        VK_Osoba::MaidenPrefix = savedMaidenPrefix_;
+        VK_Osoba::LanguageCode = savedLanguage_;
     }
 
     // A person with the ID given (or the next free one).
@@ -75,6 +82,8 @@ public:
     PersonSetBuilder builder;
 
 private:
+    QString savedMaidenPrefix_ = VK_Osoba::MaidenPrefix;
+    QString savedLanguage_ = VK_Osoba::LanguageCode;
     QHash<int, int> positions_;  // person ID -> position in the model
     int nextPerson_ = 1;
     int nextFamily_ = 5001;
