@@ -326,7 +326,9 @@ void TFormDaneOsobyBasic::LoadPerson() {
 // ---- Saving and deleting ----------------------------------------------------------
 
 bool TFormDaneOsobyBasic::parseDate(QLineEdit* box, __VKData& date, const QString& messageKey) {
-    return CheckAndFocus(box, GetText(messageKey), date.ParseText(box->text()) != -1);
+    // The message tells the forms a date can be typed in.
+    return CheckAndFocus(box, GetText(messageKey) + QStringLiteral("\n\n") + GetText(QStringLiteral("KOM_DATE_FORMS")),
+                         date.ParseText(box->text()) != -1);
 }
 
 void TFormDaneOsobyBasic::ButtonSaveClick() {

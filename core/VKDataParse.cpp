@@ -121,6 +121,28 @@ bool assignPart(const QStringList& tokens, int from, int to, DatePart& part) {
     return false;
 }
 
+// The about word as a token: written with a dot ("ca."), it is read
+// without it, as the dots separate the tokens.
+QString aboutToken() {
+    QString word = AboutWord;
+    while (word.endsWith(QLatin1Char('.')))
+        word.chop(1);
+    return word;
+}
+
+// A symbol written onto the year ("~1840", "<1840") is a word of its own.
+void splitLeadingSymbol(QStringList& tokens) {
+    if (tokens.isEmpty() || tokens[0].size() < 2)
+        return;
+    const QChar c = tokens[0].at(0);
+    const bool symbol = c == QLatin1Char('~') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+                        c == QLatin1Char('?') || c == QChar(0x02C2) || c == QChar(0x02C3);
+    if (!symbol)
+        return;
+    tokens[0].remove(0, 1);
+    tokens.prepend(QString(c));
+}
+
 int indexOfKeyword(const QStringList& tokens, const QString& keyword) {
     for (int i = 0; i < tokens.size(); ++i)
         if (tokens[i].compare(keyword, Qt::CaseInsensitive) == 0)
@@ -135,6 +157,8 @@ bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
     const std::pair<QString, char> words[] = {
         {QStringLiteral("do") + AboutWord, '9'},
         {QStringLiteral("od") + AboutWord, '8'},
+        {QStringLiteral("do") + aboutToken(), '9'},
+        {QStringLiteral("od") + aboutToken(), '8'},
         {QStringLiteral("~"), '7'},
         {QStringLiteral("?"), 'A'},
         {QStringLiteral("about"), '7'},
@@ -149,7 +173,10 @@ bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
         // Texts made by the program's own converters (GEDCOM dates) carry the
         // Polish word whatever the interface language is.
         {QStringLiteral("około"), '7'},
+        // How genealogists shorten it: "ok. 1840", "ok 1840".
+        {QStringLiteral("ok"), '7'},
         {AboutWord, '7'},
+        {aboutToken(), '7'},
         {QStringLiteral("od"), '4'},
         {QStringLiteral("do"), '5'},
         {QStringLiteral("przed"), '2'},
@@ -165,13 +192,17 @@ bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
 int __VKData::ParseText(const QString& input) {
     // Two-word qualifiers become one token, so "od około" cannot be taken
     // for "od" followed by a date.
-    const QString fromAbout = QStringLiteral("od") + AboutWord;
-    const QString toAbout = QStringLiteral("do") + AboutWord;
+    const QString fromAbout = QStringLiteral("od") + aboutToken();
+    const QString toAbout = QStringLiteral("do") + aboutToken();
     QString text = input;
-    text.replace(QStringLiteral("od ") + AboutWord, fromAbout);
-    text.replace(QStringLiteral("do ") + AboutWord, toAbout);
-    text.replace(QStringLiteral("od ~"), fromAbout);
-    text.replace(QStringLiteral("do ~"), toAbout);
+    // The longer spellings first: "ok." is the start of "około".
+    for (const QString& about : {AboutWord, QStringLiteral("około"), aboutToken() + '.', aboutToken() + ' ',
+                                 QStringLiteral("ok."), QStringLiteral("ok "), QStringLiteral("~")}) {
+        if (about.trimmed().isEmpty())
+            continue;
+        text.replace(QStringLiteral("od ") + about, fromAbout + ' ');
+        text.replace(QStringLiteral("do ") + about, toAbout + ' ');
+    }
 
     First.Clear();
     Second.Clear();
@@ -183,9 +214,10 @@ int __VKData::ParseText(const QString& input) {
     }
     NNMark = false;
 
-    const QStringList tokens = splitTokens(text);
+    QStringList tokens = splitTokens(text);
     if (tokens.isEmpty())
         return 1;
+    splitLeadingSymbol(tokens);
 
     char code = '1';
     const bool qualified = ParseQualifierWord(tokens[0], code);

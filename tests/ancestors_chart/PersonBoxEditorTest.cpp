@@ -169,6 +169,9 @@ TEST(PersonBoxEditor, InvalidInputStopsTheSaveWithItsMessage) {
     for (const Case& c : cases) {
         ChartScope scope;
         ScriptedAnswers answers;
+        // A refused date is told with the forms a date is typed in.
+        const QString forms = QStringLiteral("\n\n") + GetText("KOM_DATE_FORMS");
+        EXPECT_TRUE(forms.contains("ok. 1840")) << forms.toStdString();
         OpenEditor e(4, 1);
         e.form.AdvComboBoxNazwisko->setText(c.surname);
         e.form.AdvComboBoxDataUr->setText(c.birth);
@@ -177,11 +180,26 @@ TEST(PersonBoxEditor, InvalidInputStopsTheSaveWithItsMessage) {
         e.form.AdvEditDataSmierci->setText(c.death);
         e.form.AdvEditZwData->setText(c.unionDate);
         e.form.ButtonSave->click();
-        EXPECT_EQ(answers.Texts(), QStringList{c.message});
+        EXPECT_EQ(answers.Texts(), QStringList{c.surname.isEmpty() ? c.message : c.message + forms});
         EXPECT_TRUE(e.form.isVisible()) << c.focused;
         EXPECT_EQ(Persons().Count(), 0) << c.focused;
         ASSERT_TRUE(e.form.focusWidget()) << c.focused;
         EXPECT_EQ(e.form.focusWidget()->objectName(), c.focused);
+    }
+}
+
+// Dates typed as genealogists type them are taken as "about" dates.
+TEST(PersonBoxEditor, ShortenedAboutDatesAreTaken) {
+    for (const char* typed : {"ok. 1840", "ok 1840", "~1840", "około 1840", "~ 1840"}) {
+        ChartScope scope;
+        ScriptedAnswers answers;
+        OpenEditor e(4, 1);
+        e.form.AdvComboBoxNazwisko->setText("Nowak");
+        e.form.AdvComboBoxDataUr->setText(QString::fromUtf8(typed));
+        e.form.ButtonSave->click();
+        EXPECT_TRUE(answers.Texts().isEmpty()) << typed << ": " << answers.Texts().join("|").toStdString();
+        ASSERT_EQ(Persons().Count(), 1) << typed;
+        EXPECT_EQ(Persons().GetPerson(0).UrData.ToStorageText(), "#700001840") << typed;
     }
 }
 

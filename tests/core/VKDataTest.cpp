@@ -212,6 +212,15 @@ TEST_F(VKDataTest, TypedDatesInTheFormsPeopleWrite) {
         {"2999", "#100002999"},
         {"około 1900", "#700001900"},
         {"~ 1900", "#700001900"},
+        // As genealogists shorten "about".
+        {"ok. 1840", "#700001840"},
+        {"ok 1840", "#700001840"},
+        {"ok.1840", "#700001840"},
+        {"~1840", "#700001840"},
+        {"<1840", "#200001840"},
+        {"od ok. 1840 do ok. 1850", "#800001840#00001850"},
+        {"od ~1840 do ~1850", "#800001840#00001850"},
+        {"od ok 1840 do 1850", "#000001840#00001850"},
         {"przed 1900", "#200001900"},
         {"< 1900", "#200001900"},
         {"\u02C2 1900", "#200001900"},
@@ -272,6 +281,10 @@ TEST_F(VKDataTest, QualifierWordsFollowTheAboutWord) {
     // The Polish word stays understood: the GEDCOM converter writes it
     // whatever the interface language.
     EXPECT_EQ(Typed("około 1900").ToStorageText(), "#700001900");
+    // A word written with a dot is typed with it.
+    AboutWord = "ca.";
+    EXPECT_EQ(Typed("ca. 1900").ToStorageText(), "#700001900");
+    EXPECT_EQ(Typed("od ca. 1900 do ca. 1910").ToStorageText(), "#800001900#00001910");
     __VKData legacy;
     legacy.ParseLegacyText("około 1850");
     EXPECT_EQ(legacy.ToStorageText(), "#700001850");
