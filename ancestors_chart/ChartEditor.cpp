@@ -84,8 +84,11 @@ bool SaveChartProjectAs(GF_WachlarzProjekt& project, const QString& name) {
     return true;
 }
 
-QString ChartPdfPath(const GF_WachlarzProjekt& project, bool printOrder) {
-    const QString name = Platform::ChangeFileExt(Platform::ExtractFileName(project.KsiegaFileName), ".pdf");
+QString ChartPdfPath(const GF_WachlarzProjekt& project, bool printOrder, bool templateToFill) {
+    QString name = Platform::ChangeFileExt(Platform::ExtractFileName(project.KsiegaFileName), QString());
+    if (templateToFill)
+        name += GetText(QStringLiteral("YV_TEMPLATE_FILE_SUFFIX"));
+    name += QStringLiteral(".pdf");
     const QString folder = printOrder ? TempFolder : PublicationsFolder;
     return Platform::IncludeTrailingSeparator(folder) + name;
 }

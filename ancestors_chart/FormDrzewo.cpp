@@ -94,6 +94,7 @@ void TFormDrzewo::buildWindow() {
     Zapisz1 = addMenuItem(file, QStringLiteral("Zapisz"));
     Zapisz1->setShortcut(QKeySequence::Save);
     Zapiszjako1 = addMenuItem(file, QStringLiteral("Zapisz jako..."));
+    Zapiszjako1->setVisible(false);  // a command of no action is not offered
     PokazjakoPDF1 = addMenuItem(file, QStringLiteral("Pokaż jako PDF"));
     file->addSeparator();
     Wczytajdane1 = addMenuItem(file, QStringLiteral("Wczytaj dane z VK lub GEDCOM..."));
@@ -673,7 +674,7 @@ bool TFormDrzewo::GeneratePdf(bool printOrder, const QString& formatText, bool o
         if (project.KsiegaFileName.isEmpty())
             return false;
     }
-    const QString path = ChartPdfPath(project, printOrder);
+    const QString path = ChartPdfPath(project, printOrder, WachlarzDraw().TemplateToFill);
     LastPdfPath = path;
     Platform::ForceDirectories(Platform::ExtractFilePath(path));
     if (QFileInfo::exists(path) && !QFile::remove(path)) {

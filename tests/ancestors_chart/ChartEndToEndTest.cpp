@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QDir>
+#include <QFileInfo>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -261,5 +263,42 @@ TEST_F(ChartRoad, OtherViewsSlotsAndTheTemplate) {
     s.Start();
     manager->AdvGlowButtonNowyProjekt->click();
     EXPECT_TRUE(s.Done());
-    EXPECT_TRUE(QFile::exists(PublicationsFolder + "/Dzieci.pdf"));
+    EXPECT_TRUE(QFile::exists(PublicationsFolder + "/Dzieci - szablon.pdf"));
+}
+
+// The blank template is written beside the chart, not over it; "Zapisz
+// jako...", which has no action, is not offered.
+TEST_F(ChartRoad, TheTemplateToFillKeepsTheChartsPdf) {
+    const QString chart = PublicationsFolder + "/Wykres.pdf";
+    const QString blank = PublicationsFolder + "/Wykres - szablon.pdf";
+    UiScript s(60000);
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+           [this] {
+               settings->RadioButtonWidok[1]->click();
+               settings->AdvEditNazwaProjektu->setText("Wykres");
+               settings->AdvGlowButtonUtworz->click();
+           });
+    s.Then([this] { return EditorReady(); }, [this] { unionAnswers = {1}; });
+    LoadData(s, Fixture("wykres_przodkow.ged"), "I1");
+    s.Then([this] { return EditorReady() && Projekt().OsobyWykresu.CountChildren() > 0; },
+           [this, chart, blank] {
+               EXPECT_FALSE(editor->Zapiszjako1->isVisible());
+               editor->AdvGlowButtonPDF->trigger();
+               ASSERT_TRUE(QFile::exists(chart));
+               const qint64 chartSize = QFileInfo(chart).size();
+               editor->Szablon1->trigger();
+               EXPECT_TRUE(QFile::exists(blank));
+               EXPECT_EQ(QFileInfo(chart).size(), chartSize);  // the chart with its data is still there
+               EXPECT_NE(QFileInfo(blank).size(), chartSize);
+               EXPECT_EQ(opened, QStringList({chart, blank}));
+               answers.Push(Msg::No);
+               editor->Zamknij1->trigger();
+           });
+    s.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    EXPECT_TRUE(s.Done());
+    QStringList listed;
+    for (int i = 0; i < manager->ListViewPDF->topLevelItemCount(); ++i)
+        listed << manager->ListViewPDF->topLevelItem(i)->text(0);
+    EXPECT_EQ(listed.size(), 2) << listed.join("|").toStdString();
 }
