@@ -75,7 +75,9 @@ bool ImportChartPersons(const QString& dataFile, int probantId) {
     p.WybranyZwiazekID = -1;
     p.WybranyMalzonekID = -1;
     p.ProbantID = probantId;
-    p.DanePrzodkowMaxGeneration = ChartImportGenerationCount(marital, p.AddOneGeneration);
+    // The ancestors of 32 slots also for a chart of 16: switching to 32 then
+    // shows the added column filled, as the data file has it.
+    p.DanePrzodkowMaxGeneration = ChartImportGenerationCount(marital, true);
     // The union questions read the probant's families from the model.
     if (!builder.OpenDataFile(dataFile))
         return false;

@@ -14,7 +14,9 @@
 //   as his.
 // The row takes at most 7 children or 6 siblings (the probant and the five
 // nearest him); the user is told when more were left out. Children and
-// siblings carry no union data.
+// siblings carry no union data. The ancestors are read as deep as a chart
+// of 32 slots shows them, whatever the slots now, so that the column that
+// "Pokaż dodatkowe pokolenie" adds is filled from the data file.
 //
 // Works on the program's project, genealogy model and person-set builder
 // (whose union question tests replace). False when nothing or only part was

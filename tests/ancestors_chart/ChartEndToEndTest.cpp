@@ -302,3 +302,46 @@ TEST_F(ChartRoad, TheTemplateToFillKeepsTheChartsPdf) {
         listed << manager->ListViewPDF->topLevelItem(i)->text(0);
     EXPECT_EQ(listed.size(), 2) << listed.join("|").toStdString();
 }
+
+// A chart filled from a data file with 16 slots: "Pokaż dodatkowe
+// pokolenie" shows the added column filled from the same file, and a box
+// the user changed stays as it is.
+TEST_F(ChartRoad, TheAddedGenerationComesFilled) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP();
+    const QString file = SharedDataPath("gedcom/kennedy/kennedy.ged");
+    UiScript s(90000);
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+           [this] {
+               settings->RadioButtonWidok[1]->click();
+               settings->AdvEditNazwaProjektu->setText("Kennedy");
+               settings->AdvGlowButtonUtworz->click();
+           });
+    s.Then([this] { return EditorReady(); }, [this] { unionAnswers = {0}; });
+    LoadData(s, file, "I89");  // Edward Moore Kennedy Jr.
+    s.Then([this] { return EditorReady() && Projekt().OsobyWykresu.Count() > 0; },
+           [this] {
+               EXPECT_FALSE(Projekt().AddOneGeneration);
+               EXPECT_EQ(WachlarzDraw().FindFrameIndex(1, 80), -1);  // 16 slots: six generations
+               EXPECT_EQ(GivenNames(40, 1), "Michael");
+               Projekt().OsobyWykresu.FindPerson(40, 1)->Imie = "Michał";  // as the box editor saves it
+               editor->MenuEdycja->actions().at(6)->trigger();
+           });
+    s.Then([this] { return SettingsIn(4); },
+           [this] {
+               settings->findChild<QCheckBox*>("AddOneGeneration")->setChecked(true);
+               settings->AdvGlowButtonZapisz->click();
+           });
+    s.Then([this] { return EditorReady() && Projekt().AddOneGeneration; },
+           [this] {
+               EXPECT_NE(WachlarzDraw().FindFrameIndex(1, 80), -1);
+               EXPECT_EQ(GivenNames(80, 1), "James");  // James Fitzgerald, of the seventh generation
+               EXPECT_EQ(GivenNames(82, 1), "Thomas");
+               EXPECT_EQ(GivenNames(40, 1), "Michał");
+               answers.Push(Msg::No);
+               editor->Zamknij1->trigger();
+           });
+    s.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    EXPECT_TRUE(s.Done());
+}
