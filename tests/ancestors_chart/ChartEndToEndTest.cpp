@@ -345,3 +345,51 @@ TEST_F(ChartRoad, TheAddedGenerationComesFilled) {
     manager->AdvGlowButtonNowyProjekt->click();
     EXPECT_TRUE(s.Done());
 }
+
+// "Pokaż dane dotyczące zawarcia związku" of one chart is not in the next
+// new chart: "Nowy" starts from the defaults.
+TEST_F(ChartRoad, ASettingOfOneChartIsNotInTheNext) {
+    UiScript first(60000);
+    first.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+               [this] {
+                   settings->AdvEditNazwaProjektu->setText("Pierwszy");
+                   settings->AdvGlowButtonUtworz->click();
+               });
+    first.Then([this] { return EditorReady(); }, [this] { editor->MenuEdycja->actions().at(6)->trigger(); });
+    first.Then([this] { return SettingsIn(4); },
+               [this] {
+                   settings->PokazDaneZw->setChecked(true);
+                   settings->AdvGlowButtonZapisz->click();
+               });
+    first.Then([this] { return EditorReady() && Projekt().PokazDaneZw; },
+               [this] {
+                   answers.Push(Msg::No);
+                   editor->Zamknij1->trigger();
+               });
+    first.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    ASSERT_TRUE(first.Done());
+
+    UiScript next(60000);
+    next.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+              [this] {
+                  EXPECT_TRUE(settings->RadioButtonWidok[1]->isChecked());
+                  settings->AdvEditNazwaProjektu->setText("Drugi");
+                  settings->AdvGlowButtonUtworz->click();
+              });
+    next.Then([this] { return EditorReady(); },
+              [this] {
+                  EXPECT_FALSE(Projekt().PokazDaneZw);
+                  editor->MenuEdycja->actions().at(6)->trigger();
+              });
+    next.Then([this] { return SettingsIn(4); },
+              [this] {
+                  EXPECT_FALSE(settings->PokazDaneZw->isChecked());
+                  EXPECT_FALSE(settings->PokazZwMiejsce->isEnabled());
+                  settings->AdvGlowButtonAnuluj->click();
+              });
+    next.Then([this] { return EditorReady(); }, [this] { editor->Zamknij1->trigger(); });
+    next.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    EXPECT_TRUE(next.Done());
+}
