@@ -236,9 +236,10 @@ TEST_F(ChartWindows, ExportsKeepTheViewAndTellWhatFailed) {
     EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_PYTANIE_PDF_IS_OPEN", pdf));
     QDir(pdf).removeRecursively();
 
-    // The template to fill goes to the same file; the screen keeps the persons.
+    // The template to fill goes to a file of its own; the screen keeps the persons.
     editor->TemplateToFillClick();
-    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(QFile::exists(PublicationsFolder + "/Rodzina - szablon.pdf"));
+    EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(WachlarzDraw().TemplateToFill);
     EXPECT_NE(WachlarzDraw().FindFrameIndex(3, 2), -1);
     CloseEditor();
