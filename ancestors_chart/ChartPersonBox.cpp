@@ -83,9 +83,11 @@ void DrawNumberBubble(GF_WachlarzDraw& engine, double cx, double cy, double radi
 
 double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, double startSize, const QString& text,
                          double x, double y, double width, double height, double margin, int textColour,
-                         QStringList* lines) {
+                         QStringList* lines, const ChartCornerMark& mark) {
     const GF_WachlarzProjekt& project = *engine.Project;
     const double innerWidth = width - 2 * margin, innerHeight = height - 2 * margin;
+    x += margin;
+    y += margin;
     double size = engine.StartFontSize > 0 ? engine.StartFontSize : startSize;
 
     // Measuring: the person font for every run, upright, at the size tried.
@@ -123,11 +125,20 @@ double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, dou
     const int drawn = int(std::count_if(laidOut.begin(), laidOut.end(),
                                         [](const QString& line) { return !line.trimmed().isEmpty(); }));
     double yl = y + (innerHeight - drawn * lineHeight) / 2;
+    const double centre = x + innerWidth / 2;
     for (const QString& line : laidOut) {
         if (line.trimmed().isEmpty())
             continue;
-        engine.DrawFittedText(fontId, line, alignment, x, yl, QString(), size, innerWidth, innerHeight, false, 1,
-                              true);
+        // Beside the corner mark the line is narrower, still centred: at the
+        // line's top the mark reaches furthest in.
+        double lineWidth = innerWidth;
+        if (mark.Size > 0) {
+            const double clearance = engine.MmToPoints(0.5);
+            const double markLeft = mark.TopRight.x() - mark.Size + (yl - mark.TopRight.y()) - clearance;
+            lineWidth = std::clamp(2 * (markLeft - centre), 0.0, innerWidth);
+        }
+        engine.DrawFittedText(fontId, line, alignment, centre - lineWidth / 2, yl, QString(), size, lineWidth,
+                              innerHeight, false, 1, true);
         yl += lineHeight;
     }
     return size;
@@ -342,15 +353,23 @@ ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& bo
                                     photo ? kSilver : -1, kWhite, false);
         }
     }
+    // The text keeps inside the box's padding, off the frame's rim; its
+    // size starts from the text box of the placement.
+    const double startSize = 0.2 * text.height();
+    text = text.intersected(QRectF(x + engine.MmToPoints(1), y + engine.MmToPoints(1), w - engine.MmToPoints(2),
+                                   h - engine.MmToPoints(2)));
     result.TextBox = text;
 
     // Text.
     const int textColour = project.ChartTextColor(sex);
     engine.SetTextColor(textColour);
     if (person) {
-        result.TextSize = DrawCenteredLines(engine, 1, engine.ChartPersonFont, 0.2 * text.height(),
+        ChartCornerMark mark;
+        if (person->Zg)
+            mark = {QPointF(x + w, y), engine.MmToPoints(5)};
+        result.TextSize = DrawCenteredLines(engine, 1, engine.ChartPersonFont, startSize,
                                             ChartPersonLabel(project, *person), text.x(), text.y(), text.width(),
-                                            text.height(), 0, textColour, &result.Lines);
+                                            text.height(), 0, textColour, &result.Lines, mark);
     } else if (kind == 10) {
         engine.DrawFittedText(engine.ChartPersonFont, unionText, 1, text.x(), text.y(), QString(),
                               project.MaxFontSize, text.width(), text.height(), false, 0, true);

@@ -49,16 +49,24 @@ struct ChartBoxDrawing {
 // box is left out. A template to fill draws the boxes without persons.
 ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& box);
 
+// A mark cut across the top right corner of a box (the deceased mark): the
+// corner's point and the length of the two sides it cuts off.
+struct ChartCornerMark {
+    QPointF TopRight;
+    double Size = 0;  // 0: none
+};
+
 // Lays the text out at the largest size (from `startSize`, or the engine's
 // StartFontSize when set, down to 6 pt) at which it fits the box less the
 // margin, caps it at the project's MaxFontSize and draws its lines centred
-// vertically as a block, each line shrunk to the width when needed, in
-// `textColour`. Lines that are blank are skipped and take no room. Lowers
-// the engine's SmallestFontSize to the size reached. Returns the size drawn;
-// `lines` gets the laid-out lines.
+// vertically as a block within the margin, each line shrunk to the width
+// when needed, in `textColour`. A line beside the corner mark keeps clear
+// of it (shrunk further when needed). Lines that are blank are skipped and
+// take no room. Lowers the engine's SmallestFontSize to the size reached.
+// Returns the size drawn; `lines` gets the laid-out lines.
 double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, double startSize, const QString& text,
                          double x, double y, double width, double height, double margin, int textColour,
-                         QStringList* lines = nullptr);
+                         QStringList* lines = nullptr, const ChartCornerMark& mark = {});
 
 // True when the box of that person will show a picture (photo or, with the
 // avatar option, a silhouette); the layout makes room for it.

@@ -175,7 +175,8 @@ TEST(ChartBoxes, PicturesByPhotoStyleAndPlacementByGeneration) {
             EXPECT_EQ(box.PictureRect, QRect(QPoint(int(a.left()), int(a.top())), QPoint(int(a.right()), int(a.bottom()))))
                 << c.what;
         }
-        const QRectF t = c.text.translated(c.x, y);
+        // The text keeps inside the box's padding of 1 mm.
+        const QRectF t = c.text.intersected(QRectF(mm(1), mm(1), w - mm(2), h - mm(2))).translated(c.x, y);
         EXPECT_NEAR(box.TextBox.left(), t.left(), 1e-9) << c.what;
         EXPECT_NEAR(box.TextBox.top(), t.top(), 1e-9) << c.what;
         EXPECT_NEAR(box.TextBox.width(), t.width(), 1e-9) << c.what;
@@ -270,6 +271,64 @@ TEST(ChartBoxes, ABlankLineLeavesTheBlockCentred) {
     EXPECT_NEAR(ink.center().y(), box.center().y(), 4);
     EXPECT_GT(ink.height(), 30);
     EXPECT_LT(ink.height(), 50);
+}
+
+// A full box: the lines keep inside the box's padding and clear of the
+// deceased mark; the font shrinks before a line reaches an edge.
+TEST(ChartBoxes, TextKeepsOffTheEdgesAndTheMark) {
+    struct Case {
+        const char* what;
+        int generation, kind;
+        double width, height;
+    };
+    const Case cases[] = {
+        {"ancestor of a 16-slot chart", 3, 1, 231.63, 88.94},
+        {"ancestor of a 32-slot chart", 3, 1, 231.63, 44.0},
+        {"sibling", 0, 3, 280.63, 94.61},
+    };
+    for (const Case& c : cases) {
+        ChartDrawing d;
+        d.project.Tlo.Type = 3;
+        d.project.PageSchematGraficznyZdjecia = 0;
+        d.project.ZdjeciaOsobyStyle = 0;
+        d.project.MaxFontSize = 20;
+        d.project.PageSchematGraficznyShowIndexGenealogiczny = false;
+        d.project.PageSchematGraficznyKolory[8] = 0x0000FF;  // the men's text: pure red
+        YV_Osoba honey = ChartPerson(c.kind == 3 ? 1 : 6, c.kind, "FITZGERALD", 1);
+        honey.Imie = "John Francis \"Honey Fitz\"";
+        honey.UrData.ParseText("11.02.1863");
+        honey.UrMsc = "Boston, Suffolk County, MA, USA";
+        honey.Zg = true;
+        honey.cZgData.ParseText("3.10.1950");
+        honey.ZgMsc = "Boston, Suffolk County, MA, USA";
+        d.AddPerson(honey);
+        d.Begin(false);
+        const double x = 100, y = 100;
+        const ChartBoxDrawing box =
+            DrawPersonBox(d.engine, {x, y, c.width, c.height, 1, c.generation, honey.Numer, c.kind});
+        ASSERT_GE(box.Lines.size(), 3) << c.what;  // a full box
+        d.engine.Pdf->FinishDocument();
+        const double scale = 4;
+        const QImage page = d.engine.Pdf->RenderPage(1, 72 * scale);
+        const double pad = mm(1), mark = mm(5);
+        int red = 0;
+        for (int py = int(y * scale); py < int((y + c.height) * scale); ++py)
+            for (int px = int(x * scale); px < int((x + c.width) * scale); ++px) {
+                const QColor p = page.pixel(px, py);
+                if (p.red() < 200 || p.green() > 120 || p.blue() > 120)
+                    continue;  // not the text's red
+                ++red;
+                const double tx = px / scale, ty = py / scale;
+                EXPECT_TRUE(tx >= x + pad - 0.5 && tx <= x + c.width - pad + 0.5 && ty >= y + pad - 0.5 &&
+                            ty <= y + c.height - pad + 0.5)
+                    << c.what << ": text at " << tx - x << ", " << ty - y;
+                EXPECT_GE((x + c.width - tx) + (ty - y), mark) << c.what << ": text under the mark at " << tx - x
+                                                                << ", " << ty - y;
+                if (HasFailure())
+                    return;
+            }
+        EXPECT_GT(red, 100) << c.what;
+    }
 }
 
 TEST(ChartBoxes, AddFrameShowsOnlyThePlus) {
