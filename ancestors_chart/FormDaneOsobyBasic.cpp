@@ -391,7 +391,7 @@ void TFormDaneOsobyBasic::updatePhotoButtons() {
 }
 
 void TFormDaneOsobyBasic::AddPhotoClick() {
-    const QString file = Msg::AskOpenFile(QStringLiteral("Wstaw"), QStringLiteral("Plik graficzne (*.jpg *.jpeg *.png)"));
+    const QString file = Msg::AskOpenFile(QStringLiteral("Wstaw"), GetText(QStringLiteral("PLIKI_GRAFICZNE_FILTR")));
     if (file.isEmpty())
         return;
     const GF_WachlarzProjekt& project = Projekt();

@@ -126,10 +126,15 @@ void TFormDrzewo::buildWindow() {
     personItems(PopupMenuObiekt, QStringLiteral("2"), Edytuj2, PrzesunWGore2, PrzesunWDol2, UsunOsobeIRamke2,
                 UsunOsobe2);
     MenuEdycja->addSeparator();
-    const char* settingsItems[] = {"Tło", "Nagłowek i stopka", "Motyw graficzny", "Ramki i kolory",
-                                   "Opcje wyświetlania danych"};
+    // The items keep the names their captions were first keyed by.
+    const char* settingsItems[][2] = {{"Tło", "To1"},
+                                      {"Nagłówek i stopka", "Nagowekistopka1"},
+                                      {"Motyw graficzny", "Motywgraficzny1"},
+                                      {"Ramki i kolory", "Ramkiikolory1"},
+                                      {"Opcje wyświetlania danych", "Opcjewywietlaniadanych1"}};
     for (int tag = 0; tag < 5; ++tag) {
-        QAction* item = addMenuItem(MenuEdycja, QString::fromUtf8(settingsItems[tag]));
+        QAction* item = addMenuItem(MenuEdycja, QString::fromUtf8(settingsItems[tag][0]),
+                                    QString::fromLatin1(settingsItems[tag][1]));
         connect(item, &QAction::triggered, this, [this, tag] { SettingsDialog(tag); });
     }
     MenuEdycja->addSeparator();

@@ -239,11 +239,7 @@ void TFormSzablonWybor::forgetProband() {
 }
 
 void TFormSzablonWybor::AdvGlowButton8Click() {
-    const QString current = AdvEditPlikVK->text();
-    const QString file = Msg::AskOpenFile(
-        QString(),
-        QStringLiteral("Pliki VK i GEDCOM (*.vk *.vk8 *.ged *.GED);;Plik VK (*.vk *.vk8);;Plik GEDCOM (*.ged *.GED)"),
-        current);
+    const QString file = AskDataFile(AdvEditPlikVK->text());
     if (file.isEmpty())
         return;
     AdvEditPlikVK->setText(file);

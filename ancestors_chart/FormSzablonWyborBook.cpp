@@ -201,7 +201,7 @@ void TFormSzablonWybor::AddTextPageClick() {
 
 void TFormSzablonWybor::AddPicturePageClick() {
     const QString file =
-        Msg::AskOpenFile(QString(), QStringLiteral("Plik graficzne (*.jpg *.jpeg *.png)"), QString());
+        Msg::AskOpenFile(QString(), GetText(QStringLiteral("PLIKI_GRAFICZNE_FILTR")), QString());
     if (file.isEmpty())
         return;
     const QString name = Platform::ExtractFileName(file);

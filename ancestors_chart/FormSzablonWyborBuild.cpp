@@ -692,7 +692,7 @@ QWidget* TFormSzablonWybor::buildPersonListPage() {
     PageWykazOsobZdjeciaTypeShowAvatar = b.check(QStringLiteral("Pokaż awatar płci, gdy brak zdjęcia"),
                                                  "PageWykazOsobZdjeciaTypeShowAvatar",
                                                  &P::PageWykazOsobZdjeciaTypeShowAvatar);
-    PageWykazOsobShowFamilyPicture = b.check(QStringLiteral("Dla związków pokaż zdjęcie domyślne zwiazku"),
+    PageWykazOsobShowFamilyPicture = b.check(QStringLiteral("Dla związków pokaż zdjęcie domyślne związku"),
                                              "PageWykazOsobShowFamilyPicture", &P::PageWykazOsobShowFamilyPicture);
     PageWykazOsobZdjeciaPokolenia = b.combo(QStringLiteral("Zdjęcia dla pokoleń (pierwszych):"),
                                             "PageWykazOsobZdjeciaPokolenia", numbers(4, 10),

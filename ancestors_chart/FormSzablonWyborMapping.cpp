@@ -17,6 +17,7 @@
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "ancestors_chart/GFView.h"
 #include "core/Globals.h"
+#include "core/LangManager.h"
 #include "core/Utils.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -450,7 +451,7 @@ void TFormSzablonWybor::TextureTileClick(int tag) {
 
 void TFormSzablonWybor::OwnTextureClick() {
     const QString file = Msg::AskOpenFile(QString(),
-                                          QStringLiteral("Plik graficzne (*.jpg *.jpeg *.png)"), OwnTextureFile);
+                                          GetText(QStringLiteral("PLIKI_GRAFICZNE_FILTR")), OwnTextureFile);
     if (file.isEmpty())
         return;
     OwnTextureFile = file;

@@ -399,11 +399,7 @@ void TFormUtawieniaSzablonYV::AdvGlowButtonPobierzZVKClick() {
 }
 
 void TFormUtawieniaSzablonYV::AdvGlowButton8Click() {
-    const QString current = AdvEditPlikVK->text();
-    const QString file = Msg::AskOpenFile(
-        QString(),
-        QStringLiteral("Pliki VK i GEDCOM (*.vk *.vk8 *.ged *.GED);;Plik VK (*.vk *.vk8);;Plik GEDCOM (*.ged *.GED)"),
-        current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
+    const QString file = AskDataFile(AdvEditPlikVK->text());
     if (file.isEmpty())
         return;
     AdvEditPlikVK->setText(file);
@@ -483,7 +479,7 @@ void TFormUtawieniaSzablonYV::TextureTileClick(int tag) {
 
 void TFormUtawieniaSzablonYV::OwnTextureClick() {
     const QString file =
-        Msg::AskOpenFile(QString(), QStringLiteral("Pliki graficzne (*.jpg *.jpeg *.png)"),
+        Msg::AskOpenFile(QString(), GetText(QStringLiteral("PLIKI_GRAFICZNE_FILTR")),
                          ProgramImgPath(QStringLiteral("Backgrounds/")));
     if (file.isEmpty())
         return;

@@ -27,7 +27,7 @@ class TColourPanel;
 // - 20, loading data: the data file and the probant; "Wczytaj dane" fills
 //   the chart's persons (ChartDataImport.h);
 // - -1 and 0-4, editing: the five settings tabs ("Układ strony i tło",
-//   "Nagłowek i stopka", "Motyw graficzny", "Ramki, kolory i czcionki",
+//   "Nagłówek i stopka", "Motyw graficzny", "Ramki, kolory i czcionki",
 //   "Opcje wyświetlania i wydruku danych"); "Zapisz" checks the frame sizes
 //   and writes every setting into the project.
 // The background preview writes the background into the project at once;

@@ -88,7 +88,7 @@ void TFormUtawieniaSzablonYV::buildWindow() {
         int tag;
     } tabs[] = {
         {buildBackgroundTab(), "AdvTabSheet1", "Układ strony i tło", 0},
-        {buildHeaderTab(), "AdvTabSheet2", "Nagłowek i stopka", 1},
+        {buildHeaderTab(), "AdvTabSheet2", "Nagłówek i stopka", 1},
         {buildThemeTab(), "AdvTabSheet3", "Motyw graficzny", 2},
         {buildFramesTab(), "AdvTabSheet4", "Ramki, kolory i czcionki", 3},
         {buildOptionsTab(), "AdvTabSheet5", "Opcje wyświetlania i wydruku danych", 4},
@@ -351,7 +351,7 @@ QWidget* TFormUtawieniaSzablonYV::buildFramesTab() {
     Builder b(this, lines);
     b.colour(QStringLiteral("Kolor linii do przodków"), "PageSchematGraficznyKolorLinii",
              &P::PageSchematGraficznyKolorLinii);
-    b.combo(QStringLiteral("Styl lini do przodków"), "PageSchematGraficznyStylLinii",
+    b.combo(QStringLiteral("Styl linii do przodków"), "PageSchematGraficznyStylLinii",
             {QStringLiteral("linia prosta"), QStringLiteral("linia krzywa")}, &P::PageSchematGraficznyStylLinii);
     b.colour(QStringLiteral("Kolor linii wyróżniającej związek/dziecko"), "PageSchematGraficznyKolorLiniiZwiazekProbanat",
              &P::PageSchematGraficznyKolorLiniiZwiazekProbanat);
@@ -397,7 +397,7 @@ QWidget* TFormUtawieniaSzablonYV::buildOptionsTab() {
     b.check(QStringLiteral("Pokaż tylko rok zgonu"), "PokazZgTylkoRok", &P::PokazZgTylkoRok);
     PokazDaneZw = b.check(QStringLiteral("Pokaż dane dotyczące zawarcia związku"), "PokazDaneZw", &P::PokazDaneZw);
     PokazZwMiejsce =
-        b.check(QStringLiteral("Pokaż miejsce zawarcia zwiazku"), "PokazZwMiejsce", &P::PokazZwMiejsce);
+        b.check(QStringLiteral("Pokaż miejsce zawarcia związku"), "PokazZwMiejsce", &P::PokazZwMiejsce);
     PokazZwTylkoRok =
         b.check(QStringLiteral("Pokaż tylko rok zawarcia związku"), "PokazZwTylkoRok", &P::PokazZwTylkoRok);
     b.check(QStringLiteral("Ukryj na wydruku ramki bez danych od 3 pokolenia (bez zmiany rozmiaru wydruku)"),

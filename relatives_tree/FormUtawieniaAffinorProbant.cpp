@@ -39,8 +39,7 @@ void TFormUtawieniaAffinor::AdvGlowButtonPobierzZVKClick() {
 }
 
 void TFormUtawieniaAffinor::AdvGlowButton8Click() {
-    const QString current = AdvEditPlikVK->text();
-    const QString file = Msg::AskOpenFile(QString(), GetText(QStringLiteral("PLIKI_DANYCH_FILTR")), current);
+    const QString file = AskDataFile(AdvEditPlikVK->text());
     if (file.isEmpty())
         return;
     AdvEditPlikVK->setText(file);

@@ -48,3 +48,8 @@ PickedProbant PickedProbantOf(const TFormListaOsobGQ& picker) {
     }
     return picked;
 }
+
+QString AskDataFile(const QString& current) {
+    return Msg::AskOpenFile(GetText(QStringLiteral("WSKAZ_PLIK_DANYCH_GENEALOGICZNYCH")),
+                            GetText(QStringLiteral("PLIKI_DANYCH_FILTR")), current);
+}

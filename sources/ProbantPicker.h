@@ -7,6 +7,10 @@ class VK_Osoba;
 // The choice of one probant from a data file with the person list, as the
 // settings windows of the tree, the chart and the book make it.
 
+// The open dialog of a data file (Kinmara or GEDCOM), titled as the
+// question it asks, starting at `current`; "" when cancelled.
+QString AskDataFile(const QString& current);
+
 // The person list prepared for one choice from the data file, with the
 // program's date format. Tells the user and gives null when no file is
 // named or it is not there; null also without a person list window.

@@ -36,11 +36,11 @@ const QString kNoProbant = "Wybierz osobę [probanta] dla której ma być utworz
 }  // namespace
 
 TEST(BookSectionList, EntriesAreThePartsMarkupAndTheDescendantsBookSkipsThePersonList) {
-    const QStringList titles{"A", "B", "Nagłowek i stopka", "D", "E", "F", "G", "H", "I", "Indeks osobowy", "K"};
+    const QStringList titles{"A", "B", "Nagłówek i stopka", "D", "E", "F", "G", "H", "I", "Indeks osobowy", "K"};
     std::vector<bool> enabled(11, true);
     enabled[9] = false;
     const QString uq = BookSectionListText(titles, enabled, 2, false);
-    EXPECT_EQ(entry(uq, 3), "<b>3.<IND x=\"25\"><A href=\"2\">Nagłowek i stopka</A></b><BR><BR>");
+    EXPECT_EQ(entry(uq, 3), "<b>3.<IND x=\"25\"><A href=\"2\">Nagłówek i stopka</A></b><BR><BR>");
     EXPECT_EQ(entry(uq, 10), "10.<IND x=\"25\"><FONT color=\"#AEAEAE\"><A href=\"9\"><FONT color=\"#AEAEAE\">"
                              "Indeks osobowy</A></FONT><BR><BR>");
     EXPECT_EQ(uq.count("<BR><BR>"), 11);
@@ -65,7 +65,7 @@ TEST_F(BookWindows, DescendantsListShowsTenSectionsAndNextStepsOverThePersonList
     wizard->ProbandId = 5;  // a chosen probant lets every section open
     wizard->GoToSection(2);
     const QString list = wizard->SectionListText();
-    EXPECT_EQ(entry(list, 3), "<b>3.<IND x=\"25\"><A href=\"2\">Nagłowek i stopka</A></b><BR><BR>");
+    EXPECT_EQ(entry(list, 3), "<b>3.<IND x=\"25\"><A href=\"2\">Nagłówek i stopka</A></b><BR><BR>");
     QStringList numbers;
     for (int i = 1; i <= 11; ++i)
         if (list.contains(QString::number(i) + ".<IND"))
