@@ -112,7 +112,7 @@ void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
             } else {
                 text = lifeLine(person);
             }
-            DescendantFamilyText(engine, person, couple);
+            DescendantFamilyText(engine, person);
             characters += engine.SchemaWorkList.join(QString());
         }
         person.SchemaName = name;

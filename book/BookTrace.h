@@ -56,6 +56,8 @@ struct BookTrace {
         QString Label;
         int LibraryPage = 0;
         double Y = 0;
+        QString UnionMark;     // "#2": the parent's union the entry comes from; "" none
+        QStringList UnionLines;  // the entry's own union lines
     };
     struct ConnectorMark {
         int LibraryPage = 0;

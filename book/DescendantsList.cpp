@@ -64,7 +64,7 @@ private:
     // A label of the index-reference font centred on x in a box from y.
     void referenceLabel(const QString& label, double x, double y, bool top);
     void dot(double x, double y);
-    void entry(VK_Osoba& person, bool maritalFirst);
+    void entry(VK_Osoba& person);
     // The vertical line from the parent's entry down to its last child's,
     // labelled at both ends where it crosses pages.
     void connector(const VK_Osoba& parent, int childGeneration, double childLevel, const QString& childLabel);
@@ -115,8 +115,7 @@ void DescendantsDrawing::Draw() {
     labelWidth_ = widest + e.MmToPoints(2);
     lineHeight_ = pdf.LineHeight();
 
-    const bool marital = p.ProbanKsiegaMalzenska;
-    bool first = true, probantListed = false;
+    bool probantListed = false;
     for (VK_Osoba& person : tree.Osoby) {
         if (person.KopiaMalzonka)
             continue;
@@ -125,15 +124,14 @@ void DescendantsDrawing::Draw() {
                 continue;
             probantListed = true;
         }
-        entry(person, marital && first);
-        first = false;
+        entry(person);
     }
 }
 
-void DescendantsDrawing::entry(VK_Osoba& person, bool maritalFirst) {
-    DescendantFamilyText(e, person, maritalFirst);
+void DescendantsDrawing::entry(VK_Osoba& person) {
+    DescendantFamilyText(e, person);
     const QStringList lines = e.SchemaWorkList;
-    const double unionIndent = maritalFirst ? 0 : e.MmToPoints(5);
+    const double unionIndent = e.MmToPoints(5);
     const double minimum = e.CmToPoints(1);
     const int generation = person.Pokolenie;
     auto measures = [&](double& x, double& boxWidth) {
@@ -182,7 +180,7 @@ void DescendantsDrawing::entry(VK_Osoba& person, bool maritalFirst) {
     person.StronaWpisu = pdf.SelectedPage();
     person.YWpisu = yStart + lineHeight_;
     if (e.Trace)
-        e.Trace->DescendantEntries.push_back({person.Etykieta, person.StronaWpisu, yStart});
+        e.Trace->DescendantEntries.push_back({person.Etykieta, person.StronaWpisu, yStart, QString(), lines});
 
     if (generation > 1) {
         const double level = yStart + lineHeight_ / 2;
@@ -194,6 +192,8 @@ void DescendantsDrawing::entry(VK_Osoba& person, bool maritalFirst) {
             const QString number = QLatin1Char('#') + QString::number(person.NumerZwiazkuRodzica);
             e.DrawTextBox(xp + e.CmToPoints(0.1) + e.MmToPoints(0.5), level - pdf.LineHeight() - e.MmToPoints(0.5),
                           pdf.TextWidth(number) + 1, pdf.LineHeight(), number, 5);
+            if (e.Trace)
+                e.Trace->DescendantEntries.back().UnionMark = number;
         }
         if (parent && parent->StronaWpisu > 0 && person.NrDziecka == parent->LiczbaDzieci)
             connector(*parent, generation, level, person.Etykieta);
@@ -230,7 +230,7 @@ void DescendantsDrawing::connector(const VK_Osoba& parent, int childGeneration, 
 
 }  // namespace
 
-void DescendantFamilyText(GF_WachlarzDraw& engine, const VK_Osoba& person, bool marital) {
+void DescendantFamilyText(GF_WachlarzDraw& engine, const VK_Osoba& person) {
     const GF_WachlarzProjekt& p = *engine.Project;
     const VK_Baza& model = GenealogyModel();
     QStringList& lines = engine.SchemaWorkList;
@@ -260,7 +260,7 @@ void DescendantFamilyText(GF_WachlarzDraw& engine, const VK_Osoba& person, bool 
             lines << UnionEndLine(*family, QString(QChar(0x00F8)) + QLatin1Char(' '), QStringLiteral("?"));
             prefix.clear();
         }
-        if (spouse && !marital) {
+        if (spouse) {
             lines << prefix + spouse->FormatName(VK_Osoba::NameForBooks) + reference;
             const QString life = lifeLine(*spouse);
             if (!life.isEmpty())

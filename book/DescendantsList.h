@@ -13,12 +13,13 @@ class VK_Rodzina;
 
 // The union lines of a book person into the engine's SchemaWorkList: per
 // union an empty line, "#i (children) " when the person has more than one
-// union, the marriage line ("∞ " date place), the end line ("ø " date place)
-// when the project shows ends of unions, the spouse's name with the label
-// of the spouse's entry in brackets and the spouse's life line; a final
-// empty line. `marital`: the probant of a marital book, whose spouse stands
-// in the entry's own text (no spouse lines).
-void DescendantFamilyText(GF_WachlarzDraw& engine, const VK_Osoba& person, bool marital);
+// union (i: the union's place among all the person's unions, the number a
+// child of that union is marked with), the marriage line ("∞ " date place),
+// the end line ("ø " date place) when the project shows ends of unions, the
+// spouse's name with the label of the spouse's entry in brackets and the
+// spouse's life line; a final empty line. The same for every person, the
+// probant of a marital book included.
+void DescendantFamilyText(GF_WachlarzDraw& engine, const VK_Osoba& person);
 
 // prefix + the marriage date and place ("∞ 5-05-1920 r. Kraków"), or the
 // fallback after the prefix when the union has neither.

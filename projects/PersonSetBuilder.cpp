@@ -331,6 +331,7 @@ void PersonSetBuilder::addDescendants(int probantId, int limit) {
         int childNumber = 1;
         std::vector<int> walked;
         const VK_Rodzina* family = nullptr;  // the union whose children are being listed
+        int familyNumber = 0;                // its place among the person's unions (1-based)
         int childPos = 0;
         int motherId = -1;  // the family's partners found in the data
         int fatherId = -1;
@@ -368,7 +369,7 @@ void PersonSetBuilder::addDescendants(int probantId, int limit) {
             entry.Matka = f.motherId;
             entry.Ojciec = f.fatherId;
             entry.IdRodzinyRodzicow = f.family->ID;
-            entry.NumerZwiazkuRodzica = f.k;
+            entry.NumerZwiazkuRodzica = f.familyNumber;
             entry.NrDziecka = f.childNumber++;
             // A person reached again (through the other parent, or a cycle)
             // gets its entry, but its children stay under its first one,
@@ -414,6 +415,10 @@ void PersonSetBuilder::addDescendants(int probantId, int limit) {
             }
             if (f.lists) {
                 f.family = family;
+                // Numbered as the union lines of the book number the
+                // person's unions: by their place among all of them, also
+                // where a marital book walks one union only.
+                f.familyNumber = f.unionPos;
                 f.childPos = 0;
                 const VK_Osoba* wife = model_.FindPerson(family->Zona);
                 const VK_Osoba* husband = model_.FindPerson(family->Maz);

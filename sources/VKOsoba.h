@@ -46,7 +46,7 @@ struct PersonSetFields {
     int Matka = -1;                           // descendants: wife of the parents' union (person ID)
     int Ojciec = -1;                          // descendants: husband of the parents' union (person ID)
     int IdRodzinyRodzicow = -1;               // descendants: the parents' union
-    int NumerZwiazkuRodzica = 1;              // 1-based place of that union among the parent's unions
+    int NumerZwiazkuRodzica = 1;              // 1-based place of that union among all the parent's unions
     int NrDziecka = 1;                        // 1-based running number under the parent
     int LiczbaDzieci = 0;                     // children listed under the entry
     std::vector<int> RodzinyWsk;              // unions listed with the entry (IDs)

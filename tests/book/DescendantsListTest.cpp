@@ -23,7 +23,7 @@ TEST(DescendantsList, SampleProbantsDescendantsInBookOrderWithSpousesBesideThem)
     // The spouse stands in the union lines with the label of her entry.
     const VK_Osoba* probant = book.tree().FindPersonByLabel("1");
     ASSERT_TRUE(probant);
-    DescendantFamilyText(book.run.engine, *probant, false);
+    DescendantFamilyText(book.run.engine, *probant);
     const QStringList lines = book.run.engine.SchemaWorkList;
     EXPECT_EQ(lines.value(0), "");
     EXPECT_TRUE(lines.value(1).startsWith(kInfinity)) << lines.value(1).toStdString();
@@ -57,16 +57,11 @@ TEST(DescendantsList, UnionLinesOfSeveralAndOfEndedUnions) {
     book.FamilyRecord(f2).Koniec = 2;  // divorced, no date or place
     book.Model(second).DataUr.ParseText("1901");
     ASSERT_EQ(book.Build(probant), 1);
-    DescendantFamilyText(book.run.engine, *book.tree().FindPersonByLabel("1"), false);
+    DescendantFamilyText(book.run.engine, *book.tree().FindPersonByLabel("1"));
     const QString nb = QString(QChar(0x00A0));
     EXPECT_EQ(book.run.engine.SchemaWorkList,
               QStringList({"", "#1 (2) ", kInfinity + "1920" + nb + "r. Kraków", "Anna Lis [1.a]", "", "#2 (1) ",
                            QString(QChar(0x00F8)) + " ?", "Ewa Kos [1.b]", "*1901" + nb + "r.", ""}));
-    // The probant of a marital book: the union lines without the spouse.
-    DescendantFamilyText(book.run.engine, *book.tree().FindPersonByLabel("1"), true);
-    EXPECT_EQ(book.run.engine.SchemaWorkList,
-              QStringList({"", "#1 (2) ", kInfinity + "1920" + nb + "r. Kraków", "", "#2 (1) ",
-                           QString(QChar(0x00F8)) + " ?", ""}));
 
     // The lines' height: the header narrows the later lines once.
     GF_WachlarzDraw& e = book.run.engine;

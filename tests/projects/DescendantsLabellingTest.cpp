@@ -107,8 +107,9 @@ TEST(DescendantsLabelling, MaritalBookWalksTheChosenUnion) {
             EXPECT_EQ(f.Entries()[1].ID, u.wifeB);
             EXPECT_EQ(f.Entries()[1].Pokolenie, 1);
         }
+        // C3 comes of the probant's second union, as the union lines number it.
         EXPECT_EQ(f.Entries().back().ID, u.c3);
-        EXPECT_EQ(f.Entries().back().NumerZwiazkuRodzica, 1);
+        EXPECT_EQ(f.Entries().back().NumerZwiazkuRodzica, 2);
     }
 }
 
