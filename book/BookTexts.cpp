@@ -40,11 +40,13 @@ QString lifeLine(const VK_Osoba& person) {
     return AppendPersonDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
 }
 
-// The program's date display settings for index entries, put back on every path.
+// The program's date display settings for index entries, put back on every
+// path: short dates, qualified by the words the narrative says them with
+// ("około", "przed", "po", "od ... do ...").
 class IndexDateSettings {
 public:
     IndexDateSettings() : symbols_(DateSymbolMode), kind_(DateFormatKind), format_(DateFormat) {
-        DateSymbolMode = true;
+        DateSymbolMode = false;
         DateFormatKind = 1;
         DateFormat = QStringLiteral("dd-MM-yyyy");
     }
@@ -62,13 +64,15 @@ private:
     QString format_;
 };
 
+// A blank after a prefix of more than one character and before a date
+// that begins with a qualifier's word ("* około 1900").
 QString prefixed(const QString& prefix, const QString& text) {
-    return prefix.size() > 1 ? prefix + QLatin1Char(' ') + text : prefix + text;
+    const bool blank = prefix.size() > 1 || (!text.isEmpty() && text.front().isLetter());
+    return blank ? prefix + QLatin1Char(' ') + text : prefix + text;
 }
 
-QString indexDateText(const __VKData& date) {
-    return date.IsRange() ? date.FirstPartDisplayText(true) : date.ToDisplayText(false, true);
-}
+// The whole date with its qualifier: a range is not a single date.
+QString indexDateText(const __VKData& date) { return date.ToDisplayText(false, true); }
 
 }  // namespace
 

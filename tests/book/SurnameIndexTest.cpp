@@ -81,6 +81,7 @@ TEST(SurnameIndex, EntriesUnderMaidenNameAndSurnameWithTheParentsNames) {
     }
 }
 
+// A date "about" says so in words, as the narrative does.
 TEST(SurnameIndex, DatesOfTheEntriesAreShortAndTheSettingsComeBack) {
     BookSectionsRun book;
     const int probant = book.Person("Jan", "Nowak", 1);
@@ -94,7 +95,7 @@ TEST(SurnameIndex, DatesOfTheEntriesAreShortAndTheSettingsComeBack) {
     EXPECT_EQ(DateFormat, format);
     EXPECT_EQ(DateFormatKind, kind);
     const KR_IndeksPozycja& entry = Indeks().Item(0).Wpisy.at(0);
-    EXPECT_EQ(entry.UrTekst, "*~ 05-03-1900" + QString(QChar(0x00A0)) + "r.") << entry.UrTekst.toStdString();
+    EXPECT_EQ(entry.UrTekst, "* około 05-03-1900" + QString(QChar(0x00A0)) + "r.") << entry.UrTekst.toStdString();
     EXPECT_EQ(entry.ZgTekst, "+?") << entry.ZgTekst.toStdString();
 }
 
