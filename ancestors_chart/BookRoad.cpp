@@ -22,6 +22,19 @@ BookRoadReport& lastRoad() {
     static BookRoadReport report;
     return report;
 }
+
+// A descendants book whose person set holds no descendant describes its
+// probant alone: the user is told so and chooses whether to make it.
+bool descendantsBookWanted(const GF_WachlarzProjekt& project) {
+    if (!IsEditionQJ() || project.UkladStron.Statystyki.CountedPersons > 0)
+        return true;
+    const VK_Osoba* probant = GenealogyModel().FindPerson(project.ProbantID, project.GEDCOM_ID);
+    const QString name = probant ? probant->FormatName(VK_Osoba::NameGivenSurnameMaiden) : QString();
+    const int choice = Msg::TaskChoice(Msg::QuestionCaption(),
+                                       LangManager().FormatText(QStringLiteral("MSG_KSIEGA_BEZ_POTOMKOW"), name),
+                                       {GetText(QStringLiteral("BUTTON_UTWORZ_KSIEGE")), GetText(QStringLiteral("BUTTON_ANULUJ"))});
+    return choice == 0;
+}
 }  // namespace
 
 const BookRoadReport& LastBookRoad() { return lastRoad(); }
@@ -70,6 +83,8 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     project.UkladStron.ComputeGenerationStatistics();
     project.UkladStron.ComputeGenerationTotals();
     road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
+    if (!emptyBook && !descendantsBookWanted(project))
+        return false;
     BeginPlacePhraseRun();
     road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book);
     EndPlacePhraseRun(project);

@@ -10,7 +10,8 @@ class GF_WachlarzProjekt;
 // księgę" runs it after copying its controls into the project: the checks
 // of the page and the data file, the book person set, the generation
 // statistics and the book itself. Every failure has been told to the user
-// when these return.
+// when these return. A descendants book without any descendant is made
+// only when the user chooses to, after a message that tells so.
 
 // True when the PDF was written to `pdfPath`. `dataFileText` is the text
 // of the wizard's data-file edit, named in the message of a missing file.

@@ -399,7 +399,7 @@ QWidget* TFormSzablonWybor::buildPagePage() {
         b.cm(QStringLiteral("Górny:"), "AdvEditPageMarginTop", &P::PageMarginTop, 1.0);
         b.cm(QStringLiteral("Dolny:"), "AdvEditPageMarginBottom", &P::PageMarginBottom, 1.0);
         WydrukDwustronny =
-            b.check(QStringLiteral("Wydruk dwustrony (marginesy lustrzane)"), "WydrukDwustronny", &P::WydrukDwustronny);
+            b.check(QStringLiteral("Wydruk dwustronny (marginesy lustrzane)"), "WydrukDwustronny", &P::WydrukDwustronny);
         WydrukDwukartkowy = b.check(QStringLiteral("Wstaw puste parzyste strony [z tłem] do wydruku dwustronnego"),
                                     "WydrukDwukartkowy", &P::WydrukDwukartkowy);
         connect(WydrukDwustronny, &QCheckBox::clicked, this, &TFormSzablonWybor::WydrukDwustronnyClick);

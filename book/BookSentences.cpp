@@ -177,8 +177,9 @@ QString BookSentences::ParentsSentence(const VK_Osoba& person, bool ancestorsEdi
     const QString f = bold(Name(*father), fatherLabel);
     const QString m = bold(Name(*mother), motherLabel);
     const QString pronoun = PossessivePronoun(person);
-    if (father->IsDeceased() == mother->IsDeceased()) {
-        const char* were = father->IsDeceased() ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA";
+    const bool fatherDeceased = father->CountsAsDeceased(), motherDeceased = mother->CountsAsDeceased();
+    if (fatherDeceased == motherDeceased) {
+        const char* were = fatherDeceased ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA";
         return ' ' + pronoun + ' ' + text(were) + ' ' + f + ' ' + text("LABEL_SPOJNIK_I") + project_.TwardaSpacja +
                m + '.';
     }
@@ -310,9 +311,7 @@ QString BookSentences::ManyUnionsText(const VK_Osoba& person) {
         return QString();
 
     const int count = person.GetUnionCount();
-    QString lead = text(person.IsFemale() ? "LABEL_ZAWARL_K" : "LABEL_ZAWARL_M") + ' ' +
-                   (count > 4 ? LangManager().FormatText(QStringLiteral("LABEL_ZWIAZKI_N"), count)
-                              : GetText(QStringLiteral("LABEL_ZWIAZKI_") + QString::number(count)));
+    QString lead = text(person.IsFemale() ? "LABEL_ZAWARL_K" : "LABEL_ZAWARL_M") + ' ' + UnionCountText(count);
     if (allChildren > 0)
         lead += QStringLiteral(", ") + text("LABEL_Z_KTORYCH") + ' ' + text("LABEL_ZWIAZKI_URODZILO_SIE") + ' ' +
                 ChildrenCountWord(allChildren, QString()) + '.';

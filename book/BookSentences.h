@@ -37,7 +37,7 @@ public:
     // the parents sentence.
     QString PersonLifeDescription(const VK_Osoba& person, bool withParents, bool ancestorsEdition);
     // " Jego rodzicami byli <b>F<sup>2</sup></b> i <b>M<sup>3</sup></b>."
-    // (or "ojcem był ..., a matką zaś jest ..."); "" unless both parents
+    // (or "ojcem był ..., a matką jest ..."); "" unless both parents
     // are found: in the ancestors edition the entries 2n and 2n + 1 (a
     // repeat entry stands for its first entry; an empty slot is no parent),
     // else the husband and wife of the model's family of the person's birth.

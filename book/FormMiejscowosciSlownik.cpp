@@ -56,7 +56,7 @@ TFormMiejscowosciSlownik::TFormMiejscowosciSlownik(QWidget* parent) : QDialog(pa
     layout->addLayout(choices);
 
     CheckDlaWszystkich =
-        new QCheckBox(QStringLiteral("Ustaw domyślną wartości dla tego miejsca i dla wszystkich kolejnych"), this);
+        new QCheckBox(QStringLiteral("Ustaw wartość domyślną dla tego miejsca i dla wszystkich kolejnych"), this);
     CheckDlaWszystkich->setObjectName(QStringLiteral("CheckDlaWszystkich"));
     layout->addWidget(CheckDlaWszystkich);
     layout->addStretch();

@@ -1,5 +1,7 @@
 #include "book/Introductions.h"
 
+#include <algorithm>
+
 #include "book/BookSentences.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/PersonPhrases.h"
@@ -26,17 +28,52 @@ QString cleanUp(QString s) {
     return s;
 }
 
-// "Jego rodzicami byli F i M", "Jego ojcem był F, a matką zaś jest M" or
+// "Jego rodzicami byli F i M", "Jego ojcem był F, a matką jest M" or
 // "Jego rodzicami są F i M", without the full stop.
 QString parentsSentence(const QString& pronoun, const VK_Osoba& father, const VK_Osoba& mother, BookSentences& s,
                         const QString& nbsp) {
-    const int deceased = int(father.IsDeceased()) + int(mother.IsDeceased());
+    const int deceased = int(father.CountsAsDeceased()) + int(mother.CountsAsDeceased());
     if (deceased == 1)
         return pronoun + ' ' + text("LABEL_OPIS_OJCEM") + ' ' + WasOrIsVerb(father, false) + ' ' + s.Name(father) +
                QStringLiteral(", ") + text("LABEL_OPIS_A_MATKA") + ' ' + WasOrIsVerb(mother, false) + ' ' +
                s.Name(mother);
     return pronoun + ' ' + text(deceased == 2 ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA") + ' ' +
            s.Name(father) + ' ' + text("LABEL_SPOJNIK_I") + nbsp + s.Name(mother);
+}
+
+// The share of part in total in whole percent, rounded; a part that is
+// neither none nor all never reads as 0 or 100.
+int roundedPercent(int part, int total) {
+    const int percent = int((qint64(part) * 200 + total) / (qint64(total) * 2));
+    return part > 0 && part < total ? std::clamp(percent, 1, 99) : percent;
+}
+
+// What the introduction says of the sexes of `total` descendants, `women`
+// women and `men` men among them (persons of unknown sex are neither):
+// ", wyłącznie płci męskiej", ", w tym 2 są płci żeńskiej, co stanowi 29
+// procent ogólnej ich liczby", " płci żeńskiej" for a single descendant;
+// nothing when no sex is known.
+QString sexesClause(int total, int women, int men, const QString& nbsp) {
+    if (total == 1)
+        return women == 1 ? ' ' + text("LABEL_POTOMKA_PLCI_ZENSKIEJ")
+               : men == 1 ? ' ' + text("LABEL_POTOMKA_PLCI_MESKIEJ")
+                          : QString();
+    if (women == total)
+        return QStringLiteral(", ") + text("LABEL_POTOMKOW_PLCI_ZENSKIEJ_ALL");
+    if (men == total)
+        return QStringLiteral(", ") + text("LABEL_POTOMKOW_PLCI_MESKIEJ_ALL");
+    // Only what is known: the women when there are any, else the men.
+    const int n = women > 0 ? women : men;
+    if (n == 0)
+        return QString();
+    const QString sex = QLatin1String(women > 0 ? "ZENSKIEJ" : "MESKIEJ");
+    const QString among = QStringLiteral(", ") + text("LABEL_SPOJNIK_W_TYM") + nbsp;
+    const int percent = roundedPercent(n, total);
+    if (n == 1)
+        return among + LangManager().FormatText(QStringLiteral("LABEL_POTOMKOW_PLCI_") + sex + QStringLiteral("_1"),
+                                                percent);
+    const QString form = IsPolishFewForm(n) ? QStringLiteral("_N_2_4") : QStringLiteral("_N");
+    return among + LangManager().FormatText(QStringLiteral("LABEL_POTOMKOW_PLCI_") + sex + form, n, percent);
 }
 
 const VK_Osoba* entryAt(const OV_Tree& tree, int position) {
@@ -106,7 +143,7 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
     const int G = std::max(stats.Generations, 1);
     t += kParagraph + text("LABEL_OPIS_KSIEGA_OBEJMUJE") + ' ' + GenerationCountText(G) + ' ' +
          text("LABEL_SPOJNIK_I") + nbsp + text("LABEL_OPIS_ZAWIERA_INFO") + ' ' + QString::number(stats.FoundPersons) +
-         ' ' + text("LABEL_OPIS_PRZODKACH") + ' ' + text("LABEL_SPOJNIK_Z") + ' ' + PossibleAncestorsText(G) + ' ' +
+         ' ' + text(stats.FoundPersons == 1 ? "LABEL_OPIS_PRZODKU" : "LABEL_OPIS_PRZODKACH") + ' ' + text("LABEL_SPOJNIK_Z") + ' ' + PossibleAncestorsText(G) + ' ' +
          text("LABEL_OPIS_MOZLIWYCH_DO_ODNALEZIENIA");
 
     if (const VK_Osoba* oldest = entryAt(tree, stats.OldestPerson))
@@ -157,17 +194,8 @@ QString DescendantsIntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant)
     if (total > 0) {
         t += kParagraph + text("LABEL_OPIS_KSIEGA_OBEJMUJE") + ' ' + GenerationCountText(std::max(stats.Generations, 1)) +
              ' ' + text("LABEL_SPOJNIK_I") + nbsp + text("LABEL_OPIS_ZAWIERA_INFO") + ' ' + QString::number(total) +
-             ' ' + text(total > 1 ? "LABEL_OPIS_POTOMKACH" : "LABEL_OPIS_POTOMKACH_JEDEN");
-        const int women = stats.CountedWomen;
-        const QString among = QStringLiteral(", ") + text("LABEL_SPOJNIK_W_TYM") + nbsp;
-        if (women == 0)
-            t += among + text("LABEL_POTOMKOW_PLCI_MESKIEJ_ALL");
-        else if (women == 1)
-            t += among + text("LABEL_POTOMKOW_PLCI_ZENSKIEJ_1");
-        else
-            t += among + LangManager().FormatText(QStringLiteral("LABEL_POTOMKOW_PLCI_ZENSKIEJ_N"), women,
-                                                  int(qint64(women) * 100 / total));
-        t += '.';
+             ' ' + text(total > 1 ? "LABEL_OPIS_POTOMKACH" : "LABEL_OPIS_POTOMKACH_JEDEN") +
+             sexesClause(total, stats.CountedWomen, stats.CountedMen, nbsp) + '.';
     }
 
     const int g = stats.LargestGeneration;

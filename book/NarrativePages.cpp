@@ -75,8 +75,8 @@ QString AttributeLinesText(const GF_WachlarzProjekt& project, const VK_Osoba& pe
     for (const GF_VKAtr& line : project.VKAtr) {
         if (line.Nazwa == QLatin1String("-1") || line.Nazwa.isEmpty())
             continue;
-        const bool applies = line.Dotyczy == 0 || (line.Dotyczy == 1 && !person.IsDeceased()) ||
-                             (line.Dotyczy == 2 && person.IsDeceased());
+        const bool applies = line.Dotyczy == 0 || (line.Dotyczy == 1 && !person.CountsAsDeceased()) ||
+                             (line.Dotyczy == 2 && person.CountsAsDeceased());
         if (!applies)
             continue;
         QString label = line.Etykieta;

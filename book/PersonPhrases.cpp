@@ -26,7 +26,7 @@ QString RelativePronoun(const VK_Osoba& person) { return byGender(person, "LABEL
 QString PossessivePronoun(const VK_Osoba& person) { return byGender(person, "LABEL_JEJ", "LABEL_JEGO"); }
 
 QString WasOrIsVerb(const VK_Osoba& person, bool past) {
-    if (person.IsDeceased() || past)
+    if (past || person.CountsAsDeceased())
         return byGender(person, "LABEL_BYLA", "LABEL_BYL");
     return GetText(QStringLiteral("LABEL_JEST"));
 }
@@ -45,7 +45,7 @@ QString BirthPhrase(GF_WachlarzProjekt& project, const VK_Osoba& person, const Q
 
 QString DeathPhrase(GF_WachlarzProjekt& project, const VK_Osoba& person, const QString& text,
                     const QString& separator) {
-    if (!person.IsDeceased())
+    if (!person.CountsAsDeceased())
         return text;
     const QString date = DatePhrase(project, person.DataZg);
     QString clause = DeathVerb(person);

@@ -12,7 +12,8 @@ QString BirthVerb(const VK_Osoba& person);          // "urodziła się" / "urodz
 QString DeathVerb(const VK_Osoba& person);          // "zmarła" / "zmarł"
 QString RelativePronoun(const VK_Osoba& person);    // "która" / "który"
 QString PossessivePronoun(const VK_Osoba& person);  // "Jej" / "Jego"
-// "była" / "był" for the deceased or with `past`, "jest" for the living.
+// "była" / "był" for the deceased (VK_Osoba::CountsAsDeceased) or with
+// `past`, "jest" for the living.
 QString WasOrIsVerb(const VK_Osoba& person, bool past);
 
 // Appends (after `separator` when `text` is not empty) the birth clause:
@@ -21,9 +22,10 @@ QString WasOrIsVerb(const VK_Osoba& person, bool past);
 // birth date phrase and birth place.
 QString BirthPhrase(GF_WachlarzProjekt& project, const VK_Osoba& person, const QString& text,
                     const QString& separator);
-// The same for the death of a deceased person ("zmarł {brak daty i miejsca
-// zgonu}" without date and place), with ", miejsce pochówku: " and the
-// burial place when one is known. Living persons add nothing.
+// The same for the death of a deceased person (VK_Osoba::CountsAsDeceased;
+// "zmarł w nieznanym czasie i miejscu" without date and place), with
+// ", miejsce pochówku: " and the burial place when one is known. Living
+// persons add nothing.
 QString DeathPhrase(GF_WachlarzProjekt& project, const VK_Osoba& person, const QString& text,
                     const QString& separator);
 // prefix + birth and death clauses + suffix, or the suffix alone when the

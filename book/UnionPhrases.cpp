@@ -3,6 +3,7 @@
 #include "book/DatePhrases.h"
 #include "book/PlacePhrase.h"
 #include "core/BlankText.h"
+#include "core/GenerationCountText.h"
 #include "core/LangManager.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/VKOsoba.h"
@@ -10,8 +11,10 @@
 
 namespace {
 
+// Ordinals in words up to the tenth, beyond it in digits with the ordinal
+// full stop ("11.").
 QString ordinal(const char* prefix, int number) {
-    if (number >= 1 && number <= 4)
+    if (number >= 1 && number <= 10)
         return GetText(QLatin1String(prefix) + QString::number(number));
     return LangManager().FormatText(QLatin1String(prefix) + QLatin1Char('N'), number);
 }
@@ -42,6 +45,14 @@ bool hasDatePhrase(const __VKData& date) { return !date.NNMark && date.First.Yea
 QString UnionOrdinal(int number) { return ordinal("LABEL_NUMER_", number); }
 QString UnionOrdinalLocative(int number) { return ordinal("LABEL_NUMER_W_", number); }
 QString UnionOrdinalGenitive(int number) { return ordinal("LABEL_NUMER_Z_", number); }
+
+QString UnionCountText(int count) {
+    if (count <= 4)
+        return GetText(QStringLiteral("LABEL_ZWIAZKI_") + QString::number(count));
+    return LangManager().FormatText(IsPolishFewForm(count) ? QStringLiteral("LABEL_ZWIAZKI_N_2_4")
+                                                           : QStringLiteral("LABEL_ZWIAZKI_N"),
+                                    count);
+}
 
 QString UnionHeading(const GF_WachlarzProjekt& project, bool numbered, int number, const VK_Osoba& person,
                      bool marriage) {

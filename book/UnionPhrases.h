@@ -9,7 +9,8 @@ class VK_Rodzina;
 // and place of a union, spouse words, children counts and the end of a union.
 
 // "Związek małżeński zawarł" (not numbered), "Pierwszy związek małżeński
-// zawarła", "5 związek zawarł" (numbered `number`); the verb by the person's sex.
+// zawarła", "Piąty związek zawarł" (numbered `number`); the verb by the
+// person's sex.
 QString UnionHeading(const GF_WachlarzProjekt& project, bool numbered, int number, const VK_Osoba& person,
                      bool marriage);
 // " 5 maja 1920 r. w Krakowie": a blank, the date phrase, a blank and the
@@ -25,7 +26,11 @@ QString ChildrenCountWord(int count, const QString& prefix);
 QString UnionEndText(GF_WachlarzProjekt& project, const VK_Rodzina& family, bool numbered, int number);
 
 // The ordinal of a union in the nominative ("Pierwszy"), locative
-// ("pierwszym") or genitive ("pierwszego"); from the fifth on the number.
+// ("pierwszym") or genitive ("pierwszego"), in words up to the tenth, then
+// in digits with the ordinal full stop ("11.").
 QString UnionOrdinal(int number);
 QString UnionOrdinalLocative(int number);
 QString UnionOrdinalGenitive(int number);
+// "dwa związki" ... "cztery związki", "5 związków", "22 związki": a count of
+// unions of two or more with its Polish plural form.
+QString UnionCountText(int count);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "core/AncestorNumber.h"
 #include "sources/VKOsoba.h"
@@ -26,7 +27,7 @@ qint64 SaturatingAdd(qint64 a, qint64 b) {
 
 qint64 SaturatingDouble(qint64 a) { return SaturatingAdd(a, a); }
 
-void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int generations) {
+void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int generations, const QDate& today) {
     Generations = std::max(generations, 0);
     const size_t n = size_t(Generations) + 1;
     for (std::vector<int>* v : {&PersonsPerGeneration, &WomenPerGeneration, &MenPerGeneration, &MinBirthYear,
@@ -36,6 +37,7 @@ void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int gen
     LifespanSum.assign(n, 0);
     OldestPerson = YoungestPerson = -1;
     double oldest = 0, youngest = 0;
+    std::unordered_set<int> counted;
 
     for (size_t i = 0; i < persons.size(); ++i) {
         const VK_Osoba& p = persons[i];
@@ -44,14 +46,19 @@ void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int gen
             continue;
         if (p.PowtorzonyPrzodek != 0)
             ++RepeatMarkers[size_t(g)];
-        if (p.ID == -1 || p.KopiaMalzonka)
+        if (p.ID == -1 || p.KopiaMalzonka || !counted.insert(p.ID).second)
             continue;
         ++PersonsPerGeneration[size_t(g)];
-        ++(p.IsFemale() ? WomenPerGeneration : MenPerGeneration)[size_t(g)];
+        if (p.Plec == 0)
+            ++WomenPerGeneration[size_t(g)];
+        else if (p.Plec == 1)
+            ++MenPerGeneration[size_t(g)];
 
         // A date marked unknown sorts below every date: it takes no part.
+        // The probant (and the siblings) are neither the oldest ancestor
+        // nor the youngest descendant.
         const double born = p.DataUr.SortValue();
-        if (born >= 0) {
+        if (born >= 0 && g != 1) {
             if (OldestPerson < 0 || born < oldest) {
                 OldestPerson = int(i);
                 oldest = born;
@@ -67,7 +74,7 @@ void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int gen
             Keep(MaxBirthYear, g, by, std::greater<int>());
         }
         const int dy = p.DataZg.Year();
-        if (p.IsDeceased()) {
+        if (p.CountsAsDeceased(today)) {
             if (dy != -1) {
                 Keep(MinDeathYear, g, dy, std::less<int>());
                 Keep(MaxDeathYear, g, dy, std::greater<int>());

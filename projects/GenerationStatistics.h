@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <limits>
@@ -8,9 +9,12 @@ class VK_Osoba;
 
 // The statistics of a book person set, generation by generation (index =
 // generation, entry 0 unused; a year 0 means none), with the totals the
-// introductions read. Counted persons are the entries with a person ID that
-// are not spouse entries: repeat markers, empty slots and spouse entries
-// count nowhere.
+// introductions read. Counted persons are the persons of the entries with a
+// person ID that are not spouse entries, each once, in the generation of
+// its first entry (a descendant of both of its parents' lines has two
+// entries): repeat markers, empty slots, spouse entries and further entries
+// of a person count nowhere. A woman has sex code 0, a man 1; a person of
+// unknown sex counts among the persons but is neither.
 //
 // Counts of places (possible ancestors) are exact 64-bit integers that stop
 // at the largest value instead of overflowing: a pedigree of 150
@@ -23,15 +27,18 @@ struct GenerationStatistics {
     int Generations = 0;  // G: the deepest generation of the set
     std::vector<int> PersonsPerGeneration;
     std::vector<int> WomenPerGeneration;
-    std::vector<int> MenPerGeneration;  // men and persons of unknown sex
+    std::vector<int> MenPerGeneration;
     std::vector<int> MinBirthYear, MaxBirthYear;
-    std::vector<int> MinDeathYear, MaxDeathYear;  // MaxDeathYear kLiving once a person is not deceased
+    // MaxDeathYear is kLiving once a person of the generation is living
+    // (VK_Osoba::CountsAsDeceased on the day of the computation).
+    std::vector<int> MinDeathYear, MaxDeathYear;
     std::vector<qint64> LifespanSum;
     std::vector<int> LifespanCount;
     std::vector<int> MinLifespan, MaxLifespan;
     std::vector<int> RepeatMarkers;  // repeat entries standing in the generation
     // Positions in the person list of the counted persons born first and
-    // last (dates marked unknown take no part); -1 none.
+    // last, the probant's generation left out (dates marked unknown take no
+    // part); -1 none.
     int OldestPerson = -1;
     int YoungestPerson = -1;
 
@@ -45,8 +52,9 @@ struct GenerationStatistics {
     // tie); -1 while not computed.
     int LargestGeneration = -1;
 
-    // Refills the per-generation vectors, oldest and youngest from the list.
-    void Compute(const std::vector<VK_Osoba>& persons, int generations);
+    // Refills the per-generation vectors, oldest and youngest from the list;
+    // who is living is told as on `today`.
+    void Compute(const std::vector<VK_Osoba>& persons, int generations, const QDate& today = QDate::currentDate());
     // Refills the totals from the vectors.
     void ComputeTotals();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DeceasedRule.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
 #include "relatives_tree/TWidok.h"
@@ -9,16 +10,7 @@
 void WidokStatystyka::Reset() { *this = WidokStatystyka(); }
 
 bool CountsAsLiving(const TDaneOsoby& person, const QDate& today) {
-    if (person.IsDeceased())
-        return false;
-    const DatePart& born = person.DataUr.First;
-    if (person.DataUr.NNMark || born.Year <= 0)
-        return true;
-    const int month = born.Month != 0 ? born.Month : 12;
-    const QDate firstOfMonth(born.Year, month, 1);
-    const QDate latest = born.Day != 0 ? QDate(born.Year, month, born.Day)
-                                       : QDate(born.Year, month, firstOfMonth.daysInMonth());
-    return !latest.isValid() || latest >= today.addYears(-110);
+    return !CountsAsDeceased(person.IsDeceased(), person.DataUr, today);
 }
 
 void TWidok::ComputeStatistics() {

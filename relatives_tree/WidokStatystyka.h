@@ -26,8 +26,6 @@ struct WidokStatystyka {
     bool HasEarliestYear() const { return NajwczesniejszyRokUrodzenia != 99999; }
 };
 
-// Whether the statistics count a person among the living: not marked
-// deceased and not born more than 110 years before `today`. A birth date
-// known in part counts by its latest possible day; an empty or unknown
-// one tells nothing.
+// Whether the statistics count a person among the living: the contrary of
+// the publications' rule of the deceased (core/DeceasedRule.h).
 bool CountsAsLiving(const TDaneOsoby& person, const QDate& today);

@@ -1,8 +1,10 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <vector>
 
 #include "core/AncestorNumber.h"
+#include "core/DeceasedRule.h"
 #include "core/VKData.h"
 
 // One extra attribute of a person (e-mail, occupation, notes ...): the
@@ -97,6 +99,11 @@ public:
     // True for sex code 0, which is also what a person without a stored sex has.
     bool IsFemale() const { return Plec == 0; }
     bool IsDeceased() const { return Zmarla != 0; }
+    // Deceased as the publications count a person (core/DeceasedRule.h):
+    // marked deceased, or born more than 110 years before `today`.
+    bool CountsAsDeceased(const QDate& today = QDate::currentDate()) const {
+        return ::CountsAsDeceased(IsDeceased(), DataUr, today);
+    }
     // Appends unless the value is empty or, for "Dataimienin", a lone "-".
     // The value is taken over (readers hand in strings they share).
     void AddAttribute(const QString& name, QString value);

@@ -71,7 +71,7 @@ TEST_F(BookPartsProbe, AncestorsBookOfPawel) {
 TEST_F(BookPartsProbe, DescendantsBookOfStanislaw) {
     const QJsonObject json = run("QJ", "1");
     const QString intro = json["introduction"].toString();
-    EXPECT_TRUE(intro.startsWith("Protoplastą niniejszej księgi naszego rodu jest Stanisław Nowak."))
+    EXPECT_TRUE(intro.startsWith("Protoplastą rodu opisanego w" + QString(QChar(0x00A0)) + "niniejszej księdze jest Stanisław Nowak."))
         << intro.toStdString();
     EXPECT_TRUE(intro.contains("Najliczniejszym pokoleniem jest pokolenie II, które obejmuje 2 osoby."))
         << intro.toStdString();

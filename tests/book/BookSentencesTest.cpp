@@ -80,11 +80,15 @@ TEST_F(BookSentencesTest, AncestorsBookNamesBothParentsWithTheirNumbers) {
     EXPECT_EQ(prose.PersonLifeDescription(book[0], true, true),
               "<b>Piotr Nowak</b> urodził się w 1921" + NB + "r. w Krakowie. Jego rodzicami byli <b>Jan Nowak<sup>2</sup></b> i" +
                   NB + anna + ".");
+    // Living: not marked deceased and born less than 110 years ago.
+    const __VKData recent = Date("#10000" + QString::number(QDate::currentDate().year() - 70));
     book[2].Zmarla = 0;
+    book[2].DataUr = recent;
     BookSentences living(engine, model, &book, true);
     EXPECT_EQ(living.ParentsSentence(book[0], true),
-              " Jego ojcem był <b>Jan Nowak<sup>2</sup></b>, a matką zaś jest " + anna + ".");
+              " Jego ojcem był <b>Jan Nowak<sup>2</sup></b>, a matką jest " + anna + ".");
     book[1].Zmarla = 0;
+    book[1].DataUr = recent;
     BookSentences bothLiving(engine, model, &book, true);
     EXPECT_TRUE(bothLiving.ParentsSentence(book[0], true).startsWith(" Jego rodzicami są <b>Jan"));
 }
@@ -118,7 +122,7 @@ TEST_F(BookSentencesTest, DescendantsBookUnionWithChildrenAsAList) {
               "Związek małżeński zawarł 5 maja 1920" + NB +
                   "r. w Krakowie. Jego małżonką w tym związku została <b>Anna Nowak z" + NB + "d." + NB +
                   "Kowalska</b>, która urodziła się 12 marca 1902" + NB +
-                  "r. w Krakowie, zmarła {brak daty i miejsca zgonu}. Z tego związku urodziło się dwoje "
+                  "r. w Krakowie, zmarła w nieznanym czasie i miejscu. Z tego związku urodziło się dwoje "
                   "dzieci:<hr>\r\n1) <b>Piotr Nowak<sup>2.1</sup></b> *1921" +
                   NB + "r. Kraków\r\n2) <b>Maria Nowak<sup>2.2</sup></b> *1923" + NB + "r.<hr>\r\n");
     EXPECT_EQ(prose.UnionsText(person(1), true, true), ' ' + prose.UnionsText(person(1), false, false) + "\r\n");
@@ -241,7 +245,7 @@ TEST_F(ManyUnions, HeadingsSpousesChildrenAndEnds) {
                                 "zawarła w 1920" + NB + "r. Związek zakończył się rozwodem. W drugim związku "
                                 "małżeńskim jej małżonkiem został <b>Jan Nowak</b>, który urodził się"))
         << ::testing::PrintToString(text);
-    EXPECT_TRUE(text.contains(" Trzeci związek małżeński zakończył się rozwodem. Z 5 związku małżeńskiego urodziło "
+    EXPECT_TRUE(text.contains(" Trzeci związek małżeński zakończył się rozwodem. Z piątego związku małżeńskiego urodziło "
                               "się jedno dziecko: <b>Piotr Nowak"))
         << ::testing::PrintToString(text);
 }
@@ -253,9 +257,7 @@ TEST(UnionPhrases, CountsOrdinalsAndEnds) {
     EXPECT_EQ(ChildrenCountWord(11, ""), "11 dzieci");
     EXPECT_EQ(ChildrenCountWord(0, ""), "? dzieci");
     EXPECT_EQ(UnionOrdinalLocative(2), "drugim");
-    EXPECT_EQ(UnionOrdinalGenitive(5), "5");
-    EXPECT_EQ(LangManager().FormatText("LABEL_ZWIAZEK_ODMIANA_MAL", UnionOrdinalLocative(5)), "W 5 związku małżeńskim");
-    EXPECT_EQ(LangManager().FormatText("LABEL_ZWIAZEK_ODMIANA_GO", UnionOrdinalGenitive(5)), "Z 5 związku urodziło się");
+    EXPECT_EQ(UnionOrdinalGenitive(5), "piątego");
     VK_Osoba woman, man;
     man.Plec = 1;
     GF_WachlarzProjekt project;

@@ -37,9 +37,9 @@ TEST(Introductions, DescendantsOfStanislaw) {
     BookParts book(QStringLiteral("QJ"));
     ASSERT_EQ(book.Build(1), 1);
     const QString text = Introduction(book);
-    EXPECT_TRUE(text.startsWith("Protoplastą niniejszej księgi naszego rodu jest Stanisław Nowak.\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("Protoplastą rodu opisanego w niniejszej księdze jest Stanisław Nowak.\r\n\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("Księga obejmuje 5 pokoleń i" + NB + "zawiera informację o 7 potomkach, w tym" + NB +
-                              "2 jest płci żeńskiej co stanowi 28 procent ogólnej ich liczby."))
+                              "2 są płci żeńskiej, co stanowi 29 procent ogólnej ich liczby."))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\r\n\r\nNajliczniejszym pokoleniem jest pokolenie II, które obejmuje 2 osoby.")) << text.toStdString();
     // The youngest, with his parents.
@@ -91,7 +91,7 @@ TEST(Introductions, ParentsParagraphNeedsBothParents) {
     slot.Zmarla = 0;
     book.tree().InvalidateIndexes();
     const QString text = Introduction(book);
-    EXPECT_TRUE(text.contains("Jego ojcem był Jan Nowak, a matką zaś jest ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Jego ojcem był Jan Nowak, a matką jest ")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ojciec: Jan Nowak")) << text.toStdString();
     EXPECT_FALSE(text.contains("Matka:")) << text.toStdString();
 }

@@ -46,7 +46,7 @@ TEST(Narrative, ContinuedGenerationOnAShortPage) {
     book.run.engine.SetupPageSize(1.0);
     const NarrativeDrawing drawn = Draw(book);
     const QStringList captions = Captions(drawn);
-    ASSERT_TRUE(captions.contains("POKOLENIE III cd.")) << captions.join(" | ").toStdString();
+    ASSERT_FALSE(captions.filter(QRegularExpression(" cd\\.$")).isEmpty()) << captions.join(" | ").toStdString();
     // A continued caption stands at the top of a later page than its generation's caption.
     for (size_t i = 0; i < drawn.Captions.size(); ++i) {
         const NarrativeDrawing::Caption& c = drawn.Captions[i];

@@ -54,7 +54,7 @@ TEST_F(PersonPhrases, LifeSummaries) {
         {"born and died with dates and places", person(1, "#105011900", "Kraków", true, "#103051950", "Warszawa"),
          " urodził się 5 stycznia 1900" + r + " w Krakowie, zmarł 3 maja 1950" + r + " w Warszawie."},
         {"birth date without place, death without data", person(0, "#105011900", "", true),
-         " urodziła się 5 stycznia 1900" + r + ", zmarła {brak daty i miejsca zgonu}."},
+         " urodziła się 5 stycznia 1900" + r + ", zmarła w nieznanym czasie i miejscu."},
         {"birth place only", person(1, "", "Kraków"), " urodził się w Krakowie."},
         {"birth with N.N. date", person(1, "#NN#", ""), "."},
         {"birth date without a year and a place", person(1, "#105010000", "Kraków"), " urodził się w Krakowie."},
@@ -84,7 +84,7 @@ TEST_F(PersonPhrases, BirthClauseWithoutPlaceEndsInABlank) {
 TEST_F(PersonPhrases, BurialPlaceFollowsTheDeathClauseAsPlainText) {
     VK_Osoba p = person(2, "", "", true);
     p.MiejscePochowku = "Kraków";
-    EXPECT_EQ(DeathPhrase(project, p, "", ""), "zmarł {brak daty i miejsca zgonu}, miejsce pochówku: Kraków");
+    EXPECT_EQ(DeathPhrase(project, p, "", ""), "zmarł w nieznanym czasie i miejscu, miejsce pochówku: Kraków");
     p.DataZg = Date("#100001950");
     p.MiejsceZg = "Warszawa";
     p.MiejscePochowku = "<b>Kraków</b>";

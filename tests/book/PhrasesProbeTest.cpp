@@ -32,8 +32,9 @@ TEST_F(PhrasesProbe, PrintsThePhrasesOfAPersonByCrossReferenceOrId) {
     EXPECT_EQ(byXref["deathLine"].toString(), "");
     EXPECT_EQ(byXref["birthDate"].toString(), "5 maja 1855" + NB + "r.");
     EXPECT_EQ(byXref["deathDate"].toString(), "");
+    // Born more than 110 years ago: she has died, though the data does not say when.
     EXPECT_EQ(byXref["life"].toString(), "<b>Anna Maria Kowalska z" + NB + "d." + NB + "Nowak</b> urodziła się 5 maja 1855" +
-                                             NB + "r.");
+                                             NB + "r., zmarła w nieznanym czasie i miejscu.");
     EXPECT_TRUE(byXref["unions"].toString().startsWith("Związek małżeński zawarła w okresie od 1875" + NB +
                                                        "r. do 1876" + NB + "r. w miejscowości Łódź. Jej małżonkiem"));
     EXPECT_EQ(byXref["chart"].toString(), "Anna Maria Kowalska (Nowak)\r\n*05-maj-1855" + NB + "r.");
@@ -73,8 +74,9 @@ TEST_F(PhrasesProbe, WithoutPlacesFileNothingIsWrittenAndErrorsAreTold) {
 TEST_F(PhrasesProbe, BookEntriesCarryTheirLabels) {
     const QJsonObject ancestors = runPhrases({"--person", "I3", "--book", "ancestors", "--probant", "I3"});
     EXPECT_EQ(ancestors["life"].toString(),
-              "<b>Piotr Kowalski</b> urodził się w grudniu 1880" + NB + "r. Jego ojcem był <b>Jan Józef Kowalski<sup>2</sup></b>, "
-              "a matką zaś jest <b>Anna Maria Kowalska z" + NB + "d." + NB + "Nowak<sup>3</sup></b>.");
+              "<b>Piotr Kowalski</b> urodził się w grudniu 1880" + NB + "r., zmarł w nieznanym czasie i miejscu. Jego "
+              "rodzicami byli <b>Jan Józef Kowalski<sup>2</sup></b> i" + NB + "<b>Anna Maria Kowalska z" + NB + "d." + NB +
+              "Nowak<sup>3</sup></b>.");
     const QJsonObject descendants = runPhrases({"--person", "I1", "--book", "descendants", "--probant", "I1"});
     EXPECT_TRUE(descendants["unions"].toString().contains("<b>Piotr Kowalski<sup>2.2</sup></b>"));
     ProbeRun run = RunProbe({"phrases", SourcePath("tests/data/gedcom/rodzina.ged"), "--person", "I1", "--book",

@@ -64,8 +64,11 @@ struct CellCase {
 
 TEST(StatisticsTable, CellsOfOnePerson) {
     const QString year = QString::number(BookParts::ThisYear());
+    const int born = BookParts::ThisYear() - 60;
+    const QByteArray bornText = QByteArray::number(born);
     const CellCase cases[] = {
-        {"living with a death year", 1900, 1950, false, false, "1900", ">", ">", "50", "50 (1)"},
+        {"living with a death year", born, born + 50, false, false, bornText.constData(), ">", ">", "50", "50 (1)"},
+        {"born more than 110 years ago", 1900, 0, false, false, "1900", "-", "-", "-", "-"},
         {"death before birth", 1950, 1900, true, false, "1950", "1900", "-50", "-", "-"},
         {"unknown birth date", 0, 1950, true, true, "-", "1950", "-", "-", "-"},
         {"deceased without a death year", 1900, 0, true, false, "1900", "-", "-", "-", "-"},
@@ -104,8 +107,28 @@ TEST(StatisticsTable, UnknownBirthDatesAreNeitherOldestNorYoungest) {
     book.Add(2, 4).DataUr = YearDate(1920);
     book.Compute();
     const GenerationStatistics& s = book.tree().Statystyki;
-    EXPECT_EQ(s.OldestPerson, 2);  // the first of the two of 1920
-    EXPECT_EQ(s.YoungestPerson, 0);
+    // The first of the two of 1920; the probant is never one of them.
+    EXPECT_EQ(s.OldestPerson, 2);
+    EXPECT_EQ(s.YoungestPerson, 2);
+}
+
+// A descendant reached through both of his parents has two entries but
+// is one person; a person of unknown sex is neither a man nor a woman.
+TEST(StatisticsTable, EachPersonOnceAndOnlyKnownSexes) {
+    BookParts book(QStringLiteral("QJ"));
+    book.Add(1, 1);
+    book.Add(2, 2, 0);
+    book.Add(2, 3, 2);
+    book.Add(3, 4, 1);
+    book.Add(3, 4, 1);
+    book.Compute();
+    const GenerationStatistics& s = book.tree().Statystyki;
+    EXPECT_EQ(s.PersonsPerGeneration, (std::vector<int>{0, 1, 2, 1}));
+    EXPECT_EQ(s.WomenPerGeneration, (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(s.MenPerGeneration, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(s.CountedPersons, 3);
+    EXPECT_EQ(s.CountedWomen, 1);
+    EXPECT_EQ(s.CountedMen, 1);
 }
 
 TEST(StatisticsTable, ProbantAlone) {

@@ -95,7 +95,7 @@ TEST(DescendantsLabelling, MaritalBookWalksTheChosenUnion) {
         ASSERT_EQ(f.Build(u.probant), 1);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].Items, QStringList({"Anna Nowak", "Beata Nowak"}));
-        EXPECT_EQ(asked[0].Caption, QString::fromUtf8("Wybor związku"));
+        EXPECT_EQ(asked[0].Caption, QString::fromUtf8("Wybór związku"));
         EXPECT_EQ(f.project.WybranyZwiazekID, u.unionB);
         EXPECT_EQ(f.project.WybranyMalzonekID, u.wifeB);
         if (spouses) {
