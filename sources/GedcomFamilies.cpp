@@ -85,7 +85,7 @@ void GedcomReader::ReadFamilies() {
             } else if (IsEventTag(tag)) {
                 family.Zdarzenia.push_back(readExtraEvent(i));
             } else if (TagIs(tag, u"NOTE")) {
-                family.Notatki = GedcomJoin(family.Notatki, kCrLf, noteLine(i));
+                GedcomAppend(family.Notatki, kCrLf, noteLine(i));
             } else if (TagIs(tag, u"OBJE")) {
                 family.Multimedia.push_back(readMediaLink(i));
             } else if (TagIs(tag, u"SOUR")) {

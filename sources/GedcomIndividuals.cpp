@@ -124,7 +124,7 @@ void GedcomReader::ReadIndividuals() {
                     citationLabel = EtykietaAdopcji;
                     person.RodzinaAdopcyjna = child(i, u"FAMC").toString();
                 } else if (TagIs(tag, u"NOTE")) {
-                    person.Notatki = GedcomJoin(person.Notatki, kCrLf, noteLine(i));
+                    GedcomAppend(person.Notatki, kCrLf, noteLine(i));
                 } else if (TagIs(tag, u"OBJE")) {
                     person.Multimedia.push_back(readMediaLink(i));
                 } else if (TagIs(tag, u"PICTURES")) {

@@ -95,28 +95,46 @@ QStringView findSubTag(LineAt&& at, int start, int stopLevel, QStringView tag) {
 
 template <typename LineAt>
 QString readNote(LineAt&& at, int start, int stopLevel, int noteLevel) {
-    bool collecting = false;
-    QString text;
-    for (int i = start;; ++i) {
-        const GedcomReader::Line* line = at(i);
+    // The NOTE line.
+    int first = start;
+    for (;; ++first) {
+        const GedcomReader::Line* line = at(first);
         if (!line)
-            return text;
+            return QString();
         if (line->Level < 0)
             continue;
-        if (!collecting && TagIs(line->Tag, u"NOTE") && line->Level == noteLevel) {
-            text = line->Value.toString();
-            collecting = true;
-        } else if (collecting) {
-            if (TagIs(line->Tag, u"CONC"))
-                text += line->Value;
-            else if (TagIs(line->Tag, u"CONT"))
-                text = GedcomJoin(text, kCrLf, line->Value.toString());
-            else
-                return text;
-        } else if (stopLevel >= line->Level) {
-            return text;
-        }
+        if (TagIs(line->Tag, u"NOTE") && line->Level == noteLevel)
+            break;
+        if (stopLevel >= line->Level)
+            return QString();
     }
+    // Its CONC and CONT lines, measured first, so that the text is made once
+    // in its full size: a note of many lines is then copied once.
+    const auto continuation = [](const GedcomReader::Line& line) {
+        return TagIs(line.Tag, u"CONC") || TagIs(line.Tag, u"CONT");
+    };
+    qsizetype size = at(first)->Value.size();
+    int end = first + 1;
+    for (;; ++end) {
+        const GedcomReader::Line* line = at(end);
+        if (!line || (line->Level >= 0 && !continuation(*line)))
+            break;
+        if (line->Level >= 0)
+            size += line->Value.size() + kCrLf.size();
+    }
+    QString text;
+    text.reserve(size);
+    text += at(first)->Value;
+    for (int i = first + 1; i < end; ++i) {
+        const GedcomReader::Line* line = at(i);
+        if (line->Level < 0)
+            continue;
+        if (TagIs(line->Tag, u"CONC"))
+            text += line->Value;
+        else
+            GedcomAppend(text, kCrLf, line->Value);
+    }
+    return text;
 }
 
 }  // namespace
@@ -127,6 +145,25 @@ QString GedcomJoin(const QString& first, const QString& separator, const QString
     if (second.isEmpty())
         return first;
     return first + separator + second;
+}
+
+void GedcomAppend(QString& text, const QString& separator, QStringView second) {
+    if (second.isEmpty())
+        return;
+    if (text.isEmpty() && text.capacity() < second.size()) {
+        text = second.toString();
+        return;
+    }
+    if (!text.isEmpty())
+        text += separator;
+    text += second;
+}
+
+void GedcomAppend(QString& text, const QString& separator, const QString& second) {
+    if (text.isEmpty() && text.capacity() < second.size())
+        text = second;  // shared, not copied
+    else
+        GedcomAppend(text, separator, QStringView(second));
 }
 
 GedcomReader::Line GedcomReader::splitInto(QStringView text, SplitMemory& memory, bool& agelongTree) {

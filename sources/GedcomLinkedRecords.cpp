@@ -12,7 +12,7 @@ void continueText(QString& text, const GedcomReader::Line& line) {
     if (TagIs(line.Tag, u"CONC"))
         text += line.Value;
     else
-        text = GedcomJoin(text, kCrLf, line.Value.toString());
+        GedcomAppend(text, kCrLf, line.Value);
 }
 
 bool isContinuation(const GedcomReader::Line& line) { return TagIs(line.Tag, u"CONC") || TagIs(line.Tag, u"CONT"); }
@@ -74,7 +74,7 @@ void GedcomReader::ReadMediaObjects() {
             else if ((line.Level == 1 || line.Level == 2) && TagIs(line.Tag, u"TITL") && object.Tytul.isEmpty())
                 object.Tytul = line.Value.toString();
             else if (line.Level == 1 && TagIs(line.Tag, u"NOTE"))
-                object.Notatka = GedcomJoin(object.Notatka, kCrLf, noteLine(i));
+                GedcomAppend(object.Notatka, kCrLf, noteLine(i));
         }
         reportCutOff(i, xref, first);
         if (!mediaObjects_.contains(xref))

@@ -12,6 +12,11 @@
 // Joins two texts with a separator; an empty one is left out with its
 // separator. Every multi-line text of the reader is joined with CR LF.
 QString GedcomJoin(const QString& first, const QString& separator, const QString& second);
+// The same join made in place: text := GedcomJoin(text, separator, second).
+// A text of many CONT lines grows by appending, in time linear in its
+// length, where joining would copy the whole text at every line.
+void GedcomAppend(QString& text, const QString& separator, QStringView second);
+void GedcomAppend(QString& text, const QString& separator, const QString& second);
 
 // Reads one GEDCOM 5.5 / 5.5.1 file into plain records (individuals,
 // families, sources, notes and "Picture" records). It does not interpret

@@ -41,7 +41,7 @@ _ODWOLANIE GedcomReader::readCitation(int i, const QString& label) const {
                 if (TagIs(line.Tag, u"CONC"))
                     *parent += line.Value;
                 else
-                    *parent = GedcomJoin(*parent, kCrLf, line.Value.toString());
+                    GedcomAppend(*parent, kCrLf, line.Value);
             }
             continue;  // a continuation fills nothing of its own
         }
@@ -55,7 +55,7 @@ _ODWOLANIE GedcomReader::readCitation(int i, const QString& label) const {
         } else if (TagIs(line.Tag, u"TEXT") && depth <= 2) {
             // Several TEXT lines (and the TEXT of an inline source, one level
             // higher) are all kept.
-            citation.Tekst = GedcomJoin(citation.Tekst, kCrLf, line.Value.toString());
+            GedcomAppend(citation.Tekst, kCrLf, line.Value);
             field = &citation.Tekst;
         } else if (TagIs(line.Tag, u"QUAY")) {
             int quality = 0;

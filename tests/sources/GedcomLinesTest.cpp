@@ -60,6 +60,16 @@ TEST(GedcomLines, LongValuesAreKeptWhole) {
     EXPECT_EQ(value, text);
 }
 
+TEST(GedcomLines, AppendingJoinsAsTheJoinDoes) {
+    const char* const texts[] = {"", "a", "b c"};
+    for (const char* first : texts)
+        for (const char* second : texts) {
+            QString appended = QString::fromUtf8(first);
+            GedcomAppend(appended, "\r\n", QString::fromUtf8(second));
+            EXPECT_EQ(appended, GedcomJoin(first, "\r\n", second)) << first << " + " << second;
+        }
+}
+
 TEST(GedcomLines, ScansBelowALine) {
     GedcomReader reader;
     const QStringList lines = {"0 @I1@ INDI",  "1 BIRT",        "1 DEAT",       "2 PLAC Kraków",
