@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
+#include "sources/DataFile.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
 #include "sources/VK_Baza.h"
@@ -65,7 +66,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
             return false;
         }
-        if (!Platform::FileExists(project.VKGEDCOMFileName)) {
+        if (!DataFileExists(project.VKGEDCOMFileName)) {
             Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFileText));
             return false;
         }

@@ -18,6 +18,7 @@
 #include "database/TRodzina.h"
 #include "database/VKBaza.h"
 #include "platform/MessageService.h"
+#include "sources/DataFile.h"
 #include "sources/KinmaraXmlText.h"
 
 TDM DM;
@@ -57,6 +58,9 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
     LastError.clear();
     const ProcessMessagesReset reset{ProcessMessages};
 
+    // Only a regular file is opened: a device would be read without end.
+    if (!DataFileExists(fileName))
+        return fail(fileName, DataFileProblem(fileName));
     QFile file(fileName);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || !ReadWholeFile(file, bytes))

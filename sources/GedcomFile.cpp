@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "core/LangManager.h"
+#include "sources/DataFile.h"
 #include "sources/GedcomReader.h"
 #include "sources/GedcomText.h"
 
@@ -18,6 +19,11 @@ bool GedcomReader::LoadFile(const QString& path) {
     split_ = std::vector<Line>();
     folderExists_.clear();
 
+    // Only a regular file is opened: a pipe would wait for ever.
+    if (!DataFileExists(path)) {
+        TekstBledu = DataFileProblem(path);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         TekstBledu = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), path, file.errorString());

@@ -14,6 +14,7 @@
 #include "core/ParallelChunks.h"
 #include "core/RepeatedItems.h"
 #include "core/TextConversion.h"
+#include "sources/DataFile.h"
 #include "sources/KinmaraXmlText.h"
 #include "sources/SideBySideXmlDocument.h"
 #include "sources/VK_Baza.h"
@@ -404,6 +405,11 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
     Clear();
     LicznikId = 0;
 
+    // Only a regular file is opened: a device would be read without end.
+    if (!DataFileExists(fileName)) {
+        TekstBledu = DataFileProblem(fileName);
+        return false;
+    }
     QFile file(fileName);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || !ReadWholeFile(file, bytes)) {

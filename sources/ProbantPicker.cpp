@@ -4,7 +4,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
-#include "platform/Paths.h"
+#include "sources/DataFile.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
@@ -13,7 +13,7 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
         Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
         return nullptr;
     }
-    if (!Platform::FileExists(dataFile)) {
+    if (!DataFileExists(dataFile)) {
         Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFile));
         return nullptr;
     }

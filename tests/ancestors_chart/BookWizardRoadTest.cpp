@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "BookWizardFixture.h"
+#include "DataFileTestSupport.h"
 #include "ancestors_chart/BookRoad.h"
 #include "book/PlacePhrase.h"
 #include "core/LangManager.h"
@@ -121,6 +122,16 @@ TEST_F(BookWindows, AMissingDataFileStopsTheBuildWithTheEditsText) {
     wizard->AdvEditPlikVK->setText(home.Path() + "/brak.vk8");
     wizard->ActionPokazKsiege->trigger();
     EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("BRAK_PLIKU", home.Path() + "/brak.vk8")});
+    // A named pipe is no data file either: it is not opened (it would wait
+    // for a writer for ever), and the user hears of it as of a missing file.
+    {
+        WatchedPipe pipe(home.Path() + "/potok.vk8");
+        ASSERT_TRUE(pipe.Created());
+        wizard->AdvEditPlikVK->setText(pipe.Path());
+        wizard->ActionPokazKsiege->trigger();
+        EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("BRAK_PLIKU", pipe.Path()));
+        EXPECT_FALSE(pipe.Opened());
+    }
     wizard->AdvEditPlikVK->clear();
     wizard->ActionPokazKsiege->trigger();
     EXPECT_EQ(answers.Texts().last(), "Wskaż plik z danymi!");

@@ -6,9 +6,13 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <QTemporaryDir>
+
+#include "DataFileTestSupport.h"
 #include "ProgramTexts.h"
 #include "RecordTestDatabase.h"
 #include "TestSupport.h"
+#include "core/LangManager.h"
 #include "database/FamilyDatabaseFile.h"
 #include "database/TDM.h"
 #include "database/TZdjecie.h"
@@ -109,4 +113,23 @@ TEST(LoadFamilyDatabaseFile, PhotosNamedRelativeToTheGedcomFileStayWhereTheyAre)
         EXPECT_TRUE(QFileInfo(photo->Plik).canonicalFilePath().startsWith(folder)) << photo->Plik.toStdString();
     }
     EXPECT_GT(defaults, 3);
+}
+
+TEST(LoadFamilyDatabaseFile, NoDeviceAndNoPipeIsOpened) {
+    LoadProgramTexts();
+    CurrentDatabase current;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.vk8")));
+    WatchedPipe gedcomPipe(dir.filePath("potok.ged"));
+    WatchedPipe kinmaraPipe(dir.filePath("potok.vk8"));
+    ASSERT_TRUE(gedcomPipe.Created() && kinmaraPipe.Created());
+    for (const QString& path : {QStringLiteral("/dev/zero"), dir.filePath("zero.vk8"), gedcomPipe.Path(),
+                                kinmaraPipe.Path()}) {
+        ScriptedAnswers answers;
+        QString error;
+        EXPECT_FALSE(LoadFamilyDatabaseFile(current.db, path, &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains(LangManager().FormatText("BRAK_PLIKU", path))) << error.toStdString();
+    }
+    EXPECT_FALSE(gedcomPipe.Opened());
+    EXPECT_FALSE(kinmaraPipe.Opened());
 }
