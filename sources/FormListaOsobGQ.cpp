@@ -292,8 +292,10 @@ void TFormListaOsobGQ::FormActivate(QObject* sender) {
             if (sender)
                 tellIfNoPersons(PlikZadany);
         } else {
-            // The model is empty now: the next activation reads again.
+            // The model is empty now: the next activation reads again, and
+            // the box shows no file, as the picker holds none.
             PlikWczytany.clear();
+            AdvEditPlikDane->clear();
             Msg::ShowError(TekstBleduWczytania);
         }
         VK_Baza& model = GenealogyModel();
@@ -416,19 +418,25 @@ void TFormListaOsobGQ::AdvGlowButton6Click() {
                                           Platform::ExtractFilePath(AdvEditPlikDane->text()));
     if (file.isEmpty())
         return;
-    AdvEditPlikDane->setText(file);
     const bool ok = openModel(file);
-    if (!ok)
+    if (ok) {
+        // The window that prepared the picker takes the file read here as
+        // its data file.
+        PlikWczytany = file;
+        PlikWybranyRecznie = true;
+    } else {
         Msg::ShowError(TekstBleduWczytania);
+        // The failed read emptied the model: the picker goes back to the
+        // file it held, read again, or to none when that cannot be read.
+        if (!PlikWczytany.isEmpty() && !openModel(PlikWczytany))
+            PlikWczytany.clear();
+    }
+    AdvEditPlikDane->setText(PlikWczytany);
     FillList();
     SortRosnaco = false;
     ListViewOsobyColumnClick(kNameColumn);
     if (ok)
         tellIfNoPersons(file);
-    // The window that prepared the picker takes the file read here as its
-    // data file (PlikWczytany); after a failure the model is empty.
-    PlikWczytany = ok ? file : QString();
-    PlikWybranyRecznie = ok;
 }
 
 void TFormListaOsobGQ::TimerPokazZdjecieTimer() {

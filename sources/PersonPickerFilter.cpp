@@ -1,10 +1,12 @@
 #include "sources/PersonPickerFilter.h"
 
+#include <algorithm>
+
 #include "platform/WildcardMatch.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/VK_Baza.h"
 
-QStringList PersonSearchPatterns(const QString& searchText) {
+QStringList PersonSearchWords(const QString& searchText) {
     // The list control's delimited-text reading with a strict blank
     // delimiter: a trailing blank still ends one more (empty) word.
     QStringList words;
@@ -39,6 +41,11 @@ QStringList PersonSearchPatterns(const QString& searchText) {
                 words << QString();
         }
     }
+    return words;
+}
+
+QStringList PersonSearchPatterns(const QString& searchText) {
+    const QStringList words = PersonSearchWords(searchText);
     QStringList patterns;
     patterns.reserve(words.size());
     for (const QString& word : words)
@@ -87,17 +94,57 @@ bool PersonPassesFilters(const VK_Osoba& person, const PersonPickerCriteria& cri
            (criteria.Kobiety || person.Plec != 0) && (criteria.Mezczyzni || person.Plec != 1);
 }
 
+namespace {
+
+// Positions of the persons whose identifier (as the ID column shows it) is
+// one of the search words, in the order of the words. Found through the
+// model's indexes, so that a person beyond the row cap is found too.
+std::vector<int> exactIdentifiers(const VK_Baza& model, const QString& searchText) {
+    std::vector<int> found;
+    const auto add = [&](const VK_Osoba* person, const QString& word) {
+        if (!person || PersonPickerIdText(*person).compare(word, Qt::CaseInsensitive) != 0)
+            return;
+        const int position = int(person - &model.PersonAt(0));
+        if (std::find(found.begin(), found.end(), position) == found.end())
+            found.push_back(position);
+    };
+    for (const QString& word : PersonSearchWords(searchText)) {
+        if (word.isEmpty())
+            continue;
+        if (model.IsGedcomSource()) {
+            add(model.FindPerson(-1, word), word);
+            add(model.FindPerson(-1, word.toUpper()), word);
+        } else {
+            bool number = false;
+            const int id = word.toInt(&number);
+            if (number)
+                add(model.FindPerson(id), word);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
 std::vector<int> SelectPickerPersons(const VK_Baza& model, const PersonPickerCriteria& criteria) {
     const QStringList patterns = PersonSearchPatterns(criteria.Szukaj);
-    std::vector<int> chosen;
-    for (int i = 0; i < model.PersonCount(); ++i) {
+    const auto listed = [&](int i) {
         const VK_Osoba& person = model.PersonAt(i);
-        if (!PersonPassesFilters(person, criteria) || !PersonMatchesSearch(person, patterns))
-            continue;
-        chosen.push_back(i);
-        if (criteria.Tylko200 && int(chosen.size()) >= PersonPickerRowCap)
-            break;
-    }
+        return PersonPassesFilters(person, criteria) && PersonMatchesSearch(person, patterns);
+    };
+    const auto full = [&](const std::vector<int>& chosen) {
+        return criteria.Tylko200 && int(chosen.size()) >= PersonPickerRowCap;
+    };
+    // A person whose identifier was typed whole comes first: "I1" lists I1
+    // before I10, I11, ... in whatever order the others stand.
+    std::vector<int> chosen;
+    for (int i : exactIdentifiers(model, criteria.Szukaj))
+        if (listed(i) && !full(chosen))
+            chosen.push_back(i);
+    const size_t first = chosen.size();
+    for (int i = 0; i < model.PersonCount() && !full(chosen); ++i)
+        if (std::find(chosen.begin(), chosen.begin() + first, i) == chosen.begin() + first && listed(i))
+            chosen.push_back(i);
     return chosen;
 }
 
@@ -117,8 +164,11 @@ QStringList PersonPickerRowTexts(const VK_Osoba& person, int runningNumber, VK_B
             death = QStringLiteral("+");
         deathPlace = person.MiejsceZg;
     }
-    const QString photo =
-        person.IdZdjecieDomyslne == -1 ? QString() : model.GetPhotoFile(person.IdZdjecieDomyslne, false);
+    // The file's own path: a path below the database's multimedia folder
+    // ("[#]\zdjecia\jan.jpg") is shown as the file it names.
+    const QString photo = person.IdZdjecieDomyslne == -1
+                              ? QString()
+                              : model.ResolveMediaPath(model.GetPhotoFile(person.IdZdjecieDomyslne, false));
     return {QString(),
             QString::number(runningNumber),
             person.FormatName(VK_Osoba::NameSurnameGivenMaiden),

@@ -25,6 +25,8 @@ constexpr int PersonPickerRowCap = 200;
 // words; a word in double quotes keeps its blanks), each word turned into
 // the pattern "*" + WORD + "*" in upper case. An empty text gives no words.
 QStringList PersonSearchPatterns(const QString& searchText);
+// The words of the search text as typed (the same split).
+QStringList PersonSearchWords(const QString& searchText);
 
 // True when every pattern matches at least one of the person's searched
 // texts (upper-cased): surname, given names, cross-reference (or the
@@ -35,14 +37,17 @@ bool PersonMatchesSearch(const VK_Osoba& person, const QStringList& patterns);
 // The check-box part of the criteria.
 bool PersonPassesFilters(const VK_Osoba& person, const PersonPickerCriteria& criteria);
 
-// Positions in the model of the persons to list, in model order, capped at
-// PersonPickerRowCap when the criteria ask so.
+// Positions in the model of the persons to list, capped at
+// PersonPickerRowCap when the criteria ask so: first the persons whose
+// identifier (the ID column's text, in any letter case) is a whole search
+// word, then the others in model order.
 std::vector<int> SelectPickerPersons(const VK_Baza& model, const PersonPickerCriteria& criteria);
 
 // The texts of a picker row: the empty row caption, "LP", name (surname,
 // given names, maiden name), maiden name, sex letter, identifier, birth
 // date, birth place, death date ("+" for the deceased without one), death
-// place and the default photo's file. The photo is never downloaded here.
+// place and the default photo's file, a path below the database's
+// multimedia folder resolved. The photo is never downloaded here.
 QStringList PersonPickerRowTexts(const VK_Osoba& person, int runningNumber, VK_Baza& model);
 
 // The identifier column: the cross-reference without "@", or the ID.

@@ -311,19 +311,88 @@ TEST_F(PersonPicker, UnreadableFileIsReported) {
     EXPECT_EQ(answers.Texts().last(), "Błąd odczytu");
     EXPECT_TRUE(form.PlikWczytany.isEmpty());
     EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(form.AdvEditPlikDane->text(), "") << "the picker holds no file";
 
     // A file read through the picker's own "Zmień ..." is the loaded one; a
-    // file it fails to read leaves nothing loaded, so the next activation
-    // reads the window's file again.
+    // file it fails to read leaves the picker with the file it held, which
+    // it shows and lists again.
     const QString good = writeDatabase(dir, "dobry.vk8", 3);
     for (const QString& file : {good, broken.fileName()}) {
         answers.Push(Msg::Ok, file);
         form.AdvGlowButton6->click();
-        const bool read = file == good;
-        EXPECT_EQ(form.PlikWczytany, read ? file : QString());
-        EXPECT_EQ(form.PlikWybranyRecznie, read);
-        EXPECT_EQ(rows(), read ? 3 : 0);
+        EXPECT_EQ(form.PlikWczytany, good);
+        EXPECT_EQ(form.AdvEditPlikDane->text(), good);
+        EXPECT_TRUE(form.PlikWybranyRecznie);
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(GenealogyModel().PersonCount(), 3);
     }
+    EXPECT_EQ(answers.Texts().last(), "Błąd odczytu");
     form.SetDataFile(good, false, QString());
-    EXPECT_TRUE(form.PrzeladujPlik);
+    EXPECT_FALSE(form.PrzeladujPlik);
+
+    // Without a file held, a failure leaves the picker empty.
+    form.PlikWczytany.clear();
+    form.SetDataFile(broken.fileName(), false, QString());
+    form.FormActivate(nullptr);
+    answers.Push(Msg::Ok, broken.fileName());
+    form.AdvGlowButton6->click();
+    EXPECT_TRUE(form.PlikWczytany.isEmpty());
+    EXPECT_EQ(form.AdvEditPlikDane->text(), "");
+    EXPECT_EQ(rows(), 0);
+}
+
+namespace {
+
+// A GEDCOM file of `count` persons I1 ... I<count>; I1 is named so that it
+// sorts after every other person.
+QString writeGedcom(const QTemporaryDir& dir, const QString& name, int count) {
+    QByteArray lines = "0 HEAD\r\n1 CHAR UTF-8\r\n";
+    for (int i = 1; i <= count; ++i)
+        lines += "0 @I" + QByteArray::number(i) + "@ INDI\r\n1 NAME Jan /" + (i == 1 ? "Żuraw" : "Adamski") +
+                 "/\r\n1 SEX M\r\n";
+    lines += "0 TRLR\r\n";
+    QFile f(dir.path() + "/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(lines);
+    return f.fileName();
+}
+
+}  // namespace
+
+TEST_F(PersonPicker, AnExactIdentifierComesFirst) {
+    // 1,111 persons have an ID that holds I1; I1 itself sorts last by name.
+    open(writeGedcom(dir, "id.ged", 2000));
+    form.EditSzukaj->setText("I1");
+    ASSERT_EQ(rows(), 200);
+    EXPECT_EQ(form.RowPerson(0).GedcomId, "@I1@");
+    EXPECT_EQ(form.ListViewOsoby->topLevelItem(0)->text(1), "1");
+    for (int row = 1; row < rows(); ++row)
+        EXPECT_NE(form.RowPerson(row).GedcomId, "@I1@");
+    form.EditSzukaj->setText("i1 żuraw");  // in any letter case, with other words
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(form.RowPerson(0).GedcomId, "@I1@");
+    form.EditSzukaj->setText("I1 Adamski");  // the other words still have to match
+    ASSERT_GT(rows(), 0);
+    EXPECT_NE(form.RowPerson(0).GedcomId, "@I1@");
+
+    // A Kinmara person by its number.
+    form.hide();
+    open(writeDatabase(dir, "numery.vk8", 300));
+    ASSERT_FALSE(GenealogyModel().IsGedcomSource());
+    form.EditSzukaj->setText("17");
+    ASSERT_GT(rows(), 1);
+    EXPECT_EQ(form.RowPerson(0).ID, 17);
+}
+
+TEST_F(PersonPicker, TheFileColumnShowsThePhotosPath) {
+    QFile f(dir.path() + "/zdjecia.vk8");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaVK8 Wersja=\"2\"><Osoby>"
+            "<Osoba ID=\"1\" Nazwisko=\"Kowalski\" ImiePierwsze=\"Jan\" Plec=\"1\" Zmarla=\"0\" IdZdjecieDomyslne=\"500\"/>"
+            "</Osoby><Rodziny></Rodziny><Zdjecia><Zdjecie ID=\"500\" Plik=\"[#]\\zdjecia\\jan.jpg\"/></Zdjecia>"
+            "</BazaVK8>");
+    f.close();
+    open(f.fileName());
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(form.ListViewOsoby->topLevelItem(0)->text(10), dir.path() + "/multimedia/zdjecia/jan.jpg");
 }
