@@ -56,6 +56,16 @@ int* transparencyField(GF_WachlarzProjekt& p, int group) {
     return fields[group];
 }
 
+// A control shown or hidden with the label that names it, so that no label
+// stands alone.
+void setVisibleWithLabel(QWidget* control, bool visible) {
+    control->setVisible(visible);
+    if (QWidget* parent = control->parentWidget())
+        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == control)
+                label->setVisible(visible);
+}
+
 // The small picture of a view: the boxes of its centre group and columns.
 QPixmap viewPicture(int view) {
     QPixmap pixmap(160, 110);
@@ -156,10 +166,11 @@ void TFormUtawieniaSzablonYV::SetMode(int mode) {
             AdvEditNazwaProjektu->clear();
         }
     } else {
-        if (active >= ModeNewProject) {
-            showTabs(true, 0);
+        // Only the settings tabs, also when no other mode was shown first
+        // (a chart made from the command line).
+        showTabs(true, 0);
+        if (active >= ModeNewProject)
             activateTag(LastTab);
-        }
         if (mode >= 0)
             activateTag(mode);
         LastTab = ActiveTabTag();
@@ -442,14 +453,10 @@ void TFormUtawieniaSzablonYV::AdvComboTloTypeChange() {
     const bool two = type == 1, texture = type == 2;
     PanelKolor2->setVisible(two);
     ButtonZamienKolory->setVisible(two);
-    AdvComboBoxTloGradientType->setVisible(two);
-    LabelTloGradient->setVisible(two);
-    PanelKolor1->setVisible(type == 0 || two);
-    if (LabelKolory)
-        LabelKolory->setVisible(type == 0 || two);
-    PanelTextury->setVisible(texture);
-    LabelKolorTla->setVisible(texture);
-    PanelKolorTla->setVisible(texture);
+    setVisibleWithLabel(AdvComboBoxTloGradientType, two);
+    setVisibleWithLabel(PanelKolor1, type == 0 || two);
+    setVisibleWithLabel(PanelTextury, texture);
+    setVisibleWithLabel(PanelKolorTla, texture);
     UpdateBackgroundPreview();
     BackgroundChanged = true;
 }
@@ -524,12 +531,8 @@ void TFormUtawieniaSzablonYV::paintPreview(QWidget* box) {
 void TFormUtawieniaSzablonYV::PageSchematGraficznyFillStyleChange() {
     for (int i = 0; i < 3; ++i) {
         const bool gradient = FillStyles[i]->currentIndex() == 1;
-        SecondFillColours[i]->setVisible(gradient);
-        Transparencies[i]->setVisible(!gradient);
-        for (QWidget* control : {static_cast<QWidget*>(SecondFillColours[i]), static_cast<QWidget*>(Transparencies[i])})
-            for (QLabel* label : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-                if (label->buddy() == control)
-                    label->setVisible(control->isVisibleTo(control->parentWidget()));
+        setVisibleWithLabel(SecondFillColours[i], gradient);
+        setVisibleWithLabel(Transparencies[i], !gradient);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "core/Globals.h"
 #include "core/WindowCaptions.h"
 #include "platform/MessageService.h"
+#include "platform/PaddedButton.h"
 #include "projects/ColourPanel.h"
 #include "projects/GFWachlarzProjekt.h"
 
@@ -203,7 +204,7 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
         frameGroup("GroupBoxRamkaWewnetrzna", QStringLiteral(" Ramka wewnętrzna "), FrameInW, FrameInH, "FrameInW",
                    "FrameInH");
     auto* frameButtons = new QVBoxLayout;
-    ButtonFormatRamki = new QPushButton(QStringLiteral("Wstaw predefiniowany format ramki"), frames);
+    ButtonFormatRamki = new PaddedButton(QStringLiteral("Wstaw predefiniowany format ramki"), frames);
     ButtonFormatRamki->setObjectName(QStringLiteral("ButtonFormatRamki"));
     ButtonFormatRamki->setAutoDefault(false);
     PopupMenuFormaty = new QMenu(ButtonFormatRamki);
@@ -217,7 +218,7 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
     connect(ButtonFormatRamki, &QPushButton::clicked, this, [this] {
         PopupMenuFormaty->popup(ButtonFormatRamki->mapToGlobal(QPoint(0, ButtonFormatRamki->height())));
     });
-    ButtonPomocWymiary = new QPushButton(QStringLiteral("Pomoc dotycząca wymiarowania"), frames);
+    ButtonPomocWymiary = new PaddedButton(QStringLiteral("Pomoc dotycząca wymiarowania"), frames);
     ButtonPomocWymiary->setObjectName(QStringLiteral("ButtonPomocWymiary"));
     ButtonPomocWymiary->setAutoDefault(false);
     frameButtons->addWidget(ButtonFormatRamki);
@@ -238,28 +239,24 @@ QWidget* TFormUtawieniaSzablonYV::buildHeaderTab() {
         v->addWidget(g);
         return g;
     };
-    {
-        Builder b(this, group("GroupBoxTytul", QStringLiteral(" Tytuł ")));
-        HeaderText = b.text(QStringLiteral("Tytuł"), "HeaderText", &P::HeaderText);
-        HeaderFont = b.font(QStringLiteral("Czcionka"), "HeaderFont", &P::HeaderFont, "HeaderFontColor",
+    Builder title(this, group("GroupBoxTytul", QStringLiteral(" Tytuł ")));
+    HeaderText = title.text(QStringLiteral("Tytuł"), "HeaderText", &P::HeaderText);
+    HeaderFont = title.font(QStringLiteral("Czcionka"), "HeaderFont", &P::HeaderFont, "HeaderFontColor",
                             &P::HeaderFontColor, 100000, true);
-        HeaderTop = b.cm(QStringLiteral("Odstęp od marginesu górnego"), "HeaderTop", &P::HeaderTop);
-    }
-    {
-        Builder b(this, group("GroupBoxPodtytul", QStringLiteral(" Podtytuł ")));
-        Header2Text = b.text(QStringLiteral("Podtytuł"), "Header2Text", &P::Header2Text);
-        Header2Font = b.font(QStringLiteral("Czcionka"), "Header2Font", &P::Header2Font, "Header2FontColor",
-                             &P::Header2FontColor, 100080, true);
-        Header2Top = b.cm(QStringLiteral("Odstęp od tytułu"), "Header2Top", &P::Header2Top);
-    }
-    {
-        Builder b(this, group("GroupBoxStopka", QStringLiteral(" Stopka ")));
-        Footer1Text = b.text(QStringLiteral("Treść"), "Footer1Text", &P::Footer1Text);
-        // The footer's size is its own: the chooser shows and keeps it.
-        FooterFont = b.font(QStringLiteral("Czcionka"), "FooterFont", &P::FooterFont, "FooterFontColor",
-                            &P::FooterFontColor, 100001, true);
-        FooterTop = b.cm(QStringLiteral("Odstęp od marginesu dolnego"), "FooterTop", &P::FooterTop);
-    }
+    HeaderTop = title.cm(QStringLiteral("Odstęp od marginesu górnego"), "HeaderTop", &P::HeaderTop);
+    Builder subtitle(this, group("GroupBoxPodtytul", QStringLiteral(" Podtytuł ")));
+    Header2Text = subtitle.text(QStringLiteral("Podtytuł"), "Header2Text", &P::Header2Text);
+    Header2Font = subtitle.font(QStringLiteral("Czcionka"), "Header2Font", &P::Header2Font, "Header2FontColor",
+                                &P::Header2FontColor, 100080, true);
+    Header2Top = subtitle.cm(QStringLiteral("Odstęp od tytułu"), "Header2Top", &P::Header2Top);
+    Builder footer(this, group("GroupBoxStopka", QStringLiteral(" Stopka ")));
+    Footer1Text = footer.text(QStringLiteral("Treść"), "Footer1Text", &P::Footer1Text);
+    // The footer's size is its own: the chooser shows and keeps it.
+    FooterFont = footer.font(QStringLiteral("Czcionka"), "FooterFont", &P::FooterFont, "FooterFontColor",
+                             &P::FooterFontColor, 100001, true);
+    FooterTop = footer.cm(QStringLiteral("Odstęp od marginesu dolnego"), "FooterTop", &P::FooterTop);
+    // The three groups' fields start at one x.
+    AlignLabelColumns({&title, &subtitle, &footer});
     v->addStretch();
     return content;
 }
@@ -491,10 +488,10 @@ QWidget* TFormUtawieniaSzablonYV::buildDataTab() {
     AdvEditPlikVK->installEventFilter(this);
     b.label(QStringLiteral("Nazwa pliku z danymi w formacie VK lub GEDCOM"), AdvEditPlikVK);
     b.grid->addWidget(AdvEditPlikVK, b.row++, 1, 1, 3);
-    auto* fileButtons = new QHBoxLayout;
-    AdvGlowButtonPobierzZVK = b.named(new QPushButton(QStringLiteral("Plik z programu VK"), source),
+    QHBoxLayout* fileButtons = b.controlsRow();
+    AdvGlowButtonPobierzZVK = b.named(new PaddedButton(QStringLiteral("Plik z programu VK"), source),
                                       "AdvGlowButtonPobierzZVK");
-    AdvGlowButton8 = b.named(new QPushButton(QStringLiteral("Zmień ..."), source), "AdvGlowButton8");
+    AdvGlowButton8 = b.named(new PaddedButton(QStringLiteral("Zmień ..."), source), "AdvGlowButton8");
     fileButtons->addWidget(AdvGlowButtonPobierzZVK);
     fileButtons->addWidget(AdvGlowButton8);
     fileButtons->addStretch();
@@ -504,7 +501,7 @@ QWidget* TFormUtawieniaSzablonYV::buildDataTab() {
     AdvEditProbant->installEventFilter(this);
     b.label(QStringLiteral("Wybrana osoba"), AdvEditProbant);
     b.grid->addWidget(AdvEditProbant, b.row++, 1, 1, 3);
-    AdvGlowButtonWybierzProbant = b.named(new QPushButton(QStringLiteral("Wybierz / Zmień ..."), source),
+    AdvGlowButtonWybierzProbant = b.named(new PaddedButton(QStringLiteral("Wybierz / Zmień ..."), source),
                                           "AdvGlowButtonWybierzProbant");
     b.grid->addWidget(AdvGlowButtonWybierzProbant, b.row++, 1, Qt::AlignLeft);
     b.end();

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ancestors_chart/BookWizardWidgets.h"
 #include "core/Globals.h"
 #include "core/WindowCaptions.h"
+#include "platform/PaddedButton.h"
 #include "projects/ColourPanel.h"
 #include "projects/FormSelectFont.h"
 #include "projects/FormUstawienia.h"
@@ -176,9 +178,9 @@ SettingsGrid::BackgroundColours SettingsGrid::backgroundColours(const QString& c
     BackgroundColours made;
     made.First = colourPanel("PanelKolor1", nullptr);
     made.Second = colourPanel("PanelKolor2", nullptr);
-    made.Swap = named(new QPushButton(QStringLiteral("Zamień kolory"), page), "ButtonZamienKolory");
+    made.Swap = named(new PaddedButton(QStringLiteral("Zamień kolory"), page), "ButtonZamienKolory");
     made.Swap->setAutoDefault(false);
-    auto* colours = new QHBoxLayout;
+    QHBoxLayout* colours = controlsRow();
     colours->addWidget(made.First);
     colours->addWidget(made.Second);
     colours->addWidget(made.Swap);
@@ -243,7 +245,38 @@ SettingsGrid::TextureTiles SettingsGrid::textureTiles(const QString& caption, in
 
 void SettingsGrid::wide(QWidget* widget) { grid->addWidget(widget, row++, 0, 1, 4); }
 
-void SettingsGrid::end() { grid->setRowStretch(row, 1); }
+QHBoxLayout* SettingsGrid::controlsRow() {
+    // A layout in a cell would take the style's spacing, which leaves
+    // the controls touching.
+    auto* h = new QHBoxLayout;
+    h->setSpacing(grid->horizontalSpacing());
+    return h;
+}
+
+void SettingsGrid::end() {
+    grid->setRowStretch(row, 1);
+    grid->setColumnMinimumWidth(0, labelColumnWidth());
+}
+
+int SettingsGrid::labelColumnWidth() const {
+    int widest = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int r = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &r, &column, &rowSpan, &columnSpan);
+        auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+        if (label && column == 0 && columnSpan == 1)  // a note across the row is no label
+            widest = std::max(widest, label->sizeHint().width());
+    }
+    return widest;
+}
+
+void AlignLabelColumns(std::initializer_list<SettingsGrid*> grids) {
+    int widest = 0;
+    for (const SettingsGrid* g : grids)
+        widest = std::max(widest, g->labelColumnWidth());
+    for (SettingsGrid* g : grids)
+        g->grid->setColumnMinimumWidth(0, widest);
+}
 
 void SpinCmEdit(QLineEdit* edit, bool up) {
     TFormUstawienia::SpinNumericEdit(edit, up, edit->property("SpinMin").toDouble(),

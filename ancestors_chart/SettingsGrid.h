@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "ancestors_chart/WizardBindings.h"
@@ -10,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -83,8 +85,13 @@ public:
                               std::function<void()> ownClicked);
     // A widget across the whole row.
     void wide(QWidget* widget);
-    // The rows keep to the top.
+    // A row of several controls in one cell, spaced as the grid's columns.
+    QHBoxLayout* controlsRow();
+    // The rows keep to the top; the label column keeps the width of its
+    // widest label, also while that label's row is hidden.
     void end();
+    // The width of the widest label of the label column.
+    int labelColumnWidth() const;
 
     QWidget* page;
     QGridLayout* grid;
@@ -95,6 +102,10 @@ private:
 
     SettingsWindowHooks hooks_;
 };
+
+// The grids of one page start their fields at one x: each label column
+// takes the widest of them.
+void AlignLabelColumns(std::initializer_list<SettingsGrid*> grids);
 
 // The items of a background's kind combo ("AdvComboTloType") and gradient
 // combo ("AdvComboBoxTloGradientType"), in the order of their stored values.

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QSet>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -57,6 +60,68 @@ TEST_F(ChartWindows, ModesShowTheirTabsAndButtons) {
     // -1 keeps the last tab.
     ShowSettings(-1);
     EXPECT_EQ(settings->ActiveTabTag(), 3);
+    settings->AdvGlowButtonAnuluj->click();
+}
+
+// A chart made from the command line opens the settings first for editing:
+// the window shows the settings tabs only.
+TEST_F(ChartWindows, EditingShowsOnlyTheSettingsTabsFromTheStart) {
+    ShowSettings(-1);
+    EXPECT_EQ(VisibleTabs(*settings).size(), 5) << VisibleTabs(*settings).join("|").toStdString();
+    settings->AdvGlowButtonAnuluj->click();
+}
+
+// The rows of the settings window line up: no label stands without its
+// control, the fields of a group keep their x whatever rows show, the
+// groups of the header tab start their fields at one x, and the controls
+// of one row do not touch.
+TEST_F(ChartWindows, RowsLineUpAndNoLabelStandsAlone) {
+    const auto laidOut = [this] {
+        QApplication::processEvents();
+        settings->layout()->activate();
+        QApplication::processEvents();
+    };
+    const auto x = [this](const QWidget* w) { return w->mapTo(settings, QPoint()).x(); };
+    const auto gap = [this](const QWidget* left, const QWidget* right) {
+        return right->mapTo(settings, QPoint()).x() - (left->mapTo(settings, QPoint()).x() + left->width());
+    };
+    const auto aloneLabels = [this] {
+        QStringList alone;
+        for (QLabel* label : settings->findChildren<QLabel*>())
+            if (label->buddy() && label->isVisibleTo(settings) != label->buddy()->isVisibleTo(settings))
+                alone << label->text();
+        return alone;
+    };
+
+    ShowSettings(0);
+    QSet<int> fieldX;
+    for (int kind = 0; kind < 4; ++kind) {
+        settings->AdvComboTloType->setCurrentIndex(kind);
+        laidOut();
+        EXPECT_EQ(aloneLabels(), QStringList{}) << "background kind " << kind;
+        fieldX.insert(x(settings->AdvComboTloType));
+        if (kind == 1) {
+            EXPECT_GE(gap(settings->PanelKolor1, settings->PanelKolor2), 4);
+            EXPECT_GE(gap(settings->PanelKolor2, settings->ButtonZamienKolory), 4);
+        }
+    }
+    EXPECT_EQ(fieldX.size(), 1u) << "the fields moved";
+    for (int style = 0; style < 2; ++style) {
+        for (QComboBox* fill : settings->FillStyles)
+            fill->setCurrentIndex(style);
+        EXPECT_EQ(aloneLabels(), QStringList{}) << "fill style " << style;
+    }
+    settings->AdvGlowButtonAnuluj->click();
+
+    ShowSettings(1);
+    laidOut();
+    EXPECT_EQ(x(settings->Header2Text), x(settings->HeaderText));
+    EXPECT_EQ(x(settings->Footer1Text), x(settings->HeaderText));
+    settings->AdvGlowButtonAnuluj->click();
+
+    ShowSettings(TFormUtawieniaSzablonYV::ModeLoadData);
+    laidOut();
+    EXPECT_GE(gap(settings->AdvGlowButtonPobierzZVK, settings->AdvGlowButton8), 4);
     settings->AdvGlowButtonAnuluj->click();
 }
 
