@@ -251,7 +251,8 @@ ChartLayout ComputeChartLayout(const GF_WachlarzDraw& engine, const GF_WachlarzP
     l.K = l.N == 16 ? 3.5 : 4.5;
     l.Cw = (l.W / 2 - l.L - l.B / 2 - l.K * l.G - 10 * mm) / l.K;
     l.Pad = mm;
-    l.Rows = engine.TemplateToFill ? engine.BlankChildRows : l.Siblings ? 0 : childrenRowCount(p);
+    // The siblings view has no children row, in a template to fill neither.
+    l.Rows = l.Siblings ? 0 : engine.TemplateToFill ? engine.BlankChildRows : childrenRowCount(p);
     l.MaxKids = l.Marital ? 7 : 6;
     l.ChildArea = l.Rows * (l.P + 2 * mm) + mm + 15 * mm;
     l.Mid = l.Rows > 4 ? l.H / 2 - (std::min(l.Rows, l.MaxKids) - 4) * (l.P + 2 * mm) : l.H / 2;

@@ -160,6 +160,14 @@ TEST(ChartLayout, ProbantViewsPlaceTheParentsBesideTheCentre) {
     ASSERT_NE(s.Frame(3, 3), nullptr);
     EXPECT_NEAR(s.Frame(3, 2)->Y - s.Frame(3, 1)->Y, 70 * 72 / 25.4 - 3 * 72 / 25.4, 0.01);
     EXPECT_NEAR(s.Frame(3, 1)->X, l.W / 2 - 92.13 + 8.5, 0.01);
+
+    // Their template has no ruled rows of children to write into: the
+    // siblings' boxes are where the names go.
+    s.engine.TemplateToFill = true;
+    s.engine.BlankChildRows = 4;
+    EXPECT_EQ(s.Layout().Rows, 0);
+    s.project.ProbantAddRodzenstwo = false;
+    EXPECT_EQ(s.Layout().Rows, 4);
 }
 
 TEST(ChartLayout, ThirtyTwoSlotsAddAGenerationAndNoPhotoAllowance) {
