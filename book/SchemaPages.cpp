@@ -24,6 +24,8 @@ const QString kBreakMark = QString(QChar(0x001F));
 // Sizes a box's texts are never lowered below.
 constexpr double kSmallestBoxSize = 6.0;
 constexpr double kSmallestNumberSize = 5.0;
+// The line width of the continuation arrows.
+constexpr double kArrowWidthMm = 1.3;
 
 QString upperGenerationWord() { return GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper(); }
 QString inParentheses(const char* key) { return QLatin1Char('(') + GetText(QLatin1String(key)) + QLatin1Char(')'); }
@@ -148,7 +150,10 @@ void SchemaPageDrawing::Draw() {
     int generations = index == 0 ? tree.PokoleniaNaPierwszejStronie : tree.PokoleniaNaKolejnychStronach;
     generations = std::clamp(generations, 2, 4);
     const double pageWidth = e.PageWidth, pageHeight = e.PageHeight;
-    const double left = e.LeftMargin(), right = e.RightMargin();
+    const double left = e.LeftMargin();
+    // The columns end where the outermost boxes' continuation markers still
+    // stand inside the right margin.
+    const double right = e.RightMargin() + PageReferenceRoom(e);
     top_ = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(2);
     const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1.3);
     contentHeight_ = pageHeight - top_ - bottomBand;
@@ -472,8 +477,10 @@ void DrawPageReference(GF_WachlarzDraw& e, bool onward, const AncestorNumber& nu
     useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, QStringLiteral("^0123456789<>"),
                 p.PageSchematGraficznyStronyFontColor);
     e.Pdf->SetTextAlign(1);
-    e.DrawTextBox(x + e.MmToPoints(3), y + e.MmToPoints(8), e.MmToPoints(8), 3 * e.Pdf->LineHeight(),
-                  QString::number(pageNumber), 1);
+    // Centred under the arrow and never wrapped: a number of any length shows whole.
+    const QString text = QString::number(pageNumber);
+    const double width = std::max(e.MmToPoints(8), e.Pdf->TextWidth(text));
+    e.DrawTextBox(x + e.MmToPoints(7) - width / 2, y + e.MmToPoints(8), width, 3 * e.Pdf->LineHeight(), text, 5);
     GF_DaneItem arrow;
     arrow.Rodzaj = 5;
     arrow.ID = onward ? number.ToInt64() : -number.ToInt64();
@@ -485,12 +492,21 @@ void DrawPageReference(GF_WachlarzDraw& e, bool onward, const AncestorNumber& nu
     arrow.Styl.KolorA = p.PageSchematGraficznyStronyArrowLineColor;
     arrow.Styl.KolorB = p.PageSchematGraficznyStronyArrowColor;
     arrow.Styl.KolorC = p.PageSchematGraficznyStronyArrowLineColor;
-    arrow.Styl.Grubosc = 1.3;
+    arrow.Styl.Grubosc = kArrowWidthMm;
     arrow.Styl.Przezroczystosc = 80;
     arrow.Styl.StylLinii = 0;
     arrow.Styl.GrotPoczatek = onward ? 0 : 1;
     arrow.Styl.GrotKoniec = onward;
     e.DrawArrow(arrow);
+}
+
+double PageReferenceRoom(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, QStringLiteral("^0123456789<>"),
+                p.PageSchematGraficznyStronyFontColor);
+    const int largest = e.PageNumberOffset + std::max(1, p.UkladStron.PageCount());
+    const double number = e.Pdf->TextWidth(QString::number(largest));
+    return std::max(e.MmToPoints(11 + kArrowWidthMm / 2), e.MmToPoints(7) + number / 2);
 }
 
 void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double yBottom, double width) {

@@ -39,9 +39,15 @@ void DrawCoupleConnector(GF_WachlarzDraw& engine, double xColumn, double yMother
 
 // The arrow and page number of a continuation: onward (head to the right)
 // at an outer box's top right corner, back (head to the left) under the
-// root box's left edge.
+// root box's left edge. The number is centred under the arrow, whole.
 void DrawPageReference(GF_WachlarzDraw& engine, bool onward, const AncestorNumber& number, double x, double y,
                        int pageNumber);
+
+// The room an onward marker takes right of its box: the arrow and the
+// widest page number the book's schema prints, centred under it. The
+// schema's columns leave it free, so that the markers stay inside the right
+// margin.
+double PageReferenceRoom(GF_WachlarzDraw& engine);
 
 // The banner naming a column's generation (nothing for generation 0 or less).
 void DrawGenerationBanner(GF_WachlarzDraw& engine, int generation, double x, double yBottom, double width);

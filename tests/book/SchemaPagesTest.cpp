@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BookPdfTools.h"
 #include "BookSectionsTestSupport.h"
 
 namespace {
@@ -48,6 +49,41 @@ TEST(SchemaPages, PagesOfTheSampleProbantWithTheirArrowsAndBanners) {
                                            QString(QChar(0x221E)) + " 15-sie-1961" + NB + "r. Kraków"}));
 }
 
+// A book of many pages before its schema: the markers' page numbers of four
+// digits show whole, centred under their arrows, and stand with every other
+// word inside the page's margins.
+TEST(SchemaPages, PageNumbersOfFourDigitsShowWholeInsideTheMargins) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    BookSectionsRun book;
+    ASSERT_EQ(book.Build(17, BookSectionsRun::Sample()), 1);
+    book.run.engine.PageNumberOffset = 1575;
+    book.SchemaPages();
+    ASSERT_EQ(markers(book.trace.SchemaPages[0]), QStringList({">4:1577"}));
+    ASSERT_EQ(markers(book.trace.SchemaPages[1]), QStringList({"<4:1576"}));
+    const QString path = book.run.home.Path() + "/schemat.pdf";
+    book.run.pdf().FinishDocument();
+    QString reason;
+    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason));
+    const std::vector<PdfPageWords> pages = DocumentWords(path);
+    GF_WachlarzDraw& e = book.run.engine;
+    const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
+    for (const BookTrace::SchemaPage& page : book.trace.SchemaPages) {
+        // The library's blank first page is not written.
+        ASSERT_LE(page.LibraryPage - 1, int(pages.size()));
+        const std::vector<PdfWord>& words = pages[size_t(page.LibraryPage - 2)].words;
+        for (const BookTrace::SchemaMarker& marker : page.Markers) {
+            const PdfWord* number = FindWord(words, QString::number(marker.Page));
+            ASSERT_TRUE(number) << marker.Page;
+            EXPECT_NEAR((number->xMin + number->xMax) / 2, marker.X + 7 * kMm, 0.5);
+        }
+        for (const PdfWord& w : words) {
+            EXPECT_GE(w.xMin, left - 0.5) << w.text.toStdString();
+            EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+        }
+    }
+}
+
 TEST(SchemaPages, ColumnsOfThreeAndFourGenerationPagesOnA4) {
     struct Case {
         int split;        // PageSchematGraficznyLiczbaPokolen
@@ -56,11 +92,13 @@ TEST(SchemaPages, ColumnsOfThreeAndFourGenerationPagesOnA4) {
         int rows;
         int generations;  // as laid out
     };
+    // The columns share 17 cm less the room of the onward markers (11.65 mm:
+    // the arrow and half its line, the page numbers being short).
     const Case cases[] = {
-        {0, 3, 388, 164.41, 165.83, 4, 3},
-        {1, 4, 420, 131.81, 82.91, 8, 4},
+        {0, 3, 366, 153.40, 165.83, 4, 3},
+        {1, 4, 396, 123.56, 82.91, 8, 4},
         // Four generations asked for, the outermost all empty: laid out with three.
-        {1, 3, 388, 164.41, 165.83, 4, 3},
+        {1, 3, 366, 153.40, 165.83, 4, 3},
     };
     for (const Case& c : cases) {
         BookSectionsRun book;
@@ -72,6 +110,7 @@ TEST(SchemaPages, ColumnsOfThreeAndFourGenerationPagesOnA4) {
         ASSERT_FALSE(book.trace.SchemaPages.empty());
         const BookTrace::SchemaPage& page = book.trace.SchemaPages[0];
         EXPECT_EQ(page.Generations, c.generations) << c.split << "/" << c.persons;
+        EXPECT_NEAR(PageReferenceRoom(book.run.engine), 11.65 * kMm, 0.01);
         // The column of the outermost boxes drawn.
         const auto outer = std::find_if(page.Columns.begin(), page.Columns.end(),
                                         [](const BookTrace::SchemaColumn& col) { return col.Generation > 0; });
@@ -154,7 +193,8 @@ TEST(SchemaPages, SiblingsBesideTheProbantShrinkAndLoseTheirPhotos) {
             EXPECT_NEAR(box.Box.height(), book.Cm(c.boxCm), 0.01) << c.children;
             EXPECT_EQ(box.WithPhoto, c.photoCm > 0);
             EXPECT_NEAR(box.PhotoHeight, book.Cm(c.photoCm), 0.01);
-            EXPECT_DOUBLE_EQ(box.Box.width(), (book.Cm(17) - 2 * book.Cm(0.6)) / 3);
+            EXPECT_DOUBLE_EQ(box.Box.width(),
+                             (book.Cm(17) - PageReferenceRoom(book.run.engine) - 2 * book.Cm(0.6)) / 3);
             EXPECT_GE(box.Box.top(), book.Cm(2.5) - 0.01);  // never above the room
         }
         EXPECT_EQ(stacked, c.children);
