@@ -99,16 +99,23 @@ void IndexDrawing::measure() {
         }
     }
     rowFont(rowSize_);
+    // Every column keeps its text inside: the number, date and reference
+    // columns are as wide as their widest text but take no more than their
+    // share of the row (the number a quarter, each date a sixth, the
+    // references a quarter), a longer text wrapping inside; the name column
+    // has the rest.
+    const double quarter = width_ / 4, sixth = width_ / 6;
     // The reference column: at least "str. 123, 234", as wide as the widest
     // reference printed; the descendants book keeps it free.
     if (referencesOn)
-        referenceColumn_ =
-            std::max(pdf.TextWidth(pageAbbreviation() + QStringLiteral(" 123, 234")), widestReference);
-    numberColumn_ = !ancestors_ && !p.PageIndeksShowNumeryPrzodka ? widestLabel + 2 * mm2 : widestNumber + mm2;
+        referenceColumn_ = std::min(
+            quarter, std::max(pdf.TextWidth(pageAbbreviation() + QStringLiteral(" 123, 234")), widestReference));
+    numberColumn_ = !ancestors_ && !p.PageIndeksShowNumeryPrzodka ? widestLabel + 2 * mm2
+                                                                   : std::min(quarter, widestNumber + mm2);
     labelColumn_ = widestLabel;
     bracketColumn_ = widestBracket;
-    birthColumn_ = widestBirth + mm2;
-    deathColumn_ = widestDeath + mm2;
+    birthColumn_ = std::min(sixth, widestBirth + mm2);
+    deathColumn_ = std::min(sixth, widestDeath + mm2);
     nameColumn_ = std::max(e.CmToPoints(2),
                            width_ - (referenceColumn_ + numberColumn_ + birthColumn_ + deathColumn_));
     shrinking_ = nameColumn_ < widestName_ + mm2;
@@ -159,7 +166,8 @@ void IndexDrawing::Draw() {
 
 void IndexDrawing::row(const QString& group, const Row& r) {
     rowFont(rowSize_);
-    double line = pdf.LineHeight();
+    const double line = pdf.LineHeight();
+    const double mm2 = e.MmToPoints(2);
     double size = rowSize_;
     bool wrapped = false;
     if (shrinking_ && r.nameWidth > nameColumn_) {
@@ -170,33 +178,46 @@ void IndexDrawing::row(const QString& group, const Row& r) {
             }
             pdf.SetTextSize(--size);
         }
-        if (wrapped)
-            line = 2 * pdf.LineHeight();
     }
-    if (newPageIfNoRoom(1.2 * line + e.MmToPoints(5)))
+    // The row is as high as its tallest cell: a wrapped name, a wrapped
+    // number, dates or references (never more than a page holds).
+    const int nameLines = wrapped ? std::max(1, pdf.WrappedLineCount(nameColumn_, r.name)) : 1;
+    double height = nameLines * pdf.LineHeight();
+    rowFont(rowSize_);
+    const double numberWidth = std::max(numberColumn_ - mm2, 1.0);
+    if (ancestors_)
+        height = std::max(height, pdf.WrappedLineCount(numberWidth, r.number) * line);
+    pdf.SetTextSize(rowSize_ - 1);
+    int smallLines = std::max(pdf.WrappedLineCount(birthColumn_, r.birth), pdf.WrappedLineCount(deathColumn_, r.death));
+    if (references_)
+        smallLines = std::max(smallLines, pdf.WrappedLineCount(referenceColumn_, r.references));
+    height = std::max(height, smallLines * pdf.LineHeight());
+    height = std::min(height, (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - e.MmToPoints(5)) / 1.2);
+    pdf.SetTextSize(size);
+    if (newPageIfNoRoom(1.2 * height + e.MmToPoints(5)))
         rowFont(wrapped ? kSmallestNameSize : size);
     if (e.Trace)
         e.Trace->IndexRows.push_back({group, r.number, r.name, r.references, pdf.SelectedPage(), pdf.TextSize(), wrapped});
 
-    e.DrawTextBox(left_ + numberColumn_, y_, nameColumn_, line, r.name, wrapped ? 2 : 5);
+    e.DrawTextBox(left_ + numberColumn_, y_, nameColumn_, height, r.name, wrapped ? 1 : 5);
     rowFont(rowSize_);
     if (ancestors_) {
-        e.DrawTextBox(left_, y_, width_, line, r.number, 5);
+        e.DrawTextBox(left_, y_, numberWidth, height, r.number, 1);
     } else {
-        e.DrawTextBox(left_, y_, std::max(labelColumn_, 1.0), line, r.first, 5);
+        e.DrawTextBox(left_, y_, std::max(labelColumn_, 1.0), height, r.first, 5);
         if (p.PageIndeksShowNumeryPrzodka)
-            e.DrawTextBox(left_ + labelColumn_ + e.MmToPoints(2), y_, std::max(bracketColumn_, 1.0), line, r.bracket, 5);
+            e.DrawTextBox(left_ + labelColumn_ + mm2, y_, std::max(bracketColumn_, 1.0), height, r.bracket, 5);
     }
     pdf.SetTextSize(rowSize_ - 1);
     pdf.SetTextAlign(2);
-    e.DrawTextBox(left_ + numberColumn_ + nameColumn_, y_, birthColumn_, line, r.birth, 5);
-    e.DrawTextBox(left_ + numberColumn_ + nameColumn_ + birthColumn_, y_, deathColumn_, line, r.death, 5);
+    e.DrawTextBox(left_ + numberColumn_ + nameColumn_, y_, birthColumn_, height, r.birth, 1);
+    e.DrawTextBox(left_ + numberColumn_ + nameColumn_ + birthColumn_, y_, deathColumn_, height, r.death, 1);
     if (references_)
-        e.DrawTextBox(left_, y_, width_, line, r.references, 5);
+        e.DrawTextBox(left_ + width_ - referenceColumn_, y_, referenceColumn_, height, r.references, 1);
     const bool dashed = p.PageIndeksItemLineStyle == 1;
-    e.DrawLine(left_, y_ + line, left_ + width_, y_ + line, p.PageIndeksItemLineColor, 1.0 / 6, dashed,
+    e.DrawLine(left_, y_ + height, left_ + width_, y_ + height, p.PageIndeksItemLineColor, 1.0 / 6, dashed,
                e.MmToPoints(2.0 / 3));
-    y_ += 1.2 * line;
+    y_ += 1.2 * height;
     pdf.SetLineWidth(e.MmToPoints(0.5));
     pdf.SetLineDash(0, 0);
     pdf.SetTextSize(rowSize_);
