@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "book/BookMaps.h"
 #include "book/BookSentences.h"
 #include "book/BookTrace.h"
 #include "book/CharacterSet.h"
@@ -257,9 +258,10 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
         if (e.NewPageIfNoRoom(y, 20 * l.mm, true, true, true, true))
             y = l.R;
         bool captionPending = true;
-        for (size_t i = 0; i < tree.Osoby.size(); ++i) {
+        for (const int entry : BookMapsOf(e).EntriesOfGeneration(g)) {
+            const size_t i = size_t(entry);
             const VK_Osoba& person = tree.Osoby[i];
-            if (person.Pokolenie != g || person.PowtorzonyPrzodek != 0)
+            if (person.PowtorzonyPrzodek != 0)
                 continue;
             const QString& text = texts[i];
 

@@ -309,12 +309,13 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
     const double height = e.MmToPoints(kNumberFieldMm);
     double width = e.MmToPoints(kNumberFieldWidthMm);
     pdf.SelectFont(e.GenerationCaptionFont);
-    const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize + 1, [&](double s) {
-        pdf.SetTextSize(s);
-        return pdf.TextWidth(text) + mm2 > width;
-    });
+    // Widths grow with the size: a number of hundreds of digits is measured once.
+    pdf.SetTextSize(1);
+    const double perPoint = pdf.TextWidth(text);
+    const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize + 1,
+                                                     [&](double s) { return perPoint * s + mm2 > width; });
     pdf.SetTextSize(size);
-    width = std::max(width, pdf.TextWidth(text) + mm2);
+    width = std::max(width, perPoint * size + mm2);
     const double left = leftAnchored ? x : x - width;
 
     e.SetLineAndFillColor(p.PageWykazOsobLiniaRozdzielajacaColor, p.PageWykazOsobPoleNumerPrzodkaColor);
@@ -339,13 +340,12 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
     auto parentNumber = [&](const QString& parent, double top) {
         if (parent.isEmpty())
             return;
-        pdf.SetTextSize(e.GenerationCaptionSize);
-        const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize, [&](double s) {
-            pdf.SetTextSize(s);
-            return pdf.TextWidth(parent) > boxWidth;
-        });
+        pdf.SetTextSize(1);
+        const double perPoint = pdf.TextWidth(parent);
+        const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize,
+                                                         [&](double s) { return perPoint * s > boxWidth; });
         pdf.SetTextSize(size);
-        const double w = std::max(boxWidth, pdf.TextWidth(parent) + 1);
+        const double w = std::max(boxWidth, perPoint * size + 1);
         pdf.SetTextAlign(leftAnchored ? 0 : 2);
         e.DrawTextBox(leftAnchored ? left + width + mm2 : left - mm2 - w, top, w, height, parent, 4);
     };

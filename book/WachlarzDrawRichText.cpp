@@ -18,6 +18,9 @@ constexpr double kLineRoomMm = 10;
 constexpr double kRuleSpace = 0.2;
 constexpr double kIndent = 10;
 constexpr double kSuperscriptScale = 0.8;
+// Words longer than this (numbers of a deep ancestry) are measured by their
+// characters, whose widths the library keeps, rather than shaped whole.
+constexpr qsizetype kLongWord = 64;
 
 QStringList Words(const QString& text) {
     QString t = text.isEmpty() ? QStringLiteral(" ") : text;
@@ -84,6 +87,18 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
             return false;
         return true;
     };
+    const auto widthOf = [&](const QString& w) {
+        if (w.size() <= kLongWord)
+            return Pdf->TextWidth(w);
+        double sum = 0;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, w);
+        qsizetype from = 0;
+        for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
+            sum += Pdf->TextWidth(w.mid(from, to - from));
+            from = to;
+        }
+        return sum;
+    };
     select(regularFont, size);
     // Line height and blank stay those of the regular font at the start size.
     const double lh = Pdf->LineHeight();
@@ -136,7 +151,7 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
                 continue;
             if (!(sup || ClosesPhrase(n) || n == QLatin1String("?}.")))
                 break;
-            attached += Pdf->TextWidth(n);
+            attached += widthOf(n);
         }
         select(savedFont, savedSize);
         return attached;
@@ -160,7 +175,7 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
             continue;
         }
 
-        const double ww = Pdf->TextWidth(w);
+        const double ww = widthOf(w);
         double needed = ww;
         if (IsShortWord(w) && i != last) {
             // A one-letter word goes down with its next word.
@@ -171,7 +186,7 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
                     select(boldFont, body);
                     continue;
                 }
-                needed = ww + space + Pdf->TextWidth(words[j]);
+                needed = ww + space + widthOf(words[j]);
                 break;
             }
             select(savedFont, savedSize);
