@@ -140,6 +140,38 @@ void drawLegend(GF_WachlarzDraw& e, const StatisticsContext& c, double x, double
     e.DrawFittedText(c.RowFont, QString::number(count), 1, x, y - h14, QString(), 14, width, c.R / 2, false, 3, false);
 }
 
+// The step after k among 1, 2, 5, 10, 20, 50, 100, ...
+int nextLabelStep(int k) {
+    int magnitude = 1;
+    while (magnitude * 10 <= k)
+        magnitude *= 10;
+    return k / magnitude == 2 ? magnitude * 5 : k * 2;
+}
+
+// The generations whose labels are drawn under the bars, given each label's
+// centre and width. When they do not all fit side by side, only the first
+// generation's and every k-th one's are drawn, k the first step with which
+// no two labels on a line come closer than `gap`. With `twoRows` the labels
+// drawn alternate between two lines.
+std::vector<int> labelledGenerations(const std::vector<double>& centres, const std::vector<double>& widths,
+                                     double gap, bool twoRows) {
+    const int G = int(centres.size());
+    const size_t neighbour = twoRows ? 2 : 1;
+    for (int k = 1;; k = nextLabelStep(k)) {
+        std::vector<int> shown;
+        for (int g = 1; g <= G; ++g)
+            if (g == 1 || g % k == 0)
+                shown.push_back(g);
+        bool fits = true;
+        for (size_t j = neighbour; j < shown.size() && fits; ++j) {
+            const size_t a = size_t(shown[j - neighbour] - 1), b = size_t(shown[j] - 1);
+            fits = centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) >= gap;
+        }
+        if (fits)  // at the latest with k > G: the first label alone
+            return shown;
+    }
+}
+
 }  // namespace
 
 void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, StatisticsDrawing& drawn) {
@@ -202,11 +234,34 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     const double h8 = e.FontLineHeight(c.HeaderFont, 8);
     const double labelSize = G > 20 ? 8 : c.RowSize;
     drawn.BarLabelSize = labelSize;
+    // Labels and counts never print over each other or past the margins:
+    // a count is drawn only where its bar (inside) or its bar's slot (the
+    // total above) is wide enough for it, and the labels are thinned out
+    // to every k-th generation when they do not all fit.
+    const double left = e.LeftMargin(), right = PW - Rr;
+    const auto widthAt = [&](const QString& text, double size) { return e.TextWidth(c.RowFont, text, size); };
+    std::vector<double> centres, widths;
+    for (int g = 1; g <= G; ++g) {
+        const double width = widthAt(IntToRoman(g, true), labelSize);
+        const double centre = x + (g - 1) * pitch + pitch / 2;
+        widths.push_back(width);
+        centres.push_back(std::clamp(centre, left + width / 2, std::max(left + width / 2, right - width / 2)));
+    }
+    // Many generations: alternate labels one line lower, the lines never touching.
+    const bool twoRows = G > 15;
+    const double lowerLine = std::max(c.RowSize, e.FontLineHeight(c.RowFont, labelSize));
+    drawn.LabelledGenerations = labelledGenerations(centres, widths, mm, twoRows);
+    const double countRoom = pitch - mm;
     const auto countText = [&](int count, double top, double height) {
+        const QString text = QString::number(count);
+        if (widthAt(text, c.RowSize) > w || e.FontLineHeight(c.RowFont, c.RowSize) > height)
+            return;
+        ++drawn.SegmentCountsDrawn;
         e.SetTextColor(c.RowColour);
-        e.DrawFittedText(c.RowFont, QString::number(count), 1, x + pitch / 2 - 50, top, QString(), c.RowSize, 100,
-                         height, false, 3, false);
+        e.DrawFittedText(c.RowFont, text, 1, x + pitch / 2 - 50, top, QString(), c.RowSize, 100, height, false, 3,
+                         false);
     };
+    size_t labelIndex = 0;
     for (int g = 1; g <= G; ++g) {
         const QString i = QString::number(g - 1);
         const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
@@ -241,13 +296,19 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
         }
         if (hW > 0 || hM > 0)
             ++drawn.BarsDrawn;
-        // Many generations: every even label one line lower.
-        const double dy = G > 15 && g % 2 == 0 ? c.RowSize : 0;
         e.SetTextColor(c.RowColour);
-        e.DrawFittedText(c.RowFont, IntToRoman(g, true), 1, x + pitch / 2 - 50, yB + dy, QString(), labelSize, 100,
-                         c.R, false, 3, false);
-        e.DrawFittedText(c.RowFont, QString::number(s.PersonsPerGeneration[size_t(g)]), 1, x + pitch / 2 - 50,
-                         top - 2 * h8, QString(), c.RowSize, 100, c.R, false, 3, false);
+        if (labelIndex < drawn.LabelledGenerations.size() && drawn.LabelledGenerations[labelIndex] == g) {
+            const double dy = twoRows && labelIndex % 2 == 1 ? lowerLine : 0;
+            e.DrawFittedText(c.RowFont, IntToRoman(g, true), 1, centres[size_t(g - 1)] - 50, yB + dy, QString(),
+                             labelSize, 100, c.R, false, 3, false);
+            ++labelIndex;
+        }
+        const QString total = QString::number(s.PersonsPerGeneration[size_t(g)]);
+        if (widthAt(total, c.RowSize) <= countRoom) {
+            ++drawn.TotalsDrawn;
+            e.DrawFittedText(c.RowFont, total, 1, x + pitch / 2 - 50, top - 2 * h8, QString(), c.RowSize, 100, c.R,
+                             false, 3, false);
+        }
         x += pitch;
     }
     e.SetTextColor(c.HeaderColour);

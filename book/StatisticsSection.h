@@ -29,6 +29,9 @@ struct StatisticsDrawing {
     double BarLabelSize = 0;            // the generation labels' size
     double BarWidth = 0;                // the width of one generation bar
     int BarsDrawn = 0;                  // generation bars with a segment
+    std::vector<int> LabelledGenerations;  // the generations whose label is drawn
+    int SegmentCountsDrawn = 0;         // counts drawn inside the bars' segments
+    int TotalsDrawn = 0;                // generation totals drawn above the bars
     std::vector<Block> Charts;          // the ranked charts
 };
 

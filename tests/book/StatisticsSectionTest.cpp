@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BookPartsTestSupport.h"
+#include "BookPdfTools.h"
 #include "book/StatisticsSection.h"
+#include "projects/IntToRoman.h"
 
 namespace {
 
@@ -259,6 +261,63 @@ TEST(StatisticsSection, ManyGenerationsAndNobodyCounted) {
         EXPECT_EQ(drawn.BarsDrawn, 0);
         EXPECT_NE(drawn.ChartsPage, 0);
         EXPECT_EQ(Rows(book).back(), QStringList({"Razem:", "3", "0", "0"}));
+    }
+}
+
+// However many generations, the labels under the bars and the counts in
+// and above them never print over each other nor past the margins: every
+// generation keeps its bar, the labels drawn are the first generation's and
+// every k-th one's, and a count is drawn where its bar is wide enough.
+TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        int generations;
+        int step;            // every label drawn: 1
+        bool everyTotal;     // the totals of every generation above its bar (four digits need a wide bar)
+    };
+    for (const Case& c : {Case{8, 1, true}, Case{25, 1, false}, Case{40, 2, false}, Case{75, 5, false},
+                          Case{164, 5, false}}) {
+        BookParts book;
+        book.project().ShowStat3 = book.project().ShowStat4 = book.project().ShowStat5 = false;
+        // Generations of 2 to 1,201 persons: bars of many heights, counts of one to four digits.
+        int id = 1;
+        for (int g = 1; g <= c.generations; ++g) {
+            const int persons = g == 1 ? 1 : 2 + (g * 37 % 11 == 0 ? 1199 : g % 9);
+            for (int k = 0; k < persons; ++k)
+                book.Add(g, id++, k % 2);
+        }
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        EXPECT_EQ(drawn.BarsDrawn, c.generations);
+        std::vector<int> labelled{1};
+        for (int g = c.step; g <= c.generations; g += c.step)
+            if (g > 1)
+                labelled.push_back(g);
+        EXPECT_EQ(drawn.LabelledGenerations, labelled) << c.generations;
+        if (c.everyTotal)
+            EXPECT_EQ(drawn.TotalsDrawn, c.generations);
+
+        book.run.pdf().FinishDocument();
+        const QString path = book.Save();
+        const std::vector<PdfWord> words = PageWords(path, drawn.ChartsPage - 1);
+        ASSERT_TRUE(FindWord(words, QStringLiteral("pokoleń"))) << c.generations;
+        GF_WachlarzDraw& e = book.run.engine;
+        const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
+        for (int g : labelled)
+            EXPECT_TRUE(FindWord(words, IntToRoman(g, true))) << c.generations << ": " << g;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const PdfWord& w = words[i];
+            EXPECT_GE(w.xMin, left - 0.5) << c.generations << ": " << w.text.toStdString();
+            EXPECT_LE(w.xMax, right + 0.5) << c.generations << ": " << w.text.toStdString();
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                const PdfWord& o = words[j];
+                const bool overlap = w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 &&
+                                     o.yMin < w.yMax - 0.2;
+                EXPECT_FALSE(overlap) << c.generations << ": " << w.text.toStdString() << " / "
+                                      << o.text.toStdString();
+            }
+        }
     }
 }
 
