@@ -108,32 +108,36 @@ void DrawTitlePage(GF_WachlarzDraw& e) {
 // ---- Paragraph flow --------------------------------------------------------------------------
 
 double FlowParagraphs(GF_WachlarzDraw& e, const QStringList& paragraphs, int fontId, double size, int colour,
-                      double x, double y, double width, double restartY) {
+                      double y, double restartY) {
     PdfLibrary& pdf = *e.Pdf;
     const double room = e.MmToPoints(kParagraphRoomMm);
     const double freshPage = e.PageHeight - e.CmToPoints(e.Project->PageMarginBottom) - restartY;
+    // The text stands between the margins of the page it is on: a page
+    // started on the way may have the other side's (two-sided printing).
+    const auto left = [&e] { return e.LeftMargin(); };
+    const auto width = [&e] { return e.PageWidth - e.LeftMargin() - e.RightMargin(); };
     for (const QString& raw : paragraphs) {
         const QString paragraph = raw.trimmed();
         int lines = 0;
-        double hp = paragraph.isEmpty() ? 0 : e.TextBoxHeight(fontId, paragraph, width, QString(), size, false, lines);
+        double hp = paragraph.isEmpty() ? 0 : e.TextBoxHeight(fontId, paragraph, width(), QString(), size, false, lines);
         if (hp + room <= freshPage) {
             if (e.NewPageIfNoRoom(y, hp + room, true, true, true, true))
                 y = restartY;
             if (!paragraph.isEmpty()) {
                 e.SetTextColor(colour);
-                e.DrawFittedText(fontId, paragraph, 0, x, y, QString(), size, width, hp, false, 1, false);
+                e.DrawFittedText(fontId, paragraph, 0, left(), y, QString(), size, width(), hp, false, 1, false);
             }
         } else {
             // Taller than a page: line by line, breaking pages as it goes.
             pdf.SelectFont(fontId);
             pdf.SetTextSize(size);
             const double lh = pdf.LineHeight();
-            const QStringList wrapped = pdf.WrapText(width, QStringLiteral("\n"), paragraph).split(QLatin1Char('\n'));
+            const QStringList wrapped = pdf.WrapText(width(), QStringLiteral("\n"), paragraph).split(QLatin1Char('\n'));
             for (const QString& line : wrapped) {
                 if (e.NewPageIfNoRoom(y, lh, true, true, true, true))
                     y = restartY;
                 e.SetTextColor(colour);
-                e.DrawFittedText(fontId, line, 0, x, y, QString(), size, width, lh, false, 1, false);
+                e.DrawFittedText(fontId, line, 0, left(), y, QString(), size, width(), lh, false, 1, false);
                 y += lh;
             }
             hp = 0;
@@ -177,7 +181,7 @@ void DrawIntroductionPage(GF_WachlarzDraw& e) {
         e.Trace->Introduction = body;
     const int font = e.SelectFontSpec(p.PageCoverInfoFont, CharacterSet(body).Text(), p.PageCoverInfoFontColor);
     const double size = p.FontRozmiar;
-    FlowParagraphs(e, splitLines(body), font, size, p.PageCoverInfoFontColor, left, y, Wt, y0);
+    FlowParagraphs(e, splitLines(body), font, size, p.PageCoverInfoFontColor, y, y0);
 }
 
 // ---- Extra pages ---------------------------------------------------------------------------------
@@ -230,7 +234,7 @@ void DrawTextFilePage(GF_WachlarzDraw& e, const QString& title, const QString& f
             characters.Add(paragraph);
         const int font =
             e.SelectFontSpec(p.PageDodatkoweStronyPlikiTxtFont, characters.Text(), p.PageDodatkoweStronyPlikiTxtColor);
-        FlowParagraphs(e, paragraphs, font, p.FontRozmiar, p.PageDodatkoweStronyPlikiTxtColor, left, y, Wt, y0);
+        FlowParagraphs(e, paragraphs, font, p.FontRozmiar, p.PageDodatkoweStronyPlikiTxtColor, y, y0);
         return;
     }
     const double bottom = e.PageHeight - e.CmToPoints(p.PageMarginBottom) - e.MmToPoints(10);

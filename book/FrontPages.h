@@ -28,10 +28,10 @@ bool ReadExtraPageText(const QString& file, QStringList& lines);
 // The heading of a page left for the reader's notes.
 void DrawNotesPage(GF_WachlarzDraw& engine);
 
-// Lays paragraphs out from y on, each whole on one page when it fits a
-// fresh page (a page is started when it does not fit below y), and line by
-// line over as many pages as it needs when it is taller; an empty paragraph
-// adds 2 mm. A new page goes on at restartY. Returns the y under the last
-// paragraph.
+// Lays paragraphs out from y on between the margins of each page, each
+// whole on one page when it fits a fresh page (a page is started when it
+// does not fit below y), and line by line over as many pages as it needs
+// when it is taller; an empty paragraph adds 2 mm. A new page goes on at
+// restartY. Returns the y under the last paragraph.
 double FlowParagraphs(GF_WachlarzDraw& engine, const QStringList& paragraphs, int fontId, double size, int colour,
-                      double x, double y, double width, double restartY);
+                      double y, double restartY);

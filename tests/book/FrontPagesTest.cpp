@@ -138,6 +138,45 @@ TEST_F(FrontPages, ParagraphTallerThanAPageCarriesOn) {
     EXPECT_TRUE(FindWord(PageWords(path, book.run.pdf().PageCount()), "Koniec"));
 }
 
+TEST_F(FrontPages, TwoSidedContinuationPagesKeepTheirOwnMargins) {
+    // A 5 cm binding margin: on the left of odd pages, on the right of even ones.
+    BookParts book;
+    GF_WachlarzProjekt& p = book.project();
+    p.WydrukDwustronny = true;
+    p.PageMarginLeft = 5;
+    p.PageMarginRight = 1;
+    QStringList long_;
+    for (int i = 0; i < 900; ++i)
+        long_ << "słowo" + QString::number(i);
+    QStringList paragraphs;
+    for (int i = 0; i < 60; ++i)
+        paragraphs << "Akapit " + QString::number(i) + " " + long_.mid(i * 5, 12).join(' ');
+    p.PageCoverInfoAuto = false;
+    // Short paragraphs, then one taller than a page: both ways of going on.
+    p.PageCoverInfo = paragraphs.join("\r\n") + "\r\n" + long_.join(' ');
+    WriteText("#{B1}.txt", paragraphs.join("\r\n").toUtf8());
+    book.NewPage();
+    DrawIntroductionPage(book.run.engine);
+    const int introductionPages = book.Pages();
+    book.NewPage();
+    DrawTextFilePage(book.run.engine, "Wspomnienia", "#{B1}.txt");
+    const int pages = book.Pages();
+    ASSERT_GE(introductionPages, 3);
+    ASSERT_GE(pages - introductionPages, 2);
+    book.run.pdf().FinishDocument();
+    const QString path = book.Save();
+    const double W = book.run.engine.PageWidth, cm = book.run.engine.CmToPoints(1);
+    for (int page = 1; page <= pages; ++page) {
+        const double left = (page % 2 == 1 ? 5 : 1) * cm, right = W - (page % 2 == 1 ? 1 : 5) * cm;
+        const std::vector<PdfWord> words = PageWords(path, page);
+        ASSERT_FALSE(words.empty()) << "page " << page;
+        for (const PdfWord& w : words) {
+            EXPECT_GE(w.xMin, left - 1) << "page " << page << ": " << w.text.toStdString();
+            EXPECT_LE(w.xMax, right + 1) << "page " << page << ": " << w.text.toStdString();
+        }
+    }
+}
+
 // ---- Extra pages ----------------------------------------------------------------------------------
 
 TEST_F(FrontPages, TextFilePagesReadOnlyTheTxtFolder) {
