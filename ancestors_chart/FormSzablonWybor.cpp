@@ -21,6 +21,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/PersonSetBuilder.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/ProbantPicker.h"
 #include "sources/VK_Baza.h"
@@ -334,13 +335,69 @@ void TFormSzablonWybor::AdvOfficeCheckBoxAddRodzenstwoClick() {
 
 void TFormSzablonWybor::AdvOfficeCheckBoxKsiegaMalzenskaClick() {
     QString text = AdvEditProbant->text();
+    if (!shownSpouse_.isEmpty())
+        text.remove(QStringLiteral(" & ") + shownSpouse_);
     text.remove(QStringLiteral(" & ")).remove(kSpouseMarker);
     text = text.trimmed();
-    if (AdvOfficeCheckBoxKsiegaMalzenska->isChecked())
-        text += QStringLiteral(" & ") + kSpouseMarker;
+    shownSpouse_.clear();
+    if (AdvOfficeCheckBoxKsiegaMalzenska->isChecked()) {
+        shownSpouse_ = spouseWords();
+        text += QStringLiteral(" & ") + shownSpouse_;
+    }
     AdvEditProbant->setText(text);
     AdvEditProbant->setCursorPosition(0);
     AnyChange();
+}
+
+// --- The spouse of a marital book ------------------------------------------------------------
+// The project keeps the placeholder that the book replaces by the spouse of
+// the chosen union; the edit shows the spouse's name instead once the union
+// is known (the probant's only union, or the one chosen for the last book),
+// and plain words until then.
+
+QString TFormSzablonWybor::spouseWords() const {
+    const VK_Baza& model = GenealogyModel();
+    const bool fileOpen = !model.OtwartyPlik.isEmpty() &&
+                          model.OtwartyPlik.compare(AdvEditPlikVK->text(), Qt::CaseInsensitive) == 0;
+    const VK_Osoba* probant = fileOpen && ProbandId != -1 ? model.FindPerson(ProbandId, ProbandXref) : nullptr;
+    if (probant)
+        if (const VK_Osoba* spouse = KnownMaritalPartner(model, *probant, Projekt().WybranyZwiazekID))
+            return spouse->FormatName(4);
+    return GetText(QStringLiteral("LABEL_MALZONEK_DO_WYBORU"));
+}
+
+QString TFormSzablonWybor::probantTextShown(const QString& stored) {
+    shownSpouse_.clear();
+    if (!stored.contains(kSpouseMarker))
+        return stored;
+    shownSpouse_ = spouseWords();
+    return QString(stored).replace(kSpouseMarker, shownSpouse_);
+}
+
+QString TFormSzablonWybor::probantTextStored() const {
+    QString text = AdvEditProbant->text();
+    const QString shown = QStringLiteral(" & ") + shownSpouse_;
+    const qsizetype at = shownSpouse_.isEmpty() ? -1 : text.lastIndexOf(shown);
+    if (at >= 0)
+        text.replace(at, shown.size(), QStringLiteral(" & ") + kSpouseMarker);
+    return text;
+}
+
+void TFormSzablonWybor::refreshShownSpouse() {
+    if (shownSpouse_.isEmpty())
+        return;
+    const QString words = spouseWords();
+    QString text = AdvEditProbant->text();
+    const QString shown = QStringLiteral(" & ") + shownSpouse_;
+    const qsizetype at = text.lastIndexOf(shown);
+    if (words == shownSpouse_ || at < 0)
+        return;
+    text.replace(at, shown.size(), QStringLiteral(" & ") + words);
+    shownSpouse_ = words;
+    // What the edit shows changes, not the project.
+    const QSignalBlocker quiet(AdvEditProbant);
+    AdvEditProbant->setText(text);
+    AdvEditProbant->setCursorPosition(0);
 }
 
 // --- Empty book --------------------------------------------------------------------------

@@ -329,6 +329,12 @@ private:
 
     void forgetProband();
     void refreshProbandSuffixes();
+    QString spouseWords() const;
+    // The project's probant text as the edit shows it, and back.
+    QString probantTextShown(const QString& stored);
+    QString probantTextStored() const;
+    // After a book: the spouse's name once the union is known.
+    void refreshShownSpouse();
     void dataSourceToControls();
     void dataSourceFromControls();
     void backgroundToControls();
@@ -345,6 +351,7 @@ private:
     bool marginsLeaveRoom();
     void addExtraPageRow(int at, const QString& title, const QString& file);
 
+    QString shownSpouse_;             // what the probant edit shows for the spouse; "" none
     int fontTags_ = 0;                // font buttons made so far
     std::vector<QLabel*> cmSuffixes_;  // the " cm" of the centimetre edits
     bool constructed_ = false;        // no handler runs while the controls are made

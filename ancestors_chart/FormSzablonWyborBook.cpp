@@ -65,7 +65,9 @@ void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
     if (show && !pdfRemoved(pdf))
         return;
     ControlsToProject();
-    if (show && !MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf))
+    const bool made = show && MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf);
+    refreshShownSpouse();
+    if (show && !made)
         return;
     if (save)
         SaveProject(false);
@@ -159,6 +161,7 @@ void TFormSzablonWybor::ButtonWstawTrascWprowadzeniaClick() {
     const QString text = BookIntroductionText(project, AdvEditPlikVK->text(), DanePrzodkowTypKsiegi->currentIndex() == 1,
                                               AdvOfficeCheckBoxAddRodzenstwo->isChecked(),
                                               PageCoverInfoAddProbantsFamilies->isChecked());
+    refreshShownSpouse();
     if (!text.isEmpty())
         PageCoverInfo->setPlainText(text);
 }

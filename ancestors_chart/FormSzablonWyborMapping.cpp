@@ -61,11 +61,11 @@ void TFormSzablonWybor::ProjectToControls(bool withDataSource) {
 void TFormSzablonWybor::dataSourceToControls() {
     const GF_WachlarzProjekt& project = Projekt();
     AdvEditPlikVK->setText(project.VKGEDCOMFileName);
-    AdvEditProbant->setText(project.ProbantText);
-    AdvEditProbant->setCursorPosition(0);
     LabelDaneOrg->setText(project.ProbantOriginalTxt);
     ProbandId = project.ProbantID;
     ProbandXref = project.GEDCOM_ID;
+    AdvEditProbant->setText(probantTextShown(project.ProbantText));
+    AdvEditProbant->setCursorPosition(0);
     AdvGlowButtonUsun->setVisible(ProbandId != -1);
     DanePrzodkowTypKsiegi->setCurrentIndex(project.DanePrzodkowTypKsiegi == 1 ? 1 : 0);
     DanePrzodkowPustaKsiegaProbant->setText(project.DanePrzodkowPustaKsiegaProbant);
@@ -155,7 +155,7 @@ void TFormSzablonWybor::ControlsToProject() {
 void TFormSzablonWybor::dataSourceFromControls() {
     GF_WachlarzProjekt& project = Projekt();
     project.VKGEDCOMFileName = AdvEditPlikVK->text();
-    project.ProbantText = AdvEditProbant->text();
+    project.ProbantText = probantTextStored();
     project.ProbantOriginalTxt = LabelDaneOrg->text();
     project.ProbantID = ProbandId;
     project.GEDCOM_ID = ProbandXref;

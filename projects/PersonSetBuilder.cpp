@@ -437,6 +437,28 @@ void PersonSetBuilder::addDescendants(int probantId, int limit) {
 
 // ------------------------------------------------------------- union choice
 
+std::vector<PartnerUnion> PartnerUnions(const VK_Baza& model, const VK_Osoba& probant) {
+    std::vector<PartnerUnion> unions;
+    for (int i = 0; i < probant.GetUnionCount(); ++i) {
+        const int unionId = probant.GetUnionId(i);
+        const VK_Rodzina* family = model.FindFamily(unionId);
+        if (family == nullptr)
+            continue;
+        const int partnerId = family->GetPartnerId(probant.ID);
+        if (const VK_Osoba* partner = partnerId == -1 ? nullptr : model.FindPerson(partnerId))
+            unions.push_back({unionId, partner});
+    }
+    return unions;
+}
+
+const VK_Osoba* KnownMaritalPartner(const VK_Baza& model, const VK_Osoba& probant, int chosenUnionId) {
+    const std::vector<PartnerUnion> unions = PartnerUnions(model, probant);
+    for (const PartnerUnion& u : unions)
+        if (u.UnionId == chosenUnionId)
+            return u.Partner;
+    return unions.size() == 1 ? unions.front().Partner : nullptr;
+}
+
 int PersonSetBuilder::ChooseSpouseUnion(const VK_Osoba* probant) {
     GF_WachlarzProjekt& p = project_;
     if (IsEditionUQ() || ((IsEditionQJ() || IsEditionYV()) && !p.ProbanKsiegaMalzenska))
@@ -446,29 +468,19 @@ int PersonSetBuilder::ChooseSpouseUnion(const VK_Osoba* probant) {
     if (probant == nullptr || probant->GetUnionCount() == 0)
         return 0;
 
-    // Only unions whose family and partner are in the data can be chosen;
-    // a single union gets the same checks.
     const int previous = p.WybranyZwiazekID;
     p.WybranyZwiazekID = -1;
     UnionChoiceRequest request;
     request.Caption = GetText(QStringLiteral("WYBOR_ZWIAZKU_TYTUL"));
     request.Content = GetText(QStringLiteral("WYBOR_ZWIAZKU_TRESC"));
     int candidate = -1;
-    for (int i = 0; i < probant->GetUnionCount(); ++i) {
-        const int unionId = probant->GetUnionId(i);
-        const VK_Rodzina* family = model_.FindFamily(unionId);
-        if (family == nullptr)
-            continue;
-        const int partnerId = family->GetPartnerId(probant->ID);
-        const VK_Osoba* partner = partnerId == -1 ? nullptr : model_.FindPerson(partnerId);
-        if (partner == nullptr)
-            continue;
-        if (request.Items.isEmpty() || unionId == previous) {
-            candidate = unionId;
+    for (const PartnerUnion& u : PartnerUnions(model_, *probant)) {
+        if (request.Items.isEmpty() || u.UnionId == previous) {
+            candidate = u.UnionId;
             request.Preselected = int(request.Items.size());
         }
-        request.Items << partner->FormatName(VK_Osoba::NameGivenSurnameMaiden);
-        request.Values.push_back(unionId);
+        request.Items << u.Partner->FormatName(VK_Osoba::NameGivenSurnameMaiden);
+        request.Values.push_back(u.UnionId);
     }
     if (request.Items.isEmpty())
         return 0;

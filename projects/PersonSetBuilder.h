@@ -24,6 +24,19 @@ struct UnionChoiceRequest {
 // Shows the choice and returns the chosen item's position, -1 when cancelled.
 using UnionChoiceDialog = std::function<int(const UnionChoiceRequest&)>;
 
+// A union of the probant that a marital publication can show: its family
+// and the partner are in the data.
+struct PartnerUnion {
+    int UnionId = -1;
+    const VK_Osoba* Partner = nullptr;
+};
+// The probant's unions of that kind, in the probant's order.
+std::vector<PartnerUnion> PartnerUnions(const VK_Baza& model, const VK_Osoba& probant);
+// The partner a marital publication shows without a question: the one of
+// the chosen union when it is such a union of the probant, else the partner
+// of the probant's only such union; null while the choice is still open.
+const VK_Osoba* KnownMaritalPartner(const VK_Baza& model, const VK_Osoba& probant, int chosenUnionId);
+
 // Turns the probant of a publication project into the persons the
 // publication shows:
 // - ancestors book (UQ): the probant, optionally the siblings, the ancestors

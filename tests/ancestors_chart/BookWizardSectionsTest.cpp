@@ -6,8 +6,10 @@
 #include <QTabWidget>
 
 #include "BookWizardFixture.h"
+#include "book/BookPdfTools.h"
 #include "ancestors_chart/BookProjectNames.h"
 #include "ancestors_chart/BookSectionList.h"
+#include "ancestors_chart/BookRoad.h"
 #include "core/LangManager.h"
 
 namespace {
@@ -225,9 +227,67 @@ TEST_F(BookWindows, ProbantSuffixesFollowTheirBoxes) {
     EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak wraz z rodzeństwem");
     wizard->AdvOfficeCheckBoxAddRodzenstwo->click();
     EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak");
+    // Without a probant from data the spouse is not known: plain words,
+    // while the project keeps the placeholder the book replaces.
     wizard->AdvOfficeCheckBoxKsiegaMalzenska->setChecked(true);
     wizard->AdvOfficeCheckBoxKsiegaMalzenskaClick();
-    EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak & #IMIE_NAZWISKO_MALZONKA/I#");
+    EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak & " + GetText("LABEL_MALZONEK_DO_WYBORU"));
+    wizard->ControlsToProject();
+    EXPECT_EQ(Projekt().ProbantText, "Paweł Nowak & #IMIE_NAZWISKO_MALZONKA/I#");
+    wizard->AdvOfficeCheckBoxKsiegaMalzenska->setChecked(false);
+    wizard->AdvOfficeCheckBoxKsiegaMalzenskaClick();
+    EXPECT_EQ(wizard->AdvEditProbant->text(), "Paweł Nowak");
+}
+
+TEST_F(BookWindows, MaritalBookShowsTheSpouseOnceKnownAndPlainWordsUntilThen) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP() << "no shared data";
+    Start("nestoria");
+    OpenNew();
+    ChooseDataFile(SharedDataPath("gedcom/EnglishTudorRoyalFamily.ged"));
+    const QString spouseWords = GetText("LABEL_MALZONEK_DO_WYBORU");
+    const auto probantText = [this] { return wizard->AdvEditProbant->text(); };
+    // The picker lists everyone of the file, not only its first 200.
+    UiScript listAll;
+    listAll.Then([this] { return picker->isVisible(); },
+                 [this] {
+                     picker->AdvOfficeCheckBoxShowOnyl200->click();
+                     picker->reject();
+                 });
+    listAll.Start();
+    wizard->AdvGlowButtonWybierzProbant->click();
+    ASSERT_TRUE(listAll.Done());
+    ASSERT_FALSE(picker->AdvOfficeCheckBoxShowOnyl200->isChecked());
+
+    // Henry VII had one wife: she is known at once.
+    ChooseInPicker(1);
+    ASSERT_EQ(wizard->ProbandXref, "I1");
+    wizard->AdvOfficeCheckBoxKsiegaMalzenska->click();
+    EXPECT_EQ(probantText(), "Henry Tudor & Elizabeth York") << probantText().toStdString();
+
+    // Henry VIII had several: plain words until the book asks which one.
+    ChooseInPicker(14);
+    EXPECT_EQ(probantText(), "Henry Tudor & " + spouseWords) << probantText().toStdString();
+    EXPECT_FALSE(probantText().contains('#'));
+    answers.Push(1);  // the union choice: his second union
+    wizard->ActionPokazKsiege->trigger();
+    const VK_Rodzina* chosen = GenealogyModel().FindFamily(Projekt().WybranyZwiazekID);
+    ASSERT_NE(chosen, nullptr) << answers.Texts().join("|").toStdString();
+    const VK_Osoba* spouse = GenealogyModel().FindPerson(chosen->GetPartnerId(Projekt().ProbantID));
+    ASSERT_NE(spouse, nullptr);
+    EXPECT_EQ(probantText(), "Henry Tudor & " + spouse->FormatName(4));
+    // The project keeps the placeholder; the book's title names her.
+    EXPECT_EQ(Projekt().ProbantText, "Henry Tudor & #IMIE_NAZWISKO_MALZONKA/I#");
+    wizard->ControlsToProject();
+    EXPECT_EQ(Projekt().ProbantText, "Henry Tudor & #IMIE_NAZWISKO_MALZONKA/I#");
+    if (PopplerAvailable()) {
+        const QString title = RunPoppler("pdftotext", {"-f", "1", "-l", "1", BookPdfPath(Projekt().KsiegaFileName), "-"});
+        EXPECT_TRUE(title.simplified().contains(spouse->FormatName(4))) << title.toStdString();
+        EXPECT_FALSE(title.contains('#')) << title.toStdString();
+    }
+    // A saved project opened again shows the words, never the placeholder.
+    wizard->ProjectToControls(true);
+    EXPECT_EQ(probantText(), "Henry Tudor & " + spouse->FormatName(4));
 }
 
 TEST_F(BookWindows, EmptyBookNameIsTakenOnLeavingTheEdit) {
