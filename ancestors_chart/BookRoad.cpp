@@ -52,7 +52,8 @@ QString PageRoomProblem(const GF_WachlarzProjekt& p) {
     return LangManager().FormatText(QStringLiteral("MSG_KSIEGA_MARGINESY"), sizes);
 }
 
-bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath) {
+bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath,
+                 const BookProgressReport& progress) {
     BookRoadReport& road = lastRoad();
     road = BookRoadReport{};
     const QString room = PageRoomProblem(project);
@@ -74,6 +75,8 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     TWaitCursor wait;
     QElapsedTimer clock;
     clock.start();
+    if (progress)
+        progress({QStringLiteral("persons"), 0, 0});
     const int built = emptyBook ? BuildProjectPersons(true, project.VKGEDCOMFileName, -1, QString(), true, 1)
                                 : BuildProjectPersons(true, project.VKGEDCOMFileName, project.ProbantID,
                                                       project.GEDCOM_ID, true, 1);
@@ -87,7 +90,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     if (!emptyBook && !descendantsBookWanted(project))
         return false;
     BeginPlacePhraseRun();
-    road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book);
+    road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book, progress);
     EndPlacePhraseRun(project);
     if (!road.Written) {
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"), pdfPath) +

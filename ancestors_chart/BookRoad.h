@@ -15,7 +15,10 @@ class GF_WachlarzProjekt;
 
 // True when the PDF was written to `pdfPath`. `dataFileText` is the text
 // of the wizard's data-file edit, named in the message of a missing file.
-bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath);
+// The progress, when given, hears of each step ("persons" for the person
+// set and its statistics, then the book's own, book/BookBuilder.h).
+bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath,
+                 const BookProgressReport& progress = {});
 
 // What the last MakeBookPdf did: its phases before the book (the person
 // set, the statistics) and the builder's own report.

@@ -4,6 +4,7 @@
 
 #include "ancestors_chart/FormDaneOsobyBasic.h"
 #include "ancestors_chart/FormDrzewo.h"
+#include "ancestors_chart/FormGenerowanieKsiegi.h"
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "ancestors_chart/FormUtawieniaSzablonYV.h"
 #include "core/CaptionWindows.h"
@@ -12,6 +13,7 @@ void RegisterAncestorsChartCaptionWindows() {
     RegisterCaptionWindows({
         CaptionWindowOf<TFormDaneOsobyBasic>("FormDaneOsobyBasic"),
         CaptionWindowOf<TFormSzablonWybor>("TFormSzablonWybor"),
+        CaptionWindowOf<TFormGenerowanieKsiegi>("TFormGenerowanieKsiegi"),
         CaptionWindowOf<TFormDrzewo>("TFormDrzewo"),
         // The settings window with every tab listed, whatever its mode shows.
         {QStringLiteral("TFormUtawieniaSzablonYV"),

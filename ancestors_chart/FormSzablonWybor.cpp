@@ -15,6 +15,7 @@
 #include "ancestors_chart/BookProjectNames.h"
 #include "ancestors_chart/BookSectionList.h"
 #include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/FormGenerowanieKsiegi.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
@@ -52,6 +53,7 @@ TFormSzablonWybor::TFormSzablonWybor(QWidget* parent) : QDialog(parent) {
                                GetText(QStringLiteral("SEKCJA_INDEX")),
                                GetText(QStringLiteral("SEKCJA_DODATKOWE_STRONY"))};
     buildWindow();
+    FormGenerowanieKsiegi = new TFormGenerowanieKsiegi(this);
     LabelPokoleniaPierwsze->setVisible(IsEditionUQ());
     LabelPokoleniaOstatnie->setVisible(IsEditionQJ());
     PageCoverInfoAddProbantsFamilies->setVisible(IsEditionUQ());
@@ -123,6 +125,9 @@ void TFormSzablonWybor::FormActivate() {
 }
 
 void TFormSzablonWybor::done(int result) {
+    // The window stays while its book is being made.
+    if (Building)
+        return;
     if (Modified) {
         const bool emptyBook = DanePrzodkowTypKsiegi->currentIndex() == 1;
         // An empty book asks too: its settings are as much work as a book from data.

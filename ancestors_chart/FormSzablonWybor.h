@@ -25,6 +25,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class TColourPanel;
+class TFormGenerowanieKsiegi;
 
 // The book wizard "Ustawienia księgi" of the book editions (UQ ancestors,
 // QJ descendants): every setting of a book project over eleven sections,
@@ -76,6 +77,7 @@ public:
 
     // --- The book: build, save, show
     // Tag 1 "Pokaż księgę", 2 "Zapisz księgę", 3 "Zapisz i pokaż księgę".
+    // Nothing while a book is being made.
     void ButonZapiszPokazKsiegeClick(int tag);
     // Saves the project file (when the book has a name); true when written.
     bool SaveProject(bool copyControls);
@@ -148,6 +150,7 @@ public:
     bool Modified = false;
     bool Activated = false;
     QString EmptyBookNameOnEnter;
+    bool Building = false;  // a book is being made: no other, and the window stays
     QString OwnTextureFile;
     QString TextPagesFolder;
     int EmptyBookFirstGeneration = 5;
@@ -173,6 +176,7 @@ public:
     QAction* ActionZapiszKsiege = nullptr;
     QAction* ActionZapiszPokazKsiege = nullptr;
     QPushButton* AdvGlowButtonAnuluj = nullptr;
+    TFormGenerowanieKsiegi* FormGenerowanieKsiegi = nullptr;  // the progress of a book being made
 
     // --- Section 0: book type, data file, probant
     QComboBox* DanePrzodkowTypKsiegi = nullptr;
@@ -347,6 +351,7 @@ private:
     void runVisibilityHandlers();
     void selectTextureTile(int tag);
     bool pdfRemoved(const QString& path);
+    bool makeBook(const QString& pdf);
     bool bookNameSet();
     bool marginsLeaveRoom();
     void addExtraPageRow(int at, const QString& title, const QString& file);

@@ -14,6 +14,7 @@
 
 #include "ancestors_chart/BookRoad.h"
 #include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/FormGenerowanieKsiegi.h"
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "book/FormMiejscaSlownik.h"
 #include "book/PlacePhrase.h"
@@ -51,7 +52,27 @@ bool TFormSzablonWybor::pdfRemoved(const QString& path) {
     return false;
 }
 
+// The book on the program's one thread, its progress let through to the
+// windows; meanwhile no other book starts and the window does not close.
+bool TFormSzablonWybor::makeBook(const QString& pdf) {
+    struct Work {
+        TFormSzablonWybor& w;
+        explicit Work(TFormSzablonWybor& wizard) : w(wizard) {
+            w.Building = true;
+            w.FormGenerowanieKsiegi->Start();
+        }
+        ~Work() {
+            w.FormGenerowanieKsiegi->Finish();
+            w.Building = false;
+        }
+    } work(*this);
+    return MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf,
+                       [this](const BookProgress& progress) { FormGenerowanieKsiegi->Report(progress); });
+}
+
 void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
+    if (Building)
+        return;
     const bool show = tag == 1 || tag == 3;
     const bool save = tag == 2 || tag == 3;
     ButonZapiszPokazKsiege->setProperty("Tag", 1);
@@ -65,7 +86,7 @@ void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
     if (show && !pdfRemoved(pdf))
         return;
     ControlsToProject();
-    const bool made = show && MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf);
+    const bool made = show && makeBook(pdf);
     refreshShownSpouse();
     if (show && !made)
         return;

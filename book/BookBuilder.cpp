@@ -23,8 +23,9 @@ constexpr int kSectionIndex = 9;
 // One run of the builder: the steps in the book's order.
 class BookRun {
 public:
-    BookRun(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, BookBuildReport& report)
-        : e(engine), p(project), report_(report), sections_(BookSections()) {}
+    BookRun(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, BookBuildReport& report,
+            const BookProgressReport& progress)
+        : e(engine), p(project), report_(report), sections_(BookSections()), progress_(progress) {}
 
     bool Build(const QString& outputPath);
 
@@ -41,10 +42,22 @@ private:
     }
     int libraryPages() const { return e.Pdf->PageCount(); }
 
+    // Tells the progress the step in hand and the book pages so far (the
+    // library's blank first page is there until the finishing).
+    void tell(const QString& step) {
+        step_ = step;
+        tell();
+    }
+    void tell() {
+        if (progress_)
+            progress_({step_, std::max(0, libraryPages() - (finished_ ? 0 : 1)), 0});
+    }
+
     // Marks where a section begins and, when it ends, how many pages it took.
     void sectionStart(const QString& name) {
         current_ = {name, libraryPages() + 1, 0};
         clock_.start();
+        tell(name);
     }
     void sectionEnd() {
         current_.PageCount = libraryPages() - current_.FirstPage + 1;
@@ -73,14 +86,25 @@ private:
     const BookSectionDrawers& sections_;
     BookBuildReport::Section current_;
     QElapsedTimer clock_;
+    const BookProgressReport& progress_;
+    QString step_;
+    bool finished_ = false;
 };
 
 bool BookRun::Build(const QString& outputPath) {
     e.BeginRun(p);
+    // Every page a section starts is told, whoever starts it.
+    struct PageTeller {
+        GF_WachlarzDraw& e;
+        ~PageTeller() { e.PageStarted = nullptr; }
+    } pageTeller{e};
+    if (progress_)
+        e.PageStarted = [this] { tell(); };
     prepareCaptionFont();
     titlePage();
     introduction();
     clock_.start();
+    tell(QStringLiteral("texts"));
     prepareTexts();
     phase(QStringLiteral("texts"));
     // Numbered pages written before the schema (the library's blank first
@@ -101,6 +125,7 @@ bool BookRun::Build(const QString& outputPath) {
     if (p.WydrukDwustronny)
         completeTwoSided();
     e.Pdf->FinishDocument();
+    finished_ = true;
     // The finishing removed the blank first page: sections start a page earlier.
     for (BookBuildReport::Section& s : report_.Sections)
         s.FirstPage -= 1;
@@ -111,8 +136,12 @@ bool BookRun::Build(const QString& outputPath) {
         e.Pdf->SetInformation(key, QString());
     report_.PageCount = libraryPages();
     clock_.start();
+    tell(QStringLiteral("save"));
+    if (progress_)
+        e.Pdf->SetSaveProgress([this](int page, int pages) { progress_({step_, page, pages}); });
     QString reason;
     const bool saved = e.SaveDocument(outputPath, reason);
+    e.Pdf->SetSaveProgress(nullptr);
     phase(QStringLiteral("save"));
     if (!saved)
         report_.Error = reason;
@@ -270,10 +299,10 @@ void BookRun::insertTwoSheetBlanks() {
 }  // namespace
 
 bool BuildBook(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, const QString& outputPath,
-               BookBuildReport* report) {
+               BookBuildReport* report, const BookProgressReport& progress) {
     BookBuildReport local;
     BookBuildReport& r = report ? *report : local;
     r = BookBuildReport{};
-    BookRun run(engine, project, r);
+    BookRun run(engine, project, r, progress);
     return run.Build(outputPath);
 }

@@ -47,6 +47,17 @@ struct BookBuildReport {
     QString Error;  // why the file was not written
 };
 
+// How far a build is, told while it works: the step ("texts" for the texts
+// the sections share, a section's name as in BookBuildReport, "save" for
+// writing the file) and the book pages written so far; while saving, the
+// pages written to the file of Total.
+struct BookProgress {
+    QString Step;
+    int Pages = 0;
+    int Total = 0;
+};
+using BookProgressReport = std::function<void(const BookProgress&)>;
+
 // Writes the book of the project's person set (the page tree that the
 // person-set builder filled) to `outputPath`: title page, introduction,
 // schema pages, person list (ancestors book), narrative, statistics and
@@ -54,6 +65,7 @@ struct BookBuildReport {
 // count completed for two-sided printing, blank pages for two-sheet
 // printing, the document information and the file. True when the file was
 // written; the report, when given, says what was written or why not. The
-// texts the sections share are prepared once (book/BookTexts.h).
+// texts the sections share are prepared once (book/BookTexts.h). The
+// progress, when given, is told at each step and page.
 bool BuildBook(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, const QString& outputPath,
-               BookBuildReport* report = nullptr);
+               BookBuildReport* report = nullptr, const BookProgressReport& progress = {});

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,9 @@ public:
     std::shared_ptr<BookMaps> Maps;
     // When set, the book sections record what they drew (book/BookTrace.h).
     BookTrace* Trace = nullptr;
+    // When set, told of every page a page break starts (a long book shows
+    // its progress).
+    std::function<void()> PageStarted;
 
     // ---- Run --------------------------------------------------------------------
     // Starts a document on the project: a new library instance (the one of a

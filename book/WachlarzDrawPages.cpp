@@ -146,6 +146,8 @@ bool GF_WachlarzDraw::NewPageIfNoRoom(double y, double needed, bool footer, bool
         DrawPageFooter(number, LeftMargin(), PageWidth - RightMargin(), PageHeight - bottom);
     if (header)
         DrawPageHeader(number, LeftMargin(), PageWidth - RightMargin(), top);
+    if (PageStarted)
+        PageStarted();
     return true;
 }
 

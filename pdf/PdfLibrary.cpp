@@ -91,6 +91,7 @@ struct PdfLibrary::Private {
     QMap<int, int> preferences;
     PdfEncryption encryption;
     QString error;
+    std::function<void(int, int)> saveProgress;
 
     // Graphics state.
     Style style;
@@ -297,6 +298,8 @@ bool PdfLibrary::Private::Build(QIODevice& out) {
             if (shrink != 1.0)
                 painter.scale(1.0 / shrink, 1.0 / shrink);
             PlayPage(doc, page, painter);
+            if (saveProgress)
+                saveProgress(int(i) + 1, int(doc.pages.size()));
             finishing.pageSizes.push_back(size);
             finishing.userUnits.push_back(page.userUnit * shrink);
         }
@@ -343,6 +346,10 @@ bool PdfLibrary::SaveToFile(const QString& path) {
 }
 
 QString PdfLibrary::LastError() const { return d->error; }
+
+void PdfLibrary::SetSaveProgress(std::function<void(int page, int pages)> report) {
+    d->saveProgress = std::move(report);
+}
 
 // ---- Encryption ----------------------------------------------------------------
 

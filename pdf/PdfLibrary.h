@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // One PDF document being drawn: the layer under the relatives-tree chart, the
@@ -101,6 +102,9 @@ public:
     // failure.
     QByteArray SaveToBytes();
     QString LastError() const;
+    // Told after each page a save has written (of all the document's pages),
+    // so that a long save can show how far it is.
+    void SetSaveProgress(std::function<void(int page, int pages)> report);
 
     // ---- Encryption -------------------------------------------------------
     // The permission value of eight flags, in this order: print, copy text

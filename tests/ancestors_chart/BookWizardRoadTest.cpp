@@ -1,16 +1,21 @@
 // The book wizard's "Pokaż księgę" menu and closing: what stops a build or
 // a save, and what is kept.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-
-#include <QAction>
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <limits>
 
 #include "BookWizardFixture.h"
 #include "DataFileTestSupport.h"
 #include "ancestors_chart/BookRoad.h"
+#include "ancestors_chart/FormGenerowanieKsiegi.h"
+#include "book/BookBuilder.h"
 #include "book/PlacePhrase.h"
 #include "core/LangManager.h"
 #include "projects/ProjectFileCommands.h"
@@ -237,4 +242,78 @@ TEST_F(BookWindows, PlacesOfABookAreWrittenOnceAtTheEndAndAFailedWriteIsToldOnce
     EXPECT_EQ(opened.size(), 2);
     // The phrases stay in memory for the next build.
     EXPECT_GE(Projekt().FrazyMiejsc.IndexOfName("Kraków"), 0);
+}
+
+TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLetsNothingElseStart) {
+    Start("orvalis");
+    OpenNew();
+    ChooseDataFile(Sample("vk8"));
+    Projekt().ProbantID = 17;
+    wizard->ChooseProband(true);
+    ASSERT_EQ(wizard->ProbandId, 17);
+    TFormGenerowanieKsiegi* progress = wizard->FormGenerowanieKsiegi;
+    ASSERT_NE(progress, nullptr);
+    struct ShowAfter {
+        int previous = TFormGenerowanieKsiegi::ShowAfterMs;
+        ~ShowAfter() { TFormGenerowanieKsiegi::ShowAfterMs = previous; }
+    } restore;
+    const BookSectionDrawers saved = BookSections();
+    struct Restore {
+        const BookSectionDrawers& saved;
+        ~Restore() { BookSections() = saved; }
+    } restoreSections{saved};
+
+    // A quick book: the window never shows, yet waiting events (a repaint,
+    // a timer) run while it is made.
+    TFormGenerowanieKsiegi::ShowAfterMs = std::numeric_limits<int>::max();
+    bool eventRan = false, shownWhileQuick = true;
+    QTimer::singleShot(0, wizard, [&] { eventRan = true; });
+    BookSections().Index = [&](GF_WachlarzDraw& engine) {
+        shownWhileQuick = progress->isVisible();
+        saved.Index(engine);
+    };
+    wizard->ActionPokazKsiege->trigger();
+    ASSERT_TRUE(LastBookRoad().Written);
+    EXPECT_TRUE(eventRan);
+    EXPECT_FALSE(shownWhileQuick);
+
+    // A book past the first half second: the window shows the section and the
+    // pages so far, and what a user tries meanwhile (another book, closing
+    // the wizard or the progress) does nothing.
+    TFormGenerowanieKsiegi::ShowAfterMs = 0;
+    int indexes = 0;
+    bool shown = false, modal = false, stayed = false;
+    QString step, pages;
+    BookSections().Index = [&](GF_WachlarzDraw& engine) {
+        ++indexes;
+        shown = progress->isVisible();
+        modal = QApplication::activeModalWidget() == progress;
+        step = progress->LabelEtap->text();
+        pages = progress->LabelStrony->text();
+        wizard->ActionZapiszPokazKsiege->trigger();
+        wizard->ActionPokazKsiege->trigger();
+        wizard->reject();
+        wizard->close();
+        progress->close();
+        progress->reject();
+        stayed = wizard->isVisible() && progress->isVisible();
+        saved.Index(engine);
+    };
+    opened.clear();
+    wizard->ActionPokazKsiege->trigger();
+    ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("|").toStdString();
+    EXPECT_EQ(indexes, 1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(step, "Indeks osobowy");
+    const QRegularExpressionMatch count = QRegularExpression("^Stron: (\\d+)$").match(pages);
+    ASSERT_TRUE(count.hasMatch()) << pages.toStdString();
+    EXPECT_GT(count.captured(1).toInt(), 5);
+    // The book ends as one: its window gone, the wizard open, the PDF shown once, nothing saved.
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(wizard->Building);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_EQ(opened, QStringList{BookPdfPath(Projekt().KsiegaFileName)});
+    EXPECT_FALSE(QFile::exists(ProjectFile(Projekt().KsiegaFileName)));
 }
