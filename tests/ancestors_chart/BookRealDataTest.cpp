@@ -17,6 +17,8 @@
 
 #include "BookWizardFixture.h"
 #include "ancestors_chart/BookRoad.h"
+#include "ancestors_chart/FormSzablonWybor.h"
+#include "book/BookPdfTools.h"
 #include "sources/GedcomReader.h"
 #include "sources/VKRodzina.h"
 #include "tools/CollapsedPedigree.h"
@@ -149,4 +151,48 @@ TEST_F(BookWindows, CollapsedPedigreeOf160GenerationsKeepsEveryGeneration) {
     EXPECT_EQ(names, (QStringList{"title", "introduction", "schema", "list", "narrative", "statistics", "index",
                                   "extra"}));
     EXPECT_EQ(pages, LastBookRoad().Book.PageCount);
+
+    // Numbers of up to 49 digits: on every page of the book every word lies
+    // inside the page's side margins, and the narrative's paragraphs of
+    // entries with short numbers start near the left margin.
+    if (!PopplerAvailable())
+        return;
+    const std::vector<PdfPageWords> document = DocumentWords(BookPdfPath(Projekt().KsiegaFileName));
+    ASSERT_EQ(int(document.size()), LastBookRoad().Book.PageCount);
+    const double cm = 72 / 2.54;
+    const double left = Projekt().PageMarginLeft * cm, rightMargin = Projekt().PageMarginRight * cm;
+    ASSERT_FALSE(Projekt().WydrukDwustronny);
+    for (size_t page = 0; page < document.size(); ++page)
+        for (const PdfWord& w : document[page].words) {
+            EXPECT_GE(w.xMin, left - 0.5) << "page " << page + 1 << ": " << w.text.toStdString();
+            EXPECT_LE(w.xMax, document[page].width - rightMargin + 0.5)
+                << "page " << page + 1 << ": " << w.text.toStdString();
+        }
+    const auto narrative = std::find_if(LastBookRoad().Book.Sections.begin(), LastBookRoad().Book.Sections.end(),
+                                        [](const BookBuildReport::Section& s) { return s.Name == "narrative"; });
+    ASSERT_NE(narrative, LastBookRoad().Book.Sections.end());
+    // Generations I to IX have numbers of one to three digits, the entries
+    // up to the first longer number at the margin; the entry's number
+    // stands at the margin, its text on the same line after it.
+    static const QRegularExpression shortNumber("^[0-9]{1,3}$"), longNumber("^[0-9]{4,}$");
+    int entries = 0;
+    bool longer = false;
+    for (int page = narrative->FirstPage; page < narrative->FirstPage + narrative->PageCount && !longer; ++page) {
+        const std::vector<PdfWord>& words = document[size_t(page - 1)].words;
+        for (const PdfWord& number : words) {
+            if (std::abs(number.xMin - left) > 0.5)
+                continue;
+            longer = longer || longNumber.match(number.text).hasMatch();
+            if (longer || !shortNumber.match(number.text).hasMatch())
+                continue;
+            const PdfWord* text = nullptr;
+            for (const PdfWord& w : words)
+                if (std::abs(w.yMin - number.yMin) < 1 && w.xMin > number.xMax && (!text || w.xMin < text->xMin))
+                    text = &w;
+            ASSERT_TRUE(text) << number.text.toStdString();
+            EXPECT_LE(text->xMin - left, 3 * cm) << number.text.toStdString() << " " << text->text.toStdString();
+            ++entries;
+        }
+    }
+    EXPECT_GE(entries, 15);
 }
