@@ -185,24 +185,38 @@ void IndexDrawing::row(const QString& group, const Row& r) {
     double height = nameLines * pdf.LineHeight();
     rowFont(rowSize_);
     const double numberWidth = std::max(numberColumn_ - mm2, 1.0);
-    if (ancestors_)
-        height = std::max(height, pdf.WrappedLineCount(numberWidth, r.number) * line);
+    const int numberLines = ancestors_ ? pdf.WrappedLineCount(numberWidth, r.number) : 1;
+    // A number of more than two lines in its column (a deep ancestry's
+    // hundreds of digits) takes the row's whole width on lines of its own
+    // above the other cells, rather than a narrow column many times higher
+    // than the row.
+    const double numberAbove = numberLines > 2 ? pdf.WrappedLineCount(width_, r.number) * line : 0;
+    if (ancestors_ && numberAbove == 0)
+        height = std::max(height, numberLines * line);
     pdf.SetTextSize(rowSize_ - 1);
     int smallLines = std::max(pdf.WrappedLineCount(birthColumn_, r.birth), pdf.WrappedLineCount(deathColumn_, r.death));
     if (references_)
         smallLines = std::max(smallLines, pdf.WrappedLineCount(referenceColumn_, r.references));
     height = std::max(height, smallLines * pdf.LineHeight());
-    height = std::min(height, (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - e.MmToPoints(5)) / 1.2);
+    const double pageRoom = (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - e.MmToPoints(5)) / 1.2;
+    height = std::min(height, pageRoom - numberAbove);
     pdf.SetTextSize(size);
-    if (newPageIfNoRoom(1.2 * height + e.MmToPoints(5)))
+    if (newPageIfNoRoom(1.2 * (numberAbove + height) + e.MmToPoints(5)))
         rowFont(wrapped ? kSmallestNameSize : size);
     if (e.Trace)
         e.Trace->IndexRows.push_back({group, r.number, r.name, r.references, pdf.SelectedPage(), pdf.TextSize(), wrapped});
 
+    if (numberAbove > 0) {
+        rowFont(rowSize_);
+        e.DrawTextBox(left_, y_, width_, numberAbove, r.number, 1);
+        y_ += numberAbove;
+        pdf.SetTextSize(size);
+    }
     e.DrawTextBox(left_ + numberColumn_, y_, nameColumn_, height, r.name, wrapped ? 1 : 5);
     rowFont(rowSize_);
     if (ancestors_) {
-        e.DrawTextBox(left_, y_, numberWidth, height, r.number, 1);
+        if (numberAbove == 0)
+            e.DrawTextBox(left_, y_, numberWidth, height, r.number, 1);
     } else {
         e.DrawTextBox(left_, y_, std::max(labelColumn_, 1.0), height, r.first, 5);
         if (p.PageIndeksShowNumeryPrzodka)
@@ -217,7 +231,7 @@ void IndexDrawing::row(const QString& group, const Row& r) {
     const bool dashed = p.PageIndeksItemLineStyle == 1;
     e.DrawLine(left_, y_ + height, left_ + width_, y_ + height, p.PageIndeksItemLineColor, 1.0 / 6, dashed,
                e.MmToPoints(2.0 / 3));
-    y_ += 1.2 * height;
+    y_ += 1.2 * height + 0.2 * numberAbove;
     pdf.SetLineWidth(e.MmToPoints(0.5));
     pdf.SetLineDash(0, 0);
     pdf.SetTextSize(rowSize_);

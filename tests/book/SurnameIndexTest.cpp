@@ -115,56 +115,68 @@ TEST(SurnameIndex, LongNamesAreSetSmallerThenWrapped) {
     }
 }
 
-// A deep ancestry of long names: numbers of up to 48 digits, the
-// names, the dates and the page references each keep inside their column
-// and the page's margins; nothing is cut, nothing prints over its neighbour.
+// A deep ancestry of long names: numbers of up to 49 digits and of up to
+// 150 (those of more than two lines in their column on lines of their own
+// across the row), the names, the dates and the page references each keep inside their
+// column and the page's margins; nothing is cut, nothing prints over its
+// neighbour.
 TEST(SurnameIndex, DeepAncestryOfLongNamesKeepsEveryColumnInside) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
-    BookSectionsRun book;
-    const QString given = "Christopher Bartholomew Alexander (of Pickering Castle)";
-    int child = book.Person("Jan", "Lipski", 1);
-    const int probant = child;
-    const int generations = 160;
-    for (int g = 2; g <= generations; ++g) {
-        const int husband = book.Person(given, "PICKERING", 1), wife = book.Person("Anna", "Lipska", 0);
-        for (int id : {husband, wife}) {
-            book.Model(id).DataUr.First.Set(12, 10, 2000 - 25 * g);
-            book.Model(id).Zmarla = 1;
-            book.Model(id).DataZg.First.Set(28, 11, 2060 - 25 * g);
+    for (const int generations : {160, 500}) {
+        SCOPED_TRACE(generations);
+        BookSectionsRun book;
+        const QString given = "Christopher Bartholomew Alexander (of Pickering Castle)";
+        int child = book.Person("Jan", "Lipski", 1);
+        const int probant = child;
+        for (int g = 2; g <= generations; ++g) {
+            const int husband = book.Person(given, "PICKERING", 1), wife = book.Person("Anna", "Lipska", 0);
+            for (int id : {husband, wife}) {
+                book.Model(id).DataUr.First.Set(12, 10, 2000 - 25 * g);
+                book.Model(id).Zmarla = 1;
+                book.Model(id).DataZg.First.Set(28, 11, 2060 - 25 * g);
+            }
+            book.Family(husband, wife, {child});
+            child = husband;
         }
-        book.Family(husband, wife, {child});
-        child = husband;
-    }
-    ASSERT_EQ(book.Build(probant), 1);
-    book.Index();
-    const QString path = book.run.home.Path() + "/indeks.pdf";
-    book.run.pdf().FinishDocument();
-    QString reason;
-    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason));
-    GF_WachlarzDraw& e = book.run.engine;
-    const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
-    const std::vector<double>& columns = book.trace.IndexColumns;
-    ASSERT_EQ(columns.size(), 5u);
-    EXPECT_LE(columns[0] + columns[1] + columns[2] + columns[3] + columns[4], right - left + 1e-6);
-    int castles = 0, references = 0;
-    for (const PdfPageWords& page : DocumentWords(path)) {
-        for (size_t i = 0; i < page.words.size(); ++i) {
-            const PdfWord& w = page.words[i];
-            EXPECT_GE(w.xMin, left - 0.5) << w.text.toStdString();
-            EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
-            castles += w.text == "Castle)";
-            references += w.text == "str.";
-            for (size_t j = i + 1; j < page.words.size(); ++j) {
-                const PdfWord& o = page.words[j];
-                const bool overlap = w.xMin < o.xMax - 0.5 && o.xMin < w.xMax - 0.5 && w.yMin < o.yMax - 0.5 &&
-                                     o.yMin < w.yMax - 0.5;
-                EXPECT_FALSE(overlap) << w.text.toStdString() << " / " << o.text.toStdString();
+        ASSERT_EQ(book.Build(probant), 1);
+        book.Index();
+        const QString path = book.run.home.Path() + "/indeks.pdf";
+        book.run.pdf().FinishDocument();
+        QString reason;
+        ASSERT_TRUE(book.run.engine.SaveDocument(path, reason));
+        GF_WachlarzDraw& e = book.run.engine;
+        const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
+        const std::vector<double>& columns = book.trace.IndexColumns;
+        ASSERT_EQ(columns.size(), 5u);
+        EXPECT_LE(columns[0] + columns[1] + columns[2] + columns[3] + columns[4], right - left + 1e-6);
+        int castles = 0, references = 0, acrossTheRow = 0;
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        for (const PdfPageWords& page : pages) {
+            for (size_t i = 0; i < page.words.size(); ++i) {
+                const PdfWord& w = page.words[i];
+                EXPECT_GE(w.xMin, left - 0.5) << w.text.toStdString();
+                EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+                castles += w.text == "Castle)";
+                references += w.text == "str.";
+                acrossTheRow += w.xMax - w.xMin > (right - left) / 2;
+                for (size_t j = i + 1; j < page.words.size(); ++j) {
+                    const PdfWord& o = page.words[j];
+                    const bool overlap = w.xMin < o.xMax - 0.5 && o.xMin < w.xMax - 0.5 && w.yMin < o.yMax - 0.5 &&
+                                         o.yMin < w.yMax - 0.5;
+                    EXPECT_FALSE(overlap) << w.text.toStdString() << " / " << o.text.toStdString();
+                }
             }
         }
+        EXPECT_EQ(castles, generations - 1);  // every name whole
+        EXPECT_EQ(references, 2 * generations - 1);
+        if (generations == 500) {
+            // Numbers of 49 to 150 digits, each on lines across the row, and
+            // several such rows to a page.
+            EXPECT_GE(acrossTheRow, 2 * (generations - 160));
+            EXPECT_LT(int(pages.size()), 2 * generations / 3);
+        }
     }
-    EXPECT_EQ(castles, generations - 1);  // every name whole
-    EXPECT_EQ(references, 2 * generations - 1);
 }
 
 TEST(SurnameIndex, DescendantsBookKeepsTheReferenceColumnFree) {
