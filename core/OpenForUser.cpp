@@ -12,10 +12,14 @@ bool OpenForUser(const QString& pathOrUrl) {
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_ISTNIEJE"), pathOrUrl));
         return false;
     }
-    if (Platform::ShellOpen(pathOrUrl))
+    const auto tell = [address, pathOrUrl] {
+        Msg::ShowError(LangManager().FormatText(
+            address ? QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU") : QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"),
+            pathOrUrl));
+    };
+    // An opener that gives up only after the wait is told then.
+    if (Platform::ShellOpen(pathOrUrl, tell))
         return true;
-    Msg::ShowError(LangManager().FormatText(
-        address ? QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU") : QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"),
-        pathOrUrl));
+    tell();
     return false;
 }

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
@@ -80,32 +81,56 @@ int startWatched(const QByteArray& program, const QByteArray& argument) {
     return fds[0];
 }
 
-// The opener's verdict: its exit code 0 within the wait, or still running at
-// its end (showing the document), is success. The window keeps being painted
-// meanwhile; what the user does waits until the verdict.
-bool awaitVerdict(int fd) {
+enum class Verdict { Opened, Failed, Pending };
+
+Verdict readVerdict(int fd) {
+    unsigned char code = 255;
+    const ssize_t n = read(fd, &code, 1);
+    close(fd);
+    return n == 1 && code == 0 ? Verdict::Opened : Verdict::Failed;
+}
+
+// The opener's exit code 0 is success, any other code (or a watcher that
+// died) failure. The window keeps being painted meanwhile; what the user
+// does waits until the verdict or the end of the wait.
+Verdict awaitVerdict(int fd) {
     QElapsedTimer clock;
     clock.start();
     pollfd watched{fd, POLLIN, 0};
-    bool opened = true;
     for (;;) {
         const qint64 left = kShellOpenVerdictWait - clock.elapsed();
         if (left <= 0)
-            break;
+            return Verdict::Pending;
         const int ready = poll(&watched, 1, int(std::min<qint64>(left, 40)));
-        if (ready > 0) {
-            unsigned char code = 255;
-            const ssize_t n = read(fd, &code, 1);
-            opened = n == 1 && code == 0;
-            break;
+        if (ready > 0)
+            return readVerdict(fd);
+        if (ready < 0 && errno != EINTR) {
+            close(fd);
+            return Verdict::Opened;  // nothing more to learn
         }
-        if (ready < 0 && errno != EINTR)
-            break;
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    close(fd);
-    return opened;
+}
+
+// Goes on listening for a verdict that did not come within the wait. A
+// failure long after it is no longer the search for a program: xdg-open
+// without a desktop tries other ways once the viewer it kept in the
+// foreground is closed with an error, and that is not told.
+void awaitLateVerdict(int fd, const std::function<void()>& failedLater) {
+    if (!QCoreApplication::instance()) {
+        close(fd);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd, failedLater, clock] {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        if (readVerdict(fd) == Verdict::Failed && failedLater && clock.elapsed() < kShellOpenLateVerdictLimit)
+            failedLater();
+    });
 }
 }  // namespace
 
@@ -115,7 +140,7 @@ ShellOpener SetShellOpener(ShellOpener o) {
     return previous;
 }
 
-bool ShellOpen(const QString& pathOrUrl) {
+bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failedLater) {
     if (opener())
         return opener()(pathOrUrl);
     const bool address = isAddress(pathOrUrl);
@@ -126,8 +151,19 @@ bool ShellOpen(const QString& pathOrUrl) {
         return QDesktopServices::openUrl(address ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl));
     }
     const QString target = address ? pathOrUrl : QFileInfo(pathOrUrl).absoluteFilePath();
-    const int verdict = startWatched(QFile::encodeName(xdgOpen), QFile::encodeName(target));
-    return verdict >= 0 && awaitVerdict(verdict);
+    const int fd = startWatched(QFile::encodeName(xdgOpen), QFile::encodeName(target));
+    if (fd < 0)
+        return false;
+    switch (awaitVerdict(fd)) {
+    case Verdict::Opened:
+        return true;
+    case Verdict::Failed:
+        return false;
+    case Verdict::Pending:
+        awaitLateVerdict(fd, failedLater);
+        return true;
+    }
+    return true;
 }
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,4 +43,26 @@ TEST(OpenForUser, TellsWhenTheDesktopsOpenerGivesUp) {
         EXPECT_EQ(answers.Requests()[1].text,
                   LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU"), page));
     }
+}
+
+// An opener that gives up only after the program stopped waiting for it
+// is told when it does.
+TEST(OpenForUser, TellsALateFailureWhenItComes) {
+    LoadProgramTexts();
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("help.pdf"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const StandInOpener opener(QStringLiteral("sleep 3; exit 3"));
+    ScriptedAnswers answers;
+    EXPECT_TRUE(OpenForUser(document));
+    EXPECT_TRUE(answers.Requests().empty());
+    QElapsedTimer clock;
+    clock.start();
+    while (answers.Requests().empty() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text,
+              LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"), document));
 }
