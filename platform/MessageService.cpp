@@ -9,11 +9,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+
+#include "platform/FileDialogs.h"
 
 namespace Msg {
 
@@ -137,15 +138,15 @@ Reply realBox(const Request& r) {
         break;
     }
     case Kind::Folder:
-        reply.text = QFileDialog::getExistingDirectory(parent(), r.caption, r.initial);
+        reply.text = Platform::ChooseWithFileDialog(parent(), Platform::FileDialogKind::Folder, r.caption, r.initial, {});
         reply.result = reply.text.isEmpty() ? Cancel : Ok;
         break;
     case Kind::OpenFile:
-        reply.text = QFileDialog::getOpenFileName(parent(), r.caption, r.initial, r.choices.join(";;"));
+        reply.text = Platform::ChooseWithFileDialog(parent(), Platform::FileDialogKind::Open, r.caption, r.initial, r.choices);
         reply.result = reply.text.isEmpty() ? Cancel : Ok;
         break;
     case Kind::SaveFile:
-        reply.text = QFileDialog::getSaveFileName(parent(), r.caption, r.initial, r.choices.join(";;"));
+        reply.text = Platform::ChooseWithFileDialog(parent(), Platform::FileDialogKind::Save, r.caption, r.initial, r.choices);
         reply.result = reply.text.isEmpty() ? Cancel : Ok;
         break;
     case Kind::RadioChoice:

@@ -2,12 +2,19 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
 namespace Platform {
 
 bool InstallQtTranslations(const QString& languageCode) {
+    // Dates, sizes and numbers in Qt's dialogs (and everywhere the program
+    // writes them with the default locale) follow the interface language,
+    // whatever locale the system was started with.
+    const QLocale locale(languageCode.toLower());
+    if (locale.language() != QLocale::C)
+        QLocale::setDefault(locale);
     static std::unique_ptr<QTranslator> installed;
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());

@@ -53,7 +53,8 @@ TEST_F(BookWindows, CentimetreTextsAcceptEitherMarkAndFallBackToTheirDefaults) {
     }
     // The limited photo sizes go back into their edits with 2 decimals.
     EXPECT_EQ(Control<QLineEdit>("PageSchematNarracyjnyPokazZdjeciaH")->text(), CmToText(8.0));
-    EXPECT_EQ(CmToText(1234.5), "1234.50");  // never grouped
+    // In the form of the interface language (a Polish decimal comma), never grouped.
+    EXPECT_EQ(CmToText(1234.5), "1234,50");
 }
 
 TEST_F(BookWindows, CountsAreBoundedAndThePhotoGenerationLimitFollowsItsBox) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -78,8 +79,11 @@ TEST_F(Startup, QtDialogsSpeakTheInterfaceLanguage) {
     auto window = start("relavo");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Anuluj");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Szukaj w:");
+    // Their dates and sizes too, whatever locale the system started in.
+    EXPECT_EQ(QLocale().language(), QLocale::Polish);
     window->ZmienJezyk("DE");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QLocale().language(), QLocale::German);
     window->ZmienJezyk("PL");
 }
 

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemDelegate>
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+
+#include "platform/MessageService.h"
+#include "platform/QtTranslations.h"
+
+namespace {
+
+struct ShownRow {
+    QStringList texts;      // the columns' texts of the file's row
+    QList<int> needed;      // the width each column's texts ask for
+    QList<int> widths;      // the width each column has
+};
+
+// Shows the real file dialog on `folder`, reads the row of `file` in its
+// detail view once the folder is listed, and closes it.
+ShownRow ShowFileDialogRow(const QString& folder, const QString& file) {
+    ShownRow shown;
+    const Msg::Answerer previous = Msg::SetAnswerer({});
+    QTimer poll;
+    int attempts = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        if (++attempts > 200 || !view || !model) {
+            dialog->reject();
+            return;
+        }
+        dialog->setViewMode(QFileDialog::Detail);
+        const QModelIndex source = model->index(folder + "/" + file);
+        auto* proxy = qobject_cast<QAbstractProxyModel*>(view->model());
+        const QModelIndex row = proxy ? proxy->mapFromSource(source) : source;
+        if (!source.isValid() || model->data(source.siblingAtColumn(3)).toString().isEmpty())
+            return;  // not listed yet
+        QCoreApplication::processEvents();  // the dialog fits its columns to the listed folder
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        for (int c = 0; c < 4; ++c) {
+            const QModelIndex cell = row.siblingAtColumn(c);
+            shown.texts << cell.data().toString();
+            shown.needed << std::max(view->itemDelegateForIndex(cell)->sizeHint(option, cell).width(),
+                                     view->header()->sectionSizeHint(c));
+            shown.widths << view->columnWidth(c);
+        }
+        poll.stop();
+        dialog->reject();
+    });
+    poll.start(25);
+    Msg::AskOpenFile(QStringLiteral("Wybierz plik"), QStringLiteral("Wszystkie pliki (*)"), folder);
+    Msg::SetAnswerer(previous);
+    return shown;
+}
+
+}  // namespace
+
+// Qt's file dialog speaks the interface language in its dates and sizes,
+// and opens wide enough that no column of a file's row is cut.
+TEST(FileDialog, SpeaksTheInterfaceLanguageAndShowsWholeColumns) {
+    const QLocale previousLocale;
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("Księga rodu Nowaków z Żółkiewki.pdf");
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(28 * 1024 + 300, 'x'));
+    const QDateTime written(QDate(2023, 12, 12), QTime(10, 5));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+
+    Platform::InstallQtTranslations(QStringLiteral("PL"));
+    const ShownRow row = ShowFileDialogRow(folder.path(), name);
+    ASSERT_EQ(row.texts.size(), 4);
+    EXPECT_EQ(row.texts[0], name);
+    EXPECT_EQ(row.texts[1], QStringLiteral("28,29 KiB"));
+    EXPECT_EQ(row.texts[3], QStringLiteral("12.12.2023 10:05")) << row.texts.join("|").toStdString();
+    for (int c = 1; c < 4; ++c)  // the name may be elided, the others never
+        EXPECT_GE(row.widths[c], row.needed[c]) << c << " " << row.texts[c].toStdString();
+
+    Platform::InstallQtTranslations(QStringLiteral("EN"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    QLocale::setDefault(previousLocale);
+}
