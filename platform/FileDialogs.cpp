@@ -7,7 +7,9 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QListView>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
 
@@ -75,6 +77,24 @@ void GrowToHoldColumns(QFileDialog& dialog, QTreeView& view) {
         dialog.resize(width, dialog.height());
 }
 
+// The places on the left (the computer, the home folder) as wide as their
+// names, up to a quarter of the dialog.
+void FitSidebar(QFileDialog& dialog) {
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!sidebar || !splitter || splitter->count() != 2 || !sidebar->model())
+        return;
+    int widest = 0;
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+        widest = std::max(widest, sidebar->fontMetrics().horizontalAdvance(
+                                      sidebar->model()->index(row, 0).data().toString()));
+    const int icon = sidebar->iconSize().width() > 0 ? sidebar->iconSize().width() : 16;
+    const int wanted = std::min(widest + icon + 4 * sidebar->fontMetrics().averageCharWidth(), dialog.width() / 4);
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() == 2 && wanted > sizes[0])
+        splitter->setSizes({wanted, std::max(0, sizes[0] + sizes[1] - wanted)});
+}
+
 // The name takes the room that is left; size, type and date are always as
 // wide as their texts, in any folder the user goes to.
 void FitColumns(QFileDialog& dialog) {
@@ -91,8 +111,10 @@ void FitColumns(QFileDialog& dialog) {
     const QFontMetrics fm(view->font());
     const QSize hint = dialog.sizeHint();
     dialog.resize(std::max(hint.width(), 2 * NameRoom(fm) + ExpectedColumnsWidth(fm)), hint.height() * 5 / 4);
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
-                     [&dialog, view] { GrowToHoldColumns(dialog, *view); });
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, view] {
+        GrowToHoldColumns(dialog, *view);
+        FitSidebar(dialog);
+    });
 }
 
 }  // namespace
