@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
+#include "platform/Fonts.h"
 #include "projects/GFWachlarzProjekt.h"
 
 namespace {
@@ -56,7 +57,7 @@ void BeginChartPage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, bool s
     engine.ChartFooterFont = engine.SelectFontSpec(project.FooterFont, project.Footer1Text, project.FooterFontColor);
     engine.ChartFooterSize = project.FontRozmiar;
     const QString labels = ChartLabelCharacters(project);
-    engine.ChartLabelFont = engine.SelectFontSpec(QStringLiteral("Segoe Print, 10pt"), labels, kBlack);
+    engine.ChartLabelFont = engine.SelectFontSpec(Fonts::TitleFace() + QStringLiteral(", 10pt"), labels, kBlack);
     engine.ChartLabelSize = project.FontRozmiar;
     engine.ChartPersonFont = engine.SelectFontSpec(project.cPageSchematGraficznyFontName,
                                                    labels + CollectChartPersonsText(project.OsobyWykresu), kBlack);

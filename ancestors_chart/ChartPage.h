@@ -14,7 +14,7 @@ class YV_Osoba;
 
 // Starts the run: the screen flag (also the project's), an empty frame
 // list, the chart's five text roles (header, sub-header and footer from
-// their specs, the label font "Segoe Print, 10pt" and the person font
+// their specs, the label font, the title face at 10 points and the person font
 // cPageSchematGraficznyFontName) and the page with its background, washed
 // with the background's mask. On screen a texture is not washed again: its
 // picture is the rendered background, which holds the mask already.

@@ -1,9 +1,8 @@
 #include "platform/Fonts.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHash>
+
+#include "platform/InstalledFonts.h"
 
 namespace Fonts {
 
@@ -14,8 +13,12 @@ struct Substitute {
 };
 
 // Liberation fonts share the metrics of the Windows core fonts, so text laid
-// out here takes the room it takes on Windows.
+// out here takes the room it takes on Windows; Tahoma's text takes about
+// the room of Arial's. Every face named here has real bold and italic
+// faces (Wine's Tahoma has no bold one: its bold is the regular glyphs
+// spread apart).
 constexpr Substitute kSubstitutes[] = {
+    {"Tahoma", "Liberation Sans"},
     {"Arial", "Liberation Sans"},
     {"Helvetica", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
@@ -58,13 +61,14 @@ constexpr char32_t kWingdings[0xFF - 0x20] = {
 bool registered = false;
 }  // namespace
 
+QString TitleFace() { return QStringLiteral("Open Sans"); }
+
+QString TextFace() { return QStringLiteral("Liberation Sans"); }
+
 void RegisterApplicationFonts() {
     if (registered || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     registered = true;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(file))
-            QFontDatabase::addApplicationFont(file);
     for (const Substitute& s : kSubstitutes)
         QFont::insertSubstitution(s.stored, s.used);
     QFont::insertSubstitution("Wingdings", WingdingsReplacementFamily());
@@ -104,7 +108,7 @@ QString WingdingsToUnicode(const QString& text) {
 }
 
 QFont MakeFont(const QString& storedName, double pointSize, bool bold, bool italic, bool underline) {
-    QFont font(FamilyFor(storedName));
+    QFont font(DrawingFamily(storedName));
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     font.setBold(bold);

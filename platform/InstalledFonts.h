@@ -9,4 +9,12 @@ namespace Fonts {
 // another name instead of to whatever the system would substitute.
 bool IsInstalled(const QString& storedName);
 
+// The installed family that draws a stored name: the family its Windows
+// name stands for (FamilyFor) when installed, else the name itself when
+// installed (spelt as the system spells it), else the text face. So a
+// project naming a face this system lacks keeps the name and draws in a
+// known face, the same in the chooser's preview, on screen and in the PDF.
+// Without a QGuiApplication (no font database) the name's FamilyFor.
+QString DrawingFamily(const QString& storedName);
+
 }  // namespace Fonts

@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/LangManager.h"
 #include "core/WindowCaptions.h"
 #include "platform/Fonts.h"
+#include "platform/InstalledFonts.h"
 
 TFormSelectFont* FormSelectFont = nullptr;
 
@@ -63,6 +65,13 @@ TFormSelectFont::TFormSelectFont(QWidget* parent) : QDialog(parent) {
     MarkAsDataText(LabelPodglad);  // a sample of letters, the same in every language
     LabelPodglad->setAlignment(Qt::AlignCenter);
     previewLayout->addWidget(LabelPodglad);
+    LabelCzcionkaZastepcza = new QLabel(GroupBoxPodglad);
+    LabelCzcionkaZastepcza->setObjectName(QStringLiteral("LabelCzcionkaZastepcza"));
+    MarkAsDataText(LabelCzcionkaZastepcza);  // a message of the language table
+    LabelCzcionkaZastepcza->setWordWrap(true);
+    LabelCzcionkaZastepcza->setAlignment(Qt::AlignCenter);
+    LabelCzcionkaZastepcza->setVisible(false);
+    previewLayout->addWidget(LabelCzcionkaZastepcza);
     GroupBoxPodglad->setMinimumSize(320, 110);
     layout->addWidget(GroupBoxPodglad, 6, 0, 1, 2);
 
@@ -142,8 +151,15 @@ int TFormSelectFont::prefixIndex(const QString& text) const {
 }
 
 void TFormSelectFont::AdvComboBoxFontSizeChange() {
-    const int index = installedIndex(AdvEditFontName->text());
-    if (index < 0) {
+    const QString name = AdvEditFontName->text().trimmed();
+    const bool installed = installedIndex(name) >= 0;
+    // A name this system lacks is drawn in another face: the preview shows
+    // that face, and the line below names it.
+    LabelCzcionkaZastepcza->setVisible(!name.isEmpty() && !installed);
+    if (!name.isEmpty() && !installed)
+        LabelCzcionkaZastepcza->setText(
+            LangManager().FormatText(QStringLiteral("MSG_CZCIONKA_ZASTEPCZA"), Fonts::DrawingFamily(name)));
+    if (name.isEmpty()) {
         LabelPodglad->setVisible(false);
         return;
     }
@@ -153,11 +169,11 @@ void TFormSelectFont::AdvComboBoxFontSizeChange() {
     // A size that is not a whole number leaves the preview's size and style.
     if (!ok || size <= 0) {
         QFont font = LabelPodglad->font();
-        font.setFamily(Fonts::FamilyFor(AdvEditFontName->text()));
+        font.setFamily(Fonts::DrawingFamily(name));
         LabelPodglad->setFont(font);
         return;
     }
-    LabelPodglad->setFont(Fonts::MakeFont(AdvEditFontName->text(), size, AdvOfficeCheckBoxPogrubienie->isChecked(),
+    LabelPodglad->setFont(Fonts::MakeFont(name, size, AdvOfficeCheckBoxPogrubienie->isChecked(),
                                           AdvOfficeCheckBoxPochylenie->isChecked(),
                                           AdvOfficeCheckBoxPodkreslenie->isChecked()));
 }

@@ -13,7 +13,9 @@ class QListWidget;
 class QPushButton;
 
 // The font chooser "Wybór czcionki": reads a font spec text into its
-// controls, previews the font and writes a new spec back. The caller sets
+// controls, previews the font and writes a new spec back. A name that is
+// not installed here keeps its place in the spec; the preview shows the
+// face that draws it (Fonts::DrawingFamily) and a line below names it. The caller sets
 // the spec, shows the window modally (1: "OK", 2: "Anuluj" or Escape) and
 // on 1 takes GetFontSpec / GetFontNameWithStyles; the window never changes
 // a caller's text itself. Controls not named in a spec keep the state of
@@ -43,6 +45,7 @@ public:
     QCheckBox* AdvOfficeCheckBoxPodkreslenie = nullptr;  // never visible
     QGroupBox* GroupBoxPodglad = nullptr;
     QLabel* LabelPodglad = nullptr;
+    QLabel* LabelCzcionkaZastepcza = nullptr;  // the face drawing a name not installed
     QPushButton* AdvGlowButtonOK = nullptr;
     QPushButton* AdvGlowButtonAnuluj = nullptr;
 

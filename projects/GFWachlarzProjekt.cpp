@@ -1,6 +1,7 @@
 #include "projects/GFWachlarzProjekt.h"
 
 #include "core/LangManager.h"
+#include "platform/Fonts.h"
 
 GF_WachlarzProjekt::GF_WachlarzProjekt() {
     TwardaSpacja = QString(QChar(0x00A0));
@@ -13,7 +14,7 @@ GF_WachlarzProjekt& Projekt() {
 }
 
 bool GF_WachlarzProjekt::SetFontFromSpec(const QString& spec) {
-    FontNazwa = QStringLiteral("Tahoma");
+    FontNazwa = Fonts::TextFace();
     FontRozmiar = 10;
     FontBold = false;
     FontItalic = false;

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "platform/Fonts.h"
 #include "projects/GFWachlarzProjekt.h"
 
 // The defaults of each edition. Texts taken from the language table are
@@ -12,6 +13,12 @@ namespace {
 QString text(const char* key) { return GetText(QString::fromLatin1(key)); }
 QString bold() { return text("BOLD"); }
 QString italic() { return text("ITALIC"); }
+
+// Font spec texts of the defaults, in faces installed here with real bold
+// and italic ones: titles and headers in the title face, the rest in the
+// text face.
+QString titleFont(int size) { return Fonts::TitleFace() + QStringLiteral(", %1pt").arg(size); }
+QString textFont(int size) { return Fonts::TextFace() + QStringLiteral(", %1pt").arg(size); }
 
 // The bar colours of the book statistics, in bar order.
 constexpr int kStatisticsPalette[34] = {
@@ -89,13 +96,13 @@ void GF_WachlarzProjekt::SetChartDefaults(bool resetData) {
     Tlo.Reset();
     PageSchematGraficznyShowIndexGenealogiczny = true;
 
-    HeaderFont = QStringLiteral("Segoe Print, 24pt");
+    HeaderFont = titleFont(24);
     HeaderFontColor = 0;
     HeaderTop = 0.0;
-    Header2Font = QStringLiteral("Segoe Print, 20pt");
+    Header2Font = titleFont(20);
     Header2FontColor = 0;
     Header2Top = 0.0;
-    FooterFont = QStringLiteral("Tahoma, 20pt");
+    FooterFont = textFont(20);
     FooterFontColor = 0;
     FooterTop = 0.0;
     if (resetData) {
@@ -131,7 +138,7 @@ void GF_WachlarzProjekt::SetChartDefaults(bool resetData) {
             PageSchematGraficznyKolory[i] = colours[i];
         else if (resetData)
             PageSchematGraficznyKolory[i] = 0;
-    cPageSchematGraficznyFontName = QStringLiteral("Segoe Print");
+    cPageSchematGraficznyFontName = Fonts::TitleFace();
     PageSchematGraficznyKolorLinii = 0x808080;
     PageSchematGraficznyStylLinii = 0;
     PageSchematGraficznyKolorLiniiZwiazekProbanat = 0x000040;
@@ -192,7 +199,7 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
 
     // Header and footer.
     HeaderText = GetText("PDF_HEADER_TEXT_" + code);
-    HeaderFont = QStringLiteral("Segoe Print, 12pt");
+    HeaderFont = titleFont(12);
     HeaderFontColor = 0;
     HeaderAlign = 1;
     HeaderLineColor = 0;
@@ -202,7 +209,7 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     Footer1Align = 0;
     Footer2Text = text("PDF_FOOTER_TEXT2");
     Footer2Align = 2;
-    FooterFont = QStringLiteral("Tahoma, 10pt");
+    FooterFont = textFont(10);
     FooterFontColor = 0;
     FooterLineColor = 0;
 
@@ -215,15 +222,15 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     PageTitleSubtitle = text("PDF_SUBTITLE");
     PageTitleTitleSpaceY = 1.0;
     PageTitleSubtitleSpaceY = 1.0;
-    PageTitleTitleFont = "Segoe Print, 36pt, " + bold();
-    PageTitleSubtitleFont = "Segoe Print, 26pt, " + bold();
+    PageTitleTitleFont = titleFont(36) + ", " + bold();
+    PageTitleSubtitleFont = titleFont(26) + ", " + bold();
     PageTitleTitleFontColor = 0;
     PageTitleSubtitleFontColor = 0;
     PageTitleSentecja = text("PDF_SENTENCJA");
     PageTitleLinia1 = text("PDF_AUTOR");
     PageTitleLinia2 = text("PDF_DATA");
-    PageTitleSentecjaFont = "Segoe Print, 18pt, " + italic();
-    PageTitleLiniaFont = QStringLiteral("Segoe Print, 14pt");
+    PageTitleSentecjaFont = titleFont(18) + ", " + italic();
+    PageTitleLiniaFont = titleFont(14);
     PageTitleSentecjaFontColor = 0;
     PageTitleLiniaFontColor = 0;
     PageTitleSentecjaOdstepY = 3.0;
@@ -232,11 +239,11 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
 
     // Introduction.
     PageCoverTitle = text("PDF_INTRO_PAGE");
-    PageCoverTitleFont = "Segoe Print, 36pt, " + bold();
+    PageCoverTitleFont = titleFont(36) + ", " + bold();
     PageCoverTitleFontColor = 0;
     PageCoverTitleSpaceY = 1.5;
     PageCoverInfo.clear();
-    PageCoverInfoFont = QStringLiteral("Segoe Print, 10pt");
+    PageCoverInfoFont = titleFont(10);
     PageCoverInfoFontColor = 0;
     PageCoverInfoSpaceY = 2.0;
     PageCoverInfoAuto = true;
@@ -244,28 +251,28 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
 
     // Index of surnames.
     PageIndeksTitle = text("PDF_INDEX");
-    PageIndeksFont = "Segoe Print, 36pt, " + bold();
+    PageIndeksFont = titleFont(36) + ", " + bold();
     PageIndeksFontColor = 0;
     PageIndeksTitleSpaceY = 1.5;
     PageIndeksShowParentsName = false;
     PageIndeksShowNumeryStron = true;
     PageIndeksShowNumeryPrzodka = true;
-    PageIndeksHeaderFont = "Tahoma, 10pt, " + bold();
+    PageIndeksHeaderFont = textFont(10) + ", " + bold();
     PageIndeksHeaderFontColor = 0;
     PageIndeksHeaderSpaceY = 2.0;
     PageIndeksHeaderAlign = 1;
-    PageIndeksItemFont = QStringLiteral("Tahoma, 10pt");
+    PageIndeksItemFont = textFont(10);
     PageIndeksItemFontColor = 0;
     PageIndeksItemLineColor = 0x808080;
     PageIndeksItemLineStyle = 1;
 
     // Statistics.
     PageStatystykaTitle = text("PDF_STATISTICS");
-    PageStatystykaTitleFont = "Segoe Print, 36pt, " + bold();
+    PageStatystykaTitleFont = titleFont(36) + ", " + bold();
     PageStatystykaTitleFontColor = 0;
     PageStatystykaTitleSpaceY = 1.5;
-    PageStatystykaTableHeaderFont = QStringLiteral("Tahoma, 10pt");
-    PageStatystykaTableRowFont = QStringLiteral("Tahoma, 10pt");
+    PageStatystykaTableHeaderFont = textFont(10);
+    PageStatystykaTableRowFont = textFont(10);
     PageStatystykaTableHeaderFontColor = 0;
     PageStatystykaTableRowFontColor = 0;
     PageStatystykaTableSpaceY = 2.0;
@@ -282,7 +289,7 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
 
     // Narrative and person attributes.
     PageSchematNarracyjnyTitle = GetText("PDF_SCHEMAT_NARRACYJNY_PAGE_" + code);
-    PageSchematNarracyjnyTitleFont = "Segoe Print, 36pt, " + bold();
+    PageSchematNarracyjnyTitleFont = titleFont(36) + ", " + bold();
     PageSchematNarracyjnyTitleFontColor = 0;
     PageSchematNarracyjnyTitleSpaceY = 1.5;
     PageSchematNarracyjnyPokoleniaSpaceY = 2.0;
@@ -298,9 +305,9 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok = 0;
     PageSchematNarracyjnyPokoleniaInfoType = 1;
     PageSchematNarracyjnyPokoleniaLiniaRozdzielajacaColor = 0x808080;
-    PageSchematNarracyjnyPokoleniaFont = "Tahoma, 10pt, " + bold();
+    PageSchematNarracyjnyPokoleniaFont = textFont(10) + ", " + bold();
     PageSchematNarracyjnyPokoleniaFontColor = 0;
-    PageSchematNarracyjnyOpisFont = QStringLiteral("Tahoma, 10pt");
+    PageSchematNarracyjnyOpisFont = textFont(10);
     PageSchematNarracyjnyOpisFontColor = 0;
     VKAtrSeperator = QStringLiteral("NL");
     VKAtrStartEnd.clear();
@@ -308,16 +315,16 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
 
     // Descendants list.
     PageSchematListaPotomkowTitle = text("PDF_SCHEMAT_LISTA_POTOMKOW");
-    PageSchematListaPotomkowTitleFont = "Segoe Print, 36pt, " + bold();
+    PageSchematListaPotomkowTitleFont = titleFont(36) + ", " + bold();
     PageSchematListaPotomkowTitleFontColor = 0;
     PageSchematListaPotomkowTitleSpaceY = 1.5;
     PageSchematListaPotomkowSpaceY = 2.0;
-    PageSchematListaPotomkowNazImieFont = "Tahoma, 10pt, " + bold();
+    PageSchematListaPotomkowNazImieFont = textFont(10) + ", " + bold();
     PageSchematListaPotomkowImieFontColor = 0;
-    PageSchematListaPotomkowOpisFont = QStringLiteral("Tahoma, 10pt");
+    PageSchematListaPotomkowOpisFont = textFont(10);
     PageSchematListaPotomkowOpisFontColor = 0;
     PageSchematListaPotomkowKolorLinii = 0x808080;
-    PageSchematListaPotomkowIndeksyFont = QStringLiteral("Tahoma, 7pt");
+    PageSchematListaPotomkowIndeksyFont = textFont(7);
     PageSchematListaPotomkowIndeksyFontColor = 0;
 
     // Pedigree schema.
@@ -326,19 +333,19 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     PageSchematGraficznyZdjeciaPokazAvatarPlci = false;
     ZdjeciaOsobyStyle = 1;
     PageSchematGraficznyUstawieniaLiniaKolor = 0;
-    PageSchematGraficznyStronyFont = QStringLiteral("Tahoma, 12pt");
+    PageSchematGraficznyStronyFont = textFont(12);
     PageSchematGraficznyStronyFontColor = 0;
     PageSchematGraficznyStronyArrowColor = 0xB3B3D9;
     PageSchematGraficznyStronyArrowLineColor = 0x00008A;
-    PageSchematGraficznyPokoleniaFont = QStringLiteral("Tahoma, 7pt");
+    PageSchematGraficznyPokoleniaFont = textFont(7);
     PageSchematGraficznyPokoleniaFontColor = 0;
     PageSchematGraficznyPokoleniaFillColor = 0xF8F8F8;
     PageSchematGraficznyPokoleniaBorderColor = 0x818181;
-    PageSchematGraficznyFrameHeaderFont = QStringLiteral("Tahoma, 10pt");
+    PageSchematGraficznyFrameHeaderFont = textFont(10);
     PageSchematGraficznyFrameHeaderFontColor = 0;
-    PageSchematGraficznyFrameDescriptionFont = QStringLiteral("Tahoma, 9pt");
+    PageSchematGraficznyFrameDescriptionFont = textFont(9);
     PageSchematGraficznyFrameDescriptionFontColor = 0;
-    cPageSchematGraficznyFontName = QStringLiteral("Segoe Print");
+    cPageSchematGraficznyFontName = Fonts::TitleFace();
     PageSchematGraficznyKoloryShowShadowM = true;
     PageSchematGraficznyKoloryShowShadowK = true;
     // Entries 10-14 (sex not recorded) are the chart's only.
@@ -348,13 +355,13 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
         PageSchematGraficznyKolory[i] = colours[i];
 
     // Person list.
-    PageWykazOsobPokoleniaFont = "Tahoma, 10pt, " + bold();
+    PageWykazOsobPokoleniaFont = textFont(10) + ", " + bold();
     PageWykazOsobPokoleniaFontColor = 0;
     PageWykazOsobLiniaPrzerywanaColor = 0x808080;
     PageWykazOsobPoleNumerPrzodkaColor = 0xFFFFFF;
     PageWykazOsobLiniaRozdzielajacaColor = 0x808080;
     PageWykazOsobPokoleniaInfoType = 1;
-    PageWykazOsobTextyFont = QStringLiteral("Tahoma, 10pt");
+    PageWykazOsobTextyFont = textFont(10);
     PageWykazOsobTextyFontColor = 0;
     PageWykazOsobZdjeciaType = 2;
     PageWykazOsobZdjeciaTypeShowAvatar = false;
@@ -364,11 +371,11 @@ void GF_WachlarzProjekt::setBookDefaults(bool resetData) {
     // Extra pages; their file lists stay (SetDefaults empties them for a new project).
     PageDodatkoweStronyTitle = text("PDF_NOTES");
     PageDodatkoweStronySpaceY = 1.5;
-    PageDodatkoweStronyFont = "Segoe Print, 14pt, " + bold();
+    PageDodatkoweStronyFont = titleFont(14) + ", " + bold();
     PageDodatkoweStronyFontColor = 0;
     PageDodatkoweStronyNum = 2;
     PageDodatkoweStronyPlikiNum = 0;
-    PageDodatkoweStronyPlikiTxtFont = QStringLiteral("Segoe Print, 10pt");
+    PageDodatkoweStronyPlikiTxtFont = titleFont(10);
     PageDodatkoweStronyPlikiTxtColor = 0;
 
     // A project's own attribute lines survive a reset of its settings; a new

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/Fonts.h"
+
 // One line of a book's person descriptions: which attribute, with what
 // label, for whom and whether it starts a new line.
 struct GF_VKAtr {
@@ -38,7 +40,7 @@ struct GF_DaneItem {
     int Parametr1 = 0;
     int Parametr2 = 3;
     QString Opis;
-    QString FontNazwa = QStringLiteral("Tahoma");
+    QString FontNazwa = Fonts::TextFace();
     int FontRozmiar = 24;
     int FontStyl = 0;
     double X2 = 0.0, Y2 = 0.0;

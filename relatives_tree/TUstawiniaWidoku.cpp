@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/TextConversion.h"
+#include "platform/Fonts.h"
 
 double StrToFloatAnySeparator(const QString& text, double def) {
     const QString t = text.trimmed();
@@ -36,9 +37,9 @@ bool TMetrykaItem::Parse(const QString& text) {
 }
 
 TMetrykaSettings::TMetrykaSettings() {
-    Pozycje[0] = {QStringLiteral("Tahoma, 36pt"), 0, 0.0, 1, 0.0};
-    Pozycje[1] = {QStringLiteral("Tahoma, 26pt"), 0, 1.0, 1, 0.0};
-    Pozycje[2] = {QStringLiteral("Tahoma, 18pt"), 0, 1.0, 1, 0.0};
-    Pozycje[3] = {QStringLiteral("Tahoma, 18pt"), 0, 1.0, 0, 0.0};
+    Pozycje[0] = {Fonts::TextFace() + QStringLiteral(", 36pt"), 0, 0.0, 1, 0.0};
+    Pozycje[1] = {Fonts::TextFace() + QStringLiteral(", 26pt"), 0, 1.0, 1, 0.0};
+    Pozycje[2] = {Fonts::TextFace() + QStringLiteral(", 18pt"), 0, 1.0, 1, 0.0};
+    Pozycje[3] = {Fonts::TextFace() + QStringLiteral(", 18pt"), 0, 1.0, 0, 0.0};
     Pozycje[4] = {QString(), 0, 1.0, 1, 6.0};
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/Fonts.h"
+
 // The style of one entry of a view's title block.
 struct TMetrykaItem {
     QString Czcionka;         // font text such as "Tahoma, 36pt"
@@ -89,13 +91,13 @@ public:
     QString MetrykaSentencja;
     QString MetrykaText;
     TMetrykaSettings Metryka;
-    QString NaglowekFN = QStringLiteral("Tahoma");
+    QString NaglowekFN = Fonts::TextFace();
     int NaglowekFS = 1;
     int NaglowekFK = 0;
     int NagSize = 14;
     bool StopkaDa = true;
     bool StopkaR = false;
-    QString StopkaFN = QStringLiteral("Tahoma");
+    QString StopkaFN = Fonts::TextFace();
     int StopkaFS = 1;
     int StopkaFK = 0;
     int StopkaSize = 12;

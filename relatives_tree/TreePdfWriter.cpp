@@ -6,6 +6,7 @@
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
 #include "database/TZdjecie.h"
+#include "platform/Fonts.h"
 #include "relatives_tree/ChartFonts.h"
 #include "relatives_tree/PdfDrawingSession.h"
 #include "relatives_tree/RelationLines.h"
@@ -165,7 +166,7 @@ void DrawPersonBox(const VKDrzewo& tree, const PersonBoxSettings& s, const VKDrz
 void DrawFamilyBox(const VKDrzewo& tree, const VKDrzewoItem& item, int x0, int y0) {
     const PageBox b = BoxOnPage(tree, item, x0, y0);
     DrawBoxFrame(b, tree.Ustawienia.RamkaZ);
-    DrawingSession().DrawTextBlock(Whole(b.Left), Whole(b.Top), 1, 1, 0, 0, 10, item.Opis, QStringLiteral("Tahoma"),
+    DrawingSession().DrawTextBlock(Whole(b.Left), Whole(b.Top), 1, 1, 0, 0, 10, item.Opis, Fonts::TextFace(),
                                    Whole(b.Width), Whole(b.Height), true);
 }
 

@@ -229,7 +229,7 @@ void TFormListaOsobGQ::buildColumns() {
     ListViewOsoby->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewOsoby->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewOsoby->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListViewOsoby->setFont(Fonts::MakeFont(QStringLiteral("Tahoma"), 8));
+    ListViewOsoby->setFont(Fonts::MakeFont(Fonts::TextFace(), 8));
     ListViewOsoby->header()->setSectionsClickable(true);
     ListViewOsoby->header()->setStretchLastSection(false);
     // A selected row stays highlighted while the focus is elsewhere.

@@ -466,7 +466,7 @@ TEST_F(BookWindows, FontButtonsEditTheirOwnSpec) {
     EXPECT_EQ(button->property("Tag"), edit->property("Tag"));
     UiScript script;
     script.Then([] { return FormSelectFont->isVisible(); }, [] {
-        EXPECT_EQ(FormSelectFont->AdvEditFontName->text(), "Tahoma");
+        EXPECT_EQ(FormSelectFont->AdvEditFontName->text(), "Liberation Sans");
         FormSelectFont->AdvOfficeCheckBoxPogrubienie->setChecked(true);
         FormSelectFont->AdvGlowButtonOK->click();
     });
@@ -474,7 +474,7 @@ TEST_F(BookWindows, FontButtonsEditTheirOwnSpec) {
     wizard->Modified = false;
     button->click();
     ASSERT_TRUE(script.Done());
-    EXPECT_EQ(edit->text(), "Tahoma, 10pt, pogrubienie");
+    EXPECT_EQ(edit->text(), "Liberation Sans, 10pt, pogrubienie");
     EXPECT_TRUE(wizard->Modified);
 }
 

@@ -259,7 +259,7 @@ TEST_F(ChartWindows, OwnDefaultsAreKeptLoadedAndDeleted) {
     editor->SetModified(false);
     answers.Push(Msg::Yes);
     editor->WczytajDomyslneSystemowe1->trigger();
-    EXPECT_EQ(Projekt().HeaderFont, "Segoe Print, 24pt");
+    EXPECT_EQ(Projekt().HeaderFont, "Open Sans, 24pt");
     EXPECT_TRUE(editor->Modified);
     answers.Push(Msg::Yes);
     editor->WczytajDomyslneWlasne1->trigger();

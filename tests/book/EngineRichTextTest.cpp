@@ -171,9 +171,12 @@ TEST_F(RichText, DrawingBreaksPagesWithHeaderAndFooter) {
     engine.SetSection(7);
     engine.StartNewPage(engine.PageHeight, 1, true, true);
     const int pages = run.pdf().PageCount();
-    const QString text = QString("<b>Jan Kowalski</b><sup>2</sup> urodził się w Krakowie.\n").repeated(120);
-    bool broken = false, tooWide = false;
     const double lh = engine.FontLineHeight(engine.RichText.RegularFont, 10);
+    // Lines for more than two pages, whatever the face's line height.
+    const int linesPerPage = int(engine.PageHeight / lh) + 1;
+    const QString text =
+        QString("<b>Jan Kowalski</b><sup>2</sup> urodził się w Krakowie.\n").repeated(2 * linesPerPage + 10);
+    bool broken = false, tooWide = false;
     const double height = engine.DrawRichText(true, text, true, 0, 100, 10, 450, 80, broken, tooWide);
     EXPECT_TRUE(broken);
     EXPECT_FALSE(tooWide);

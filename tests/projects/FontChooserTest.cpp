@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "core/LangManager.h"
+#include "platform/Fonts.h"
 #include "projects/FontSpecText.h"
 #include "projects/FormSelectFont.h"
 
@@ -80,10 +82,9 @@ TEST_F(FontChooser, TypingAndArrowsWalkTheInstalledFonts) {
     EXPECT_EQ(form.ListBoxChcionki->selectedItems().first()->text(), first);
     EXPECT_TRUE(form.LabelPodglad->isVisible());
 
-    // A name that is not installed: no selection, no preview, still written.
+    // A name that is not installed: no selection, still written.
     form.SetFontSpec(QStringLiteral("Nieistniejąca Czcionka, 12pt"), true);
     EXPECT_TRUE(form.ListBoxChcionki->selectedItems().isEmpty());
-    EXPECT_FALSE(form.LabelPodglad->isVisible());
     EXPECT_EQ(form.GetFontSpec(), QStringLiteral("Nieistniejąca Czcionka, 12pt"));
 
     // Typing the first letters finds the font but selects nothing until the
@@ -114,6 +115,38 @@ TEST_F(FontChooser, TypingAndArrowsWalkTheInstalledFonts) {
     form.SetFontSpec(families.last() + ", 12pt", true);
     QTest::keyClick(form.AdvEditFontName, Qt::Key_Down);
     EXPECT_EQ(form.AdvEditFontName->text(), families.last());
+}
+
+// A project naming a face this system lacks keeps the name; the chooser
+// previews the face that draws it and names that face, so that the preview
+// is what the publication shows.
+TEST_F(FontChooser, AFaceNotInstalledIsPreviewedInTheFaceThatDrawsIt) {
+    form.show();
+    const struct {
+        const char* spec;
+        QString face;      // the face of the preview
+        bool substituted;  // the line naming the face is shown
+    } cases[] = {
+        {"Segoe Print, 36pt, pogrubienie", Fonts::TitleFace(), true},
+        {"Tahoma, 10pt, pochylenie", Fonts::TextFace(), true},
+        {"Nieistniejąca Czcionka, 12pt", Fonts::TextFace(), true},
+        {"Open Sans, 14pt, pogrubienie", QStringLiteral("Open Sans"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec);
+        const QString spec = QString::fromUtf8(c.spec);
+        form.SetFontSpec(spec, true);
+        EXPECT_EQ(form.GetFontSpec(), spec);
+        ASSERT_TRUE(form.LabelPodglad->isVisible());
+        const QFontInfo shown(form.LabelPodglad->font());
+        EXPECT_EQ(shown.family(), c.face);
+        EXPECT_EQ(shown.bold(), spec.contains("pogrubienie"));
+        EXPECT_EQ(shown.italic(), spec.contains("pochylenie"));
+        EXPECT_EQ(form.LabelCzcionkaZastepcza->isVisible(), c.substituted);
+        if (c.substituted)
+            EXPECT_EQ(form.LabelCzcionkaZastepcza->text(),
+                      LangManager().FormatText(QStringLiteral("MSG_CZCIONKA_ZASTEPCZA"), c.face));
+    }
 }
 
 TEST_F(FontChooser, ButtonsAndEscapeGiveTheResult) {

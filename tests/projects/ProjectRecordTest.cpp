@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProjectTestSupport.h"
+#include "platform/Fonts.h"
 #include "platform/TextCodec.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectAttributes.h"
@@ -22,7 +23,7 @@ TEST(ProjectRecord, FontSpecs) {
         {"Arial, 12", "Arial", 10, false, false},     // no "pt": size stays
         {"Arial, pt", "Arial", 0, false, false},      // no digits: 0
         {"Arial, 12PT", "Arial", 10, false, false},   // "pt" is case-sensitive
-        {"", "Tahoma", 10, false, false},
+        {"", Fonts::TextFace(), 10, false, false},  // the text face of the defaults
     };
     GF_WachlarzProjekt p;
     for (const Case& c : cases) {
@@ -45,7 +46,7 @@ TEST(ProjectRecord, BookDefaults) {
     p.SetDefaults(true);
     EXPECT_EQ(p.ProbantID, -1);
     EXPECT_EQ(p.DanePrzodkowPustaKsiegaGenerationNum, 7);
-    EXPECT_EQ(p.PageTitleTitleFont, "Segoe Print, 36pt, pogrubienie");
+    EXPECT_EQ(p.PageTitleTitleFont, "Open Sans, 36pt, pogrubienie");
     EXPECT_EQ(p.HeaderText, GetText("PDF_HEADER_TEXT_UQ"));
     EXPECT_EQ(p.Tlo.GradientType, 9);
     EXPECT_EQ(p.VKAtr.size(), 5u);

@@ -97,7 +97,9 @@ TEST_F(ChartDocumentTest, ChartWithPolishNamesAndTheTitlePanel) {
     chart.PersonBox(1, 1, QStringLiteral("Józef Wiśniewski\r\n* 1912 Łódź"), 0, 0, 2, 0.7);
     chart.PersonBox(2, 0, QStringLiteral("Małgorzata Żółkiewska\r\n* 1915 Gdańsk"), 3, 0, 2, 0.7);
     chart.PersonBox(3, 0, QStringLiteral("Jadwiga Ślęzak"), 1.5, 1.5, 2, 0.7);
-    chart.FamilyBox(10, 1, 2, {3}, QStringLiteral("ślub 1936"), 2.2, 0.9);
+    // As wide as the layout makes a box for its text with the margins (the
+    // fixture's default 0.6 in holds "ślub 1936" in no face but a narrow one).
+    chart.FamilyBox(10, 1, 2, {3}, QStringLiteral("ślub 1936"), 2.2, 0.9, 0.8, 0.3);
     chart.Relation("1", "f_10");
     chart.Relation("2", "f_10");
     chart.Relation("f_10", "3");

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "PdfTestTools.h"
+#include "pdf/PdfLibrary.h"
+
+// Bold and italic text is written in the bold and italic faces of the face
+// that draws the stored name, never in a regular face made bold: stored
+// Windows names (the defaults of older projects) included.
+TEST(PdfFontFaces, StylesUseTheirOwnFaces) {
+    SKIP_WITHOUT_TOOL("pdffonts");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("faces.pdf");
+    const struct {
+        const char* key;
+        const char* font;  // the embedded font, without its subset tag
+    } cases[] = {
+        {"Tahoma [Bold]", "LiberationSans-Bold"},
+        {"Segoe Print [Bold]", "OpenSans-Bold"},
+        {"Segoe Print [Italic]", "OpenSans-Italic"},
+        {"Liberation Sans [BoldItalic]", "LiberationSans-BoldItalic"},
+    };
+    PdfLibrary pdf;
+    pdf.SetTextSize(12);
+    double y = 40;
+    for (const auto& c : cases) {
+        pdf.AddSubsetFont(QString::fromUtf8(c.key), QStringLiteral("Jan Kowalski"));
+        pdf.DrawText(40, y, QStringLiteral("Jan Kowalski"));
+        y += 20;
+    }
+    ASSERT_TRUE(pdf.SaveToFile(path)) << pdf.LastError().toStdString();
+    QStringList embedded;
+    for (const QString& row : RunTool("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2))
+        embedded << row.section(' ', 0, 0).remove(QRegularExpression("^[A-Z]{6}\\+"));
+    for (const auto& c : cases)
+        EXPECT_TRUE(embedded.contains(QString::fromUtf8(c.font))) << c.key << ": " << embedded.join(", ").toStdString();
+}
