@@ -208,8 +208,10 @@ void TFormManager::SetupFoldersAndSettings() {
     }
     setWindowTitle(ProgramName + " v. " + ProgramVersion);
     MarkAsDataText(this);  // the program's name and version
+    // Every edition has its guide in the program folder; the chart
+    // editions also have their pages on the web.
     ActionPomocOnline->setVisible(IsEditionZT() || IsEditionYV());
-    ActionPomoc->setVisible(!(IsEditionZT() || IsEditionYV()));
+    ActionPomoc->setVisible(true);
 }
 
 bool TFormManager::SetDataFolders(const QString& root) { return ProgramStartup::SetDataFolders(root); }

@@ -5,7 +5,10 @@
 #include "core/OpenForUser.h"
 #include "platform/Paths.h"
 
-QString HelpFilePath() { return Platform::IncludeTrailingSeparator(ProgramFolder) + QStringLiteral("help.pdf"); }
+QString HelpFilePath() {
+    return Platform::IncludeTrailingSeparator(ProgramFolder) + QStringLiteral("help_") + ProductCode +
+           QStringLiteral(".pdf");
+}
 
 namespace {
 QString editionSite() {

@@ -1,10 +1,11 @@
 #pragma once
 #include <QString>
 
-// The help menu's documents: the manual of the book editions and the online
-// help of the chart editions; and the chart editions' video tutorial.
+// The help menu's documents: the guide of each edition and the online help
+// of the chart editions; and the chart editions' video tutorial.
 
-// The manual: "help.pdf" in the program folder.
+// The running edition's guide: "help_" + edition code + ".pdf" in the
+// program folder, which the build sets from resources/help.
 QString HelpFilePath();
 // The online help of the running edition: one page for the ancestors chart
 // (YV), another for the relatives tree (every other edition).

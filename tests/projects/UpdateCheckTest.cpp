@@ -256,7 +256,7 @@ TEST(UpdateCheck, HelpMenuFollowsTheEditionAndOpensAtOnce) {
         ASSERT_TRUE(item("Wywietlpomoc1") && item("Pomocdoprogramuonline1") &&
                     item("Sprawdczyjestnowawersjaprogramu1"));
         EXPECT_EQ(item("Pomocdoprogramuonline1")->isVisible(), c.online) << c.program;
-        EXPECT_EQ(item("Wywietlpomoc1")->isVisible(), !c.online) << c.program;
+        EXPECT_TRUE(item("Wywietlpomoc1")->isVisible()) << c.program;  // every edition has its guide
 
         item(c.online ? "Pomocdoprogramuonline1" : "Wywietlpomoc1")->trigger();
         // The menu command opens the update page although the periodic
