@@ -77,7 +77,7 @@ Style StyleOf(BlockKind kind) {
     case BlockKind::Paragraph:
         break;
     }
-    return {text, 10.5, 0, 0, 7};
+    return {text, 10.5, 0, 4, 7};
 }
 
 class HelpWriter {
