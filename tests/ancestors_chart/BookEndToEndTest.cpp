@@ -6,10 +6,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "../pdf/PdfTestTools.h"
 #include "BookWizardFixture.h"
 #include "ancestors_chart/BookRoad.h"
 #include "book/BookBuilder.h"
 #include "core/LangManager.h"
+#include "platform/Fonts.h"
 #include "projects/KRIndeks.h"
 
 namespace {
@@ -22,6 +24,12 @@ QString runTool(const QString& program, const QStringList& args) {
 }
 
 bool popplerAvailable() { return !QStandardPaths::findExecutable("pdfinfo").isEmpty(); }
+
+// The name pdffonts gives a face of a family ("Open Sans", "Bold" ->
+// "OpenSans-Bold").
+QString FaceName(const QString& family, const char* style = nullptr) {
+    return QString(family).remove(' ') + (style ? QStringLiteral("-") + QLatin1String(style) : QString());
+}
 
 QStringList listNames(const QTreeWidget* list) {
     QStringList names;
@@ -87,10 +95,26 @@ protected:
         for (const QString& row : fonts)
             EXPECT_TRUE(row.contains(QRegularExpression("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")))
                 << row.toStdString();
+        // Only the faces the defaults name, and bold text (the section
+        // titles) in the title face's own bold face: no face put in for a
+        // name the system lacks, no regular glyphs made to look bold.
+        const QStringList faces = EmbeddedFonts(pdf);
+        for (const QString& face : faces)
+            EXPECT_TRUE(face.startsWith(FaceName(Fonts::TitleFace())) || face.startsWith(FaceName(Fonts::TextFace())))
+                << face.toStdString();
+        EXPECT_TRUE(faces.contains(FaceName(Fonts::TitleFace(), "Bold"))) << faces.join(", ").toStdString();
         const QString text = runTool("pdftotext", {pdf, "-"});
         EXPECT_TRUE(text.contains(probantName)) << text.left(400).toStdString();
         if (withIndex)
             EXPECT_TRUE(text.contains("Indeks osobowy"));
+    }
+    // The narrative's names and the generation headings are bold text of
+    // the text face: drawn in its own bold face.
+    static void ExpectTextInItsBoldFace() {
+        if (!popplerAvailable())
+            return;
+        const QStringList faces = EmbeddedFonts(BookPdfPath(Projekt().KsiegaFileName));
+        EXPECT_TRUE(faces.contains(FaceName(Fonts::TextFace(), "Bold"))) << faces.join(", ").toStdString();
     }
     // The names of the sections the last book has, in their order.
     static QStringList SectionNames() {
@@ -110,6 +134,7 @@ TEST_F(BookFromNew, AncestorsBookOfTheKinmaraSample) {
     EXPECT_GT(Projekt().UkladStron.GetPersonCount(), 1);
     EXPECT_GT(Indeks().Count(), 0);
     CheckBook("Paweł Nowak");
+    ExpectTextInItsBoldFace();
     EXPECT_EQ(SectionNames(), (QStringList{"title", "introduction", "schema", "list", "narrative", "statistics",
                                            "index", "extra"}));
 }
@@ -131,6 +156,7 @@ TEST_F(BookFromNew, MaritalDescendantsBookWithTheUnionChosen) {
     ASSERT_GE(tree.GetPersonCount(), 2);
     EXPECT_EQ(tree.GetPerson(0).SchemaName.left(QString("Jan Kowalski & Maria Lis").size()), "Jan Kowalski & Maria Lis");
     CheckBook("Jan Kowalski");
+    ExpectTextInItsBoldFace();
     EXPECT_EQ(SectionNames(),
               (QStringList{"title", "introduction", "schema", "narrative", "statistics", "index", "extra"}));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "PdfTestTools.h"
@@ -31,9 +30,7 @@ TEST(PdfFontFaces, StylesUseTheirOwnFaces) {
         y += 20;
     }
     ASSERT_TRUE(pdf.SaveToFile(path)) << pdf.LastError().toStdString();
-    QStringList embedded;
-    for (const QString& row : RunTool("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2))
-        embedded << row.section(' ', 0, 0).remove(QRegularExpression("^[A-Z]{6}\\+"));
+    const QStringList embedded = EmbeddedFonts(path);
     for (const auto& c : cases)
         EXPECT_TRUE(embedded.contains(QString::fromUtf8(c.font))) << c.key << ": " << embedded.join(", ").toStdString();
 }

@@ -7,6 +7,10 @@
 QString RunTool(const QString& program, const QStringList& args, bool* ok = nullptr);
 bool ToolAvailable(const QString& program);
 
+// The fonts embedded in a PDF as pdffonts names them, without the subset
+// tag ("ABCDEF+OpenSans-Bold" is "OpenSans-Bold").
+QStringList EmbeddedFonts(const QString& pdfPath);
+
 #define SKIP_WITHOUT_TOOL(program)                                   \
     if (!ToolAvailable(program))                                     \
     GTEST_SKIP() << program << " is not installed"

@@ -143,9 +143,10 @@ TEST_F(FontChooser, AFaceNotInstalledIsPreviewedInTheFaceThatDrawsIt) {
         EXPECT_EQ(shown.bold(), spec.contains("pogrubienie"));
         EXPECT_EQ(shown.italic(), spec.contains("pochylenie"));
         EXPECT_EQ(form.LabelCzcionkaZastepcza->isVisible(), c.substituted);
-        if (c.substituted)
+        if (c.substituted) {
             EXPECT_EQ(form.LabelCzcionkaZastepcza->text(),
                       LangManager().FormatText(QStringLiteral("MSG_CZCIONKA_ZASTEPCZA"), c.face));
+        }
     }
 }
 

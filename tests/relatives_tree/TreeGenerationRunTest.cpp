@@ -21,6 +21,7 @@
 #include "TreeWindowsFixture.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
+#include "platform/Fonts.h"
 #include "platform/Shell.h"
 #include "platform/TextCodec.h"
 #include "relatives_tree/ChartDocument.h"
@@ -182,6 +183,13 @@ TEST_F(TreeGenerationRun, KinmaraAndGedcomTreesOfThreeTypes) {
         const QString fonts = RunTool("pdffonts", {r.pdf});
         EXPECT_TRUE(fonts.contains("yes")) << fonts.toStdString();  // embedded subsets
         EXPECT_FALSE(fonts.contains(" no  ")) << fonts.toStdString();
+        // Every text in the face its name stands for (Arial's and the union
+        // boxes' alike), the bold title in that face's own bold face.
+        const QString textFace = QString(Fonts::TextFace()).remove(' ');
+        const QStringList faces = EmbeddedFonts(r.pdf);
+        for (const QString& face : faces)
+            EXPECT_TRUE(face.startsWith(textFace)) << face.toStdString();
+        EXPECT_TRUE(faces.contains(textFace + "-Bold")) << faces.join(", ").toStdString();
         const QString text = RunTool("pdftotext", {r.pdf, "-"});
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.probantName)));
         // The main window lists the new PDF.
