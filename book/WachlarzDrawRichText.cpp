@@ -2,7 +2,10 @@
 // word by word into a column, across pages.
 #include "book/GFWachlarzDraw.h"
 
+#include <QHash>
 #include <QTextBoundaryFinder>
+#include <cmath>
+#include <utility>
 
 #include "pdf/PdfLibrary.h"
 
@@ -87,6 +90,19 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
             return false;
         return true;
     };
+    // The widths of the single characters of long words, by font and size:
+    // a number of thousands of digits is measured from a few table entries.
+    QHash<std::pair<qint64, char16_t>, double> characterWidths;
+    const auto clusterWidth = [&](const QString& w, qsizetype from, qsizetype length) {
+        if (length != 1)
+            return Pdf->TextWidth(w.mid(from, length));
+        const std::pair<qint64, char16_t> key{qint64(font) << 32 | qint64(std::lround(fontSize * 1000)),
+                                              w[from].unicode()};
+        auto it = characterWidths.constFind(key);
+        if (it == characterWidths.constEnd())
+            it = characterWidths.insert(key, Pdf->TextWidth(w.mid(from, 1)));
+        return it.value();
+    };
     const auto widthOf = [&](const QString& w) {
         if (w.size() <= kLongWord)
             return Pdf->TextWidth(w);
@@ -94,7 +110,7 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, w);
         qsizetype from = 0;
         for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
-            sum += Pdf->TextWidth(w.mid(from, to - from));
+            sum += clusterWidth(w, from, to - from);
             from = to;
         }
         return sum;
@@ -215,18 +231,17 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
             double pieceWidth = 0;
             qsizetype from = 0;
             for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
-                const QString cluster = w.mid(from, to - from);
-                from = to;
-                const double clusterWidth = Pdf->TextWidth(cluster);
-                if (!piece.isEmpty() && cx + pieceWidth + clusterWidth > right) {
+                const double width = clusterWidth(w, from, to - from);
+                if (!piece.isEmpty() && cx + pieceWidth + width > right) {
                     place(piece, pieceWidth);
                     newLine();
                     LineList << QString();
                     piece.clear();
                     pieceWidth = 0;
                 }
-                piece += cluster;
-                pieceWidth += clusterWidth;
+                piece += QStringView(w).mid(from, to - from);
+                pieceWidth += width;
+                from = to;
             }
             place(piece, pieceWidth);
             firstOnLine = false;
