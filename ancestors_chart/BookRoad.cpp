@@ -5,6 +5,7 @@
 #include "ancestors_chart/WizardBindings.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/Introductions.h"
+#include "book/PageRoom.h"
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -40,11 +41,11 @@ bool descendantsBookWanted(const GF_WachlarzProjekt& project) {
 
 const BookRoadReport& LastBookRoad() { return lastRoad(); }
 
-QString PageRoomProblem(const GF_WachlarzProjekt& p) {
+QString PageRoomProblem(GF_WachlarzProjekt& p) {
     const double width = p.Szerokosc - p.PageMarginLeft - p.PageMarginRight;
     const double height = p.Wysokosc - p.PageMarginTop - p.PageMarginBottom;
     if (width >= kMinimumRoom && height >= kMinimumRoom)
-        return QString();
+        return BookPageRoomProblem(p);
     const QString sizes = QStringLiteral("%1 × %2 cm, marginesy %3, %4, %5, %6 cm")
                               .arg(CmToText(p.Szerokosc), CmToText(p.Wysokosc), CmToText(p.PageMarginLeft),
                                    CmToText(p.PageMarginRight), CmToText(p.PageMarginTop),

@@ -5,6 +5,7 @@
 
 #include "book/BookTexts.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/PageRoom.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
@@ -303,6 +304,10 @@ bool BuildBook(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, const QStri
     BookBuildReport local;
     BookBuildReport& r = report ? *report : local;
     r = BookBuildReport{};
+    // A page too small for the book's fixed parts would draw them over each other.
+    r.Error = BookPageRoomProblem(project);
+    if (!r.Error.isEmpty())
+        return false;
     BookRun run(engine, project, r, progress);
     return run.Build(outputPath);
 }

@@ -103,6 +103,7 @@ void DescendantsDrawing::Draw() {
     e.SelectFontSpec(p.PageSchematListaPotomkowTitleFont, p.PageSchematListaPotomkowTitle,
                      p.PageSchematListaPotomkowTitleFontColor);
     pdf.SetTextAlign(1);
+    e.FitHeadingSize(p.PageSchematListaPotomkowTitle, contentWidth);
     const double headingHeight = pdf.LineHeight();
     const double headingY = top + e.CmToPoints(p.PageSchematListaPotomkowTitleSpaceY);
     e.DrawTextBox(e.LeftMargin(), headingY, contentWidth, headingHeight, p.PageSchematListaPotomkowTitle, 1);

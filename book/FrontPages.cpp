@@ -48,61 +48,133 @@ QString TitleSubtitleText(GF_WachlarzDraw& e) {
     return s;
 }
 
-void DrawTitlePage(GF_WachlarzDraw& e) {
+namespace {
+
+// The smallest share of its sizes at which a title page is drawn, and the
+// step by which it comes down to it.
+constexpr double kSmallestTitleScale = 0.5, kTitleScaleStep = 0.05;
+
+struct TitlePageTexts {
+    QString title, subtitle, line1, line2;
+};
+
+TitlePageTexts titlePageTexts(GF_WachlarzDraw& e) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    TitlePageTexts t{p.PageTitleTitle, TitleSubtitleText(e), p.PageTitleLinia1, p.PageTitleLinia2};
+    const QString today = FormatDatePattern(FormatDatyGlobal, QDate::currentDate());
+    t.line1.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
+    t.line2.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
+    return t;
+}
+
+bool wordsFit(const PdfLibrary& pdf, const QString& text, double width) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        if (pdf.TextWidth(word) > width)
+            return false;
+    return true;
+}
+
+// Lays the title page out at `scale` of its font sizes, picture and
+// distances, drawing it when `image` is not -1 (0: no picture). False when
+// its parts do not fit the page at that scale: a word wider than its box,
+// a title or subtitle longer than its lines, or the top block reaching the
+// motto and the lines at the bottom.
+bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int image) {
     GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
+    const bool draw = image != -1;
+    const auto cm = [&](double value) { return e.CmToPoints(value) * scale; };
+    const auto font = [&](const QString& spec, const QString& characters, int colour) {
+        e.SelectFontSpec(spec, characters, colour);
+        pdf.SetTextSize(pdf.TextSize() * scale);
+    };
     const double x0 = e.LeftMargin() + e.CmToPoints(1);
     const double W = e.PageWidth - x0 - e.CmToPoints(1);
-    const QString subtitle = TitleSubtitleText(e);
-    const QString today = FormatDatePattern(FormatDatyGlobal, QDate::currentDate());
-    QString line1 = p.PageTitleLinia1, line2 = p.PageTitleLinia2;
-    line1.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
-    line2.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
+    bool fits = W > 0;
 
+    const int type = p.PageTitleIMGType;
+    const double imageTop = cm(p.PageTitleIMGSpaceY), imageHeight = cm(p.PageTitleIMGHeight);
+    if (draw && image > 0) {
+        pdf.SelectImage(image);
+        pdf.DrawImageInBox(x0, imageTop, W, imageHeight, 1, 1, 0);
+    }
+    // A picture that could not be had keeps its room.
+    double y = cm(p.PageTitleTitleSpaceY) + (type == 0 ? 0 : imageTop + imageHeight);
+
+    font(p.PageTitleTitleFont, t.title, p.PageTitleTitleFontColor);
+    pdf.SetTextAlign(1);
+    double h = pdf.LineHeight();
+    fits = fits && wordsFit(pdf, t.title, W) && pdf.WrappedLineCount(W, t.title, 4) <= 3;
+    const int lines = draw ? e.DrawTextBox(x0, y, W, 3 * h, t.title, 1)
+                           : std::min(3, pdf.WrappedLineCount(W, t.title, 4));
+    y += lines * h + cm(p.PageTitleSubtitleSpaceY);
+
+    font(p.PageTitleSubtitleFont, t.subtitle, p.PageTitleSubtitleFontColor);
+    pdf.SetTextAlign(1);
+    h = pdf.LineHeight();
+    const int subtitleLines = std::min(5, t.subtitle.isEmpty() ? 0 : pdf.WrappedLineCount(W, t.subtitle, 6));
+    fits = fits && wordsFit(pdf, t.subtitle, W) && pdf.WrappedLineCount(W, t.subtitle, 6) <= 5;
+    if (draw)
+        e.DrawTextBox(x0, y, W, 5 * h, t.subtitle, 1);
+    y += subtitleLines * h;
+
+    // The bottom block, right-aligned, from the bottom up.
+    const double right = e.PageWidth - cm(p.PageTitleSentecjaOdstepX);
+    const double gap = cm(p.PageTitleSentecjaInterlinia);
+    double yB = e.PageHeight - cm(p.PageTitleSentecjaOdstepY);
+    font(p.PageTitleLiniaFont, t.line1 + t.line2, p.PageTitleLiniaFontColor);
+    pdf.SetTextAlign(2);
+    h = pdf.LineHeight();
+    fits = fits && pdf.TextWidth(t.line1) <= right - e.LeftMargin() && pdf.TextWidth(t.line2) <= right - e.LeftMargin();
+    if (draw)
+        e.DrawTextBox(0, yB - h, right, h, t.line1, 1);
+    yB -= h + gap;
+    if (draw)
+        e.DrawTextBox(0, yB - h, right, h, t.line2, 1);
+    yB -= h + gap;
+
+    const double Ws = e.PageWidth * 0.5;
+    font(p.PageTitleSentecjaFont, p.PageTitleSentecja, p.PageTitleSentecjaFontColor);
+    pdf.SetTextAlign(2);
+    if (!p.PageTitleSentecja.trimmed().isEmpty()) {
+        const double hs = pdf.WrappedLineCount(Ws, p.PageTitleSentecja) * pdf.LineHeight();
+        fits = fits && wordsFit(pdf, p.PageTitleSentecja, Ws);
+        if (draw)
+            e.DrawTextBox(right - Ws, yB - hs - gap, Ws, hs, p.PageTitleSentecja, 1);
+        yB -= hs + gap;
+    }
+    return fits && y <= yB;
+}
+
+// The largest scale, from 1 down to the smallest, at which the title page
+// fits; 0 when it fits at none.
+double titlePageScale(GF_WachlarzDraw& e, const TitlePageTexts& t) {
+    for (int step = 0;; ++step) {
+        const double scale = 1.0 - step * kTitleScaleStep;
+        if (scale < kSmallestTitleScale - 1e-9)
+            return 0;
+        if (layTitlePage(e, t, scale, -1))
+            return scale;
+    }
+}
+
+}  // namespace
+
+bool TitlePageFits(GF_WachlarzDraw& e) { return titlePageScale(e, titlePageTexts(e)) > 0; }
+
+void DrawTitlePage(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    const TitlePageTexts t = titlePageTexts(e);
     const int type = p.PageTitleIMGType;
     int image = 0;
     if (type >= 1 && type <= 7)
         image = e.TemplateImageId(QStringLiteral("Ornaments\\ornament_%1.shp").arg(type));
     else if (type == 8 && !p.PageTitleIMGFile.isEmpty())
-        image = std::max(0, pdf.AddImageFromFile(p.PageTitleIMGFile, 6));
-    const double imageTop = e.CmToPoints(p.PageTitleIMGSpaceY), imageHeight = e.CmToPoints(p.PageTitleIMGHeight);
-    if (image > 0) {
-        pdf.SelectImage(image);
-        pdf.DrawImageInBox(x0, imageTop, W, imageHeight, 1, 1, 0);
-    }
-    // A picture that could not be had keeps its room.
-    double y = e.CmToPoints(p.PageTitleTitleSpaceY) + (type == 0 ? 0 : imageTop + imageHeight);
-
-    e.SelectFontSpec(p.PageTitleTitleFont, p.PageTitleTitle, p.PageTitleTitleFontColor);
-    pdf.SetTextAlign(1);
-    double h = pdf.LineHeight();
-    const int lines = e.DrawTextBox(x0, y, W, 3 * h, p.PageTitleTitle, 1);
-    y += lines * h + e.CmToPoints(p.PageTitleSubtitleSpaceY);
-
-    e.SelectFontSpec(p.PageTitleSubtitleFont, subtitle, p.PageTitleSubtitleFontColor);
-    pdf.SetTextAlign(1);
-    h = pdf.LineHeight();
-    e.DrawTextBox(x0, y, W, 5 * h, subtitle, 1);
-
-    // The bottom block, right-aligned, from the bottom up.
-    const double right = e.PageWidth - e.CmToPoints(p.PageTitleSentecjaOdstepX);
-    const double gap = e.CmToPoints(p.PageTitleSentecjaInterlinia);
-    double yB = e.PageHeight - e.CmToPoints(p.PageTitleSentecjaOdstepY);
-    e.SelectFontSpec(p.PageTitleLiniaFont, line1 + line2, p.PageTitleLiniaFontColor);
-    pdf.SetTextAlign(2);
-    h = pdf.LineHeight();
-    e.DrawTextBox(0, yB - h, right, h, line1, 1);
-    yB -= h + gap;
-    e.DrawTextBox(0, yB - h, right, h, line2, 1);
-    yB -= h + gap;
-
-    const double Ws = e.PageWidth * 0.5;
-    e.SelectFontSpec(p.PageTitleSentecjaFont, p.PageTitleSentecja, p.PageTitleSentecjaFontColor);
-    pdf.SetTextAlign(2);
-    if (!p.PageTitleSentecja.trimmed().isEmpty()) {
-        const double hs = pdf.WrappedLineCount(Ws, p.PageTitleSentecja) * pdf.LineHeight();
-        e.DrawTextBox(right - Ws, yB - hs - gap, Ws, hs, p.PageTitleSentecja, 1);
-    }
+        image = std::max(0, e.Pdf->AddImageFromFile(p.PageTitleIMGFile, 6));
+    // On a small page every part comes down alike until it fits.
+    const double scale = titlePageScale(e, t);
+    layTitlePage(e, t, scale > 0 ? scale : kSmallestTitleScale, image);
 }
 
 // ---- Paragraph flow --------------------------------------------------------------------------
@@ -172,6 +244,7 @@ void DrawIntroductionPage(GF_WachlarzDraw& e) {
     const double Wt = e.PageWidth - left - e.RightMargin();
     e.SelectFontSpec(p.PageCoverTitleFont, p.PageCoverTitle, p.PageCoverTitleFontColor);
     pdf.SetTextAlign(1);
+    e.FitHeadingSize(p.PageCoverTitle, Wt);
     const double h = pdf.LineHeight();
     e.DrawTextBox(left, y0, Wt, h, p.PageCoverTitle, 1);
     const double y = y0 + h + e.CmToPoints(p.PageCoverInfoSpaceY);
@@ -210,8 +283,10 @@ double drawExtraHeading(GF_WachlarzDraw& e, const QString& title, double y0, int
     const GF_WachlarzProjekt& p = *e.Project;
     e.SelectFontSpec(p.PageDodatkoweStronyFont, title, p.PageDodatkoweStronyFontColor);
     e.Pdf->SetTextAlign(1);
+    const double width = e.PageWidth - e.LeftMargin() - e.RightMargin();
+    e.FitHeadingSize(title, width);
     const double h = e.Pdf->LineHeight();
-    lines = e.DrawTextBox(e.LeftMargin(), y0, e.PageWidth - e.LeftMargin() - e.RightMargin(), h, title, 1);
+    lines = e.DrawTextBox(e.LeftMargin(), y0, width, h, title, 1);
     return h;
 }
 }  // namespace

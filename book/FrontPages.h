@@ -9,6 +9,9 @@ class GF_WachlarzDraw;
 // introduction and a text file go on over further pages by themselves.
 
 void DrawTitlePage(GF_WachlarzDraw& engine);
+// True when the title page fits the engine's page at half its sizes or more
+// (the title page comes down in size until it fits).
+bool TitlePageFits(GF_WachlarzDraw& engine);
 // The subtitle with the probant's name put in and a line of its own for a
 // maiden name, the siblings phrase and the second person of a couple.
 QString TitleSubtitleText(GF_WachlarzDraw& engine);

@@ -172,6 +172,11 @@ public:
     double DrawFittedText(int fontId, const QString& text, int alignment, double x, double y,
                           const QString& fontName, double size, double width, double height, bool bold, int option,
                           bool fit);
+    // A section's heading stands on one line: when it is wider than `width`
+    // at the selected size, the size is lowered 1 pt at a time, down to
+    // kSmallestHeadingShare of it. Sets and returns the size.
+    double FitHeadingSize(const QString& text, double width);
+    static constexpr double kSmallestHeadingShare = 0.5;
     // The size at which the fitted text stands: from `size` down by 1 pt while
     // `tooWide(size)`, never below 5 pt.
     template <class TooWide>
@@ -212,6 +217,10 @@ public:
     // between x1 and x2.
     void DrawPageHeader(int pageNumber, double x1, double x2, double y);
     void DrawPageFooter(int pageNumber, double x1, double x2, double y);
+    // The width the footer's two texts need on one line, with a four-digit
+    // page number, in the selected font and size. The first footer of a
+    // document lowers the footer size (down to half) until they fit.
+    double FooterWidthNeeded() const;
     void SetSection(int code) {
         SectionCode = code;
         SectionPageCounter = -1;

@@ -194,6 +194,7 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
     e.SelectFontSpec(p.PageSchematNarracyjnyTitleFont, p.PageSchematNarracyjnyTitle,
                      p.PageSchematNarracyjnyTitleFontColor);
     pdf.SetTextAlign(1);
+    e.FitHeadingSize(p.PageSchematNarracyjnyTitle, l.W);
     const double titleHeight = pdf.LineHeight();
     e.DrawTextBox(e.LeftMargin(), titleTop, l.W, titleHeight, p.PageSchematNarracyjnyTitle, 1);
     double y = titleTop + titleHeight + spacing;

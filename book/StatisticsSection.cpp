@@ -143,7 +143,8 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     c.Rr = e.RightMargin();
     c.CW = e.PageWidth - (c.L + c.Rr);
     c.W = (e.PageWidth - (c.L + c.Rr + c.W0)) / 9;
-    e.DrawTextBox(c.L, c.Y0, c.CW, lh, p.PageStatystykaTitle, 1);
+    e.FitHeadingSize(p.PageStatystykaTitle, c.CW);
+    e.DrawTextBox(c.L, c.Y0, c.CW, pdf.LineHeight(), p.PageStatystykaTitle, 1);
 
     double Yh = c.Y0 + lh + e.CmToPoints(p.PageStatystykaTableSpaceY) + c.R;
     double Y = Yh;

@@ -130,6 +130,7 @@ void IndexDrawing::Draw() {
                      p.PageIndeksFontColor);
     pdf.SetTextAlign(1);
     restart_ = top + e.CmToPoints(p.PageIndeksTitleSpaceY);
+    e.FitHeadingSize(p.PageIndeksTitle, width_);
     const double titleLine = pdf.LineHeight();
     e.DrawTextBox(left_, restart_, width_, 3 * titleLine, p.PageIndeksTitle, 1);
     y_ = restart_ + titleLine + e.CmToPoints(p.PageIndeksHeaderSpaceY);

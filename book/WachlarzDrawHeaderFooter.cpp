@@ -9,6 +9,10 @@ namespace {
 constexpr double kRuleWidth = 0.5;
 // The header is fitted down to this size, then one step more.
 constexpr int kHeaderFitFloor = 5;
+// The widest page number a footer is fitted for, and the least room
+// between its two texts.
+constexpr int kWidestPageNumber = 9999;
+constexpr double kFooterGapMm = 3;
 // Characters every footer font holds beyond its texts.
 const QString kFooterCharacters = QStringLiteral("^0123456789<> ");
 
@@ -71,6 +75,19 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
     }
 }
 
+double GF_WachlarzDraw::FooterWidthNeeded() const {
+    const GF_WachlarzProjekt& p = *Project;
+    const QString t1 = ReplacePagePlaceholders(p.Footer1Text, kWidestPageNumber);
+    const QString t2 = ReplacePagePlaceholders(p.Footer2Text, kWidestPageNumber);
+    if (p.Footer1Align == p.Footer2Align)
+        return Pdf->TextWidth(t1 + ' ' + t2);
+    const double gap = t1.isEmpty() || t2.isEmpty() ? 0 : MmToPoints(kFooterGapMm);
+    // A centred text beside a side one keeps its half clear of it.
+    if (p.Footer1Align == 1 || p.Footer2Align == 1)
+        return 2 * (std::max(Pdf->TextWidth(t1), Pdf->TextWidth(t2)) + gap);
+    return Pdf->TextWidth(t1) + Pdf->TextWidth(t2) + gap;
+}
+
 void GF_WachlarzDraw::DrawPageFooter(int pageNumber, double x1, double x2, double y) {
     const GF_WachlarzProjekt& p = *Project;
     const QString t1 = ReplacePagePlaceholders(p.Footer1Text, pageNumber);
@@ -78,6 +95,13 @@ void GF_WachlarzDraw::DrawPageFooter(int pageNumber, double x1, double x2, doubl
     if (FooterFont == -1) {
         FooterFont = SelectFontSpec(p.FooterFont, t1 + t2 + kFooterCharacters, p.FooterFontColor);
         FooterSize = Project->FontRozmiar;
+        // Fitted once, on the first footer of the document, so that its
+        // texts never meet whatever the page number.
+        const double smallest = FooterSize * kSmallestHeadingShare;
+        while (FooterSize - 1 >= smallest && FooterWidthNeeded() > x2 - x1) {
+            --FooterSize;
+            Pdf->SetTextSize(FooterSize);
+        }
     } else {
         Pdf->SelectFont(FooterFont);
     }

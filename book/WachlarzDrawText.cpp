@@ -1,6 +1,8 @@
 // Fonts and the text primitives of the publication engine.
 #include "book/GFWachlarzDraw.h"
 
+#include <QRegularExpression>
+
 #include "core/DateSettings.h"
 #include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
@@ -70,6 +72,24 @@ double GF_WachlarzDraw::TextWidth(int fontId, const QString& text, double size) 
     Pdf->SelectFont(fontId);
     Pdf->SetTextSize(size);
     return Pdf->TextWidth(text);
+}
+
+double GF_WachlarzDraw::FitHeadingSize(const QString& text, double width) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(breaks);
+    const auto tooWide = [&] {
+        for (const QString& line : lines)
+            if (Pdf->TextWidth(line) > width)
+                return true;
+        return false;
+    };
+    const double smallest = Pdf->TextSize() * kSmallestHeadingShare;
+    double size = Pdf->TextSize();
+    while (size > smallest && tooWide()) {
+        size = std::max(smallest, size - 1.0);
+        Pdf->SetTextSize(size);
+    }
+    return size;
 }
 
 double GF_WachlarzDraw::DrawFittedText(int fontId, const QString& text, int alignment, double x, double y,

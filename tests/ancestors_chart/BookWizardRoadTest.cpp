@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +18,7 @@
 #include "ancestors_chart/BookRoad.h"
 #include "ancestors_chart/FormGenerowanieKsiegi.h"
 #include "book/BookBuilder.h"
+#include "book/BookPdfTools.h"
 #include "book/PlacePhrase.h"
 #include "core/LangManager.h"
 #include "projects/ProjectFileCommands.h"
@@ -316,4 +319,106 @@ TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLet
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_EQ(opened, QStringList{BookPdfPath(Projekt().KsiegaFileName)});
     EXPECT_FALSE(QFile::exists(ProjectFile(Projekt().KsiegaFileName)));
+}
+
+namespace {
+// Words of a page that lie over each other (more than a sliver), or past the
+// page's left or right margin.
+QStringList overlappingWords(const std::vector<PdfWord>& words, double left, double right) {
+    QStringList found;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        if (a.xMin < left - 1 || a.xMax > right + 1)
+            found << "margin: " + a.text;
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& b = words[j];
+            const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            if (dx > 1 && dy > 1)
+                found << a.text + " / " + b.text;
+        }
+    }
+    return found;
+}
+}  // namespace
+
+// A page too small for the book's fixed parts is refused, naming the
+// smallest page; A6 passes and draws its fixed parts clear of each other.
+class SmallPages : public BookWindows {
+protected:
+    void Check(const QString& edition) {
+        Start(edition);
+        OpenNew();
+        ChooseDataFile(Sample("vk8"));
+        Projekt().ProbantID = edition == "orvalis" ? 17 : 1;
+        wizard->ChooseProband(true);
+        Projekt().KsiegaFileName = "Mała " + edition;
+        const auto edit = [this](const char* name) { return wizard->findChild<QLineEdit*>(name); };
+        const auto page = [&](double w, double h, double left, double right, double top, double bottom) {
+            wizard->AdvEditProjektSzerokosc->setText(CmToText(w));
+            wizard->AdvEditProjektWysokosc->setText(CmToText(h));
+            edit("AdvEditPageMarginLeft")->setText(CmToText(left));
+            edit("AdvEditPageMarginRight")->setText(CmToText(right));
+            edit("AdvEditPageMarginTop")->setText(CmToText(top));
+            edit("AdvEditPageMarginBottom")->setText(CmToText(bottom));
+        };
+
+        // 8 × 11 cm with margins 3.2 and 1.5 cm: refused before anything is made.
+        page(8, 11, 3.2, 1.5, 1.5, 1.5);
+        opened.clear();
+        const qsizetype before = answers.Texts().size();
+        wizard->ActionPokazKsiege->trigger();
+        ASSERT_EQ(answers.Texts().size(), before + 1) << answers.Texts().join("|").toStdString();
+        const QString message = answers.Texts().last();
+        EXPECT_TRUE(message.startsWith("Strona jest za mała dla księgi")) << message.toStdString();
+        EXPECT_FALSE(LastBookRoad().Written);
+        EXPECT_TRUE(opened.isEmpty());
+        // The smallest page it names passes, and is wider than the refused one.
+        const QRegularExpressionMatch least =
+            QRegularExpression("to ([\\d.,]+) × ([\\d.,]+) cm\\.$").match(message);
+        ASSERT_TRUE(least.hasMatch()) << message.toStdString();
+        const double w = QLocale().toDouble(least.captured(1)), h = QLocale().toDouble(least.captured(2));
+        EXPECT_GT(w, 8);
+        Projekt().Szerokosc = w;
+        Projekt().Wysokosc = h;
+        EXPECT_EQ(PageRoomProblem(Projekt()), QString());
+        Projekt().Szerokosc = w - 0.1;
+        EXPECT_FALSE(PageRoomProblem(Projekt()).isEmpty());
+
+        // A6 with the default margins passes; its title page, headings and
+        // footers lie clear of each other and inside the margins.
+        page(10.5, 14.8, 2.5, 1.5, 1.5, 1.5);
+        wizard->ActionPokazKsiege->trigger();
+        ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("|").toStdString();
+        const std::vector<PdfPageWords> pages = DocumentWords(BookPdfPath(Projekt().KsiegaFileName));
+        ASSERT_EQ(int(pages.size()), LastBookRoad().Book.PageCount);
+        const double cm = 72 / 2.54;
+        // The sections of running text: title page, introduction, narrative, extra pages.
+        for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections) {
+            if (!QStringList{"title", "introduction", "narrative", "extra"}.contains(s.Name))
+                continue;
+            for (int i = s.FirstPage; i < s.FirstPage + s.PageCount; ++i) {
+                const double left = (s.Name == "title" ? 2.5 + 1 : 2.5) * cm;
+                const double right = (10.5 - (s.Name == "title" ? 0 : 1.5)) * cm;
+                EXPECT_EQ(overlappingWords(pages[i - 1].words, left, right), QStringList())
+                    << s.Name.toStdString() << " page " << i;
+            }
+        }
+        // Each heading stands whole on its page.
+        const QString words = RunPoppler("pdftotext", {BookPdfPath(Projekt().KsiegaFileName), "-"});
+        for (const QString& heading : {Projekt().PageCoverTitle, Projekt().PageStatystykaTitle})
+            EXPECT_TRUE(words.contains(heading)) << heading.toStdString();
+    }
+};
+
+TEST_F(SmallPages, AncestorsBook) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    Check("orvalis");
+}
+
+TEST_F(SmallPages, DescendantsBook) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    Check("nestoria");
 }
