@@ -29,6 +29,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
+#include "core/PdfTarget.h"
 #include "core/WindowCaptions.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -682,10 +683,9 @@ bool TFormDrzewo::GeneratePdf(bool printOrder, const QString& formatText, bool o
     const QString path = ChartPdfPath(project, printOrder, WachlarzDraw().TemplateToFill);
     LastPdfPath = path;
     Platform::ForceDirectories(Platform::ExtractFilePath(path));
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_PDF_IS_OPEN"), path));
+    // The PDF made before stays until the new one replaces it whole.
+    if (!PdfTargetReplaceable(path))
         return false;
-    }
     bool built = false;
     {
         TWaitCursor wait;

@@ -350,7 +350,6 @@ private:
     void extraPagesFromControls();
     void runVisibilityHandlers();
     void selectTextureTile(int tag);
-    bool pdfRemoved(const QString& path);
     bool makeBook(const QString& pdf);
     bool bookNameSet();
     bool marginsLeaveRoom();

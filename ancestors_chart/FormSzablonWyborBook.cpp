@@ -20,6 +20,7 @@
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "core/OpenForUser.h"
+#include "core/PdfTarget.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -40,15 +41,6 @@ bool TFormSzablonWybor::bookNameSet() {
     if (!Projekt().KsiegaFileName.isEmpty())
         return true;
     Msg::ShowMessage(GetText(QStringLiteral("MSG_KSIEGA_BRAK_NAZWY")));
-    return false;
-}
-
-// The old PDF goes before a new one is made; one that is open elsewhere
-// (and so cannot be deleted) stops everything.
-bool TFormSzablonWybor::pdfRemoved(const QString& path) {
-    if (!QFileInfo::exists(path) || QFile::remove(path))
-        return true;
-    Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_PDF_IS_OPEN"), path));
     return false;
 }
 
@@ -82,17 +74,15 @@ void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
     if (!bookNameSet())
         return;
     const QString pdf = BookPdfPath(Projekt().KsiegaFileName);
-    // Saving alone keeps the book made before.
-    if (show && !pdfRemoved(pdf))
-        return;
     ControlsToProject();
-    const bool made = show && makeBook(pdf);
+    // The book made before stays until a new one replaces it whole: a
+    // refused or failed build, and saving alone, leave it as it was. The
+    // settings are saved when asked for, whether the book was made or not.
+    const bool made = show && PdfTargetReplaceable(pdf) && makeBook(pdf);
     refreshShownSpouse();
-    if (show && !made)
-        return;
     if (save)
         SaveProject(false);
-    if (show)
+    if (made)
         OpenForUser(pdf);
 }
 

@@ -9,6 +9,7 @@
 #include "core/GenerationCountText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/PdfTarget.h"
 #include "database/DatabaseGlobals.h"
 #include "database/FamilyDatabaseFile.h"
 #include "database/TDM.h"
@@ -178,10 +179,8 @@ bool TreeGeneration::Generate() {
     // An older PDF of the same name stays until the new one is complete and
     // replaces it; one that cannot be replaced is open in another program
     // (or no file at all), and the run does not start.
-    if (!Platform::CanReplaceFile(output)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_PDF_IS_OPEN"), output));
+    if (!PdfTargetReplaceable(output))
         return false;
-    }
 
     TWaitCursor wait;
     gAktualnaBaza = &gBazaGlobalna;

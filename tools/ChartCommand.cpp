@@ -29,6 +29,7 @@
 #include "ancestors_chart/FormUtawieniaSzablonYV.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
+#include "pdf/PdfFinishing.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/CommandLineRequest.h"
@@ -200,8 +201,10 @@ int runChart(const QStringList& args) {
         err << "error: " << (messages.isEmpty() ? QString("the chart was not exported") : messages.join("; ")) << "\n";
         return 1;
     }
-    QFile::remove(o.out);
-    if (!QFile::copy(editor.LastPdfPath, o.out)) {
+    // The output is replaced only by a complete copy.
+    QFile made(editor.LastPdfPath);
+    QString writeError;
+    if (!made.open(QIODevice::ReadOnly) || !WriteFileAtomically(o.out, made.readAll(), writeError)) {
         err << "error: cannot write " << o.out << "\n";
         return 1;
     }

@@ -84,17 +84,21 @@ TEST_F(BookWindows, SavingAloneKeepsTheBookMadeBefore) {
     EXPECT_EQ(wizard->windowTitle(), ProgramName + " v. " + ProgramVersion + " [Księga Pawła]");
 }
 
-TEST_F(BookWindows, ABookFileThatCannotBeRemovedStopsTheBuild) {
+// The book is not made, but the settings the user asked to save are saved.
+TEST_F(BookWindows, ABookFileThatCannotBeReplacedStopsTheBuildButNotTheSave) {
     Start("orvalis");
     OpenNew();
     wizard->ProbandId = 17;
     Projekt().KsiegaFileName = "Otwarta";
-    // Something that cannot be deleted as a file stands where the PDF goes.
+    // Something that cannot be replaced by a file stands where the PDF goes.
     const QString pdf = BookPdfPath("Otwarta");
     writeFile(pdf + "/w_srodku.txt");
+    wizard->Modified = true;
     wizard->ActionZapiszPokazKsiege->trigger();
     EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("MSG_PYTANIE_PDF_IS_OPEN", pdf)});
-    EXPECT_FALSE(QFile::exists(ProjectFile("Otwarta")));
+    EXPECT_TRUE(QFile::exists(ProjectFile("Otwarta")));
+    EXPECT_FALSE(wizard->Modified);
+    EXPECT_EQ(readFile(pdf + "/w_srodku.txt"), "stary");
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -113,13 +117,70 @@ TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSizes) {
     EXPECT_TRUE(message.startsWith("Marginesy zostawiają na stronie zbyt mało miejsca")) << message.toStdString();
     for (const QString& size : {CmToText(10), CmToText(29.7), CmToText(5), CmToText(3.5)})
         EXPECT_TRUE(message.contains(size)) << size.toStdString();
-    // The build removed the old book before it found the page too narrow.
-    EXPECT_FALSE(QFile::exists(BookPdfPath("Wąska")));
+    // A refused build leaves the book made before as it was.
+    EXPECT_EQ(readFile(BookPdfPath("Wąska")), "stary");
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(PageRoomProblem(Projekt()), message);
     Projekt().PageMarginLeft = 1;
     Projekt().PageMarginRight = 1;
     EXPECT_EQ(PageRoomProblem(Projekt()), QString());
+}
+
+// The data file was moved: "Pokaż księgę" says so, and the book made
+// before stays, in its folder and in the main window's list.
+TEST_F(BookWindows, AMovedDataFileKeepsTheBookMadeBefore) {
+    Start("orvalis");
+    OpenNew();
+    const QString data = home.Path() + "/rodzina.vk8";
+    ASSERT_TRUE(QFile::copy(Sample("vk8"), data));
+    ChooseDataFile(data);
+    Projekt().ProbantID = 17;
+    wizard->ChooseProband(true);
+    ASSERT_EQ(wizard->ProbandId, 17);
+    wizard->ActionZapiszPokazKsiege->trigger();
+    const QString name = Projekt().KsiegaFileName;
+    const QString pdf = BookPdfPath(name);
+    ASSERT_TRUE(LastBookRoad().Written);
+    const QByteArray made = readFile(pdf);
+    ASSERT_FALSE(made.isEmpty());
+
+    ASSERT_TRUE(QFile::rename(data, home.Path() + "/przeniesiona.vk8"));
+    const qsizetype told = answers.Texts().size();
+    for (QAction* item : {wizard->ActionPokazKsiege, wizard->ActionZapiszPokazKsiege, wizard->ActionZapiszKsiege})
+        item->trigger();
+    EXPECT_EQ(answers.Texts().mid(told), QStringList(2, LangManager().FormatText("BRAK_PLIKU", data)));
+    EXPECT_EQ(readFile(pdf), made);
+    manager->RefreshLists();
+    bool listed = false;
+    for (int i = 0; i < manager->ListViewPDF->topLevelItemCount(); ++i)
+        listed = listed || manager->ListViewPDF->topLevelItem(i)->text(3) == name;
+    EXPECT_TRUE(listed);
+}
+
+// "Zapisz i pokaż" where the book cannot be written (its folder is gone):
+// the message says that the book was not made, and the project is saved.
+TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookCannotBeWritten) {
+    Start("nestoria");
+    OpenNew();
+    ChooseDataFile(Sample("vk8"));
+    Projekt().ProbantID = 1;
+    wizard->ChooseProband(true);
+    ASSERT_EQ(wizard->ProbandId, 1);
+    Control<QLineEdit>("HeaderText")->setText("Moje ustawienia");
+    ASSERT_TRUE(QDir(PublicationsFolder).removeRecursively());
+    ASSERT_TRUE(QFile(PublicationsFolder).open(QIODevice::WriteOnly));  // a file where the folder was
+    wizard->ActionZapiszPokazKsiege->trigger();
+    const QString name = Projekt().KsiegaFileName;
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_TRUE(answers.Texts().last().startsWith("Księga nie została utworzona")) << answers.Texts().last().toStdString();
+    EXPECT_TRUE(answers.Texts().last().contains(BookPdfPath(name)));
+    EXPECT_FALSE(LastBookRoad().Written);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_TRUE(QFile::exists(ProjectFile(name)));
+    EXPECT_FALSE(wizard->Modified);
+    OpenProjectFile(ProjectFile(name));
+    EXPECT_EQ(Projekt().HeaderText, "Moje ustawienia");
+    EXPECT_EQ(Projekt().ProbantID, 1);
 }
 
 TEST_F(BookWindows, AMissingDataFileStopsTheBuildWithTheEditsText) {

@@ -295,3 +295,23 @@ TEST_F(ChartWindows, APrintOrderThatFitsNoRollOpensNoWindow) {
     EXPECT_FALSE(QFile::exists(TempFolder + "Duzy.pdf"));
     CloseEditor();
 }
+
+// An export that fails leaves the PDF made before as it was: it is replaced
+// only by a complete new file.
+TEST_F(ChartWindows, AFailedExportKeepsThePdfMadeBefore) {
+    OpenChart("Duzy", true);
+    GF_WachlarzProjekt& p = Projekt();
+    p.FrameOutW = p.FrameInW = 100;
+    p.FrameOutH = p.FrameInH = 120;  // fits no plotter roll
+    const QString order = TempFolder + "Duzy.pdf";
+    QDir().mkpath(TempFolder);
+    QFile old(order);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stary");
+    old.close();
+    EXPECT_FALSE(editor->GeneratePdf(true, "A1", false));
+    EXPECT_EQ(answers.Texts().last(), GetText("YV_BRAK_DOPASOWANIA_DO_ROLKI_PLOTERA"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "stary");
+    CloseEditor();
+}
