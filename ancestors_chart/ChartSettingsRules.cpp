@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "projects/FieldLimits.h"
 #include "relatives_tree/TUstawiniaWidoku.h"
 
 namespace {
@@ -27,10 +28,13 @@ ChartFrameCheck CheckChartFrameSizes(const ChartFrameSizes& s, const QString nam
         c.Message = LangManager().FormatText(QStringLiteral("CHECK_PARAM_VALUE_ZAKRES"), name(e), text);
         return c;
     };
-    for (const ChartFrameCheck& c : {range(E::OuterWidth, s.OuterWidth, 15, 120, QStringLiteral("15-120")),
-                                     range(E::OuterHeight, s.OuterHeight, 10, 120, QStringLiteral("10-120")),
-                                     range(E::InnerWidth, s.InnerWidth, 15, 120, QStringLiteral("15-120")),
-                                     range(E::InnerHeight, s.InnerHeight, 10, 120, QStringLiteral("10-120"))})
+    using namespace FieldLimits;
+    const QString widths = QStringLiteral("%1-%2").arg(LeastFrameWidthCm).arg(MostFrameWidthCm);
+    const QString heights = QStringLiteral("%1-%2").arg(LeastFrameHeightCm).arg(MostFrameHeightCm);
+    for (const ChartFrameCheck& c : {range(E::OuterWidth, s.OuterWidth, LeastFrameWidthCm, MostFrameWidthCm, widths),
+                                     range(E::OuterHeight, s.OuterHeight, LeastFrameHeightCm, MostFrameHeightCm, heights),
+                                     range(E::InnerWidth, s.InnerWidth, LeastFrameWidthCm, MostFrameWidthCm, widths),
+                                     range(E::InnerHeight, s.InnerHeight, LeastFrameHeightCm, MostFrameHeightCm, heights)})
         if (!c.Ok)
             return c;
     const auto larger = [&](E outer, E inner, double outerValue, double innerValue) {
@@ -62,7 +66,7 @@ int ChartMaxFontSizeFromText(const QString& text) {
     int size = text.trimmed().toInt(&ok);
     if (!ok)
         size = 10;
-    return std::clamp(size, 6, 20);
+    return std::clamp(size, FieldLimits::LeastChartBoxFontSize, FieldLimits::MostChartBoxFontSize);
 }
 
 QString ChartProjectNameFromText(const QString& text) { return SanitizeFileName(text.trimmed()); }

@@ -738,10 +738,12 @@ QWidget* TFormSzablonWybor::buildNarrativePage() {
         Builder b(this, AdvGroupBoxDaneZdjecia);
         PageSchematNarracyjnyPokazZdjeciaW =
             b.cm(QStringLiteral("Szerokość zdjęcia:"), "PageSchematNarracyjnyPokazZdjeciaW",
-                 &P::PageSchematNarracyjnyPokazZdjeciaW, 2.0, 1, 6, WizardBindings::CmText::RoundedAndBack);
+                 &P::PageSchematNarracyjnyPokazZdjeciaW, 2.0, FieldLimits::LeastPhotoWidthCm,
+                 FieldLimits::MostPhotoWidthCm, WizardBindings::CmText::RoundedAndBack);
         PageSchematNarracyjnyPokazZdjeciaH =
             b.cm(QStringLiteral("Wysokość zdjęcia:"), "PageSchematNarracyjnyPokazZdjeciaH",
-                 &P::PageSchematNarracyjnyPokazZdjeciaH, 2.0, 1, 8, WizardBindings::CmText::RoundedAndBack);
+                 &P::PageSchematNarracyjnyPokazZdjeciaH, 2.0, FieldLimits::LeastPhotoHeightCm,
+                 FieldLimits::MostPhotoHeightCm, WizardBindings::CmText::RoundedAndBack);
         auto* limit = new QLabel(QStringLiteral("Maks. 6cm x 8cm"), AdvGroupBoxDaneZdjecia);
         limit->setObjectName(QStringLiteral("LabelMaksZdjecie"));
         b.grid->addWidget(limit, b.row++, 1);
@@ -956,7 +958,8 @@ QWidget* TFormSzablonWybor::buildExtraPagesPage() {
            &P::PageDodatkoweStronyPlikiTxtFont, "PageDodatkoweStronyTextFontColor", &P::PageDodatkoweStronyPlikiTxtColor);
     PageDodatkoweStronyNum = b.combo(QStringLiteral("Liczba stron na notatki:"), "PageDodatkoweStronyNum",
                                      numbers(0, 5), nullptr, true);
-    Bindings.Count(PageDodatkoweStronyNum, &P::PageDodatkoweStronyNum, 2, 0, 10);
+    Bindings.Count(PageDodatkoweStronyNum, &P::PageDodatkoweStronyNum, 2, FieldLimits::LeastNotesPages,
+                   FieldLimits::MostNotesPages);
 
     ListViewPliki = b.named(new QTreeWidget(content), "ListViewPliki");
     ListViewPliki->setHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Nazwa pliku")});

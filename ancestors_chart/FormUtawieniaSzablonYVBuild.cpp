@@ -414,7 +414,8 @@ QWidget* TFormUtawieniaSzablonYV::buildOptionsTab() {
         sizes << QString::number(s);
     AdvComboBoxMaxFontSize = b.combo(QStringLiteral("Maksymalny rozmiar czcionki"), "AdvComboBoxMaxFontSize", sizes,
                                      nullptr, true);
-    Bindings.Count(AdvComboBoxMaxFontSize, &P::MaxFontSize, 10, 6, 20);
+    Bindings.Count(AdvComboBoxMaxFontSize, &P::MaxFontSize, 10, FieldLimits::LeastChartBoxFontSize,
+                   FieldLimits::MostChartBoxFontSize);
     b.check(QStringLiteral("Pokaż datę urodzenia i zgonu w jednej linii gdy brak miejsca urodzenia i miejsca zgonu"),
             "UrZgOneLine", &P::UrZgOneLine);
     b.check(QStringLiteral("Pokaż dodatkowe pokolenie"), "AddOneGeneration", &P::AddOneGeneration);

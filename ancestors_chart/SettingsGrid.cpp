@@ -124,7 +124,7 @@ QLineEdit* SettingsGrid::cm(const QString& caption, const char* name, double P::
         if (kind == WizardBindings::CmText::RoundedAndBack)
             hooks_.bindings->CmLimited(edit, field, def, min, max);
         else
-            hooks_.bindings->Cm(edit, field, def, kind);
+            hooks_.bindings->Cm(edit, field, def, kind, min, max);
     }
     changes(edit);
     return edit;

@@ -58,8 +58,9 @@ public:
     QLineEdit* font(const QString& caption, const char* name, QString P::*field, const char* colourName,
                     int P::*colourField, int tag, bool withSize);
     // A centimetre edit with its up/down arrows (steps within min and max) and the unit.
-    QLineEdit* cm(const QString& caption, const char* name, double P::*field, double def = 2.0, double min = 0,
-                  double max = 9999, WizardBindings::CmText kind = WizardBindings::CmText::Rounded);
+    QLineEdit* cm(const QString& caption, const char* name, double P::*field, double def = 2.0,
+                  double min = FieldLimits::LeastCm, double max = FieldLimits::MostCm,
+                  WizardBindings::CmText kind = WizardBindings::CmText::Rounded);
     QComboBox* combo(const QString& caption, const char* name, const QStringList& items, int P::*field,
                      bool editable = false);
     QCheckBox* check(const QString& caption, const char* name, bool P::*field);

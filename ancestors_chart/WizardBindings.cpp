@@ -25,8 +25,9 @@ void WizardBindings::Memo(QPlainTextEdit* memo, QString GF_WachlarzProjekt::*fie
     rows_.push_back({Kind::Text, memo, field});
 }
 
-void WizardBindings::Cm(QLineEdit* edit, double GF_WachlarzProjekt::*field, double def, CmText text) {
-    Row row{Kind::Cm, edit, field, def};
+void WizardBindings::Cm(QLineEdit* edit, double GF_WachlarzProjekt::*field, double def, CmText text, double min,
+                        double max) {
+    Row row{Kind::Cm, edit, field, def, true, true, min, max};
     row.cmText = text;
     rows_.push_back(row);
 }

@@ -3,6 +3,8 @@
 #include <variant>
 #include <vector>
 
+#include "projects/FieldLimits.h"
+
 class GF_WachlarzProjekt;
 class QCheckBox;
 class QComboBox;
@@ -45,7 +47,10 @@ public:
 
     void Text(QLineEdit* edit, QString GF_WachlarzProjekt::*field);
     void Memo(QPlainTextEdit* memo, QString GF_WachlarzProjekt::*field);
-    void Cm(QLineEdit* edit, double GF_WachlarzProjekt::*field, double def = 2.0, CmText text = CmText::Rounded);
+    // A typed value is kept within min and max, as the edit's arrows keep it
+    // (and as a project file's value is, FieldLimits).
+    void Cm(QLineEdit* edit, double GF_WachlarzProjekt::*field, double def = 2.0, CmText text = CmText::Rounded,
+            double min = FieldLimits::LeastCm, double max = FieldLimits::MostCm);
     void CmLimited(QLineEdit* edit, double GF_WachlarzProjekt::*field, double def, double min, double max);
     void Index(QComboBox* combo, int GF_WachlarzProjekt::*field);
     void Bool(QCheckBox* box, bool GF_WachlarzProjekt::*field);

@@ -1,4 +1,6 @@
+#include "core/FileNames.h"
 #include "core/Globals.h"
+#include "projects/FieldLimits.h"
 #include "projects/ProjectFields.h"
 #include "projects/ProjectFiles.h"
 
@@ -57,6 +59,18 @@ void exchangeExtraPageFiles(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
     }
 }
 
+// A text page ("#" + name) is a file of the projects' text folder, which
+// the wizard writes back when the page is edited: a name that would lead
+// out of that folder is emptied.
+void refuseTextPageFiles(GF_WachlarzProjekt& p, QStringList& refused) {
+    for (QString& file : p.PageDodatkoweStronyPlikiFilesItem) {
+        if (file.startsWith(QLatin1Char('#')) && !IsPlainFileName(file)) {
+            refused.append(file);
+            file.clear();
+        }
+    }
+}
+
 void exchangeCoverInfo(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
     const QString key = QStringLiteral("PageCoverInfo");
     if (load) {
@@ -76,84 +90,96 @@ void exchangeBoxColours(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
 
 #define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
 #define D(name) ProjectField{#name, &GF_WachlarzProjekt::name, true}
+// A file name, a font spec, a number within its window's range, centimetres.
+#define NAME(name) ProjectField{#name, &GF_WachlarzProjekt::name, true, FieldCheck::FileName}
+#define FONT(name) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::FontSpec}
+#define R(name, least, most) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::Range, least, most}
+#define CM(name) R(name, FieldLimits::LeastCm, FieldLimits::MostCm)
 
 const ProjectField kBookFields[] = {
     // Data source and probant.
-    D(KsiegaFileName), D(ProbantID), D(ProbantText), D(ProbantOriginalTxt), D(VKGEDCOMFileName), D(GEDCOM_ID),
+    NAME(KsiegaFileName), D(ProbantID), D(ProbantText), D(ProbantOriginalTxt), D(VKGEDCOMFileName), D(GEDCOM_ID),
     D(DanePrzodkowTypKsiegi), D(DanePrzodkowPustaKsiegaProbant), D(DanePrzodkowPustaKsiegaProbantPlec),
-    D(DanePrzodkowPustaKsiegaGenerationNum),
+    ProjectField{"DanePrzodkowPustaKsiegaGenerationNum", &GF_WachlarzProjekt::DanePrzodkowPustaKsiegaGenerationNum,
+                 true, FieldCheck::Range, FieldLimits::LeastEmptyBookGenerations,
+                 FieldLimits::MostEmptyBookGenerations},
     // Page size and margins.
-    F(Szerokosc), F(Wysokosc), F(PageMarginBottom), F(PageMarginLeft), F(PageMarginRight), F(PageMarginTop),
+    CM(Szerokosc), CM(Wysokosc), CM(PageMarginBottom), CM(PageMarginLeft), CM(PageMarginRight), CM(PageMarginTop),
     // Sections.
     F(ShowPageStronaGlowna), F(ShowPageWprowadzenie), F(ShowPageSchematGraficzny), F(ShowPageSchematNarracyjny),
     F(ShowPageStatystyka), F(ShowPageIndeks), F(ShowPageDodatkoweStrony), F(ShowPageWykazOsob),
     // Person list.
-    F(PageWykazOsobTextyFont), F(PageWykazOsobTextyFontColor), F(PageWykazOsobZdjeciaType),
+    FONT(PageWykazOsobTextyFont), F(PageWykazOsobTextyFontColor), F(PageWykazOsobZdjeciaType),
     F(PageWykazOsobZdjeciaTypeShowAvatar), F(PageWykazOsobShowFamilyPicture), F(PageWykazOsobZdjeciaPokoleniaIndex),
     // Footer and header.
-    F(Footer1Text), F(Footer1Align), F(Footer2Text), F(Footer2Align), F(FooterFont), F(FooterFontColor),
-    F(FooterLineColor), F(HeaderText), F(HeaderFont), F(HeaderFontColor), F(HeaderAlign), F(HeaderLineColor),
+    F(Footer1Text), F(Footer1Align), F(Footer2Text), F(Footer2Align), FONT(FooterFont), F(FooterFontColor),
+    F(FooterLineColor), F(HeaderText), FONT(HeaderFont), F(HeaderFontColor), F(HeaderAlign), F(HeaderLineColor),
     F(HeaderLineStyle), F(HeaderAddSectionName),
     // Index.
-    F(PageIndeksTitle), F(PageIndeksFont), F(PageIndeksFontColor), F(PageIndeksTitleSpaceY),
+    F(PageIndeksTitle), FONT(PageIndeksFont), F(PageIndeksFontColor), CM(PageIndeksTitleSpaceY),
     F(PageIndeksShowParentsName), F(PageIndeksShowNumeryStron), F(PageIndeksShowNumeryPrzodka),
     // Narrative and attribute lines.
-    F(PageSchematNarracyjnyTitle), F(PageSchematNarracyjnyTitleFont), F(PageSchematNarracyjnyTitleFontColor),
-    F(PageSchematNarracyjnyTitleSpaceY), F(PageSchematNarracyjnyPokoleniaSpaceY), F(PageSchematNarracyjnyPokazZdjeciaW), F(PageSchematNarracyjnyPokazZdjeciaH),
+    F(PageSchematNarracyjnyTitle), FONT(PageSchematNarracyjnyTitleFont), F(PageSchematNarracyjnyTitleFontColor),
+    CM(PageSchematNarracyjnyTitleSpaceY), CM(PageSchematNarracyjnyPokoleniaSpaceY),
+    R(PageSchematNarracyjnyPokazZdjeciaW, FieldLimits::LeastPhotoWidthCm, FieldLimits::MostPhotoWidthCm),
+    R(PageSchematNarracyjnyPokazZdjeciaH, FieldLimits::LeastPhotoHeightCm, FieldLimits::MostPhotoHeightCm),
     F(PageDanePokazInfoORozwodach), ProjectField{"PageSchematNarracyjnyPokazZdjeciaInt", &exchangeNarrativePhotos},
     F(PageSchematNarracyjnyPokazDzieciJakoLista), F(PageSchematNarracyjnyPokazWspolmalzonkow),
     F(PageSchematNarracyjnyPokazZdjeciaShowAvatar), F(PageSchematNarracyjnyPokazZdjeciaAlways),
     F(PageSchematNarracyjnyPokazZdjeciaPokazRamke), F(PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok),
     F(VKAtrSeperator), F(VKAtrStartEnd), ProjectField{"VKAtr", &exchangeAttributeLines}, F(VKAtrNameBold),
     // Descendants list.
-    F(PageSchematListaPotomkowTitle), F(PageSchematListaPotomkowTitleFont), F(PageSchematListaPotomkowTitleFontColor),
-    F(PageSchematListaPotomkowTitleSpaceY), F(PageSchematListaPotomkowNazImieFont),
-    F(PageSchematListaPotomkowImieFontColor), F(PageSchematListaPotomkowOpisFont),
+    F(PageSchematListaPotomkowTitle), FONT(PageSchematListaPotomkowTitleFont),
+    F(PageSchematListaPotomkowTitleFontColor),
+    CM(PageSchematListaPotomkowTitleSpaceY), FONT(PageSchematListaPotomkowNazImieFont),
+    F(PageSchematListaPotomkowImieFontColor), FONT(PageSchematListaPotomkowOpisFont),
     F(PageSchematListaPotomkowOpisFontColor), F(PageSchematListaPotomkowKolorLinii),
-    F(PageSchematListaPotomkowIndeksyFont), F(PageSchematListaPotomkowIndeksyFontColor),
+    FONT(PageSchematListaPotomkowIndeksyFont), F(PageSchematListaPotomkowIndeksyFontColor),
     // Index headers and entries.
-    F(PageIndeksHeaderFont), F(PageIndeksHeaderFontColor), F(PageIndeksHeaderSpaceY), F(PageIndeksHeaderAlign),
-    F(PageIndeksItemFont), F(PageIndeksItemFontColor), F(PageIndeksItemLineColor), F(PageIndeksItemLineStyle),
+    FONT(PageIndeksHeaderFont), F(PageIndeksHeaderFontColor), CM(PageIndeksHeaderSpaceY), F(PageIndeksHeaderAlign),
+    FONT(PageIndeksItemFont), F(PageIndeksItemFontColor), F(PageIndeksItemLineColor), F(PageIndeksItemLineStyle),
     // Extra pages.
-    F(PageDodatkoweStronyTitle), F(PageDodatkoweStronySpaceY), F(PageDodatkoweStronyFont),
-    F(PageDodatkoweStronyFontColor), F(PageDodatkoweStronyNum), F(PageDodatkoweStronyPlikiNum),
-    F(PageDodatkoweStronyPlikiTxtFont), F(PageDodatkoweStronyPlikiTxtColor),
+    F(PageDodatkoweStronyTitle), CM(PageDodatkoweStronySpaceY), FONT(PageDodatkoweStronyFont),
+    F(PageDodatkoweStronyFontColor),
+    R(PageDodatkoweStronyNum, FieldLimits::LeastNotesPages, FieldLimits::MostNotesPages), F(PageDodatkoweStronyPlikiNum),
+    FONT(PageDodatkoweStronyPlikiTxtFont), F(PageDodatkoweStronyPlikiTxtColor),
     ProjectField{"PageDodatkoweStronyPliki", &exchangeExtraPageFiles},
     // Title page.
-    F(PageTitleIMGType), F(PageTitleIMGFile), F(PageTitleIMGHeight), F(PageTitleIMGSpaceY), F(PageTitleTitle),
-    F(PageTitleSubtitle), F(PageTitleTitleSpaceY), F(PageTitleSubtitleSpaceY), F(PageTitleTitleFont),
-    F(PageTitleSubtitleFont), F(PageTitleTitleFontColor), F(PageTitleSubtitleFontColor), F(PageTitleSentecja),
-    F(PageTitleLinia1), F(PageTitleLinia2), F(PageTitleSentecjaFont), F(PageTitleLiniaFont),
-    F(PageTitleSentecjaFontColor), F(PageTitleLiniaFontColor), F(PageTitleSentecjaOdstepY),
-    F(PageTitleSentecjaOdstepX), F(PageTitleSentecjaInterlinia),
+    F(PageTitleIMGType), F(PageTitleIMGFile), CM(PageTitleIMGHeight), CM(PageTitleIMGSpaceY), F(PageTitleTitle),
+    F(PageTitleSubtitle), CM(PageTitleTitleSpaceY), CM(PageTitleSubtitleSpaceY), FONT(PageTitleTitleFont),
+    FONT(PageTitleSubtitleFont), F(PageTitleTitleFontColor), F(PageTitleSubtitleFontColor), F(PageTitleSentecja),
+    F(PageTitleLinia1), F(PageTitleLinia2), FONT(PageTitleSentecjaFont), FONT(PageTitleLiniaFont),
+    F(PageTitleSentecjaFontColor), F(PageTitleLiniaFontColor), CM(PageTitleSentecjaOdstepY),
+    CM(PageTitleSentecjaOdstepX), CM(PageTitleSentecjaInterlinia),
     // Statistics.
-    F(PageStatystykaTitle), F(PageStatystykaTitleFont), F(PageStatystykaTitleFontColor), F(PageStatystykaTitleSpaceY),
-    F(PageStatystykaTableHeaderFont), F(PageStatystykaTableRowFont), F(PageStatystykaTableHeaderFontColor),
-    F(PageStatystykaTableRowFontColor), F(PageStatystykaTableSpaceY), F(PageStatystykaWykresColorM),
+    F(PageStatystykaTitle), FONT(PageStatystykaTitleFont), F(PageStatystykaTitleFontColor),
+    CM(PageStatystykaTitleSpaceY),
+    FONT(PageStatystykaTableHeaderFont), FONT(PageStatystykaTableRowFont), F(PageStatystykaTableHeaderFontColor),
+    F(PageStatystykaTableRowFontColor), CM(PageStatystykaTableSpaceY), F(PageStatystykaWykresColorM),
     F(PageStatystykaWykresColorK), F(PageStatystykaWykresColorLinia), F(ShowStat1), F(ShowStat2), F(ShowStat3),
     F(ShowStat4), F(ShowStat5), F(PageStatystykaTitleWykresPlecKolo), F(PageStatystykaTitleWykresPlecTabela),
     F(PageStatystykaTitleWykresNazwiska), F(PageStatystykaTitleWykresImiona),
     F(PageStatystykaTitleWykresMscurodzenia), F(PageStatystykaStatNumPerPage),
     // Cover.
-    F(PageCoverTitle), F(PageCoverTitleFont), F(PageCoverTitleFontColor), F(PageCoverTitleSpaceY),
-    ProjectField{"PageCoverInfo", &exchangeCoverInfo}, F(PageCoverInfoFont), F(PageCoverInfoFontColor),
-    F(PageCoverInfoSpaceY), F(PageCoverInfoAuto), F(PageCoverInfoAddProbantsFamilies),
+    F(PageCoverTitle), FONT(PageCoverTitleFont), F(PageCoverTitleFontColor), CM(PageCoverTitleSpaceY),
+    ProjectField{"PageCoverInfo", &exchangeCoverInfo}, FONT(PageCoverInfoFont), F(PageCoverInfoFontColor),
+    CM(PageCoverInfoSpaceY), F(PageCoverInfoAuto), F(PageCoverInfoAddProbantsFamilies),
     // Narrative generations.
     F(PageSchematNarracyjnyPokoleniaInfoType), F(PageSchematNarracyjnyPokoleniaLiniaRozdzielajacaColor),
-    F(PageSchematNarracyjnyPokoleniaFont), F(PageSchematNarracyjnyPokoleniaFontColor),
-    F(PageSchematNarracyjnyOpisFont), F(PageSchematNarracyjnyOpisFontColor),
+    FONT(PageSchematNarracyjnyPokoleniaFont), F(PageSchematNarracyjnyPokoleniaFontColor),
+    FONT(PageSchematNarracyjnyOpisFont), F(PageSchematNarracyjnyOpisFontColor),
     // Graphic schema.
     F(PageSchematGraficznyLiczbaPokolen), F(PageSchematGraficznyZdjecia), F(PageSchematGraficznyZdjeciaPokazAvatarPlci),
-    F(PageSchematGraficznyUstawieniaLiniaKolor), F(PageSchematGraficznyStronyFont),
+    F(PageSchematGraficznyUstawieniaLiniaKolor), FONT(PageSchematGraficznyStronyFont),
     F(PageSchematGraficznyStronyFontColor), F(PageSchematGraficznyStronyArrowColor),
-    F(PageSchematGraficznyStronyArrowLineColor), F(PageSchematGraficznyPokoleniaFont),
+    F(PageSchematGraficznyStronyArrowLineColor), FONT(PageSchematGraficznyPokoleniaFont),
     F(PageSchematGraficznyPokoleniaFontColor), F(PageSchematGraficznyPokoleniaFillColor),
-    F(PageSchematGraficznyPokoleniaBorderColor), F(PageSchematGraficznyFrameHeaderFont),
-    F(PageSchematGraficznyFrameHeaderFontColor), F(PageSchematGraficznyFrameDescriptionFont),
+    F(PageSchematGraficznyPokoleniaBorderColor), FONT(PageSchematGraficznyFrameHeaderFont),
+    F(PageSchematGraficznyFrameHeaderFontColor), FONT(PageSchematGraficznyFrameDescriptionFont),
     F(PageSchematGraficznyFrameDescriptionFontColor), ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours},
     F(PageSchematGraficznyKoloryShowShadowM), F(PageSchematGraficznyKoloryShowShadowK),
     // Person list generations.
-    F(PageWykazOsobPokoleniaFont), F(PageWykazOsobPokoleniaFontColor), F(PageWykazOsobLiniaPrzerywanaColor),
+    FONT(PageWykazOsobPokoleniaFont), F(PageWykazOsobPokoleniaFontColor), F(PageWykazOsobLiniaPrzerywanaColor),
     F(PageWykazOsobPoleNumerPrzodkaColor), F(PageWykazOsobLiniaRozdzielajacaColor), F(PageWykazOsobPokoleniaInfoType),
     // Person set.
     F(ProbantAddRodzenstwo), F(ProbanKsiegaMalzenska), F(DanePrzodkowAddOneGeneration),
@@ -164,6 +190,10 @@ const ProjectField kBookFields[] = {
 
 #undef F
 #undef D
+#undef NAME
+#undef FONT
+#undef R
+#undef CM
 
 }  // namespace
 
@@ -175,8 +205,13 @@ bool ExchangeBookProjectFile(GF_WachlarzProjekt& project, bool load, const QStri
     if (load && !s.LoadFromFile(fileName))
         return false;
     ExchangeBackgroundSection(s, load, project.Tlo);
-    ExchangeProjectFields(s, load, project, kBookFields, withData);
-    return load ? true : s.SaveToFile(fileName);
+    QStringList refused;
+    ExchangeProjectFields(s, load, project, kBookFields, withData, &refused);
+    if (!load)
+        return s.SaveToFile(fileName);
+    refuseTextPageFiles(project, refused);
+    TellRefusedFileNames(fileName, refused);
+    return true;
 }
 
 bool ExchangeProjectFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withData) {

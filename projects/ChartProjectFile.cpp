@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "projects/FieldLimits.h"
 #include "projects/ProjectFields.h"
 #include "projects/ProjectFiles.h"
 
@@ -72,15 +75,23 @@ void exchangePerson(XJ_Settings& s, bool load, int n, YV_Osoba& o) {
 
 #define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
 #define D(name) ProjectField{#name, &GF_WachlarzProjekt::name, true}
+// A font spec, a number within its window's range, centimetres.
+#define FONT(name) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::FontSpec}
+#define R(name, least, most) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::Range, least, most}
+#define CM(name) R(name, FieldLimits::LeastCm, FieldLimits::MostCm)
+#define FRAME_W(name) R(name, FieldLimits::LeastFrameWidthCm, FieldLimits::MostFrameWidthCm)
+#define FRAME_H(name) R(name, FieldLimits::LeastFrameHeightCm, FieldLimits::MostFrameHeightCm)
 
 const ProjectField kChartFields[] = {
     F(PokazNazwiskoForma), F(PokazUrMiejsce), F(PokazZgMiejsce), F(PokazUrTylkoRok), F(PokazZgTylkoRok),
-    F(PokazZwMiejsce), F(PokazZwTylkoRok), F(PokazDaneZw), F(SkipEmptyFrames), F(MaxFontSize), F(AddOneGeneration),
+    F(PokazZwMiejsce), F(PokazZwTylkoRok), F(PokazDaneZw), F(SkipEmptyFrames),
+    R(MaxFontSize, FieldLimits::LeastChartBoxFontSize, FieldLimits::MostChartBoxFontSize), F(AddOneGeneration),
     F(UrZgOneLine), D(ProbanKsiegaMalzenska), D(ProbantAddRodzenstwo), F(PageSchematGraficznyShowIndexGenealogiczny),
-    D(HeaderText), F(HeaderFont), F(HeaderFontColor), F(HeaderTop), D(Header2Text), F(Header2Font),
-    F(Header2FontColor), F(Header2Top), D(Footer1Text), F(FooterFont), F(FooterFontColor), F(FooterTop),
-    F(FrameInW), F(FrameInH), F(FrameOutW), F(FrameOutH), F(PageTitleIMGType), F(PageTitleIMGHeight),
-    F(PageTitleIMGSpaceY), F(PageTitleIMGFile), F(cPageSchematGraficznyFontName),
+    D(HeaderText), FONT(HeaderFont), F(HeaderFontColor), CM(HeaderTop), D(Header2Text), FONT(Header2Font),
+    F(Header2FontColor), CM(Header2Top), D(Footer1Text), FONT(FooterFont), F(FooterFontColor), CM(FooterTop),
+    FRAME_W(FrameInW), FRAME_H(FrameInH), FRAME_W(FrameOutW), FRAME_H(FrameOutH), F(PageTitleIMGType),
+    CM(PageTitleIMGHeight),
+    CM(PageTitleIMGSpaceY), F(PageTitleIMGFile), F(cPageSchematGraficznyFontName),
     ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours}, F(PageSchematGraficznyKolorLinii),
     F(PageSchematGraficznyStylLinii), F(PageSchematGraficznyKolorLiniiZwiazekProbanat),
     F(PageSchematGraficznyKolorIndex), F(PageSchematGraficznyKolorIndexLinia), F(PageSchematGraficznyKolorLabels),
@@ -92,6 +103,11 @@ const ProjectField kChartFields[] = {
 
 #undef F
 #undef D
+#undef FONT
+#undef R
+#undef CM
+#undef FRAME_W
+#undef FRAME_H
 
 }  // namespace
 
@@ -106,6 +122,11 @@ bool ExchangeChartProjectFile(GF_WachlarzProjekt& project, bool load, const QStr
     if (withData)
         project.KsiegaFileName = fileName;
     ExchangeProjectFields(s, load, project, kChartFields, withData);
+    if (load) {
+        // The settings window never lets the inner frame outgrow the outer one.
+        project.FrameInW = std::min(project.FrameInW, project.FrameOutW);
+        project.FrameInH = std::min(project.FrameInH, project.FrameOutH);
+    }
 
     YV_Baza& persons = project.OsobyWykresu;
     int count = persons.Count();

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/LangManager.h"
+#include "projects/FieldLimits.h"
 
 namespace {
 
@@ -54,4 +55,26 @@ QString WriteFontSpec(const FontSpecParts& parts, bool withSize) {
     if (withSize)
         text += ", " + parts.Rozmiar + "pt";
     return text + styleWords(parts);
+}
+
+QString BoundedFontSpec(const QString& spec) {
+    const qsizetype comma = spec.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return spec;
+    const qsizetype end = spec.indexOf(QLatin1Char(','), comma + 1);
+    const QString sizePart = spec.mid(comma + 1, end < 0 ? -1 : end - comma - 1);
+    if (!sizePart.contains(QLatin1String("pt")))
+        return spec;
+    qsizetype first = comma + 1;
+    while (first < spec.size() && spec[first].isSpace())
+        ++first;
+    qsizetype last = first;
+    while (last < spec.size() && spec[last] >= u'0' && spec[last] <= u'9')
+        ++last;
+    // Sizes of 0 or none at all stand for the default size; only what lies
+    // above the range is brought down (digits beyond any size included).
+    const QStringView digits = QStringView(spec).mid(first, last - first);
+    if (digits.isEmpty() || (digits.size() <= 9 && digits.toInt() <= FieldLimits::MostFontSize))
+        return spec;
+    return spec.left(first) + QString::number(FieldLimits::MostFontSize) + spec.mid(last);
 }

@@ -22,3 +22,8 @@ void ReadFontSpec(const QString& spec, FontSpecParts& parts);
 
 // The spec text of the parts, with or without the size.
 QString WriteFontSpec(const FontSpecParts& parts, bool withSize);
+
+// The spec with its size kept within the font chooser's range
+// (FieldLimits), the rest of the text as it was; a spec without a size, or
+// with one in the range, comes back unchanged.
+QString BoundedFontSpec(const QString& spec);

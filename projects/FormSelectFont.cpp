@@ -132,7 +132,8 @@ void TFormSelectFont::SetFontSpec(const QString& spec, bool showSize) {
     AdvComboBoxFontSize->setVisible(showSize);
 }
 
-QString TFormSelectFont::GetFontSpec() const { return WriteFontSpec(parts(), true); }
+// A size typed beyond the range comes back as the largest size.
+QString TFormSelectFont::GetFontSpec() const { return BoundedFontSpec(WriteFontSpec(parts(), true)); }
 
 QString TFormSelectFont::GetFontNameWithStyles() const { return WriteFontSpec(parts(), false); }
 

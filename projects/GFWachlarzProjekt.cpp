@@ -2,6 +2,7 @@
 
 #include "core/LangManager.h"
 #include "platform/Fonts.h"
+#include "projects/FieldLimits.h"
 
 GF_WachlarzProjekt::GF_WachlarzProjekt() {
     TwardaSpacja = QString(QChar(0x00A0));
@@ -27,7 +28,11 @@ bool GF_WachlarzProjekt::SetFontFromSpec(const QString& spec) {
             qsizetype digits = 0;
             while (digits < size.size() && size.at(digits) >= '0' && size.at(digits) <= '9')
                 ++digits;
-            FontRozmiar = digits == 0 ? 0 : size.left(digits).toInt();
+            // Beyond the font chooser's range (or any int) is its largest size.
+            bool ok = false;
+            FontRozmiar = digits == 0 ? 0 : size.left(digits).toInt(&ok);
+            if (digits > 0 && (!ok || FontRozmiar > FieldLimits::MostFontSize))
+                FontRozmiar = FieldLimits::MostFontSize;
         }
         // An empty style word (a language table without it) never matches.
         const auto has = [&spec](const QString& word) { return !word.isEmpty() && spec.contains(word); };

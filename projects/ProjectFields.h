@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <span>
 #include <variant>
 
@@ -12,15 +13,32 @@ using ProjectFieldMember =
     std::variant<QString GF_WachlarzProjekt::*, int GF_WachlarzProjekt::*, bool GF_WachlarzProjekt::*,
                  double GF_WachlarzProjekt::*, ProjectSpecialExchange>;
 
+// What a load checks before a field takes the file's value: a file may
+// come from anyone, and no window would have let these values in.
+enum class FieldCheck {
+    None,
+    FileName,  // a name the program makes files of: refused unless IsPlainFileName (an empty one stays empty)
+    FontSpec,  // a font spec: its size kept within the font chooser's range
+    Range,     // a number kept within [Least, Most], the range of its window's field
+};
+
 struct ProjectField {
     const char* Key;  // the key (for a special entry: what it stands for)
     ProjectFieldMember Member;
     bool DataOnly = false;  // exchanged only with the data source (probant, data file, texts)
+    FieldCheck Check = FieldCheck::None;
+    double Least = 0, Most = 0;
 };
 
-// Exchanges the fields in table order; entries marked DataOnly only with withData.
+// Exchanges the fields in table order; entries marked DataOnly only with
+// withData. A load passes every value through its field's check; a name
+// refused leaves the field as it was and is added to `refused`.
 void ExchangeProjectFields(XJ_Settings& settings, bool load, GF_WachlarzProjekt& project,
-                           std::span<const ProjectField> fields, bool withData);
+                           std::span<const ProjectField> fields, bool withData, QStringList* refused = nullptr);
+
+// Tells the user, once, the names a project file held that the program will
+// not make files of; nothing when `refused` is empty.
+void TellRefusedFileNames(const QString& fileName, const QStringList& refused);
 
 // The key tables of the editions, in file order.
 std::span<const ProjectField> BookProjectFields();

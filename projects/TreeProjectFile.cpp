@@ -7,23 +7,29 @@
 namespace {
 
 #define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
+#define NAME(name) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::FileName}
 
 const ProjectField kTreeFields[] = {
-    F(KsiegaFileName), F(ProbantID),  F(ProbantText),       F(ProbantOriginalTxt),        F(VKGEDCOMFileName),
+    NAME(KsiegaFileName), F(ProbantID),  F(ProbantText),       F(ProbantOriginalTxt),        F(VKGEDCOMFileName),
     F(GEDCOM_ID),      F(TypDrzewa), F(ProbantRodzenstwo), F(OgraniczPokoleniaPrzodkow), F(OgraniczPokoleniaPotomkow),
 };
 
 #undef F
+#undef NAME
 
 bool exchangeTreeFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withProjectKeys) {
     XJ_Settings& s = project.Ustawienia;
     s.Clear();
     if (load && !s.LoadFromFile(fileName))
         return false;
+    QStringList refused;
     if (withProjectKeys)
-        ExchangeProjectFields(s, load, project, kTreeFields, true);
+        ExchangeProjectFields(s, load, project, kTreeFields, true, &refused);
     ExchangeAttributeList(project.Atrybuty, load, s.ActiveList());
-    return load ? true : s.SaveToFile(fileName);
+    if (!load)
+        return s.SaveToFile(fileName);
+    TellRefusedFileNames(fileName, refused);
+    return true;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/BlankText.h"
 #include "platform/InstalledFonts.h"
+#include "projects/FieldLimits.h"
 
 int FontInfo::GetStyle() const {
     if (Pogrubienie && Pochylenie)
@@ -31,9 +32,10 @@ void ParseFontSpec(FontInfo& out, const QString& spec, int colour, const QString
             qsizetype digits = 0;
             while (digits < size.size() && size.at(digits) >= QLatin1Char('0') && size.at(digits) <= QLatin1Char('9'))
                 ++digits;
+            // Beyond the font chooser's range (or any int) is its largest size.
             bool ok = false;
             const int value = size.left(digits).toInt(&ok);
-            out.Rozmiar = ok ? value : 0;
+            out.Rozmiar = digits == 0 ? 0 : (!ok || value > FieldLimits::MostFontSize) ? FieldLimits::MostFontSize : value;
         }
         const QString lower = spec.toLower();
         out.Pogrubienie = lower.contains(QLatin1String("pogrubienie"));

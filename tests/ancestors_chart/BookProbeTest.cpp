@@ -1,12 +1,16 @@
 // relavo-dev book: a book made through the wizard offscreen, its facts as JSON.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "projects/XJSettings.h"
 
 namespace {
 QString sample(const QString& extension) { return SourcePath("resources/samples/rodzina_nowakow." + extension); }
@@ -54,4 +58,30 @@ TEST(BookProbe, AFailureExitsWithTheWizardsMessage) {
         << missing.err.toStdString();
     const ProbeRun usage = RunProbe({"book", sample("vk8"), "--probant", "17"});
     EXPECT_EQ(usage.status, 2);
+}
+
+// A book project names its book; a name that climbs out of the books'
+// folder (here, into a folder of the test's own) writes nothing there, in
+// either edition: the project's name is refused, and the book is not made.
+TEST(BookProbe, AProjectNameLeadingOutOfTheFoldersWritesNothingThere) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    const struct {
+        QString edition, probant;
+    } editions[] = {{"UQ", "17"}, {"QJ", "1"}};
+    for (const auto& e : editions) {
+        QTemporaryDir target;
+        // Enough ".." to reach the root from any data folder, then down into the target.
+        const QString name = QString("../").repeated(40) + target.path().mid(1) + "/victim";
+        const QString project = target.filePath("wrogi." + QString(e.edition == "UQ" ? "ovb" : "nsb"));
+        XJ_Settings file;
+        file.ActiveList() = {"Project_KsiegaFileName=" + name, "Project_ProbantID=" + e.probant,
+                             "Project_VKGEDCOMFileName=" + sample("vk8")};
+        ASSERT_TRUE(file.SaveToFile(project));
+        const ProbeRun run = RunProbe({"book", "--project", project, "--edition", e.edition});
+        EXPECT_EQ(run.status, 1) << e.edition.toStdString() << run.out.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(name)) << run.err.toStdString();
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{QFileInfo(project).fileName()})
+            << e.edition.toStdString();
+    }
 }

@@ -14,6 +14,7 @@
 #include "ancestors_chart/ChartExport.h"
 #include "book/GFWachlarzDraw.h"
 #include "projects/FileTemplates.h"
+#include "projects/ProjectFiles.h"
 
 namespace {
 
@@ -313,4 +314,29 @@ TEST(ChartExport, ScreenPictureIsTheExportedPage) {
         screen.save(qEnvironmentVariable("RELAVO_KEEP_RENDERS") + "/screen.png");
         file.save(qEnvironmentVariable("RELAVO_KEEP_RENDERS") + "/export.png");
     }
+}
+
+// A chart file with frame sizes and fonts no settings window gives: the
+// export draws the chart within the window's ranges, every box a box.
+TEST(ChartExport, AFileWithSizesNoWindowGivesExportsWithinTheirRanges) {
+    ExportRun r;
+    const QString file = r.Path("wrogi.qvx");
+    XJ_Settings hand;
+    hand.ActiveList() = {"Project_FrameInW=1E300", "Project_FrameInH=1E300", "Project_HeaderFont=Tahoma, 2147483647pt",
+                         "Project_MaxFontSize=2147483647"};
+    ASSERT_TRUE(hand.SaveToFile(file));
+    ASSERT_TRUE(ExchangeChartProjectFile(r.project, true, file, false));
+    const QString pdf = r.Path("wykres.pdf");
+    ASSERT_TRUE(r.Export(pdf));
+    ASSERT_GT(r.engine.FrameCount(), 1);
+    for (const FrameObject& f : r.engine.Frames) {
+        EXPECT_GT(f.Width, 0) << f.Kind << " " << f.Number;
+        EXPECT_GT(f.Height, 0) << f.Kind << " " << f.Number;
+    }
+    // The page is the outer frame (A1 of the defaults), the chart within it.
+    const PdfFacts facts = ReadPdf(pdf);
+    EXPECT_NEAR(facts.width, 2383.94, 0.01);
+    EXPECT_NEAR(facts.height, 1683.78, 0.01);
+    EXPECT_LE(r.project.FrameInW, r.project.FrameOutW);
+    EXPECT_LE(r.project.FrameInH, r.project.FrameOutH);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 
 #include "ProjectTestSupport.h"
@@ -14,22 +15,28 @@
 
 namespace {
 
-// Gives every plain field of the table a value that no default has.
+// Gives every plain field of the table a value that no default has (within
+// the field's range, and growing along the table, so that an inner chart
+// frame stays within the outer one).
 void fillDistinct(GF_WachlarzProjekt& p, std::span<const ProjectField> fields) {
     int i = 0;
+    const double n = double(fields.size()) + 1;
+    // Steps of 1/1024: stored with every digit.
+    const auto step = [n](const ProjectField& f) { return std::floor((f.Most - f.Least) / n * 1024) / 1024; };
     for (const ProjectField& f : fields) {
         ++i;
+        const bool ranged = f.Check == FieldCheck::Range;
         std::visit(
             [&](auto m) {
                 using M = decltype(m);
                 if constexpr (std::is_same_v<M, QString GF_WachlarzProjekt::*>)
                     p.*m = QString("%1 – zażółć=%2").arg(f.Key).arg(i);
                 else if constexpr (std::is_same_v<M, int GF_WachlarzProjekt::*>)
-                    p.*m = 1000 + i;
+                    p.*m = ranged ? int(f.Least) + i % int(f.Most - f.Least + 1) : 1000 + i;
                 else if constexpr (std::is_same_v<M, bool GF_WachlarzProjekt::*>)
                     p.*m = !(p.*m);
                 else if constexpr (std::is_same_v<M, double GF_WachlarzProjekt::*>)
-                    p.*m = i + 0.125;
+                    p.*m = ranged ? f.Least + step(f) * i : i + 0.125;
             },
             f.Member);
     }

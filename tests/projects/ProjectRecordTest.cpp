@@ -22,6 +22,10 @@ TEST(ProjectRecord, FontSpecs) {
         {"Arial", "Arial", 10, false, false},
         {"Arial, 12", "Arial", 10, false, false},     // no "pt": size stays
         {"Arial, pt", "Arial", 0, false, false},      // no digits: 0
+        // Beyond the font chooser's range: its largest size.
+        {"Tahoma, 2147483647pt", "Tahoma", 400, false, false},
+        {"Tahoma, 99999999999pt", "Tahoma", 400, false, false},
+        {"Tahoma, 400pt", "Tahoma", 400, false, false},
         {"Arial, 12PT", "Arial", 10, false, false},   // "pt" is case-sensitive
         {"", Fonts::TextFace(), 10, false, false},  // the text face of the defaults
     };

@@ -146,6 +146,10 @@ TEST(FontSpecText, Parsing) {
         {"  Arial , 10pt ", "Arial", 10, false, false},
         {"Arial, 10 pt", "Arial", 10, false, false},
         {"Arial, pt", "Arial", 0, false, false},
+        // A size no font chooser gives is its largest size.
+        {"Arial, 2147483647pt", "Arial", 400, false, false},
+        {"Arial, 99999999999pt", "Arial", 400, false, false},
+        {"Arial, 400pt", "Arial", 400, false, false},
         {"Arial pogrubienie", "Tahoma", 12, false, false},
         {"Arial, pogrubienie", "Arial", 12, true, false},
         {"Arial, 12pt, pochylenie, pogrubienie", "Arial", 12, true, true},
