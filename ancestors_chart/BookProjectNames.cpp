@@ -1,5 +1,8 @@
 #include "ancestors_chart/BookProjectNames.h"
 
+#include <algorithm>
+
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
@@ -10,7 +13,19 @@
 
 namespace {
 
+constexpr int kLastProbantVersion = 200;
+constexpr int kLastEmptyBookVersion = 100;
+
 bool projectExists(const QString& name) { return Platform::FileExists(ProjectFilePathFor(name)); }
+
+// A name made from data, cut to leave room for the largest version number
+// and for the longer of the project's and the PDF's extensions.
+QString fittedName(const QString& name, int lastVersion) {
+    const int version = FileNameBytes(QStringLiteral(" (%1)").arg(lastVersion));
+    const int extension =
+        std::max(FileNameBytes(QStringLiteral(".pdf")), FileNameBytes(QLatin1Char('.') + ProjectExtension));
+    return FitFileName(SanitizeFileName(name), version + extension);
+}
 
 // base when free or kept by No; base + " (n)" for the first free n from 2
 // on Yes; "" when every n up to `last` is taken.
@@ -39,12 +54,13 @@ QString BookProbantDataLabel(const VK_Osoba& person) {
 
 QString BookProjectNameForProbant(const QString& dataLabel, const QString& xref, int personId) {
     const QString idText = xref.isEmpty() ? QString::number(personId) : xref;
-    const QString name = SanitizeFileName(dataLabel + QStringLiteral(" ID ") + idText);
-    const QString numberedBase = SanitizeFileName(dataLabel + QStringLiteral(" ID ") + QString::number(personId));
-    return nameWithVersion(name, numberedBase, dataLabel, 200);
+    const QString name = fittedName(dataLabel + QStringLiteral(" ID ") + idText, kLastProbantVersion);
+    const QString numberedBase =
+        fittedName(dataLabel + QStringLiteral(" ID ") + QString::number(personId), kLastProbantVersion);
+    return nameWithVersion(name, numberedBase, dataLabel, kLastProbantVersion);
 }
 
 QString BookProjectNameForEmptyBook(const QString& probantName) {
-    const QString name = SanitizeFileName(probantName);
-    return nameWithVersion(name, name, probantName, 100);
+    const QString name = fittedName(probantName, kLastEmptyBookVersion);
+    return nameWithVersion(name, name, probantName, kLastEmptyBookVersion);
 }

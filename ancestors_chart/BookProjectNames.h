@@ -17,7 +17,8 @@ QString BookProbantDataLabel(const VK_Osoba& person);
 // file-safe. When that project exists the user is asked whether to make
 // another version: No keeps the name (saving replaces that project), Yes
 // numbers it after the person's decimal ID. "" when every numbered name up
-// to (200) is taken, after telling the user.
+// to (200) is taken, after telling the user. A long label is cut so that
+// the numbered name with its extension fits a file name; " ID ..." stays.
 QString BookProjectNameForProbant(const QString& dataLabel, const QString& xref, int personId);
 
 // The project name of an empty book: the probant name typed, file-safe,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "projects/FieldLimits.h"
@@ -69,7 +70,12 @@ int ChartMaxFontSizeFromText(const QString& text) {
     return std::clamp(size, FieldLimits::LeastChartBoxFontSize, FieldLimits::MostChartBoxFontSize);
 }
 
-QString ChartProjectNameFromText(const QString& text) { return SanitizeFileName(text.trimmed()); }
+QString ChartProjectNameFromText(const QString& text) {
+    // The media folder ("files_" + name) is the longest file name it makes.
+    const int reserved =
+        std::max(FileNameBytes(QStringLiteral("files_")), FileNameBytes(QLatin1Char('.') + ProjectExtension));
+    return FitFileName(SanitizeFileName(text.trimmed()), reserved);
+}
 
 QString ChartProjectPath(const QString& name) {
     return ProjectsFolder + QLatin1Char('/') + name + QLatin1Char('.') + ProjectExtension;

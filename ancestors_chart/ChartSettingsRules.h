@@ -38,7 +38,8 @@ void ParseChartFramePreset(const QString& caption, double& width, double& height
 int ChartMaxFontSizeFromText(const QString& text);
 
 // The project name typed for a new chart: trimmed, each character a file
-// name may not hold made "_".
+// name may not hold made "_", cut to fit a file name with its media folder's
+// "files_" before it.
 QString ChartProjectNameFromText(const QString& text);
 // The project file of a chart name: projects folder + "/" + name + ".qvx".
 QString ChartProjectPath(const QString& name);

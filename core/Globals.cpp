@@ -76,6 +76,11 @@ QString SanitizeFileName(const QString& text) {
         result.replace(c, QChar('_'));
     // Date texts join a year and " r." with a no-break space.
     result.replace(QChar(0x00A0), QLatin1Char(' '));
+    // A control character (a tab in a name from a data file) makes a name
+    // the program would refuse when a project file gives it back.
+    for (QChar& c : result)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
     return result;
 }
 

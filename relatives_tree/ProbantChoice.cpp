@@ -1,5 +1,6 @@
 #include "relatives_tree/ProbantChoice.h"
 
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
@@ -30,7 +31,10 @@ QString ProbantFileText(const VK_Osoba& person) {
 
 QString ProbantProjectBaseName(const QString& longText, const QString& xref, int personId) {
     const QString id = xref.isEmpty() ? QString::number(personId) : xref;
-    return SanitizeFileName(longText + QStringLiteral(" ID ") + id);
+    // Room for the largest version number and the extension.
+    const int reserved =
+        FileNameBytes(QStringLiteral(" (%1)").arg(kLastVersion)) + FileNameBytes(QLatin1Char('.') + ProjectExtension);
+    return FitFileName(SanitizeFileName(longText + QStringLiteral(" ID ") + id), reserved);
 }
 
 QString TreeProjectFilePath(const QString& name) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/DateTime.h"
+#include "core/FileNames.h"
 #include "core/GenerationCountText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -63,9 +64,11 @@ QString TreeOutputPath(const GF_WachlarzProjekt& project) {
     const QString extension = QLatin1Char('.') + ProjectExtension;
     if (name.endsWith(extension, Qt::CaseInsensitive))
         name.chop(extension.size());
-    name = SanitizeFileName(name) + QStringLiteral(".pdf");
-    return Platform::IncludeTrailingSeparator(PublicationsFolder) + TreeTypeName(project.TypDrzewa) +
-           QStringLiteral(" - ") + name;
+    // The tree type before the name takes room of the file name's limit.
+    const QString prefix = TreeTypeName(project.TypDrzewa) + QStringLiteral(" - ");
+    const QString pdf = QStringLiteral(".pdf");
+    name = FitFileName(SanitizeFileName(name), FileNameBytes(prefix + pdf));
+    return Platform::IncludeTrailingSeparator(PublicationsFolder) + prefix + name + pdf;
 }
 
 TreeRollChoice ChooseTreeRoll(int fitMode, int chartHeight) {

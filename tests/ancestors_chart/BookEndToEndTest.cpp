@@ -2,6 +2,7 @@
 // user would: the data file chosen through the file dialog, the probant in
 // the picker, "Zapisz i pokaż księgę", closing the wizard.
 #include <QAction>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -159,6 +160,58 @@ TEST_F(BookFromNew, MaritalDescendantsBookWithTheUnionChosen) {
     ExpectTextInItsBoldFace();
     EXPECT_EQ(SectionNames(),
               (QStringList{"title", "introduction", "schema", "narrative", "statistics", "index", "extra"}));
+}
+
+namespace {
+
+// A GEDCOM file of a real person whose name alone takes 346 bytes, with his
+// parents and a son.
+QString longNameGedcom(const QString& folder) {
+    const QString given = "Janusz " + QString("Żółkiewski-Łęczycki ").repeated(13);
+    const QString surname = "Wielkopolski";
+    const QString name = given.trimmed() + " /" + surname + "/";
+    EXPECT_EQ(name.toUtf8().size(), 346);
+    const QString text = "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5.1\n"
+                         "0 @I1@ INDI\n1 NAME " + name + "\n1 SEX M\n1 BIRT\n2 DATE 1 JAN 1900\n1 FAMC @F2@\n1 FAMS @F1@\n"
+                         "0 @I2@ INDI\n1 NAME Anna /Kowalska/\n1 SEX F\n1 FAMS @F1@\n"
+                         "0 @I3@ INDI\n1 NAME Piotr /Wielkopolski/\n1 SEX M\n1 FAMC @F1@\n"
+                         "0 @I4@ INDI\n1 NAME Adam /Wielkopolski/\n1 SEX M\n1 FAMS @F2@\n"
+                         "0 @I5@ INDI\n1 NAME Ewa /Nowak/\n1 SEX F\n1 FAMS @F2@\n"
+                         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
+                         "0 @F2@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n1 CHIL @I1@\n0 TRLR\n";
+    const QString file = folder + "/dlugie_imie.ged";
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+    return file;
+}
+
+// The book's names are cut to fit a file name: the book is made and saved,
+// named after its probant, " ID I1" kept.
+void checkLongNameBook(const QStringList& opened) {
+    const QString name = Projekt().KsiegaFileName;
+    EXPECT_TRUE(name.startsWith("Wielkopolski Janusz Żółkiewski-Łęczycki")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(" ID I1")) << name.toStdString();
+    EXPECT_LE(name.toUtf8().size() + QByteArray(" (200).pdf").size(), 255);
+    EXPECT_TRUE(LastBookRoad().Written);
+    EXPECT_TRUE(QFile::exists(BookPdfPath(name)));
+    EXPECT_TRUE(QFile::exists(ProjectsFolder + "/" + name + "." + ProjectExtension));
+    EXPECT_EQ(opened, QStringList{BookPdfPath(name)});
+}
+
+}  // namespace
+
+TEST_F(BookFromNew, AnAncestorsBookOfAProbantWithAVeryLongName) {
+    Start("orvalis");
+    MakeBook(DataAndProbant(longNameGedcom(home.Path()), 1));
+    checkLongNameBook(opened);
+    EXPECT_GE(Projekt().UkladStron.GetPersonCount(), 3);
+}
+
+TEST_F(BookFromNew, ADescendantsBookOfAProbantWithAVeryLongName) {
+    Start("nestoria");
+    MakeBook(DataAndProbant(longNameGedcom(home.Path()), 1));
+    checkLongNameBook(opened);
 }
 
 TEST_F(BookFromNew, EmptyBookNeedsNoDataFile) {

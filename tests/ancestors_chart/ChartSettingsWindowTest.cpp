@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -390,6 +391,22 @@ TEST_F(ChartWindows, CreateNamesAndSavesTheNewProject) {
     EXPECT_FALSE(settings->OK);
     EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_YV_PROJECT_NAME_EXISTS", "Nowakowie_ 1_2"));
     settings->reject();
+}
+
+// A name longer than a file name may be is cut so that the project, its
+// PDF and its media folder ("files_" + name) can all be made.
+TEST_F(ChartWindows, ALongProjectNameIsCutToFitItsFiles) {
+    ShowSettings(TFormUtawieniaSzablonYV::ModeNewProject);
+    settings->AdvEditNazwaProjektu->setText(QString("Żółkiewscy i Łęczyccy ").repeated(14));
+    settings->AdvGlowButtonUtworz->click();
+    ASSERT_TRUE(settings->OK) << answers.Texts().join("|").toStdString();
+    const QString name = QFileInfo(Projekt().KsiegaFileName).completeBaseName();
+    EXPECT_TRUE(name.startsWith("Żółkiewscy i Łęczyccy"));
+    EXPECT_LE(("files_" + name).toUtf8().size(), 255);
+    EXPECT_GE(("files_" + name).toUtf8().size(), 250);
+    EXPECT_TRUE(QFile::exists(Projekt().KsiegaFileName));
+    ASSERT_TRUE(editor->GeneratePdf(false, QString(), false));
+    EXPECT_TRUE(QFile::exists(PublicationsFolder + "/" + name + ".pdf"));
 }
 
 TEST_F(ChartWindows, CoupleImportPutsTheHusbandOnSideOne) {

@@ -46,6 +46,7 @@ TEST(Globals, TextHelpers) {
     EXPECT_EQ(SanitizeFileName("a\\b/c:d*e?f\"g<h>i|j"), "a_b_c_d_e_f_g_h_i_j");
     // The no-break space of date texts ("1901\u00A0r.") is a plain blank.
     EXPECT_EQ(SanitizeFileName(QStringLiteral("*12-maj-1901\u00A0r.")), "_12-maj-1901 r.");
+    EXPECT_EQ(SanitizeFileName(QString("Jan\tNowak\x1B") + QChar(0x85)), "Jan_Nowak__");
     EXPECT_EQ(JoinNonEmpty("", ", ", ""), "");
     EXPECT_EQ(JoinNonEmpty("a", ", ", ""), "a");
     EXPECT_EQ(JoinNonEmpty("", ", ", "b"), "b");

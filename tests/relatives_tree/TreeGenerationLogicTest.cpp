@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "relatives_tree/ProbantChoice.h"
 #include "relatives_tree/TWidok.h"
 #include "relatives_tree/TreeGeneration.h"
 
@@ -154,4 +155,27 @@ TEST(TreeGenerationLogic, UpwardRelationsAreCountedWithoutABox) {
 
     EXPECT_EQ(TransitionCountText(3, 0), "3");
     EXPECT_EQ(TransitionCountText(0, 1), QStringLiteral("0 (linie w górę: 1)"));
+}
+
+// A probant whose name is longer than a file name may be: the project's
+// name leaves room for a version number and the extension, the PDF's for
+// the tree type before it; both keep the " ID" ending.
+TEST(TreeGenerationLogic, LongNamesAreCutToFitAFileName) {
+    const QString savedFolder = PublicationsFolder, savedExtension = ProjectExtension;
+    PublicationsFolder = "/dane/PDF";
+    ProjectExtension = "rlz";
+    const QString longText = "Wielkopolski Janusz " + QString("Żółkiewski-Łęczycki ").repeated(13);
+    const QString name = ProbantProjectBaseName(longText, QStringLiteral("I1"), 1);
+    EXPECT_TRUE(name.endsWith(" ID I1")) << name.toStdString();
+    EXPECT_LE((name + " (200).rlz").toUtf8().size(), 255);
+    EXPECT_GE((name + " (200).rlz").toUtf8().size(), 250);
+    GF_WachlarzProjekt project;
+    project.KsiegaFileName = name;
+    project.TypDrzewa = 1;  // the longest type name
+    const QString pdf = TreeOutputPath(project).mid(QString("/dane/PDF/").size());
+    EXPECT_TRUE(pdf.startsWith("Drzewo Przodków i Potomków - Wielkopolski Janusz")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.endsWith(" ID I1.pdf")) << pdf.toStdString();
+    EXPECT_LE(pdf.toUtf8().size(), 255);
+    PublicationsFolder = savedFolder;
+    ProjectExtension = savedExtension;
 }
