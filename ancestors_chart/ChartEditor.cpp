@@ -6,6 +6,7 @@
 
 #include "ancestors_chart/ChartSettingsRules.h"
 #include "book/FrameObject.h"
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
@@ -85,12 +86,14 @@ bool SaveChartProjectAs(GF_WachlarzProjekt& project, const QString& name) {
 }
 
 QString ChartPdfPath(const GF_WachlarzProjekt& project, bool printOrder, bool templateToFill) {
-    QString name = Platform::ChangeFileExt(Platform::ExtractFileName(project.KsiegaFileName), QString());
+    const QString name = Platform::ChangeFileExt(Platform::ExtractFileName(project.KsiegaFileName), QString());
+    // What follows the project's name takes room of the file name's limit.
+    QString ending = QStringLiteral(".pdf");
     if (templateToFill)
-        name += GetText(QStringLiteral("YV_TEMPLATE_FILE_SUFFIX"));
-    name += QStringLiteral(".pdf");
+        ending.prepend(GetText(QStringLiteral("YV_TEMPLATE_FILE_SUFFIX")));
+    const QString file = FitFileName(name, FileNameBytes(ending)) + ending;
     const QString folder = printOrder ? TempFolder : PublicationsFolder;
-    return Platform::IncludeTrailingSeparator(folder) + name;
+    return Platform::IncludeTrailingSeparator(folder) + file;
 }
 
 void DeleteUnsavedMediaFolder(const GF_WachlarzProjekt& project) {

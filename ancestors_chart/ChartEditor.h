@@ -46,7 +46,8 @@ bool SaveChartProjectAs(GF_WachlarzProjekt& project, const QString& name);
 // The chart's PDF: the project's name with ".pdf" in the PDF folder, or in
 // the Temp folder for a print order. The blank template to fill by hand has
 // a file of its own beside the chart's: the name with " - szablon" (the
-// text of YV_TEMPLATE_FILE_SUFFIX).
+// text of YV_TEMPLATE_FILE_SUFFIX). A name too long for what follows it is
+// cut (FitFileName).
 QString ChartPdfPath(const GF_WachlarzProjekt& project, bool printOrder, bool templateToFill = false);
 
 // The media folder of a project that was never saved under a name: its

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "core/FileNames.h"
 #include "core/OnlineHelpers.h"
 #include "core/ProgramUser.h"
 #include "core/TextConversion.h"
@@ -88,8 +89,12 @@ QString GenerateOrderPassword() {
 }
 
 QString EncryptedCopyPath(const QString& pdfPath) {
-    const QString ext = Platform::ExtractFileExt(pdfPath);
-    return pdfPath.left(pdfPath.size() - ext.size()) + QStringLiteral("_encrypt.pdf");
+    const QString ending = QStringLiteral("_encrypt.pdf");
+    const QString folder = Platform::ExtractFilePath(pdfPath);
+    const QString name = Platform::ExtractFileName(pdfPath);
+    const QString base = name.left(name.size() - Platform::ExtractFileExt(name).size());
+    // A PDF whose name fills a file name leaves room for the ending.
+    return folder + FitFileName(base, FileNameBytes(ending)) + ending;
 }
 
 PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, QProgressBar* bar) {

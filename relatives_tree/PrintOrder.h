@@ -48,7 +48,8 @@ bool FetchPriceList(PrintOrderPrices& prices);
 QString GenerateOrderPassword();
 
 // The encrypted copy beside the PDF: chart.pdf gives chart_encrypt.pdf; a
-// name without an extension gets "_encrypt.pdf" appended.
+// name without an extension gets "_encrypt.pdf" appended. A name too long
+// for the ending is cut first (FitFileName).
 QString EncryptedCopyPath(const QString& pdfPath);
 
 struct PrintOrderOutcome {

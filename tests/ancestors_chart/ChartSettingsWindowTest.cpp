@@ -14,6 +14,7 @@
 
 #include "ChartWindowsFixture.h"
 #include "ancestors_chart/ChartDataImport.h"
+#include "ancestors_chart/ChartEditor.h"
 #include "ancestors_chart/ChartSettingsRules.h"
 #include "core/LangManager.h"
 #include "projects/ColourPanel.h"
@@ -407,6 +408,13 @@ TEST_F(ChartWindows, ALongProjectNameIsCutToFitItsFiles) {
     EXPECT_TRUE(QFile::exists(Projekt().KsiegaFileName));
     ASSERT_TRUE(editor->GeneratePdf(false, QString(), false));
     EXPECT_TRUE(QFile::exists(PublicationsFolder + "/" + name + ".pdf"));
+    // The template to fill adds its own ending: its name is cut more.
+    editor->TemplateToFillClick();
+    const QString blank = ChartPdfPath(Projekt(), false, true);
+    EXPECT_TRUE(QFileInfo(blank).fileName().startsWith("Żółkiewscy i Łęczyccy"));
+    EXPECT_TRUE(blank.endsWith(GetText("YV_TEMPLATE_FILE_SUFFIX") + ".pdf"));
+    EXPECT_LE(QFileInfo(blank).fileName().toUtf8().size(), 255);
+    EXPECT_TRUE(QFile::exists(blank));
 }
 
 TEST_F(ChartWindows, CoupleImportPutsTheHusbandOnSideOne) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -136,6 +137,16 @@ TEST(PrintOrderPrices, EncryptedCopyLiesBesideThePdf) {
     EXPECT_EQ(EncryptedCopyPath("/dane/PDF/drzewo.pdf"), "/dane/PDF/drzewo_encrypt.pdf");
     EXPECT_EQ(EncryptedCopyPath("/dane/PDF/drzewo"), "/dane/PDF/drzewo_encrypt.pdf");
     EXPECT_EQ(EncryptedCopyPath("/dane.v2/PDF/drzewo"), "/dane.v2/PDF/drzewo_encrypt.pdf");
+    // A PDF whose name fills a file name: the copy's name is cut before its
+    // " ID" ending so that "_encrypt" still fits.
+    QString stem = "Krewni - Żółkiewski";
+    while ((stem + " ID I1.pdf").toUtf8().size() < 250)
+        stem += QStringLiteral("ż");
+    const QString pdf = "/dane/PDF/" + stem + " ID I1.pdf";
+    const QString copy = EncryptedCopyPath(pdf);
+    EXPECT_TRUE(copy.startsWith("/dane/PDF/")) << copy.toStdString();
+    EXPECT_TRUE(copy.endsWith(" ID I1_encrypt.pdf")) << copy.toStdString();
+    EXPECT_LE(QFileInfo(copy).fileName().toUtf8().size(), 255);
 }
 
 TEST(PrintOrderPrices, PasswordsAreTenToFourteenLettersOrDigits) {
