@@ -85,3 +85,26 @@ TEST(BookProbe, AProjectNameLeadingOutOfTheFoldersWritesNothingThere) {
             << e.edition.toStdString();
     }
 }
+
+// Font sizes no font chooser gives (2^31 - 1 pt and more) in the header,
+// the person list and the index: the book is made at the largest size the
+// chooser takes, without the fitting steps running down from 2^31.
+TEST(BookProbe, AProjectWithFontsOfBillionsOfPointsMakesItsBook) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    QTemporaryDir folder;
+    const QString project = folder.filePath("olbrzymie.ovb");
+    XJ_Settings file;
+    file.ActiveList() = {"Project_KsiegaFileName=Olbrzymie", "Project_ProbantID=17",
+                         "Project_VKGEDCOMFileName=" + sample("vk8"),
+                         "Project_HeaderFont=Tahoma, 2147483647pt",
+                         "Project_PageWykazOsobTextyFont=Tahoma, 2147483647pt",
+                         "Project_PageIndeksItemFont=Tahoma, 99999999999999pt"};
+    ASSERT_TRUE(file.SaveToFile(project));
+    const ProbeRun run = RunProbe({"book", "--project", project, "--edition", "UQ"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    EXPECT_TRUE(json["pdf"].toString().endsWith("/Księgi/Olbrzymie.pdf")) << json["pdf"].toString().toStdString();
+    EXPECT_GE(json["pages"].toInt(), 1);
+    EXPECT_EQ(json["persons"].toInt(), 11);
+}

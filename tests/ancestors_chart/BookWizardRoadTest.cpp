@@ -183,6 +183,43 @@ TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookCannotBeWritten) {
     EXPECT_EQ(Projekt().ProbantID, 1);
 }
 
+// The same with a book folder the user may not write in (a user's own
+// run: an administrator writes anywhere): the book made before stays.
+TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookFolderIsReadOnly) {
+    Start("nestoria");
+    OpenNew();
+    ChooseDataFile(Sample("vk8"));
+    Projekt().ProbantID = 1;
+    wizard->ChooseProband(true);
+    ASSERT_EQ(wizard->ProbandId, 1);
+    wizard->ActionZapiszPokazKsiege->trigger();
+    const QString name = Projekt().KsiegaFileName;
+    const QString pdf = BookPdfPath(name);
+    const QByteArray made = readFile(pdf);
+    ASSERT_FALSE(made.isEmpty());
+    const QFile::Permissions writable = QFile(PublicationsFolder).permissions();
+    QFile::setPermissions(PublicationsFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    struct Restore {
+        QFile::Permissions p;
+        ~Restore() { QFile::setPermissions(PublicationsFolder, p); }
+    } restore{writable};
+    if (QFileInfo(PublicationsFolder).isWritable())
+        GTEST_SKIP() << "this user writes in read-only folders";
+
+    Control<QLineEdit>("HeaderText")->setText("Moje ustawienia");
+    const qsizetype told = answers.Texts().size();
+    opened.clear();
+    wizard->ActionZapiszPokazKsiege->trigger();
+    ASSERT_EQ(answers.Texts().size(), told + 1);
+    EXPECT_TRUE(answers.Texts().last().startsWith("Księga nie została utworzona")) << answers.Texts().last().toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(readFile(pdf), made);
+    EXPECT_FALSE(wizard->Modified);
+    OpenProjectFile(ProjectFile(name));
+    EXPECT_EQ(Projekt().HeaderText, "Moje ustawienia");
+}
+
 TEST_F(BookWindows, AMissingDataFileStopsTheBuildWithTheEditsText) {
     Start("orvalis");
     OpenNew();
