@@ -24,6 +24,10 @@ const QString kBreakMark = QString(QChar(0x001F));
 // Sizes a box's texts are never lowered below.
 constexpr double kSmallestBoxSize = 6.0;
 constexpr double kSmallestNumberSize = 5.0;
+// The least room above and below a box in its row (points).
+constexpr double kBoxInset = 3.0;
+// The band under the columns that holds their banners (cm).
+constexpr double kBannerBandCm = 1.3;
 // The line width of the continuation arrows.
 constexpr double kArrowWidthMm = 1.3;
 
@@ -155,12 +159,22 @@ void SchemaPageDrawing::Draw() {
     // stand inside the right margin.
     const double right = e.RightMargin() + PageReferenceRoom(e);
     top_ = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(2);
-    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1.3);
+    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
     contentHeight_ = pageHeight - top_ - bottomBand;
     const double contentWidth = pageWidth - left - right;
     gap_ = e.CmToPoints(0.6);
     const double K = gap_;
+    // Boxes keep their height while their row leaves a few points above and
+    // below them; on a low page they take the row less those points.
+    const double boxHeight = e.CmToPoints(3);
+    const auto fitted = [](double nominal, double rowHeight) {
+        return std::max(1.0, std::min(nominal, rowHeight - 2 * kBoxInset));
+    };
 
+    // The root box reaches g into the next column, standing between its
+    // father's and mother's boxes. On a page where that would leave the
+    // root's banner less than half the root's width, or no room between the
+    // parents' boxes for a whole root box, the root keeps a column of its own.
     double t, g, f;
     auto layOut = [&](int G) {
         if (G == 4) {
@@ -170,6 +184,11 @@ void SchemaPageDrawing::Draw() {
         } else {
             g = e.CmToPoints(1);
             t = f = (contentWidth - (G - 2) * K + g) / G;
+        }
+        const double parentsGap = contentHeight_ / 2 - fitted(boxHeight, contentHeight_ / 2);
+        if (t - g - K < t / 2 || parentsGap < boxHeight + 2 * kBoxInset) {
+            g = -K;
+            t = f = (contentWidth - (G - 1) * K) / G;
         }
     };
     layOut(generations);
@@ -195,12 +214,8 @@ void SchemaPageDrawing::Draw() {
         c.x = x;
         c.width = f;
         c.rowHeight = contentHeight_ / 8;
-        c.boxHeight = e.CmToPoints(2.5);
+        c.boxHeight = fitted(e.CmToPoints(2.5), c.rowHeight);
         c.inset = (c.rowHeight - c.boxHeight) / 2;
-        if (c.inset < 3) {
-            c.inset = 3;
-            c.boxHeight = c.rowHeight - 6;
-        }
         c.onward = true;
         const bool any = column(c);
         banner(c.x, f);
@@ -222,7 +237,7 @@ void SchemaPageDrawing::Draw() {
         c.x = x;
         c.width = u;
         c.rowHeight = contentHeight_ / 4;
-        c.boxHeight = e.CmToPoints(3);
+        c.boxHeight = fitted(boxHeight, c.rowHeight);
         c.inset = (c.rowHeight - c.boxHeight) / 2;
         c.photos = true;
         c.onward = generations == 3;
@@ -234,7 +249,7 @@ void SchemaPageDrawing::Draw() {
     two.x = x;
     two.width = u;
     two.rowHeight = contentHeight_ / 2;
-    two.boxHeight = e.CmToPoints(3);
+    two.boxHeight = fitted(boxHeight, two.rowHeight);
     two.inset = (two.rowHeight - two.boxHeight) / 2;
     two.photos = true;
     two.onward = generations == 2;
@@ -249,10 +264,11 @@ void SchemaPageDrawing::Draw() {
     if (siblings) {
         siblingsColumn(t, two.x, parentCentres);
     } else {
-        const double boxHeight = e.CmToPoints(3);
-        const double y = std::trunc(top_ + (contentHeight_ - boxHeight) / 2);
-        DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, boxHeight, true, photoHeight_, t - g - K / 2);
-        rootBottom = y + boxHeight;
+        const double rootHeight = fitted(boxHeight, contentHeight_);
+        const double y = std::trunc(top_ + (contentHeight_ - rootHeight) / 2);
+        DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, rootHeight, true, photoHeight_,
+                            std::min(t, t - g - K / 2));
+        rootBottom = y + rootHeight;
         if (const int w = maps.FindPageByOuterNumber(page.Korzen))
             DrawPageReference(e, false, page.Korzen, rootX, rootBottom, e.PageNumberOffset + w);
     }
@@ -264,7 +280,7 @@ void SchemaPageDrawing::Draw() {
 void SchemaPageDrawing::siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres) {
     const double K = gap_;
     const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(1);
-    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1.3);
+    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
     const double room = e.PageHeight - (y0 + bottomBand + e.MmToPoints(5));
     double boxHeight = e.CmToPoints(3), photoHeight = e.CmToPoints(2);
     const int entries = int(p.RodzenstwoProbanta.size());
@@ -417,9 +433,10 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
     const double room = y + height - separator;
     e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
     size = e.FrameDescriptionSize;
+    // Too tall, or a word wider than a line (a narrow column's box).
     const auto tooTall = [&] {
         const int lines = int(room / pdf.LineHeight());
-        return pdf.WrappedLineCount(textWidth, text, lines + 1) > lines;
+        return widestWord(pdf, text) > textWidth || pdf.WrappedLineCount(textWidth, text, lines + 1) > lines;
     };
     while (size > kSmallestBoxSize && tooTall())
         pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
@@ -519,8 +536,17 @@ void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double y
         trace->Banners << text;
     useBookFont(e, e.SchemaCaptionFont, p.PageSchematGraficznyPokoleniaFont, SchemaGenerationCaption(-100),
                 p.PageSchematGraficznyPokoleniaFontColor);
-    const double h = pdf.WrappedLineCount(width, text) * pdf.LineHeight();
     const double above = e.CmToPoints(0.3);
+    // A narrow column's banner is set smaller, down to 5 pt, until its
+    // widest word fits and its lines stay in the band under the boxes.
+    const double band = e.CmToPoints(kBannerBandCm) - above - e.MmToPoints(1);
+    const double size = pdf.TextSize();
+    const double widest = widestWord(pdf, text) / size;
+    pdf.SetTextSize(GF_WachlarzDraw::FitTextSize(size, [&](double s) {
+        pdf.SetTextSize(s);
+        return widest * s > width || pdf.WrappedLineCount(width, text) * pdf.LineHeight() > band;
+    }));
+    const double h = pdf.WrappedLineCount(width, text) * pdf.LineHeight();
     pdf.SetTransparency(20);
     e.SetLineAndFillColor(p.PageSchematGraficznyPokoleniaBorderColor, p.PageSchematGraficznyPokoleniaFillColor);
     pdf.SetLineWidth(e.MmToPoints(0.3));

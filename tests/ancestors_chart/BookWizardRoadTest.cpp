@@ -491,9 +491,13 @@ protected:
         const std::vector<PdfPageWords> pages = DocumentWords(BookPdfPath(Projekt().KsiegaFileName));
         ASSERT_EQ(int(pages.size()), LastBookRoad().Book.PageCount);
         const double cm = 72 / 2.54;
-        // The sections of running text: title page, introduction, narrative, extra pages.
+        // The sections of running text: title page, introduction, narrative,
+        // extra pages; the ancestors' schema pages.
+        QStringList checked{"title", "introduction", "narrative", "extra"};
+        if (edition == "orvalis")
+            checked << "schema";
         for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections) {
-            if (!QStringList{"title", "introduction", "narrative", "extra"}.contains(s.Name))
+            if (!checked.contains(s.Name))
                 continue;
             for (int i = s.FirstPage; i < s.FirstPage + s.PageCount; ++i) {
                 const double left = (s.Name == "title" ? 2.5 + 1 : 2.5) * cm;
