@@ -1,6 +1,7 @@
 // The charts of the statistics section: the sex circle and the bars of the
 // generations on one page, then the ranked charts of surnames, given names
 // and birth places.
+#include <algorithm>
 #include <QSet>
 #include <cmath>
 
@@ -136,8 +137,9 @@ void drawLegend(GF_WachlarzDraw& e, const StatisticsContext& c, double x, double
                 const QString& caption, int count, double h14) {
     e.DrawLine(x, y, x + width, y, lineColour, 0.8, false, 0);
     e.SetTextColor(c.RowColour);
-    e.DrawFittedText(c.RowFont, caption, 1, x, y, QString(), 7, width, c.R / 2, false, 3, false);
-    e.DrawFittedText(c.RowFont, QString::number(count), 1, x, y - h14, QString(), 14, width, c.R / 2, false, 3, false);
+    // A caption or count wider than the legend is set smaller.
+    e.DrawFittedText(c.RowFont, caption, 1, x, y, QString(), 7, width, c.R / 2, false, 3, true);
+    e.DrawFittedText(c.RowFont, QString::number(count), 1, x, y - h14, QString(), 14, width, c.R / 2, false, 3, true);
 }
 
 // The step after k among 1, 2, 5, 10, 20, 50, 100, ...
@@ -184,14 +186,26 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     const double PH = e.PageHeight, PW = e.PageWidth;
     const double U = PH - (c.T + c.B);
     const SexCircleFigures f = SexCircle(s);
-    const double rW = e.MmToPoints(f.RadiusWomenMm), rM = e.MmToPoints(f.RadiusMenMm), rO = e.MmToPoints(30);
-    const double cx = L + CW / 2, cy = c.T + U / 4 + e.MmToPoints(10);
     const double h14 = e.FontLineHeight(c.HeaderFont, 14);
+    const double titleLine = e.FontLineHeight(c.HeaderFont, c.HeaderSize);
+    // On a small page the circle and the distances of its legends shrink
+    // alike: the side legends (2 rM either side of the centre) stay between
+    // the margins, the total's legend under the title, and the circle above
+    // the bars' title (half the page less 5 mm) or the bottom margin.
+    const double mm = e.MmToPoints(1);
+    const double bottom = p.ShowStat2 ? PH / 2 - 5 * mm : PH - c.B;
+    const double rMen = f.RadiusMenMm * mm, rBig = std::max(f.RadiusWomenMm, f.RadiusMenMm) * mm;
+    const double k = std::clamp(std::min(CW / (4 * rMen), (bottom - c.T - titleLine - h14) / (30 * mm + rMen + rBig)),
+                                0.1, 1.0);
+    const double rW = k * f.RadiusWomenMm * mm, rM = k * rMen, rO = k * 30 * mm;
+    const double titleTop = c.T + k * 15 * mm;
+    const double cx = L + CW / 2,
+                 cy = std::max(c.T + U / 4 + k * 10 * mm, titleTop + titleLine + k * 15 * mm + h14 + rM);
     const int colourM = p.PageStatystykaWykresColorM, colourK = p.PageStatystykaWykresColorK;
 
     if (p.ShowStat1) {
         e.SetTextColor(c.HeaderColour);
-        e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecKolo, 1, L, c.T + e.MmToPoints(15), QString(),
+        e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecKolo, 1, L, titleTop, QString(),
                          c.HeaderSize, CW, c.R, false, 1, false);
         if (f.Women + f.Men > 0) {
             drawSector(e, cx, cy, rM, f.Angle, 360, colourM, p.PageStatystykaWykresColorLinia,
@@ -202,7 +216,7 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
         // Both side legends stand rM from the centre, symmetrically.
         drawLegend(e, c, cx - 2 * rM, cy - rM, rM, colourM, c.Header[13], f.Men, h14);
         drawLegend(e, c, cx + rM, cy - rM, rM, colourK, c.Header[14], f.Women, h14);
-        drawLegend(e, c, cx - rM / 2, cy - rM - e.MmToPoints(15), rM, kGrey, c.Header[1], f.Women + f.Men, h14);
+        drawLegend(e, c, cx - rM / 2, cy - rM - k * 15 * mm, rM, kGrey, c.Header[1], f.Women + f.Men, h14);
     }
 
     if (!p.ShowStat2)
@@ -210,7 +224,6 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     const int G = std::min(s.Generations, int(s.PersonsPerGeneration.size()) - 1);
     if (G < 1)
         return;
-    const double mm = e.MmToPoints(1);
     const double pad = G > 10 ? 0 : 10 * mm, side = G > 15 ? 0 : 10 * mm;
     const double yB = p.ShowStat1 ? PH - c.B - 20 * mm : PH / 2;
     const double H = p.ShowStat1 ? yB - PH / 2 - 20 * mm : yB - c.T - 40 * mm;

@@ -24,8 +24,13 @@ QString text(const char* key) { return GetText(QLatin1String(key)); }
 
 QString totalCaption() { return text("STAT_RAZEM") + QLatin1Char(':'); }
 
-// Left edge of table column k (0 the generation column).
-double columnLeft(const StatisticsContext& c, int k) { return k == 0 ? c.L : c.L + c.W0 + (k - 1) * c.W; }
+// Left edge of table column k (0 the generation column) in the table part
+// of the context's groups.
+double columnLeft(const StatisticsContext& c, int k) {
+    return k == 0 ? c.L : c.L + c.W0 + (k - 1 - 3 * c.FirstGroup) * c.W;
+}
+int firstColumn(const StatisticsContext& c) { return 1 + 3 * c.FirstGroup; }
+int lastColumn(const StatisticsContext& c) { return 3 * (c.FirstGroup + c.Groups); }
 
 }  // namespace
 
@@ -84,12 +89,13 @@ void drawTableHeader(GF_WachlarzDraw& e, const StatisticsContext& c, double Yh) 
     const double top = Yh - c.R;
     e.SetTextColor(c.HeaderColour);
     e.DrawFittedText(c.HeaderFont, c.Header[0], 1, c.L, top, QString(), kHeaderTextSize, c.W0, c.R, false, 3, false);
-    for (int group = 0; group < 3; ++group) {
+    for (int group = c.FirstGroup; group < c.FirstGroup + c.Groups; ++group) {
         const int index = 1 + 4 * group;  // 1, 5, 9
         const double x = columnLeft(c, 1 + 3 * group);
-        // The group's caption stands above its line, the three sub-captions below it.
+        // The group's caption stands above its line, the three sub-captions
+        // below it; a caption wider than its group is set smaller.
         e.DrawFittedText(c.HeaderFont, c.Header[index], 1, x, top, QString(), kHeaderTextSize, 3 * c.W, c.R / 2,
-                         false, 4, false);
+                         false, 4, true);
         e.DrawLine(x, Yh - c.R / 2, x + 3 * c.W, Yh - c.R / 2, kGrey, kThinMm, false, 0);
         for (int k = 0; k < 3; ++k)
             e.DrawFittedText(c.HeaderFont, c.Header[index + 1 + k], 1, x + k * c.W, Yh - c.R / 2, QString(),
@@ -100,7 +106,7 @@ void drawTableHeader(GF_WachlarzDraw& e, const StatisticsContext& c, double Yh) 
 
 // The column separators of a table part, from its header down to y.
 void drawSeparators(GF_WachlarzDraw& e, const StatisticsContext& c, double Yh, double y, bool closingPass) {
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = firstColumn(c); k <= lastColumn(c); ++k) {
         const double x = columnLeft(c, k);
         const double from = (k == 1 || k == 4 || k == 7) ? Yh - c.R : Yh - c.R / 2;
         // The total row leaves its last six columns open.
@@ -111,7 +117,7 @@ void drawSeparators(GF_WachlarzDraw& e, const StatisticsContext& c, double Yh, d
 
 void drawRowCells(GF_WachlarzDraw& e, const StatisticsContext& c, const QStringList& row, double y, int font,
                   double size) {
-    for (int k = 1; k < row.size() && k <= 9; ++k) {
+    for (int k = firstColumn(c); k < row.size() && k <= lastColumn(c); ++k) {
         const double width = c.W;
         // A number wider than its column is made smaller, never broken over two lines.
         e.DrawFittedText(font, row[k], 1, columnLeft(c, k), y, QString(), size, width, c.R, false, 3, true);
@@ -119,6 +125,22 @@ void drawRowCells(GF_WachlarzDraw& e, const StatisticsContext& c, const QStringL
 }
 
 }  // namespace
+
+double StatisticsColumnNeed(GF_WachlarzDraw& e, const QStringList& header, int headerFont) {
+    double need = 0;
+    for (int index : {2, 3, 4, 6, 7, 8, 10, 11, 12})
+        if (index < header.size())
+            for (const QString& word : header[index].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                need = std::max(need, e.TextWidth(headerFont, word, kSubTextSize));
+    return need + e.MmToPoints(1);
+}
+
+int StatisticsGroupsSideBySide(double contentWidth, double generationColumn, double columnNeed) {
+    int groups = 3;
+    while (groups > 1 && (contentWidth - generationColumn) / (3 * groups) < columnNeed)
+        --groups;
+    return groups;
+}
 
 StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     GF_WachlarzProjekt& p = *e.Project;
@@ -168,53 +190,75 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
 
     const std::vector<QStringList> rows = StatisticsTableRows(s, ancestors, QDate::currentDate().year());
     const int G = int(rows.size()) - 1;
-    bool needsHeader = true;
-    for (int m = 0; m <= G + 1; ++m) {
-        const bool closingPass = m == G + 1;
-        bool wide = m == 0 || m >= G;
-        // The last generation keeps the total row on its page.
-        const double h = closingPass ? 0 : m == G - 1 ? 2 * c.R : c.R;
-        bool closed = closingPass;
-        if (!closingPass && e.NeedsNewPage(Y, h)) {
-            e.DrawLine(c.L, Y, e.PageWidth - c.Rr, Y, kGrey, kThinMm, false, 0);
-            closed = true;
-        }
-        if (closed)
-            drawSeparators(e, c, Yh, Y, closingPass);
-        if (!closingPass && e.NewPageIfNoRoom(Y, h, true, true, true, true)) {
-            // Two-sided books exchange the margins from page to page.
-            c.L = e.LeftMargin();
-            c.Rr = e.RightMargin();
-            Y = c.Y0;
+    const int groups = StatisticsGroupsSideBySide(c.CW, c.W0, StatisticsColumnNeed(e, c.Header, c.HeaderFont));
+    c.W = (e.PageWidth - (c.L + c.Rr + c.W0)) / (3 * groups);
+    for (c.FirstGroup = 0; c.FirstGroup < 3; c.FirstGroup += groups) {
+        c.Groups = std::min(groups, 3 - c.FirstGroup);
+        if (c.FirstGroup > 0) {
+            // A further part of the table: a row's space, its header and two rows.
+            if (e.NewPageIfNoRoom(Y, 4 * c.R, true, true, true, true)) {
+                c.L = e.LeftMargin();
+                c.Rr = e.RightMargin();
+                Y = c.Y0;
+            } else {
+                Y += c.R;
+            }
             Yh = Y + c.R;
+            Y = Yh;
+        }
+        bool needsHeader = true;
+        // The total row fills the first group's columns only: the closing line
+        // leaves the others open, and a part without that group has none.
+        const bool totals = c.FirstGroup == 0;
+        const int openColumns = totals ? 3 * (c.Groups - 1) : 0;
+        const int end = totals ? G + 1 : G;
+        for (int m = 0; m <= end; ++m) {
+            const bool closingPass = m == end;
+            bool wide = m == 0 || m >= G;
+            // The last generation keeps the total row on its page.
+            const double h = closingPass ? 0 : m == G - 1 && totals ? 2 * c.R : c.R;
+            bool closed = closingPass;
+            if (!closingPass && e.NeedsNewPage(Y, h)) {
+                e.DrawLine(c.L, Y, e.PageWidth - c.Rr, Y, kGrey, kThinMm, false, 0);
+                closed = true;
+            }
+            if (closed)
+                drawSeparators(e, c, Yh, Y, closingPass && totals);
+            if (!closingPass && e.NewPageIfNoRoom(Y, h, true, true, true, true)) {
+                // Two-sided books exchange the margins from page to page.
+                c.L = e.LeftMargin();
+                c.Rr = e.RightMargin();
+                Y = c.Y0;
+                Yh = Y + c.R;
+                Y += c.R;
+                needsHeader = true;
+                wide = true;
+            }
+            if (needsHeader) {
+                drawTableHeader(e, c, Yh);
+                drawn.TableHeaderPages.push_back(pdf.SelectedPage());
+                needsHeader = false;
+            }
+            const double right = e.PageWidth - c.Rr - (closingPass ? openColumns * c.W : 0);
+            if (wide)
+                e.DrawLine(c.L, Y, right, Y, kBlack, kWideMm, false, 0);
+            else
+                e.DrawLine(c.L, Y, right, Y, kGrey, kThinMm, false, 0);
+            if (closingPass)
+                break;
+            const QStringList& row = rows[size_t(m)];
+            if (m < G) {
+                e.SetTextColor(c.RowColour);
+                e.DrawFittedText(c.RowFont, row[0], 1, c.L, Y, QString(), c.RowSize, c.W0, c.R, false, 3, false);
+                drawRowCells(e, c, row, Y, c.RowFont, c.RowSize);
+            } else {
+                e.SetTextColor(c.HeaderColour);
+                e.DrawFittedText(c.HeaderFont, row[0], 2, c.L, Y, QString(), c.RowSize + 1, c.W0 - c.M, c.R, false, 3,
+                                 false);
+                drawRowCells(e, c, row, Y, c.HeaderFont, c.RowSize);
+            }
             Y += c.R;
-            needsHeader = true;
-            wide = true;
         }
-        if (needsHeader) {
-            drawTableHeader(e, c, Yh);
-            drawn.TableHeaderPages.push_back(pdf.SelectedPage());
-            needsHeader = false;
-        }
-        const double right = e.PageWidth - c.Rr - (closingPass ? 6 * c.W : 0);
-        if (wide)
-            e.DrawLine(c.L, Y, right, Y, kBlack, kWideMm, false, 0);
-        else
-            e.DrawLine(c.L, Y, right, Y, kGrey, kThinMm, false, 0);
-        if (closingPass)
-            break;
-        const QStringList& row = rows[size_t(m)];
-        if (m < G) {
-            e.SetTextColor(c.RowColour);
-            e.DrawFittedText(c.RowFont, row[0], 1, c.L, Y, QString(), c.RowSize, c.W0, c.R, false, 3, false);
-            drawRowCells(e, c, row, Y, c.RowFont, c.RowSize);
-        } else {
-            e.SetTextColor(c.HeaderColour);
-            e.DrawFittedText(c.HeaderFont, row[0], 2, c.L, Y, QString(), c.RowSize + 1, c.W0 - c.M, c.R, false, 3,
-                             false);
-            drawRowCells(e, c, row, Y, c.HeaderFont, c.RowSize);
-        }
-        Y += c.R;
     }
 
     if (p.ShowStat1 || p.ShowStat2)

@@ -46,6 +46,10 @@ struct StatisticsContext {
     double L = 0, Rr = 0; // the current page's margins
     double CW = 0;        // content width
     double W = 0;         // width of each number column
+    // The column groups side by side in one part of the table: all three
+    // on a page wide enough, otherwise the table is drawn as parts of
+    // fewer groups one under the other.
+    int FirstGroup = 0, Groups = 3;
     int RowFont = 0, HeaderFont = 0;
     double RowSize = 0, HeaderSize = 0;
     int RowColour = 0, HeaderColour = 0;
@@ -53,6 +57,13 @@ struct StatisticsContext {
 };
 
 StatisticsDrawing DrawStatistics(GF_WachlarzDraw& engine);
+
+// The narrowest number column of the table: its widest single word of a
+// sub-caption at the sub-caption size, in the header font as selected.
+double StatisticsColumnNeed(GF_WachlarzDraw& engine, const QStringList& header, int headerFont);
+// How many of the three column groups stand side by side in a content
+// width: the most whose columns are at least `columnNeed` wide, at least 1.
+int StatisticsGroupsSideBySide(double contentWidth, double generationColumn, double columnNeed);
 
 // The 16 header texts of the table, in the edition's words.
 QStringList StatisticsHeaderTexts(bool ancestors);

@@ -186,13 +186,21 @@ void IndexDrawing::row(const QString& group, const Row& r) {
     double height = nameLines * pdf.LineHeight();
     rowFont(rowSize_);
     const double numberWidth = std::max(numberColumn_ - mm2, 1.0);
-    const int numberLines = ancestors_ ? pdf.WrappedLineCount(numberWidth, r.number) : 1;
+    // A descendant's label and its bracket stand side by side when both fit
+    // the column, otherwise the bracket goes under the label, each wrapping
+    // inside the column.
+    const bool stacked = !ancestors_ && p.PageIndeksShowNumeryPrzodka && !r.bracket.isEmpty() &&
+                         labelColumn_ + mm2 + pdf.TextWidth(r.bracket) > numberColumn_;
+    const int labelLines = stacked ? pdf.WrappedLineCount(numberWidth, r.first) : 1;
+    const int numberLines = ancestors_ ? pdf.WrappedLineCount(numberWidth, r.number)
+                            : stacked  ? labelLines + pdf.WrappedLineCount(numberWidth, r.bracket)
+                                       : 1;
     // A number of more than two lines in its column (a deep ancestry's
     // hundreds of digits) takes the row's whole width on lines of its own
     // above the other cells, rather than a narrow column many times higher
     // than the row.
-    const double numberAbove = numberLines > 2 ? pdf.WrappedLineCount(width_, r.number) * line : 0;
-    if (ancestors_ && numberAbove == 0)
+    const double numberAbove = ancestors_ && numberLines > 2 ? pdf.WrappedLineCount(width_, r.number) * line : 0;
+    if (numberAbove == 0)
         height = std::max(height, numberLines * line);
     pdf.SetTextSize(rowSize_ - 1);
     int smallLines = std::max(pdf.WrappedLineCount(birthColumn_, r.birth), pdf.WrappedLineCount(deathColumn_, r.death));
@@ -218,6 +226,9 @@ void IndexDrawing::row(const QString& group, const Row& r) {
     if (ancestors_) {
         if (numberAbove == 0)
             e.DrawTextBox(left_, y_, numberWidth, height, r.number, 1);
+    } else if (stacked) {
+        e.DrawTextBox(left_, y_, numberWidth, height, r.first, 1);
+        e.DrawTextBox(left_, y_ + labelLines * line, numberWidth, height - labelLines * line, r.bracket, 1);
     } else {
         e.DrawTextBox(left_, y_, std::max(labelColumn_, 1.0), height, r.first, 5);
         if (p.PageIndeksShowNumeryPrzodka)

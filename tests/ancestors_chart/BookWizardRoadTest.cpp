@@ -492,8 +492,8 @@ protected:
         ASSERT_EQ(int(pages.size()), LastBookRoad().Book.PageCount);
         const double cm = 72 / 2.54;
         // The sections of running text: title page, introduction, narrative,
-        // extra pages; the ancestors' schema pages.
-        QStringList checked{"title", "introduction", "narrative", "extra"};
+        // statistics, index, extra pages; the ancestors' schema pages.
+        QStringList checked{"title", "introduction", "narrative", "statistics", "index", "extra"};
         if (edition == "orvalis")
             checked << "schema";
         for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections) {
