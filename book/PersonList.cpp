@@ -22,12 +22,17 @@ namespace {
 constexpr int kUpperHalf = -1, kLowerHalf = 0;
 constexpr double kSmallestNumberSize = 5.0;
 
-// Fixed sizes of the sheets (cm and mm).
+// Fixed sizes of the sheets (cm and mm), drawn whole on A4.
 constexpr double kPhotoWidthCm = 4, kPhotoHeightCm = 5;
 constexpr double kCaptionBandMm = 20, kNumberFieldMm = 8, kNumberFieldWidthMm = 14;
+// From an entry's line to its last writing line, by kind (mm).
+constexpr double kSingleEntryMm = 15 + 50 + 2.5 + 36, kLargeCoupleMm = 15 + 50 + 2.5 + 45, kCompactCoupleMm = 15 + 36;
+// A number field with the parents' numbers beside it, either end of the line (mm).
+constexpr double kNumberFieldsMm = 2 * (kNumberFieldWidthMm + 2 + 2 * kNumberFieldWidthMm);
 
 struct Geometry {
     double top, bottom, left, right, pageWidth, pageHeight, width, height;
+    double scale = 1;  // of the entry's sizes, fonts and offsets (entryScale)
 };
 
 Geometry geometry(GF_WachlarzDraw& e) {
@@ -65,18 +70,34 @@ void writingLine(GF_WachlarzDraw& e, double x1, double x2, double y) {
     e.DrawLine(x1, y, x2, y, e.Project->PageWykazOsobLiniaPrzerywanaColor, 0.1, true, e.MmToPoints(2));
 }
 
+// The sizes are those of an A4 sheet; a smaller page draws each entry
+// smaller as a whole, so that it keeps to its slot above the next entry's
+// number field (or the footer), its photos to their half of the line, and
+// its number fields with the parents' numbers to the line.
+double entryScale(GF_WachlarzDraw& e, const Geometry& g, int kind) {
+    const double band = e.MmToPoints(kCaptionBandMm);
+    const double slot = (g.height - band) / (kind == PersonListCompactCouple ? 4 : 2);
+    const double entry = kind == PersonListSingle        ? kSingleEntryMm
+                         : kind == PersonListLargeCouple ? kLargeCoupleMm
+                                                         : kCompactCoupleMm;
+    const double scale = std::min({slot / e.MmToPoints(entry + kNumberFieldMm),
+                                   g.width / 2 / e.CmToPoints(kPhotoWidthCm), g.width / e.MmToPoints(kNumberFieldsMm)});
+    return scale < 1 ? std::max(scale, 0.01) : 1.0;
+}
+
 // A row text standing on its writing line, smaller when wider than the row.
-void rowText(GF_WachlarzDraw& e, const QString& text, int alignment, double x, double y, double width, double height) {
+void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int alignment, double x, double y,
+             double width, double height) {
     if (text.isEmpty())
         return;
     e.SetTextColor(e.Project->PageWykazOsobTextyFontColor);
-    e.DrawFittedText(e.PersonListFont, text, alignment, x, y, QString(), e.PersonListSize, width, height, false, 6,
-                     true);
+    e.DrawFittedText(e.PersonListFont, text, alignment, x, y, QString(), e.PersonListSize * g.scale, width, height,
+                     false, 6, true);
 }
 
 // A photo box, or its empty outline when no picture was drawn.
-void photoBox(GF_WachlarzDraw& e, int photoId, const VK_Osoba* person, double x, double y) {
-    const double w = e.CmToPoints(kPhotoWidthCm), h = e.CmToPoints(kPhotoHeightCm);
+void photoBox(GF_WachlarzDraw& e, const Geometry& g, int photoId, const VK_Osoba* person, double x, double y) {
+    const double w = e.CmToPoints(kPhotoWidthCm) * g.scale, h = e.CmToPoints(kPhotoHeightCm) * g.scale;
     if (DrawPersonListPhoto(e, photoId, person, x, y, w, h))
         return;
     e.SetLineColor(e.Project->PageWykazOsobLiniaPrzerywanaColor);
@@ -174,35 +195,41 @@ double entryTop(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot) {
     return g.top + band + (upper ? 0 : (g.height - band) / 2);
 }
 
+// Lengths of the entry at its scale.
+double mm(GF_WachlarzDraw& e, const Geometry& g, double value) { return e.MmToPoints(value) * g.scale; }
+double cm(GF_WachlarzDraw& e, const Geometry& g, double value) { return e.CmToPoints(value) * g.scale; }
+
 void singleEntry(GF_WachlarzDraw& e, const Geometry& g, const VK_Osoba* person, double y) {
     const GF_WachlarzProjekt& p = *e.Project;
     const bool empty = p.IsEmptyBook();
-    y += e.MmToPoints(15);
-    const double photoX = g.left + (g.width / 2 - e.CmToPoints(kPhotoWidthCm)) / 2;
-    photoBox(e, -1, person, photoX, y);
-    const double textX = photoX + e.CmToPoints(kPhotoWidthCm) + e.MmToPoints(10);
+    y += mm(e, g, 15);
+    const double photoX = g.left + (g.width / 2 - cm(e, g, kPhotoWidthCm)) / 2;
+    photoBox(e, g, -1, person, photoX, y);
+    const double textX = photoX + cm(e, g, kPhotoWidthCm) + mm(e, g, 10);
     const double rightEdge = g.pageWidth - g.right;
-    const double row = e.CmToPoints(1);
+    const double row = cm(e, g, 1);
     for (int i = 1; i <= 5; ++i) {
         writingLine(e, textX, rightEdge, y + i * row);
         if (person)
-            rowText(e, PersonListRowText(*person, i, FormatPrefiksDataUrGlobal, FormatPrefiksDataZgGlobal, empty), 0,
-                    textX, y + (i - 1) * row, rightEdge - textX, row);
+            rowText(e, g, PersonListRowText(*person, i, FormatPrefiksDataUrGlobal, FormatPrefiksDataZgGlobal, empty),
+                    0, textX, y + (i - 1) * row, rightEdge - textX, row);
     }
-    y += e.CmToPoints(kPhotoHeightCm) + e.MmToPoints(2.5);
-    for (int mm : {9, 18, 27, 36})
-        writingLine(e, g.left, rightEdge, y + e.MmToPoints(mm));
+    y += cm(e, g, kPhotoHeightCm) + mm(e, g, 2.5);
+    for (int n : {9, 18, 27, 36})
+        writingLine(e, g.left, rightEdge, y + mm(e, g, n));
 }
 
 // Name, birth and death rows of one column of a couple: row k's box from
 // rowsTop + (k - 1) * 9 mm, its writing line 9 mm lower.
-void coupleRows(GF_WachlarzDraw& e, const VK_Osoba* person, double x1, double x2, double rowsTop) {
+void coupleRows(GF_WachlarzDraw& e, const Geometry& g, const VK_Osoba* person, double x1, double x2,
+                double rowsTop) {
     const bool empty = e.Project->IsEmptyBook();
-    const double row = e.MmToPoints(9);
+    const double row = mm(e, g, 9);
     for (int k = 1; k <= 3; ++k) {
         writingLine(e, x1, x2, rowsTop + k * row);
         if (person)
-            rowText(e, PersonListRowText(*person, k, FormatPrefiksDataUrGlobal, FormatPrefiksDataZgGlobal, empty),
+            rowText(e, g,
+                    PersonListRowText(*person, k, FormatPrefiksDataUrGlobal, FormatPrefiksDataZgGlobal, empty),
                     k == 1 ? 1 : 0, x1, rowsTop + (k - 1) * row, x2 - x1, row);
     }
 }
@@ -215,29 +242,29 @@ void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& fi
     const VK_Osoba* father = personOf(tree, first);
     const VK_Osoba* mother = personOf(tree, first.Plus(1));
     const double half = g.width / 2;
-    const double mm5 = e.MmToPoints(5);
+    const double mm5 = mm(e, g, 5);
     double rowsTop;
     if (large) {
-        const double photoY = y + e.MmToPoints(15);
+        const double photoY = y + mm(e, g, 15);
         bool unionPhoto = false;
         if (p.PageWykazOsobShowFamilyPicture && fatherEntry)
             if (const VK_Rodzina* family = GenealogyModel().FindFamily(fatherEntry->IdRodzinyPotomka))
                 if (family->IdZdjecieDomyslne != -1)
                     unionPhoto = DrawPersonListPhoto(e, family->IdZdjecieDomyslne, nullptr,
-                                                     g.left + half - e.CmToPoints(kPhotoWidthCm / 2), photoY,
-                                                     e.CmToPoints(kPhotoWidthCm), e.CmToPoints(kPhotoHeightCm));
+                                                     g.left + half - cm(e, g, kPhotoWidthCm / 2), photoY,
+                                                     cm(e, g, kPhotoWidthCm), cm(e, g, kPhotoHeightCm));
         if (!unionPhoto) {
-            const double inset = (half - e.CmToPoints(kPhotoWidthCm)) / 2;
-            photoBox(e, -1, father, g.left + inset, photoY);
-            photoBox(e, -1, mother, g.left + half + inset, photoY);
+            const double inset = (half - cm(e, g, kPhotoWidthCm)) / 2;
+            photoBox(e, g, -1, father, g.left + inset, photoY);
+            photoBox(e, g, -1, mother, g.left + half + inset, photoY);
         }
-        rowsTop = photoY + e.CmToPoints(kPhotoHeightCm) + e.MmToPoints(2.5);
+        rowsTop = photoY + cm(e, g, kPhotoHeightCm) + mm(e, g, 2.5);
     } else {
         // Compact: the rows start a row above a = y + 15 mm.
-        rowsTop = y + e.MmToPoints(15) - e.MmToPoints(9);
+        rowsTop = y + mm(e, g, 15) - mm(e, g, 9);
     }
-    coupleRows(e, father, g.left + mm5, g.left + half - mm5, rowsTop);
-    coupleRows(e, mother, g.left + half + mm5, g.left + g.width - mm5, rowsTop);
+    coupleRows(e, g, father, g.left + mm5, g.left + half - mm5, rowsTop);
+    coupleRows(e, g, mother, g.left + half + mm5, g.left + g.width - mm5, rowsTop);
 
     // The union and its end across the page, from the family of this couple.
     const VK_Osoba* unionEntry = fatherEntry ? fatherEntry : motherEntry;
@@ -247,13 +274,13 @@ void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& fi
         unionMark = sentences.PersonUnionMark(unionEntry);
         endMark = sentences.PersonUnionEndMark(unionEntry);
     }
-    const double row = e.MmToPoints(9);
+    const double row = mm(e, g, 9);
     const double rightEdge = g.pageWidth - g.right;
     const double unionTop = rowsTop + 3 * row;
     writingLine(e, g.left, rightEdge, unionTop + row);
-    rowText(e, unionMark, 1, g.left, unionTop, rightEdge - g.left, row);
+    rowText(e, g, unionMark, 1, g.left, unionTop, rightEdge - g.left, row);
     writingLine(e, g.left, rightEdge, unionTop + 2 * row);
-    rowText(e, endMark, 1, g.left, unionTop + row, rightEdge - g.left, row);
+    rowText(e, g, endMark, 1, g.left, unionTop + row, rightEdge - g.left, row);
 }
 
 // The text of a parent's number beside a field: the parent's number (a
@@ -272,7 +299,8 @@ void DrawPersonList(GF_WachlarzDraw& engine) { PersonListDrawing(engine).Draw();
 void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumber& first,
                          const AncestorNumber& second, int slot, int kind, int personId, bool sibling) {
     GF_WachlarzProjekt& p = *e.Project;
-    const Geometry g = geometry(e);
+    Geometry g = geometry(e);
+    g.scale = entryScale(e, g, kind);
     const double y = entryTop(e, g, kind, slot);
     const double band = e.MmToPoints(kCaptionBandMm);
     const QString caption = GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper() + QLatin1Char(' ') +
@@ -283,11 +311,11 @@ void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumbe
                                         second.ToString(), relation});
 
     e.DrawLine(g.left, y, g.pageWidth - g.right, y, p.PageWykazOsobLiniaRozdzielajacaColor, 0.2, false, 0);
-    DrawAncestorNumberField(e, first, g.left, y, true);
-    DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false);
-    e.SetTextStyle(1, e.GenerationCaptionFont, e.GenerationCaptionSize, p.PageWykazOsobPokoleniaFontColor);
+    DrawAncestorNumberField(e, first, g.left, y, true, g.scale);
+    DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false, g.scale);
+    e.SetTextStyle(1, e.GenerationCaptionFont, e.GenerationCaptionSize * g.scale, p.PageWykazOsobPokoleniaFontColor);
     e.DrawTextBox(g.left, y - band, g.width, band, caption, 2);
-    e.DrawTextBox(g.left, y + e.MmToPoints(1), g.width, band, relation, 1);
+    e.DrawTextBox(g.left, y + mm(e, g, 1), g.width, band, relation, 1);
 
     if (kind == PersonListSingle) {
         const OV_Tree& tree = p.UkladStron;
@@ -301,18 +329,18 @@ void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumbe
 }
 
 void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y,
-                             bool leftAnchored) {
+                             bool leftAnchored, double scale) {
     GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     const QString text = number ? number.ToString() : QStringLiteral("1");
-    const double mm2 = e.MmToPoints(2);
-    const double height = e.MmToPoints(kNumberFieldMm);
-    double width = e.MmToPoints(kNumberFieldWidthMm);
+    const double mm2 = e.MmToPoints(2) * scale;
+    const double height = e.MmToPoints(kNumberFieldMm) * scale;
+    double width = e.MmToPoints(kNumberFieldWidthMm) * scale;
     pdf.SelectFont(e.GenerationCaptionFont);
     // Widths grow with the size: a number of hundreds of digits is measured once.
     pdf.SetTextSize(1);
     const double perPoint = pdf.TextWidth(text);
-    const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize + 1,
+    const double size = GF_WachlarzDraw::FitTextSize((e.GenerationCaptionSize + 1) * scale,
                                                      [&](double s) { return perPoint * s + mm2 > width; });
     pdf.SetTextSize(size);
     width = std::max(width, perPoint * size + mm2);
@@ -321,7 +349,7 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
     e.SetLineAndFillColor(p.PageWykazOsobLiniaRozdzielajacaColor, p.PageWykazOsobPoleNumerPrzodkaColor);
     pdf.SetLineWidth(e.MmToPoints(0.2));
     pdf.SetLineDash(0, 0);
-    pdf.DrawRoundedBox(left, y - height / 2, width, height, e.MmToPoints(1), 2);
+    pdf.DrawRoundedBox(left, y - height / 2, width, height, e.MmToPoints(1) * scale, 2);
     e.SetTextColor(p.PageWykazOsobPokoleniaFontColor);
     pdf.SetTextAlign(1);
     e.DrawTextBox(left, y - height / 2, width, height, text, 4);
@@ -336,13 +364,13 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
     const QString mother = parentNumberText(tree, base.Mother());
     // Twice the field's usual width: long numbers are set smaller rather
     // than run into the generation caption.
-    const double boxWidth = 2 * e.MmToPoints(kNumberFieldWidthMm);
+    const double boxWidth = 2 * e.MmToPoints(kNumberFieldWidthMm) * scale;
     auto parentNumber = [&](const QString& parent, double top) {
         if (parent.isEmpty())
             return;
         pdf.SetTextSize(1);
         const double perPoint = pdf.TextWidth(parent);
-        const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize,
+        const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize * scale,
                                                          [&](double s) { return perPoint * s > boxWidth; });
         pdf.SetTextSize(size);
         const double w = std::max(boxWidth, perPoint * size + 1);

@@ -12,6 +12,8 @@ class VK_Osoba;
 // page, up to the last photo generation; then compact, four per page), each
 // with framed ancestor numbers and the parents' numbers beside them. An
 // empty book prints the same sheets without texts, for filling in by hand.
+// The entries are drawn at A4 sizes; on a smaller page each entry is drawn
+// smaller as a whole (photos, rows, fonts, number fields) to keep to its slot.
 
 // Entry kinds and their slots: single (upper half -1, lower half 0), large
 // couple (upper -1 or 1, lower 0 or 2), compact couple (quarters 1 to 4).
@@ -30,9 +32,10 @@ void DrawPersonListEntry(GF_WachlarzDraw& engine, int generation, const Ancestor
 // The framed number centred on y (starting at x, or ending at x), with the
 // numbers of the person's father above and mother below the line beside it.
 // Numbers print whole: the font is lowered to fit the field, down to 5 pt,
-// then the field widens.
+// then the field widens. `scale`: of the field's sizes and fonts, below 1
+// on a page too small for the A4 sheet's entries.
 void DrawAncestorNumberField(GF_WachlarzDraw& engine, const AncestorNumber& number, double x, double y,
-                             bool leftAnchored);
+                             bool leftAnchored, double scale = 1);
 
 // The medium `photoId` (or the person's default photo), else the person's
 // avatar when the project shows avatars; true when a picture was drawn.

@@ -492,10 +492,11 @@ protected:
         ASSERT_EQ(int(pages.size()), LastBookRoad().Book.PageCount);
         const double cm = 72 / 2.54;
         // The sections of running text: title page, introduction, narrative,
-        // statistics, index, extra pages; the ancestors' schema pages.
+        // statistics, index, extra pages; the ancestors' schema pages and
+        // person list.
         QStringList checked{"title", "introduction", "narrative", "statistics", "index", "extra"};
         if (edition == "orvalis")
-            checked << "schema";
+            checked << "schema" << "list";
         for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections) {
             if (!checked.contains(s.Name))
                 continue;
