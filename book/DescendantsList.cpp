@@ -1,6 +1,9 @@
 #include "book/DescendantsList.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "book/BookMaps.h"
 #include "book/BookTrace.h"
@@ -61,7 +64,12 @@ private:
     void line(double x1, double y1, double x2, double y2) {
         e.DrawLine(x1, y1, x2, y2, p.PageSchematListaPotomkowKolorLinii, kConnectorWidthMm, false, 0);
     }
-    // A label of the index-reference font centred on x in a box from y.
+    // A label of the index-reference font centred on x, standing above y
+    // (top) or below it. Where the lines stand closer than their labels are
+    // wide (a narrow page), a label that would cover one already set on that
+    // end of the page goes one row further from the line, in the band
+    // between the lines' ends and the margin; when that band is full, it
+    // moves along its row to the first free place.
     void referenceLabel(const QString& label, double x, double y, bool top);
     void dot(double x, double y);
     void entry(VK_Osoba& person);
@@ -74,13 +82,48 @@ private:
     OV_Tree& tree;
     PdfLibrary& pdf;
     double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, labelWidth_ = 0, lineHeight_ = 0;
+    // The labels set at the top and at the foot of each page: per row, the
+    // spans their texts take.
+    using Spans = std::vector<std::pair<double, double>>;
+    std::map<std::pair<int, bool>, std::vector<Spans>> labelRows_;
 };
 
 void DescendantsDrawing::referenceLabel(const QString& label, double x, double y, bool top) {
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
     const double h = pdf.LineHeight();
-    const double w = std::max(pdf.TextWidth(label) + e.MmToPoints(2), e.CmToPoints(2));
-    e.DrawTextBox(x - w / 2, top ? y - h : y, w, h, label, 5);
+    const double textWidth = pdf.TextWidth(label);
+    const double w = std::max(textWidth + e.MmToPoints(2), e.CmToPoints(2));
+    const double band = top ? y - e.CmToPoints(p.PageMarginTop) : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y;
+    std::vector<Spans>& rows = labelRows_[{pdf.SelectedPage(), top}];
+    rows.resize(std::max<size_t>(1, std::max(rows.size(), size_t(band / h))));
+    const double gap = e.MmToPoints(1);
+    // The first place from `left` on where the text keeps a gap to every
+    // label of the row.
+    const auto freeFrom = [&](const Spans& row, double left) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [a, b] : row)
+                if (left < b + gap && left + textWidth + gap > a) {
+                    left = b + gap;
+                    moved = true;
+                }
+        }
+        return left;
+    };
+    const double centred = x - textWidth / 2;
+    size_t row = 0;
+    double left = freeFrom(rows[0], centred);
+    for (size_t r = 1; r < rows.size() && left != centred; ++r) {
+        const double there = freeFrom(rows[r], centred);
+        if (there < left) {
+            row = r;
+            left = there;
+        }
+    }
+    rows[row].push_back({left, left + textWidth});
+    const double shift = row * h;
+    const double boxX = left == centred ? x - w / 2 : left + textWidth / 2 - w / 2;
+    e.DrawTextBox(boxX, top ? y - h - shift : y + shift, w, h, label, 5);
     if (e.Trace)
         e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top});
 }

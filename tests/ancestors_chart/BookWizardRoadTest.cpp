@@ -492,11 +492,13 @@ protected:
         ASSERT_EQ(int(pages.size()), LastBookRoad().Book.PageCount);
         const double cm = 72 / 2.54;
         // The sections of running text: title page, introduction, narrative,
-        // statistics, index, extra pages; the ancestors' schema pages and
+        // statistics, index, extra pages; the schema pages; the ancestors'
         // person list.
         QStringList checked{"title", "introduction", "narrative", "statistics", "index", "extra"};
+        if (edition == "orvalis" || edition == "nestoria")
+            checked << "schema";
         if (edition == "orvalis")
-            checked << "schema" << "list";
+            checked << "list";
         for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections) {
             if (!checked.contains(s.Name))
                 continue;

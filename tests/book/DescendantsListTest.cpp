@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "BookPdfTools.h"
 #include "BookSectionsTestSupport.h"
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -113,4 +117,57 @@ TEST(DescendantsList, ConnectorCrossingPagesIsLabelledAtBothEndsOfEveryPage) {
     // both. The parent's page: the child's label at the bottom.
     EXPECT_EQ(marks, QStringList({"0:2.2:bottom", "1:1:top", "1:2.2:bottom", "2:1:top"}));
     EXPECT_EQ(book.Pages(), 3);
+}
+
+TEST(DescendantsList, LabelsOfCloseConnectorsOnASmallPageStandClearOfEachOther) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    // A6: the generations stand a millimetre apart. Every generation's
+    // connector runs over the pages of the deepest person's children, so
+    // each page break carries ten labels at either end.
+    BookSectionsRun book("QJ");
+    GF_WachlarzProjekt& p = book.run.project;
+    p.Szerokosc = 10.5;
+    p.Wysokosc = 14.8;
+    p.PageMarginLeft = 2.5;
+    p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
+    int parent = book.Person("G1", "Nowak", 1);
+    const int probant = parent;
+    for (int g = 2; g <= 11; ++g) {
+        const int next = book.Person("G" + QString::number(g), "Nowak", 1);
+        const int last = book.Person("L" + QString::number(g), "Nowak", 1);
+        book.Family(parent, -1, {next, last});
+        parent = next;
+    }
+    std::vector<int> leaves;
+    for (int i = 0; i < 30; ++i)
+        leaves.push_back(book.Person("W" + QString::number(i), "Nowak", 1));
+    book.Family(parent, -1, leaves);
+    ASSERT_EQ(book.Build(probant), 1);
+    book.DescendantsList();
+    ASSERT_GE(book.Pages(), 4);
+    std::map<int, int> tops;
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarks)
+        tops[m.LibraryPage] += m.Top;
+    ASSERT_GE(std::max_element(tops.begin(), tops.end(), [](auto& a, auto& b) { return a.second < b.second; })->second,
+              10);
+    const QString path = book.run.home.Path() + "/a6.pdf";
+    QString reason;
+    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason)) << reason.toStdString();
+    const double cm = book.Cm(1), width = 10.5 * cm;
+    for (int page = 2; page <= book.Pages() + 1; ++page) {
+        const std::vector<PdfWord> words = PageWords(path, page);
+        for (size_t i = 0; i < words.size(); ++i) {
+            const PdfWord& a = words[i];
+            EXPECT_TRUE(a.xMin >= 2.5 * cm - 1 && a.xMax <= width - 1.5 * cm + 1)
+                << "page " << page << ": " << a.text.toStdString() << " outside the margins";
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                const PdfWord& b = words[j];
+                const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+                const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+                EXPECT_FALSE(dx > 1 && dy > 1)
+                    << "page " << page << ": " << a.text.toStdString() << " / " << b.text.toStdString();
+            }
+        }
+    }
 }
