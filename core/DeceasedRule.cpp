@@ -6,15 +6,21 @@ namespace {
 constexpr int kLongestLife = 110;  // years
 }
 
-bool CountsAsDeceased(bool markedDeceased, const __VKData& birth, const QDate& today) {
+QDate LatestDayOf(const __VKData& date) {
+    const DatePart& part = date.First;
+    if (date.NNMark || part.Year <= 0)
+        return {};
+    const int month = part.Month != 0 ? part.Month : 12;
+    const QDate firstOfMonth(part.Year, month, 1);
+    const QDate latest = part.Day != 0 ? QDate(part.Year, month, part.Day)
+                                       : QDate(part.Year, month, firstOfMonth.daysInMonth());
+    return latest.isValid() ? latest : QDate();
+}
+
+bool CountsAsDeceased(bool markedDeceased, const __VKData& birth, const QDate& lineDay, const QDate& today) {
     if (markedDeceased)
         return true;
-    const DatePart& born = birth.First;
-    if (birth.NNMark || born.Year <= 0)
-        return false;
-    const int month = born.Month != 0 ? born.Month : 12;
-    const QDate firstOfMonth(born.Year, month, 1);
-    const QDate latest = born.Day != 0 ? QDate(born.Year, month, born.Day)
-                                       : QDate(born.Year, month, firstOfMonth.daysInMonth());
-    return latest.isValid() && latest < today.addYears(-kLongestLife);
+    const QDate cutOff = today.addYears(-kLongestLife);
+    const QDate born = LatestDayOf(birth);
+    return (born.isValid() && born < cutOff) || (lineDay.isValid() && lineDay < cutOff);
 }

@@ -1,16 +1,18 @@
 #include "relatives_tree/WidokStatystyka.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/DeceasedRule.h"
 #include "database/DatabaseGlobals.h"
+#include "database/PersonLineDays.h"
 #include "database/TDaneOsoby.h"
 #include "relatives_tree/TWidok.h"
 
 void WidokStatystyka::Reset() { *this = WidokStatystyka(); }
 
-bool CountsAsLiving(const TDaneOsoby& person, const QDate& today) {
-    return !CountsAsDeceased(person.IsDeceased(), person.DataUr, today);
+bool CountsAsLiving(const TDaneOsoby& person, const QDate& lineDay, const QDate& today) {
+    return !CountsAsDeceased(person.IsDeceased(), person.DataUr, lineDay, today);
 }
 
 void TWidok::ComputeStatistics() {
@@ -18,6 +20,9 @@ void TWidok::ComputeStatistics() {
     st.Reset();
     const int n = Drzewo.GetPersonCount();
     const QDate today = QDate::currentDate();
+    std::optional<LineDates> lines;
+    if (gAktualnaBaza)
+        lines.emplace(PersonLineDays(*gAktualnaBaza));
     st.LiczbaRodzin = Drzewo.GetFamilyCount();
     for (int i = 0; i < n; ++i) {
         const TDaneOsoby* person =
@@ -28,7 +33,7 @@ void TWidok::ComputeStatistics() {
             ++st.LiczbaMezczyzn;
         if (person->IsFemale())
             ++st.LiczbaKobiet;
-        if (CountsAsLiving(*person, today))
+        if (CountsAsLiving(*person, lines->EarliestDay(person->ID), today))
             ++st.LiczbaZyjacych;
         if (person->IdZdjecieDomyslne != -1)
             ++st.LiczbaZeZdjeciem;

@@ -27,5 +27,6 @@ struct WidokStatystyka {
 };
 
 // Whether the statistics count a person among the living: the contrary of
-// the publications' rule of the deceased (core/DeceasedRule.h).
-bool CountsAsLiving(const TDaneOsoby& person, const QDate& today);
+// the publications' rule of the deceased (core/DeceasedRule.h), with the
+// person's line day (database/PersonLineDays.h).
+bool CountsAsLiving(const TDaneOsoby& person, const QDate& lineDay, const QDate& today);

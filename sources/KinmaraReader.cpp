@@ -455,6 +455,7 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
         Clear();
         return false;
     }
+    FillLineDays();
     PlikBazy = fileName;
     return true;
 }

@@ -33,6 +33,10 @@ struct PersonData {
     std::vector<VK_PersonAtrValue> Atrybuty;
     std::vector<int> IdRodzin;       // families in which the person is a partner
     std::vector<int> IdMultimediow;  // media linked to the person (GEDCOM)
+    // The earliest day of the person's own dated records and of his
+    // descendants' (core/LineDates.h), invalid for none: the model's load
+    // fills it (VK_Baza::FillLineDays).
+    QDate DzienLinii;
 };
 
 // The working fields of the publications' person sets (the loaders leave
@@ -100,9 +104,10 @@ public:
     bool IsFemale() const { return Plec == 0; }
     bool IsDeceased() const { return Zmarla != 0; }
     // Deceased as the publications count a person (core/DeceasedRule.h):
-    // marked deceased, or born more than 110 years before `today`.
+    // marked deceased, or born more than 110 years before `today`, his
+    // birth bounded by his birth date and by the dated records of his line.
     bool CountsAsDeceased(const QDate& today = QDate::currentDate()) const {
-        return ::CountsAsDeceased(IsDeceased(), DataUr, today);
+        return ::CountsAsDeceased(IsDeceased(), DataUr, DzienLinii, today);
     }
     // Appends unless the value is empty or, for "Dataimienin", a lone "-".
     // The value is taken over (readers hand in strings they share).

@@ -1,5 +1,7 @@
 #include "sources/VK_Baza.h"
 
+#include "core/DeceasedRule.h"
+#include "core/LineDates.h"
 #include "platform/Paths.h"
 
 #include <optional>
@@ -174,6 +176,28 @@ void VK_Baza::RegisterMedia(int id) {
 void VK_Baza::AddPerson(VK_Osoba person) { Osoby.push_back(std::move(person)); }
 
 void VK_Baza::AddFamily(VK_Rodzina family) { Rodziny.push_back(std::move(family)); }
+
+void VK_Baza::FillLineDays() {
+    LineDates lines(
+        [this](int id) {
+            const VK_Osoba* person = FindPerson(id);
+            if (!person)
+                return QDate();
+            QDate day = EarlierDay(LatestDayOf(person->DataUr), LatestDayOf(person->DataZg));
+            for (int familyId : person->IdRodzin)
+                if (const VK_Rodzina* family = FindFamily(familyId))
+                    day = EarlierDay(day, EarlierDay(LatestDayOf(family->DataSlubu), LatestDayOf(family->DataKonca)));
+            return day;
+        },
+        [this](int id, std::vector<int>& children) {
+            if (const VK_Osoba* person = FindPerson(id))
+                for (int familyId : person->IdRodzin)
+                    if (const VK_Rodzina* family = FindFamily(familyId))
+                        children.insert(children.end(), family->Dzieci.begin(), family->Dzieci.end());
+        });
+    for (VK_Osoba& person : Osoby)
+        person.DzienLinii = lines.EarliestDay(person.ID);
+}
 
 void VK_Baza::AddMedia(int id, const QString& path) { Multimedia.push_back(VK_Miltimedia{id, path}); }
 

@@ -72,6 +72,9 @@ public:
     // With WczytajMscZMiejsc: the locality of the first dictionary entry of
     // exactly that name (even when empty); otherwise the text unchanged.
     QString LocalityOfPlace(const QString& place) const;
+    // Sets every person's DzienLinii from the dates of the persons and of
+    // their unions; the loaders call it once the file is read.
+    void FillLineDays();
     // Lookups keep indexes; code that changes IDs or cross-references of
     // records already added calls this afterwards.
     void InvalidateIndexes();

@@ -166,5 +166,6 @@ bool VK_Baza::LoadGedcom(const QString& fileName, bool readPhotos) {
         reader.Osoby[i].ID = builder.AddGedcomPerson(int(i));
     for (const _Fam& family : reader.Rodziny)
         builder.AddGedcomFamily(family);
+    FillLineDays();
     return true;
 }

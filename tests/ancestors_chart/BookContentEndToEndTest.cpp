@@ -184,6 +184,28 @@ TEST_F(BookContent, PersonsBornLongAgoAreDeceasedInTheBook) {
     EXPECT_TRUE(piotr.contains("Jego rodzicami byli Jan Nowak i Anna Lis.")) << piotr.toStdString();
 }
 
+// Persons without dates are deceased by the dates of their lines: in the
+// book of Ferdynand, the parents of Katarzyna, born in 1485, "were" her
+// parents; in the book of Adam, the parents of Ewa, born in 1990, "are"
+// hers (bez_dat.ged).
+TEST_F(BookContent, ParentsWithoutDatesTakeTheTenseOfTheirLines) {
+    Start("nestoria");
+    const struct {
+        int probant;
+        const char* sentence;
+    } books[] = {
+        {2, "Jej rodzicami byli Ferdynand Aragoński i Izabela Kastylijska."},
+        {9, "Jej rodzicami są Adam Nowak i Zofia Kos."},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.sentence);
+        MakeBook(SourcePath("tests/data/gedcom/bez_dat.ged"), b.probant);
+        ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("\n").toStdString();
+        const QStringList texts = NarrativeTexts();
+        EXPECT_FALSE(texts.filter(QString::fromUtf8(b.sentence)).isEmpty()) << texts.join("\n").toStdString();
+    }
+}
+
 // Adam is reached through both of his parents: he is one descendant, and
 // the statistics table, the introduction and the charts count seven.
 TEST_F(BookContent, EachDescendantCountsOnceEverywhere) {

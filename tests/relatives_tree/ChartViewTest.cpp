@@ -7,6 +7,9 @@
 #include "TreeTestSupport.h"
 #include "database/FamilyDatabaseFile.h"
 #include "database/FieldNames.h"
+#include "database/PersonLineDays.h"
+#include "database/TRodzina.h"
+#include "database/TZdarzenie.h"
 #include "relatives_tree/TWidok.h"
 #include "relatives_tree/WidokStatystyka.h"
 
@@ -205,7 +208,7 @@ TEST(ChartStatistics, PersonsBornMoreThan110YearsAgoCountAsDeceased) {
         TDaneOsoby person;
         person.DataUr.FromStorageText(c.born);
         person.Zmarla = c.deceased;
-        EXPECT_EQ(CountsAsLiving(person, today), c.living);
+        EXPECT_EQ(CountsAsLiving(person, QDate(), today), c.living);
     }
 }
 
@@ -231,4 +234,63 @@ TEST(ChartStatistics, LivingPersonsOfAGedcomFile) {
     EXPECT_EQ(v.LiczbaOsob, 3);
     EXPECT_EQ(v.Statystyka.LiczbaZyjacych, 1);
     EXPECT_EQ(v.LiczbaOsob - v.Statystyka.LiczbaZyjacych, 2);
+}
+
+// The tree counts the persons without dates by their lines' dates as the
+// books do: of the eleven persons only Adam and Zofia, parents of a child
+// born in 1990, and that child are living.
+TEST(ChartStatistics, PersonsWithoutDatesAreDeceasedByTheDatesOfTheirLines) {
+    TreeDatabase d;
+    ASSERT_TRUE(LoadFamilyDatabaseFile(d.db, SourcePath("tests/data/gedcom/bez_dat.ged")));
+    ASSERT_EQ(d.db.Osoby.size(), 11u);
+    TWidok v;
+    v.Ustawienia.Tryb = 5;
+    for (const auto& person : d.db.Osoby)
+        v.Drzewo.AddPersonItem(*person);
+    v.ComputeStatistics();
+    EXPECT_EQ(v.LiczbaOsob, 11);
+    EXPECT_EQ(v.Statystyka.LiczbaZyjacych, 3);
+
+    // Person by person, as the statistics count them.
+    const QDate today(2025, 6, 15);
+    LineDates lines = PersonLineDays(d.db);
+    for (const auto& person : d.db.Osoby) {
+        SCOPED_TRACE(person->ImiePierwsze.toStdString());
+        const bool living = person->ImiePierwsze == "Adam" || person->ImiePierwsze == "Zofia" ||
+                            person->ImiePierwsze == "Ewa";
+        EXPECT_EQ(CountsAsLiving(*person, lines.EarliestDay(person->ID), today), living);
+    }
+}
+
+// The database's own records of a person: events, baptism, a union's
+// church ceremony, an event of the union; an adopted child's dates tell
+// nothing of the parent's birth.
+TEST(ChartStatistics, TheDatabaseRecordsThatBoundABirth) {
+    TreeDatabase d;
+    const QDate today(2025, 6, 15);
+    for (int id = 1; id <= 9; ++id)
+        d.Person(id);
+    auto event = [&](int id, int about, int target, const char* date) {
+        auto e = std::make_unique<TZdarzenie>();
+        e->ID = id;
+        e->Dotyczy = about;
+        e->IDDotyczy = target;
+        e->Data.FromStorageText(date);
+        d.db.AddZdarzenie(std::move(e));
+    };
+    event(100, 1, 1, "#100001700");                                        // 1: an event of 1700
+    d.db.FindPersonById(2)->DataChrztu.FromStorageText("#101011800");      // 2: baptised in 1800
+    d.Family(10, 3, -1, {})->Ceremonia2.Data.FromStorageText("#100001880");  // 3: married in 1880
+    d.Family(11, 4, -1, {});
+    event(101, 2, 11, "#100001850");                                       // 4: a union's event of 1850
+    d.Family(12, 5, -1, {})->Dzieci.push_back({6, 1, 1, 0});               // 5: adopted 6 ...
+    d.db.FindPersonById(6)->DataUr.FromStorageText("#100001600");          // ... born in 1600
+    event(102, 1, 7, "#101011990");                                        // 7: an event of 1990
+    LineDates lines = PersonLineDays(d.db);
+    const std::pair<int, bool> cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, true},
+                                          {6, false}, {7, true},  {8, true}};
+    for (const auto& [id, living] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(CountsAsLiving(*d.db.FindPersonById(id), lines.EarliestDay(id), today), living);
+    }
 }

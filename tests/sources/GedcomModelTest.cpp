@@ -205,3 +205,29 @@ TEST(GedcomModel, SharedPhotosWithRelativePathsStayFoundFromAnyWorkingFolder) {
     EXPECT_TRUE(QFileInfo(photo).isAbsolute()) << photo.toStdString();
     EXPECT_TRUE(QFileInfo::exists(photo)) << photo.toStdString();
 }
+
+// Persons without dates take their lines' dates: a parent of a child born
+// in 1485, a grandfather of a woman who died in 1615, partners of a union
+// of 1900 are deceased; the parents of a child born in 1990 are living.
+TEST(GedcomModel, PersonsWithoutDatesAreDeceasedByTheDatesOfTheirLines) {
+    VK_Baza model;
+    open(model, GedcomFixture("bez_dat.ged"));
+    const QDate today(2025, 6, 15);
+    const std::pair<const char*, bool> cases[] = {
+        {"Katarzyna", true}, {"Ferdynand", true}, {"Izabela", true}, {"Jan", true},  {"Karol", true},
+        {"Arabella", true},  {"Tomasz", true},    {"Maria", true},   {"Adam", false}, {"Zofia", false},
+        {"Ewa", false},
+    };
+    ASSERT_EQ(model.PersonCount(), int(std::size(cases)));
+    for (const auto& [name, deceased] : cases) {
+        SCOPED_TRACE(name);
+        const VK_Osoba* person = nullptr;
+        for (int i = 0; i < model.PersonCount(); ++i)
+            if (model.PersonAt(i).Imie == QString::fromUtf8(name))
+                person = &model.PersonAt(i);
+        ASSERT_NE(person, nullptr);
+        EXPECT_EQ(person->CountsAsDeceased(today), deceased);
+        // A book entry made of the person's data keeps the rule's answer.
+        EXPECT_EQ(VK_Osoba(static_cast<const PersonData&>(*person)).CountsAsDeceased(today), deceased);
+    }
+}
