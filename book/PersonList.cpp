@@ -283,6 +283,34 @@ void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& fi
     rowText(e, g, endMark, 1, g.left, unionTop + row, rightEdge - g.left, row);
 }
 
+// A number wrapped between its digits to a width, from `size` set smaller
+// while its lines are higher than `room` (down to a size still drawn).
+struct NumberLines {
+    double size = 0, height = 0;
+    int lines = 1;
+};
+constexpr double kSmallestWrappedSize = 1.0;
+
+NumberLines numberLines(PdfLibrary& pdf, const QString& text, double width, double size, double room) {
+    NumberLines n;
+    n.size = size;
+    for (;;) {
+        pdf.SetTextSize(n.size);
+        n.lines = pdf.WrappedLineCount(width, text);
+        n.height = n.lines * pdf.LineHeight();
+        if (n.height <= room || n.size <= kSmallestWrappedSize)
+            return n;
+        n.size = std::max(kSmallestWrappedSize, n.size * 0.9);
+    }
+}
+
+// The wrapped lines with their top at y, in the current font and alignment.
+void drawLines(GF_WachlarzDraw& e, double x, double y, double width, const NumberLines& lines, const QString& text) {
+    e.Pdf->SetTextSize(lines.size);
+    // A hair of extra height: the box draws only the lines it holds whole.
+    e.DrawTextBox(x, y, width, lines.height + 0.01, text, 1);
+}
+
 // The text of a parent's number beside a field: the parent's number (a
 // repeat marker's first number), "" when the book has no such parent.
 QString parentNumberText(const OV_Tree& tree, const AncestorNumber& n) {
@@ -290,6 +318,37 @@ QString parentNumberText(const OV_Tree& tree, const AncestorNumber& n) {
     if (!entry)
         return QString();
     return entry->PowtorzonyPrzodek ? firstOccurrence(*entry).ToString() : n.ToString();
+}
+
+// The room of each end's number fields: the line beside the wider of the
+// generation caption above it and the relation below it, up to the previous
+// entry's last writing line (or the page's top margin) and down to the
+// entry's first row or photo, a millimetre clear of each.
+AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, const QString& caption,
+                              const QString& relation) {
+    const double size = e.GenerationCaptionSize * g.scale;
+    const double centre = std::max(e.TextWidth(e.GenerationCaptionFont, caption, size),
+                                   relation.isEmpty() ? 0.0 : e.TextWidth(e.GenerationCaptionFont, relation, size));
+    const double gap = mm(e, g, 1);
+    AncestorNumberRoom room;
+    room.side = std::max((g.width - centre) / 2 - 2 * gap, g.width / 6);
+    const double band = e.MmToPoints(kCaptionBandMm);
+    const bool firstSlot = slot == kUpperHalf || slot == 1;
+    if (firstSlot) {
+        room.above = band - gap;
+    } else {
+        // Above a lower half stands a single entry or a large couple.
+        const double slotHeight = (g.height - band) / (kind == PersonListCompactCouple ? 4 : 2);
+        room.above = slotHeight - mm(e, g, kind == PersonListCompactCouple ? kCompactCoupleMm : kLargeCoupleMm) - gap;
+    }
+    // A compact couple's first row stands on its writing line 15 mm below;
+    // photos start there.
+    room.below = mm(e, g, 15) - gap;
+    if (kind == PersonListCompactCouple)
+        room.below -= e.FontLineHeight(e.PersonListFont, e.PersonListSize * g.scale);
+    room.above = std::max(room.above, gap);
+    room.below = std::max(room.below, gap);
+    return room;
 }
 
 }  // namespace
@@ -311,8 +370,9 @@ void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumbe
                                         second.ToString(), relation});
 
     e.DrawLine(g.left, y, g.pageWidth - g.right, y, p.PageWykazOsobLiniaRozdzielajacaColor, 0.2, false, 0);
-    DrawAncestorNumberField(e, first, g.left, y, true, g.scale);
-    DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false, g.scale);
+    const AncestorNumberRoom room = numberRoom(e, g, kind, slot, caption, relation);
+    DrawAncestorNumberField(e, first, g.left, y, true, g.scale, room);
+    DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false, g.scale, room);
     e.SetTextStyle(1, e.GenerationCaptionFont, e.GenerationCaptionSize * g.scale, p.PageWykazOsobPokoleniaFontColor);
     e.DrawTextBox(g.left, y - band, g.width, band, caption, 2);
     e.DrawTextBox(g.left, y + mm(e, g, 1), g.width, band, relation, 1);
@@ -329,22 +389,28 @@ void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumbe
 }
 
 void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y,
-                             bool leftAnchored, double scale) {
+                             bool leftAnchored, double scale, const AncestorNumberRoom& room) {
     GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     const QString text = number ? number.ToString() : QStringLiteral("1");
     const double mm2 = e.MmToPoints(2) * scale;
-    const double height = e.MmToPoints(kNumberFieldMm) * scale;
-    double width = e.MmToPoints(kNumberFieldWidthMm) * scale;
+    double height = e.MmToPoints(kNumberFieldMm) * scale;
+    const double usual = e.MmToPoints(kNumberFieldWidthMm) * scale;
     pdf.SelectFont(e.GenerationCaptionFont);
     // Widths grow with the size: a number of hundreds of digits is measured once.
     pdf.SetTextSize(1);
     const double perPoint = pdf.TextWidth(text);
-    const double size = GF_WachlarzDraw::FitTextSize((e.GenerationCaptionSize + 1) * scale,
-                                                     [&](double s) { return perPoint * s + mm2 > width; });
-    pdf.SetTextSize(size);
-    width = std::max(width, perPoint * size + mm2);
+    double size = GF_WachlarzDraw::FitTextSize((e.GenerationCaptionSize + 1) * scale,
+                                               [&](double s) { return perPoint * s + mm2 > usual; });
+    const double width = std::min(std::max(usual, perPoint * size + mm2), std::max(usual, room.side / 3));
     const double left = leftAnchored ? x : x - width;
+    NumberLines lines;
+    if (perPoint * size + mm2 > width) {
+        lines = numberLines(pdf, text, width - mm2, size, 2 * std::min(room.above, room.below) - mm2);
+        size = lines.size;
+        height = std::max(height, lines.height + mm2);
+    }
+    pdf.SetTextSize(size);
 
     e.SetLineAndFillColor(p.PageWykazOsobLiniaRozdzielajacaColor, p.PageWykazOsobPoleNumerPrzodkaColor);
     pdf.SetLineWidth(e.MmToPoints(0.2));
@@ -352,7 +418,10 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
     pdf.DrawRoundedBox(left, y - height / 2, width, height, e.MmToPoints(1) * scale, 2);
     e.SetTextColor(p.PageWykazOsobPokoleniaFontColor);
     pdf.SetTextAlign(1);
-    e.DrawTextBox(left, y - height / 2, width, height, text, 4);
+    if (lines.lines > 1)
+        drawLines(e, left + mm2 / 2, y - lines.height / 2, width - mm2, lines, text);
+    else
+        e.DrawTextBox(left, y - height / 2, width, height, text, 4);
 
     if (!(AncestorNumber(2) <= number))
         return;
@@ -363,22 +432,31 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
     const QString father = parentNumberText(tree, base.Father());
     const QString mother = parentNumberText(tree, base.Mother());
     // Twice the field's usual width: long numbers are set smaller rather
-    // than run into the generation caption.
-    const double boxWidth = 2 * e.MmToPoints(kNumberFieldWidthMm) * scale;
-    auto parentNumber = [&](const QString& parent, double top) {
+    // than run into the generation caption; longer ones wrap in the rest of
+    // the end's share.
+    const double boxWidth = 2 * usual;
+    const double widest = std::max(boxWidth, room.side - width - mm2);
+    auto parentNumber = [&](const QString& parent, bool above) {
         if (parent.isEmpty())
             return;
         pdf.SetTextSize(1);
         const double perPoint = pdf.TextWidth(parent);
         const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize * scale,
                                                          [&](double s) { return perPoint * s > boxWidth; });
-        pdf.SetTextSize(size);
-        const double w = std::max(boxWidth, perPoint * size + 1);
+        const double w = std::min(std::max(boxWidth, perPoint * size + 1), widest);
+        const double boxLeft = leftAnchored ? left + width + mm2 : left - mm2 - w;
         pdf.SetTextAlign(leftAnchored ? 0 : 2);
-        e.DrawTextBox(leftAnchored ? left + width + mm2 : left - mm2 - w, top, w, height, parent, 4);
+        if (perPoint * size + 1 <= w) {
+            pdf.SetTextSize(size);
+            e.DrawTextBox(boxLeft, above ? y - height : y, w, height, parent, 4);
+            return;
+        }
+        // Wrapped: the father's lines end at the line, the mother's start there.
+        const NumberLines wrapped = numberLines(pdf, parent, w, size, above ? room.above : room.below);
+        drawLines(e, boxLeft, above ? y - wrapped.height : y, w, wrapped, parent);
     };
-    parentNumber(father, y - height);
-    parentNumber(mother, y);
+    parentNumber(father, true);
+    parentNumber(mother, false);
 }
 
 bool DrawPersonListPhoto(GF_WachlarzDraw& e, int photoId, const VK_Osoba* person, double x, double y, double width,

@@ -14,6 +14,8 @@ class VK_Osoba;
 // empty book prints the same sheets without texts, for filling in by hand.
 // The entries are drawn at A4 sizes; on a smaller page each entry is drawn
 // smaller as a whole (photos, rows, fonts, number fields) to keep to its slot.
+// Numbers of any length keep to their end of the line, beside the generation
+// caption and between the entries' rows, wrapping onto more lines.
 
 // Entry kinds and their slots: single (upper half -1, lower half 0), large
 // couple (upper -1 or 1, lower 0 or 2), compact couple (quarters 1 to 4).
@@ -29,13 +31,23 @@ void DrawPersonList(GF_WachlarzDraw& engine);
 void DrawPersonListEntry(GF_WachlarzDraw& engine, int generation, const AncestorNumber& first,
                          const AncestorNumber& second, int slot, int kind, int personId, bool sibling = false);
 
+// The room of one end's number fields: `side` the share of the line they
+// may take from their end, `above` and `below` how far from the line their
+// wrapped lines may reach. The default is unbounded.
+struct AncestorNumberRoom {
+    double side = 1e9, above = 1e9, below = 1e9;
+};
+
 // The framed number centred on y (starting at x, or ending at x), with the
 // numbers of the person's father above and mother below the line beside it.
-// Numbers print whole: the font is lowered to fit the field, down to 5 pt,
-// then the field widens. `scale`: of the field's sizes and fonts, below 1
-// on a page too small for the A4 sheet's entries.
+// The font is lowered to fit the field, down to 5 pt, then the field widens
+// up to a third of its end's share; a longer number wraps inside the field
+// onto more lines. The parents' numbers take the rest of the share and wrap
+// likewise. Wrapped numbers are set smaller while their lines reach past the
+// room above or below. `scale`: of the field's sizes and fonts, below 1 on a
+// page too small for the A4 sheet's entries.
 void DrawAncestorNumberField(GF_WachlarzDraw& engine, const AncestorNumber& number, double x, double y,
-                             bool leftAnchored, double scale = 1);
+                             bool leftAnchored, double scale = 1, const AncestorNumberRoom& room = {});
 
 // The medium `photoId` (or the person's default photo), else the person's
 // avatar when the project shows avatars; true when a picture was drawn.

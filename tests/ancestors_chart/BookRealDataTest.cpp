@@ -168,6 +168,16 @@ TEST_F(BookWindows, CollapsedPedigreeOf160GenerationsKeepsEveryGeneration) {
             EXPECT_LE(w.xMax, document[page].width - rightMargin + 0.5)
                 << "page " << page + 1 << ": " << w.text.toStdString();
         }
+    // The person list's numbers, and the parents' numbers beside them, lie
+    // clear of the generation captions and of each other.
+    const auto list = std::find_if(LastBookRoad().Book.Sections.begin(), LastBookRoad().Book.Sections.end(),
+                                   [](const BookBuildReport::Section& s) { return s.Name == "list"; });
+    ASSERT_NE(list, LastBookRoad().Book.Sections.end());
+    for (int page = list->FirstPage; page < list->FirstPage + list->PageCount; ++page) {
+        const std::vector<PdfWord>& words = document[size_t(page - 1)].words;
+        const QStringList found = OverlappingWords(words, left, document[size_t(page - 1)].width - rightMargin);
+        EXPECT_TRUE(found.isEmpty()) << "list page " << page << ": " << found.join(" | ").toStdString();
+    }
     const auto narrative = std::find_if(LastBookRoad().Book.Sections.begin(), LastBookRoad().Book.Sections.end(),
                                         [](const BookBuildReport::Section& s) { return s.Name == "narrative"; });
     ASSERT_NE(narrative, LastBookRoad().Book.Sections.end());

@@ -419,26 +419,6 @@ TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLet
     EXPECT_FALSE(QFile::exists(ProjectFile(Projekt().KsiegaFileName)));
 }
 
-namespace {
-// Words of a page that lie over each other (more than a sliver), or past the
-// page's left or right margin.
-QStringList overlappingWords(const std::vector<PdfWord>& words, double left, double right) {
-    QStringList found;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const PdfWord& a = words[i];
-        if (a.xMin < left - 1 || a.xMax > right + 1)
-            found << "margin: " + a.text;
-        for (size_t j = i + 1; j < words.size(); ++j) {
-            const PdfWord& b = words[j];
-            const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-            const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-            if (dx > 1 && dy > 1)
-                found << a.text + " / " + b.text;
-        }
-    }
-    return found;
-}
-}  // namespace
 
 // A page too small for the book's fixed parts is refused, naming the
 // smallest page; A6 passes and draws its fixed parts clear of each other.
@@ -505,7 +485,7 @@ protected:
             for (int i = s.FirstPage; i < s.FirstPage + s.PageCount; ++i) {
                 const double left = (s.Name == "title" ? 2.5 + 1 : 2.5) * cm;
                 const double right = (10.5 - (s.Name == "title" ? 0 : 1.5)) * cm;
-                EXPECT_EQ(overlappingWords(pages[i - 1].words, left, right), QStringList())
+                EXPECT_EQ(OverlappingWords(pages[i - 1].words, left, right), QStringList())
                     << s.Name.toStdString() << " page " << i;
             }
         }

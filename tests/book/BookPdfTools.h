@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 // The words of a written PDF page as a viewer finds them, with their boxes
@@ -63,4 +64,23 @@ inline const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString&
         if (w.text == text)
             return &w;
     return nullptr;
+}
+
+// Words of a page that lie over each other (more than a sliver), or past the
+// page's left or right margin.
+inline QStringList OverlappingWords(const std::vector<PdfWord>& words, double left, double right) {
+    QStringList found;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        if (a.xMin < left - 1 || a.xMax > right + 1)
+            found << "margin: " + a.text;
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& b = words[j];
+            const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            if (dx > 1 && dy > 1)
+                found << a.text + " / " + b.text;
+        }
+    }
+    return found;
 }

@@ -132,6 +132,56 @@ TEST(PersonList, NumberFieldsPrintLongNumbersWhole) {
     EXPECT_LE(field->xMax, book.run.engine.PageWidth - book.Cm(1.5) + 0.5);  // inside the right margin
 }
 
+TEST(PersonList, NumbersOfHundredsOfDigitsWrapInsideTheirFields) {
+    BookSectionsRun book;
+    // A line of 500 couples: the oldest numbers have 151 digits.
+    constexpr int kGenerations = 500;
+    const int probant = book.Person("Jan", "Lipski", 1);
+    int child = probant;
+    for (int g = 2; g <= kGenerations; ++g) {
+        const int husband = book.Person("Jan", "Lipski", 1);
+        book.Family(husband, book.Person("Anna", "Lipska", 0), {child});
+        child = husband;
+    }
+    book.run.project.PageWykazOsobZdjeciaType = 0;
+    ASSERT_EQ(book.Build(probant), 1);
+    book.PersonList();
+    GF_WachlarzDraw& e = book.run.engine;
+    const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
+    const QString path = book.run.home.Path() + "/list.pdf";
+    book.run.pdf().FinishDocument();
+    QString reason;
+    ASSERT_TRUE(e.SaveDocument(path, reason)) << reason.toStdString();
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "pdftotext not installed";
+    const std::vector<PdfPageWords> pages = DocumentWords(path);
+    // The library's page n is the document's page n - 1.
+    const int first = book.trace.ListEntries.front().LibraryPage - 1;
+    ASSERT_EQ(int(pages.size()), book.trace.ListEntries.back().LibraryPage - 1);
+    // Every page: no word past the margins, none over another.
+    for (int page = first; page <= int(pages.size()); ++page) {
+        const QStringList found = OverlappingWords(pages[size_t(page - 1)].words, left, right);
+        EXPECT_TRUE(found.isEmpty()) << "page " << page << ": " << found.join(" | ").toStdString();
+    }
+    // The last page's numbers print whole, however many lines they take:
+    // each field's number, and the husband's parents beside it; besides them
+    // only the captions' generations and the page number have digits.
+    int expected = QString::number(pages.size()).size();
+    for (const BookTrace::ListEntry& entry : book.trace.ListEntries)
+        if (entry.LibraryPage - 1 == int(pages.size())) {
+            const AncestorNumber husband = AncestorNumber::FromDecimal(entry.First);
+            expected += entry.First.size() + entry.Second.size() + QString::number(entry.Generation).size();
+            if (entry.Generation < kGenerations)
+                expected += husband.Father().ToString().size() + husband.Mother().ToString().size();
+        }
+    EXPECT_GT(expected, 4 * 150);
+    int digits = 0;
+    for (const PdfWord& w : pages.back().words)
+        for (QChar c : w.text)
+            digits += c.isDigit();
+    EXPECT_EQ(digits, expected);
+}
+
 TEST(PersonList, RowTextsOfAPerson) {
     BookSectionsRun book;
     const int id = book.Person("Anna", "Nowak", 0);
