@@ -8,7 +8,9 @@ class GF_WachlarzProjekt;
 // footers (both texts side by side with a four-digit page number) and the
 // section headings, each drawn down to half its size on a narrow page; the
 // title page, drawn down to half its sizes on a small page; the room a
-// section needs under its heading; and the descendants schema's columns.
+// section needs under its heading; the descendants schema's columns; and,
+// when the statistics are shown, their table in its narrowest form and a
+// chart page tall enough for the sex circle and the generation bars.
 struct BookPageRoom {
     double Width = 0, Height = 0;  // cm, the smallest page at the project's margins
     bool Fits = true;              // the project's page is at least that large

@@ -507,3 +507,38 @@ TEST_F(SmallPages, DescendantsBook) {
         GTEST_SKIP() << "no poppler";
     Check("nestoria");
 }
+
+// The statistics need their own room: the table's narrowest form (the
+// generation column and one group of three columns) across the page, and
+// the chart page's circle and bars down it. A page that leaves room for
+// every other fixed part but not for those is refused only while the
+// section is shown; A6 leaves room for them.
+TEST_F(SmallPages, StatisticsNeedTheirTableAndChartRoom) {
+    struct Case {
+        const char* edition;
+        double width, height;
+        bool statistics, refused;
+    };
+    const Case cases[] = {
+        {"orvalis", 10.0, 14.8, true, true},   {"orvalis", 10.0, 14.8, false, false},
+        {"orvalis", 10.5, 12.5, true, true},   {"orvalis", 10.5, 12.5, false, false},
+        {"orvalis", 10.5, 14.8, true, false},  {"nestoria", 10.0, 14.8, true, true},
+        {"nestoria", 10.0, 14.8, false, false}, {"nestoria", 10.5, 12.5, true, true},
+        {"nestoria", 10.5, 12.5, false, false}, {"nestoria", 10.5, 14.8, true, false},
+    };
+    for (const Case& c : cases) {
+        Start(c.edition);
+        OpenNew();
+        GF_WachlarzProjekt& p = Projekt();
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        p.PageMarginLeft = 2.5;
+        p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
+        // The descendants schema needs the full A6 width on its own.
+        p.ShowPageSchematGraficzny = false;
+        p.ShowPageStatystyka = c.statistics;
+        EXPECT_EQ(!PageRoomProblem(p).isEmpty(), c.refused)
+            << c.edition << " " << c.width << " × " << c.height << " statistics " << c.statistics;
+        wizard->close();
+    }
+}
