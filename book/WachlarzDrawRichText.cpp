@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "pdf/PdfLibrary.h"
+#include "pdf/PdfTextLayout.h"
 
 namespace {
 
@@ -226,24 +227,15 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
                 newLine();
                 LineList << QString();
             }
-            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, w);
-            QString piece;
-            double pieceWidth = 0;
-            qsizetype from = 0;
-            for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
-                const double width = clusterWidth(w, from, to - from);
-                if (!piece.isEmpty() && cx + pieceWidth + width > right) {
-                    place(piece, pieceWidth);
+            const auto widthOfCluster = [&](qsizetype from, qsizetype length) { return clusterWidth(w, from, length); };
+            const std::optional<PdfWordPiece> rest =
+                BreakWideWord(w, right - cx, widthOfCluster, [&](const PdfWordPiece& piece) {
+                    place(piece.text, piece.width);
                     newLine();
                     LineList << QString();
-                    piece.clear();
-                    pieceWidth = 0;
-                }
-                piece += QStringView(w).mid(from, to - from);
-                pieceWidth += width;
-                from = to;
-            }
-            place(piece, pieceWidth);
+                    return std::max(0.0, right - cx);  // never a stop: the word goes on
+                });
+            place(rest->text, rest->width);
             firstOnLine = false;
             continue;
         }

@@ -113,26 +113,15 @@ private:
             currentWidth_ = w;
             return;
         }
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
-        QString piece;
-        double pieceWidth = 0;
-        qsizetype from = 0;
-        for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
-            const QString cluster = word.mid(from, to - from);
-            from = to;
-            const double clusterWidth = measure_(cluster);
-            if (!piece.isEmpty() && pieceWidth + clusterWidth > width_ + slack_) {
-                Emit(piece);
-                if (Full())
-                    return;
-                piece.clear();
-                pieceWidth = 0;
-            }
-            piece += cluster;
-            pieceWidth += clusterWidth;
-        }
-        current_ = piece;
-        currentWidth_ = pieceWidth;
+        const auto clusterWidth = [&](qsizetype from, qsizetype length) { return measure_(word.mid(from, length)); };
+        const std::optional<PdfWordPiece> rest = BreakWideWord(word, width_ + slack_, clusterWidth, [&](const PdfWordPiece& piece) {
+            Emit(piece.text);
+            return Full() ? -1.0 : width_ + slack_;
+        });
+        if (!rest)
+            return;
+        current_ = rest->text;
+        currentWidth_ = rest->width;
     }
 
     double width_;
@@ -147,6 +136,27 @@ private:
 };
 
 }  // namespace
+
+std::optional<PdfWordPiece> BreakWideWord(const QString& word, double room,
+                                          const std::function<double(qsizetype from, qsizetype length)>& clusterWidth,
+                                          const std::function<double(const PdfWordPiece&)>& takePiece) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+    PdfWordPiece piece;
+    qsizetype from = 0;
+    for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
+        const double width = clusterWidth(from, to - from);
+        if (!piece.text.isEmpty() && piece.width + width > room) {
+            room = takePiece(piece);
+            if (room < 0)
+                return std::nullopt;
+            piece = PdfWordPiece();
+        }
+        piece.text += QStringView(word).mid(from, to - from);
+        piece.width += width;
+        from = to;
+    }
+    return piece;
+}
 
 std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool wrap, const QString& extraBreak,
                                          const PdfMeasure& measure, int maxLines) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Breaking a text into the lines of a column, shared by the wrapping, the
@@ -24,6 +25,20 @@ using PdfMeasure = std::function<double(const QString&)>;
 // the rest of the text is never looked at (a box that holds that many).
 std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool wrap, const QString& extraBreak,
                                          const PdfMeasure& measure, int maxLines = -1);
+
+// A word too wide for its line, broken between characters (grapheme
+// clusters): each piece takes the clusters that fill `room`. Every full
+// piece goes to `takePiece`, which returns the room of the next line, or a
+// negative room to stop there (no more lines). Returns the last, unfinished
+// piece, or nothing when `takePiece` stopped. `clusterWidth` gives the width of
+// word.mid(from, length).
+struct PdfWordPiece {
+    QString text;
+    double width = 0;
+};
+std::optional<PdfWordPiece> BreakWideWord(const QString& word, double room,
+                                          const std::function<double(qsizetype from, qsizetype length)>& clusterWidth,
+                                          const std::function<double(const PdfWordPiece&)>& takePiece);
 
 // The text without the line breaks at its end (CR LF, CR, LF and, when not
 // empty, `extraBreak`), which add no lines to a box ("a\n\n" is one line).
