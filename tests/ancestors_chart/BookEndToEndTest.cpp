@@ -244,11 +244,7 @@ TEST_F(BookFromNew, EmptyBookNeedsNoDataFile) {
 TEST_F(BookFromNew, TwoSidedAndTwoSheetPrintingOfTheWholeSampleBook) {
     if (!popplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
-    Start("orvalis");
-    OpenNew();
-    ChooseDataFile(Sample("vk8"));
-    Projekt().ProbantID = 17;
-    wizard->ChooseProband(true);
+    OpenNewOnSample("orvalis", 17);
     ASSERT_EQ(wizard->ProbandId, 17);
     const auto pageText = [](const QString& pdf, int page) {
         const QString n = QString::number(page);

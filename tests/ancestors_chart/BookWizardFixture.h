@@ -62,6 +62,16 @@ protected:
         wizard->show();
     }
 
+    // A new project of the edition on the sample Kinmara file, with the
+    // probant of that ID chosen.
+    void OpenNewOnSample(const QString& edition, int probant) {
+        Start(edition);
+        OpenNew();
+        ChooseDataFile(Sample("vk8"));
+        Projekt().ProbantID = probant;
+        wizard->ChooseProband(true);
+    }
+
     static QString Sample(const QString& extension) {
         return SourcePath("resources/samples/rodzina_nowakow." + extension);
     }

@@ -160,11 +160,7 @@ TEST_F(BookWindows, AMovedDataFileKeepsTheBookMadeBefore) {
 // "Zapisz i pokaż" where the book cannot be written (its folder is gone):
 // the message says that the book was not made, and the project is saved.
 TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookCannotBeWritten) {
-    Start("nestoria");
-    OpenNew();
-    ChooseDataFile(Sample("vk8"));
-    Projekt().ProbantID = 1;
-    wizard->ChooseProband(true);
+    OpenNewOnSample("nestoria", 1);
     ASSERT_EQ(wizard->ProbandId, 1);
     Control<QLineEdit>("HeaderText")->setText("Moje ustawienia");
     ASSERT_TRUE(QDir(PublicationsFolder).removeRecursively());
@@ -186,11 +182,7 @@ TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookCannotBeWritten) {
 // The same with a book folder the user may not write in (a user's own
 // run: an administrator writes anywhere): the book made before stays.
 TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookFolderIsReadOnly) {
-    Start("nestoria");
-    OpenNew();
-    ChooseDataFile(Sample("vk8"));
-    Projekt().ProbantID = 1;
-    wizard->ChooseProband(true);
+    OpenNewOnSample("nestoria", 1);
     ASSERT_EQ(wizard->ProbandId, 1);
     wizard->ActionZapiszPokazKsiege->trigger();
     const QString name = Projekt().KsiegaFileName;
@@ -273,11 +265,7 @@ TEST_F(BookWindows, ClosingAModifiedBookAsksToSaveItAnEmptyBookToo) {
 }
 
 TEST_F(BookWindows, ABookThatCannotBeWrittenIsToldWithItsPathAndNotOpened) {
-    Start("orvalis");
-    OpenNew();
-    ChooseDataFile(Sample("vk8"));
-    Projekt().ProbantID = 17;
-    wizard->ChooseProband(true);
+    OpenNewOnSample("orvalis", 17);
     ASSERT_EQ(wizard->ProbandId, 17);
     // The books' folder is gone (a removed drive, a deleted folder).
     ASSERT_TRUE(QDir(PublicationsFolder).removeRecursively());
@@ -305,11 +293,7 @@ TEST_F(BookWindows, PasteButtonWritesTheIntroductionOfTheProbant) {
 }
 
 TEST_F(BookWindows, PlacesOfABookAreWrittenOnceAtTheEndAndAFailedWriteIsToldOnce) {
-    Start("orvalis");
-    OpenNew();
-    ChooseDataFile(Sample("vk8"));
-    Projekt().ProbantID = 17;
-    wizard->ChooseProband(true);
+    OpenNewOnSample("orvalis", 17);
     ASSERT_EQ(wizard->ProbandId, 17);
     Projekt().FrazyMiejsc.Clear();
     const qsizetype chosen = answers.Texts().size();  // the file dialog
@@ -346,11 +330,7 @@ TEST_F(BookWindows, PlacesOfABookAreWrittenOnceAtTheEndAndAFailedWriteIsToldOnce
 }
 
 TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLetsNothingElseStart) {
-    Start("orvalis");
-    OpenNew();
-    ChooseDataFile(Sample("vk8"));
-    Projekt().ProbantID = 17;
-    wizard->ChooseProband(true);
+    OpenNewOnSample("orvalis", 17);
     ASSERT_EQ(wizard->ProbandId, 17);
     TFormGenerowanieKsiegi* progress = wizard->FormGenerowanieKsiegi;
     ASSERT_NE(progress, nullptr);
@@ -425,11 +405,7 @@ TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLet
 class SmallPages : public BookWindows {
 protected:
     void Check(const QString& edition) {
-        Start(edition);
-        OpenNew();
-        ChooseDataFile(Sample("vk8"));
-        Projekt().ProbantID = edition == "orvalis" ? 17 : 1;
-        wizard->ChooseProband(true);
+        OpenNewOnSample(edition, edition == "orvalis" ? 17 : 1);
         Projekt().KsiegaFileName = "Mała " + edition;
         const auto edit = [this](const char* name) { return wizard->findChild<QLineEdit*>(name); };
         const auto page = [&](double w, double h, double left, double right, double top, double bottom) {

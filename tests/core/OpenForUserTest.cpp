@@ -9,16 +9,23 @@
 #include "TestSupport.h"
 #include "core/OpenForUser.h"
 
+namespace {
+// An empty help.pdf in the folder: its path, or "" when it cannot be made.
+QString emptyDocument(const QTemporaryDir& folder) {
+    const QString document = folder.filePath(QStringLiteral("help.pdf"));
+    QFile file(document);
+    return file.open(QIODevice::WriteOnly) ? document : QString();
+}
+}  // namespace
+
 // A document or page that no program on the system opens is told to the
 // user with its path or address, also when the desktop's opener started and
 // only then gave up (xdg-open without a PDF viewer or a browser).
 TEST(OpenForUser, TellsWhenTheDesktopsOpenerGivesUp) {
     LoadProgramTexts();
     QTemporaryDir folder;
-    const QString document = folder.filePath(QStringLiteral("help.pdf"));
-    QFile file(document);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString document = emptyDocument(folder);
+    ASSERT_FALSE(document.isEmpty());
     const QString page = QStringLiteral("https://www.orvalis.pl/pomoc");
 
     const struct {
@@ -50,10 +57,8 @@ TEST(OpenForUser, TellsWhenTheDesktopsOpenerGivesUp) {
 TEST(OpenForUser, TellsALateFailureWhenItComes) {
     LoadProgramTexts();
     QTemporaryDir folder;
-    const QString document = folder.filePath(QStringLiteral("help.pdf"));
-    QFile file(document);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString document = emptyDocument(folder);
+    ASSERT_FALSE(document.isEmpty());
     const StandInOpener opener(QStringLiteral("sleep 3; exit 3"));
     ScriptedAnswers answers;
     EXPECT_TRUE(OpenForUser(document));
