@@ -7,15 +7,22 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
 
 #include <exception>
+#include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
+
+#include "pdf/PdfFileInputSource.h"
 
 namespace {
 
@@ -273,23 +280,94 @@ QString VersionOrDefault(const QString& version) {
     return known.contains(version.trimmed()) ? version.trimmed() : QStringLiteral("1.6");
 }
 
+// A picture drawn on pages of several parts was written once by each
+// part's writer; the pages are made to share the first copy, and the others
+// are left out of the file. Pictures are told apart by their bytes and
+// settings, and by those of what they refer to (a transparency mask).
+std::string PictureKey(QPDFObjectHandle value, int depth = 0) {
+    if (depth > 4)
+        return value.unparse();
+    if (value.isArray()) {
+        std::string key = "[";
+        for (int i = 0; i < value.getArrayNItems(); ++i)
+            key += PictureKey(value.getArrayItem(i), depth + 1) + " ";
+        return key + "]";
+    }
+    if (value.isDictionary() || value.isStream()) {
+        QPDFObjectHandle dict = value.isStream() ? value.getDict() : value;
+        std::string key = "<<";
+        for (const std::string& name : dict.getKeys()) {
+            if (value.isStream() && name == "/Length")
+                continue;  // the writer's own object numbers; the bytes tell the length
+            key += name + " " + PictureKey(dict.getKey(name), depth + 1) + " ";
+        }
+        key += ">>";
+        if (value.isStream()) {
+            const std::shared_ptr<Buffer> data = value.getRawStreamData();
+            key += QCryptographicHash::hash(QByteArrayView(data->getBuffer(), qsizetype(data->getSize())),
+                                            QCryptographicHash::Sha256)
+                       .toHex()
+                       .toStdString();
+        }
+        return key;
+    }
+    return value.unparseResolved();
+}
+
+void SharePictures(QPDF& pdf) {
+    std::map<std::string, QPDFObjectHandle> first;
+    std::map<QPDFObjGen, QPDFObjectHandle> shared;  // picture -> its first copy
+    for (QPDFObjectHandle page : pdf.getAllPages()) {
+        QPDFObjectHandle pictures = page.getKey("/Resources").getKey("/XObject");
+        if (!pictures.isDictionary())
+            continue;
+        for (const std::string& name : pictures.getKeys()) {
+            QPDFObjectHandle picture = pictures.getKey(name);
+            if (!picture.isIndirect() || !picture.isStream() || !picture.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
+                continue;
+            auto known = shared.find(picture.getObjGen());
+            if (known == shared.end()) {
+                const auto [it, added] = first.emplace(PictureKey(picture), picture);
+                known = shared.emplace(picture.getObjGen(), it->second).first;
+            }
+            if (known->second.getObjGen() != picture.getObjGen())
+                pictures.replaceKey(name, known->second);
+        }
+    }
+}
+
 }  // namespace
 
 bool IsKnownViewerPreference(int option) { return FindPreference(option) != nullptr; }
 
-bool FinishPdf(QFile& written, const PdfFinishing& finishing, QIODevice& out, QString& error) {
-    // The file is read where it lies: qpdf's own file reading seeks and
-    // reads again for every object.
-    const qint64 size = written.size();
-    const uchar* bytes = size > 0 ? written.map(0, size) : nullptr;
-    if (!bytes) {
-        error = written.errorString();
+bool FinishPdf(const std::vector<QFile*>& parts, const PdfFinishing& finishing, QIODevice& out, QString& error) {
+    if (parts.empty()) {
+        error = QStringLiteral("Nothing was written.");
         return false;
     }
     try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile("document", reinterpret_cast<const char*>(bytes), size_t(size));
+        // The first part is the document; the others lend it their pages,
+        // whose contents are read from them as the document is written.
+        std::vector<std::unique_ptr<QPDF>> pdfs;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            auto pdf = std::make_unique<QPDF>();
+            pdf->setSuppressWarnings(true);
+            const std::string name = "part " + std::to_string(i + 1);
+            pdf->processInputSource(std::make_shared<PdfFileInputSource>(*parts[i], name));
+            pdfs.push_back(std::move(pdf));
+        }
+        QPDF& pdf = *pdfs.front();
+        if (pdfs.size() > 1) {
+            QPDFPageDocumentHelper document(pdf);
+            for (size_t i = 1; i < pdfs.size(); ++i) {
+                for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*pdfs[i]).getAllPages())
+                    document.addPage(page, false);
+                // The copied pages read their contents from the part's file,
+                // not from its objects.
+                pdfs[i].reset();
+            }
+            SharePictures(pdf);
+        }
         ApplyInformation(pdf, finishing.information);
         ApplyPageSizes(pdf, finishing.pageSizes);
         ApplyUserUnits(pdf, finishing.userUnits);

@@ -31,9 +31,10 @@ struct PdfFinishing {
 // True when the option number is one the viewer-preference table knows.
 bool IsKnownViewerPreference(int option);
 
-// Finishes the file QPdfWriter wrote (open) and writes the result to `out`
+// Finishes the files QPdfWriter wrote (open; the pages of a document
+// written in parts, in page order) as one document and writes it to `out`
 // as it goes; false with a reason on failure (`out` may then hold a part).
-bool FinishPdf(QFile& written, const PdfFinishing& finishing, QIODevice& out, QString& error);
+bool FinishPdf(const std::vector<QFile*>& parts, const PdfFinishing& finishing, QIODevice& out, QString& error);
 
 // Writes an encrypted copy of a PDF file.
 bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const PdfEncryption& encryption,

@@ -3,12 +3,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -17,6 +14,7 @@
 
 #include "pdf/PdfFinishing.h"
 #include "pdf/PdfImageFiles.h"
+#include "pdf/PdfPageWriter.h"
 #include "pdf/PdfRecording.h"
 #include "pdf/PdfTextLayout.h"
 #include "platform/SteadyHeap.h"
@@ -25,9 +23,6 @@ using namespace PdfRecording;
 
 namespace {
 
-// PDF viewers do not show page sides beyond this many units; larger pages
-// are written smaller with a page magnification that restores their size.
-constexpr double kMaxPageSide = 14400.0;
 // Line boxes within this much of the box height still count as fitting.
 constexpr double kFitSlack = 0.01;
 // A4 portrait in points, the size of a new document's first page.
@@ -92,6 +87,7 @@ struct PdfLibrary::Private {
     PdfEncryption encryption;
     QString error;
     std::function<void(int, int)> saveProgress;
+    int saveWorkers = 0;
 
     // Graphics state.
     Style style;
@@ -260,60 +256,26 @@ void PdfLibrary::FinishDocument() {
 }
 
 bool PdfLibrary::Private::Build(QIODevice& out) {
-    // Qt's writer takes and frees two blocks of 10 MB for every page.
-    const Platform::SteadyHeapScope steadyHeap;
-    // Qt's writer writes to a file rather than to memory, and the finishing
-    // reads it from there: a large book's unfinished file is not held in
-    // memory beside its drawing.
-    QTemporaryFile written;
-    if (!written.open()) {
-        error = written.errorString();
-        return false;
+    PdfPageWriter::Written written;
+    {
+        // Qt's writer takes and frees two blocks of 10 MB for every page.
+        // What the writers freed goes back to the system when they are
+        // done, before the finishing takes its own share.
+        const Platform::SteadyHeapScope steadyHeap;
+        if (!PdfPageWriter::WritePages(doc, information.value(5), saveWorkers, saveProgress, written, error))
+            return false;
     }
     PdfFinishing finishing;
-    {
-        QPdfWriter writer(&written);
-        writer.setResolution(72);  // painter units are PDF points
-        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
-        writer.setCreator(information.value(5));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        for (size_t i = 0; i < doc.pages.size(); ++i) {
-            const Page& page = doc.pages[i];
-            const double side = std::max(page.size.width(), page.size.height());
-            const double shrink = side > kMaxPageSide ? side / kMaxPageSide : 1.0;
-            const QSizeF size = page.size / shrink;
-            writer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
-            if (i == 0) {
-                if (!painter.begin(&writer)) {
-                    error = QStringLiteral("The PDF writer could not start.");
-                    return false;
-                }
-            } else if (!writer.newPage()) {
-                error = QStringLiteral("The PDF writer could not start a page.");
-                return false;
-            }
-            painter.resetTransform();
-            painter.setClipping(false);
-            if (shrink != 1.0)
-                painter.scale(1.0 / shrink, 1.0 / shrink);
-            PlayPage(doc, page, painter);
-            if (saveProgress)
-                saveProgress(int(i) + 1, int(doc.pages.size()));
-            finishing.pageSizes.push_back(size);
-            finishing.userUnits.push_back(page.userUnit * shrink);
-        }
-        painter.end();
-    }
-    if (!written.flush()) {
-        error = written.errorString();
-        return false;
-    }
+    finishing.pageSizes = std::move(written.pageSizes);
+    finishing.userUnits = std::move(written.userUnits);
     finishing.version = version;
     finishing.information = information;
     finishing.viewerPreferences = preferences;
     finishing.encryption = encryption;
-    return FinishPdf(written, finishing, out, error);
+    std::vector<QFile*> parts;
+    for (const auto& part : written.parts)
+        parts.push_back(part.get());
+    return FinishPdf(parts, finishing, out, error);
 }
 
 QByteArray PdfLibrary::SaveToBytes() {
@@ -346,6 +308,8 @@ bool PdfLibrary::SaveToFile(const QString& path) {
 }
 
 QString PdfLibrary::LastError() const { return d->error; }
+
+void PdfLibrary::SetSaveWorkers(int workers) { d->saveWorkers = std::max(workers, 0); }
 
 void PdfLibrary::SetSaveProgress(std::function<void(int page, int pages)> report) {
     d->saveProgress = std::move(report);

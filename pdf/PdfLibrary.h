@@ -105,6 +105,9 @@ public:
     // Told after each page a save has written (of all the document's pages),
     // so that a long save can show how far it is.
     void SetSaveProgress(std::function<void(int page, int pages)> report);
+    // How many threads write a large document's pages side by side; 0 (the
+    // default) takes what the machine offers.
+    void SetSaveWorkers(int workers);
 
     // ---- Encryption -------------------------------------------------------
     // The permission value of eight flags, in this order: print, copy text
