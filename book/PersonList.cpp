@@ -291,15 +291,26 @@ struct NumberLines {
 };
 constexpr double kSmallestWrappedSize = 1.0;
 
-NumberLines numberLines(PdfLibrary& pdf, const QString& text, double width, double size, double room) {
+// `perPoint` is the number's width at 1 pt. No line holds more than
+// `width`, so a size at which the number laid end to end fills more lines
+// than the room holds is passed over without laying it out: a number of
+// hundreds of digits in a small room would otherwise be laid out at each of
+// a dozen sizes. (The end-to-end width is taken a little short, since the
+// wrapping measures the digits one by one.)
+NumberLines numberLines(PdfLibrary& pdf, const QString& text, double perPoint, double width, double size,
+                        double room) {
     NumberLines n;
     n.size = size;
     for (;;) {
         pdf.SetTextSize(n.size);
-        n.lines = pdf.WrappedLineCount(width, text);
-        n.height = n.lines * pdf.LineHeight();
-        if (n.height <= room || n.size <= kSmallestWrappedSize)
-            return n;
+        const double lineHeight = pdf.LineHeight();
+        const bool tooLong = n.size > kSmallestWrappedSize && 0.95 * perPoint * n.size / width * lineHeight > room;
+        if (!tooLong) {
+            n.lines = pdf.WrappedLineCount(width, text);
+            n.height = n.lines * lineHeight;
+            if (n.height <= room || n.size <= kSmallestWrappedSize)
+                return n;
+        }
         n.size = std::max(kSmallestWrappedSize, n.size * 0.9);
     }
 }
@@ -406,7 +417,7 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
     const double left = leftAnchored ? x : x - width;
     NumberLines lines;
     if (perPoint * size + mm2 > width) {
-        lines = numberLines(pdf, text, width - mm2, size, 2 * std::min(room.above, room.below) - mm2);
+        lines = numberLines(pdf, text, perPoint, width - mm2, size, 2 * std::min(room.above, room.below) - mm2);
         size = lines.size;
         height = std::max(height, lines.height + mm2);
     }
@@ -452,7 +463,7 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
             return;
         }
         // Wrapped: the father's lines end at the line, the mother's start there.
-        const NumberLines wrapped = numberLines(pdf, parent, w, size, above ? room.above : room.below);
+        const NumberLines wrapped = numberLines(pdf, parent, perPoint, w, size, above ? room.above : room.below);
         drawLines(e, boxLeft, above ? y - wrapped.height : y, w, wrapped, parent);
     };
     parentNumber(father, true);

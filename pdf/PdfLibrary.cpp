@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -161,6 +162,10 @@ struct PdfLibrary::Private {
     double Advance(const QString& text) const {
         if (text.size() > kCachedAdvanceLength)
             return Metrics().horizontalAdvance(doc.fonts.Shown(font, text)) * Em();
+        // A word too wide for its line is measured character by character:
+        // single characters of the common alphabets are kept in a table.
+        if (text.size() == 1 && text[0].unicode() < kTabledCharacters && font >= 0)
+            return CharacterAdvance(text) * Em();
         const AdvanceKey key{font, kerning, text};
         auto it = advances.constFind(key);
         if (it == advances.constEnd())
@@ -176,6 +181,24 @@ struct PdfLibrary::Private {
     };
     static constexpr qsizetype kCachedAdvanceLength = 40;
     mutable QHash<AdvanceKey, double> advances;  // reference-size widths of short texts
+    // Latin, Latin-1 and the Latin Extended letters.
+    static constexpr char16_t kTabledCharacters = 0x250;
+    // Reference-size widths of single characters, by font and kerning (a
+    // character alone has no kerning, but the metrics are taken per font
+    // setting as for any text); NaN until measured.
+    mutable std::vector<std::vector<double>> characterAdvances;
+    double CharacterAdvance(const QString& character) const {
+        const size_t table = size_t(font) * 2 + (kerning ? 1 : 0);
+        if (characterAdvances.size() <= table)
+            characterAdvances.resize(table + 1);
+        std::vector<double>& widths = characterAdvances[table];
+        if (widths.empty())
+            widths.assign(kTabledCharacters, std::numeric_limits<double>::quiet_NaN());
+        double& width = widths[character[0].unicode()];
+        if (std::isnan(width))
+            width = Metrics().horizontalAdvance(doc.fonts.Shown(font, character));
+        return width;
+    }
     std::vector<PdfTextLine> Lines(const QString& text, double widthPoints, bool wrap, int maxLines = -1) const {
         return LayOutTextLines(text, widthPoints, wrap, separator,
                                [this](const QString& s) { return Advance(s); }, maxLines);

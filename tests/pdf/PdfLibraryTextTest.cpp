@@ -209,6 +209,28 @@ TEST(PdfLibraryText, RepeatedMeasurementsKeepTheirFontAndSize) {
     EXPECT_NE(pdf.TextWidth(QStringLiteral("AVAVAV")), unkerned);
     pdf.SelectFont(bold);
     EXPECT_DOUBLE_EQ(pdf.TextWidth(word), boldWidth);
+
+    // Single characters (as a word too wide for its line is measured) keep
+    // their own font's width, whichever font measured them first.
+    for (const QString character : {QStringLiteral("m"), QStringLiteral("ł"), QStringLiteral("Ω")}) {
+        auto widths = [&](bool boldFirst) {
+            PdfLibrary other;
+            const int p = other.AddSubsetFont("Tahoma", ""), b = other.AddSubsetFont("Tahoma [Bold]", "");
+            other.SetTextSize(10);
+            std::pair<double, double> w;
+            for (const bool inBold : {boldFirst, !boldFirst}) {
+                other.SelectFont(inBold ? b : p);
+                (inBold ? w.second : w.first) = other.TextWidth(character);
+            }
+            other.SetTextSize(20);
+            EXPECT_NEAR(other.TextWidth(character), 2 * (boldFirst ? w.first : w.second), 1e-9);
+            return w;
+        };
+        const auto plainFirst = widths(false), boldFirst = widths(true);
+        EXPECT_DOUBLE_EQ(plainFirst.first, boldFirst.first) << character.toStdString();
+        EXPECT_DOUBLE_EQ(plainFirst.second, boldFirst.second) << character.toStdString();
+        EXPECT_NE(plainFirst.first, plainFirst.second) << character.toStdString();
+    }
 }
 
 }  // namespace
