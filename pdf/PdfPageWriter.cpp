@@ -64,9 +64,10 @@ void SettlePaths(const std::vector<Page>& pages) {
     }
 }
 
-// Writes the pages of one part with a writer of its own. `pageDone` is
-// called after every page and returns false to stop.
-bool WritePart(const Document& doc, PageRange range, const QString& creator, const Written& sizes, QIODevice& file,
+// Writes the pages of one part with a writer of its own into `file`.
+// `pageDone` is called after every page and returns false to stop (with no
+// error of the part's own).
+bool WritePart(const Document& doc, PageRange range, const QString& creator, const Written& sizes, QFileDevice& file,
                const std::function<bool()>& pageDone, QString& error) {
     QPdfWriter writer(&file);
     writer.setResolution(72);  // painter units are PDF points
@@ -95,7 +96,15 @@ bool WritePart(const Document& doc, PageRange range, const QString& creator, con
         if (!pageDone())
             return false;
     }
-    return painter.end();
+    if (!painter.end()) {
+        error = QStringLiteral("The PDF writer could not finish.");
+        return false;
+    }
+    if (!file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -155,8 +164,7 @@ bool WritePages(const Document& doc, const QString& creator, int workers,
                 progress(++done, total);
             return true;
         };
-        return WritePart(doc, parts.front(), creator, written, *written.parts.front(), pageDone, error) &&
-               written.parts.front()->flush();
+        return WritePart(doc, parts.front(), creator, written, *written.parts.front(), pageDone, error);
     }
 
     SettlePaths(doc.pages);
@@ -176,10 +184,7 @@ bool WritePages(const Document& doc, const QString& creator, int workers,
                     done.fetch_add(1, std::memory_order_relaxed);
                     return !failed.load(std::memory_order_relaxed);
                 };
-                ok = WritePart(doc, parts[i], creator, written, *written.parts[i], pageDone, errors[i]) &&
-                     written.parts[i]->flush();
-                if (!ok && errors[i].isEmpty() && !failed.load())
-                    errors[i] = written.parts[i]->errorString();
+                ok = WritePart(doc, parts[i], creator, written, *written.parts[i], pageDone, errors[i]);
             } catch (const std::exception& e) {
                 errors[i] = QString::fromLocal8Bit(e.what());
             }
