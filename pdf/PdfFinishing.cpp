@@ -132,6 +132,19 @@ std::string TagFor(const std::string& name, int serial) {
     return tag + "+" + name;
 }
 
+// Calls `visit(dictionary, name)` for every entry of each page's resource
+// dictionary of a kind ("/Font", "/XObject").
+template <typename Visit>
+void ForEachPageResource(QPDF& pdf, const char* kind, Visit visit) {
+    for (QPDFObjectHandle page : pdf.getAllPages()) {
+        QPDFObjectHandle resources = page.getKey("/Resources").getKey(kind);
+        if (!resources.isDictionary())
+            continue;
+        for (const std::string& name : resources.getKeys())
+            visit(resources, name);
+    }
+}
+
 // Qt writes the subset tag into the font descriptor only; viewers and
 // font lists read the font dictionaries, so the tagged name goes there too.
 void TagSubsetFont(QPDFObjectHandle font, int& serial) {
@@ -163,17 +176,11 @@ void TagSubsetFont(QPDFObjectHandle font, int& serial) {
 void TagSubsetFonts(QPDF& pdf) {
     int serial = 0;
     std::set<QPDFObjGen> seen;
-    for (QPDFObjectHandle page : pdf.getAllPages()) {
-        QPDFObjectHandle fonts = page.getKey("/Resources").getKey("/Font");
-        if (!fonts.isDictionary())
-            continue;
-        for (const std::string& key : fonts.getKeys()) {
-            QPDFObjectHandle font = fonts.getKey(key);
-            if (font.isIndirect() && !seen.insert(font.getObjGen()).second)
-                continue;
+    ForEachPageResource(pdf, "/Font", [&](QPDFObjectHandle fonts, const std::string& key) {
+        QPDFObjectHandle font = fonts.getKey(key);
+        if (!font.isIndirect() || seen.insert(font.getObjGen()).second)
             TagSubsetFont(font, serial);
-        }
-    }
+    });
 }
 
 void ApplyUserUnits(QPDF& pdf, const std::vector<double>& units) {
@@ -317,23 +324,19 @@ std::string PictureKey(QPDFObjectHandle value, int depth = 0) {
 void SharePictures(QPDF& pdf) {
     std::map<std::string, QPDFObjectHandle> first;
     std::map<QPDFObjGen, QPDFObjectHandle> shared;  // picture -> its first copy
-    for (QPDFObjectHandle page : pdf.getAllPages()) {
-        QPDFObjectHandle pictures = page.getKey("/Resources").getKey("/XObject");
-        if (!pictures.isDictionary())
-            continue;
-        for (const std::string& name : pictures.getKeys()) {
-            QPDFObjectHandle picture = pictures.getKey(name);
-            if (!picture.isIndirect() || !picture.isStream() || !picture.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
-                continue;
-            auto known = shared.find(picture.getObjGen());
-            if (known == shared.end()) {
-                const auto [it, added] = first.emplace(PictureKey(picture), picture);
-                known = shared.emplace(picture.getObjGen(), it->second).first;
-            }
-            if (known->second.getObjGen() != picture.getObjGen())
-                pictures.replaceKey(name, known->second);
+    ForEachPageResource(pdf, "/XObject", [&](QPDFObjectHandle pictures, const std::string& name) {
+        QPDFObjectHandle picture = pictures.getKey(name);
+        if (!picture.isIndirect() || !picture.isStream() ||
+            !picture.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
+            return;
+        auto known = shared.find(picture.getObjGen());
+        if (known == shared.end()) {
+            const auto it = first.emplace(PictureKey(picture), picture).first;
+            known = shared.emplace(picture.getObjGen(), it->second).first;
         }
-    }
+        if (known->second.getObjGen() != picture.getObjGen())
+            pictures.replaceKey(name, known->second);
+    });
 }
 
 }  // namespace
