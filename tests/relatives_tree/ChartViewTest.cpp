@@ -212,6 +212,14 @@ TEST(ChartStatistics, PersonsBornMoreThan110YearsAgoCountAsDeceased) {
     }
 }
 
+// Puts every person of the database in the view and counts them.
+static void CountEveryPerson(TWidok& v, const VKBaza& db) {
+    v.Ustawienia.Tryb = 5;
+    for (const auto& person : db.Osoby)
+        v.Drzewo.AddPersonItem(*person);
+    v.ComputeStatistics();
+}
+
 TEST(ChartStatistics, LivingPersonsOfAGedcomFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("three.ged");
@@ -227,10 +235,7 @@ TEST(ChartStatistics, LivingPersonsOfAGedcomFile) {
     TreeDatabase d;
     ASSERT_TRUE(LoadFamilyDatabaseFile(d.db, path));
     TWidok v;
-    v.Ustawienia.Tryb = 5;
-    for (const auto& person : d.db.Osoby)
-        v.Drzewo.AddPersonItem(*person);
-    v.ComputeStatistics();
+    CountEveryPerson(v, d.db);
     EXPECT_EQ(v.LiczbaOsob, 3);
     EXPECT_EQ(v.Statystyka.LiczbaZyjacych, 1);
     EXPECT_EQ(v.LiczbaOsob - v.Statystyka.LiczbaZyjacych, 2);
@@ -244,10 +249,7 @@ TEST(ChartStatistics, PersonsWithoutDatesAreDeceasedByTheDatesOfTheirLines) {
     ASSERT_TRUE(LoadFamilyDatabaseFile(d.db, SourcePath("tests/data/gedcom/bez_dat.ged")));
     ASSERT_EQ(d.db.Osoby.size(), 11u);
     TWidok v;
-    v.Ustawienia.Tryb = 5;
-    for (const auto& person : d.db.Osoby)
-        v.Drzewo.AddPersonItem(*person);
-    v.ComputeStatistics();
+    CountEveryPerson(v, d.db);
     EXPECT_EQ(v.LiczbaOsob, 11);
     EXPECT_EQ(v.Statystyka.LiczbaZyjacych, 3);
 
