@@ -18,8 +18,6 @@
 #include "sources/VK_Baza.h"
 
 namespace {
-constexpr double kMinimumRoom = 2.0;  // cm of page width and height between the margins
-
 BookRoadReport& lastRoad() {
     static BookRoadReport report;
     return report;
@@ -41,17 +39,7 @@ bool descendantsBookWanted(const GF_WachlarzProjekt& project) {
 
 const BookRoadReport& LastBookRoad() { return lastRoad(); }
 
-QString PageRoomProblem(GF_WachlarzProjekt& p) {
-    const double width = p.Szerokosc - p.PageMarginLeft - p.PageMarginRight;
-    const double height = p.Wysokosc - p.PageMarginTop - p.PageMarginBottom;
-    if (width >= kMinimumRoom && height >= kMinimumRoom)
-        return BookPageRoomProblem(p);
-    const QString sizes = QStringLiteral("%1 × %2 cm, marginesy %3, %4, %5, %6 cm")
-                              .arg(CmToText(p.Szerokosc), CmToText(p.Wysokosc), CmToText(p.PageMarginLeft),
-                                   CmToText(p.PageMarginRight), CmToText(p.PageMarginTop),
-                                   CmToText(p.PageMarginBottom));
-    return LangManager().FormatText(QStringLiteral("MSG_KSIEGA_MARGINESY"), sizes);
-}
+QString PageRoomProblem(GF_WachlarzProjekt& p) { return BookPageRoomProblem(p); }
 
 bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath,
                  const BookProgressReport& progress) {

@@ -29,9 +29,10 @@ struct BookRoadReport {
 };
 const BookRoadReport& LastBookRoad();
 
-// Margins that leave less than 2 cm of the page's width or height, or a
-// page too small for the book's fixed parts (book/PageRoom.h): the message
-// naming the sizes; "" when the page has room.
+// A page too small at its margins for what the book's parts need
+// (book/PageRoom.h), however little room the margins leave: the message
+// naming the page, its margins and the smallest page at those margins; ""
+// when the page has room.
 QString PageRoomProblem(GF_WachlarzProjekt& project);
 
 // The introduction text made from the probant's data (the wizard's paste

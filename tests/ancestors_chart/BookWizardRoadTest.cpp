@@ -102,25 +102,47 @@ TEST_F(BookWindows, ABookFileThatCannotBeReplacedStopsTheBuildButNotTheSave) {
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSizes) {
+// Margins that leave little room, or none, between them: one message, the
+// page rule's, naming the page, its margins and the smallest page the book
+// needs at those margins, which then passes while one a little narrower
+// does not.
+TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSmallestPage) {
+    struct Case {
+        const char *left, *right;  // as typed; the page is 10 cm wide
+        double leftCm, rightCm;
+    };
+    const Case cases[] = {{"5", "4", 5, 4}, {"5", "3,5", 5, 3.5}, {"4", "3,5", 4, 3.5}, {"3,5", "4", 3.5, 4}};
     Start("orvalis");
     OpenNew();
     wizard->ProbandId = 17;
     Projekt().KsiegaFileName = "Wąska";
     writeFile(BookPdfPath("Wąska"));
-    wizard->AdvEditProjektSzerokosc->setText("10");
-    wizard->findChild<QLineEdit*>("AdvEditPageMarginLeft")->setText("5");
-    wizard->findChild<QLineEdit*>("AdvEditPageMarginRight")->setText("3,5");
-    wizard->ActionPokazKsiege->trigger();
-    ASSERT_EQ(answers.Texts().size(), 1);
-    const QString message = answers.Texts().first();
-    EXPECT_TRUE(message.startsWith("Marginesy zostawiają na stronie zbyt mało miejsca")) << message.toStdString();
-    for (const QString& size : {CmToText(10), CmToText(29.7), CmToText(5), CmToText(3.5)})
-        EXPECT_TRUE(message.contains(size)) << size.toStdString();
-    // A refused build leaves the book made before as it was.
-    EXPECT_EQ(readFile(BookPdfPath("Wąska")), "stary");
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(PageRoomProblem(Projekt()), message);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " / " + c.right);
+        wizard->AdvEditProjektSzerokosc->setText("10");
+        wizard->findChild<QLineEdit*>("AdvEditPageMarginLeft")->setText(c.left);
+        wizard->findChild<QLineEdit*>("AdvEditPageMarginRight")->setText(c.right);
+        const qsizetype before = answers.Texts().size();
+        wizard->ActionPokazKsiege->trigger();
+        ASSERT_EQ(answers.Texts().size(), before + 1);
+        const QString message = answers.Texts().last();
+        EXPECT_TRUE(message.startsWith("Strona jest za mała dla księgi")) << message.toStdString();
+        for (const QString& size : {CmToText(10), CmToText(29.7), CmToText(c.leftCm), CmToText(c.rightCm)})
+            EXPECT_TRUE(message.contains(size)) << size.toStdString();
+        // A refused build leaves the book made before as it was.
+        EXPECT_EQ(readFile(BookPdfPath("Wąska")), "stary");
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(PageRoomProblem(Projekt()), message);
+        const QRegularExpressionMatch least = QRegularExpression("to ([\\d.,]+) × ([\\d.,]+) cm\\.$").match(message);
+        ASSERT_TRUE(least.hasMatch()) << message.toStdString();
+        // The wizard puts its own sizes back into the project on the next build.
+        GF_WachlarzProjekt& p = Projekt();
+        p.Szerokosc = QLocale().toDouble(least.captured(1));
+        p.Wysokosc = QLocale().toDouble(least.captured(2));
+        EXPECT_EQ(PageRoomProblem(p), QString());
+        p.Szerokosc -= 0.1;
+        EXPECT_FALSE(PageRoomProblem(p).isEmpty());
+    }
     Projekt().PageMarginLeft = 1;
     Projekt().PageMarginRight = 1;
     EXPECT_EQ(PageRoomProblem(Projekt()), QString());
