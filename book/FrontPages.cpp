@@ -78,8 +78,8 @@ bool wordsFit(const PdfLibrary& pdf, const QString& text, double width) {
 // Lays the title page out at `scale` of its font sizes, picture and
 // distances, drawing it when `image` is not -1 (0: no picture). False when
 // its parts do not fit the page at that scale: a word wider than its box,
-// a title or subtitle longer than its lines, or the top block reaching the
-// motto and the lines at the bottom.
+// a title longer than its three lines, or the top block (the subtitle on
+// as many lines as it needs) reaching the motto and the lines at the bottom.
 bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int image) {
     GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
@@ -113,10 +113,13 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
     font(p.PageTitleSubtitleFont, t.subtitle, p.PageTitleSubtitleFontColor);
     pdf.SetTextAlign(1);
     h = pdf.LineHeight();
-    const int subtitleLines = std::min(5, t.subtitle.isEmpty() ? 0 : pdf.WrappedLineCount(W, t.subtitle, 6));
-    fits = fits && wordsFit(pdf, t.subtitle, W) && pdf.WrappedLineCount(W, t.subtitle, 6) <= 5;
+    // The subtitle holds the probant's name, which may run to hundreds of
+    // characters: it takes as many lines as it needs, and the page comes
+    // down in size when they do not leave room for the bottom block.
+    const int subtitleLines = t.subtitle.isEmpty() ? 0 : pdf.WrappedLineCount(W, t.subtitle);
+    fits = fits && wordsFit(pdf, t.subtitle, W);
     if (draw)
-        e.DrawTextBox(x0, y, W, 5 * h, t.subtitle, 1);
+        e.DrawTextBox(x0, y, W, subtitleLines * h, t.subtitle, 1);
     y += subtitleLines * h;
 
     // The bottom block, right-aligned, from the bottom up.

@@ -6,6 +6,7 @@
 #include "BookPartsTestSupport.h"
 #include "BookPdfTools.h"
 #include "book/FrontPages.h"
+#include "book/PageRoom.h"
 
 namespace {
 
@@ -101,6 +102,44 @@ TEST_F(FrontPages, PictureRoomAndMotto) {
         EXPECT_LT(title->yMin, top + 20) << c.type;
         EXPECT_EQ(FindWord(words, "Motto") != nullptr, !c.motto.trimmed().isEmpty());
     }
+}
+
+// A real person's name of 346 bytes (a royal ancestry holds several) takes
+// as many lines of the subtitle as it needs: the page rule accepts A4, and
+// the title page shows every word of it between its sides, clear of the
+// motto and the lines at the bottom.
+TEST_F(FrontPages, LongProbantNameWrapsOntoAsManyLinesAsItNeeds) {
+    const QString name = "Bleddyn ap CYNFYN aka Bledyn ap KYNUYN; Prince (Tywysog) of DEHEUBARTH, King of GWYNEDD and "
+                         "POWYS, Lord of ARWYSTLI and CEDEWAIN, son of Cynfyn ap Gwerstan and Angharad ferch Maredudd, "
+                         "of the line of Rhodri Mawr, called the Great, of Aberffraw, of Mathrafal and of Dinefwr, "
+                         "slain at Ystrad Tywi in the year of the revolt, buried at the abbey of the white monks";
+    ASSERT_GE(name.toUtf8().size(), 346);
+    BookParts book;
+    GF_WachlarzProjekt& p = book.project();
+    p.ProbantText = name;
+    p.PageTitleSentecja = "Motto";
+    EXPECT_TRUE(MeasureBookPageRoom(p).Fits);
+    EXPECT_EQ(BookPageRoomProblem(p), QString());
+    book.NewPage();
+    DrawTitlePage(book.run.engine);
+    GF_WachlarzDraw& e = book.run.engine;
+    // The page's own words: the test page has the running header and footer.
+    std::vector<PdfWord> words;
+    for (const PdfWord& w : Words(book))
+        if (w.yMin > e.CmToPoints(p.PageMarginTop) && w.yMax < e.PageHeight - e.CmToPoints(p.PageMarginBottom))
+            words.push_back(w);
+    const double left = e.LeftMargin() + e.CmToPoints(1), right = e.PageWidth - e.CmToPoints(1);
+    EXPECT_EQ(OverlappingWords(words, left, right).join(" | ").toStdString(), "");
+    QStringList shown;
+    for (const PdfWord& w : words)
+        shown << w.text;
+    for (const QString& word : name.split(' '))
+        EXPECT_TRUE(shown.contains(QString(word).replace("&", "&amp;"))) << word.toStdString();
+    const PdfWord* motto = FindWord(words, "Motto");
+    ASSERT_TRUE(motto);
+    for (const PdfWord& w : words)
+        if (w.yMin < motto->yMin)
+            EXPECT_LT(w.yMax, motto->yMin + 1) << w.text.toStdString();
 }
 
 // ---- Introduction -------------------------------------------------------------------------------
