@@ -19,6 +19,14 @@ namespace {
 
 // Width argument of every connector line (in mm: 0.05 pt-inch units).
 constexpr double kConnectorWidthMm = 0.05 * 72 / 25.4;
+// The columns of an entry beside the generations' indents, which share what
+// the page leaves beyond them, at most 1 cm each (cm); the indent of the
+// union lines (mm); the least width of a text (cm).
+constexpr double kEntryColumnsCm = 6, kLargestIndentCm = 1, kUnionIndentMm = 5, kLeastTextWidthCm = 1;
+// The top of the entries below the top margin, and the band above the
+// bottom margin where the connectors end with their labels (cm); the first
+// entry of a page below that top (mm); the room an entry leaves below it (cm).
+constexpr double kEntriesTopCm = 2, kConnectorBandCm = 1, kFirstEntryBelowTopMm = 5, kRoomBelowEntryCm = 1;
 
 QString lifeLine(const VK_Osoba& person) {
     const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
@@ -110,7 +118,10 @@ void DescendantsDrawing::referenceLabel(const QString& label, double x, double y
         }
         return left;
     };
-    const double centred = x - textWidth / 2;
+    // Centred on its line, but never past the margins (the first
+    // generations' lines stand by the left margin on a narrow page).
+    const double centred = std::clamp(x - textWidth / 2, e.LeftMargin(),
+                                      std::max(e.LeftMargin(), e.PageWidth - e.RightMargin() - textWidth));
     size_t row = 0;
     double left = freeFrom(rows[0], centred);
     for (size_t r = 1; r < rows.size() && left != centred; ++r) {
@@ -122,7 +133,7 @@ void DescendantsDrawing::referenceLabel(const QString& label, double x, double y
     }
     rows[row].push_back({left, left + textWidth});
     const double shift = row * h;
-    const double boxX = left == centred ? x - w / 2 : left + textWidth / 2 - w / 2;
+    const double boxX = left == x - textWidth / 2 ? x - w / 2 : left + textWidth / 2 - w / 2;
     e.DrawTextBox(boxX, top ? y - h - shift : y + shift, w, h, label, 5);
     if (e.Trace)
         e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top});
@@ -136,9 +147,10 @@ void DescendantsDrawing::dot(double x, double y) {
 void DescendantsDrawing::Draw() {
     const double top = e.CmToPoints(p.PageMarginTop);
     const double contentWidth = e.PageWidth - e.LeftMargin() - e.RightMargin();
-    yTop_ = top + e.CmToPoints(2);
-    bottomLimit_ = e.PageHeight - (e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(1));
-    step_ = std::min(e.CmToPoints(1), (contentWidth - e.CmToPoints(6)) / std::max(1, tree.MaxPokolenie));
+    yTop_ = top + e.CmToPoints(kEntriesTopCm);
+    bottomLimit_ = e.PageHeight - (e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kConnectorBandCm));
+    step_ = std::min(e.CmToPoints(kLargestIndentCm),
+                     (contentWidth - e.CmToPoints(kEntryColumnsCm)) / std::max(1, tree.MaxPokolenie));
     if (e.Trace)
         e.Trace->DescendantIndent = step_;
 
@@ -175,8 +187,8 @@ void DescendantsDrawing::Draw() {
 void DescendantsDrawing::entry(VK_Osoba& person) {
     DescendantFamilyText(e, person);
     const QStringList lines = e.SchemaWorkList;
-    const double unionIndent = e.MmToPoints(5);
-    const double minimum = e.CmToPoints(1);
+    const double unionIndent = e.MmToPoints(kUnionIndentMm);
+    const double minimum = e.CmToPoints(kLeastTextWidthCm);
     const int generation = person.Pokolenie;
     auto measures = [&](double& x, double& boxWidth) {
         x = x0() + generation * step_;
@@ -191,37 +203,72 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
     const double total = nameHeight + textHeight +
                          FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines,
                                            boxWidth - labelWidth_ - unionIndent, e.MmToPoints(1));
-    if (e.NewPageIfNoRoom(y_, total + e.CmToPoints(1), true, true, true, true)) {
-        y_ = yTop_ + e.MmToPoints(5);
+    const double room = e.CmToPoints(kRoomBelowEntryCm);
+    if (e.NewPageIfNoRoom(y_, total + room, true, true, true, true)) {
+        y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
         measures(x, boxWidth);
     }
+    // An entry taller than a page goes on over the next pages line by line
+    // (a prince of many unions on a small page); any other stands whole on one.
+    const bool flows = y_ + total + room > e.PageHeight - e.CmToPoints(p.PageMarginBottom);
+    bool describing = false;  // the name's style, then the description's
+    const auto lineRoom = [&](double height) {
+        if (!flows || y_ + height <= bottomLimit_)
+            return;
+        e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
+        y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+        measures(x, boxWidth);
+        // The header and the footer drew in their own fonts.
+        if (describing)
+            descriptionStyle(e.DescendantDescriptionSize);
+        else
+            nameStyle();
+    };
+    // A text at `dx` from the entry's edge: one box, or line by line when the entry flows.
+    const auto text = [&](double dx, double width, double height, const QString& t) {
+        if (!flows) {
+            e.DrawTextBox(x + dx, y_, width, height, t, 1);
+            y_ += height;
+            return;
+        }
+        const double lh = pdf.LineHeight();
+        for (const QString& line : pdf.WrapText(width, QStringLiteral("\n"), t).split(QLatin1Char('\n'))) {
+            lineRoom(lh);
+            e.DrawTextBox(x + dx, y_, width, lh, line, 1);
+            y_ += lh;
+        }
+    };
 
+    const int startPage = pdf.SelectedPage();
     const double yStart = y_;
+    const double xStart = x;
     nameStyle();
     e.DrawTextBox(x, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
-    e.DrawTextBox(x + labelWidth_, y_, textWidth, nameHeight, person.SchemaName, 1);
-    y_ += nameHeight;
+    text(labelWidth_, textWidth, nameHeight, person.SchemaName);
     descriptionStyle(e.DescendantDescriptionSize);
-    e.DrawTextBox(x + labelWidth_, y_, textWidth, textHeight, person.SchemaText, 1);
-    y_ += textHeight;
+    describing = true;
+    text(labelWidth_, textWidth, textHeight, person.SchemaText);
     const double descriptionLine = pdf.LineHeight();
     double headerWidth = 0;
-    for (const QString& text : lines) {
-        if (text.isEmpty()) {
+    for (const QString& t : lines) {
+        if (t.isEmpty()) {
             y_ += e.MmToPoints(1);
-        } else if (text.startsWith(QLatin1Char('#'))) {
+        } else if (t.startsWith(QLatin1Char('#'))) {
             if (headerWidth == 0)
-                headerWidth = pdf.TextWidth(text);
-            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, pdf.TextWidth(text) + 1, descriptionLine, text, 5);
+                headerWidth = pdf.TextWidth(t);
+            lineRoom(descriptionLine);
+            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, pdf.TextWidth(t) + 1, descriptionLine, t, 5);
         } else {
             const double width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
-            const int drawn = pdf.WrappedLineCount(width, text);
-            e.DrawTextBox(x + labelWidth_ + headerWidth + unionIndent, y_, width, drawn * descriptionLine, text, 1);
-            y_ += drawn * descriptionLine;
+            text(labelWidth_ + headerWidth + unionIndent, width, pdf.WrappedLineCount(width, t) * descriptionLine, t);
         }
     }
 
-    person.StronaWpisu = pdf.SelectedPage();
+    // The entry's marks and lines stand by its first line.
+    const int endPage = pdf.SelectedPage();
+    if (endPage != startPage)
+        pdf.SelectPage(startPage);
+    person.StronaWpisu = startPage;
     person.YWpisu = yStart + lineHeight_;
     if (e.Trace)
         e.Trace->DescendantEntries.push_back({person.Etykieta, person.StronaWpisu, yStart, QString(), lines});
@@ -229,19 +276,32 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
     if (generation > 1) {
         const double level = yStart + lineHeight_ / 2;
         const double xp = x0() + (generation - 1) * step_;
-        line(xp + e.CmToPoints(0.1), level, x - e.CmToPoints(0.1), level);
+        line(xp + e.CmToPoints(0.1), level, xStart - e.CmToPoints(0.1), level);
         const VK_Osoba* parent = tree.FindPersonByLabel(person.EtykietaRodzica);
         if (parent && parent->GetUnionCount() > 1) {
             descriptionStyle(e.DescendantDescriptionSize - 1);
             const QString number = QLatin1Char('#') + QString::number(person.NumerZwiazkuRodzica);
-            e.DrawTextBox(xp + e.CmToPoints(0.1) + e.MmToPoints(0.5), level - pdf.LineHeight() - e.MmToPoints(0.5),
-                          pdf.TextWidth(number) + 1, pdf.LineHeight(), number, 5);
+            const double markLeft = xp + e.CmToPoints(0.1) + e.MmToPoints(0.5), markWidth = pdf.TextWidth(number);
+            const double markLine = pdf.LineHeight();
+            if (markLeft + markWidth <= xStart) {
+                e.DrawTextBox(markLeft, level - markLine - e.MmToPoints(0.5), markWidth + 1, markLine, number, 5);
+            } else {
+                // The generations stand too close for the mark beside the
+                // line: it goes under the label, at the right of its column,
+                // and the entry keeps the room of that line.
+                pdf.SetTextAlign(2);
+                e.DrawTextBox(xStart, yStart + lineHeight_, labelWidth_ - e.MmToPoints(1), markLine, number, 5);
+                if (endPage == startPage)
+                    y_ = std::max(y_, yStart + lineHeight_ + markLine);
+            }
             if (e.Trace)
                 e.Trace->DescendantEntries.back().UnionMark = number;
         }
         if (parent && parent->StronaWpisu > 0 && person.NrDziecka == parent->LiczbaDzieci)
             connector(*parent, generation, level, person.Etykieta);
     }
+    if (endPage != startPage)
+        pdf.SelectPage(endPage);
     nameStyle();
 }
 

@@ -171,3 +171,66 @@ TEST(DescendantsList, LabelsOfCloseConnectorsOnASmallPageStandClearOfEachOther) 
         }
     }
 }
+
+// On A6 with the default margins: a descendant of eight unions with long
+// places is taller than a page, and the generations stand a fraction of a
+// millimetre apart, so the "#n" of a child of a second union has no room
+// between its parent's line and its own label. Every word stays on its page
+// above the footer, between the margins and clear of the others, and none
+// is lost.
+TEST(DescendantsList, EntriesOfASmallPageStayOnTheirPagesClearOfEachOther) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    BookSectionsRun book("QJ");
+    GF_WachlarzProjekt& p = book.run.project;
+    p.Szerokosc = 10.5;
+    p.Wysokosc = 14.8;
+    p.PageMarginLeft = 2.5;
+    p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
+    const int probant = book.Person("Henryk", "Tudor", 1);
+    QStringList expected;
+    // Eight unions, each with its child.
+    int child = -1;
+    for (int u = 1; u <= 8; ++u) {
+        const int wife = book.Person("Katarzyna" + QString::number(u), "Aragońska" + QString::number(u), 0);
+        child = book.Person("Dziecko" + QString::number(u), "Tudor", u % 2);
+        const int f = book.Family(probant, wife, {child});
+        book.FamilyRecord(f).DataSlubu.ParseText(QString::number(1500 + u));
+        book.FamilyRecord(f).MiejsceSlubu = "Frankfurt an der Oder, Brandenburg, Preußen, Heiliges Römisches Reich "
+                                            "Deutscher Nation, Kapelle" + QString::number(u);
+        expected << "Aragońska" + QString::number(u) << "Kapelle" + QString::number(u);
+    }
+    // A line of ten generations below the last child, each of two unions.
+    int parent = child;
+    for (int g = 0; g < 10; ++g) {
+        const int first = book.Person("Pierwsza" + QString::number(g), "Lis", 0);
+        const int second = book.Person("Druga" + QString::number(g), "Kos", 0);
+        const int a = book.Person("A" + QString::number(g), "Tudor", 1);
+        const int b = book.Person("B" + QString::number(g), "Tudor", 1);
+        book.Family(parent, first, {a});
+        book.Family(parent, second, {b});
+        parent = b;
+    }
+    ASSERT_EQ(book.Build(probant), 1);
+    book.DescendantsList();
+    const QString path = book.run.home.Path() + "/a6.pdf";
+    QString reason;
+    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason)) << reason.toStdString();
+    const double cm = book.Cm(1), width = 10.5 * cm, height = 14.8 * cm;
+    QStringList shown;
+    for (int page = 2; page <= book.Pages() + 1; ++page) {
+        std::vector<PdfWord> body;
+        for (const PdfWord& w : PageWords(path, page)) {
+            shown << w.text;
+            EXPECT_LT(w.yMax, height + 1) << "page " << page << ": " << w.text.toStdString() << " off the page";
+            // The running header and the footer stand in the margins.
+            if (w.yMin > 1.5 * cm && w.yMin < height - 1.5 * cm)
+                body.push_back(w);
+        }
+        for (const PdfWord& w : body)
+            EXPECT_LT(w.yMax, height - 1.5 * cm + 1) << "page " << page << ": " << w.text.toStdString() << " over the footer";
+        EXPECT_EQ(OverlappingWords(body, 2.5 * cm, width - 1.5 * cm).join(" | ").toStdString(), "") << "page " << page;
+    }
+    for (const QString& word : expected)
+        EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in " << shown.join(' ').toStdString();
+}
