@@ -1,6 +1,7 @@
 #include "book/PersonList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "book/BookMaps.h"
@@ -85,14 +86,47 @@ double entryScale(GF_WachlarzDraw& e, const Geometry& g, int kind) {
     return scale < 1 ? std::max(scale, 0.01) : 1.0;
 }
 
-// A row text standing on its writing line, smaller when wider than the row.
+// A row text standing on its writing line, in its own column: a text wider
+// than the row is set smaller, 1 pt at a time down to kSmallestRowShare of
+// its size, while that keeps it on one line; a longer one (a royal name, a
+// death place of many parts) wraps onto the lines the row's box holds at the
+// largest such size where it fits them, and what still finds no room is cut
+// with an ellipsis.
+constexpr double kSmallestRowShare = 0.7;
+
 void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int alignment, double x, double y,
              double width, double height) {
     if (text.isEmpty())
         return;
+    PdfLibrary& pdf = *e.Pdf;
+    const double size = e.PersonListSize * g.scale;
+    const double smallest = std::min(size, std::max(GF_WachlarzDraw::kSmallestFittedSize, size * kSmallestRowShare));
+    pdf.SelectFont(e.PersonListFont);
+    // The lines the box holds at a size (the text size left set to it).
+    auto room = [&](double s) {
+        pdf.SetTextSize(s);
+        return std::max(1, int(std::floor(height / pdf.LineHeight() + 1e-6)));
+    };
+    auto oneLine = [&](double s) {
+        pdf.SetTextSize(s);
+        return pdf.TextWidth(text) <= width;
+    };
+    auto wrapped = [&](double s) {
+        const int lines = room(s);
+        return pdf.WrappedLineCount(width, text, lines + 1) <= lines;
+    };
+    double shown = size;
+    while (shown > smallest && !oneLine(shown))
+        shown = std::max(smallest, shown - 1);
+    if (!oneLine(shown)) {
+        shown = size;
+        while (shown > smallest && !wrapped(shown))
+            shown = std::max(smallest, shown - 1);
+    }
+    const QString lines = pdf.WrapTextToLines(width, room(shown), text, QString(QChar(0x2026)));
     e.SetTextColor(e.Project->PageWykazOsobTextyFontColor);
-    e.DrawFittedText(e.PersonListFont, text, alignment, x, y, QString(), e.PersonListSize * g.scale, width, height,
-                     false, 6, true);
+    pdf.SetTextAlign(alignment);
+    e.DrawTextBox(x, y, width, height, lines, 6);
 }
 
 // A photo box, or its empty outline when no picture was drawn.

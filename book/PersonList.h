@@ -15,7 +15,10 @@ class VK_Osoba;
 // The entries are drawn at A4 sizes; on a smaller page each entry is drawn
 // smaller as a whole (photos, rows, fonts, number fields) to keep to its slot.
 // Numbers of any length keep to their end of the line, beside the generation
-// caption and between the entries' rows, wrapping onto more lines.
+// caption and between the entries' rows, wrapping onto more lines. A name or
+// place too long for its row wraps inside its own column (a couple's father
+// in the left half, the mother in the right) onto the lines its row holds,
+// ending with an ellipsis where they hold no more.
 
 // Entry kinds and their slots: single (upper half -1, lower half 0), large
 // couple (upper -1 or 1, lower 0 or 2), compact couple (quarters 1 to 4).

@@ -18,8 +18,23 @@ namespace {
 
 // Names are set smaller down to this size, then wrapped onto two lines.
 constexpr double kSmallestNameSize = 8.0;
+// The name column is never narrower than this (cm).
+constexpr double kSmallestNameColumnCm = 2.0;
+// The gap before each column's texts (mm).
+constexpr double kColumnGapMm = 2.0;
+// The reference column holds this at least (after the abbreviation).
+const char* const kReferenceSample = " 123, 234";
 
 QString pageAbbreviation() { return GetText(QStringLiteral("LABEL_STRONA_SKROT")); }
+
+// The widest word of a text: where its lines may break, a column must be
+// at least this wide, or the word falls apart into letters.
+double widestWord(PdfLibrary& pdf, const QString& text) {
+    double widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, pdf.TextWidth(word));
+    return widest;
+}
 
 class IndexDrawing {
 public:
@@ -29,7 +44,7 @@ public:
 
 private:
     struct Row {
-        QString name, number, first, bracket, birth, death, references;
+        QString name, number, roman, digits, first, bracket, birth, death, references;
         double nameWidth = 0;
     };
     void measure();
@@ -45,7 +60,29 @@ private:
         margins();
         return true;
     }
+    // Where a row's cells stand and how high it is.
+    struct RowLayout {
+        double size = 0;  // of the name
+        bool wrapped = false;
+        QString number;
+        bool stacked = false;
+        int labelLines = 1;
+        double numberAbove = 0, firstLine = 0, height = 0;
+        // The height the row takes on its page, with the space after it.
+        double Room(GF_WachlarzDraw& e) const { return 1.2 * (numberAbove + height) + e.MmToPoints(5); }
+    };
+    RowLayout layOut(const Row& r);
     void row(const QString& group, const Row& r);
+    // The ancestor number, its Roman generation on a line of its own when
+    // the whole is wider than the column (a number never breaks inside the
+    // numeral).
+    QString numberText(const Row& r, double width) const {
+        return pdf.TextWidth(r.number) <= width ? r.number : r.roman + QLatin1Char('\n') + r.digits;
+    }
+    // The left edge of the small texts' columns: beside the name, or (when
+    // the row is split) from the row's left edge on the line below it.
+    double smallColumnsLeft() const { return split_ ? left_ + width_ - smallColumns() : left_ + numberColumn_ + nameColumn_; }
+    double smallColumns() const { return birthColumn_ + deathColumn_ + referenceColumn_; }
 
     GF_WachlarzDraw& e;
     GF_WachlarzProjekt& p;
@@ -58,14 +95,16 @@ private:
     double left_ = 0, width_ = 0, y_ = 0, restart_ = 0;
     double numberColumn_ = 0, nameColumn_ = 0, birthColumn_ = 0, deathColumn_ = 0, referenceColumn_ = 0;
     double labelColumn_ = 0, bracketColumn_ = 0, widestName_ = 0;
-    bool references_ = false, shrinking_ = false;
+    bool references_ = false, shrinking_ = false, split_ = false;
 };
 
 void IndexDrawing::measure() {
-    const double mm2 = e.MmToPoints(2);
+    const double gap = e.MmToPoints(kColumnGapMm);
     const bool referencesOn = p.ShowPageSchematGraficzny && p.PageIndeksShowNumeryStron;
     references_ = ancestors_ && referencesOn;
     double widestBirth = 0, widestDeath = 0, widestNumber = 0, widestLabel = 0, widestBracket = 0, widestReference = 0;
+    // The widest words of the columns whose texts wrap.
+    double birthWord = 0, deathWord = 0, numberWord = 0, referenceWord = 0;
     rows_.resize(size_t(index_.Count()));
     for (int i = 0; i < index_.Count(); ++i) {
         KR_IndeksItem& item = index_.Item(i);
@@ -74,7 +113,9 @@ void IndexDrawing::measure() {
         for (KR_IndeksPozycja& entry : item.Wpisy) {
             Row r;
             r.name = entry.Nazwisko + QStringLiteral(", ") + entry.Imiona;
-            r.number = ancestors_ ? IntToRoman(entry.Pokolenie, true) + QLatin1Char('.') + entry.Etykieta : entry.Etykieta;
+            r.roman = IntToRoman(entry.Pokolenie, true) + QLatin1Char('.');
+            r.digits = entry.Etykieta;
+            r.number = ancestors_ ? r.roman + r.digits : entry.Etykieta;
             r.first = entry.EtykietaGlowa;
             r.bracket = IndexBracketText(entry);
             r.birth = TrimBlanks(entry.UrTekst);
@@ -82,18 +123,25 @@ void IndexDrawing::measure() {
             rowFont(rowSize_);
             r.nameWidth = entry.Szerokosc = pdf.TextWidth(r.name);
             widestName_ = std::max(widestName_, r.nameWidth);
-            widestBirth = std::max(widestBirth, pdf.TextWidth(r.birth));
-            widestDeath = std::max(widestDeath, pdf.TextWidth(r.death));
             widestNumber = std::max(widestNumber, pdf.TextWidth(r.number));
+            if (ancestors_)
+                numberWord = std::max(numberWord, pdf.TextWidth(r.roman));
             if (!ancestors_) {
                 widestLabel = std::max(widestLabel, pdf.TextWidth(r.first));
                 if (p.PageIndeksShowNumeryPrzodka)
                     widestBracket = std::max(widestBracket, pdf.TextWidth(r.bracket));
             }
+            // The dates are measured at the row's size (a little room to
+            // spare), their words at the size they are drawn.
+            widestBirth = std::max(widestBirth, pdf.TextWidth(r.birth));
+            widestDeath = std::max(widestDeath, pdf.TextWidth(r.death));
+            pdf.SetTextSize(rowSize_ - 1);
+            birthWord = std::max(birthWord, widestWord(pdf, r.birth));
+            deathWord = std::max(deathWord, widestWord(pdf, r.death));
             if (references_) {
                 r.references = IndexPageReferences(e, IndexEntryNumber(entry));
-                pdf.SetTextSize(rowSize_ - 1);
                 widestReference = std::max(widestReference, pdf.TextWidth(r.references));
+                referenceWord = std::max(referenceWord, widestWord(pdf, r.references));
             }
             rows.push_back(std::move(r));
         }
@@ -102,23 +150,44 @@ void IndexDrawing::measure() {
     // Every column keeps its text inside: the number, date and reference
     // columns are as wide as their widest text but take no more than their
     // share of the row (the number a quarter, each date a sixth, the
-    // references a quarter), a longer text wrapping inside; the name column
-    // has the rest.
+    // references a quarter), a longer text wrapping inside at its blanks;
+    // never narrower than their widest word (or the Roman generation); each
+    // starts with a gap. The name column has the rest.
     const double quarter = width_ / 4, sixth = width_ / 6;
-    // The reference column: at least "str. 123, 234", as wide as the widest
-    // reference printed; the descendants book keeps it free.
-    if (referencesOn)
-        referenceColumn_ = std::min(
-            quarter, std::max(pdf.TextWidth(pageAbbreviation() + QStringLiteral(" 123, 234")), widestReference));
-    numberColumn_ = !ancestors_ && !p.PageIndeksShowNumeryPrzodka ? widestLabel + 2 * mm2
-                                                                   : std::min(quarter, widestNumber + mm2);
+    auto column = [&](double widest, double word, double share) {
+        return gap + std::max(word, std::min(share - gap, widest));
+    };
+    numberColumn_ = !ancestors_ && !p.PageIndeksShowNumeryPrzodka ? widestLabel + 2 * gap
+                                                                   : column(widestNumber, numberWord, quarter);
     labelColumn_ = widestLabel;
     bracketColumn_ = widestBracket;
-    birthColumn_ = std::min(sixth, widestBirth + mm2);
-    deathColumn_ = std::min(sixth, widestDeath + mm2);
-    nameColumn_ = std::max(e.CmToPoints(2),
-                           width_ - (referenceColumn_ + numberColumn_ + birthColumn_ + deathColumn_));
-    shrinking_ = nameColumn_ < widestName_ + mm2;
+    // The reference column: at least "str. 123, 234", as wide as the widest
+    // reference printed; the descendants book keeps it free.
+    auto setSmallColumns = [&](double dateShare, double referenceShare) {
+        birthColumn_ = column(widestBirth, birthWord, dateShare);
+        deathColumn_ = column(widestDeath, deathWord, dateShare);
+        if (referencesOn)
+            referenceColumn_ = std::max(pdf.TextWidth(pageAbbreviation() + QLatin1String(kReferenceSample)),
+                                        column(widestReference, referenceWord, referenceShare));
+    };
+    setSmallColumns(sixth, quarter);
+    // A page too narrow for the name beside the other columns splits each
+    // row: the number and the name on the first line, the dates and the
+    // references under them, at the row's right end, each taking up to a
+    // third of the row.
+    const double smallestName = e.CmToPoints(kSmallestNameColumnCm);
+    split_ = numberColumn_ + smallestName + smallColumns() > width_ + 1e-6;
+    if (split_)
+        setSmallColumns(width_ / 3, width_ / 3);
+    nameColumn_ = split_ ? width_ - numberColumn_ : width_ - (numberColumn_ + smallColumns());
+    if (split_ && smallColumns() > width_) {
+        // Narrower still than the small columns alone: they share the width.
+        const double share = width_ / smallColumns();
+        birthColumn_ *= share;
+        deathColumn_ *= share;
+        referenceColumn_ *= share;
+    }
+    shrinking_ = nameColumn_ < widestName_ + gap;
     if (e.Trace)
         e.Trace->IndexColumns = {numberColumn_, nameColumn_, birthColumn_, deathColumn_, referenceColumn_};
 }
@@ -144,31 +213,38 @@ void IndexDrawing::Draw() {
     bool firstOnPage = true;
     for (int i = 0; i < index_.Count(); ++i) {
         const KR_IndeksItem& item = index_.Item(i);
+        const QString text = item.Klucz + QStringLiteral(" (") + QString::number(item.Wpisy.size()) + QLatin1Char(')');
+        // A heading of a long surname wraps: it takes the height of its
+        // lines, with half a line below the last.
         e.SetTextStyle(p.PageIndeksHeaderAlign, headerFont_, headerSize_, p.PageIndeksHeaderFontColor);
-        const double header = 1.5 * pdf.LineHeight();
+        const double headerLine = pdf.LineHeight();
+        const double header = (std::max(1, pdf.WrappedLineCount(width_, text)) + 0.5) * headerLine;
         double gap = e.MmToPoints(firstOnPage ? 1 : 3);
         rowFont(rowSize_);
         const double rowLine = pdf.LineHeight();
-        if (newPageIfNoRoom(2 * rowLine + e.MmToPoints(5) + header + gap)) {
+        // The heading goes to the next page with its first row when that
+        // row (or two ordinary lines) would not follow it on this one.
+        const std::vector<Row>& rows = rows_[size_t(i)];
+        const double firstRow = rows.empty() ? 0.0 : layOut(rows.front()).Room(e);
+        if (newPageIfNoRoom(std::max(2 * rowLine + e.MmToPoints(5), firstRow) + header + gap)) {
             firstOnPage = true;
             gap = e.MmToPoints(1);
         }
         e.SetTextStyle(p.PageIndeksHeaderAlign, headerFont_, headerSize_, p.PageIndeksHeaderFontColor);
-        const QString text = item.Klucz + QStringLiteral(" (") + QString::number(item.Wpisy.size()) + QLatin1Char(')');
-        e.DrawTextBox(left_, y_ + gap, width_, 3 * header, text, 1);
+        e.DrawTextBox(left_, y_ + gap, width_, header, text, 1);
         if (e.Trace)
             e.Trace->IndexGroups.push_back({item.Klucz, int(item.Wpisy.size()), pdf.SelectedPage()});
         y_ += header + gap;
         firstOnPage = false;
-        for (const Row& r : rows_[size_t(i)])
+        for (const Row& r : rows)
             row(item.Klucz, r);
     }
 }
 
-void IndexDrawing::row(const QString& group, const Row& r) {
+IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r) {
     rowFont(rowSize_);
     const double line = pdf.LineHeight();
-    const double mm2 = e.MmToPoints(2);
+    const double gap = e.MmToPoints(kColumnGapMm);
     double size = rowSize_;
     bool wrapped = false;
     if (shrinking_ && r.nameWidth > nameColumn_) {
@@ -181,18 +257,20 @@ void IndexDrawing::row(const QString& group, const Row& r) {
         }
     }
     // The row is as high as its tallest cell: a wrapped name, a wrapped
-    // number, dates or references (never more than a page holds).
+    // number, dates or references (never more than a page holds); a split
+    // row adds the line of the small texts.
     const int nameLines = wrapped ? std::max(1, pdf.WrappedLineCount(nameColumn_, r.name)) : 1;
     double height = nameLines * pdf.LineHeight();
     rowFont(rowSize_);
-    const double numberWidth = std::max(numberColumn_ - mm2, 1.0);
+    const double numberWidth = std::max(numberColumn_ - gap, 1.0);
+    const QString number = ancestors_ ? numberText(r, numberWidth) : r.number;
     // A descendant's label and its bracket stand side by side when both fit
     // the column, otherwise the bracket goes under the label, each wrapping
     // inside the column.
     const bool stacked = !ancestors_ && p.PageIndeksShowNumeryPrzodka && !r.bracket.isEmpty() &&
-                         labelColumn_ + mm2 + pdf.TextWidth(r.bracket) > numberColumn_;
+                         labelColumn_ + gap + pdf.TextWidth(r.bracket) > numberColumn_;
     const int labelLines = stacked ? pdf.WrappedLineCount(numberWidth, r.first) : 1;
-    const int numberLines = ancestors_ ? pdf.WrappedLineCount(numberWidth, r.number)
+    const int numberLines = ancestors_ ? pdf.WrappedLineCount(numberWidth, number)
                             : stacked  ? labelLines + pdf.WrappedLineCount(numberWidth, r.bracket)
                                        : 1;
     // A number of more than two lines in its column (a deep ancestry's
@@ -203,14 +281,33 @@ void IndexDrawing::row(const QString& group, const Row& r) {
     if (numberAbove == 0)
         height = std::max(height, numberLines * line);
     pdf.SetTextSize(rowSize_ - 1);
-    int smallLines = std::max(pdf.WrappedLineCount(birthColumn_, r.birth), pdf.WrappedLineCount(deathColumn_, r.death));
+    const double birthWidth = std::max(birthColumn_ - gap, 1.0), deathWidth = std::max(deathColumn_ - gap, 1.0);
+    const double referenceWidth = std::max(referenceColumn_ - gap, 1.0);
+    int smallLines = std::max(pdf.WrappedLineCount(birthWidth, r.birth), pdf.WrappedLineCount(deathWidth, r.death));
     if (references_)
-        smallLines = std::max(smallLines, pdf.WrappedLineCount(referenceColumn_, r.references));
-    height = std::max(height, smallLines * pdf.LineHeight());
+        smallLines = std::max(smallLines, pdf.WrappedLineCount(referenceWidth, r.references));
+    const double smallHeight = smallLines * pdf.LineHeight();
+    const double firstLine = split_ ? height : 0;
+    height = split_ ? height + smallHeight : std::max(height, smallHeight);
     const double pageRoom = (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - e.MmToPoints(5)) / 1.2;
     height = std::min(height, pageRoom - numberAbove);
+    return {size, wrapped, number, stacked, labelLines, numberAbove, firstLine, height};
+}
+
+void IndexDrawing::row(const QString& group, const Row& r) {
+    const RowLayout l = layOut(r);
+    const double size = l.size, numberAbove = l.numberAbove, firstLine = l.firstLine, height = l.height;
+    const bool wrapped = l.wrapped, stacked = l.stacked;
+    const int labelLines = l.labelLines;
+    const QString& number = l.number;
+    const double gap = e.MmToPoints(kColumnGapMm);
+    const double numberWidth = std::max(numberColumn_ - gap, 1.0);
+    const double birthWidth = std::max(birthColumn_ - gap, 1.0), deathWidth = std::max(deathColumn_ - gap, 1.0);
+    const double referenceWidth = std::max(referenceColumn_ - gap, 1.0);
+    rowFont(rowSize_);
+    const double line = pdf.LineHeight();
     pdf.SetTextSize(size);
-    if (newPageIfNoRoom(1.2 * (numberAbove + height) + e.MmToPoints(5)))
+    if (newPageIfNoRoom(l.Room(e)))
         rowFont(wrapped ? kSmallestNameSize : size);
     if (e.Trace)
         e.Trace->IndexRows.push_back({group, r.number, r.name, r.references, pdf.SelectedPage(), pdf.TextSize(), wrapped});
@@ -221,25 +318,29 @@ void IndexDrawing::row(const QString& group, const Row& r) {
         y_ += numberAbove;
         pdf.SetTextSize(size);
     }
-    e.DrawTextBox(left_ + numberColumn_, y_, nameColumn_, height, r.name, wrapped ? 1 : 5);
+    const double firstHeight = split_ ? std::max(firstLine, 1.0) : height;
+    e.DrawTextBox(left_ + numberColumn_, y_, nameColumn_, firstHeight, r.name, wrapped ? 1 : 5);
     rowFont(rowSize_);
     if (ancestors_) {
         if (numberAbove == 0)
-            e.DrawTextBox(left_, y_, numberWidth, height, r.number, 1);
+            e.DrawTextBox(left_, y_, numberWidth, firstHeight, number, 1);
     } else if (stacked) {
-        e.DrawTextBox(left_, y_, numberWidth, height, r.first, 1);
-        e.DrawTextBox(left_, y_ + labelLines * line, numberWidth, height - labelLines * line, r.bracket, 1);
+        e.DrawTextBox(left_, y_, numberWidth, firstHeight, r.first, 1);
+        e.DrawTextBox(left_, y_ + labelLines * line, numberWidth, firstHeight - labelLines * line, r.bracket, 1);
     } else {
-        e.DrawTextBox(left_, y_, std::max(labelColumn_, 1.0), height, r.first, 5);
+        e.DrawTextBox(left_, y_, std::max(labelColumn_, 1.0), firstHeight, r.first, 5);
         if (p.PageIndeksShowNumeryPrzodka)
-            e.DrawTextBox(left_ + labelColumn_ + mm2, y_, std::max(bracketColumn_, 1.0), height, r.bracket, 5);
+            e.DrawTextBox(left_ + labelColumn_ + gap, y_, std::max(bracketColumn_, 1.0), firstHeight, r.bracket, 5);
     }
+    // The small texts, right-aligned, each after its column's gap.
     pdf.SetTextSize(rowSize_ - 1);
     pdf.SetTextAlign(2);
-    e.DrawTextBox(left_ + numberColumn_ + nameColumn_, y_, birthColumn_, height, r.birth, 1);
-    e.DrawTextBox(left_ + numberColumn_ + nameColumn_ + birthColumn_, y_, deathColumn_, height, r.death, 1);
+    const double smallTop = y_ + firstLine, smallRoom = height - firstLine;
+    const double birthLeft = smallColumnsLeft(), deathLeft = birthLeft + birthColumn_;
+    e.DrawTextBox(birthLeft + birthColumn_ - birthWidth, smallTop, birthWidth, smallRoom, r.birth, 1);
+    e.DrawTextBox(deathLeft + deathColumn_ - deathWidth, smallTop, deathWidth, smallRoom, r.death, 1);
     if (references_)
-        e.DrawTextBox(left_ + width_ - referenceColumn_, y_, referenceColumn_, height, r.references, 1);
+        e.DrawTextBox(left_ + width_ - referenceWidth, smallTop, referenceWidth, smallRoom, r.references, 1);
     const bool dashed = p.PageIndeksItemLineStyle == 1;
     e.DrawLine(left_, y_ + height, left_ + width_, y_ + height, p.PageIndeksItemLineColor, 1.0 / 6, dashed,
                e.MmToPoints(2.0 / 3));

@@ -12,7 +12,10 @@ struct KR_IndeksPozycja;
 // number (ancestors: generation in Roman numerals and the number, "IV.12";
 // descendants: the label, and the parent's or partner's label in brackets),
 // the name, the birth and death texts and, in the ancestors book, the
-// schema pages that draw the ancestor ("str. 5, 6").
+// schema pages that draw the ancestor ("str. 5, 6"). Each text wraps inside
+// its own column; a heading takes the height of its lines and moves to the
+// next page with its first row. On a page too narrow for the name beside the
+// dates and references, each row sets those on a line under the name.
 
 // Draws the index from the selected page on, breaking pages as needed; the
 // entries' measured name widths are written into them.

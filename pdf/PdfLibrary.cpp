@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -658,6 +659,33 @@ QString PdfLibrary::WrapText(double width, const QString& separator, const QStri
 int PdfLibrary::WrappedLineCount(double width, const QString& text, int limit) const {
     d->EnsureFont();
     return int(d->Lines(WithoutTrailingBreaks(text, d->separator), width * d->F(), true, limit).size());
+}
+
+QString PdfLibrary::WrapTextToLines(double width, int maxLines, const QString& text, const QString& mark) const {
+    d->EnsureFont();
+    const double room = width * d->F();
+    maxLines = std::max(1, maxLines);
+    const std::vector<PdfTextLine> lines =
+        d->Lines(WithoutTrailingBreaks(text, d->separator), room, true, maxLines + 1);
+    QStringList kept;
+    for (size_t i = 0; i < lines.size() && int(i) < maxLines; ++i)
+        kept << SingleLine(TrimEnd(lines[i].text));
+    if (int(lines.size()) > maxLines) {
+        // Cut by whole characters (clusters), then drop what would stand
+        // before the mark without meaning: blanks and separators.
+        QString& last = kept.back();
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, last);
+        clusters.toEnd();
+        while (!last.isEmpty() && d->Advance(last + mark) > room + kFitSlack) {
+            const qsizetype end = clusters.toPreviousBoundary();
+            last.truncate(std::max<qsizetype>(0, end));
+        }
+        while (!last.isEmpty() && (last.back().isSpace() || last.back() == QLatin1Char(',') ||
+                                   last.back() == QLatin1Char(';')))
+            last.chop(1);
+        last += mark;
+    }
+    return kept.join(QLatin1Char('\n'));
 }
 
 int PdfLibrary::DrawTextBox(double x, double y, double width, double height, const QString& text, int options) {

@@ -50,7 +50,7 @@
 //   add TrueType subset / whole font . AddSubsetFont / AddWholeFont
 //   add characters to the subset ..... AddFontCharacters
 //   text option / separator setting .. SetTextOptions / SetTextSeparator
-//   wrap / wrapped-line count ........ WrapText / WrappedLineCount
+//   wrap / wrapped-line count ........ WrapText / WrappedLineCount / WrapTextToLines
 //   draw text box / rotated text box . DrawTextBox / DrawRotatedTextBox
 //   image option (1, 0, 0) ........... SetImageOptions
 //   draw image into a box ............ DrawImage
@@ -259,6 +259,10 @@ public:
     // with a limit of 0 or more, counted no further than the limit (a
     // caller that asks only whether a text fits a few lines).
     int WrappedLineCount(double width, const QString& text, int limit = -1) const;
+    // The text wrapped to the width on at most `maxLines` lines (at least
+    // one), joined by LF: a text that needs more lines keeps the first ones,
+    // the last of them cut where it and `mark` (an ellipsis) fit the width.
+    QString WrapTextToLines(double width, int maxLines, const QString& text, const QString& mark) const;
     // Draws the text in the box (x, y top-left, width, height): wrapped to the
     // width, in the current font, size, colour and alignment, one line height
     // per line, and only the lines that fit the box height. Options: + 0

@@ -230,3 +230,85 @@ TEST(PersonList, PhotosFromTheModelOrTheAvatarOfTheSex) {
             << c.type << c.withFile << c.avatar;
     }
 }
+
+// Royal names of hundreds of bytes and death places of many parts: on A4
+// and A6, in single entries, large couples and compact couples, each text
+// wraps inside its own column (the father's in the left half, the mother's
+// in the right), inside the margins and clear of every other word; what
+// finds no room ends with an ellipsis.
+TEST(PersonList, LongNamesAndPlacesWrapInsideTheirOwnHalf) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "pdftotext not installed";
+    const QString fatherName =
+        "Bleddyn ap Cynfyn aka Bledyn ap Kynuyn Prince (Tywysog) of Deheubarth, King of Gwynedd and Powys, Lord "
+        "of the Marches of Ceredigion and Dyfed, son of Cynfyn ap Gwerystan and Angharad ferch Maredudd of "
+        "Deheubarth, Lord of Ystrad Tywi and Cantref Mawr, Protector of Llandeilo and Dinefwr Castle";
+    const QString motherName = "Haer ferch Cillin aka Haer verch Cillyn Queen of Powys";
+    const QString fatherPlace = "Llandeilo, Dinefwr, Ystrad Tywi, Cantref Mawr, Deheubarth, Cymru, Wales";
+    const QString motherPlace = "Aberffraw, Mona, Gwynedd, Cymru, Wales, Britannia, Europa";
+    // Words of each half; a word cut by the ellipsis still begins as one.
+    const QStringList fatherWords = {"Bleddyn", "Cynfyn", "Kynuyn", "Deheubarth", "Llandeilo", "Dinefwr"};
+    const QStringList motherWords = {"Haer", "Cillin", "Cillyn", "Aberffraw", "Mona"};
+    struct Case {
+        double width, height;
+    };
+    for (const Case& c : {Case{21.0, 29.7}, Case{10.5, 14.8}}) {
+        SCOPED_TRACE(c.width);
+        BookSectionsRun book;
+        GF_WachlarzProjekt& p = book.run.project;
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        p.PageWykazOsobZdjeciaType = 0;
+        p.PageWykazOsobZdjeciaPokoleniaIndex = 0;  // generation 5 on: compact couples
+        // Every father of the line bears the long name, every mother the
+        // shorter one; all died in places of many parts.
+        const int probant = book.Person(fatherName, "Nowak", 1);
+        int child = probant;
+        for (int g = 2; g <= 6; ++g) {
+            const int father = book.Person(fatherName, "Nowak", 1), mother = book.Person(motherName, "Nowak", 0);
+            book.Family(father, mother, {child});
+            child = father;
+        }
+        for (int i = 0; i < GenealogyModel().PersonCount(); ++i) {
+            VK_Osoba& person = GenealogyModel().PersonAt(i);
+            person.Zmarla = 1;
+            person.DataZg.First.Set(12, 10, 1422);
+            person.MiejsceZg = person.Plec == 1 ? fatherPlace : motherPlace;
+        }
+        ASSERT_EQ(book.Build(probant), 1);
+        book.PersonList();
+        GF_WachlarzDraw& e = book.run.engine;
+        const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin(), middle = (left + right) / 2;
+        const QString path = book.run.home.Path() + "/list.pdf";
+        book.run.pdf().FinishDocument();
+        QString reason;
+        ASSERT_TRUE(e.SaveDocument(path, reason)) << reason.toStdString();
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        const int first = book.trace.ListEntries.front().LibraryPage - 1;
+        int cut = 0, fathers = 0, mothers = 0;
+        for (int page = first; page <= int(pages.size()); ++page) {
+            const std::vector<PdfWord>& words = pages[size_t(page - 1)].words;
+            const QStringList found = OverlappingWords(words, left, right);
+            EXPECT_TRUE(found.isEmpty()) << "page " << page << ": " << found.join(" | ").toStdString();
+            // The probant's single entry has no halves.
+            const bool couples = page > first;
+            for (const PdfWord& w : words) {
+                cut += w.text.endsWith(QChar(0x2026));
+                auto begins = [&](const QStringList& list) {
+                    return std::any_of(list.begin(), list.end(), [&](const QString& s) { return w.text.startsWith(s); });
+                };
+                if (couples && begins(fatherWords)) {
+                    ++fathers;
+                    EXPECT_LE(w.xMax, middle + 0.5) << "page " << page << ": " << w.text.toStdString();
+                }
+                if (couples && begins(motherWords)) {
+                    ++mothers;
+                    EXPECT_GE(w.xMin, middle - 0.5) << "page " << page << ": " << w.text.toStdString();
+                }
+            }
+        }
+        EXPECT_GT(cut, 0);
+        EXPECT_GT(fathers, 0);
+        EXPECT_GT(mothers, 0);
+    }
+}

@@ -190,3 +190,67 @@ TEST(SurnameIndex, DescendantsBookKeepsTheReferenceColumnFree) {
         EXPECT_EQ(row.References, "");
     EXPECT_EQ(book.trace.IndexRows.size(), 16u);
 }
+
+// A line of forty fathers of royal surnames of 150 bytes (each his own), with
+// full birth dates and death ranges, on A4 and A6: each surname's heading
+// wraps, takes the height of its lines and stands on the page of its first
+// row, the Roman generations and the dates stand whole in their columns,
+// the death dates keep clear of the page references, and no word lies past
+// the margins or over another.
+TEST(SurnameIndex, LongHeadingsNumbersAndDatesKeepToTheirColumnsOnAnyPage) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString royal = "ap CYNFYN aka Bledyn ap KYNUYN; Prince (Tywysog) of DEHEUBARTH, King of GWYNEDD and "
+                          "POWYS, Lord of the Marches of CEREDIGION and DYFED";
+    struct Case {
+        double width, height;
+    };
+    for (const Case& c : {Case{21.0, 29.7}, Case{10.5, 14.8}}) {
+        SCOPED_TRACE(c.width);
+        BookSectionsRun book;
+        book.run.project.Szerokosc = c.width;
+        book.run.project.Wysokosc = c.height;
+        const int probant = book.Person("Jan", "Lipski", 1);
+        int child = probant;
+        for (int g = 2; g <= 40; ++g) {
+            const int father = book.Person("Bleddyn Maredudd", royal + " " + QString::number(g), 1);
+            VK_Osoba& f = book.Model(father);
+            f.DataUr.First.Set(12, 10, 2000 - 25 * g);
+            f.Zmarla = 1;
+            f.DataZg.Qualifier = '4';
+            f.DataZg.First.Set(0, 0, 2043 - 25 * g);
+            f.DataZg.Second.Set(0, 0, 2051 - 25 * g);
+            book.Family(father, -1, {child});
+            child = father;
+        }
+        ASSERT_EQ(book.Build(probant), 1);
+        book.Index();
+        GF_WachlarzDraw& e = book.run.engine;
+        const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
+        const QString path = book.run.home.Path() + "/indeks.pdf";
+        book.run.pdf().FinishDocument();
+        QString reason;
+        ASSERT_TRUE(e.SaveDocument(path, reason)) << reason.toStdString();
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        QStringList words;
+        for (size_t page = 0; page < pages.size(); ++page) {
+            const QStringList found = OverlappingWords(pages[page].words, left, right);
+            EXPECT_TRUE(found.isEmpty()) << "page " << page + 1 << ": " << found.join(" | ").toStdString();
+            for (const PdfWord& w : pages[page].words)
+                words << w.text;
+        }
+        EXPECT_FALSE(words.contains(".")) << words.join(" ").toStdString();
+        for (const BookTrace::IndexGroup& group : book.trace.IndexGroups) {
+            const auto first = std::find_if(book.trace.IndexRows.begin(), book.trace.IndexRows.end(),
+                                            [&](const BookTrace::IndexRow& row) { return row.Group == group.Key; });
+            ASSERT_NE(first, book.trace.IndexRows.end());
+            EXPECT_EQ(first->LibraryPage, group.LibraryPage) << group.Key.toStdString();
+        }
+        // Each generation's numeral begins a word of its own.
+        for (const BookTrace::IndexRow& row : book.trace.IndexRows) {
+            const QString roman = row.Number.left(row.Number.indexOf('.') + 1);
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const QString& w) { return w.startsWith(roman); }))
+                << row.Number.toStdString();
+        }
+    }
+}

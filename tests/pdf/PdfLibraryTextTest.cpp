@@ -103,6 +103,37 @@ TEST(PdfLibraryText, WrapTextMarksItsBreaksAndKeepsTheTextsOwn) {
     EXPECT_EQ(QString(wrapped).remove('|').remove(' '), QString(kLongText + "\r\nkoniec").remove(' '));
 }
 
+// A text kept to a few lines: whole when it fits them, else its first
+// lines with the last cut before an ellipsis, every line inside the width.
+TEST(PdfLibraryText, WrapTextToLinesCutsWhatFindsNoRoomWithAMark) {
+    PdfLibrary pdf;
+    pdf.AddSubsetFont("Arial", "");
+    pdf.SetTextSize(10);
+    const QString mark(QChar(0x2026));
+    const int all = pdf.WrappedLineCount(120, kLongText);
+    ASSERT_GE(all, 4);
+    struct Case {
+        int lines;
+        bool cut;
+    };
+    for (const Case& c : {Case{all, false}, Case{all + 3, false}, Case{2, true}, Case{1, true}, Case{0, true}}) {
+        const QString kept = pdf.WrapTextToLines(120, c.lines, kLongText, mark);
+        const QStringList lines = kept.split('\n');
+        EXPECT_EQ(lines.size(), c.cut ? std::max(1, c.lines) : all) << c.lines;
+        EXPECT_EQ(kept.endsWith(mark), c.cut) << c.lines;
+        for (const QString& line : lines)
+            EXPECT_LE(pdf.TextWidth(line), 120.0) << line.toStdString();
+        if (!c.cut)
+            EXPECT_EQ(QString(kept).remove('\n').remove(' '), QString(kLongText).remove(' '));
+        else
+            EXPECT_FALSE(lines.back().chopped(1).endsWith(' ')) << lines.back().toStdString();
+    }
+    // A word longer than the width is broken between its characters.
+    const QString word = pdf.WrapTextToLines(40, 2, QString("1").repeated(60), mark);
+    EXPECT_EQ(word.split('\n').size(), 2);
+    EXPECT_TRUE(word.endsWith(mark));
+}
+
 TEST(PdfLibraryText, TextBoxDrawsTheLinesThatFitAndCountsThem) {
     PdfLibrary pdf;
     pdf.AddSubsetFont("Arial", kLongText);
