@@ -123,7 +123,11 @@ void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int ali
         while (shown > smallest && !wrapped(shown))
             shown = std::max(smallest, shown - 1);
     }
-    const QString lines = pdf.WrapTextToLines(width, room(shown), text, QString(QChar(0x2026)));
+    // A text that fits the row is set as one line, as measured whole (the
+    // wrapping measures word by word and may differ by a hair).
+    const QString lines =
+        oneLine(shown) ? text : pdf.WrapTextToLines(width, room(shown), text, QString(QChar(0x2026)));
+    pdf.SetTextSize(shown);
     e.SetTextColor(e.Project->PageWykazOsobTextyFontColor);
     pdf.SetTextAlign(alignment);
     e.DrawTextBox(x, y, width, height, lines, 6);
