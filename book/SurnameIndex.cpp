@@ -67,12 +67,15 @@ private:
         QString number;
         bool stacked = false;
         int labelLines = 1;
+        int birthLines = 0, deathLines = 0;  // of the small texts
         double numberAbove = 0, firstLine = 0, height = 0;
         // The height the row takes on its page, with the space after it.
         double Room(GF_WachlarzDraw& e) const { return 1.2 * (numberAbove + height) + e.MmToPoints(5); }
     };
-    RowLayout layOut(const Row& r);
-    void row(const QString& group, const Row& r);
+    // `above`: what stands above the row on its page at the least (its
+    // group's heading, for the group's first row).
+    RowLayout layOut(const Row& r, double above);
+    void row(const QString& group, const Row& r, double above);
     // The ancestor number, its Roman generation on a line of its own when
     // the whole is wider than the column (a number never breaks inside the
     // numeral).
@@ -95,7 +98,7 @@ private:
     double left_ = 0, width_ = 0, y_ = 0, restart_ = 0;
     double numberColumn_ = 0, nameColumn_ = 0, birthColumn_ = 0, deathColumn_ = 0, referenceColumn_ = 0;
     double labelColumn_ = 0, bracketColumn_ = 0, widestName_ = 0;
-    bool references_ = false, shrinking_ = false, split_ = false;
+    bool references_ = false, shrinking_ = false, split_ = false, smallStacked_ = false;
 };
 
 void IndexDrawing::measure() {
@@ -180,12 +183,12 @@ void IndexDrawing::measure() {
     if (split_)
         setSmallColumns(width_ / 3, width_ / 3);
     nameColumn_ = split_ ? width_ - numberColumn_ : width_ - (numberColumn_ + smallColumns());
-    if (split_ && smallColumns() > width_) {
-        // Narrower still than the small columns alone: they share the width.
-        const double share = width_ / smallColumns();
-        birthColumn_ *= share;
-        deathColumn_ *= share;
-        referenceColumn_ *= share;
+    // Narrower still than the small columns side by side (a large row
+    // font): each of them takes the whole width on lines of its own.
+    smallStacked_ = split_ && smallColumns() > width_;
+    if (smallStacked_) {
+        birthColumn_ = deathColumn_ = width_;
+        referenceColumn_ = referencesOn ? width_ : 0.0;
     }
     shrinking_ = nameColumn_ < widestName_ + gap;
     if (e.Trace)
@@ -225,7 +228,7 @@ void IndexDrawing::Draw() {
         // The heading goes to the next page with its first row when that
         // row (or two ordinary lines) would not follow it on this one.
         const std::vector<Row>& rows = rows_[size_t(i)];
-        const double firstRow = rows.empty() ? 0.0 : layOut(rows.front()).Room(e);
+        const double firstRow = rows.empty() ? 0.0 : layOut(rows.front(), header + gap).Room(e);
         if (newPageIfNoRoom(std::max(2 * rowLine + e.MmToPoints(5), firstRow) + header + gap)) {
             firstOnPage = true;
             gap = e.MmToPoints(1);
@@ -236,12 +239,12 @@ void IndexDrawing::Draw() {
             e.Trace->IndexGroups.push_back({item.Klucz, int(item.Wpisy.size()), pdf.SelectedPage()});
         y_ += header + gap;
         firstOnPage = false;
-        for (const Row& r : rows)
-            row(item.Klucz, r);
+        for (size_t k = 0; k < rows.size(); ++k)
+            row(item.Klucz, rows[k], k == 0 ? header + gap : 0.0);
     }
 }
 
-IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r) {
+IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r, double above) {
     rowFont(rowSize_);
     const double line = pdf.LineHeight();
     const double gap = e.MmToPoints(kColumnGapMm);
@@ -283,19 +286,22 @@ IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r) {
     pdf.SetTextSize(rowSize_ - 1);
     const double birthWidth = std::max(birthColumn_ - gap, 1.0), deathWidth = std::max(deathColumn_ - gap, 1.0);
     const double referenceWidth = std::max(referenceColumn_ - gap, 1.0);
-    int smallLines = std::max(pdf.WrappedLineCount(birthWidth, r.birth), pdf.WrappedLineCount(deathWidth, r.death));
-    if (references_)
-        smallLines = std::max(smallLines, pdf.WrappedLineCount(referenceWidth, r.references));
+    const int birthLines = pdf.WrappedLineCount(birthWidth, r.birth);
+    const int deathLines = pdf.WrappedLineCount(deathWidth, r.death);
+    const int referenceLines = references_ ? pdf.WrappedLineCount(referenceWidth, r.references) : 0;
+    const int smallLines = smallStacked_ ? birthLines + deathLines + referenceLines
+                                    : std::max({birthLines, deathLines, referenceLines});
     const double smallHeight = smallLines * pdf.LineHeight();
     const double firstLine = split_ ? height : 0;
     height = split_ ? height + smallHeight : std::max(height, smallHeight);
-    const double pageRoom = (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - e.MmToPoints(5)) / 1.2;
+    const double pageRoom =
+        (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - above - e.MmToPoints(5)) / 1.2;
     height = std::min(height, pageRoom - numberAbove);
-    return {size, wrapped, number, stacked, labelLines, numberAbove, firstLine, height};
+    return {size, wrapped, number, stacked, labelLines, birthLines, deathLines, numberAbove, firstLine, height};
 }
 
-void IndexDrawing::row(const QString& group, const Row& r) {
-    const RowLayout l = layOut(r);
+void IndexDrawing::row(const QString& group, const Row& r, double above) {
+    const RowLayout l = layOut(r, above);
     const double size = l.size, numberAbove = l.numberAbove, firstLine = l.firstLine, height = l.height;
     const bool wrapped = l.wrapped, stacked = l.stacked;
     const int labelLines = l.labelLines;
@@ -335,12 +341,19 @@ void IndexDrawing::row(const QString& group, const Row& r) {
     // The small texts, right-aligned, each after its column's gap.
     pdf.SetTextSize(rowSize_ - 1);
     pdf.SetTextAlign(2);
-    const double smallTop = y_ + firstLine, smallRoom = height - firstLine;
-    const double birthLeft = smallColumnsLeft(), deathLeft = birthLeft + birthColumn_;
-    e.DrawTextBox(birthLeft + birthColumn_ - birthWidth, smallTop, birthWidth, smallRoom, r.birth, 1);
-    e.DrawTextBox(deathLeft + deathColumn_ - deathWidth, smallTop, deathWidth, smallRoom, r.death, 1);
+    // Side by side, or one under the other across the row.
+    const double smallLine = pdf.LineHeight();
+    const double birthTop = y_ + firstLine;
+    const double deathTop = smallStacked_ ? birthTop + l.birthLines * smallLine : birthTop;
+    const double referenceTop = smallStacked_ ? deathTop + l.deathLines * smallLine : birthTop;
+    const double bottom = y_ + height;
+    const double birthLeft = smallStacked_ ? left_ : smallColumnsLeft();
+    const double deathLeft = smallStacked_ ? left_ : birthLeft + birthColumn_;
+    e.DrawTextBox(birthLeft + birthColumn_ - birthWidth, birthTop, birthWidth, bottom - birthTop, r.birth, 1);
+    e.DrawTextBox(deathLeft + deathColumn_ - deathWidth, deathTop, deathWidth, bottom - deathTop, r.death, 1);
     if (references_)
-        e.DrawTextBox(left_ + width_ - referenceWidth, smallTop, referenceWidth, smallRoom, r.references, 1);
+        e.DrawTextBox(left_ + width_ - referenceWidth, referenceTop, referenceWidth, bottom - referenceTop,
+                      r.references, 1);
     const bool dashed = p.PageIndeksItemLineStyle == 1;
     e.DrawLine(left_, y_ + height, left_ + width_, y_ + height, p.PageIndeksItemLineColor, 1.0 / 6, dashed,
                e.MmToPoints(2.0 / 3));

@@ -204,12 +204,19 @@ TEST(SurnameIndex, LongHeadingsNumbersAndDatesKeepToTheirColumnsOnAnyPage) {
                           "POWYS, Lord of the Marches of CEREDIGION and DYFED";
     struct Case {
         double width, height;
+        QString rowSize;  // of the row font
     };
-    for (const Case& c : {Case{21.0, 29.7}, Case{10.5, 14.8}}) {
+    // A6 with a row font of 20 pt: the dates and references under the name
+    // do not fit side by side either.
+    for (const Case& c : {Case{21.0, 29.7, "10pt"}, Case{10.5, 14.8, "10pt"}, Case{10.5, 14.8, "20pt"}}) {
         SCOPED_TRACE(c.width);
+        SCOPED_TRACE(c.rowSize.toStdString());
         BookSectionsRun book;
         book.run.project.Szerokosc = c.width;
         book.run.project.Wysokosc = c.height;
+        QString& rowFont = book.run.project.PageIndeksItemFont;
+        ASSERT_TRUE(rowFont.contains("10pt"));
+        rowFont.replace("10pt", c.rowSize);
         const int probant = book.Person("Jan", "Lipski", 1);
         int child = probant;
         for (int g = 2; g <= 40; ++g) {
@@ -240,6 +247,19 @@ TEST(SurnameIndex, LongHeadingsNumbersAndDatesKeepToTheirColumnsOnAnyPage) {
                 words << w.text;
         }
         EXPECT_FALSE(words.contains(".")) << words.join(" ").toStdString();
+        // Every date whole: each father's birth date and two death years,
+        // each followed by its "r.".
+        const int fathers = 39;
+        static const QRegularExpression birth("^\\*\\d\\d-\\d\\d-\\d{4}$"), year("^\\d{4}$");
+        EXPECT_EQ(words.filter(birth).size(), fathers);
+        QStringList numbers;  // ancestor numbers set under their numerals
+        for (const BookTrace::IndexRow& row : book.trace.IndexRows)
+            numbers << row.Number.mid(row.Number.indexOf('.') + 1);
+        int years = 0;
+        for (const QString& w : words.filter(year))
+            years += !numbers.contains(w);
+        EXPECT_EQ(years, 2 * fathers);
+        EXPECT_EQ(words.count("r."), 3 * fathers);
         for (const BookTrace::IndexGroup& group : book.trace.IndexGroups) {
             const auto first = std::find_if(book.trace.IndexRows.begin(), book.trace.IndexRows.end(),
                                             [&](const BookTrace::IndexRow& row) { return row.Group == group.Key; });
