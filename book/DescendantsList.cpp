@@ -45,6 +45,16 @@ QString datePlaceLine(const __VKData& date, const QString& place, const QString&
 
 bool unionEnded(const VK_Rodzina& family) { return family.Koniec != 0; }
 
+// The size at which every word of the text fits the width (a long place, a
+// date joined to its "r." by a no-break space), from `size` down as the
+// schema boxes come down, so that no word is broken between its characters.
+double wordsFittingSize(PdfLibrary& pdf, int font, double size, const QString& text, double width) {
+    pdf.SelectFont(font);
+    pdf.SetTextSize(size);
+    const double widest = GF_WachlarzDraw::WidestWord(pdf, text) / size;
+    return GF_WachlarzDraw::FitTextSize(size, [&](double s) { return widest * s > width; });
+}
+
 // The drawing of the section: measures and state shared by its steps.
 class DescendantsDrawing {
 public:
@@ -197,9 +207,12 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
     double x = 0, boxWidth = 0;
     measures(x, boxWidth);
     const double textWidth = std::max(minimum, boxWidth - labelWidth_);
-    const double nameHeight = wrappedHeight(e.DescendantNameFont, e.DescendantNameSize, person.SchemaName, textWidth);
-    const double textHeight =
-        wrappedHeight(e.DescendantDescriptionFont, e.DescendantDescriptionSize, person.SchemaText, textWidth);
+    const double nameSize =
+        wordsFittingSize(pdf, e.DescendantNameFont, e.DescendantNameSize, person.SchemaName, textWidth);
+    const double textSize =
+        wordsFittingSize(pdf, e.DescendantDescriptionFont, e.DescendantDescriptionSize, person.SchemaText, textWidth);
+    const double nameHeight = wrappedHeight(e.DescendantNameFont, nameSize, person.SchemaName, textWidth);
+    const double textHeight = wrappedHeight(e.DescendantDescriptionFont, textSize, person.SchemaText, textWidth);
     const double total = nameHeight + textHeight +
                          FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines,
                                            boxWidth - labelWidth_ - unionIndent, e.MmToPoints(1));
@@ -211,21 +224,25 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
     // An entry taller than a page goes on over the next pages line by line
     // (a prince of many unions on a small page); any other stands whole on one.
     const bool flows = y_ + total + room > e.PageHeight - e.CmToPoints(p.PageMarginBottom);
-    bool describing = false;  // the name's style, then the description's
-    const auto lineRoom = [&](double height) {
+    // The style of the text in hand: the header and the footer of a page
+    // started on the way draw in their own fonts.
+    const auto restyle = [&](bool name, double size) {
+        if (name)
+            e.SetTextStyle(0, e.DescendantNameFont, size, p.PageSchematListaPotomkowImieFontColor);
+        else
+            descriptionStyle(size);
+    };
+    const auto lineRoom = [&](double height, bool name, double size) {
         if (!flows || y_ + height <= bottomLimit_)
             return;
         e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
         y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
         measures(x, boxWidth);
-        // The header and the footer drew in their own fonts.
-        if (describing)
-            descriptionStyle(e.DescendantDescriptionSize);
-        else
-            nameStyle();
+        restyle(name, size);
     };
     // A text at `dx` from the entry's edge: one box, or line by line when the entry flows.
-    const auto text = [&](double dx, double width, double height, const QString& t) {
+    const auto text = [&](double dx, double width, double height, const QString& t, bool name, double size) {
+        restyle(name, size);
         if (!flows) {
             e.DrawTextBox(x + dx, y_, width, height, t, 1);
             y_ += height;
@@ -233,7 +250,7 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
         }
         const double lh = pdf.LineHeight();
         for (const QString& line : pdf.WrapText(width, QStringLiteral("\n"), t).split(QLatin1Char('\n'))) {
-            lineRoom(lh);
+            lineRoom(lh, name, size);
             e.DrawTextBox(x + dx, y_, width, lh, line, 1);
             y_ += lh;
         }
@@ -244,23 +261,27 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
     const double xStart = x;
     nameStyle();
     e.DrawTextBox(x, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
-    text(labelWidth_, textWidth, nameHeight, person.SchemaName);
-    descriptionStyle(e.DescendantDescriptionSize);
-    describing = true;
-    text(labelWidth_, textWidth, textHeight, person.SchemaText);
+    text(labelWidth_, textWidth, nameHeight, person.SchemaName, true, nameSize);
+    text(labelWidth_, textWidth, textHeight, person.SchemaText, false, textSize);
+    const double descriptionSize = e.DescendantDescriptionSize;
+    descriptionStyle(descriptionSize);
     const double descriptionLine = pdf.LineHeight();
     double headerWidth = 0;
     for (const QString& t : lines) {
         if (t.isEmpty()) {
             y_ += e.MmToPoints(1);
         } else if (t.startsWith(QLatin1Char('#'))) {
+            descriptionStyle(descriptionSize);
             if (headerWidth == 0)
                 headerWidth = pdf.TextWidth(t);
-            lineRoom(descriptionLine);
+            lineRoom(descriptionLine, false, descriptionSize);
             e.DrawTextBox(x + labelWidth_ + unionIndent, y_, pdf.TextWidth(t) + 1, descriptionLine, t, 5);
         } else {
             const double width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
-            text(labelWidth_ + headerWidth + unionIndent, width, pdf.WrappedLineCount(width, t) * descriptionLine, t);
+            const double size = wordsFittingSize(pdf, e.DescendantDescriptionFont, descriptionSize, t, width);
+            restyle(false, size);
+            text(labelWidth_ + headerWidth + unionIndent, width, pdf.WrappedLineCount(width, t) * pdf.LineHeight(), t,
+                 false, size);
         }
     }
 
@@ -398,10 +419,12 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
         if (line.isEmpty()) {
             height += emptyLineHeight;
         } else if (line.startsWith(QLatin1Char('#'))) {
+            pdf.SetTextSize(size);
             if (!narrowed)
                 w = std::max(minimum, w - pdf.TextWidth(line));
             narrowed = true;
         } else {
+            pdf.SetTextSize(wordsFittingSize(pdf, fontId, size, line, w));
             height += pdf.WrappedLineCount(w, line) * pdf.LineHeight();
         }
     }

@@ -29,7 +29,9 @@ QString UnionEndLine(const VK_Rodzina& family, const QString& prefix, const QStr
 
 // Height of the union lines at the width in the font: an empty line counts
 // emptyLineHeight, the first "#" header narrows the width of all later
-// lines by its own width (never below 1 cm), other lines their wrapped height.
+// lines by its own width (never below 1 cm), other lines their wrapped height
+// at the size at which their widest word fits the width (a line is drawn
+// smaller rather than a word broken between its characters).
 double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const QStringList& lines, double width,
                          double emptyLineHeight);
 

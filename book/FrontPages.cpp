@@ -68,11 +68,7 @@ TitlePageTexts titlePageTexts(GF_WachlarzDraw& e) {
 }
 
 bool wordsFit(const PdfLibrary& pdf, const QString& text, double width) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        if (pdf.TextWidth(word) > width)
-            return false;
-    return true;
+    return GF_WachlarzDraw::WidestWord(pdf, text) <= width;
 }
 
 // Lays the title page out at `scale` of its font sizes, picture and

@@ -177,6 +177,9 @@ public:
     // kSmallestHeadingShare of it. Sets and returns the size.
     double FitHeadingSize(const QString& text, double width);
     static constexpr double kSmallestHeadingShare = 0.5;
+    // The widest run of the text that wrapping cannot break (a word, a number,
+    // a date joined to its "r." by a no-break space) in the selected font.
+    static double WidestWord(const PdfLibrary& pdf, const QString& text);
     // The size at which the fitted text stands: from `size` down by 1 pt while
     // `tooWide(size)`, never below 5 pt.
     template <class TooWide>

@@ -1,6 +1,5 @@
 #include "book/SchemaPages.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -55,15 +54,6 @@ BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) {
     return e.Trace && !e.Trace->SchemaPages.empty() ? &e.Trace->SchemaPages.back() : nullptr;
 }
 
-// The widest run of the text that wrapping cannot break (a number, a word).
-double widestWord(PdfLibrary& pdf, const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    double widest = 0;
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        widest = std::max(widest, pdf.TextWidth(word));
-    return widest;
-}
-
 // Draws the text centred in the box, its size lowered from `size` until
 // every word fits the width and the wrapped lines the height (never below
 // 5 pt; what still does not fit wraps between characters and is cut by the
@@ -72,7 +62,7 @@ void drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, dou
                        double height) {
     PdfLibrary& pdf = *e.Pdf;
     pdf.SetTextSize(size);
-    const double widest = widestWord(pdf, text) / size;
+    const double widest = GF_WachlarzDraw::WidestWord(pdf, text) / size;
     size = GF_WachlarzDraw::FitTextSize(size, [&](double s) {
         pdf.SetTextSize(s);
         const int room = int(height / pdf.LineHeight());
@@ -436,7 +426,7 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
     // Too tall, or a word wider than a line (a narrow column's box).
     const auto tooTall = [&] {
         const int lines = int(room / pdf.LineHeight());
-        return widestWord(pdf, text) > textWidth || pdf.WrappedLineCount(textWidth, text, lines + 1) > lines;
+        return GF_WachlarzDraw::WidestWord(pdf, text) > textWidth || pdf.WrappedLineCount(textWidth, text, lines + 1) > lines;
     };
     while (size > kSmallestBoxSize && tooTall())
         pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
@@ -541,7 +531,7 @@ void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double y
     // widest word fits and its lines stay in the band under the boxes.
     const double band = e.CmToPoints(kBannerBandCm) - above - e.MmToPoints(1);
     const double size = pdf.TextSize();
-    const double widest = widestWord(pdf, text) / size;
+    const double widest = GF_WachlarzDraw::WidestWord(pdf, text) / size;
     pdf.SetTextSize(GF_WachlarzDraw::FitTextSize(size, [&](double s) {
         pdf.SetTextSize(s);
         return widest * s > width || pdf.WrappedLineCount(width, text) * pdf.LineHeight() > band;

@@ -74,6 +74,14 @@ double GF_WachlarzDraw::TextWidth(int fontId, const QString& text, double size) 
     return Pdf->TextWidth(text);
 }
 
+double GF_WachlarzDraw::WidestWord(const PdfLibrary& pdf, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    double widest = 0;
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, pdf.TextWidth(word));
+    return widest;
+}
+
 double GF_WachlarzDraw::FitHeadingSize(const QString& text, double width) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(breaks);

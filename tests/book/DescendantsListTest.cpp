@@ -205,6 +205,11 @@ TEST(DescendantsList, EntriesOfASmallPageStayOnTheirPagesClearOfEachOther) {
     for (int g = 0; g < 10; ++g) {
         const int first = book.Person("Pierwsza" + QString::number(g), "Lis", 0);
         const int second = book.Person("Druga" + QString::number(g), "Kos", 0);
+        // A date joined to its "r." by a no-break space is one word.
+        book.Model(second).DataUr.ParseText("17 MAR 1473");
+        book.Model(second).DataZg.ParseText("9 SEP 1513");
+        book.Model(second).MiejsceZg = "Flodden";
+        book.Model(second).Zmarla = 1;
         const int a = book.Person("A" + QString::number(g), "Tudor", 1);
         const int b = book.Person("B" + QString::number(g), "Tudor", 1);
         book.Family(parent, first, {a});
@@ -233,4 +238,7 @@ TEST(DescendantsList, EntriesOfASmallPageStayOnTheirPagesClearOfEachOther) {
     }
     for (const QString& word : expected)
         EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in " << shown.join(' ').toStdString();
+    // No word is broken between its characters to fit its column.
+    EXPECT_EQ(shown.count("r.,"), 10) << shown.join(' ').toStdString();
+    EXPECT_EQ(shown.filter(QRegularExpression("^[.,]")), QStringList());
 }
