@@ -8,6 +8,57 @@
 
 namespace {
 QString storedBreaksToText(QString text) { return text.replace(QStringLiteral("\\n"), QStringLiteral("\r\n")); }
+
+bool isSectionHeading(const QString& line) {
+    const QString t = line.trimmed();
+    return t.startsWith('[') && t.endsWith(']');
+}
+
+// True when `text`, read from `from` inside a quoted value, holds the quote
+// that closes it (a doubled quote is a quote of the text).
+bool closesQuote(const QString& text, int from) {
+    for (int i = from; i < text.size(); ++i) {
+        if (text[i] != '\'')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == '\'') {
+            ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The table's lines with every value that spans lines joined into one line,
+// its line breaks written as the stored line break: a longer message may be
+// written over several lines, up to the line with its closing quote. A
+// section heading always begins a new section, so a value left open by
+// mistake ends there instead of swallowing the table.
+QStringList joinValueLines(const QStringList& lines, const QString& storedLineBreak) {
+    QStringList out;
+    out.reserve(lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        const QString trimmed = line.trimmed();
+        const int eq = trimmed.indexOf('=');
+        if (eq > 0 && !isSectionHeading(trimmed)) {
+            const QString value = trimmed.mid(eq + 1).trimmed();
+            if (value.startsWith('\'') && !closesQuote(value, 1)) {
+                line = trimmed;
+                while (i + 1 < lines.size() && !isSectionHeading(lines[i + 1])) {
+                    QString next = lines[++i];
+                    if (next.endsWith('\r'))
+                        next.chop(1);
+                    line += storedLineBreak + next;
+                    if (closesQuote(next, 0))
+                        break;
+                }
+            }
+        }
+        out << line;
+    }
+    return out;
+}
 }  // namespace
 
 XJ_LangManager::XJ_LangManager() = default;
@@ -91,7 +142,7 @@ void XJ_LangManager::Load(const QStringList& lines, const QString& language) {
     TableFile.clear();
     table_ = std::make_unique<IniFile>();
     table_->SetEncoding(Platform::TextEncoding::Utf8);
-    table_->LoadFromLines(lines);
+    table_->LoadFromLines(joinValueLines(lines, StoredLineBreak));
     TableLoaded = true;
 }
 
@@ -162,7 +213,7 @@ void XJ_LangManager::BuildFromLines(const QString& fileName, const QStringList* 
     if (lines) {
         table_->Clear();
         QString section;
-        for (const QString& raw : *lines) {
+        for (const QString& raw : joinValueLines(*lines, StoredLineBreak)) {
             const QString line = raw.trimmed();
             if (line.isEmpty() || line.startsWith('#'))
                 continue;

@@ -10,7 +10,8 @@ class IniFile;
 
 // The language table: one section per text key, one entry per language
 // ("PL", "EN", "DE", "ES") plus "Type" ('MSG' or 'UI') and, for window
-// captions, "Status". Values are single-quoted; "\n" stands for a line break.
+// captions, "Status". Values are single-quoted; "\n" stands for a line break,
+// and a value may also run over several lines up to its closing quote.
 // Lookups fall back to the Polish text.
 class XJ_LangManager {
 public:

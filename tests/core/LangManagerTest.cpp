@@ -35,6 +35,31 @@ TEST(LangManager, LookupRulesBeforeAndAfterLoading) {
     EXPECT_EQ(lang.GetText("MACHINE"), "$House");
 }
 
+// A value may run over several lines up to its closing quote: empty lines,
+// "=" and doubled quotes inside it are its text, and the section's next
+// entries are read as entries again.
+TEST(LangManager, ValuesSpanningLinesAreReadWhole) {
+    const QStringList table = {
+        "[MANY]", "PL='Osoba [%s] nie ma potomków.", "", "Czy mimo to: a=b?'", "Type='MSG'",
+        "EN='It''s", "  indented''", "end'", "",
+        "[NEXT]", "PL='Dalej'", "",
+        "[OPEN]", "PL='never closed", "[AFTER]", "PL='Po'",
+    };
+    XJ_LangManager read;
+    read.Load(table, "PL");
+    ScriptedAnswers answers;
+    QTemporaryDir dir;
+    XJ_LangManager built;
+    built.BuildFromLines(dir.filePath("lang.ini"), &table, false);
+    for (XJ_LangManager* lang : {&read, &built}) {
+        EXPECT_EQ(lang->GetText("MANY"), "Osoba [%s] nie ma potomków.\r\n\r\nCzy mimo to: a=b?");
+        EXPECT_EQ(lang->GetType("MANY"), "MSG");
+        EXPECT_EQ(lang->ReadValue("MANY", "EN"), "It's\r\n  indented'\r\nend");
+        EXPECT_EQ(lang->GetText("NEXT"), "Dalej");
+        EXPECT_EQ(lang->GetText("AFTER"), "Po");  // a value left open ends at the next section
+    }
+}
+
 TEST(LangManager, FormatsPrintfStyle) {
     XJ_LangManager lang;
     lang.Load(kTable, "PL");
@@ -139,6 +164,46 @@ TEST(LangManager, ShippedMessagesHaveEveryLanguageWithThePolishPlaceholders) {
     }
     EXPECT_GE(messages, 420);
     EXPECT_EQ(lang.SectionNames().first(), "PROGRAM_NAME_QJ");
+}
+
+// Every text of every language reads whole: none keeps a quote of its
+// value's writing at either end, and a text written over several lines of
+// the table keeps its last line.
+TEST(LangManager, ShippedTextsReadWholeInEveryLanguage) {
+    const QStringList lines = BuiltInLanguageTable();
+    XJ_LangManager lang;
+    lang.Load(lines, "PL");
+    const QStringList languages = {"PL", "EN", "DE", "ES"};
+    for (const QString& key : lang.SectionNames())
+        for (const QString& language : languages) {
+            const QString text = lang.ReadValue(key, language);
+            EXPECT_FALSE(text.startsWith('\'') || text.endsWith('\'')) << key.toStdString() << " " << language.toStdString();
+        }
+    // The values written over several lines, with the last line of each.
+    int spanning = 0;
+    QString section;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.startsWith('[')) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const int eq = line.indexOf('=');
+        if (eq < 0 || !line.mid(eq + 1).startsWith('\'') || (line.size() > eq + 2 && line.endsWith('\'')))
+            continue;
+        int last = i + 1;
+        while (last < lines.size() && !lines[last].trimmed().endsWith('\''))
+            ++last;
+        ASSERT_LT(last, lines.size()) << section.toStdString();
+        QString lastLine = lines[last].trimmed();
+        lastLine.chop(1);
+        lastLine.replace("''", "'");
+        ++spanning;
+        EXPECT_TRUE(lang.ReadValue(section, line.left(eq)).endsWith("\r\n" + lastLine))
+            << section.toStdString() << " " << line.left(eq).toStdString();
+        i = last;
+    }
+    EXPECT_GT(spanning, 0);
 }
 
 TEST(LangManager, TextsLookedUpBeforeFollowEveryChange) {
