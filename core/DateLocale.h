@@ -13,3 +13,8 @@ QString ShortMonthName(int month);
 // Full month name; inDate gives the form used beside a day number where the
 // language declines it ("5 maja 1900"), otherwise the stand-alone form.
 QString LongMonthName(int month, bool inDate);
+
+// The English month abbreviations that GEDCOM dates write and typed dates
+// accept: "JAN" ... "DEC", month m at index m - 1.
+inline constexpr const char* kEnglishMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};

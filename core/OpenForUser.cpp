@@ -7,7 +7,7 @@
 #include "platform/Shell.h"
 
 bool OpenForUser(const QString& pathOrUrl) {
-    const bool address = pathOrUrl.contains(QLatin1String("://")) || pathOrUrl.startsWith(QLatin1String("mailto:"));
+    const bool address = Platform::IsAddress(pathOrUrl);
     if (!address && !QFileInfo::exists(pathOrUrl)) {
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_ISTNIEJE"), pathOrUrl));
         return false;

@@ -216,8 +216,29 @@ int __VKData::ParseLegacyText(const QString& text) {
     const int rangeAt = text.indexOf(QLatin1String(" - "));
     if (rangeAt >= 0) {
         Qualifier = '4';
-        readLegacyPart(text.left(rangeAt).trimmed(), First);
-        readLegacyPart(text.mid(rangeAt + 3, 100).trimmed(), Second);
+        QString start = text.left(rangeAt).trimmed(), end = text.mid(rangeAt + 3, 100).trimmed();
+        // "około 1103 - około 1105": a range between two dates about.
+        const auto withoutAbout = [](QString& half) {
+            const int blank = half.indexOf(QLatin1Char(' '));
+            char code = '1';
+            if (blank < 0 || !ParseQualifierWord(half.left(blank), code) || (code != '6' && code != '7'))
+                return false;
+            half = half.mid(blank + 1).trimmed();
+            return true;
+        };
+        if (withoutAbout(start)) {
+            Qualifier = '8';
+            withoutAbout(end);
+        }
+        readLegacyPart(start, First);
+        readLegacyPart(end, Second);
+        // A range with an unreadable end is its readable end alone: up to
+        // the end it gives, or from the start.
+        if (First.IsEmpty() && !Second.IsEmpty()) {
+            First = Second;
+            Second.Clear();
+            Qualifier = Qualifier == '8' ? '9' : '5';
+        }
         return 1;
     }
     const int blankAt = text.indexOf(QLatin1Char(' '));

@@ -77,8 +77,10 @@ public:
     void FromStorageText(const QString& text);
     // Reads the plain date texts made from GEDCOM dates: "DD-MM-YYYY",
     // "MM-YYYY" or "YYYY", optionally after a qualifier word and a blank, or
-    // two such dates joined by " - " (qualifier '4'). Keeps the N.N. mark.
-    // Returns 1.
+    // two such dates joined by " - " (qualifier '4'; '8' when both are
+    // about dates). A range with one half unreadable is its other half: the
+    // end alone reads "to" ('5', about: '9'), the start alone "from". Keeps
+    // the N.N. mark. Returns 1.
     int ParseLegacyText(const QString& text);
 
     // --- What the user types

@@ -10,9 +10,6 @@
 
 namespace {
 
-const char* const kEnglishMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 bool isSeparator(QChar c) {
     return c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(' ') || c == QLatin1Char('/') ||
            c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');

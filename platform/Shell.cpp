@@ -25,10 +25,6 @@ ShellOpener& opener() {
     return o;
 }
 
-bool isAddress(const QString& pathOrUrl) {
-    return pathOrUrl.contains(QLatin1String("://")) || pathOrUrl.startsWith(QLatin1String("mailto:"));
-}
-
 void waitForChild(pid_t pid, int& status) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -140,10 +136,14 @@ ShellOpener SetShellOpener(ShellOpener o) {
     return previous;
 }
 
+bool IsAddress(const QString& pathOrUrl) {
+    return pathOrUrl.contains(QLatin1String("://")) || pathOrUrl.startsWith(QLatin1String("mailto:"));
+}
+
 bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failedLater) {
     if (opener())
         return opener()(pathOrUrl);
-    const bool address = isAddress(pathOrUrl);
+    const bool address = IsAddress(pathOrUrl);
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
         // No desktop opener: Qt looks for a browser of its own and reports

@@ -15,6 +15,10 @@ namespace Platform {
 // `failedLater` is called then, on the main thread.
 bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failedLater = {});
 
+// True for an address ("http://", any "scheme://", "mailto:") rather than a
+// file path.
+bool IsAddress(const QString& pathOrUrl);
+
 // How long ShellOpen waits for the opener's verdict (milliseconds), and how
 // long after that a failure still counts as its verdict.
 constexpr int kShellOpenVerdictWait = 2000;

@@ -1,7 +1,9 @@
 // GEDCOM date phrases into the program's date text, which
 // __VKData::ParseLegacyText reads.
+#include <algorithm>
 #include <vector>
 
+#include "core/DateLocale.h"
 #include "core/TextConversion.h"
 #include "sources/GedcomReader.h"
 #include "sources/GedcomTag.h"
@@ -9,8 +11,6 @@
 namespace {
 
 constexpr int kTail = 100;  // longest part taken from a phrase
-
-const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 // The month names the text holds, as bits (bit m for month m + 1).
 unsigned monthsIn(const QString& text) {
@@ -20,8 +20,8 @@ unsigned monthsIn(const QString& text) {
         if (p[i] < QLatin1Char('A') || p[i] > QLatin1Char('Z'))
             continue;
         for (int m = 0; m < 12; ++m)
-            if (p[i] == QLatin1Char(kMonths[m][0]) && p[i + 1] == QLatin1Char(kMonths[m][1]) &&
-                p[i + 2] == QLatin1Char(kMonths[m][2]))
+            if (p[i] == QLatin1Char(kEnglishMonths[m][0]) && p[i + 1] == QLatin1Char(kEnglishMonths[m][1]) &&
+                p[i + 2] == QLatin1Char(kEnglishMonths[m][2]))
                 found |= 1u << m;
     }
     return found;
@@ -36,7 +36,7 @@ void replaceMonths(QString& text) {
     static const std::vector<Replacement> replacements = [] {
         std::vector<Replacement> list;
         for (int m = 0; m < 12; ++m) {
-            const QString name = QLatin1String(kMonths[m]);
+            const QString name = QLatin1String(kEnglishMonths[m]);
             const QString number = QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
             list.push_back({QLatin1Char(' ') + name + QLatin1Char(' '), QLatin1Char('-') + number + QLatin1Char('-'),
                             name + QLatin1Char(' '), number + QLatin1Char('-')});
@@ -59,8 +59,8 @@ int monthNumber(QStringView text) {
     if (text.size() != 3)
         return 0;
     for (int m = 0; m < 12; ++m)
-        if (text[0] == QLatin1Char(kMonths[m][0]) && text[1] == QLatin1Char(kMonths[m][1]) &&
-            text[2] == QLatin1Char(kMonths[m][2]))
+        if (text[0] == QLatin1Char(kEnglishMonths[m][0]) && text[1] == QLatin1Char(kEnglishMonths[m][1]) &&
+            text[2] == QLatin1Char(kEnglishMonths[m][2]))
             return m + 1;
     return 0;
 }
@@ -135,33 +135,51 @@ void padYear(QString& text) {
     text.insert(start, QString(4 - length, QLatin1Char('0')));
 }
 
-// A dual year, written where the year began on 25 March ("1137/1138",
-// "1750/51", "1546-1547"), is the later year, which counts from 1 January.
-// A slash always marks a dual year, so one whose second part is not the
-// next year keeps the year written first; a hyphen joins a dual year only
-// when the second year is the next one (else it is left as written).
-QString dualYear(QStringView token) {
+// Two years joined by "/" or "-" ("1137/1138", "1750/51", "935/950"): the
+// first year, the second as written and the power of ten its digits reach
+// (100 for "51"). False for any other token.
+struct YearPair {
+    int first = 0, written = 0, modulus = 1, firstModulus = 1;
+    bool slash = false;
+    // The second year in full: an abbreviated one takes the first year's
+    // leading digits ("1519/14" is 1514).
+    int Second() const { return modulus >= firstModulus ? written : first - first % modulus + written; }
+    // A dual year: the second year is the next one.
+    bool Dual() const { return written == (first + 1) % modulus; }
+};
+
+bool yearPair(QStringView token, YearPair& pair) {
     qsizetype mark = -1;
     for (qsizetype i = 0; i < token.size(); ++i)
         if (token[i] == QLatin1Char('/') || token[i] == QLatin1Char('-')) {
             if (mark >= 0)
-                return QString();
+                return false;
             mark = i;
         }
     if (mark < 0)
-        return QString();
+        return false;
     const QStringView year = token.left(mark);
-    const QStringView second = token.mid(mark + 1);
+    const QStringView written = token.mid(mark + 1);
     const bool slash = token[mark] == QLatin1Char('/');
-    if (!digits(year, 3, 4) || !digits(second, 1, 4) || (!slash && second.size() != 2 && second.size() != 4))
-        return QString();
-    const int next = year.toInt() + 1;
-    int modulus = 1;
-    for (qsizetype i = 0; i < second.size(); ++i)
-        modulus *= 10;
-    if (second.toInt() == next % modulus)
-        return QString::number(next);
-    return slash ? year.toString() : QString();
+    if (!digits(year, 3, 4) || !digits(written, 1, 4) || (!slash && written.size() != 2 && written.size() != 4))
+        return false;
+    pair.slash = slash;
+    pair.first = year.toInt();
+    pair.written = written.toInt();
+    pair.modulus = pair.firstModulus = 1;
+    for (qsizetype i = 0; i < written.size(); ++i)
+        pair.modulus *= 10;
+    for (qsizetype i = 0; i < year.size(); ++i)
+        pair.firstModulus *= 10;
+    return pair.Second() > 0;
+}
+
+// A dual year, written where the year began on 25 March ("1137/1138",
+// "1750/51", "1546-1547", "1699/00"), is the later year, which counts from
+// 1 January. Only a year and the next one make a dual year.
+QString dualYear(QStringView token) {
+    YearPair pair;
+    return yearPair(token, pair) && pair.Dual() ? QString::number(pair.first + 1) : QString();
 }
 
 // The phrase with every dual year read as one year.
@@ -179,6 +197,28 @@ void readDualYears(QString& phrase) {
         phrase = tokens.join(QLatin1Char(' '));
 }
 
+// Two years that make no dual year ("935/950", "ABT 1103/1105"): the author
+// does not know which, so the date lies between them. The phrase once with
+// the earlier year and once with the later one; false without such a pair.
+bool splitYearPair(const QString& phrase, QString& earlier, QString& later, qsizetype& pairToken) {
+    QStringList tokens = phrase.split(QLatin1Char(' '));
+    for (qsizetype t = 0; t < tokens.size(); ++t) {
+        // A hyphen and two digits may be a year and a month: only a slash
+        // or a hyphen between two whole years joins a pair.
+        YearPair pair;
+        if (!yearPair(tokens[t], pair) || (!pair.slash && pair.modulus < pair.firstModulus))
+            continue;
+        const int first = pair.first, second = pair.Second();
+        tokens[t] = QString::number(std::min(first, second));
+        earlier = tokens.join(QLatin1Char(' '));
+        tokens[t] = QString::number(std::max(first, second));
+        later = tokens.join(QLatin1Char(' '));
+        pairToken = t;
+        return true;
+    }
+    return false;
+}
+
 // A one-digit day ("1-01-1900") gets its leading zero.
 void padDay(QString& text) {
     if (text.size() == 9)
@@ -193,6 +233,25 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     readDualYears(s);
     if (s.isEmpty())
         return QString();
+    QString earlier, later;
+    qsizetype pairToken = 0;
+    if (splitYearPair(s, earlier, later, pairToken)) {
+        // Before the pair is before its later year, after it after the
+        // earlier one; the start of a range is its earlier year and the end
+        // its later one; "about" stays on both ends of the range between
+        // them, and a plain pair is the range itself.
+        const QStringView head = QStringView(s).left(3);
+        if (TagIs(head, u"BEF") || TagIs(head, u"TO "))
+            return ConvertDate(later);
+        if (TagIs(head, u"AFT"))
+            return ConvertDate(earlier);
+        if (TagIs(head, u"FRO") || TagIs(head, u"BET")) {
+            const QStringList tokens = s.split(QLatin1Char(' '));
+            const qsizetype end = std::max(tokens.indexOf(QStringLiteral("TO")), tokens.indexOf(QStringLiteral("AND")));
+            return ConvertDate(end >= 0 && pairToken > end ? later : earlier);
+        }
+        return ConvertDate(earlier) + QStringLiteral(" - ") + ConvertDate(later);
+    }
     if (s.size() <= 4 && digits(s, 1, 4)) {
         QString year;
         appendYear(year, s);

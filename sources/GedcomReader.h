@@ -99,7 +99,10 @@ public:
     // --- Dates and tables
     // A GEDCOM date phrase as the program's date text: "DD-MM-YYYY",
     // "MM-YYYY" or "YYYY", after "około", "przed", "po", "od" or "do", or
-    // two dates joined by " - " (FROM ... TO, BET ... AND). Other phrases
+    // two dates joined by " - " (FROM ... TO, BET ... AND, and two years that
+    // are not a dual year: "935/950"; about on both ends for "ABT 1103/1105",
+    // before the later and after the earlier year). A dual year ("1137/38")
+    // is the later year. Other phrases
     // come back upper-cased; a four-character phrase that is not a year
     // gives "".
     static QString ConvertDate(const QString& phrase);

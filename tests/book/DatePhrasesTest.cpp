@@ -1,5 +1,6 @@
 #include "ProseTestSupport.h"
 #include "book/DatePhrases.h"
+#include "sources/GedcomReader.h"
 #include "sources/VKRodzina.h"
 
 using DatePhrases = ProseTest;
@@ -48,6 +49,26 @@ TEST_F(DatePhrases, WithoutTheSuffixSwitchNoSuffix) {
 
 TEST_F(DatePhrases, RangeWhoseEndHasNoYearReadsAsItsStart) {
     EXPECT_EQ(DateRangePhrase(project, Date("#400001900#00030000")), "po 1900" + NB + "r.");
+}
+
+// GEDCOM dates of two years that are not a dual year read as the range
+// between them, and a range with an unreadable end as its other end.
+TEST_F(DatePhrases, YearPairsAndHalfRangesFromGedcom) {
+    const QString r = NB + "r.";
+    const struct {
+        const char* phrase;
+        QString text;
+    } cases[] = {
+        {"935/950", "w okresie od 935" + r + " do 950" + r},
+        {"ABT 1103/1105", "w okresie od około 1103" + r + " do około 1105" + r},
+        {"1137/1138", "w 1138" + r},
+        {"aft. 1035     ? - 1032", "przed 1032" + r},
+    };
+    for (const auto& c : cases) {
+        __VKData date;
+        date.ParseLegacyText(GedcomReader::ConvertDate(QString::fromUtf8(c.phrase)));
+        EXPECT_EQ(DatePhrase(project, date), c.text) << c.phrase;
+    }
 }
 
 TEST_F(DatePhrases, FamilyEndNeedsADatePhraseOrAPlace) {

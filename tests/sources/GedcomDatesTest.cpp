@@ -1,6 +1,7 @@
 // GEDCOM date phrases into the program's date text and on into dates.
 #include <gtest/gtest.h>
 
+#include "core/DateLocale.h"
 #include "core/DateSettings.h"
 #include "core/VKData.h"
 #include "sources/GedcomReader.h"
@@ -67,7 +68,6 @@ TEST(GedcomDates, RepeatedBlanksAndDualYears) {
         {"28 Jan 1546-1547", "28-01-1547", "#128011547"},
         {"6 Jan 1535-1536", "06-01-1536", "#106011536"},
         {"ABT 1546-47", "około 1547", "#700001547"},
-        {"BEF 1519/14", "przed 1519", "#200001519"},  // not the next year: the year written first
     };
     for (const DateCase& c : cases) {
         const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
@@ -83,6 +83,53 @@ TEST(GedcomDates, RepeatedBlanksAndDualYears) {
     };
     for (const auto& [phrase, notThese] : ranges)
         EXPECT_FALSE(notThese.contains(GedcomReader::ConvertDate(QString::fromUtf8(phrase)))) << phrase;
+}
+
+// Two years that are not a year and the next: the author does not know
+// which, so the date is the range between them, its qualifier kept (before
+// the pair is before its later year, after it after the earlier one).
+TEST(GedcomDates, YearPairsThatAreNoDualYearAreRanges) {
+    const DateCase cases[] = {
+        {"935/950", "0935 - 0950", "#400000935#00000950"},
+        {"ABT 1103/1105", "około 1103 - około 1105", "#800001103#00001105"},
+        {"EST 1103/05", "około 1103 - około 1105", "#800001103#00001105"},
+        {"12 MAR 1401/8", "12-03-1401 - 12-03-1408", "#412031401#12031408"},
+        {"1900-1910", "1900 - 1910", "#400001900#00001910"},
+        {"BEF 1519/14", "przed 1519", "#200001519"},
+        {"AFT 935/950", "po 0935", "#300000935"},
+        {"TO 1042/45", "do 1045", "#500001045"},
+        {"FROM 730/69", "od 0730", "#400000730"},
+        {"BET 935/950 AND 1000", "0935 - 1000", "#400000935#00001000"},
+        {"BET 900 AND 935/950", "0900 - 0950", "#400000900#00000950"},
+    };
+    for (const DateCase& c : cases) {
+        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.phrase;
+        __VKData date;
+        date.ParseLegacyText(text);
+        EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
+    }
+}
+
+// A range with one end that cannot be read shows its readable end alone.
+TEST(GedcomDates, RangeWithAnUnreadableEndIsItsOtherEnd) {
+    const bool savedSuffix = DateSuffixR;
+    SetDateFormat(DateFormat, true);
+    struct Case {
+        const char* phrase;
+        const char* stored;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"aft. 1035     ? - 1032", "#500001032", "do 1032\u00A0r."},
+                          Case{"BET ? AND 1032", "#500001032", "do 1032\u00A0r."},
+                          Case{"FROM 743 TO ?", "#400000743", "od 743\u00A0r."}}) {
+        __VKData date;
+        date.ParseLegacyText(GedcomReader::ConvertDate(QString::fromUtf8(c.phrase)));
+        EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
+        EXPECT_EQ(date.ToDisplayText(false, true), QString::fromUtf8(c.shown)) << c.phrase;
+        EXPECT_EQ(date.ToDisplayText(true, true), QString::fromUtf8(c.shown)) << c.phrase;
+    }
+    SetDateFormat(DateFormat, savedSuffix);
 }
 
 TEST(GedcomDates, ShortYearsShowWithoutZerosAndSortByValue) {
@@ -110,5 +157,18 @@ TEST(GedcomDates, AQualifierWithoutADateShowsNothing) {
         date.ParseLegacyText(GedcomReader::ConvertDate(QString::fromUtf8(phrase)));
         EXPECT_EQ(date.ToDisplayText(false, true), QString()) << phrase;
         EXPECT_EQ(date.ToDisplayText(true, true), QString()) << phrase;
+    }
+}
+
+// GEDCOM dates and typed dates read the same English month names.
+TEST(GedcomDates, MonthNamesAreThoseOfTypedDates) {
+    for (int m = 1; m <= 12; ++m) {
+        const QString name = QLatin1String(kEnglishMonths[m - 1]);
+        __VKData fromGedcom, typed;
+        fromGedcom.ParseLegacyText(GedcomReader::ConvertDate("5 " + name + " 1900"));
+        ASSERT_EQ(typed.ParseText("5 " + name + " 1900"), 1) << m;
+        EXPECT_EQ(fromGedcom.First.Month, m);
+        EXPECT_EQ(typed.First.Month, m);
+        EXPECT_EQ(fromGedcom.ToStorageText(), typed.ToStorageText()) << m;
     }
 }
