@@ -45,6 +45,9 @@ QString datePlaceText(const __VKData& date, const QString& place) {
     return TrimBlanks(t);
 }
 
+// "została", "został", and "jest" for a spouse of unknown sex.
+QString becameVerb(const VK_Osoba& spouse) { return BySex(spouse, "LABEL_ZOSTALA", "LABEL_ZOSTAL", "LABEL_JEST"); }
+
 // A life-line prefix for the children list: one character as it is, a
 // longer prefix with a blank after it.
 QString lifeLinePrefix(const QString& prefix) { return prefix.size() == 1 ? prefix : prefix + ' '; }
@@ -176,15 +179,14 @@ QString BookSentences::ParentsSentence(const VK_Osoba& person, bool ancestorsEdi
         return QString();
     const QString f = bold(Name(*father), fatherLabel);
     const QString m = bold(Name(*mother), motherLabel);
-    const QString pronoun = PossessivePronoun(person);
     const bool fatherDeceased = father->CountsAsDeceased(), motherDeceased = mother->CountsAsDeceased();
     if (fatherDeceased == motherDeceased) {
         const char* were = fatherDeceased ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA";
-        return ' ' + pronoun + ' ' + text(were) + ' ' + f + ' ' + text("LABEL_SPOJNIK_I") + project_.TwardaSpacja +
-               m + '.';
+        return ' ' + WithPossessive(person, text(were)) + ' ' + f + ' ' + text("LABEL_SPOJNIK_I") +
+               project_.TwardaSpacja + m + '.';
     }
-    return ' ' + pronoun + ' ' + text("LABEL_OPIS_OJCEM") + ' ' + WasOrIsVerb(*father, false) + ' ' + f + QStringLiteral(", ") +
-           text("LABEL_OPIS_A_MATKA") + ' ' + WasOrIsVerb(*mother, false) + ' ' + m + '.';
+    return ' ' + WithPossessive(person, text("LABEL_OPIS_OJCEM")) + ' ' + WasOrIsVerb(*father, false) + ' ' + f +
+           QStringLiteral(", ") + text("LABEL_OPIS_A_MATKA") + ' ' + WasOrIsVerb(*mother, false, true) + ' ' + m + '.';
 }
 
 // --- Unions -------------------------------------------------------------------------
@@ -234,15 +236,18 @@ QString BookSentences::OneUnionText(const VK_Osoba& person) {
     if (!datePlace.isEmpty())
         s = UnionHeading(project_, false, 1, person, marriage) + datePlace + '.';
     else
-        s = text(person.IsFemale() ? "LABEL_ZAWARL_K_JEDEN_ZWIAZEK" : "LABEL_ZAWARL_M_JEDEN_ZWIAZEK") + '.';
+        s = BySex(person, "LABEL_ZAWARL_K_JEDEN_ZWIAZEK", "LABEL_ZAWARL_M_JEDEN_ZWIAZEK", "LABEL_ZAWARTO_JEDEN_ZWIAZEK") +
+            '.';
 
     if (spouse) {
         QString open, close;
         spouseMarks(*spouse, family->ID, open, close);
-        s += ' ' + PossessivePronoun(person) + ' ' + SpouseWord(*spouse, marriage) + ' ' +
-             text("LABEL_W_TYM_ZWIAZKU") + ' ' + text(spouse->IsFemale() ? "LABEL_ZOSTALA" : "LABEL_ZOSTAL") + ' ' +
-             open + Name(*spouse) + close +
-             LifeSummary(project_, *spouse, QStringLiteral(", ") + RelativePronoun(*spouse) + ' ', QStringLiteral(".")) +
+        // "Jego małżonką w tym związku została"; a spouse of unknown sex
+        // is "Drugą stroną w tym związku jest".
+        const QString role = SpouseWord(*spouse, marriage) + ' ' + text("LABEL_W_TYM_ZWIAZKU");
+        s += ' ' + (SexKnown(*spouse) ? WithPossessive(person, role) : SentenceOpening(role)) + ' ' +
+             becameVerb(*spouse) + ' ' + open + Name(*spouse) + close +
+             LifeSummary(project_, *spouse, RelativeClauseLead(*spouse), QStringLiteral(".")) +
              ParentsSentence(*spouse, ancestors_);
     }
     const int children = ShownChildCount(*family);
@@ -287,10 +292,10 @@ QString BookSentences::ManyUnionsText(const VK_Osoba& person) {
                      : LangManager().FormatText(marriage ? QStringLiteral("LABEL_ZWIAZEK_ODMIANA_MAL")
                                                          : QStringLiteral("LABEL_ZWIAZEK_ODMIANA"),
                                                 UnionOrdinalLocative(number));
-            b += ' ' + lead + ' ' + PossessivePronoun(person).toLower() + ' ' + SpouseWord(*spouse, marriage) + ' ' +
-                 text(spouse->IsFemale() ? "LABEL_ZOSTALA" : "LABEL_ZOSTAL") + ' ' + open + Name(*spouse) + close +
-                 LifeSummary(project_, *spouse, QStringLiteral(", ") + RelativePronoun(*spouse) + ' ',
-                             QStringLiteral(".")) +
+            const QString pronoun = SexKnown(*spouse) ? PossessivePronoun(person).toLower() : QString();
+            b += ' ' + lead + (pronoun.isEmpty() ? QString() : ' ' + pronoun) + ' ' + SpouseWord(*spouse, marriage) +
+                 ' ' + becameVerb(*spouse) + ' ' + open + Name(*spouse) + close +
+                 LifeSummary(project_, *spouse, RelativeClauseLead(*spouse), QStringLiteral(".")) +
                  ParentsSentence(*spouse, ancestors_);
             told = true;
         }
@@ -311,10 +316,11 @@ QString BookSentences::ManyUnionsText(const VK_Osoba& person) {
         return QString();
 
     const int count = person.GetUnionCount();
-    QString lead = text(person.IsFemale() ? "LABEL_ZAWARL_K" : "LABEL_ZAWARL_M") + ' ' + UnionCountText(count);
+    const bool inDigits = !UnionAndChildCountsInWords(count, allChildren);
+    QString lead = ConcludedVerb(person) + ' ' + UnionCountText(count, inDigits);
     if (allChildren > 0)
         lead += QStringLiteral(", ") + text("LABEL_Z_KTORYCH") + ' ' + text("LABEL_ZWIAZKI_URODZILO_SIE") + ' ' +
-                ChildrenCountWord(allChildren, QString()) + '.';
+                ChildrenCountWord(allChildren, QString(), inDigits) + '.';
     else
         lead += '.';
     // Unions that tell nothing leave only blanks behind.

@@ -30,15 +30,20 @@ QString cleanUp(QString s) {
 
 // "Jego rodzicami byli F i M", "Jego ojcem był F, a matką jest M" or
 // "Jego rodzicami są F i M", without the full stop.
+// Without a pronoun (a person of unknown sex) the sentence opens with
+// "Rodzicami".
 QString parentsSentence(const QString& pronoun, const VK_Osoba& father, const VK_Osoba& mother, BookSentences& s,
                         const QString& nbsp) {
+    const auto lead = [&](const char* key) {
+        return pronoun.isEmpty() ? SentenceOpening(text(key)) : pronoun + ' ' + text(key);
+    };
     const int deceased = int(father.CountsAsDeceased()) + int(mother.CountsAsDeceased());
     if (deceased == 1)
-        return pronoun + ' ' + text("LABEL_OPIS_OJCEM") + ' ' + WasOrIsVerb(father, false) + ' ' + s.Name(father) +
-               QStringLiteral(", ") + text("LABEL_OPIS_A_MATKA") + ' ' + WasOrIsVerb(mother, false) + ' ' +
+        return lead("LABEL_OPIS_OJCEM") + ' ' + WasOrIsVerb(father, false) + ' ' + s.Name(father) +
+               QStringLiteral(", ") + text("LABEL_OPIS_A_MATKA") + ' ' + WasOrIsVerb(mother, false, true) + ' ' +
                s.Name(mother);
-    return pronoun + ' ' + text(deceased == 2 ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA") + ' ' +
-           s.Name(father) + ' ' + text("LABEL_SPOJNIK_I") + nbsp + s.Name(mother);
+    return lead(deceased == 2 ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA") + ' ' + s.Name(father) + ' ' +
+           text("LABEL_SPOJNIK_I") + nbsp + s.Name(mother);
 }
 
 // The share of part in total in whole percent, rounded; a part that is
@@ -148,7 +153,7 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
 
     if (const VK_Osoba* oldest = entryAt(tree, stats.OldestPerson))
         t += kParagraph + text("LABEL_OPIS_NAJSTARSZYM_PRZODKIEM_JEST") + ' ' + s.Name(*oldest) +
-             LifeSummary(p, *oldest, QStringLiteral(", ") + RelativePronoun(*oldest) + ' ', QStringLiteral("."));
+             LifeSummary(p, *oldest, RelativeClauseLead(*oldest), QStringLiteral("."));
     t += kParagraph + text("LABEL_OPIS_ZAPROSZENIE_DO_CZYTANIA");
     return cleanUp(t);
 }
@@ -208,7 +213,7 @@ QString DescendantsIntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant)
 
     if (const VK_Osoba* youngest = entryAt(tree, stats.YoungestPerson)) {
         t += kParagraph + text("LABEL_OPIS_NAJMLODSZYM_POTOMKIEM_JEST") + ' ' + s.Name(*youngest) +
-             LifeSummary(p, *youngest, QStringLiteral(", ") + RelativePronoun(*youngest) + ' ', QStringLiteral("."));
+             LifeSummary(p, *youngest, RelativeClauseLead(*youngest), QStringLiteral("."));
         const VK_Osoba* father = youngest->Ojciec != -1 ? model.FindPerson(youngest->Ojciec) : nullptr;
         const VK_Osoba* mother = youngest->Matka != -1 ? model.FindPerson(youngest->Matka) : nullptr;
         if (father && mother)

@@ -9,10 +9,6 @@
 #include "sources/VKOsoba.h"
 
 namespace {
-QString byGender(const VK_Osoba& person, const char* female, const char* other) {
-    return GetText(QLatin1String(person.IsFemale() ? female : other));
-}
-
 QString appendClause(QString text, const QString& separator, const QString& clause) {
     if (!text.isEmpty())
         text += separator;
@@ -20,15 +16,38 @@ QString appendClause(QString text, const QString& separator, const QString& clau
 }
 }  // namespace
 
-QString BirthVerb(const VK_Osoba& person) { return byGender(person, "LABEL_URODZILA_SIE", "LABEL_URODZIL_SIE"); }
-QString DeathVerb(const VK_Osoba& person) { return byGender(person, "LABEL_ZMARLA", "LABEL_ZMARL"); }
-QString RelativePronoun(const VK_Osoba& person) { return byGender(person, "LABEL_KTORA", "LABEL_KTORY"); }
-QString PossessivePronoun(const VK_Osoba& person) { return byGender(person, "LABEL_JEJ", "LABEL_JEGO"); }
+bool SexKnown(const VK_Osoba& person) { return person.Plec == 0 || person.Plec == 1; }
 
-QString WasOrIsVerb(const VK_Osoba& person, bool past) {
-    if (past || person.CountsAsDeceased())
-        return byGender(person, "LABEL_BYLA", "LABEL_BYL");
-    return GetText(QStringLiteral("LABEL_JEST"));
+QString BySex(const VK_Osoba& person, const char* womanKey, const char* manKey, const char* unknownKey) {
+    if (!SexKnown(person))
+        return unknownKey ? GetText(QLatin1String(unknownKey)) : QString();
+    return GetText(QLatin1String(person.IsFemale() ? womanKey : manKey));
+}
+
+QString BirthVerb(const VK_Osoba& person) {
+    return BySex(person, "LABEL_URODZILA_SIE", "LABEL_URODZIL_SIE", "LABEL_SKROT_UR");
+}
+QString DeathVerb(const VK_Osoba& person) { return BySex(person, "LABEL_ZMARLA", "LABEL_ZMARL", "LABEL_SKROT_ZM"); }
+QString RelativePronoun(const VK_Osoba& person) { return BySex(person, "LABEL_KTORA", "LABEL_KTORY", nullptr); }
+QString PossessivePronoun(const VK_Osoba& person) { return BySex(person, "LABEL_JEJ", "LABEL_JEGO", nullptr); }
+
+QString RelativeClauseLead(const VK_Osoba& person) {
+    const QString pronoun = RelativePronoun(person);
+    return pronoun.isEmpty() ? QStringLiteral(", ") : QStringLiteral(", ") + pronoun + ' ';
+}
+
+QString SentenceOpening(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
+
+QString WithPossessive(const VK_Osoba& person, const QString& rest) {
+    const QString pronoun = PossessivePronoun(person);
+    return pronoun.isEmpty() ? SentenceOpening(rest) : pronoun + ' ' + rest;
+}
+
+QString WasOrIsVerb(const VK_Osoba& person, bool past, bool roleFemale) {
+    if (!past && !person.CountsAsDeceased())
+        return GetText(QStringLiteral("LABEL_JEST"));
+    const bool female = SexKnown(person) ? person.IsFemale() : roleFemale;
+    return GetText(female ? QStringLiteral("LABEL_BYLA") : QStringLiteral("LABEL_BYL"));
 }
 
 QString BirthPhrase(GF_WachlarzProjekt& project, const VK_Osoba& person, const QString& text,

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kGrey = 0x808080;
+// The circle's sector of persons of unknown sex.
+constexpr int kUnknownSexColour = 0xB0B0B0;
 // Most given names a value of the chart takes after the first one.
 constexpr int kGivenNamesLimit = 200;
 
@@ -102,8 +104,13 @@ SexCircleFigures SexCircle(const GenerationStatistics& s) {
         f.Women = s.WomenPerGeneration[1] + s.CountedWomen;
         f.Men = s.MenPerGeneration[1] + s.CountedMen;
     }
-    if (f.Women + f.Men > 0)
-        f.Angle = int(qint64(f.Women) * 360 / (f.Women + f.Men));
+    if (s.PersonsPerGeneration.size() > 1)
+        f.Unknown = std::max(0, s.PersonsPerGeneration[1] + s.CountedPersons - f.Women - f.Men);
+    if (f.Total() > 0) {
+        f.Angle = int(qint64(f.Women) * 360 / f.Total());
+        if (f.Unknown > 0)
+            f.UnknownFrom = 360 - std::max(1, int(qint64(f.Unknown) * 360 / f.Total()));
+    }
     if (f.Men > f.Women)
         f.RadiusMenMm = 30;
     else if (f.Men < f.Women)
@@ -195,8 +202,12 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     const double mm = e.MmToPoints(1);
     const double bottom = p.ShowStat2 ? PH / 2 - 5 * mm : PH - c.B;
     const double rMen = f.RadiusMenMm * mm, rBig = std::max(f.RadiusWomenMm, f.RadiusMenMm) * mm;
-    const double k = std::clamp(std::min(CW / (4 * rMen), (bottom - c.T - titleLine - h14) / (30 * mm + rMen + rBig)),
-                                0.1, 1.0);
+    const double room = bottom - c.T - titleLine - h14;
+    double fit = std::min(CW / (4 * rMen), room / (30 * mm + rMen + rBig));
+    // The legend of unknown sex reaches half a row below the men's radius.
+    if (f.Unknown > 0)
+        fit = std::min(fit, (room - c.R / 2) / (30 * mm + 2 * rMen));
+    const double k = std::clamp(fit, 0.1, 1.0);
     const double rW = k * f.RadiusWomenMm * mm, rM = k * rMen, rO = k * 30 * mm;
     const double titleTop = c.T + k * 15 * mm;
     const double cx = L + CW / 2,
@@ -207,16 +218,23 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
         e.SetTextColor(c.HeaderColour);
         e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecKolo, 1, L, titleTop, QString(),
                          c.HeaderSize, CW, c.R, false, 1, false);
-        if (f.Women + f.Men > 0) {
-            drawSector(e, cx, cy, rM, f.Angle, 360, colourM, p.PageStatystykaWykresColorLinia,
+        if (f.Total() > 0) {
+            drawSector(e, cx, cy, rM, f.Angle, f.UnknownFrom, colourM, p.PageStatystykaWykresColorLinia,
                        QStringLiteral("grad_stat_men"), rO);
             drawSector(e, cx, cy, rW, 0, f.Angle, colourK, p.PageStatystykaWykresColorLinia,
                        QStringLiteral("grad_stat_kob"), rO);
+            drawSector(e, cx, cy, std::min(rW, rM), f.UnknownFrom, 360, kUnknownSexColour,
+                       p.PageStatystykaWykresColorLinia, QStringLiteral("grad_stat_nieznana"), rO);
         }
-        // Both side legends stand rM from the centre, symmetrically.
+        // Both side legends stand rM from the centre, symmetrically; the
+        // unknown's, only when there are any, below the women's, beside
+        // its sector that ends the circle.
         drawLegend(e, c, cx - 2 * rM, cy - rM, rM, colourM, c.Header[13], f.Men, h14);
         drawLegend(e, c, cx + rM, cy - rM, rM, colourK, c.Header[14], f.Women, h14);
-        drawLegend(e, c, cx - rM / 2, cy - rM - k * 15 * mm, rM, kGrey, c.Header[1], f.Women + f.Men, h14);
+        if (f.Unknown > 0)
+            drawLegend(e, c, cx + rM, cy + rM, rM, kUnknownSexColour, GetText(QStringLiteral("STAT_PLEC_NIEZNANA")),
+                       f.Unknown, h14);
+        drawLegend(e, c, cx - rM / 2, cy - rM - k * 15 * mm, rM, kGrey, c.Header[1], f.Total(), h14);
     }
 
     if (!p.ShowStat2)
@@ -253,9 +271,12 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     // to every k-th generation when they do not all fit.
     const double left = e.LeftMargin(), right = PW - Rr;
     const auto widthAt = [&](const QString& text, double size) { return e.TextWidth(c.RowFont, text, size); };
+    // One kind of label along the axis: Roman numerals while every
+    // generation has one, else digits throughout.
+    const bool roman = G <= kLargestRomanNumber;
     std::vector<double> centres, widths;
     for (int g = 1; g <= G; ++g) {
-        const double width = widthAt(IntToRoman(g, true), labelSize);
+        const double width = widthAt(IntToRoman(g, roman), labelSize);
         const double centre = x + (g - 1) * pitch + pitch / 2;
         widths.push_back(width);
         centres.push_back(std::clamp(centre, left + width / 2, std::max(left + width / 2, right - width / 2)));
@@ -312,7 +333,7 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
         e.SetTextColor(c.RowColour);
         if (labelIndex < drawn.LabelledGenerations.size() && drawn.LabelledGenerations[labelIndex] == g) {
             const double dy = twoRows && labelIndex % 2 == 1 ? lowerLine : 0;
-            e.DrawFittedText(c.RowFont, IntToRoman(g, true), 1, centres[size_t(g - 1)] - 50, yB + dy, QString(),
+            e.DrawFittedText(c.RowFont, IntToRoman(g, roman), 1, centres[size_t(g - 1)] - 50, yB + dy, QString(),
                              labelSize, 100, c.R, false, 3, false);
             ++labelIndex;
         }

@@ -89,10 +89,15 @@ struct ShownBar {
 std::vector<ShownBar> ChartRows(const KR_StatWykres& chart, int rowsPerChart);
 
 // --- Sex circle
+// Women take the sector from 0 to Angle, men from there to UnknownFrom,
+// and persons of unknown sex, when there are any, the rest of the circle,
+// so that the circle counts every person of the table.
 struct SexCircleFigures {
-    int Women = 0, Men = 0;
-    int Angle = 0;  // the women's sector, whole degrees
+    int Women = 0, Men = 0, Unknown = 0;
+    int Angle = 0;         // the women's sector, whole degrees
+    int UnknownFrom = 360; // at least one degree before 360 for any unknown
     double RadiusWomenMm = 25, RadiusMenMm = 25;
+    int Total() const { return Women + Men + Unknown; }
 };
 SexCircleFigures SexCircle(const GenerationStatistics& stats);
 

@@ -1,6 +1,7 @@
 #include "book/UnionPhrases.h"
 
 #include "book/DatePhrases.h"
+#include "book/PersonPhrases.h"
 #include "book/PlacePhrase.h"
 #include "core/BlankText.h"
 #include "core/GenerationCountText.h"
@@ -10,6 +11,10 @@
 #include "sources/VKRodzina.h"
 
 namespace {
+
+// The largest counts written in words.
+constexpr int kUnionsInWords = 4;
+constexpr int kChildrenInWords = 10;
 
 // Ordinals in words up to the tenth, beyond it in digits with the ordinal
 // full stop ("11.").
@@ -21,10 +26,6 @@ QString ordinal(const char* prefix, int number) {
 
 QString unionWord(bool marriage) {
     return GetText(marriage ? QStringLiteral("LABEL_ZWIAZEK_MAL") : QStringLiteral("LABEL_ZWIAZEK"));
-}
-
-QString concludedVerb(const VK_Osoba& person) {
-    return GetText(person.IsFemale() ? QStringLiteral("LABEL_ZAWARL_K") : QStringLiteral("LABEL_ZAWARL_M"));
 }
 
 QString endKindKey(int kind) {
@@ -46,8 +47,12 @@ QString UnionOrdinal(int number) { return ordinal("LABEL_NUMER_", number); }
 QString UnionOrdinalLocative(int number) { return ordinal("LABEL_NUMER_W_", number); }
 QString UnionOrdinalGenitive(int number) { return ordinal("LABEL_NUMER_Z_", number); }
 
-QString UnionCountText(int count) {
-    if (count <= 4)
+bool UnionAndChildCountsInWords(int unions, int children) {
+    return unions <= kUnionsInWords && children <= kChildrenInWords;
+}
+
+QString UnionCountText(int count, bool inDigits) {
+    if (count <= kUnionsInWords && !inDigits)
         return GetText(QStringLiteral("LABEL_ZWIAZKI_") + QString::number(count));
     return LangManager().FormatText(IsPolishFewForm(count) ? QStringLiteral("LABEL_ZWIAZKI_N_2_4")
                                                            : QStringLiteral("LABEL_ZWIAZKI_N"),
@@ -56,7 +61,7 @@ QString UnionCountText(int count) {
 
 QString UnionHeading(const GF_WachlarzProjekt& project, bool numbered, int number, const VK_Osoba& person,
                      bool marriage) {
-    const QString verb = concludedVerb(person).toLower();
+    const QString verb = ConcludedVerb(person).toLower();
     if (!numbered)
         return unionWord(marriage) + ' ' + verb;
     return UnionOrdinal(number) + ' ' + unionWord(marriage).toLower() + ' ' + verb;
@@ -73,17 +78,25 @@ QString UnionDatePlace(GF_WachlarzProjekt& project, const VK_Rodzina& family) {
     return text.replace(QLatin1String("  "), QLatin1String(" "));
 }
 
+QString ConcludedVerb(const VK_Osoba& person) {
+    return BySex(person, "LABEL_ZAWARL_K", "LABEL_ZAWARL_M", "LABEL_ZAWARTO");
+}
+
 QString SpouseWord(const VK_Osoba& spouse, bool marriage) {
+    if (!SexKnown(spouse))
+        return GetText(QStringLiteral("LABEL_DRUGA_STRONA"));
     if (spouse.IsFemale())
         return GetText(marriage ? QStringLiteral("LABEL_MALZONKA") : QStringLiteral("LABEL_PARTNERKA"));
     return GetText(marriage ? QStringLiteral("LABEL_MALZONEK") : QStringLiteral("LABEL_PARTNER"));
 }
 
-QString ChildrenCountWord(int count, const QString& prefix) {
-    if (count >= 1 && count <= 10)
+QString ChildrenCountWord(int count, const QString& prefix, bool inDigits) {
+    if (count >= 1 && count <= kChildrenInWords && !inDigits)
         return prefix + GetText(QStringLiteral("LABEL_") + QString::number(count) + QStringLiteral("_DZIECKO"));
+    if (count == 1)
+        return prefix + QStringLiteral("1 ") + GetText(QStringLiteral("LABEL_DZIECKO"));
     const QString children = GetText(QStringLiteral("LABEL_DZIECI"));
-    if (count > 10)
+    if (count > 1)
         return prefix + QString::number(count) + ' ' + children;
     return prefix + QStringLiteral("? ") + children;
 }

@@ -1,7 +1,7 @@
 #include "projects/IntToRoman.h"
 
 QString IntToRoman(int n, bool roman) {
-    if (!roman || n >= 40)
+    if (!roman || n > kLargestRomanNumber)
         return QString::number(n);
     if (n < 0)
         return QString();

@@ -5,3 +5,5 @@
 // to 39 the Roman numeral ("" for 0 and negative numbers); otherwise, and
 // from 40 on, the decimal text.
 QString IntToRoman(int n, bool roman);
+// The largest number IntToRoman writes in Roman numerals.
+constexpr int kLargestRomanNumber = 39;

@@ -115,6 +115,40 @@ TEST_F(BookSentencesTest, ParentsAreFoundThroughRepeatsButNotInEmptySlots) {
     EXPECT_TRUE(sentence.endsWith("Kowalska</b>."));  // no label: no "<sup>"
 }
 
+// A person of unknown sex is told in forms that state no sex: no pronoun,
+// "ur." and "zm.", the impersonal "zawarto", and as a spouse "drugą
+// stroną ... jest".
+TEST_F(BookSentencesTest, UnknownSexStatesNoSex) {
+    person(1).Etykieta = "1";
+    person(3).Plec = 2;
+    BookSentences prose(engine, model, nullptr, false);
+    EXPECT_EQ(prose.PersonLifeDescription(person(3), true, false),
+              "<b>Piotr Nowak</b> ur. w 1921" + NB + "r. w Krakowie. Rodzicami byli <b>Jan Nowak<sup>1</sup></b> i" +
+                  NB + "<b>Anna Nowak z" + NB + "d." + NB + "Kowalska</b>.");
+
+    person(1).Plec = 2;
+    const QString his = prose.UnionsText(person(1), false, false);
+    EXPECT_TRUE(his.startsWith("Związek małżeński zawarto 5 maja 1920" + NB +
+                               "r. w Krakowie. Małżonką w tym związku została <b>Anna"))
+        << ::testing::PrintToString(his);
+    const QString hers = prose.UnionsText(person(2), false, false);
+    EXPECT_TRUE(hers.startsWith("Związek małżeński zawarła 5 maja 1920" + NB +
+                                "r. w Krakowie. Drugą stroną w tym związku jest <b>Jan Nowak</b>, ur. 5 "
+                                "stycznia 1900" + NB + "r. w Krakowie, zm. 3 maja 1950" + NB + "r. w Warszawie. Z tego"))
+        << ::testing::PrintToString(hers);
+    for (const QString& text : {his, hers})
+        for (const char* gendered : {"Jego", "Jej", "jego", "jej", "który", "urodził ", "zmarł ", "zawarł ", "został "})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(gendered))) << gendered << ": " << text.toStdString();
+
+    VK_Osoba lone = makePerson(30, "Ewa", "Lipska", 2, "", "");
+    VK_Rodzina family;
+    family.ID = 30;
+    family.Maz = 30;
+    model.AddFamily(family);
+    lone.AddFamilyId(30);
+    EXPECT_EQ(BookSentences(engine, model, nullptr, false).UnionsText(lone, false, false), "Zawarto jeden związek.");
+}
+
 TEST_F(BookSentencesTest, DescendantsBookUnionWithChildrenAsAList) {
     project.PageSchematNarracyjnyPokazDzieciJakoLista = true;
     BookSentences prose(engine, model, nullptr, false);
@@ -216,6 +250,7 @@ TEST_F(ManyUnions, LeadSentences) {
         return BookSentences(engine, model, nullptr, false).UnionsText(withUnions(sex, count, make), false, false);
     };
     EXPECT_EQ(text(0, 3), "Zawarła trzy związki.");
+    EXPECT_EQ(text(2, 3), "Zawarto trzy związki.");
     EXPECT_EQ(text(1, 5), "Zawarł 5 związków.");
     EXPECT_EQ(text(0, 2, [](VK_Rodzina& f, int i) { f.Dzieci = i == 0 ? std::vector<int>{3, 4} : std::vector<int>{3, 4, 1}; }),
               "Zawarła dwa związki, z których urodziło się pięcioro dzieci. Z pierwszego związku urodziło się dwoje "
@@ -223,6 +258,22 @@ TEST_F(ManyUnions, LeadSentences) {
                   NB + "r. Z drugiego związku urodziło się troje dzieci: <b>Piotr Nowak<sup>2.1</sup></b> *1921" + NB +
                   "r. Kraków, <b>Maria Nowak<sup>2.2</sup></b> *1923" + NB + "r., <b>Jan Nowak</b> *5-01-1900" + NB +
                   "r. Kraków +3-05-1950" + NB + "r. Warszawa.");
+    // The counts of one sentence are written alike: in words while both
+    // have words, else both in digits.
+    const struct {
+        int sex, unions;
+        std::vector<int> children;  // of each union
+        const char* lead;
+    } alike[] = {
+        {1, 8, {3}, "Zawarł 8 związków, z których urodziło się 8 dzieci."},
+        {1, 5, {}, "Zawarł 5 związków."},
+        {0, 2, {3, 4, 1, 2, 3, 4}, "Zawarła 2 związki, z których urodziło się 12 dzieci."},
+        {0, 4, {3, 4}, "Zawarła cztery związki, z których urodziło się ośmioro dzieci."},
+    };
+    for (const auto& c : alike) {
+        const QString lead = text(c.sex, c.unions, [&](VK_Rodzina& f, int) { f.Dzieci = c.children; });
+        EXPECT_TRUE(lead.startsWith(QString::fromUtf8(c.lead))) << ::testing::PrintToString(lead);
+    }
 }
 
 TEST_F(ManyUnions, HeadingsSpousesChildrenAndEnds) {
@@ -241,7 +292,7 @@ TEST_F(ManyUnions, HeadingsSpousesChildrenAndEnds) {
             f.Dzieci = {3};
     });
     const QString text = BookSentences(engine, model, nullptr, false).UnionsText(ewa, false, false);
-    EXPECT_TRUE(text.startsWith("Zawarła 5 związków, z których urodziło się jedno dziecko. Pierwszy związek małżeński "
+    EXPECT_TRUE(text.startsWith("Zawarła 5 związków, z których urodziło się 1 dziecko. Pierwszy związek małżeński "
                                 "zawarła w 1920" + NB + "r. Związek zakończył się rozwodem. W drugim związku "
                                 "małżeńskim jej małżonkiem został <b>Jan Nowak</b>, który urodził się"))
         << ::testing::PrintToString(text);
@@ -256,6 +307,9 @@ TEST(UnionPhrases, CountsOrdinalsAndEnds) {
     EXPECT_EQ(ChildrenCountWord(10, ""), "dziesięcioro dzieci");
     EXPECT_EQ(ChildrenCountWord(11, ""), "11 dzieci");
     EXPECT_EQ(ChildrenCountWord(0, ""), "? dzieci");
+    EXPECT_EQ(ChildrenCountWord(1, "", true), "1 dziecko");
+    EXPECT_EQ(ChildrenCountWord(8, "", true), "8 dzieci");
+    EXPECT_EQ(UnionCountText(3, true), "3 związki");
     EXPECT_EQ(UnionOrdinalLocative(2), "drugim");
     EXPECT_EQ(UnionOrdinalGenitive(5), "piątego");
     VK_Osoba woman, man;

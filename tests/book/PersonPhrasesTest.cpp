@@ -29,8 +29,9 @@ TEST_F(PersonPhrases, GenderedWordsFemaleForSexZeroMasculineOtherwise) {
         {0, true, "urodziła się", "zmarła", "która", "Jej", "była", "była"},
         {1, false, "urodził się", "zmarł", "który", "Jego", "jest", "był"},
         {1, true, "urodził się", "zmarł", "który", "Jego", "był", "był"},
-        {2, false, "urodził się", "zmarł", "który", "Jego", "jest", "był"},
-        {2, true, "urodził się", "zmarł", "który", "Jego", "był", "był"},
+        // Unknown sex: forms that state no sex.
+        {2, false, "ur.", "zm.", "", "", "jest", "był"},
+        {2, true, "ur.", "zm.", "", "", "był", "był"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "sex " << c.sex << " deceased " << c.deceased);
@@ -42,6 +43,13 @@ TEST_F(PersonPhrases, GenderedWordsFemaleForSexZeroMasculineOtherwise) {
         EXPECT_EQ(WasOrIsVerb(p, false), c.now);
         EXPECT_EQ(WasOrIsVerb(p, true), c.past);
     }
+    // Named in a role (a mother), a person of unknown sex takes its form.
+    EXPECT_EQ(WasOrIsVerb(person(2, "", "", true), false, true), "była");
+    EXPECT_EQ(WasOrIsVerb(person(1, "", "", true), false, true), "był");
+    EXPECT_EQ(RelativeClauseLead(person(0, "", "")), ", która ");
+    EXPECT_EQ(RelativeClauseLead(person(2, "", "")), ", ");
+    EXPECT_EQ(WithPossessive(person(1, "", ""), "rodzicami są"), "Jego rodzicami są");
+    EXPECT_EQ(WithPossessive(person(2, "", ""), "rodzicami są"), "Rodzicami są");
 }
 
 TEST_F(PersonPhrases, LifeSummaries) {
@@ -58,7 +66,9 @@ TEST_F(PersonPhrases, LifeSummaries) {
         {"birth place only", person(1, "", "Kraków"), " urodził się w Krakowie."},
         {"birth with N.N. date", person(1, "#NN#", ""), "."},
         {"birth date without a year and a place", person(1, "#105010000", "Kraków"), " urodził się w Krakowie."},
-        {"death date without place", person(2, "", "", true, "#100001950"), " zmarł w 1950" + r},
+        {"death date without place", person(2, "", "", true, "#100001950"), " zm. w 1950" + r},
+        {"unknown sex born and died", person(2, "#105011900", "Kraków", true, "#103051950", "Warszawa"),
+         " ur. 5 stycznia 1900" + r + " w Krakowie, zm. 3 maja 1950" + r + " w Warszawie."},
         {"living, death data ignored", person(1, "", "", false, "#100001950", "Kraków"), "."},
         {"no data", person(0, "", ""), "."},
     };
@@ -82,7 +92,7 @@ TEST_F(PersonPhrases, BirthClauseWithoutPlaceEndsInABlank) {
 }
 
 TEST_F(PersonPhrases, BurialPlaceFollowsTheDeathClauseAsPlainText) {
-    VK_Osoba p = person(2, "", "", true);
+    VK_Osoba p = person(1, "", "", true);
     p.MiejscePochowku = "Kraków";
     EXPECT_EQ(DeathPhrase(project, p, "", ""), "zmarł w nieznanym czasie i miejscu, miejsce pochówku: Kraków");
     p.DataZg = Date("#100001950");

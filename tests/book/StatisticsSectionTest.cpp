@@ -238,6 +238,54 @@ TEST(StatisticsSection, SexCircleCases) {
     }
 }
 
+// The circle counts every person of the table: persons of unknown sex take
+// a sector and a legend of their own, and the total is the table's.
+TEST(StatisticsSection, SexCircleCountsPersonsOfUnknownSex) {
+    GenerationStatistics s;
+    s.WomenPerGeneration = {0, 0};
+    s.MenPerGeneration = {0, 1};
+    s.PersonsPerGeneration = {0, 1};
+    s.CountedWomen = 165;
+    s.CountedMen = 165;
+    s.CountedPersons = 331;
+    const SexCircleFigures f = SexCircle(s);
+    EXPECT_EQ(f.Total(), 332);
+    EXPECT_EQ(f.Unknown, 1);
+    EXPECT_EQ(f.Angle, 178);
+    EXPECT_EQ(f.UnknownFrom, 359);
+
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    BookParts book;
+    book.project().ShowStat3 = book.project().ShowStat4 = book.project().ShowStat5 = false;
+    book.Add(1, 1, 1);
+    book.Add(2, 2, 1);
+    book.Add(2, 3, 0);
+    book.Add(3, 4, 2);
+    book.Add(3, 5, 0);
+    book.Add(3, 6, 2);
+    book.Add(3, 7, 1);
+    book.Compute();
+    EXPECT_EQ(Rows(book).back()[2], "7");
+    book.NewPage();
+    const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+    const SexCircleFigures drawnFigures = SexCircle(book.tree().Statystyki);
+    EXPECT_EQ(drawnFigures.Total(), 7);
+    EXPECT_EQ(drawnFigures.Unknown, 2);
+    book.run.pdf().FinishDocument();
+    const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
+    EXPECT_TRUE(FindWord(words, QStringLiteral("nieznana")));
+    EXPECT_TRUE(FindWord(words, QStringLiteral("7")));
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& w = words[i];
+            const PdfWord& o = words[j];
+            EXPECT_FALSE(w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 &&
+                         o.yMin < w.yMax - 0.2)
+                << w.text.toStdString() << " / " << o.text.toStdString();
+        }
+}
+
 TEST(StatisticsSection, ManyGenerationsAndNobodyCounted) {
     {
         BookParts book;
@@ -276,7 +324,7 @@ TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
         int step;            // every label drawn: 1
         bool everyTotal;     // the totals of every generation above its bar (four digits need a wide bar)
     };
-    for (const Case& c : {Case{8, 1, true}, Case{25, 1, false}, Case{40, 2, false}, Case{75, 5, false},
+    for (const Case& c : {Case{8, 1, true}, Case{25, 1, false}, Case{40, 1, false}, Case{75, 2, false},
                           Case{164, 5, false}}) {
         BookParts book;
         book.project().ShowStat3 = book.project().ShowStat4 = book.project().ShowStat5 = false;
@@ -304,8 +352,14 @@ TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
         ASSERT_TRUE(FindWord(words, QStringLiteral("pokoleń"))) << c.generations;
         GF_WachlarzDraw& e = book.run.engine;
         const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
-        for (int g : labelled)
-            EXPECT_TRUE(FindWord(words, IntToRoman(g, true))) << c.generations << ": " << g;
+        // One kind of label along the axis: Roman numerals while every
+        // generation has one, digits throughout beyond.
+        const bool roman = c.generations <= 39;
+        for (int g : labelled) {
+            EXPECT_TRUE(FindWord(words, IntToRoman(g, roman))) << c.generations << ": " << g;
+            if (!roman && g > 1 && g <= kLargestRomanNumber)
+                EXPECT_FALSE(FindWord(words, IntToRoman(g, true))) << c.generations << ": " << g;
+        }
         for (size_t i = 0; i < words.size(); ++i) {
             const PdfWord& w = words[i];
             EXPECT_GE(w.xMin, left - 0.5) << c.generations << ": " << w.text.toStdString();
