@@ -225,9 +225,9 @@ TEST_F(BookContent, EachDescendantCountsOnceEverywhere) {
                                "ogólnej ich liczby."))
         << intro.toStdString();
     EXPECT_TRUE(intro.contains("Najliczniejszym pokoleniem jest pokolenie II, które obejmuje 3 osoby."));
-    // The sex circle, the probant with them: 2 women and 4 men (the sex of
-    // Aleks and Julian is not known).
-    EXPECT_EQ(trace.SexAngle, 2 * 360 / 6);
+    // The sex circle, the probant with them: 2 women of all 8 persons (4
+    // men; Aleks and Julian, whose sex is not known, take their own sector).
+    EXPECT_EQ(trace.SexAngle, 2 * 360 / 8);
 }
 
 // The sex of Aleks and Julian is unknown: they count among the persons but
