@@ -267,7 +267,10 @@ TEST_F(BookContent, ABookWithoutDatedOrWithoutAnyDescendants) {
         ASSERT_GT(answers.Requests().size(), asked);
         const Msg::Request& question = answers.Requests().back();
         EXPECT_EQ(question.kind, Msg::Kind::TaskChoice);
-        EXPECT_TRUE(question.text.contains("Osoba [Aleks Nowak] nie ma potomków")) << question.text.toStdString();
+        // The whole message, written over several lines of the language
+        // table: no stray quote before it, and its question at the end.
+        EXPECT_TRUE(question.text.startsWith("Osoba [Aleks Nowak] nie ma potomków")) << question.text.toStdString();
+        EXPECT_TRUE(question.text.endsWith("\r\n\r\nCzy mimo to utworzyć księgę?")) << question.text.toStdString();
         EXPECT_EQ(question.choices, (QStringList{"Utwórz księgę", "Anuluj"}));
         EXPECT_EQ(LastBookRoad().Written, choice == 0);
         EXPECT_EQ(opened.size(), choice == 0 ? 1 : 0);
