@@ -23,6 +23,8 @@ constexpr double kConnectorWidthMm = 0.05 * 72 / 25.4;
 // the page leaves beyond them, at most 1 cm each (cm); the indent of the
 // union lines (mm); the least width of a text (cm).
 constexpr double kEntryColumnsCm = 6, kLargestIndentCm = 1, kUnionIndentMm = 5, kLeastTextWidthCm = 1;
+// The least room a page leaves the generations' indents (cm).
+constexpr double kLeastIndentsCm = 0.5;
 // The top of the entries below the top margin, and the band above the
 // bottom margin where the connectors end with their labels (cm); the first
 // entry of a page below that top (mm); the room an entry leaves below it (cm).
@@ -432,3 +434,13 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
 }
 
 void DrawDescendantSchema(GF_WachlarzDraw& engine) { DescendantsDrawing(engine).Draw(); }
+
+SectionRoom DescendantSchemaRoom(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    e.SelectFontSpec(p.PageSchematListaPotomkowNazImieFont, QStringLiteral("1"), 0);
+    const double nameLine = e.Pdf->LineHeight();
+    SectionRoom room;
+    room.Width = e.CmToPoints(kEntryColumnsCm + kLeastIndentsCm);
+    room.Height = e.CmToPoints(kEntriesTopCm + kConnectorBandCm) + e.MmToPoints(kFirstEntryBelowTopMm) + nameLine;
+    return room;
+}

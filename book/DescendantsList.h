@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "book/PageRoom.h"
+
 class GF_WachlarzDraw;
 class VK_Osoba;
 class VK_Rodzina;
@@ -37,3 +39,7 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
 
 // The whole section, from the page the builder started; breaks its own pages.
 void DrawDescendantSchema(GF_WachlarzDraw& engine);
+// The room the section needs: across, the columns of an entry and the least
+// room of the generations' indents; down, from the entries' top to the
+// connectors' band, a line of a name.
+SectionRoom DescendantSchemaRoom(GF_WachlarzDraw& engine);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "book/DescendantsList.h"
 #include "book/FrontPages.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/StatisticsSection.h"
@@ -14,17 +15,8 @@
 
 namespace {
 
-// Room a section needs under its heading and the space after it, and the
-// columns of the descendants schema beside its generation indents (cm).
+// Room a section needs under its heading and the space after it (cm).
 constexpr double kSectionBodyCm = 3.0;
-constexpr double kDescendantsColumnsCm = 6.0, kDescendantsIndentsCm = 0.5;
-// The statistics: the generation column of the table, and the least the
-// chart page draws clear with: the sex circle at a quarter of its size, its
-// largest radii 30 mm and the outer ring 30 mm, and the generation bars
-// above their base on at least 10 mm (cm).
-constexpr double kStatisticsGenerationColumnCm = 2.0;
-constexpr double kSmallestCircleShare = 0.25, kCircleHeightCm = 9.0, kCircleWidthCm = 12.0;
-constexpr double kSmallestBarsCm = 1.0;
 // The sizes tried for the title page, and how close the search comes (cm).
 constexpr double kLargestPageCm = 500.0, kSearchStepCm = 0.05;
 
@@ -48,18 +40,16 @@ public:
         double need = footerWidth();
         for (const Heading& h : headings())
             need = std::max(need, headingWidth(h));
-        if (IsEditionQJ() && p.ShowPageSchematGraficzny)
-            need = std::max(need, kDescendantsColumnsCm + kDescendantsIndentsCm);
-        if (p.ShowPageStatystyka)
-            need = std::max(need, statisticsWidth());
+        for (const SectionRoom& room : sectionRooms())
+            need = std::max(need, points(room.Width));
         return need;
     }
     double Height() {
         double need = 0;
         for (const Heading& h : headings())
             need = std::max(need, h.spaceAbove + lineHeight(h, e.kSmallestHeadingShare) + h.spaceBelow + kSectionBodyCm);
-        if (p.ShowPageStatystyka)
-            need = std::max(need, chartPageHeight());
+        for (const SectionRoom& room : sectionRooms())
+            need = std::max(need, points(room.Height));
         return need;
     }
     // Whether the title page fits a page of this size (cm).
@@ -106,35 +96,14 @@ private:
         e.Pdf->SetTextSize(e.Pdf->TextSize() * share);
         return points(e.Pdf->LineHeight());
     }
-    // The font of the table's header and the charts' titles.
-    int statisticsFont(const QStringList& header) {
-        return e.SelectFontSpec(p.PageStatystykaTableHeaderFont, header.join(QLatin1Char('\n')), 0);
-    }
-    // The table's narrowest form: the generation column and one group of
-    // three columns; and the circle at its smallest between the margins.
-    double statisticsWidth() {
-        const QStringList header = StatisticsHeaderTexts(IsEditionUQ());
-        const int font = statisticsFont(header);
-        const double table = kStatisticsGenerationColumnCm + 3 * points(StatisticsColumnNeed(e, header, font));
-        return std::max(table, p.ShowStat1 ? kSmallestCircleShare * kCircleWidthCm : 0.0);
-    }
-    // The printable height of the chart page: with the bars the circle
-    // keeps to the upper half less 5 mm, under its title and the total's
-    // legend, and the bars' base lies 2 cm above the bottom margin and
-    // 4 cm under their top at half the page (or under the top margin).
-    double chartPageHeight() {
-        if (!p.ShowStat1 && !p.ShowStat2)
-            return 0;
-        const int font = statisticsFont(StatisticsHeaderTexts(IsEditionUQ()));
-        const double titles = points(e.FontLineHeight(font, p.FontRozmiar) + e.FontLineHeight(font, 14));
-        const double circle = titles + kSmallestCircleShare * kCircleHeightCm;
-        const double ends = p.PageMarginTop - p.PageMarginBottom;  // top less bottom margin
-        const double bars = 8.0 + 2 * kSmallestBarsCm;
-        if (!p.ShowStat2)
-            return circle;
-        if (!p.ShowStat1)
-            return bars + ends;
-        return std::max(bars - ends, 2 * (0.5 + circle) + ends);
+    // What the sections the project shows report of their own room.
+    std::vector<SectionRoom> sectionRooms() {
+        std::vector<SectionRoom> rooms;
+        if (IsEditionQJ() && p.ShowPageSchematGraficzny)
+            rooms.push_back(DescendantSchemaRoom(e));
+        if (p.ShowPageStatystyka)
+            rooms.push_back(StatisticsRoom(e));
+        return rooms;
     }
     double footerWidth() {
         e.SelectFontSpec(p.FooterFont, p.Footer1Text + p.Footer2Text, 0);

@@ -7,10 +7,17 @@ class GF_WachlarzProjekt;
 // the project sets, must fit between the margins. Those parts are the
 // footers (both texts side by side with a four-digit page number) and the
 // section headings, each drawn down to half its size on a narrow page; the
-// title page, drawn down to half its sizes on a small page; the room a
-// section needs under its heading; the descendants schema's columns; and,
-// when the statistics are shown, their table in its narrowest form and a
-// chart page tall enough for the sex circle and the generation bars.
+// title page, drawn down to half its sizes on a small page (the probant's
+// name wrapped as it is drawn); the room a section needs under its heading;
+// and the room the sections shown report they need (SectionRoom): the
+// descendants schema's columns, and the statistics' table in its narrowest
+// form with a chart page tall enough for the sex circle and the bars.
+// The printable room one section needs on a page (points), reported by the
+// section from the sizes it draws with; the page rule gathers them.
+struct SectionRoom {
+    double Width = 0, Height = 0;
+};
+
 struct BookPageRoom {
     double Width = 0, Height = 0;  // cm, the smallest page at the project's margins
     bool Fits = true;              // the project's page is at least that large

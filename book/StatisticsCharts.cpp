@@ -20,6 +20,16 @@ constexpr int kGrey = 0x808080;
 constexpr int kUnknownSexColour = 0xB0B0B0;
 // Most given names a value of the chart takes after the first one.
 constexpr int kGivenNamesLimit = 200;
+// The sex circle: the larger part's radius (the smaller one's is 25 mm) and
+// the outer ring's, and the least share of those sizes it comes down to on
+// a small page (mm). The legends' size (pt).
+constexpr double kLargerRadiusMm = 30, kOuterRingMm = 30, kSmallestCircleShare = 0.25, kLegendSize = 14;
+// The circle keeps above the page's middle less this, when the bars are shown (mm).
+constexpr double kCircleAboveMiddleMm = 5;
+// The generation bars: their base above the bottom margin and their top
+// below the page's middle when the circle is shown, or below the top margin
+// when they stand alone; the least height the page leaves them (mm).
+constexpr double kBarsBaseMm = 20, kBarsBelowMiddleMm = 20, kBarsBelowTopMm = 40, kLeastBarsMm = 10;
 
 }  // namespace
 
@@ -112,9 +122,9 @@ SexCircleFigures SexCircle(const GenerationStatistics& s) {
             f.UnknownFrom = 360 - std::max(1, int(qint64(f.Unknown) * 360 / f.Total()));
     }
     if (f.Men > f.Women)
-        f.RadiusMenMm = 30;
+        f.RadiusMenMm = kLargerRadiusMm;
     else if (f.Men < f.Women)
-        f.RadiusWomenMm = 30;
+        f.RadiusWomenMm = kLargerRadiusMm;
     return f;
 }
 
@@ -193,22 +203,22 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     const double PH = e.PageHeight, PW = e.PageWidth;
     const double U = PH - (c.T + c.B);
     const SexCircleFigures f = SexCircle(s);
-    const double h14 = e.FontLineHeight(c.HeaderFont, 14);
+    const double h14 = e.FontLineHeight(c.HeaderFont, kLegendSize);
     const double titleLine = e.FontLineHeight(c.HeaderFont, c.HeaderSize);
     // On a small page the circle and the distances of its legends shrink
     // alike: the side legends (2 rM either side of the centre) stay between
     // the margins, the total's legend under the title, and the circle above
     // the bars' title (half the page less 5 mm) or the bottom margin.
     const double mm = e.MmToPoints(1);
-    const double bottom = p.ShowStat2 ? PH / 2 - 5 * mm : PH - c.B;
+    const double bottom = p.ShowStat2 ? PH / 2 - kCircleAboveMiddleMm * mm : PH - c.B;
     const double rMen = f.RadiusMenMm * mm, rBig = std::max(f.RadiusWomenMm, f.RadiusMenMm) * mm;
     const double room = bottom - c.T - titleLine - h14;
-    double fit = std::min(CW / (4 * rMen), room / (30 * mm + rMen + rBig));
+    double fit = std::min(CW / (4 * rMen), room / (kOuterRingMm * mm + rMen + rBig));
     // The legend of unknown sex reaches half a row below the men's radius.
     if (f.Unknown > 0)
-        fit = std::min(fit, (room - c.R / 2) / (30 * mm + 2 * rMen));
-    const double k = std::clamp(fit, 0.1, 1.0);
-    const double rW = k * f.RadiusWomenMm * mm, rM = k * rMen, rO = k * 30 * mm;
+        fit = std::min(fit, (room - c.R / 2) / (kOuterRingMm * mm + 2 * rMen));
+    const double k = std::clamp(fit, kSmallestCircleShare, 1.0);
+    const double rW = k * f.RadiusWomenMm * mm, rM = k * rMen, rO = k * kOuterRingMm * mm;
     const double titleTop = c.T + k * 15 * mm;
     const double cx = L + CW / 2,
                  cy = std::max(c.T + U / 4 + k * 10 * mm, titleTop + titleLine + k * 15 * mm + h14 + rM);
@@ -243,8 +253,8 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     if (G < 1)
         return;
     const double pad = G > 10 ? 0 : 10 * mm, side = G > 15 ? 0 : 10 * mm;
-    const double yB = p.ShowStat1 ? PH - c.B - 20 * mm : PH / 2;
-    const double H = p.ShowStat1 ? yB - PH / 2 - 20 * mm : yB - c.T - 40 * mm;
+    const double yB = p.ShowStat1 ? PH - c.B - kBarsBaseMm * mm : PH / 2;
+    const double H = p.ShowStat1 ? yB - PH / 2 - kBarsBelowMiddleMm * mm : yB - c.T - kBarsBelowTopMm * mm;
     const double xL = L + side, xR = PW - Rr - side, A2 = xR - xL;
     e.DrawLine(xL, yB, xR, yB, kGrey, 0.1, false, 0);
 
@@ -348,6 +358,34 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, 
     e.SetTextColor(c.HeaderColour);
     e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecTabela, 1, L, yB - H - 25 * mm, QString(),
                      c.HeaderSize, CW, c.R, false, 1, false);
+}
+
+SectionRoom SexAndGenerationChartsRoom(GF_WachlarzDraw& e, int headerFont, double headerSize, double rowHeight) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    SectionRoom room;
+    if (!p.ShowStat1 && !p.ShowStat2)
+        return room;
+    const double mm = e.MmToPoints(1);
+    const double T = e.CmToPoints(p.PageMarginTop), B = e.CmToPoints(p.PageMarginBottom);
+    // The circle at its smallest share of the larger radius: its side
+    // legends 2 radii either side of the centre, under its title and the
+    // total's legend, and the legend of unknown sex half a row below it;
+    // the bars of their least height.
+    const double circle = e.FontLineHeight(headerFont, headerSize) + e.FontLineHeight(headerFont, kLegendSize) +
+                          kSmallestCircleShare * (kOuterRingMm + 2 * kLargerRadiusMm) * mm + rowHeight / 2;
+    if (p.ShowStat1)
+        room.Width = kSmallestCircleShare * 4 * kLargerRadiusMm * mm;
+    // The page's middle lies at half the printable height plus (T + B) / 2:
+    // the circle keeps above it less its gap, the bars between it (or the
+    // top margin) and their base.
+    if (!p.ShowStat2)
+        room.Height = circle;
+    else if (!p.ShowStat1)
+        room.Height = 2 * (kBarsBelowTopMm + kLeastBarsMm) * mm + T - B;
+    else
+        room.Height = std::max(2 * (kBarsBaseMm + kBarsBelowMiddleMm + kLeastBarsMm) * mm + B - T,
+                               2 * (kCircleAboveMiddleMm * mm + circle) + T - B);
+    return room;
 }
 
 // ---- The ranked charts ---------------------------------------------------------------------------

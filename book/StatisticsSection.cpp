@@ -19,6 +19,11 @@ constexpr int kBlack = 0;
 constexpr double kThinMm = 0.3, kWideMm = 0.5;
 // The header's own sizes.
 constexpr double kHeaderTextSize = 10, kSubTextSize = 7;
+// The width of the table's generation column and the height of its rows
+// (mm); a part of the table starts where a row's space, its header and two
+// rows fit.
+constexpr double kGenerationColumnMm = 20, kRowMm = 12;
+constexpr int kPartStartRows = 4;
 
 QString text(const char* key) { return GetText(QLatin1String(key)); }
 
@@ -142,6 +147,17 @@ int StatisticsGroupsSideBySide(double contentWidth, double generationColumn, dou
     return groups;
 }
 
+SectionRoom StatisticsRoom(GF_WachlarzDraw& e) {
+    GF_WachlarzProjekt& p = *e.Project;
+    const QStringList header = StatisticsHeaderTexts(IsEditionUQ());
+    const int font = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, header.join(QLatin1Char('\n')), 0);
+    SectionRoom room = SexAndGenerationChartsRoom(e, font, p.FontRozmiar, e.MmToPoints(kRowMm));
+    room.Width =
+        std::max(room.Width, e.MmToPoints(kGenerationColumnMm) + 3 * StatisticsColumnNeed(e, header, font));
+    room.Height = std::max(room.Height, kPartStartRows * e.MmToPoints(kRowMm));
+    return room;
+}
+
 StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
@@ -153,9 +169,9 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     StatisticsContext c;
     c.T = e.CmToPoints(p.PageMarginTop);
     c.B = e.CmToPoints(p.PageMarginBottom);
-    c.R = e.MmToPoints(12);
+    c.R = e.MmToPoints(kRowMm);
     c.M = e.MmToPoints(1);
-    c.W0 = e.MmToPoints(20);
+    c.W0 = e.MmToPoints(kGenerationColumnMm);
     c.Y0 = c.T + e.CmToPoints(p.PageStatystykaTitleSpaceY);
 
     e.SelectFontSpec(p.PageStatystykaTitleFont, p.PageStatystykaTitle, p.PageStatystykaTitleFontColor);
@@ -196,7 +212,7 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
         c.Groups = std::min(groups, 3 - c.FirstGroup);
         if (c.FirstGroup > 0) {
             // A further part of the table: a row's space, its header and two rows.
-            if (e.NewPageIfNoRoom(Y, 4 * c.R, true, true, true, true)) {
+            if (e.NewPageIfNoRoom(Y, kPartStartRows * c.R, true, true, true, true)) {
                 c.L = e.LeftMargin();
                 c.Rr = e.RightMargin();
                 Y = c.Y0;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "book/PageRoom.h"
+
 class GF_WachlarzDraw;
 class GF_WachlarzProjekt;
 class KR_StatWykres;
@@ -57,6 +59,11 @@ struct StatisticsContext {
 };
 
 StatisticsDrawing DrawStatistics(GF_WachlarzDraw& engine);
+// The room the section needs at the project's fonts and margins: across, the
+// table's narrowest form (the generation column and one group of three
+// columns) and the sex circle at its smallest; down, the start of a part of
+// the table and the chart page with the circle and the bars the project shows.
+SectionRoom StatisticsRoom(GF_WachlarzDraw& engine);
 
 // The narrowest number column of the table: its widest single word of a
 // sub-caption at the sub-caption size, in the header font as selected.
@@ -103,4 +110,10 @@ SexCircleFigures SexCircle(const GenerationStatistics& stats);
 
 // Steps of DrawStatistics, on the section context.
 void DrawSexAndGenerationCharts(GF_WachlarzDraw& engine, const StatisticsContext& c, StatisticsDrawing& drawn);
+// The page of the sex circle and the generation bars: the width of the circle
+// at its smallest, and the printable height the page needs for it and for the
+// bars (their titles in the header font and size, the legends' rows of the
+// table's row height); nothing when neither is shown.
+SectionRoom SexAndGenerationChartsRoom(GF_WachlarzDraw& engine, int headerFont, double headerSize,
+                                       double rowHeight);
 void DrawRankedCharts(GF_WachlarzDraw& engine, const StatisticsContext& c, StatisticsDrawing& drawn);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BookPartsTestSupport.h"
 #include "BookPdfTools.h"
 #include "book/StatisticsSection.h"
@@ -371,6 +373,47 @@ TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
                 EXPECT_FALSE(overlap) << c.generations << ": " << w.text.toStdString() << " / "
                                       << o.text.toStdString();
             }
+        }
+    }
+}
+
+// The room the section reports is the room its drawing needs: on a page of
+// just that room between the default margins, the table's parts, the sex
+// circle and the bars stand inside the margins and clear of each other, with
+// either chart or both shown.
+TEST(StatisticsSection, PageOfTheRoomItReportsHoldsItsDrawing) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        bool circle, bars;
+    };
+    for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(std::to_string(c.circle) + " " + std::to_string(c.bars));
+        BookParts book;
+        ASSERT_EQ(book.Build(17), 1);
+        GF_WachlarzProjekt& p = book.project();
+        GF_WachlarzDraw& e = book.run.engine;
+        p.ShowStat1 = c.circle;
+        p.ShowStat2 = c.bars;
+        p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
+        const SectionRoom room = StatisticsRoom(e);
+        const auto cm = [&](double points) { return std::ceil(points / e.CmToPoints(1) * 100) / 100; };
+        p.Szerokosc = p.PageMarginLeft + p.PageMarginRight + cm(room.Width);
+        p.Wysokosc = p.PageMarginTop + p.PageMarginBottom + cm(room.Height);
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(e);
+        ASSERT_NE(drawn.ChartsPage, 0);
+        book.run.pdf().FinishDocument();
+        const QString path = book.Save();
+        for (int page = drawn.FirstPage; page <= drawn.ChartsPage; ++page) {
+            std::vector<PdfWord> body;
+            for (const PdfWord& w : PageWords(path, page - 1))
+                if (w.yMin > e.CmToPoints(p.PageMarginTop) && w.yMax < e.PageHeight - e.CmToPoints(p.PageMarginBottom))
+                    body.push_back(w);
+            EXPECT_FALSE(body.empty()) << "page " << page;
+            EXPECT_EQ(OverlappingWords(body, e.LeftMargin(), e.PageWidth - e.RightMargin()).join(" | ").toStdString(),
+                      "")
+                << "page " << page << " of " << p.Szerokosc << " × " << p.Wysokosc << " cm";
         }
     }
 }
