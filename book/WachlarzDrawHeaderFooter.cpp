@@ -1,14 +1,17 @@
 // The running header and footer of the publication engine.
 #include "book/GFWachlarzDraw.h"
 
+#include <algorithm>
+
 #include "pdf/PdfLibrary.h"
 #include "projects/GFWachlarzProjekt.h"
 
 namespace {
 // Header and footer lines, whatever line width was set before.
 constexpr double kRuleWidth = 0.5;
-// The header is fitted down to this size, then one step more.
-constexpr int kHeaderFitFloor = 5;
+// The header is fitted down to this size, then one step more; it takes
+// at most this many lines.
+constexpr int kHeaderFitFloor = 5, kHeaderLines = 3;
 // The widest page number a footer is fitted for, and the least room
 // between its two texts.
 constexpr int kWidestPageNumber = 9999;
@@ -49,7 +52,11 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
     const double lh = Pdf->LineHeight();
     SetTextColor(p.HeaderFontColor);
     Pdf->SetTextAlign(p.HeaderAlign);
-    DrawTextBox(x1, y - lh - MmToPoints(0.5), width, 3 * lh, text, 1);
+    // A text that takes more lines even at the smallest size (a probant's
+    // long name on a narrow page) rises so that its last line, too, stands
+    // above the line; it keeps to three lines.
+    const int lines = std::clamp(Pdf->WrappedLineCount(width, text, kHeaderLines), 1, kHeaderLines);
+    DrawTextBox(x1, y - lines * lh - MmToPoints(0.5), width, lines * lh, text, 1);
     if (!caption.isEmpty()) {
         Pdf->SetTextSize(HeaderSize - 1);
         Pdf->SetTextAlign(1);

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDir>
 #include <QSet>
+#include <cmath>
+#include <set>
 
 #include "BookPdfTools.h"
 #include "BookTestSupport.h"
@@ -151,6 +153,35 @@ TEST(EnginePages, HeaderTooWideAtFivePointsIsDrawnAtFourOnEveryPage) {
     engine.StartNewPage(engine.PageHeight, 1, false, true);
     EXPECT_EQ(engine.HeaderTextSize, 4);
     EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 4.0);
+}
+
+// A header that takes more than one line even at its smallest size (a
+// probant's name of hundreds of characters on A6) stands whole above its
+// line, in the top margin, and keeps its words.
+TEST(EnginePages, HeaderOfSeveralLinesStandsAboveItsLine) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EngineRun run;
+    GF_WachlarzDraw& engine = run.engine;
+    GF_WachlarzProjekt& p = run.project;
+    p.Szerokosc = 10.5;
+    p.Wysokosc = 14.8;
+    p.HeaderText = "Księga rodu - " + QString("Bleddyn ap CYNFYN aka Bledyn ap KYNUYN Prince of DEHEUBARTH ").repeated(3);
+    engine.StartNewPage(engine.PageHeight, 1, false, true);
+    run.pdf().FinishDocument();
+    const QString path = run.home.Path() + "/header.pdf";
+    QString reason;
+    ASSERT_TRUE(engine.SaveDocument(path, reason)) << reason.toStdString();
+    const auto words = PageWords(path, 1);
+    const double line = engine.CmToPoints(p.PageMarginTop);
+    std::set<double> rows;
+    for (const PdfWord& w : words) {
+        rows.insert(std::round(w.yMin));
+        EXPECT_LT(w.yMax, line + 0.5) << w.text.toStdString();
+        EXPECT_GT(w.yMin, 0) << w.text.toStdString();
+    }
+    EXPECT_GE(rows.size(), 2u);
+    EXPECT_EQ(words.size(), size_t(p.HeaderText.split(' ', Qt::SkipEmptyParts).size()));
 }
 
 // The ink of a rendered band (rows y0..y1) that is not the page's white.
