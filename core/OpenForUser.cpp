@@ -17,7 +17,7 @@ bool OpenForUser(const QString& pathOrUrl) {
             address ? QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU") : QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"),
             pathOrUrl));
     };
-    // An opener that gives up only after the wait is told then.
+    // An opener that gives up while the program goes on is told then.
     if (Platform::ShellOpen(pathOrUrl, tell))
         return true;
     tell();

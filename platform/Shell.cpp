@@ -5,10 +5,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
 
 #include <cerrno>
 #include <csignal>
@@ -16,6 +19,8 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/WaitCursor.h"
 
 namespace Platform {
 
@@ -66,7 +71,10 @@ int startWatched(const QByteArray& program, const QByteArray& argument) {
         if (run > 0) {
             int status = 0;
             waitForChild(run, status);
-            code = WIFEXITED(status) ? static_cast<unsigned char>(WEXITSTATUS(status)) : 255;
+            if (WIFEXITED(status))
+                code = static_cast<unsigned char>(WEXITSTATUS(status));
+            else if (WIFSIGNALED(status))
+                code = static_cast<unsigned char>(std::min(128 + WTERMSIG(status), 254));
         }
         const ssize_t written = write(fds[1], &code, 1);
         _exit(written == 1 ? 0 : 1);
@@ -77,57 +85,97 @@ int startWatched(const QByteArray& program, const QByteArray& argument) {
     return fds[0];
 }
 
-enum class Verdict { Opened, Failed, Pending };
+// xdg-open's own failures: 1 it was called wrongly, 2 no such file, 3 no
+// program opens it, 5 and 6 it may not read or write it; 126 and 127 it
+// could not be started (the watcher writes 255 when it could not run it,
+// and 128 + n when it was killed by signal n). Its 4 tells that the program
+// it started ended with a failure: without a desktop it runs the viewer in
+// the foreground, and a viewer closed by a signal or crashing gives 4 after
+// the document was shown.
+bool isOpenerFailure(int status) {
+    switch (status) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 126:
+    case 127:
+    case 255:
+        return true;
+    default:
+        return false;
+    }
+}
 
-Verdict readVerdict(int fd) {
+// The opener's exit status from the watcher's pipe; 255 when the watcher
+// died without writing it.
+int readStatus(int fd) {
     unsigned char code = 255;
     const ssize_t n = read(fd, &code, 1);
     close(fd);
-    return n == 1 && code == 0 ? Verdict::Opened : Verdict::Failed;
+    return n == 1 ? code : 255;
 }
 
-// The opener's exit code 0 is success, any other code (or a watcher that
-// died) failure. The window keeps being painted meanwhile; what the user
-// does waits until the verdict or the end of the wait.
-Verdict awaitVerdict(int fd) {
+// Without an application: the verdict within the wait, true while none.
+bool awaitVerdict(int fd) {
+    pollfd watched{fd, POLLIN, 0};
     QElapsedTimer clock;
     clock.start();
-    pollfd watched{fd, POLLIN, 0};
     for (;;) {
         const qint64 left = kShellOpenVerdictWait - clock.elapsed();
-        if (left <= 0)
-            return Verdict::Pending;
-        const int ready = poll(&watched, 1, int(std::min<qint64>(left, 40)));
+        if (left <= 0) {
+            close(fd);
+            return true;
+        }
+        const int ready = poll(&watched, 1, int(left));
         if (ready > 0)
-            return readVerdict(fd);
+            return !isOpenerFailure(readStatus(fd));
         if (ready < 0 && errno != EINTR) {
             close(fd);
-            return Verdict::Opened;  // nothing more to learn
+            return true;  // nothing more to learn
         }
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 
-// Goes on listening for a verdict that did not come within the wait. A
-// failure long after it is no longer the search for a program: xdg-open
-// without a desktop tries other ways once the viewer it kept in the
-// foreground is closed with an error, and that is not told.
-void awaitLateVerdict(int fd, const std::function<void()>& failedLater) {
-    if (!QCoreApplication::instance()) {
-        close(fd);
-        return;
+// Listens for the verdict of an opener at work, with the busy cursor shown
+// until the verdict, until another program's window takes the focus (the
+// viewer came up) or until the limit. A failure long after the start is no
+// longer the search for a program: xdg-open without a desktop tries other
+// ways once a viewer it kept in the foreground is closed with an error,
+// and that is not told.
+class OpenerWatch : public QObject {
+public:
+    OpenerWatch(int fd, std::function<void()> failed)
+        : QObject(QCoreApplication::instance()), fd_(fd), failed_(std::move(failed)),
+          busy_(std::make_unique<TWaitCursor>(true)) {
+        clock_.start();
+        auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+            notifier->setEnabled(false);
+            verdict(readStatus(fd_));
+        });
+        QTimer::singleShot(kShellOpenBusyLimit, this, [this] { busy_.reset(); });
+        if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    busy_.reset();
+            });
     }
-    QElapsedTimer clock;
-    clock.start();
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd, failedLater, clock] {
-        notifier->setEnabled(false);
-        notifier->deleteLater();
-        if (readVerdict(fd) == Verdict::Failed && failedLater && clock.elapsed() < kShellOpenLateVerdictLimit)
-            failedLater();
-    });
-}
+
+private:
+    void verdict(int status) {
+        busy_.reset();
+        if (isOpenerFailure(status) && failed_ && clock_.elapsed() < kShellOpenLateVerdictLimit)
+            failed_();
+        deleteLater();
+    }
+
+    int fd_;
+    std::function<void()> failed_;
+    std::unique_ptr<TWaitCursor> busy_;
+    QElapsedTimer clock_;
+};
 }  // namespace
 
 ShellOpener SetShellOpener(ShellOpener o) {
@@ -140,7 +188,7 @@ bool IsAddress(const QString& pathOrUrl) {
     return pathOrUrl.contains(QLatin1String("://")) || pathOrUrl.startsWith(QLatin1String("mailto:"));
 }
 
-bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failedLater) {
+bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failed) {
     if (opener())
         return opener()(pathOrUrl);
     const bool address = IsAddress(pathOrUrl);
@@ -154,15 +202,9 @@ bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failedLate
     const int fd = startWatched(QFile::encodeName(xdgOpen), QFile::encodeName(target));
     if (fd < 0)
         return false;
-    switch (awaitVerdict(fd)) {
-    case Verdict::Opened:
-        return true;
-    case Verdict::Failed:
-        return false;
-    case Verdict::Pending:
-        awaitLateVerdict(fd, failedLater);
-        return true;
-    }
+    if (!QCoreApplication::instance())
+        return awaitVerdict(fd);
+    new OpenerWatch(fd, failed);
     return true;
 }
 

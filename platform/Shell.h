@@ -6,21 +6,28 @@
 namespace Platform {
 
 // Opens a file path or an address ("http://", "https://", "mailto:") with the
-// desktop's opener (xdg-open) and waits a moment for its verdict, the
-// window still being painted. False when nothing could open it: no opener,
-// or an opener that gave up (xdg-open exits with a failure when no program
-// handles the file). An opener still at work after the wait gives true: it
-// may be slow to look for a program, or it keeps a viewer it started
-// without a desktop in the foreground. Should it give up later after all,
-// `failedLater` is called then, on the main thread.
-bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failedLater = {});
+// desktop's opener (xdg-open) and returns at once: false only when no opener
+// could be started (nor, without xdg-open, a browser of Qt's). While the
+// opener looks for a program, the program's windows stay painted and go on
+// answering, under the arrow with the hourglass; that cursor goes when the
+// opener ends, when another program's window (the viewer) takes the focus,
+// or after kShellOpenBusyLimit. Should the opener give up on its own
+// account (no program opens the file, no such file, it cannot read it),
+// `failed` is called then, on the main thread. A program it started that
+// ended badly (a viewer closed by a signal or crashing, after which
+// xdg-open exits 4) is no failure: the document was shown. Without a
+// running application the opener's verdict is awaited for
+// kShellOpenVerdictWait instead, and a failure within it gives false.
+bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failed = {});
 
 // True for an address ("http://", any "scheme://", "mailto:") rather than a
 // file path.
 bool IsAddress(const QString& pathOrUrl);
 
-// How long ShellOpen waits for the opener's verdict (milliseconds), and how
-// long after that a failure still counts as its verdict.
+// How long the busy cursor shows while the opener runs, how long ShellOpen
+// waits for a verdict without an application (milliseconds), and how long
+// after its start a failure still counts as the opener's verdict.
+constexpr int kShellOpenBusyLimit = 15000;
 constexpr int kShellOpenVerdictWait = 2000;
 constexpr int kShellOpenLateVerdictLimit = 60000;
 

@@ -3,9 +3,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-TWaitCursor::TWaitCursor() {
+TWaitCursor::TWaitCursor(bool userMayGoOn) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        QGuiApplication::setOverrideCursor(QCursor(userMayGoOn ? Qt::BusyCursor : Qt::WaitCursor));
         active_ = true;
     }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "ProgramTexts.h"
@@ -36,8 +37,14 @@ TEST(OpenForUser, TellsWhenTheDesktopsOpenerGivesUp) {
         SCOPED_TRACE(c.behaviour);
         const StandInOpener opener(QString::fromUtf8(c.behaviour));
         ScriptedAnswers answers;
-        EXPECT_EQ(OpenForUser(document), c.opened);
-        EXPECT_EQ(OpenForUser(page), c.opened);
+        // Both return while the opener looks; its verdict comes later.
+        EXPECT_TRUE(OpenForUser(document));
+        EXPECT_TRUE(OpenForUser(page));
+        QElapsedTimer clock;
+        clock.start();
+        while (QGuiApplication::overrideCursor() && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
         EXPECT_EQ(opener.Opened(), QStringList({document, page}));
         if (c.opened) {
             EXPECT_TRUE(answers.Requests().empty());

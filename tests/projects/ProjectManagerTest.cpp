@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -357,4 +360,53 @@ TEST_F(ProjectManager, RenameQuestionIsAWindowTwoHundredFiftyDialogUnitsWide) {
     EXPECT_EQ(prompt, QStringLiteral("Wpisz nową nazwę"));
     EXPECT_EQ(typed, "Kowalski");
     EXPECT_TRUE(QFile::exists(project("Kowalski")));
+}
+
+// "Pokaż" while the desktop's opener looks for a viewer: the window shows
+// that it works and answers the user meanwhile; what the opener finds is
+// told when it gives its verdict. Only the opener's own failure is told: a
+// viewer that showed the PDF and was then ended by a signal or crashed (the
+// opener exits 4 then) is no failure.
+TEST_F(ProjectManager, ShowingAPdfShowsTheWorkAndTellsOnlyTheOpenersFailure) {
+    TFormManager& w = start("relavo");
+    writeFile(PublicationsFolder + "/drzewo.pdf");
+    w.show();
+    const QString done = home.Path() + "/opener-done";
+    const struct {
+        const char* behaviour;
+        bool told;
+    } cases[] = {
+        {"sleep 3; echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", true},
+        {"sleep 3; sh -c 'kill -TERM $$'; [ $? -eq 0 ] || exit 4", false},
+        {"sleep 3; sh -c 'kill -SEGV $$'; [ $? -eq 0 ] || exit 4", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        QFile::remove(done);
+        const StandInOpener opener(QStringLiteral("trap \"touch '%1'\" EXIT\n%2").arg(done, QString::fromUtf8(c.behaviour)));
+        const qsizetype toldBefore = answers.Texts().size();
+        select(w.ListViewPDF, "drzewo");
+        w.AdvGlowButtonPDFOtworz->click();
+        // The click is over while the opener looks, and the busy cursor says so.
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        EXPECT_FALSE(QFile::exists(done));
+        EXPECT_EQ(answers.Texts().size(), toldBefore);
+
+        QElapsedTimer clock;
+        clock.start();
+        while ((QGuiApplication::overrideCursor() || !QFile::exists(done)) && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(opener.Opened(), QStringList{PublicationsFolder + "/drzewo.pdf"});
+        const QStringList told = answers.Texts().mid(toldBefore);
+        if (c.told) {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].startsWith(QStringLiteral("Nie można otworzyć pliku:\r\n") + PublicationsFolder +
+                                           "/drzewo.pdf"));
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+        }
+    }
 }
