@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/ImageHelpers.h"
 #include "core/LangManager.h"
@@ -245,6 +246,23 @@ void TFormListaOsobGQ::buildColumns() {
         else
             ListViewOsoby->setColumnWidth(i, kColumns[i].width);
     }
+    // A wider list (the window maximised) gives the name column the room.
+    ListViewOsoby->viewport()->installEventFilter(this);
+    connect(ListViewOsoby->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != kNameColumn)
+            fitNameColumn();
+    });
+}
+
+// The name column takes the list's width beyond the other columns, and
+// never less than its own width: long names are cut only in a small window.
+void TFormListaOsobGQ::fitNameColumn() {
+    int others = 0;
+    for (int i = 0; i < ListViewOsoby->columnCount(); ++i)
+        if (i != kNameColumn && !ListViewOsoby->isColumnHidden(i))
+            others += ListViewOsoby->columnWidth(i);
+    const int room = ListViewOsoby->viewport()->width() - others;
+    ListViewOsoby->setColumnWidth(kNameColumn, std::max(kColumns[kNameColumn].width, room));
 }
 
 void TFormListaOsobGQ::setColumnImage(int column, int image) {
@@ -479,6 +497,8 @@ bool TFormListaOsobGQ::shortcutKey(int key) {
 }
 
 bool TFormListaOsobGQ::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListViewOsoby->viewport() && event->type() == QEvent::Resize)
+        fitNameColumn();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

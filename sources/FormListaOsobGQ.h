@@ -99,6 +99,7 @@ protected:
 private:
     void buildWindow();
     void buildColumns();
+    void fitNameColumn();
     bool openModel(const QString& fileName);
     void tellIfNoPersons(const QString& fileName);
     void setColumnImage(int column, int image);

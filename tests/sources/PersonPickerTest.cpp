@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -395,4 +396,41 @@ TEST_F(PersonPicker, TheFileColumnShowsThePhotosPath) {
     open(f.fileName());
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(form.ListViewOsoby->topLevelItem(0)->text(10), dir.path() + "/multimedia/zdjecia/jan.jpg");
+}
+
+// A larger window (maximised) gives its width to the name column, so that
+// names are no longer cut; the other columns keep theirs, and the name
+// column never gets narrower than it opened.
+TEST_F(PersonPicker, TheNameColumnTakesTheWidthTheWindowGains) {
+    open(writeDatabase(dir, "szeroko.vk8", 20));
+    QTreeWidget& list = *form.ListViewOsoby;
+    const auto widths = [&list] {
+        std::vector<int> w;
+        for (int c = 0; c < list.columnCount(); ++c)
+            w.push_back(list.isColumnHidden(c) ? -1 : list.columnWidth(c));
+        return w;
+    };
+    const std::vector<int> opened = widths();
+    const int nameColumn = 2;
+    const int nameOpened = opened[size_t(nameColumn)];
+
+    const struct {
+        int width;
+        bool roomy;  // the list is wider than its columns at their opened widths
+    } sizes[] = {{form.width() + 700, true}, {form.width() + 400, true}, {form.width() - 300, false}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.width);
+        form.resize(s.width, form.height());
+        QCoreApplication::processEvents();
+        const std::vector<int> now = widths();
+        for (int c = 0; c < list.columnCount(); ++c)
+            if (c != nameColumn)
+                EXPECT_EQ(now[size_t(c)], opened[size_t(c)]) << c;
+        if (s.roomy) {  // the columns reach the list's right edge, the name's one has the rest
+            EXPECT_EQ(list.header()->length(), list.viewport()->width());
+            EXPECT_GT(now[size_t(nameColumn)], nameOpened);
+        } else {
+            EXPECT_EQ(now[size_t(nameColumn)], nameOpened);
+        }
+    }
 }
