@@ -20,7 +20,8 @@ namespace {
 // Qt's file list writes sizes and dates in the system's locale, whatever
 // the program's language ("12 Dec 2023" under a Polish interface on a
 // system started in C). The columns are rewritten in the default locale,
-// which follows the interface language, and so is a file's type.
+// which follows the interface language, and so is a file's type; a
+// folder's row is dated the same way.
 class InterfaceLanguageColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -30,9 +31,11 @@ public:
         if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
-        if (files->isDir(source))
-            return QIdentityProxyModel::data(index, role);
         const QLocale locale;
+        // A folder keeps Qt's empty size and its type "Folder" (translated
+        // with Qt's own texts); its date is written as a file's.
+        if (files->isDir(source) && index.column() != 3)
+            return QIdentityProxyModel::data(index, role);
         switch (index.column()) {
         case 1:
             return locale.formattedDataSize(files->size(source));

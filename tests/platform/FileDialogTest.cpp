@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
+#include <sys/time.h>
 
 #include "platform/MessageService.h"
 #include "platform/QtTranslations.h"
@@ -71,7 +72,8 @@ ShownRow ShowFileDialogRow(const QString& folder, const QString& file) {
 }  // namespace
 
 // Qt's file dialog speaks the interface language in its dates and sizes,
-// and opens wide enough that no column of a file's row is cut.
+// on the rows of files and of folders alike, and opens wide enough that no
+// column of a row is cut.
 TEST(FileDialog, SpeaksTheInterfaceLanguageAndShowsWholeColumns) {
     const QLocale previousLocale;
     QTemporaryDir folder;
@@ -82,15 +84,32 @@ TEST(FileDialog, SpeaksTheInterfaceLanguageAndShowsWholeColumns) {
     const QDateTime written(QDate(2023, 12, 12), QTime(10, 5));
     ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
     file.close();
+    const QString subfolder = QString::fromUtf8("Zdjęcia rodziny");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(subfolder));
+    const struct timeval times[2] = {{time_t(written.addDays(1).toSecsSinceEpoch()), 0},
+                                     {time_t(written.addDays(1).toSecsSinceEpoch()), 0}};
+    ASSERT_EQ(utimes(QFile::encodeName(folder.filePath(subfolder)).constData(), times), 0);
 
     Platform::InstallQtTranslations(QStringLiteral("PL"));
-    const ShownRow row = ShowFileDialogRow(folder.path(), name);
-    ASSERT_EQ(row.texts.size(), 4);
-    EXPECT_EQ(row.texts[0], name);
-    EXPECT_EQ(row.texts[1], QStringLiteral("28,29 KiB"));
-    EXPECT_EQ(row.texts[3], QStringLiteral("12.12.2023 10:05")) << row.texts.join("|").toStdString();
-    for (int c = 1; c < 4; ++c)  // the name may be elided, the others never
-        EXPECT_GE(row.widths[c], row.needed[c]) << c << " " << row.texts[c].toStdString();
+    const struct {
+        QString name;
+        const char* size;  // nullptr: not compared (a folder has none)
+        const char* date;
+    } rows[] = {
+        {name, "28,29 KiB", "12.12.2023 10:05"},
+        {subfolder, nullptr, "13.12.2023 10:05"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name.toStdString());
+        const ShownRow row = ShowFileDialogRow(folder.path(), r.name);
+        ASSERT_EQ(row.texts.size(), 4);
+        EXPECT_EQ(row.texts[0], r.name);
+        if (r.size)
+            EXPECT_EQ(row.texts[1], QString::fromUtf8(r.size));
+        EXPECT_EQ(row.texts[3], QString::fromUtf8(r.date)) << row.texts.join("|").toStdString();
+        for (int c = 1; c < 4; ++c)  // the name may be elided, the others never
+            EXPECT_GE(row.widths[c], row.needed[c]) << c << " " << row.texts[c].toStdString();
+    }
 
     Platform::InstallQtTranslations(QStringLiteral("EN"));
     EXPECT_EQ(QLocale().language(), QLocale::English);
