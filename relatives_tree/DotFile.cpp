@@ -15,6 +15,7 @@
 #include "relatives_tree/DotFormat.h"
 #include "relatives_tree/TreeTextMeasurer.h"
 #include "relatives_tree/VKDrzewo.h"
+#include "relatives_tree/TreeSettingsKeys.h"
 
 namespace {
 const QString kFontFamilies = QStringLiteral("\"Helvetica,Arial,sans-serif\"");
@@ -39,7 +40,7 @@ void VKDrzewo::readNodeSettings() {
     const VKDrzewoSettings& s = Ustawienia;
     NodeSettings n;
     QString spec;
-    s.GetTextTo(spec, QStringLiteral("RamkiFontName"), QStringLiteral("Arial, 10pt"));
+    s.GetTextTo(spec, QStringLiteral("RamkiFontName"), TreeKeyDefaultText(*FindTreeKey(QStringLiteral("RamkiFontName"))));
     // The font the chart draws the labels with, so the boxes are measured
     // for the text that fills them.
     n.Czcionka = ParseChartFont(spec, s.GetInt(QStringLiteral("RamkiFontColor"), 0));

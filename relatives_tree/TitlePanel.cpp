@@ -9,6 +9,7 @@
 #include "relatives_tree/PdfDrawingSession.h"
 #include "relatives_tree/TreeImages.h"
 #include "relatives_tree/TreePrimitives.h"
+#include "relatives_tree/TreeSettingsKeys.h"
 #include "relatives_tree/VKDrzewoSettings.h"
 
 namespace {
@@ -23,14 +24,14 @@ double LengthKey(const VKDrzewoSettings& s, const char* key, double defaultMm) {
 struct TitleKeys {
     const char* text;
     const char* font;
-    const char* defaultFont;
+    const char* defaultSize;  // of the default face (TreeDefaultFontSpec)
     const char* colour;
 };
 const TitleKeys kTitleKeys[] = {
-    {"StartPageHeaderText", "StartPageHeaderFont", "Arial, 36pt", "StartPageHeaderFontColor"},
-    {"StartPageHeader2Text", "StartPageHeader2Font", "Arial, 26pt", "StartPageHeader2FontColor"},
-    {"StartPageOpis", "StartPageOpisFont", "Arial,10pt", "StartPageOpisFontColor"},
-    {"StartPageSentencja", "StartPageSentencjaFont", "Arial,12pt", "StartPageSentencjaFontColor"},
+    {"StartPageHeaderText", "StartPageHeaderFont", "36pt", "StartPageHeaderFontColor"},
+    {"StartPageHeader2Text", "StartPageHeader2Font", "26pt", "StartPageHeader2FontColor"},
+    {"StartPageOpis", "StartPageOpisFont", "10pt", "StartPageOpisFontColor"},
+    {"StartPageSentencja", "StartPageSentencjaFont", "12pt", "StartPageSentencjaFontColor"},
 };
 const TitleKeys* KeysOf(int kind) { return kind >= 1 && kind <= 4 ? &kTitleKeys[kind - 1] : nullptr; }
 
@@ -53,7 +54,8 @@ QString GetStartPageText(const VKDrzewoSettings& settings, int kind) {
 QString GetStartPageFontSpec(const VKDrzewoSettings& settings, int kind) {
     QString spec;
     if (const TitleKeys* keys = KeysOf(kind))
-        settings.GetTextTo(spec, QString::fromLatin1(keys->font), QString::fromLatin1(keys->defaultFont));
+        settings.GetTextTo(spec, QString::fromLatin1(keys->font),
+                           TreeDefaultFontSpec(QString::fromLatin1(keys->font), QString::fromLatin1(keys->defaultSize)));
     return spec;
 }
 

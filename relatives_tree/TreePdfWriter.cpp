@@ -15,6 +15,7 @@
 #include "relatives_tree/TreeImages.h"
 #include "relatives_tree/TreePictureSettings.h"
 #include "relatives_tree/TreePrimitives.h"
+#include "relatives_tree/TreeSettingsKeys.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct PersonBoxSettings {
         WyrownanieH = s.GetInt(QStringLiteral("RamkiOsobAlignmentH"), 1);
         WyrownanieV = s.GetInt(QStringLiteral("RamkiOsobAlignmentV"), 1);
         QString spec;
-        s.GetTextTo(spec, QStringLiteral("RamkiFontName"), QStringLiteral("Arial, 10pt"));
+        s.GetTextTo(spec, QStringLiteral("RamkiFontName"), TreeKeyDefaultText(*FindTreeKey(QStringLiteral("RamkiFontName"))));
         Czcionka = ParseChartFont(spec, s.GetInt(QStringLiteral("RamkiFontColor"), 0));
         PogrubionaPierwsza = s.GetBool(QStringLiteral("RamkiFontNameBoldOnlyFirstLinex"), false);
     }

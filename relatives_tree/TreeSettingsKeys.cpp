@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/TextConversion.h"
+#include "platform/Fonts.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ std::vector<TreeKeySpec> makeKeys() {
         {"StartPageSentencja", K::Text, ""},
         {"StartPageShowLineSeparation", K::Bool, "Y"},
         // Title page fonts and colours
-        {"StartPageHeaderFont", K::Font, "Arial, 36pt, pogrubienie"},
-        {"StartPageHeader2Font", K::Font, "Arial, 24pt"},
-        {"StartPageOpisFont", K::Font, "Arial, 12pt"},
-        {"StartPageSentencjaFont", K::Font, "Arial, 12pt"},
+        {"StartPageHeaderFont", K::Font, "36pt, pogrubienie"},
+        {"StartPageHeader2Font", K::Font, "24pt"},
+        {"StartPageOpisFont", K::Font, "12pt"},
+        {"StartPageSentencjaFont", K::Font, "12pt"},
         {"StartPageHeaderFontColor", K::Colour, "0"},
         {"StartPageHeader2FontColor", K::Colour, "0"},
         {"StartPageOpisFontColor", K::Colour, "0"},
@@ -89,7 +90,7 @@ std::vector<TreeKeySpec> makeKeys() {
         {"ZdjecieTop", K::Bool, "N"},
         {"LinieProste", K::Bool, "Y"},
         {"LinieKrzywe", K::Bool, "N"},
-        {"RamkiFontName", K::Font, "Arial, 10pt"},
+        {"RamkiFontName", K::Font, "10pt"},
         {"RamkiFontNameBoldOnlyFirstLinex", K::Bool, "N"},
         {"RamkiFontColor", K::Colour, "0"},
         // Frames of women, men and unions
@@ -124,6 +125,11 @@ void appendChecked(XJ_AtrList& list, const QString& name, const QString& value) 
 
 }  // namespace
 
+QString TreeDefaultFontSpec(const QString& key, const QString& sizeAndStyles) {
+    const bool title = key == QLatin1String("StartPageHeaderFont") || key == QLatin1String("StartPageHeader2Font");
+    return (title ? Fonts::TitleFace() : Fonts::TextFace()) + QStringLiteral(", ") + sizeAndStyles;
+}
+
 const std::vector<TreeKeySpec>& TreeSettingsKeys() {
     static const std::vector<TreeKeySpec> keys = makeKeys();
     return keys;
@@ -144,6 +150,8 @@ QString TreeKeyDefaultText(const TreeKeySpec& key) {
         return GetText(QStringLiteral("PDF_HEADER2_TEXT_") + ProductCode);
     if (name == QLatin1String("StartPageLogo"))
         return ProgramFolder + QStringLiteral("/IMG/tree.jpg");
+    if (key.Kind == TreeKeyKind::Font)
+        return TreeDefaultFontSpec(name, QString::fromUtf8(key.Default));
     return QString::fromUtf8(key.Default);
 }
 

@@ -14,7 +14,7 @@
 enum class TreeKeyKind {
     Bool,    // "Y" / "N"
     Text,    // as entered, may hold line breaks
-    Font,    // font spec text ("Arial, 10pt, pogrubienie")
+    Font,    // font spec text ("Liberation Sans, 10pt, pogrubienie")
     Colour,  // 0x00BBGGRR in decimal
     Index,   // index of a combo-box item
     Roll,    // value of a plotter-roll option (0, 1, 420, ...), not an index
@@ -26,7 +26,8 @@ struct TreeKeySpec {
     TreeKeyKind Kind;
     // Shown when the key is absent: "Y"/"N", a decimal, a text. The texts of
     // the two title lines and the title picture are resolved by
-    // TreeKeyDefaultText.
+    // TreeKeyDefaultText, and so are the fonts, whose size and styles are
+    // given here ("36pt, pogrubienie").
     const char* Default;
     double Written = 0;  // numbers: written when the edit holds no number
     double Min = 0;      // numbers: the written value is kept within Min..Max
@@ -38,9 +39,14 @@ const std::vector<TreeKeySpec>& TreeSettingsKeys();
 // The key of that name (exact), or null.
 const TreeKeySpec* FindTreeKey(const QString& name);
 // The value shown for an absent key: the language texts of the default
-// title and subtitle, the program's title picture, the table's default
-// otherwise.
+// title and subtitle, the program's title picture, the default fonts,
+// the table's default otherwise.
 QString TreeKeyDefaultText(const TreeKeySpec& key);
+// The default font spec of a font key, with its size and styles: the
+// installed faces the other editions' defaults name, the title face for the
+// two title lines, the text face for the others. A project that names
+// another face keeps it.
+QString TreeDefaultFontSpec(const QString& key, const QString& sizeAndStyles);
 
 // The value a number edit's text is written as: the text read with "," or
 // "." as decimal mark (the key's Written value when it is no number), made

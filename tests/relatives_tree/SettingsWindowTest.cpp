@@ -447,3 +447,49 @@ TEST_F(SettingsWindow, RenamedProjectOpensAndSavesUnderItsNewName) {
     EXPECT_EQ(QDir(ProjectsFolder).entryList({"*.rlz"}, QDir::Files).join("|"), "Nowy.rlz");
     EXPECT_EQ(answers.Texts().size(), asked) << answers.Texts().join("|").toStdString();
 }
+
+// A new tree's fonts name faces installed here, as the other editions'
+// defaults do: the font chooser opened on each finds it in its list and
+// warns of no stand-in face. A project that names a face this system
+// lacks keeps that name.
+TEST_F(SettingsWindow, NewProjectFontsAreInstalledFacesAndOldNamesStay) {
+    Projekt().SetDefaults(true);
+    open();
+    const struct {
+        const char* key;
+        const char* button;
+    } fonts[] = {
+        {"StartPageHeaderFont", "ButtonFontStartPageHeaderFont"},
+        {"StartPageHeader2Font", "ButtonFontStartPageHeader2Font"},
+        {"StartPageOpisFont", "ButtonFontStartPageOpisFont"},
+        {"StartPageSentencjaFont", "ButtonFontStartPageSentencjaFont"},
+        {"RamkiFontName", "ButtonFontRamkiFontName"},
+    };
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.key);
+        const QString spec = control<QLineEdit>(f.key)->text();
+        bool warned = true;
+        QString chosenName;
+        UiScript script;
+        script.Then([&] { return FormSelectFont->isVisible(); },
+                    [&] {
+                        warned = FormSelectFont->LabelCzcionkaZastepcza->isVisible();
+                        chosenName = FormSelectFont->AdvEditFontName->text();
+                        FormSelectFont->reject();
+                    });
+        script.Start();
+        settings->findChild<QPushButton*>(QLatin1String(f.button))->click();
+        EXPECT_FALSE(warned) << spec.toStdString();
+        EXPECT_EQ(chosenName, spec.section(',', 0, 0).trimmed());
+        EXPECT_FALSE(spec.contains(QStringLiteral("Arial"))) << spec.toStdString();
+        EXPECT_EQ(control<QLineEdit>(f.key)->text(), spec);  // cancelled: unchanged
+    }
+    settings->close();
+
+    // A project of an older version names Arial: it keeps its name.
+    Projekt().SetDefaults(true);
+    Projekt().Atrybuty = {{"StartPageHeaderFont", "Arial, 36pt, pogrubienie"}, {"RamkiFontName", "Arial, 10pt"}};
+    open();
+    EXPECT_EQ(control<QLineEdit>("StartPageHeaderFont")->text(), "Arial, 36pt, pogrubienie");
+    EXPECT_EQ(control<QLineEdit>("RamkiFontName")->text(), "Arial, 10pt");
+}

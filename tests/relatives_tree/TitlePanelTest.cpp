@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "TreeDrawingTestSupport.h"
+#include "platform/Fonts.h"
 #include "relatives_tree/TitlePanel.h"
 #include "relatives_tree/VKDrzewoSettings.h"
 
@@ -125,7 +126,7 @@ TEST(TitlePanelKeys, TextsAndFontsByKind) {
     EXPECT_EQ(GetStartPageText(s, 4), "Motto");
     EXPECT_EQ(GetStartPageText(s, 1), "");
     EXPECT_EQ(GetStartPageText(s, 5), "");
-    EXPECT_EQ(GetStartPageFontSpec(s, 1), "Arial, 36pt");
+    EXPECT_EQ(GetStartPageFontSpec(s, 1), Fonts::TitleFace() + ", 36pt");  // an absent key: an installed face
     EXPECT_EQ(GetStartPageFontColor(s, 2), 255);
     const TitlePanel panel = TitlePanel::Read(s);
     EXPECT_EQ(panel.CzcionkaNaglowka1.Rozmiar, 36);

@@ -183,13 +183,16 @@ TEST_F(TreeGenerationRun, KinmaraAndGedcomTreesOfThreeTypes) {
         const QString fonts = RunTool("pdffonts", {r.pdf});
         EXPECT_TRUE(fonts.contains("yes")) << fonts.toStdString();  // embedded subsets
         EXPECT_FALSE(fonts.contains(" no  ")) << fonts.toStdString();
-        // Every text in the face its name stands for (Arial's and the union
-        // boxes' alike), the bold title in that face's own bold face.
+        // Every text in the installed face a new tree names (the persons' and
+        // the union boxes' alike in the text face), the bold title in the
+        // title face's own bold face.
         const QString textFace = QString(Fonts::TextFace()).remove(' ');
+        const QString titleFace = QString(Fonts::TitleFace()).remove(' ');
         const QStringList faces = EmbeddedFonts(r.pdf);
         for (const QString& face : faces)
-            EXPECT_TRUE(face.startsWith(textFace)) << face.toStdString();
-        EXPECT_TRUE(faces.contains(textFace + "-Bold")) << faces.join(", ").toStdString();
+            EXPECT_TRUE(face.startsWith(textFace) || face.startsWith(titleFace)) << face.toStdString();
+        EXPECT_TRUE(faces.contains(textFace)) << faces.join(", ").toStdString();
+        EXPECT_TRUE(faces.contains(titleFace + "-Bold")) << faces.join(", ").toStdString();
         const QString text = RunTool("pdftotext", {r.pdf, "-"});
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.probantName)));
         // The main window lists the new PDF.

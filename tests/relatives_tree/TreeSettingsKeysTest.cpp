@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "TestSupport.h"
+#include "platform/Fonts.h"
 #include "relatives_tree/TreeSettingsKeys.h"
 
 namespace {
@@ -53,7 +54,8 @@ TEST(TreeSettingsKeys, NumberTextsAreStoredTruncatedWithinRange) {
 }
 
 TEST(TreeSettingsKeys, AbsentKeysShowTheWindowDefaults) {
-    EXPECT_EQ(TreeKeyDefaultText(key("StartPageHeaderFont")), "Arial, 36pt, pogrubienie");
+    EXPECT_EQ(TreeKeyDefaultText(key("StartPageHeaderFont")), Fonts::TitleFace() + ", 36pt, pogrubienie");
+    EXPECT_EQ(TreeKeyDefaultText(key("RamkiFontName")), Fonts::TextFace() + ", 10pt");
     EXPECT_EQ(TreeKeyDefaultText(key("RamkaMFillColor1")), "16768443");
     EXPECT_EQ(TreeKeyDefaultText(key("PageDopasujWysokosc")), "1");
     EXPECT_EQ(key("StartPageHeaderTop").Default, QLatin1String("2"));  // shown 2, though "abc" writes 3
