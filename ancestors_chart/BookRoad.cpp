@@ -9,6 +9,7 @@
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
@@ -81,6 +82,10 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     BeginPlacePhraseRun();
     road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book, progress);
     EndPlacePhraseRun(project);
+    if (!road.Written && road.Book.SaveFailed) {
+        TellSaveFailed(pdfPath, road.Book.Error, QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"));
+        return false;
+    }
     if (!road.Written) {
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"), pdfPath) +
                        (road.Book.Error.isEmpty() ? QString() : QStringLiteral("\n\n") + road.Book.Error));

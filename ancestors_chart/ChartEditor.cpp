@@ -9,6 +9,7 @@
 #include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -61,7 +62,7 @@ bool SaveChartProject(GF_WachlarzProjekt& project) {
     Platform::ForceDirectories(Platform::ExtractFilePath(path));
     if (ExchangeChartProjectFile(project, false, path, true))
         return true;
-    Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), path));
+    TellSaveFailed(path);
     return false;
 }
 

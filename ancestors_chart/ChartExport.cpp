@@ -3,6 +3,7 @@
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "pdf/PdfLibrary.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -76,7 +77,7 @@ bool WriteChartDocument(GF_WachlarzDraw& engine, GF_WachlarzProjekt& p, const QS
 
     QString reason;
     if (!engine.SaveDocument(path, reason)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), path));
+        TellSaveFailed(path, reason);
         return false;
     }
     return true;

@@ -31,6 +31,7 @@
 #include "core/OpenForUser.h"
 #include "core/PdfTarget.h"
 #include "core/WindowCaptions.h"
+#include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
@@ -721,7 +722,7 @@ void TFormDrzewo::PrintOrderClick(int tag) {
 
 void TFormDrzewo::SaveOwnDefaultsClick() {
     if (!SaveUserDefaults(Projekt())) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), UserDefaultsFilePath()));
+        TellSaveFailed(UserDefaultsFilePath());
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));

@@ -22,6 +22,7 @@
 #include "core/OpenForUser.h"
 #include "core/PdfTarget.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -96,7 +97,7 @@ bool TFormSzablonWybor::SaveProject(bool copyControls) {
     }
     Platform::ForceDirectories(ProjectsFolder);
     if (!ExchangeProjectFile(Projekt(), false, ProjectFilePathFor(name), true)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), ProjectFilePathFor(name)));
+        TellSaveFailed(ProjectFilePathFor(name));
         return false;
     }
     Modified = false;
@@ -117,7 +118,7 @@ void TFormSzablonWybor::SaveOwnDefaultsClick() {
     const QString file = UserDefaultsFilePath();
     Platform::ForceDirectories(Platform::ExtractFilePath(file));
     if (!ExchangeProjectFile(Projekt(), false, file, false)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), file));
+        TellSaveFailed(file);
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));
@@ -206,7 +207,7 @@ void TFormSzablonWybor::AddTextPageClick() {
         return;
     const QString name = QLatin1Char('#') + CreateGuidText() + QStringLiteral(".txt");
     if (!Platform::WriteTextFile(TextPagesFolder + name, editor->ResultText, Platform::TextEncoding::Utf8)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), TextPagesFolder + name));
+        TellSaveFailed(TextPagesFolder + name);
         return;
     }
     addExtraPageRow(ListViewPliki->topLevelItemCount(), editor->ResultTitle, name);
@@ -243,7 +244,7 @@ void TFormSzablonWybor::EditPageClick() {
     if (!editor->Applied)
         return;
     if (!Platform::WriteTextFile(TextPagesFolder + file, editor->ResultText, Platform::TextEncoding::Utf8)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), TextPagesFolder + file));
+        TellSaveFailed(TextPagesFolder + file);
         return;
     }
     item->setText(0, editor->ResultTitle);

@@ -25,6 +25,7 @@
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
 #include "core/Utils.h"
+#include "core/SaveFailure.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -382,7 +383,7 @@ void TFormUtawieniaSzablonYV::WybierzTypWidoku() {
     p.WybranyMalzonekID = -1;
     p.DanePrzodkowMaxGeneration = ChartImportGenerationCount(p.ProbanKsiegaMalzenska, p.AddOneGeneration);
     if (!ExchangeProjectFile(p, false, path, true)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), path));
+        TellSaveFailed(path);
         return;
     }
     p.KsiegaFileName = path;

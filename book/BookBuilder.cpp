@@ -144,8 +144,10 @@ bool BookRun::Build(const QString& outputPath) {
     const bool saved = e.SaveDocument(outputPath, reason);
     e.Pdf->SetSaveProgress(nullptr);
     phase(QStringLiteral("save"));
-    if (!saved)
+    if (!saved) {
         report_.Error = reason;
+        report_.SaveFailed = true;
+    }
     e.EndRun();
     return saved;
 }

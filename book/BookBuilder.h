@@ -45,6 +45,7 @@ struct BookBuildReport {
     std::vector<Phase> Phases;
     int PageCount = 0;
     QString Error;  // why the file was not written
+    bool SaveFailed = false;  // the book was drawn, its file not written (Error: the writer's reason)
 };
 
 // How far a build is, told while it works: the step ("texts" for the texts

@@ -18,6 +18,7 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "database/TDM.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -366,7 +367,7 @@ void TFormUtawieniaAffinor::WybierzTypWidoku() {
 
     Platform::ForceDirectories(ProjectsFolder);
     if (!ExchangeProjectFile(project, false, path, true)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU_PROJEKTU"), path));
+        TellSaveFailed(path);
         return;
     }
     TFormGenerowaniePDF* generation = Generowanie ? Generowanie : FormGenerowaniePDF;
@@ -390,7 +391,7 @@ void TFormUtawieniaAffinor::PopupMenuUstawieniaPopup() {
 
 void TFormUtawieniaAffinor::Zapiszustawieniajakodomylnedlanowychksig1Click() {
     if (!ExchangeTreeSettingsFile(Projekt(), false, UserDefaultsFilePath())) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"), UserDefaultsFilePath()));
+        TellSaveFailed(UserDefaultsFilePath());
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));

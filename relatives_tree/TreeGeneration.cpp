@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/PdfTarget.h"
+#include "core/SaveFailure.h"
 #include "database/DatabaseGlobals.h"
 #include "database/FamilyDatabaseFile.h"
 #include "database/TDM.h"
@@ -371,8 +372,7 @@ bool TreeGeneration::draw(TWidok& view, const QString& output) {
     DrawingRunActive = false;
     Summary.Ostrzezenia = DrawingSession().Ostrzezenia;
     if (!saved && !Aborted && !view.Drzewo.IsAborted() && !DrawingCancelRequested) {
-        Msg::ShowError(QStringLiteral("Wystąpił błąd podczas zapisu drzewa do pliku: ") + output +
-                       (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error));
+        TellSaveFailed(output, error);
         return false;
     }
     return saved && !Aborted;

@@ -294,8 +294,9 @@ TEST_F(BookWindows, ABookThatCannotBeWrittenIsToldWithItsPathAndNotOpened) {
     wizard->ActionPokazKsiege->trigger();
     const QString pdf = BookPdfPath(Projekt().KsiegaFileName);
     ASSERT_FALSE(answers.Texts().isEmpty());
-    EXPECT_TRUE(answers.Texts().last().startsWith(LangManager().FormatText("MSG_KSIEGA_PDF_NIE_ZAPISANY", pdf)))
-        << answers.Texts().last().toStdString();
+    // The path and why, in the interface's words, not the PDF writer's.
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_KSIEGA_PDF_NIE_ZAPISANY", pdf) + "\r\n\r\n" +
+                                          LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", PublicationsFolder));
     EXPECT_FALSE(LastBookRoad().Written);
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -236,6 +236,20 @@ TEST_F(ChartWindows, ExportsKeepTheViewAndTellWhatFailed) {
     EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_PYTANIE_PDF_IS_OPEN", pdf));
     QDir(pdf).removeRecursively();
 
+    // A PDF folder that cannot be made: the export tells the path and why,
+    // in the interface's words.
+    const QString publications = PublicationsFolder;
+    QFile blocker(publications + "/plik");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PublicationsFolder = publications + "/plik/PDF";
+    EXPECT_FALSE(editor->GeneratePdf(false, QString(), true));
+    PublicationsFolder = publications;
+    EXPECT_EQ(answers.Texts().last(),
+              LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", publications + "/plik/PDF/Rodzina.pdf") +
+                  "\r\n\r\n" + LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", publications + "/plik/PDF"));
+    QFile::remove(publications + "/plik");
+
     // The template to fill goes to a file of its own; the screen keeps the persons.
     editor->TemplateToFillClick();
     EXPECT_TRUE(QFile::exists(PublicationsFolder + "/Rodzina - szablon.pdf"));

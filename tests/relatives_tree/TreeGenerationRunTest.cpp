@@ -19,6 +19,7 @@
 
 #include "../pdf/PdfTestTools.h"
 #include "TreeWindowsFixture.h"
+#include "core/LangManager.h"
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
 #include "platform/Fonts.h"
@@ -257,7 +258,7 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
     const struct {
         const char* what;
         std::function<void()> set, reset;
-        const char* message;
+        QString message;
     } cases[] = {
         {"an exception inside the run",
          [&] {
@@ -285,7 +286,8 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
              PublicationsFolder = empty.filePath("plik/PDF");
          },
          [&] { PublicationsFolder = publications; },
-         "Wystąpił błąd podczas zapisu drzewa do pliku: "},
+         // The path and why, in the interface's words.
+         LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", empty.filePath("plik/PDF"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,7 +301,7 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
         EXPECT_FALSE(DrawingRunActive);
         EXPECT_TRUE(pdfFiles().isEmpty());
         ASSERT_EQ(messages().size(), before + 1) << messages().join("|").toStdString();
-        EXPECT_TRUE(messages().last().contains(QString::fromUtf8(c.message))) << messages().last().toStdString();
+        EXPECT_TRUE(messages().last().contains(c.message)) << messages().last().toStdString();
     }
 }
 
