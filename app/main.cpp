@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <exception>
 
 #include "ancestors_chart/FormDaneOsobyBasic.h"
 #include "ancestors_chart/FormDrzewo.h"
@@ -12,7 +11,6 @@
 #include "database/TFormDostep.h"
 #include "database/TFormGedcomImport.h"
 #include "platform/Fonts.h"
-#include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/FormIMG.h"
 #include "projects/FormManager.h"
@@ -21,6 +19,7 @@
 #include "projects/FormSelectFont.h"
 #include "projects/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/ProgramStartup.h"
 #include "relatives_tree/FormAskForDownloadGraphiviz.h"
 #include "relatives_tree/FormGenerowaniePDF.h"
 #include "relatives_tree/FormUtawieniaAffinor.h"
@@ -42,12 +41,13 @@ int main(int argc, char** argv) {
     TFormManager::AncestorsChartWindow = &TFormDrzewo::ShowForProject;
     // The publication engine draws for the one project.
     WachlarzDraw().Project = &Projekt();
-    try {
+    return ProgramStartup::RunProgram([&app] {
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
         TFormManager manager(arguments);
+        // A start that ended (no data folder, no Graphviz) is a failed run.
         if (ApplicationTerminated)
-            return 0;
+            return 1;
         // The windows live as long as the main window, created once in
         // this order and reused.
         new TFormUstawienia(&manager);
@@ -68,12 +68,7 @@ int main(int argc, char** argv) {
         new TFormGedcomImport(&manager);
         manager.show();
         if (ApplicationTerminated)
-            return 0;
-        app.exec();
-    } catch (const std::exception& e) {
-        Msg::ShowError(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        Msg::ShowError(QString());
-    }
-    return 0;
+            return 1;
+        return app.exec();
+    });
 }

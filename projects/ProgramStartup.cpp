@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
+#include <exception>
 
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -30,6 +31,20 @@ QString formatPictureWidth(double value) {
     return locale.toString(rounded, 'g', 15);
 }
 }  // namespace
+
+int RunProgram(const std::function<int()>& body) {
+    QString known;
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        known = QString::fromLocal8Bit(e.what()).trimmed();
+    } catch (...) {
+    }
+    if (known.isEmpty())
+        known = GetText(QStringLiteral("MSG_BLAD_PROGRAMU_NIEZNANY"));
+    Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_BLAD_PROGRAMU"), known));
+    return 1;
+}
 
 QString DefaultGraphvizPackageUrl() {
     return QStringLiteral("https://gitlab.com/api/v4/projects/4207231/packages/generic/graphviz-releases/7.1.0/"

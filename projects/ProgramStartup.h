@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class IniFile;
 
@@ -62,6 +63,11 @@ bool SetDataFolders(const QString& root);
 // first start (no settings file is read or written, no folder created):
 // what tools need to behave as the program does.
 void InitializeForTools(const QString& programFile);
+
+// The program's run: `body` makes the windows and runs the event loop.
+// Gives the process's exit status: the body's own, or 1 when an exception
+// ended the run, after the user was told what is known of it.
+int RunProgram(const std::function<int()>& body);
 
 // The address of the Graphviz package download.
 QString DefaultGraphvizPackageUrl();

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <functional>
+#include <stdexcept>
 
 #include "TestSupport.h"
 #include "core/DateSettings.h"
@@ -257,4 +259,41 @@ TEST_F(Startup, FirstActivationChecksGraphvizInTheTreeEdition) {
     TFormManager::GraphvizDownloadDialog = nullptr;
     EXPECT_EQ(offeredUrl, GraphvizPackageUrl);
     EXPECT_TRUE(ApplicationTerminated);
+}
+
+// The process's exit status says how the run ended: the event loop's own
+// status, or a failure after an error, which the user is told about with
+// what is known of it (never an empty box).
+TEST(ProgramRun, TheExitStatusSaysHowTheRunEnded) {
+    LangManager().Language = "PL";
+    const QString failure = GetText(QStringLiteral("MSG_BLAD_PROGRAMU")).section('%', 0, 0).trimmed();
+    ASSERT_FALSE(failure.isEmpty());
+    const struct {
+        const char* name;
+        std::function<int()> body;
+        int status;
+        const char* told;  // "" when nothing is told
+    } cases[] = {
+        {"a closed main window", [] { return 0; }, 0, ""},
+        {"a loop ended with a status", [] { return 3; }, 3, ""},
+        {"an exception", []() -> int { throw std::runtime_error("Brak miejsca na liście osób"); }, 1,
+         "Brak miejsca na liście osób"},
+        {"an exception without words", []() -> int { throw std::runtime_error(""); }, 1, ""},
+        {"something not an exception", []() -> int { throw 42; }, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedAnswers answers;
+        EXPECT_EQ(ProgramStartup::RunProgram(c.body), c.status);
+        if (c.status == 0 || c.status == 3) {
+            EXPECT_TRUE(answers.Requests().empty());
+            continue;
+        }
+        ASSERT_EQ(answers.Requests().size(), 1u);
+        EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
+        const QString text = answers.Requests()[0].text;
+        EXPECT_TRUE(text.startsWith(failure)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.told))) << text.toStdString();
+        EXPECT_GT(text.trimmed().size(), failure.size()) << text.toStdString();  // more than the heading
+    }
 }
