@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -265,6 +266,7 @@ TEST_F(Startup, FirstActivationChecksGraphvizInTheTreeEdition) {
 // status, or a failure after an error, which the user is told about with
 // what is known of it (never an empty box).
 TEST(ProgramRun, TheExitStatusSaysHowTheRunEnded) {
+    LoadProgramTexts();
     LangManager().Language = "PL";
     const QString failure = GetText(QStringLiteral("MSG_BLAD_PROGRAMU")).section('%', 0, 0).trimmed();
     ASSERT_FALSE(failure.isEmpty());
