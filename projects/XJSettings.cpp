@@ -74,6 +74,7 @@ bool XJ_Settings::LoadFromFile(const QString& fileName) {
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     lines_ = lines;
+    namesCurrent_ = false;
     return true;
 }
 
@@ -84,22 +85,53 @@ bool XJ_Settings::SaveToFile(const QString& fileName) const {
     return Platform::WriteTextFile(fileName, text, Platform::TextEncoding::Utf16LE);
 }
 
+void XJ_Settings::Clear() {
+    lines_.clear();
+    names_.clear();
+    namesCurrent_ = false;
+}
+
+QStringList& XJ_Settings::ActiveList() {
+    namesCurrent_ = false;
+    return lines_;
+}
+
+namespace {
+// The name of a line: the text before its first "=", case folded; null
+// for a line without "=".
+QString lineName(const QString& line) {
+    const qsizetype eq = line.indexOf('=');
+    return eq < 0 ? QString() : QStringView(line).left(eq).toString().toCaseFolded();
+}
+}  // namespace
+
 bool XJ_Settings::find(const QString& section, const QString& key, QString& value) const {
-    const QString name = section + '_' + TrimBlanks(key);
-    for (const QString& line : lines_) {
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0 || eq != name.size())
-            continue;
-        if (QStringView(line).left(eq).compare(name, Qt::CaseInsensitive) == 0) {
-            value = line.mid(eq + 1);
-            return true;
+    if (!namesCurrent_) {
+        names_.clear();
+        names_.reserve(lines_.size());
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const QString name = lineName(lines_.at(i));
+            if (!name.isNull() && !names_.contains(name))
+                names_.insert(name, i);  // the first line of a name wins
         }
+        namesCurrent_ = true;
     }
-    return false;
+    const auto it = names_.constFind((section + '_' + TrimBlanks(key)).toCaseFolded());
+    if (it == names_.constEnd())
+        return false;
+    const QString& line = lines_.at(*it);
+    value = line.mid(line.indexOf('=') + 1);
+    return true;
 }
 
 void XJ_Settings::append(const QString& section, const QString& key, const QString& value) {
-    lines_.append(section + '_' + TrimBlanks(key) + '=' + value);
+    const QString line = section + '_' + TrimBlanks(key) + '=' + value;
+    if (namesCurrent_) {
+        const QString name = lineName(line);
+        if (!names_.contains(name))
+            names_.insert(name, lines_.size());
+    }
+    lines_.append(line);
 }
 
 bool XJ_Settings::KeyExists(const QString& section, const QString& key) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,19 +13,22 @@
 //
 // Files are UTF-16LE with a byte-order mark and CR LF after every line.
 // Lookups take the first line whose name (the text before its first "=")
-// equals section + "_" + trimmed key, ignoring letter case. A missing key
-// or a malformed number keeps the variable's current value.
+// equals section + "_" + trimmed key, ignoring letter case (found through
+// an index of the names, so that a file of many keys reads in linear time).
+// A missing key or a malformed number keeps the variable's current value.
 class XJ_Settings {
 public:
     XJ_Settings() = default;
 
-    void Clear() { lines_.clear(); }
+    void Clear();
     // Replaces the lines by the file's; a missing file leaves them as they are.
     // False when the file exists but cannot be read.
     bool LoadFromFile(const QString& fileName);
     // Writes the lines (replacing the file); false when it cannot be written.
     bool SaveToFile(const QString& fileName) const;
-    QStringList& ActiveList() { return lines_; }
+    // The lines to change: the index of their names is made again at the
+    // next lookup (ask for the list again to change it after a lookup).
+    QStringList& ActiveList();
     const QStringList& ActiveList() const { return lines_; }
 
     bool KeyExists(const QString& section, const QString& key) const;
@@ -57,4 +61,7 @@ private:
     void append(const QString& section, const QString& key, const QString& value);
 
     QStringList lines_;
+    // The first line of each name (case folded); made when first needed.
+    mutable QHash<QString, qsizetype> names_;
+    mutable bool namesCurrent_ = false;
 };

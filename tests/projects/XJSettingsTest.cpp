@@ -165,3 +165,29 @@ TEST_F(SettingsStore, SavingAppendsInCallOrderWithTrimmedKeys) {
     s.ExchangeText(false, "Project", "HeaderText", b);
     EXPECT_EQ(s.ActiveList(), QStringList({"Project_HeaderText=x", "Project_HeaderText=y"}));
 }
+
+// Lookups stay true to the lines as they change between them: lines
+// appended, replaced through the list, loaded from a file or cleared.
+TEST_F(SettingsStore, LookupsFollowTheLinesAsTheyChange) {
+    XJ_Settings s = lines({"Project_A=1", "Project_B=2"});
+    EXPECT_EQ(s.ReadText("Project", "A", "-"), "1");
+    QString value = "3";
+    s.ExchangeText(false, "Project", "C", value);
+    value = "4";
+    s.ExchangeText(false, "Project", "a", value);  // after a line of the name: not the one found
+    EXPECT_EQ(s.ReadText("Project", "C", "-"), "3");
+    EXPECT_EQ(s.ReadText("Project", "A", "-"), "1");
+
+    s.ActiveList() = {"Project_B=5", "Project_D=6"};
+    EXPECT_EQ(s.ReadText("Project", "A", "-"), "-");
+    EXPECT_EQ(s.ReadText("Project", "B", "-"), "5");
+    s.ActiveList().prepend("Project_D=7");
+    EXPECT_EQ(s.ReadText("Project", "D", "-"), "7");
+
+    writeBytes("c.qvx", utf16("Project_B=8\r\n"));
+    ASSERT_TRUE(s.LoadFromFile(path("c.qvx")));
+    EXPECT_EQ(s.ReadText("Project", "B", "-"), "8");
+    EXPECT_FALSE(s.KeyExists("Project", "D"));
+    s.Clear();
+    EXPECT_FALSE(s.KeyExists("Project", "B"));
+}
