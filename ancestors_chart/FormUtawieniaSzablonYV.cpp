@@ -404,30 +404,51 @@ void TFormUtawieniaSzablonYV::AdvGlowButtonPobierzZVKClick() {
         Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_Z_VK")));
         return;
     }
-    AdvEditPlikVK->setText(file);
-    ProbantId = -1;
-    AdvEditProbant->clear();
-    AdvGlowButtonWybierzProbantClick();
+    takeDataFile(file);
 }
 
 void TFormUtawieniaSzablonYV::AdvGlowButton8Click() {
     const QString file = AskDataFile(AdvEditPlikVK->text());
     if (file.isEmpty())
         return;
+    takeDataFile(file);
+}
+
+TFormListaOsobGQ* TFormUtawieniaSzablonYV::readyPicker(const QString& dataFile) {
+    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
+    return picker && ReadProbantPickerFile(*picker) ? picker : nullptr;
+}
+
+void TFormUtawieniaSzablonYV::takeDataFile(const QString& file) {
+    // A file that cannot be read is not taken: the window keeps the file and
+    // the probant it had, and the picker has said which file failed.
+    TFormListaOsobGQ* picker = readyPicker(file);
+    if (!picker)
+        return;
     AdvEditPlikVK->setText(file);
     ProbantId = -1;
     AdvEditProbant->clear();
-    AdvGlowButtonWybierzProbantClick();
+    chooseProbant(*picker);
 }
 
 void TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick() {
-    TFormListaOsobGQ* picker = OpenProbantPicker(AdvEditPlikVK->text());
-    if (!picker)
+    if (TFormListaOsobGQ* picker = readyPicker(AdvEditPlikVK->text()))
+        chooseProbant(*picker);
+}
+
+void TFormUtawieniaSzablonYV::chooseProbant(TFormListaOsobGQ& picker) {
+    picker.exec();
+    // Another file read in the picker is the window's data file from now on:
+    // the probant is chosen from it.
+    if (picker.PlikWybranyRecznie && !picker.PlikWczytany.isEmpty() &&
+        picker.PlikWczytany.compare(AdvEditPlikVK->text(), Qt::CaseInsensitive) != 0) {
+        AdvEditPlikVK->setText(picker.PlikWczytany);
+        ProbantId = -1;
+        AdvEditProbant->clear();
+    }
+    if (picker.WybraneId.empty())
         return;
-    picker->exec();
-    if (picker->WybraneId.empty())
-        return;
-    ProbantId = picker->WybraneId.front();
+    ProbantId = picker.WybraneId.front();
     if (const VK_Osoba* person = GenealogyModel().FindPerson(ProbantId)) {
         AdvEditProbant->setText(person->FormatName(4));
         AdvEditProbant->setCursorPosition(0);

@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TColourPanel;
+class TFormListaOsobGQ;
 
 // "Ustawienia": the settings window of the ancestors chart, shown modally
 // by the chart editor in one of three modes (SetMode):
@@ -195,6 +196,11 @@ private:
     void backgroundToProject();
     void controlsToProject();
     QString frameFieldName(int edit) const;
+    // The person picker holding the data file read; null when it cannot be
+    // read (told) or no list can be shown.
+    TFormListaOsobGQ* readyPicker(const QString& dataFile);
+    void takeDataFile(const QString& file);
+    void chooseProbant(TFormListaOsobGQ& picker);
 
     struct Background {
         int ColorFrom = 0, ColorTo = 0, GradientType = 0, Type = 0, Texture = 0, Maska = 0, MaskaColor = 0,

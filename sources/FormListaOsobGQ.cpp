@@ -296,6 +296,10 @@ void TFormListaOsobGQ::tellIfNoPersons(const QString& fileName) {
         Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_PLIK_BEZ_OSOB"), fileName));
 }
 
+void TFormListaOsobGQ::tellUnreadable(const QString& fileName) {
+    Msg::ShowError(FormatPrintf(TekstBleduWczytania, {fileName}));
+}
+
 void TFormListaOsobGQ::FormActivate(QObject* sender) {
     if (!AktywacjaOczekuje)
         return;
@@ -314,7 +318,7 @@ void TFormListaOsobGQ::FormActivate(QObject* sender) {
             // the box shows no file, as the picker holds none.
             PlikWczytany.clear();
             AdvEditPlikDane->clear();
-            Msg::ShowError(TekstBleduWczytania);
+            tellUnreadable(PlikZadany);
         }
         VK_Baza& model = GenealogyModel();
         if (model.SortMode != -1)
@@ -443,7 +447,7 @@ void TFormListaOsobGQ::AdvGlowButton6Click() {
         PlikWczytany = file;
         PlikWybranyRecznie = true;
     } else {
-        Msg::ShowError(TekstBleduWczytania);
+        tellUnreadable(file);
         // The failed read emptied the model: the picker goes back to the
         // file it held, read again, or to none when that cannot be read.
         if (!PlikWczytany.isEmpty() && !openModel(PlikWczytany))

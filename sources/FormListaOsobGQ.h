@@ -54,8 +54,9 @@ public:
     QString OstatniGedcomId;
     bool JedenWybor = false;
     bool SortRosnaco = true;
-    QString TekstBleduWczytania =
-        QStringLiteral("Wystąpił błąd podczas wczytywania danych. Proszę wybrać inny plik z danymi!");
+    // The file that cannot be read fills its "%s".
+    QString TekstBleduWczytania = QStringLiteral(
+        "Wystąpił błąd podczas wczytywania danych z pliku\n[%s]\nProszę wybrać inny plik z danymi!");
     QString FormatPodsumowania = QStringLiteral("Liczba osób spełniających kryteria: %ls z %ls");
     QString EtykietaRodowe = QStringLiteral("z d.");
     QString KodJezyka = QStringLiteral("PL");
@@ -102,6 +103,7 @@ private:
     void fitNameColumn();
     bool openModel(const QString& fileName);
     void tellIfNoPersons(const QString& fileName);
+    void tellUnreadable(const QString& fileName);
     void setColumnImage(int column, int image);
     PersonPickerCriteria criteria() const;
     bool shortcutKey(int key);

@@ -26,6 +26,11 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
     return picker;
 }
 
+bool ReadProbantPickerFile(TFormListaOsobGQ& picker) {
+    picker.FormActivate(&picker);
+    return !picker.PlikWczytany.isEmpty() && picker.PlikWczytany.compare(picker.PlikZadany, Qt::CaseInsensitive) == 0;
+}
+
 void PickStoredProbant(TFormListaOsobGQ& picker, const QString& gedcomId, int personId) {
     picker.FormActivate(nullptr);
     picker.WybraneId.clear();

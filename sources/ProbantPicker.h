@@ -16,6 +16,12 @@ QString AskDataFile(const QString& current);
 // named or it is not there; null also without a person list window.
 TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile);
 
+// Reads the prepared file as the list's showing would (the list filled,
+// its filters cleared), but before it shows: false, after the picker's
+// message that names the file, when the file cannot be read, so that a
+// window shows no empty list and keeps the file it had.
+bool ReadProbantPickerFile(TFormListaOsobGQ& picker);
+
 // Takes the stored probant (a GEDCOM cross-reference, or the person ID)
 // as the list's choice without showing it; the activation loads the file.
 void PickStoredProbant(TFormListaOsobGQ& picker, const QString& gedcomId, int personId);

@@ -24,7 +24,7 @@ int run(const QStringList& args) {
     VK_Baza& model = GenealogyModel();
     model.DodajImieDrugie = true;
     if (!model.Open(args[0], true, QString())) {
-        err << GetText("LISTA_OSOB_ERROR_LOAD_DATA") << "\n" << model.TekstBledu << "\n";
+        err << LangManager().FormatText("LISTA_OSOB_ERROR_LOAD_DATA", args[0]) << "\n" << model.TekstBledu << "\n";
         return 1;
     }
     PersonPickerCriteria criteria;

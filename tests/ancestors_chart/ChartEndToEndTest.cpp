@@ -56,14 +56,21 @@ protected:
 
     // "Wczytaj dane z VK lub GEDCOM": the file through "Zmień ...", the
     // probant in the picker, then "Wczytaj dane".
-    void LoadData(UiScript& s, const QString& file, const QString& person) {
+    void LoadData(UiScript& s, const QString& file, const QString& person, const QString& search = QString()) {
         s.Then([this] { return EditorReady(); }, [this] { editor->AdvGlowButtonWczytajDane->trigger(); });
         s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData); },
                [this, file] {
                    answers.Push(Msg::Ok, file);
                    settings->AdvGlowButton8->click();
                });
-        s.Then([this] { return picker->isVisible(); }, [this, person] { PickPerson(person); });
+        s.Then([this] { return picker->isVisible(); },
+               [this, person, search] {
+                   if (!search.isEmpty()) {
+                       picker->EditSzukaj->setText(search);
+                       picker->AdvGlowButtonZnajdz->click();
+                   }
+                   PickPerson(person);
+               });
         s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData) && !picker->isVisible(); },
                [this] {
                    EXPECT_FALSE(settings->AdvEditProbant->text().isEmpty());
@@ -393,3 +400,85 @@ TEST_F(ChartRoad, ASettingOfOneChartIsNotInTheNext) {
     manager->AdvGlowButtonNowyProjekt->click();
     EXPECT_TRUE(next.Done());
 }
+
+// "Wczytaj dane z VK lub GEDCOM" with a good file and its probant, then
+// "Zmień ..." to a damaged file: the message names that file, no empty list
+// opens, and the window keeps the good file and its probant, so that
+// "Wybierz" lists that file again and "Wczytaj dane" imports it.
+TEST_F(ChartRoad, ADamagedDataFileLeavesTheLoadWindowWithTheGoodOne) {
+    const QString good = Fixture("wykres_przodkow.ged");
+    const QString damaged = home.Path() + "/uszkodzony.vk";
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VK><Osoby><Osoba ID=\"1\" Imie=");
+    }
+    QString goodProbant;
+    qsizetype toldBefore = 0;
+    bool damagedTried = false, emptyListShown = false;
+    UiScript s(60000);
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+           [this] {
+               settings->RadioButtonWidok[2]->click();
+               settings->AdvEditNazwaProjektu->setText("Uszkodzony");
+               settings->AdvGlowButtonUtworz->click();
+           });
+    s.Then([this] { return EditorReady(); }, [this] { editor->AdvGlowButtonWczytajDane->trigger(); });
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData); },
+           [this, good] {
+               answers.Push(Msg::Ok, good);
+               settings->AdvGlowButton8->click();
+           });
+    s.Then([this] { return picker->isVisible(); }, [this] { PickPerson("I1"); });
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData) && !picker->isVisible(); },
+           [&, this] {
+               goodProbant = settings->AdvEditProbant->text();
+               EXPECT_FALSE(goodProbant.isEmpty());
+               toldBefore = answers.Texts().size();
+               answers.Push(Msg::Ok, damaged);
+               settings->AdvGlowButton8->click();
+               damagedTried = true;
+           });
+    // The list opened for the damaged file would hold nobody: closed here.
+    s.Then([&, this] { return damagedTried || picker->isVisible(); },
+           [&, this] {
+               if (picker->isVisible()) {
+                   emptyListShown = true;
+                   picker->reject();
+               }
+           });
+    s.Then([&] { return damagedTried; },
+           [&, this, good, damaged] {
+               EXPECT_FALSE(emptyListShown) << "an empty list opened for the damaged file";
+               QStringList told = answers.Texts().mid(toldBefore);
+               told.removeAll(QString());  // the file dialog
+               ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+               EXPECT_TRUE(told.first().contains(damaged)) << told.first().toStdString();
+               EXPECT_EQ(settings->AdvEditPlikVK->text(), good);
+               EXPECT_EQ(settings->AdvEditProbant->text(), goodProbant);
+               settings->AdvGlowButtonWybierzProbant->click();
+           });
+    s.Then([this] { return picker->isVisible(); },
+           [this, good] {
+               EXPECT_EQ(picker->AdvEditPlikDane->text(), good);
+               EXPECT_GT(picker->ListViewOsoby->topLevelItemCount(), 0);
+               PickPerson("I1");
+           });
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData) && !picker->isVisible(); },
+           [&, this] {
+               EXPECT_EQ(settings->AdvEditProbant->text(), goodProbant);
+               settings->AdvGlowButtonGeneruj->click();
+           });
+    s.Then([this] { return EditorReady() && Projekt().OsobyWykresu.Count() > 0; },
+           [this, good] {
+               EXPECT_EQ(Projekt().VKGEDCOMFileName, good);
+               EXPECT_EQ(BoxPerson(1, 1), PersonId(good, "I1"));
+               CloseEditor();
+           });
+    s.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    EXPECT_TRUE(s.Done());
+    // The failure was told once; the import adds its own notice of the row.
+    EXPECT_EQ(answers.Texts().mid(toldBefore).filter(damaged).size(), 1) << answers.Texts().join("|").toStdString();
+}
+
