@@ -17,6 +17,13 @@ constexpr int kBlack = 0x000000;
 constexpr int kGrey = 0x808080;
 constexpr int kSilver = 0xC0C0C0;
 constexpr double kSmallestLayoutSize = 6.0;
+// The frame: a wide white rim over the fill's edge, then the outline.
+constexpr double kRimMm = 0.9;
+constexpr double kOutlineMm = 0.3;
+// The text's padding beyond the rim, and its share of a large box.
+constexpr double kTextClearanceMm = 1.0;
+constexpr double kTextPaddingShare = 0.05;
+const QString kEllipsis = QStringLiteral("\u2026");
 
 // Names the gradient of each box; never reset while the program runs.
 int gGradientCounter = 1;
@@ -44,6 +51,33 @@ Placement placementFor(int generation, bool marital, int slotCount) {
     return Placement::InsideOuterQuarter;
 }
 
+// The lines of a text that `room` lines hold: blank lines take no room;
+// when some are left out, the last one kept ends with "…", cut to the
+// width at `size` where needed.
+QStringList keptLines(GF_WachlarzDraw& engine, const QStringList& lines, int fontId, double size, double width,
+                      int room) {
+    QStringList kept;
+    int filled = 0;
+    for (const QString& line : lines) {
+        const bool blank = line.trimmed().isEmpty();
+        if (!blank && filled == room) {
+            while (!kept.isEmpty() && kept.last().trimmed().isEmpty())
+                kept.removeLast();
+            if (kept.isEmpty())
+                return kept;
+            QString last = kept.last().trimmed();
+            while (!last.isEmpty() && engine.TextWidth(fontId, last + kEllipsis, size) > width)
+                last.chop(1);
+            kept.last() = last.trimmed() + kEllipsis;
+            return kept;
+        }
+        kept << line;
+        if (!blank)
+            ++filled;
+    }
+    return kept;
+}
+
 }  // namespace
 
 QString GetSexIconPath(int sex) {
@@ -69,6 +103,10 @@ bool HasPersonPhoto(const GF_WachlarzDraw& engine, qint64 number, int kind) {
         return false;
     const QString path = person->GetPhotoPath(false, project);
     return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+double ChartBoxTextPadding(const GF_WachlarzDraw& engine, double width, double height) {
+    return std::max(engine.MmToPoints(kRimMm + kTextClearanceMm), kTextPaddingShare * std::min(width, height));
 }
 
 void DrawNumberBubble(GF_WachlarzDraw& engine, double cx, double cy, double radiusMm, double textMm, qint64 number) {
@@ -108,17 +146,22 @@ double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, dou
         size = std::max(kSmallestLayoutSize, size - 1);
         overflow = layOut();
     }
-    engine.RichText = saved;
-    const double layoutSize = size;
     if (size < engine.SmallestFontSize)
         engine.SmallestFontSize = size;
-    if (project.MaxFontSize > 0 && size > project.MaxFontSize)
+    // A text capped below the size it fits at is laid out again at the size
+    // it is drawn at, so that its block is as high as the lines it shows.
+    if (project.MaxFontSize > 0 && size > project.MaxFontSize) {
         size = project.MaxFontSize;
+        layOut();
+    }
+    engine.RichText = saved;
 
-    // The lines keep the pitch of the layout size; blank ones are left out
-    // of the block, which is centred on the lines drawn.
-    const double lineHeight = engine.FontLineHeight(fontId, layoutSize);
-    const QStringList laidOut = engine.LineList;
+    // Blank lines are left out of the block, which is centred on the lines
+    // drawn. What the height does not hold is cut after the last line it
+    // holds.
+    const double lineHeight = engine.FontLineHeight(fontId, size);
+    const QStringList laidOut = keptLines(engine, engine.LineList, fontId, size, innerWidth,
+                                          lineHeight > 0 ? int(std::floor(innerHeight / lineHeight + 1e-6)) : 0);
     if (lines)
         *lines = laidOut;
     engine.SetTextColor(textColour);  // measuring reset it
@@ -262,11 +305,11 @@ ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& bo
     if (!addFrame)
         engine.Pdf->DrawBox(x, y, w, h, 1);
     engine.Pdf->SetTransparency(0);
-    engine.Pdf->SetLineWidth(engine.MmToPoints(0.9));
+    engine.Pdf->SetLineWidth(engine.MmToPoints(kRimMm));
     engine.SetLineAndFillColor(kWhite, kWhite);
     if (!addFrame)
         engine.Pdf->DrawBox(x, y, w, h, 0);
-    engine.Pdf->SetLineWidth(engine.MmToPoints(0.3));
+    engine.Pdf->SetLineWidth(engine.MmToPoints(kOutlineMm));
     result.OutlineColour = emptyUnderRule ? kBlack : isUnknownSex(sex) ? kGrey : project.ChartColor(2, sex);
     engine.SetLineColor(result.OutlineColour);
     if (!addFrame)
@@ -356,8 +399,8 @@ ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& bo
     // The text keeps inside the box's padding, off the frame's rim; its
     // size starts from the text box of the placement.
     const double startSize = 0.2 * text.height();
-    text = text.intersected(QRectF(x + engine.MmToPoints(1), y + engine.MmToPoints(1), w - engine.MmToPoints(2),
-                                   h - engine.MmToPoints(2)));
+    const double padding = ChartBoxTextPadding(engine, w, h);
+    text = text.intersected(QRectF(x + padding, y + padding, w - 2 * padding, h - 2 * padding));
     result.TextBox = text;
 
     // Text.

@@ -39,7 +39,7 @@ struct ChartBoxDrawing {
     bool Silhouette = false;
     QRect PictureRect;            // left, top, right and bottom, whole points
     QRectF TextBox;
-    QStringList Lines;            // the laid-out text lines ("" for blank ones)
+    QStringList Lines;            // the text lines drawn ("" for blank ones), a cut last one ending with "…"
     double TextSize = 0;          // size the lines are drawn at
     std::optional<QPointF> BubbleCentre;
     int BubbleNumber = 0;
@@ -60,13 +60,20 @@ struct ChartCornerMark {
 // StartFontSize when set, down to 6 pt) at which it fits the box less the
 // margin, caps it at the project's MaxFontSize and draws its lines centred
 // vertically as a block within the margin, each line shrunk to the width
-// when needed, in `textColour`. A line beside the corner mark keeps clear
-// of it (shrunk further when needed). Lines that are blank are skipped and
-// take no room. Lowers the engine's SmallestFontSize to the size reached.
-// Returns the size drawn; `lines` gets the laid-out lines.
+// when needed, in `textColour`. Lines the height does not hold even at
+// 6 pt are left out, the last one drawn ending with "…". A line beside the
+// corner mark keeps clear of it (shrunk further when needed). Lines that
+// are blank are skipped and take no room. Lowers the engine's
+// SmallestFontSize to the size reached. Returns the size drawn; `lines`
+// gets the lines drawn.
 double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, double startSize, const QString& text,
                          double x, double y, double width, double height, double margin, int textColour,
                          QStringList* lines = nullptr, const ChartCornerMark& mark = {});
+
+// The room the text keeps from a box's edges on every side: the width of
+// the box's white rim and 1 mm, or a share of the box's smaller side when
+// that is more, so that a large box frames its text as a small one does.
+double ChartBoxTextPadding(const GF_WachlarzDraw& engine, double width, double height);
 
 // True when the box of that person will show a picture (photo or, with the
 // avatar option, a silhouette); the layout makes room for it.

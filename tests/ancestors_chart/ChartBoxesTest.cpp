@@ -175,8 +175,9 @@ TEST(ChartBoxes, PicturesByPhotoStyleAndPlacementByGeneration) {
             EXPECT_EQ(box.PictureRect, QRect(QPoint(int(a.left()), int(a.top())), QPoint(int(a.right()), int(a.bottom()))))
                 << c.what;
         }
-        // The text keeps inside the box's padding of 1 mm.
-        const QRectF t = c.text.intersected(QRectF(mm(1), mm(1), w - mm(2), h - mm(2))).translated(c.x, y);
+        // The text keeps inside the box's padding.
+        const double pad = ChartBoxTextPadding(d.engine, w, h);
+        const QRectF t = c.text.intersected(QRectF(pad, pad, w - 2 * pad, h - 2 * pad)).translated(c.x, y);
         EXPECT_NEAR(box.TextBox.left(), t.left(), 1e-9) << c.what;
         EXPECT_NEAR(box.TextBox.top(), t.top(), 1e-9) << c.what;
         EXPECT_NEAR(box.TextBox.width(), t.width(), 1e-9) << c.what;
@@ -328,6 +329,75 @@ TEST(ChartBoxes, TextKeepsOffTheEdgesAndTheMark) {
                     return;
             }
         EXPECT_GT(red, 100) << c.what;
+    }
+}
+
+// The text of a box keeps a padding that grows with the box, never less
+// than the white rim and 1 mm; the spare height is shared above and below;
+// lines that do not fit at the smallest size are left out, the last one
+// drawn ending with "…".
+TEST(ChartBoxes, TextKeepsAPaddingOfItsBoxAndCutsWhatDoesNotFit) {
+    struct Case {
+        const char* what;
+        double width, height;
+        const char *given, *surname, *place;
+        int lines;      // non-blank lines drawn, 0: any
+        bool cut;       // the last one ends with "…"
+    };
+    const Case cases[] = {
+        {"five lines at 6 pt in a small box", 150, 40, "John Francis Fitzgerald", "FITZGERALD-KENNEDY",
+         "Boston, Suffolk County, Massachusetts, USA", 0, true},
+        {"one line filling a narrow box", 56, 40, "Bartholomew", "", "", 1, false},
+        {"a large box with spare height", 400, 200, "Jan", "NOWAK", "Kraków", 0, false},
+    };
+    for (const Case& c : cases) {
+        ChartDrawing d;
+        d.project.Tlo.Type = 3;
+        d.project.PageSchematGraficznyZdjecia = 0;
+        d.project.ZdjeciaOsobyStyle = 0;
+        d.project.MaxFontSize = 20;
+        d.project.PageSchematGraficznyShowIndexGenealogiczny = false;
+        d.project.PageSchematGraficznyKolory[8] = 0x0000FF;  // the men's text: pure red
+        YV_Osoba person = ChartPerson(6, 1, c.surname, 1);
+        person.Imie = c.given;
+        if (*c.place) {
+            person.UrData.ParseText("11.02.1863");
+            person.UrMsc = c.place;
+            person.cZgData.ParseText("3.10.1950");
+            person.ZgMsc = c.place;
+            person.Zg = true;
+        }
+        d.AddPerson(person);
+        d.Begin(false);
+        const double x = 100, y = 100;
+        const ChartBoxDrawing box = DrawPersonBox(d.engine, {x, y, c.width, c.height, 1, 3, 6, 1});
+        QStringList drawn = box.Lines;
+        drawn.removeAll(QString());
+        if (c.lines)
+            EXPECT_EQ(drawn.size(), c.lines) << c.what << ": " << drawn.join("|").toStdString();
+        ASSERT_FALSE(drawn.isEmpty()) << c.what;
+        EXPECT_EQ(drawn.last().endsWith(QString::fromUtf8("…")), c.cut) << c.what << ": " << drawn.last().toStdString();
+
+        d.engine.Pdf->FinishDocument();
+        const double scale = 4;
+        const QImage page = d.engine.Pdf->RenderPage(1, 72 * scale);
+        QRectF ink;
+        for (int py = int(y * scale); py < int((y + c.height) * scale); ++py)
+            for (int px = int(x * scale); px < int((x + c.width) * scale); ++px) {
+                const QColor p = page.pixel(px, py);
+                if (p.red() >= 200 && p.green() <= 120 && p.blue() <= 120)  // the text's red
+                    ink |= QRectF(px / scale, py / scale, 1 / scale, 1 / scale);
+            }
+        ASSERT_FALSE(ink.isNull()) << c.what;
+        const double padding = std::max(mm(0.9 + 1), 0.05 * std::min(c.width, c.height));
+        const double left = ink.left() - x, right = x + c.width - ink.right(), top = ink.top() - y,
+                     bottom = y + c.height - ink.bottom();
+        EXPECT_GE(std::min({left, right, top, bottom}), padding - 0.5)
+            << c.what << ": ink " << left << " " << right << " " << top << " " << bottom << " from the edges";
+        // The spare height above and below the block: the same, save the
+        // glyphs' own room over and under their ink.
+        EXPECT_LT(std::abs(top - bottom), 0.6 * box.TextSize + 1) << c.what << ": " << top << " over, " << bottom
+                                                                 << " under";
     }
 }
 

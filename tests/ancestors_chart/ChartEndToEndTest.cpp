@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "book/BookPdfTools.h"
 #include "ChartWindowsFixture.h"
 #include "PersonPickerTestSupport.h"
 #include "core/LangManager.h"
@@ -482,3 +483,59 @@ TEST_F(ChartRoad, ADamagedDataFileLeavesTheLoadWindowWithTheGoodOne) {
     EXPECT_EQ(answers.Texts().mid(toldBefore).filter(damaged).size(), 1) << answers.Texts().join("|").toStdString();
 }
 
+// The siblings view with 32 slots on A1, exported from a royal ancestry:
+// every word of a box keeps off its border by at least the border's width
+// and 1 mm on every side (boxes whose five lines do not fit at the smallest
+// size end with "…" instead of running over the border).
+TEST_F(ChartRoad, BoxTextKeepsItsPaddingInTheExport) {
+    if (!SharedDataAvailable())
+        GTEST_SKIP();
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString file = SharedDataPath("gedcom/EnglishTudorRoyalFamily.ged");
+    UiScript s(90000);
+    s.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeNewProject); },
+           [this] {
+               settings->RadioButtonWidok[2]->click();
+               settings->AdvEditNazwaProjektu->setText("Tudorowie");
+               settings->AdvGlowButtonUtworz->click();
+           });
+    s.Then([this] { return EditorReady(); }, [this] { editor->MenuEdycja->actions().at(6)->trigger(); });
+    s.Then([this] { return SettingsIn(4); },
+           [this] {
+               settings->findChild<QCheckBox*>("AddOneGeneration")->setChecked(true);
+               settings->AdvGlowButtonZapisz->click();
+           });
+    LoadData(s, file, "I14", "Henry Tudor");  // Henry VIII among his parents' children
+    s.Then([this] { return EditorReady() && Projekt().OsobyWykresu.CountChildren() > 0; },
+           [this] {
+               EXPECT_TRUE(Projekt().AddOneGeneration);
+               EXPECT_NEAR(Projekt().FrameOutW, 84.1, 0.01);  // A1
+               editor->AdvGlowButtonPDF->trigger();
+               CloseEditor();
+           });
+    s.Start();
+    manager->AdvGlowButtonNowyProjekt->click();
+    ASSERT_TRUE(s.Done());
+    ASSERT_TRUE(QFile::exists(editor->LastPdfPath));
+
+    const double least = (0.9 + 1) / 25.4 * 72;  // the white rim and 1 mm
+    const std::vector<PdfPageWords> pages = DocumentWords(editor->LastPdfPath);
+    ASSERT_EQ(pages.size(), 1u);
+    int inBoxes = 0;
+    QStringList close;
+    for (const PdfWord& w : pages.front().words) {
+        const double cx = (w.xMin + w.xMax) / 2, cy = (w.yMin + w.yMax) / 2;
+        for (const FrameObject& f : editor->LastExportFrames) {
+            if (cx < f.X || cx > f.X + f.Width || cy < f.Y || cy > f.Y + f.Height)
+                continue;
+            ++inBoxes;
+            const double gap = std::min({w.xMin - f.X, f.X + f.Width - w.xMax, w.yMin - f.Y,
+                                         f.Y + f.Height - w.yMax});
+            if (gap < least - 0.25)
+                close << QString("%1 (%2 pt, box %3/%4)").arg(w.text).arg(gap, 0, 'f', 1).arg(f.Kind).arg(f.Number);
+        }
+    }
+    EXPECT_GT(inBoxes, 200);
+    EXPECT_TRUE(close.isEmpty()) << close.size() << " words near a border: " << close.mid(0, 12).join(", ").toStdString();
+}
