@@ -1,5 +1,8 @@
 #include "sources/GedcomReader.h"
 
+#include <QSet>
+
+#include "core/LangManager.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -46,6 +49,11 @@ void GedcomReader::Parse() {
     ReadFamilies();
     ReadSources();
     ReadPictures();
+    dropRepeatedRecords(Notatki);
+    dropRepeatedRecords(Osoby);
+    dropRepeatedRecords(Rodziny);
+    dropRepeatedRecords(Zrodla);
+    dropRepeatedRecords(Obrazy);
     // The split lines are not needed once the records are read.
     split_ = std::vector<Line>();
     splitLines_.clear();
@@ -58,6 +66,34 @@ void GedcomReader::Parse() {
 }
 
 void GedcomReader::reportProblem(const QString& text) { Bledy << text; }
+
+template <typename Record>
+void GedcomReader::dropRepeatedRecords(std::vector<Record>& records) {
+    // Every lookup takes the first record of an xref, but the conversions
+    // walk the vectors: a record written again would be a second person, a
+    // second union with the same children.
+    QSet<QString> seen;
+    seen.reserve(qsizetype(records.size()));
+    size_t kept = 0;
+    for (size_t r = 0; r < records.size(); ++r) {
+        Record& record = records[r];
+        if (!record.Xref.isEmpty() && !seen.contains(record.Xref)) {
+            seen.insert(record.Xref);
+        } else if (!record.Xref.isEmpty()) {
+            // PierwszaLinia is the line after the head line.
+            reportProblem(LangManager().FormatText(QStringLiteral("GEDCOM_POWTORZONY_REKORD"), record.Xref,
+                                                   record.PierwszaLinia));
+            continue;
+        }
+        if (kept != r)
+            records[kept] = std::move(record);
+        ++kept;
+    }
+    if (kept == records.size())
+        return;
+    records.erase(records.begin() + qsizetype(kept), records.end());
+    invalidateIndexes();
+}
 
 void GedcomReader::reportCutOff(int end, const QString& name, int firstLine) {
     // The record runs to the end of the file: what was read is kept, and the

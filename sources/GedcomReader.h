@@ -52,7 +52,8 @@ public:
     // families, sources and pictures. Problems (a record cut off by the end
     // of the file, a line without a level before any record) are collected
     // in Bledy and, with PokazBledy, shown in one message; what was read of
-    // a cut-off record is kept.
+    // a cut-off record is kept. A record under an xref read before is a
+    // problem too: only the first is kept.
     void Parse();
 
     // --- Line machinery (over any list of lines, for the header list of the
@@ -175,6 +176,10 @@ private:
     static Line splitInto(QStringView line, SplitMemory& memory, bool& agelongTree);
     void ensureSplit();
     void reportProblem(const QString& text);
+    // Keeps the first record of each xref; each later one is reported and
+    // dropped (records without an xref stay).
+    template <typename Record>
+    void dropRepeatedRecords(std::vector<Record>& records);
     // The number of records of the type (the value of their head lines).
     template <qsizetype N>
     size_t countRecords(const char16_t (&type)[N]) const;

@@ -391,3 +391,33 @@ TEST_F(GedcomImportTest, TheReadersDateAndEventRulesReachTheDatabase) {
         divorces += Db().GetRodzinaItem(i)->Koniec.Rodzaj == 2;
     EXPECT_EQ(divorces, 10) << "six DIV N and ten DIV Y";
 }
+
+// A file with every record written three times under the same xref: each
+// person, union, source and child is imported once, and the later copies
+// are told in the import's list of problems.
+TEST_F(GedcomImportTest, ARecordRepeatedUnderItsXrefIsImportedOnceAndTold) {
+    LoadProgramTexts();
+    const QStringList once = {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Anna /Lis/",
+                              "1 FAMS @F1@", "0 @I3@ INDI",    "1 NAME Piotr /Lis/", "1 FAMC @F1@",
+                              "0 @F1@ FAM", "1 HUSB @I1@",      "1 WIFE @I2@",         "1 CHIL @I3@",
+                              "0 @S1@ SOUR", "1 TITL Księga"};
+    ASSERT_TRUE(Import(once + once + once));
+    VKBaza& db = Db();
+    EXPECT_EQ(db.GetOsobaCount(), 3);
+    ASSERT_EQ(db.GetRodzinaCount(), 1);
+    EXPECT_EQ(db.GetZrodloCount(), 1);
+    EXPECT_EQ(ids(db.GetRodzinaItem(0)->Dzieci), std::vector<int>{Person("I3")->ID});
+    EXPECT_EQ(Person("I1")->Rodziny, std::vector<int>{db.GetRodzinaItem(0)->ID});
+    EXPECT_EQ(Person("I2")->Rodziny, std::vector<int>{db.GetRodzinaItem(0)->ID});
+    // Two later copies of each of the five records.
+    ASSERT_EQ(reader.Bledy.size(), 10) << reader.Bledy.join('\n').toStdString();
+    for (const char* xref : {"@I1@", "@I2@", "@I3@", "@F1@", "@S1@"})
+        EXPECT_EQ(reader.Bledy.filter(xref).size(), 2) << xref;
+
+    // An interactive import shows them.
+    ScriptedAnswers answers;
+    ASSERT_TRUE(import.ImportGedcomFile(true, false, WriteGedcom(once + once)));
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_TRUE(answers.Texts().first().contains("@F1@"));
+    EXPECT_EQ(db.GetOsobaCount(), 3);
+}

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "GedcomTestSupport.h"
+#include "ProgramTexts.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -63,6 +64,33 @@ TEST(GedcomModel, FamilyFile) {
 
     // The reader keeps the converted IDs.
     EXPECT_EQ(GlobalGedcomReader().Osoby[3].ID, 4);
+}
+
+// Each record written three times under its xref makes one person, one
+// union and one child place, as the file written once does.
+TEST(GedcomModel, ARecordRepeatedUnderItsXrefIsReadOnce) {
+    LoadProgramTexts();
+    const QStringList once = {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 SEX M", "1 FAMS @F1@", "0 @I2@ INDI",
+                              "1 NAME Anna /Lis/", "1 SEX F", "1 FAMS @F1@", "0 @I3@ INDI", "1 NAME Piotr /Lis/",
+                              "1 FAMC @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@",
+                              "0 @N1@ NOTE Notatka"};
+    GedcomFiles files;
+    VK_Baza model;
+    open(model, files.WriteLines(GedcomLines(once + once + once)));
+    ASSERT_EQ(model.PersonCount(), 3);
+    ASSERT_EQ(model.Rodziny.size(), 1u);
+    const VK_Rodzina& f = model.Rodziny[0];
+    EXPECT_EQ(f.Dzieci.size(), 1u);
+    EXPECT_EQ(model.FindPerson(-1, "@I1@")->IdRodzin, std::vector<int>{f.ID});
+    EXPECT_EQ(model.FindPerson(-1, "@I2@")->IdRodzin, std::vector<int>{f.ID});
+
+    const GedcomReader& reader = GlobalGedcomReader();
+    EXPECT_EQ(reader.Osoby.size(), 3u);
+    EXPECT_EQ(reader.Rodziny.size(), 1u);
+    EXPECT_EQ(reader.Notatki.size(), 1u);
+    ASSERT_EQ(reader.Bledy.size(), 10) << reader.Bledy.join('\n').toStdString();
+    for (const char* xref : {"@I1@", "@I2@", "@I3@", "@F1@", "@N1@"})
+        EXPECT_EQ(reader.Bledy.filter(xref).size(), 2) << xref;
 }
 
 TEST(GedcomModel, MediaLinksAndPictures) {

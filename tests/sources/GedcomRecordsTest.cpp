@@ -129,7 +129,9 @@ TEST(GedcomRecords, NotesInlineAndByReference) {
         "1 NOTE @N1@", "1 NOTE Notatka w wierszu", "2 CONT ciąg dalszy", "1 NOTE @N404@", "1 NOTE @N2@",
         "1 DEAT", "2 NOTE @N2@",
         "0 @F1@ FAM", "1 NOTE Rodzinna"});
-    ASSERT_EQ(reader->Notatki.size(), 4u);
+    // The second record under @N1@ is told and left out.
+    ASSERT_EQ(reader->Notatki.size(), 3u);
+    EXPECT_EQ(reader->Bledy.filter("@N1@").size(), 1);
     EXPECT_EQ(reader->Notatki[0].Tekst, "Pierwsza\r\ndruga i trzecia");
     EXPECT_EQ(reader->Notatki[1].Tekst, "Tekst w nagłówku notatki");
     EXPECT_EQ(reader->Notatki[2].Tekst, "");
@@ -269,7 +271,7 @@ TEST(GedcomLookups, IndividualsByCrossReference) {
         lines << QStringLiteral("0 @I%1@ INDI").arg(i) << QStringLiteral("1 NAME Osoba /Numer%1/").arg(i);
     lines << "0 @I7@ INDI" << "1 NAME Druga /Siódemka/";
     auto reader = readRecords(files, lines);
-    ASSERT_EQ(reader->Osoby.size(), 1001u);
+    ASSERT_EQ(reader->Osoby.size(), 1000u);  // the second @I7@ is left out
     for (int i = 1; i <= 1000; ++i)
         ASSERT_EQ(reader->FindIndividualByXref(QStringLiteral("@I%1@").arg(i)), i - 1);
     for (const char* absent : {"@I0@", "@I1001@", "I7", "@i7@", ""})
