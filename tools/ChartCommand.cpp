@@ -21,7 +21,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "ancestors_chart/ChartExport.h"
@@ -31,6 +30,7 @@
 #include "core/Globals.h"
 #include "pdf/PdfFinishing.h"
 #include "platform/MessageService.h"
+#include "platform/RunFolder.h"
 #include "platform/Paths.h"
 #include "projects/CommandLineRequest.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -127,7 +127,7 @@ int runChart(const QStringList& args) {
     }
 
     // The ancestors-chart edition on a data folder of its own.
-    QTemporaryDir root;
+    Platform::RunFolder root;
     ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/proavix");
     ProgramStartup::SetupSettings();
     ProgramStartup::SetDataFolders(root.path());

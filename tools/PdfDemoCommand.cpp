@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTemporaryDir>
+#include "platform/RunFolder.h"
 #include <QTextStream>
 #include <QUuid>
 
@@ -135,7 +135,7 @@ int RunPdfDemo(const QStringList& args) {
         err << "usage: relavo-dev pdf-demo OUT.pdf [--password PW]\n";
         return 2;
     }
-    QTemporaryDir temp;
+    Platform::RunFolder temp;
     const QString jpegPath = temp.filePath("photo.jpg");
     SamplePicture(480, 320, QColor(40, 90, 60), QColor(220, 200, 120)).save(jpegPath, "JPG", 85);
     QByteArray png;

@@ -7,7 +7,7 @@
 // edition reads a file written by hand.
 
 #include <QFile>
-#include <QTemporaryDir>
+#include "platform/RunFolder.h"
 #include <QTextStream>
 
 #include "core/Globals.h"
@@ -38,7 +38,7 @@ int run(const QStringList& args) {
         }
         return 0;
     }
-    QTemporaryDir dir;
+    Platform::RunFolder dir;
     const QString file = dir.path() + "/project";
     if (!ExchangeProjectFile(project, false, file, true)) {
         err << "cannot write a temporary file\n";

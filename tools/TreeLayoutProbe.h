@@ -4,10 +4,10 @@
 // run does it, with the settings of a new or a saved project.
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <optional>
 
 #include "platform/MessageService.h"
+#include "platform/RunFolder.h"
 
 class QTextStream;
 class TWidok;
@@ -36,6 +36,6 @@ private:
     QString probantText_, dotOut_, projectFile_;
     std::optional<int> type_, ancestors_, descendants_;
     bool siblings_ = false;
-    QTemporaryDir temp_;
+    Platform::RunFolder temp_;
     Msg::Answerer previous_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
+#include "platform/RunFolder.h"
 #include "tools/Commands.h"
 
 namespace {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A run that was killed left its temporary folder behind.
+    Platform::RemoveEndedRunFolders();
     Fonts::RegisterApplicationFonts();
     // No box ever waits for a person: messages go to the error stream and
     // questions get the answer the tests give them. Commands that want the

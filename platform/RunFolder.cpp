@@ -1,0 +1,58 @@
+#include "platform/RunFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <unistd.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("quorvane-run-");
+
+// The start time of a process in clock ticks since boot (field 22 of
+// /proc/<pid>/stat, counted after the command name, which may hold blanks
+// and brackets); "" when there is no such process.
+QString processStart(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray line = stat.read(4096);
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return QString();
+    // Fields from the third (state) on.
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    constexpr int kStartField = 22 - 3;
+    return fields.size() > kStartField ? QString::fromLatin1(fields[kStartField]) : QString();
+}
+
+QString runName(qint64 pid) { return kPrefix + QStringLiteral("%1-%2").arg(pid).arg(processStart(pid)); }
+
+QString tempRoot(const QString& folder) { return folder.isEmpty() ? QDir::tempPath() : folder; }
+
+}  // namespace
+
+namespace Platform {
+
+RunFolder::RunFolder() : dir_(QDir::tempPath() + QLatin1Char('/') + runName(getpid()) + QStringLiteral("-XXXXXX")) {}
+
+void RemoveEndedRunFolders(const QString& folder) {
+    static const QRegularExpression name(QStringLiteral("^") + QRegularExpression::escape(kPrefix) +
+                                         QStringLiteral("(\\d+)-(\\d*)-[^/]+$"));
+    QDir root(tempRoot(folder));
+    const QStringList entries =
+        root.entryList({kPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& entry : entries) {
+        const QRegularExpressionMatch match = name.match(entry);
+        // Only this user's runs: another's folder is none of ours.
+        if (!match.hasMatch() || QFileInfo(root.filePath(entry)).ownerId() != getuid())
+            continue;
+        const QString start = processStart(match.captured(1).toLongLong());
+        if (!start.isEmpty() && start == match.captured(2))
+            continue;  // still running
+        QDir(root.filePath(entry)).removeRecursively();
+    }
+}
+
+}  // namespace Platform
