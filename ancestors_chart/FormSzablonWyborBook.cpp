@@ -18,6 +18,7 @@
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "book/FormMiejscaSlownik.h"
 #include "book/PlacePhrase.h"
+#include "core/FileBytes.h"
 #include "core/Globals.h"
 #include "core/OpenForUser.h"
 #include "core/PdfTarget.h"
@@ -238,7 +239,9 @@ void TFormSzablonWybor::EditPageClick() {
     if (!editor)
         return;
     QString text;
-    Platform::ReadTextFile(TextPagesFolder + file, text);
+    QByteArray bytes;
+    if (ReadNamedFile(TextPagesFolder + file, kLargestTextFile, bytes))
+        text = Platform::DecodeText(bytes);
     editor->SetText(text, item->text(0));
     editor->exec();
     if (!editor->Applied)

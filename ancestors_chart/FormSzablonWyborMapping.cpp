@@ -17,6 +17,7 @@
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "ancestors_chart/GFView.h"
 #include "core/Globals.h"
+#include "core/ImageHelpers.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
 #include "platform/MessageService.h"
@@ -354,8 +355,8 @@ void TFormSzablonWybor::PageTitleIMGTypeChange() {
     QImage picture;
     if (theme >= 1 && theme <= 7 && FormIMG)
         picture = FormIMG->Picture(TFormIMG::OrnamentPictureName(theme));
-    else if (theme == 8 && Platform::FileExists(PageTitleIMGFile->text()))
-        picture.load(PageTitleIMGFile->text());
+    else if (theme == 8)
+        picture = ReadPictureFile(PageTitleIMGFile->text(), false);
     if (picture.isNull())
         ImageOrnament->clear();
     else

@@ -22,6 +22,7 @@
 #include "ancestors_chart/ChartSettingsRules.h"
 #include "ancestors_chart/GFView.h"
 #include "core/Globals.h"
+#include "core/ImageHelpers.h"
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
 #include "core/Utils.h"
@@ -573,8 +574,8 @@ void TFormUtawieniaSzablonYV::PageTitleIMGTypeChange() {
     if (theme >= 1 && theme <= 7) {
         if (FormIMG)
             picture = QPixmap::fromImage(FormIMG->Picture(TFormIMG::OrnamentPictureName(theme)));
-    } else if (theme == kOwnTheme && QFileInfo::exists(PageTitleIMGFile->text())) {
-        picture = QPixmap(PageTitleIMGFile->text());
+    } else if (theme == kOwnTheme) {
+        picture = QPixmap::fromImage(ReadPictureFile(PageTitleIMGFile->text(), false));
     }
     ImageMotyw->setPixmap(picture.isNull() ? QPixmap()
                                            : picture.scaled(ImageMotyw->size(), Qt::KeepAspectRatio,

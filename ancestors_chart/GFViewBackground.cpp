@@ -148,7 +148,7 @@ void GFView::LoadTexture(const QString& path, bool wantPreview) {
         return;
     FreeTexture(wantPreview ? 2 : 1);
     if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
-        slot = QImage(chosen);
+        slot = ReadPictureFile(chosen, false);
         slotPath = chosen;
     }
 }

@@ -9,6 +9,7 @@
 #include "book/GFWachlarzDraw.h"
 #include "book/Introductions.h"
 #include "core/DateTime.h"
+#include "core/FileBytes.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
@@ -264,11 +265,8 @@ bool ReadExtraPageText(const QString& file, QStringList& lines) {
     if (!file.startsWith(QLatin1Char('#')) || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
         file.contains(QLatin1Char(':')) || file.contains(QLatin1String("..")))
         return false;
-    QFile f(ProjectsFolder + QStringLiteral("/txt/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!ReadNamedFile(ProjectsFolder + QStringLiteral("/txt/") + file, kLargestTextFile, bytes))
         return false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

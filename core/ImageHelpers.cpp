@@ -1,9 +1,11 @@
 #include "core/ImageHelpers.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRawFont>
 
+#include "core/FileBytes.h"
 #include "platform/Fonts.h"
 
 bool IsInternetAddress(const QString& text) {
@@ -12,8 +14,20 @@ bool IsInternetAddress(const QString& text) {
            upper.startsWith(QLatin1String("HTTPS://")) || upper.startsWith(QLatin1String("FTPS://"));
 }
 
+QImage ReadPictureFile(const QString& path, bool upright) {
+    QFile file;
+    if (!OpenNamedFile(path, kLargestPictureFile, file))
+        return QImage();
+    QImageReader reader(&file);
+    reader.setAutoTransform(upright);
+    return reader.read();
+}
+
 bool GetImageSizeAndRatio(const QString& path, int& width, int& height, double& ratio) {
-    QImageReader reader(path);
+    QFile file;
+    if (!OpenNamedFile(path, kLargestPictureFile, file))
+        return false;
+    QImageReader reader(&file);
     reader.setAutoTransform(false);
     QSize size = reader.size();  // from the header, without decoding the pixels
     if (!size.isValid()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -32,6 +33,11 @@ QRgb MakeGdiplusColor(int storedColour, int alpha);
 // True when the text, upper-cased, begins with "HTTP://", "FTP://",
 // "HTTPS://" or "FTPS://" (a leading blank makes it false).
 bool IsInternetAddress(const QString& text);
+
+// The picture of a file (a regular file only, see OpenNamedFile), turned
+// upright by its EXIF orientation when `upright`; a null image when it is
+// missing, skipped or cannot be decoded.
+QImage ReadPictureFile(const QString& path, bool upright);
 
 // Pixel size of a picture file and width / height as a decimal ratio
 // (1600 x 1200 gives 1.333...). False, with the outputs untouched, when the

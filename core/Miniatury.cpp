@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include "core/DateTime.h"
+#include "core/ImageHelpers.h"
 #include "core/Globals.h"
 #include "core/MD5.h"
 #include "platform/Paths.h"
@@ -17,11 +18,7 @@
 
 namespace {
 
-QImage loadPhoto(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    return reader.read();
-}
+QImage loadPhoto(const QString& path) { return ReadPictureFile(path, false); }
 
 // The scale that fits w x h into the box; a side of -1 does not limit.
 double fitScale(int w, int h, int boxWidth, int boxHeight) {

@@ -26,11 +26,8 @@ bool DrawPhotoInRect(QPainter& painter, int left, int top, int right, int bottom
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
     QImage image;
-    if (!photoFile.isEmpty()) {
-        QImageReader reader(photoFile);
-        reader.setAutoTransform(false);
-        image = reader.read();
-    }
+    if (!photoFile.isEmpty())
+        image = ReadPictureFile(photoFile, false);
     const int w = image.width(), h = image.height();
     if (imageSize)
         *imageSize = QRect(0, 0, w, h);

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <utility>
 
+#include "core/FileBytes.h"
 #include "core/MD5.h"
 
 Rc4Cipher::Rc4Cipher(const QByteArray& key) {
@@ -42,8 +43,8 @@ QByteArray TemplateKey(const QByteArray& passPhrase) {
 bool DecryptFileToStream(const QString& path, const QByteArray& passPhrase, QIODevice* stream) {
     if (path.isEmpty() || passPhrase.isEmpty() || passPhrase.at(0) == '\0' || stream == nullptr)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenNamedFile(path, kLargestTemplateFile, file))
         return false;
     Rc4Cipher cipher(TemplateKey(passPhrase));
     // Blocks bound the memory a large file needs; the key stream runs on

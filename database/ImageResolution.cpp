@@ -3,15 +3,18 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "core/FileBytes.h"
+
 namespace {
 constexpr double kInchesPerMeter = 0.0254;
 constexpr double kScreenDpi = 96.0;
 }  // namespace
 
 bool ReadImageSizeAndResolution(const QString& path, double& width, double& height, double& resolution) {
-    if (path.isEmpty())
+    QFile file;
+    if (!OpenNamedFile(path, kLargestPictureFile, file))
         return false;
-    QImageReader reader(path);
+    QImageReader reader(&file);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0)
         return false;

@@ -2,9 +2,10 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMutex>
 #include <list>
+
+#include "core/ImageHelpers.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ QMutex gMutex;
 std::list<Kept> gKept;  // most recently used first
 qint64 gKeptBytes = 0;
 
-QImage decode(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
+QImage decode(const QString& path) { return ReadPictureFile(path, true); }
 
 }  // namespace
 
@@ -37,7 +34,7 @@ namespace PdfImageFiles {
 QImage Read(const QString& canonicalPath) {
     const QFileInfo info(canonicalPath);
     if (!info.isFile())
-        return QImage();
+        return decode(canonicalPath);  // skipped there, and told when it is there
     const qint64 size = info.size();
     const QDateTime modified = info.lastModified();
     {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <sys/stat.h>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -116,6 +117,12 @@ bool ReadTextFile(const QString& path, QString& text, TextEncoding* found) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding) {
+    // The save goes to where a link points: a name that stands for a
+    // device or a pipe (a place dictionary linked to /dev/zero) is never
+    // written, so that the device is not replaced by a file.
+    struct stat status;
+    if (stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return false;
     // Written to a temporary file and renamed, so a failed write never
     // leaves a half file in place of a good one.
     QSaveFile file(path);

@@ -19,7 +19,9 @@ QByteArray EncodeCp1250(const QString& text);
 // Any code page iconv knows ("WINDOWS-1250", "ISO-8859-2", ...).
 QString DecodeCodePage(const QByteArray& bytes, const char* codePage);
 
-// Whole-file helpers; false / empty on failure.
+// Whole-file helpers; false / empty on failure. A write replaces the file
+// whole, where a link leads; a path that names (or links to) anything but a
+// regular file is not written.
 bool ReadTextFile(const QString& path, QString& text, TextEncoding* found = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding);
 

@@ -1,8 +1,9 @@
 #include "projects/PlacePhraseList.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
+#include "core/FileBytes.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -44,12 +45,11 @@ int PlacePhraseList::IndexOfName(const QString& name) const {
 }
 
 bool PlacePhraseList::LoadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return true;
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadNamedFile(path, kLargestTextFile, bytes))
         return false;
-    QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QString text = QString::fromUtf8(bytes);

@@ -7,8 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include "DataFileTestSupport.h"
 #include "TestSupport.h"
 #include "projects/XJSettings.h"
 
@@ -107,4 +109,67 @@ TEST(BookProbe, AProjectWithFontsOfBillionsOfPointsMakesItsBook) {
     EXPECT_TRUE(json["pdf"].toString().endsWith("/Księgi/Olbrzymie.pdf")) << json["pdf"].toString().toStdString();
     EXPECT_GE(json["pages"].toInt(), 1);
     EXPECT_EQ(json["persons"].toInt(), 11);
+}
+
+// The files a book project names, and the place dictionary of the projects'
+// folder, may be pipes or devices: the title picture and a picture page
+// that are named pipes, text pages that are a named pipe and /dev/zero, and
+// a place dictionary that is a named pipe. The book is made at once without
+// them, and each is named in a message.
+TEST(BookProbe, NamedFilesThatAreNoRegularFilesAreSkippedAndTold) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    TempHome home;
+    const QString projects = home.DocumentsFolder() + "/Orvalis/Projekty";
+    ASSERT_TRUE(QDir().mkpath(projects + "/txt"));
+    WatchedPipe title(home.Path() + "/tytul.png");
+    WatchedPipe picture(home.Path() + "/strona.jpg");
+    WatchedPipe textPage(projects + "/txt/#potok.txt");
+    // The run writes the place dictionary back: a pipe, never a device.
+    WatchedPipe places(projects + "/miejsca.txt");
+    ASSERT_TRUE(title.Created() && picture.Created() && textPage.Created() && places.Created());
+    const QString zeros = projects + "/txt/#zera.txt";
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+
+    const QString project = home.Path() + "/strony.ovb";
+    XJ_Settings file;
+    file.ActiveList() = {"Project_KsiegaFileName=Strony", "Project_ProbantID=17",
+                         "Project_VKGEDCOMFileName=" + sample("vk8"), "Project_ShowPageStronaGlowna=1",
+                         "Project_PageTitleIMGType=8", "Project_PageTitleIMGFile=" + title.Path(),
+                         "Project_ShowPageDodatkoweStrony=1", "Project_PageDodatkoweStronyPlikiNum=3",
+                         "Project_PageDodatkoweStronyPlikiNameItem_1=Potok",
+                         "Project_PageDodatkoweStronyPlikiFilesItem_1=#potok.txt",
+                         "Project_PageDodatkoweStronyPlikiNameItem_2=Zera",
+                         "Project_PageDodatkoweStronyPlikiFilesItem_2=#zera.txt",
+                         "Project_PageDodatkoweStronyPlikiNameItem_3=Obraz",
+                         "Project_PageDodatkoweStronyPlikiFilesItem_3=" + picture.Path()};
+    ASSERT_TRUE(file.SaveToFile(project));
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.Path());
+    env.insert("XDG_CONFIG_HOME", home.ConfigFolder());
+    env.insert("XDG_DOCUMENTS_DIR", home.DocumentsFolder());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", home.Path());
+    process.setProcessEnvironment(env);
+    process.start(ProbePath(), {"book", "--project", project, "--edition", "UQ"});
+    // /dev/zero read whole would fill the memory: the run is stopped long before.
+    const bool ended = process.waitForFinished(60000);
+    if (!ended)
+        process.kill();
+    ASSERT_TRUE(ended) << "the book waited on a pipe";
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    ASSERT_EQ(process.exitCode(), 0) << err.toStdString();
+    EXPECT_FALSE(title.Opened() || picture.Opened() || textPage.Opened() || places.Opened())
+        << "a pipe was opened to be read";
+    EXPECT_FALSE(QFileInfo(places.Path()).isFile()) << "the pipe was written over";
+    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    EXPECT_TRUE(QFileInfo(json["pdf"].toString()).isFile());
+    QStringList messages;
+    for (const QJsonValue& message : json["messages"].toArray())
+        messages << message.toString();
+    for (const QString& path : {title.Path(), picture.Path(), textPage.Path(), zeros, places.Path()})
+        EXPECT_GE(messages.filter("[" + path + "]").size(), 1) << path.toStdString() << "\n"
+                                                               << messages.join("\n").toStdString();
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
 
+#include "DataFileTestSupport.h"
+#include "ProgramTexts.h"
+#include "TestSupport.h"
 #include "core/FileBytes.h"
 
 // Large files are read in parts side by side and small ones at once; files
@@ -33,4 +37,58 @@ TEST(FileBytes, ReadWholeFileGivesTheFilesBytes) {
         ASSERT_TRUE(ReadWholeFile(status, bytes));
         EXPECT_TRUE(bytes.startsWith("Name:"));
     }
+}
+
+// A file a project names is read only when it is a regular file within its
+// bound: a pipe, a device, a folder or a file beyond the bound is skipped
+// at once and told once with its path; a missing file is left out quietly.
+TEST(FileBytes, NamedFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("strona.txt");
+    {
+        QFile out(plain);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Wspomnienia");
+    }
+    const QString zeros = dir.filePath("zera.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    const QString folder = dir.filePath("folder.txt");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WatchedPipe pipe(dir.filePath("potok.txt"));
+    ASSERT_TRUE(pipe.Created());
+
+    struct Case {
+        QString path;
+        qint64 limit;
+        bool read;
+        bool told;
+    };
+    const Case cases[] = {
+        {plain, 100, true, false},         {plain, 11, true, false},   {plain, 10, false, true},
+        {zeros, 1 << 20, false, true},     {"/dev/zero", 1 << 20, false, true},
+        {pipe.Path(), 1 << 20, false, true}, {folder, 1 << 20, false, true},
+        {dir.filePath("brak.txt"), 100, false, false},              {QString(), 100, false, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedAnswers answers;
+        QByteArray bytes;
+        EXPECT_EQ(ReadNamedFile(c.path, c.limit, bytes), c.read) << c.path.toStdString();
+        if (c.read) {
+            EXPECT_EQ(bytes, "Wspomnienia");
+        }
+        if (c.told) {
+            ASSERT_EQ(answers.Texts().size(), 1) << c.path.toStdString();
+            EXPECT_TRUE(answers.Texts().first().contains("[" + c.path + "]")) << answers.Texts().first().toStdString();
+        } else {
+            EXPECT_TRUE(answers.Texts().isEmpty()) << c.path.toStdString();
+        }
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
+
+    // Told once: a chart drawn again does not tell again.
+    ScriptedAnswers answers;
+    QFile file;
+    EXPECT_FALSE(OpenNamedFile(pipe.Path(), 1 << 20, file));
+    EXPECT_TRUE(answers.Texts().isEmpty());
 }

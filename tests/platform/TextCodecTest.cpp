@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "platform/TextCodec.h"
 
@@ -28,4 +33,28 @@ TEST(TextCodec, FallsBackToWindows1250ForInvalidUtf8) {
     const QByteArray cp1250("\xA3\xF3\x64\x9F");
     EXPECT_EQ(Platform::DecodeText(cp1250), QStringLiteral("Łódź"));
     EXPECT_EQ(Platform::EncodeCp1250(QStringLiteral("Łódź")), cp1250);
+}
+
+// A write follows a link to where it points: a name that stands for a pipe
+// (or a device) is not written, so the pipe is never replaced by a file.
+TEST(TextCodec, WritesNoFileOverAPipeOrWhereALinkToOneLeads) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("potok.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = dir.filePath("miejsca.txt");
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString& path : {pipe, link})
+        EXPECT_FALSE(Platform::WriteTextFile(path, "Kraków=w Krakowie", Platform::TextEncoding::Utf8Bom))
+            << path.toStdString();
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    // A link to a regular file writes that file.
+    const QString plain = dir.filePath("plik.txt");
+    ASSERT_TRUE(Platform::WriteTextFile(plain, "a", Platform::TextEncoding::Utf8));
+    const QString toPlain = dir.filePath("do_pliku.txt");
+    ASSERT_TRUE(QFile::link(plain, toPlain));
+    EXPECT_TRUE(Platform::WriteTextFile(toPlain, "b", Platform::TextEncoding::Utf8));
+    QString text;
+    ASSERT_TRUE(Platform::ReadTextFile(plain, text));
+    EXPECT_EQ(text, "b");
 }

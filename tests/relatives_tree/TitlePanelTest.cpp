@@ -2,6 +2,9 @@
 
 #include <QTemporaryDir>
 
+#include "DataFileTestSupport.h"
+#include "ProgramTexts.h"
+#include "TestSupport.h"
 #include "TreeDrawingTestSupport.h"
 #include "platform/Fonts.h"
 #include "relatives_tree/TitlePanel.h"
@@ -137,3 +140,20 @@ TEST(TitlePanelKeys, TextsAndFontsByKind) {
 }
 
 }  // namespace
+
+// A logo that is a named pipe would wait for a writer for ever: the panel
+// is drawn without it at once, and the user learns its path.
+TEST_F(TitlePanelTest, ALogoThatIsNoRegularFileIsSkippedAndTold) {
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    WatchedPipe pipe(dir.filePath("logo.png"));
+    ASSERT_TRUE(pipe.Created());
+    ScriptedAnswers answers;
+    Set("StartPageLogo", pipe.Path());
+    Set("StartPageShowLineSeparation", "N");
+    const QImage image = Draw(1300, 800);
+    EXPECT_FALSE(pipe.Opened()) << "the logo's pipe was opened to be read";
+    EXPECT_TRUE(InkBox(image).isNull());
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts().first().contains("[" + pipe.Path() + "]"));
+}
