@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/FileNames.h"
 #include "core/Globals.h"
 #include "projects/FieldLimits.h"
@@ -20,6 +22,9 @@ void exchangeNarrativePhotos(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
     }
     s.ExchangeInt(load, kProject, QStringLiteral("PageSchematNarracyjnyPokazZdjeciaInt"),
                   p.PageSchematNarracyjnyPokazZdjeciaInt);
+    if (load)
+        p.PageSchematNarracyjnyPokazZdjeciaInt =
+            std::clamp(p.PageSchematNarracyjnyPokazZdjeciaInt, 0, FieldLimits::MostPhotoFrame);
 }
 
 // The attribute lines: the file does not hold their number, so a load fills
@@ -30,16 +35,20 @@ void exchangeAttributeLines(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
         GF_VKAtr& line = p.VKAtr[i];
         s.ExchangeText(load, kProject, n, line.Nazwa);
         s.ExchangeInt(load, kProject, n + QStringLiteral("Dotyczy"), line.Dotyczy);
+        if (load)
+            line.Dotyczy = std::clamp(line.Dotyczy, 0, FieldLimits::MostAttributeScope);
         s.ExchangeText(load, kProject, n + QStringLiteral("Etykieta"), line.Etykieta);
         s.ExchangeBool(load, kProject, n + QStringLiteral("NewLine"), line.NewLine);
     }
 }
 
 // The extra-page files: after a load both lists hold exactly
-// PageDodatkoweStronyPlikiNum entries.
+// PageDodatkoweStronyPlikiNum entries, no more than the file has.
 void exchangeExtraPageFiles(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
     if (load) {
-        p.PageDodatkoweStronyPlikiNum = BoundedCount(p.PageDodatkoweStronyPlikiNum);
+        static constexpr QLatin1StringView kStems[] = {QLatin1StringView("PageDodatkoweStronyPlikiNameItem_"),
+                                                       QLatin1StringView("PageDodatkoweStronyPlikiFilesItem_")};
+        p.PageDodatkoweStronyPlikiNum = PresentItemCount(s, kProject, kStems, p.PageDodatkoweStronyPlikiNum);
         p.PageDodatkoweStronyPlikiNameItem.clear();
         p.PageDodatkoweStronyPlikiFilesItem.clear();
     }
@@ -83,9 +92,11 @@ void exchangeCoverInfo(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
 
 // The book file keeps the women's and men's box colours; entries 10-14 are the chart's.
 void exchangeBoxColours(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
-    for (int i = 0; i < 10; ++i)
-        s.ExchangeColor(load, kProject, QStringLiteral("PageSchematGraficznyKolory_") + QString::number(i + 1),
-                        p.PageSchematGraficznyKolory[i]);
+    for (int i = 0; i < 10; ++i) {
+        int& colour = p.PageSchematGraficznyKolory[i];
+        s.ExchangeColor(load, kProject, QStringLiteral("PageSchematGraficznyKolory_") + QString::number(i + 1), colour);
+        colour = std::clamp(colour, FieldLimits::LeastColour, FieldLimits::MostColour);
+    }
 }
 
 #define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
@@ -94,12 +105,14 @@ void exchangeBoxColours(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
 #define NAME(name) ProjectField{#name, &GF_WachlarzProjekt::name, true, FieldCheck::FileName}
 #define FONT(name) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::FontSpec}
 #define R(name, least, most) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::Range, least, most}
+#define DR(name, least, most) ProjectField{#name, &GF_WachlarzProjekt::name, true, FieldCheck::Range, least, most}
 #define CM(name) R(name, FieldLimits::LeastCm, FieldLimits::MostCm)
+#define COLOUR(name) R(name, FieldLimits::LeastColour, FieldLimits::MostColour)
 
 const ProjectField kBookFields[] = {
     // Data source and probant.
-    NAME(KsiegaFileName), D(ProbantID), D(ProbantText), D(ProbantOriginalTxt), D(VKGEDCOMFileName), D(GEDCOM_ID),
-    D(DanePrzodkowTypKsiegi), D(DanePrzodkowPustaKsiegaProbant), D(DanePrzodkowPustaKsiegaProbantPlec),
+    NAME(KsiegaFileName), DR(ProbantID, FieldLimits::LeastId, FieldLimits::MostId), D(ProbantText), D(ProbantOriginalTxt), D(VKGEDCOMFileName), D(GEDCOM_ID),
+    DR(DanePrzodkowTypKsiegi, 0, FieldLimits::MostBookType), D(DanePrzodkowPustaKsiegaProbant), DR(DanePrzodkowPustaKsiegaProbantPlec, 0, FieldLimits::MostSex),
     ProjectField{"DanePrzodkowPustaKsiegaGenerationNum", &GF_WachlarzProjekt::DanePrzodkowPustaKsiegaGenerationNum,
                  true, FieldCheck::Range, FieldLimits::LeastEmptyBookGenerations,
                  FieldLimits::MostEmptyBookGenerations},
@@ -109,81 +122,81 @@ const ProjectField kBookFields[] = {
     F(ShowPageStronaGlowna), F(ShowPageWprowadzenie), F(ShowPageSchematGraficzny), F(ShowPageSchematNarracyjny),
     F(ShowPageStatystyka), F(ShowPageIndeks), F(ShowPageDodatkoweStrony), F(ShowPageWykazOsob),
     // Person list.
-    FONT(PageWykazOsobTextyFont), F(PageWykazOsobTextyFontColor), F(PageWykazOsobZdjeciaType),
-    F(PageWykazOsobZdjeciaTypeShowAvatar), F(PageWykazOsobShowFamilyPicture), F(PageWykazOsobZdjeciaPokoleniaIndex),
+    FONT(PageWykazOsobTextyFont), COLOUR(PageWykazOsobTextyFontColor), R(PageWykazOsobZdjeciaType, 0, FieldLimits::MostPhotoFrame),
+    F(PageWykazOsobZdjeciaTypeShowAvatar), F(PageWykazOsobShowFamilyPicture), R(PageWykazOsobZdjeciaPokoleniaIndex, 0, FieldLimits::MostPhotoGenerations),
     // Footer and header.
-    F(Footer1Text), F(Footer1Align), F(Footer2Text), F(Footer2Align), FONT(FooterFont), F(FooterFontColor),
-    F(FooterLineColor), F(HeaderText), FONT(HeaderFont), F(HeaderFontColor), F(HeaderAlign), F(HeaderLineColor),
-    F(HeaderLineStyle), F(HeaderAddSectionName),
+    F(Footer1Text), R(Footer1Align, 0, FieldLimits::MostAlignment), F(Footer2Text), R(Footer2Align, 0, FieldLimits::MostAlignment), FONT(FooterFont), COLOUR(FooterFontColor),
+    COLOUR(FooterLineColor), F(HeaderText), FONT(HeaderFont), COLOUR(HeaderFontColor), R(HeaderAlign, 0, FieldLimits::MostAlignment), COLOUR(HeaderLineColor),
+    R(HeaderLineStyle, 0, FieldLimits::MostHeaderLineStyle), F(HeaderAddSectionName),
     // Index.
-    F(PageIndeksTitle), FONT(PageIndeksFont), F(PageIndeksFontColor), CM(PageIndeksTitleSpaceY),
+    F(PageIndeksTitle), FONT(PageIndeksFont), COLOUR(PageIndeksFontColor), CM(PageIndeksTitleSpaceY),
     F(PageIndeksShowParentsName), F(PageIndeksShowNumeryStron), F(PageIndeksShowNumeryPrzodka),
     // Narrative and attribute lines.
-    F(PageSchematNarracyjnyTitle), FONT(PageSchematNarracyjnyTitleFont), F(PageSchematNarracyjnyTitleFontColor),
+    F(PageSchematNarracyjnyTitle), FONT(PageSchematNarracyjnyTitleFont), COLOUR(PageSchematNarracyjnyTitleFontColor),
     CM(PageSchematNarracyjnyTitleSpaceY), CM(PageSchematNarracyjnyPokoleniaSpaceY),
     R(PageSchematNarracyjnyPokazZdjeciaW, FieldLimits::LeastPhotoWidthCm, FieldLimits::MostPhotoWidthCm),
     R(PageSchematNarracyjnyPokazZdjeciaH, FieldLimits::LeastPhotoHeightCm, FieldLimits::MostPhotoHeightCm),
     F(PageDanePokazInfoORozwodach), ProjectField{"PageSchematNarracyjnyPokazZdjeciaInt", &exchangeNarrativePhotos},
     F(PageSchematNarracyjnyPokazDzieciJakoLista), F(PageSchematNarracyjnyPokazWspolmalzonkow),
     F(PageSchematNarracyjnyPokazZdjeciaShowAvatar), F(PageSchematNarracyjnyPokazZdjeciaAlways),
-    F(PageSchematNarracyjnyPokazZdjeciaPokazRamke), F(PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok),
+    F(PageSchematNarracyjnyPokazZdjeciaPokazRamke), R(PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok, 0, FieldLimits::MostGenerations),
     F(VKAtrSeperator), F(VKAtrStartEnd), ProjectField{"VKAtr", &exchangeAttributeLines}, F(VKAtrNameBold),
     // Descendants list.
     F(PageSchematListaPotomkowTitle), FONT(PageSchematListaPotomkowTitleFont),
-    F(PageSchematListaPotomkowTitleFontColor),
+    COLOUR(PageSchematListaPotomkowTitleFontColor),
     CM(PageSchematListaPotomkowTitleSpaceY), FONT(PageSchematListaPotomkowNazImieFont),
-    F(PageSchematListaPotomkowImieFontColor), FONT(PageSchematListaPotomkowOpisFont),
-    F(PageSchematListaPotomkowOpisFontColor), F(PageSchematListaPotomkowKolorLinii),
-    FONT(PageSchematListaPotomkowIndeksyFont), F(PageSchematListaPotomkowIndeksyFontColor),
+    COLOUR(PageSchematListaPotomkowImieFontColor), FONT(PageSchematListaPotomkowOpisFont),
+    COLOUR(PageSchematListaPotomkowOpisFontColor), COLOUR(PageSchematListaPotomkowKolorLinii),
+    FONT(PageSchematListaPotomkowIndeksyFont), COLOUR(PageSchematListaPotomkowIndeksyFontColor),
     // Index headers and entries.
-    FONT(PageIndeksHeaderFont), F(PageIndeksHeaderFontColor), CM(PageIndeksHeaderSpaceY), F(PageIndeksHeaderAlign),
-    FONT(PageIndeksItemFont), F(PageIndeksItemFontColor), F(PageIndeksItemLineColor), F(PageIndeksItemLineStyle),
+    FONT(PageIndeksHeaderFont), COLOUR(PageIndeksHeaderFontColor), CM(PageIndeksHeaderSpaceY), R(PageIndeksHeaderAlign, 0, FieldLimits::MostAlignment),
+    FONT(PageIndeksItemFont), COLOUR(PageIndeksItemFontColor), COLOUR(PageIndeksItemLineColor), R(PageIndeksItemLineStyle, 0, FieldLimits::MostIndexLineStyle),
     // Extra pages.
     F(PageDodatkoweStronyTitle), CM(PageDodatkoweStronySpaceY), FONT(PageDodatkoweStronyFont),
-    F(PageDodatkoweStronyFontColor),
-    R(PageDodatkoweStronyNum, FieldLimits::LeastNotesPages, FieldLimits::MostNotesPages), F(PageDodatkoweStronyPlikiNum),
-    FONT(PageDodatkoweStronyPlikiTxtFont), F(PageDodatkoweStronyPlikiTxtColor),
+    COLOUR(PageDodatkoweStronyFontColor),
+    R(PageDodatkoweStronyNum, FieldLimits::LeastNotesPages, FieldLimits::MostNotesPages), R(PageDodatkoweStronyPlikiNum, 0, kMaxStoredListLength),
+    FONT(PageDodatkoweStronyPlikiTxtFont), COLOUR(PageDodatkoweStronyPlikiTxtColor),
     ProjectField{"PageDodatkoweStronyPliki", &exchangeExtraPageFiles},
     // Title page.
-    F(PageTitleIMGType), F(PageTitleIMGFile), CM(PageTitleIMGHeight), CM(PageTitleIMGSpaceY), F(PageTitleTitle),
+    R(PageTitleIMGType, 0, FieldLimits::MostTitlePicture), F(PageTitleIMGFile), CM(PageTitleIMGHeight), CM(PageTitleIMGSpaceY), F(PageTitleTitle),
     F(PageTitleSubtitle), CM(PageTitleTitleSpaceY), CM(PageTitleSubtitleSpaceY), FONT(PageTitleTitleFont),
-    FONT(PageTitleSubtitleFont), F(PageTitleTitleFontColor), F(PageTitleSubtitleFontColor), F(PageTitleSentecja),
+    FONT(PageTitleSubtitleFont), COLOUR(PageTitleTitleFontColor), COLOUR(PageTitleSubtitleFontColor), F(PageTitleSentecja),
     F(PageTitleLinia1), F(PageTitleLinia2), FONT(PageTitleSentecjaFont), FONT(PageTitleLiniaFont),
-    F(PageTitleSentecjaFontColor), F(PageTitleLiniaFontColor), CM(PageTitleSentecjaOdstepY),
+    COLOUR(PageTitleSentecjaFontColor), COLOUR(PageTitleLiniaFontColor), CM(PageTitleSentecjaOdstepY),
     CM(PageTitleSentecjaOdstepX), CM(PageTitleSentecjaInterlinia),
     // Statistics.
-    F(PageStatystykaTitle), FONT(PageStatystykaTitleFont), F(PageStatystykaTitleFontColor),
+    F(PageStatystykaTitle), FONT(PageStatystykaTitleFont), COLOUR(PageStatystykaTitleFontColor),
     CM(PageStatystykaTitleSpaceY),
-    FONT(PageStatystykaTableHeaderFont), FONT(PageStatystykaTableRowFont), F(PageStatystykaTableHeaderFontColor),
-    F(PageStatystykaTableRowFontColor), CM(PageStatystykaTableSpaceY), F(PageStatystykaWykresColorM),
-    F(PageStatystykaWykresColorK), F(PageStatystykaWykresColorLinia), F(ShowStat1), F(ShowStat2), F(ShowStat3),
+    FONT(PageStatystykaTableHeaderFont), FONT(PageStatystykaTableRowFont), COLOUR(PageStatystykaTableHeaderFontColor),
+    COLOUR(PageStatystykaTableRowFontColor), CM(PageStatystykaTableSpaceY), COLOUR(PageStatystykaWykresColorM),
+    COLOUR(PageStatystykaWykresColorK), COLOUR(PageStatystykaWykresColorLinia), F(ShowStat1), F(ShowStat2), F(ShowStat3),
     F(ShowStat4), F(ShowStat5), F(PageStatystykaTitleWykresPlecKolo), F(PageStatystykaTitleWykresPlecTabela),
     F(PageStatystykaTitleWykresNazwiska), F(PageStatystykaTitleWykresImiona),
-    F(PageStatystykaTitleWykresMscurodzenia), F(PageStatystykaStatNumPerPage),
+    F(PageStatystykaTitleWykresMscurodzenia), R(PageStatystykaStatNumPerPage, 0, FieldLimits::MostChartsPerPage),
     // Cover.
-    F(PageCoverTitle), FONT(PageCoverTitleFont), F(PageCoverTitleFontColor), CM(PageCoverTitleSpaceY),
-    ProjectField{"PageCoverInfo", &exchangeCoverInfo}, FONT(PageCoverInfoFont), F(PageCoverInfoFontColor),
+    F(PageCoverTitle), FONT(PageCoverTitleFont), COLOUR(PageCoverTitleFontColor), CM(PageCoverTitleSpaceY),
+    ProjectField{"PageCoverInfo", &exchangeCoverInfo}, FONT(PageCoverInfoFont), COLOUR(PageCoverInfoFontColor),
     CM(PageCoverInfoSpaceY), F(PageCoverInfoAuto), F(PageCoverInfoAddProbantsFamilies),
     // Narrative generations.
-    F(PageSchematNarracyjnyPokoleniaInfoType), F(PageSchematNarracyjnyPokoleniaLiniaRozdzielajacaColor),
-    FONT(PageSchematNarracyjnyPokoleniaFont), F(PageSchematNarracyjnyPokoleniaFontColor),
-    FONT(PageSchematNarracyjnyOpisFont), F(PageSchematNarracyjnyOpisFontColor),
+    R(PageSchematNarracyjnyPokoleniaInfoType, 0, FieldLimits::MostGenerationCaption), COLOUR(PageSchematNarracyjnyPokoleniaLiniaRozdzielajacaColor),
+    FONT(PageSchematNarracyjnyPokoleniaFont), COLOUR(PageSchematNarracyjnyPokoleniaFontColor),
+    FONT(PageSchematNarracyjnyOpisFont), COLOUR(PageSchematNarracyjnyOpisFontColor),
     // Graphic schema.
-    F(PageSchematGraficznyLiczbaPokolen), F(PageSchematGraficznyZdjecia), F(PageSchematGraficznyZdjeciaPokazAvatarPlci),
-    F(PageSchematGraficznyUstawieniaLiniaKolor), FONT(PageSchematGraficznyStronyFont),
-    F(PageSchematGraficznyStronyFontColor), F(PageSchematGraficznyStronyArrowColor),
-    F(PageSchematGraficznyStronyArrowLineColor), FONT(PageSchematGraficznyPokoleniaFont),
-    F(PageSchematGraficznyPokoleniaFontColor), F(PageSchematGraficznyPokoleniaFillColor),
-    F(PageSchematGraficznyPokoleniaBorderColor), FONT(PageSchematGraficznyFrameHeaderFont),
-    F(PageSchematGraficznyFrameHeaderFontColor), FONT(PageSchematGraficznyFrameDescriptionFont),
-    F(PageSchematGraficznyFrameDescriptionFontColor), ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours},
-    F(PageSchematGraficznyKoloryShowShadowM), F(PageSchematGraficznyKoloryShowShadowK),
+    R(PageSchematGraficznyLiczbaPokolen, 0, FieldLimits::MostSchemaLayout), R(PageSchematGraficznyZdjecia, 0, FieldLimits::MostPhotoFrame), F(PageSchematGraficznyZdjeciaPokazAvatarPlci),
+    COLOUR(PageSchematGraficznyUstawieniaLiniaKolor), FONT(PageSchematGraficznyStronyFont),
+    COLOUR(PageSchematGraficznyStronyFontColor), COLOUR(PageSchematGraficznyStronyArrowColor),
+    COLOUR(PageSchematGraficznyStronyArrowLineColor), FONT(PageSchematGraficznyPokoleniaFont),
+    COLOUR(PageSchematGraficznyPokoleniaFontColor), COLOUR(PageSchematGraficznyPokoleniaFillColor),
+    COLOUR(PageSchematGraficznyPokoleniaBorderColor), FONT(PageSchematGraficznyFrameHeaderFont),
+    COLOUR(PageSchematGraficznyFrameHeaderFontColor), FONT(PageSchematGraficznyFrameDescriptionFont),
+    COLOUR(PageSchematGraficznyFrameDescriptionFontColor), ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours},
+    COLOUR(PageSchematGraficznyKoloryShowShadowM), COLOUR(PageSchematGraficznyKoloryShowShadowK),
     // Person list generations.
-    FONT(PageWykazOsobPokoleniaFont), F(PageWykazOsobPokoleniaFontColor), F(PageWykazOsobLiniaPrzerywanaColor),
-    F(PageWykazOsobPoleNumerPrzodkaColor), F(PageWykazOsobLiniaRozdzielajacaColor), F(PageWykazOsobPokoleniaInfoType),
+    FONT(PageWykazOsobPokoleniaFont), COLOUR(PageWykazOsobPokoleniaFontColor), COLOUR(PageWykazOsobLiniaPrzerywanaColor),
+    COLOUR(PageWykazOsobPoleNumerPrzodkaColor), COLOUR(PageWykazOsobLiniaRozdzielajacaColor), R(PageWykazOsobPokoleniaInfoType, 0, FieldLimits::MostGenerationCaption),
     // Person set.
-    F(ProbantAddRodzenstwo), F(ProbanKsiegaMalzenska), F(DanePrzodkowAddOneGeneration),
-    F(DanePrzodkowWyrownajPokolenia), F(DanePrzodkowMaxGeneration),
+    F(ProbantAddRodzenstwo), F(ProbanKsiegaMalzenska), R(DanePrzodkowAddOneGeneration, 0, 1),
+    F(DanePrzodkowWyrownajPokolenia), R(DanePrzodkowMaxGeneration, 0, FieldLimits::MostGenerations),
     // Printing.
     F(WydrukDwustronny), F(WydrukDwukartkowy),
 };
@@ -193,7 +206,9 @@ const ProjectField kBookFields[] = {
 #undef NAME
 #undef FONT
 #undef R
+#undef DR
 #undef CM
+#undef COLOUR
 
 }  // namespace
 

@@ -15,9 +15,11 @@ const QString kDescriptionLineBreak = QStringLiteral("#$#$#");
 
 // The chart keeps all fifteen box colours.
 void exchangeBoxColours(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
-    for (int i = 0; i < 15; ++i)
-        s.ExchangeColor(load, kProject, QStringLiteral("PageSchematGraficznyKolory_") + QString::number(i + 1),
-                        p.PageSchematGraficznyKolory[i]);
+    for (int i = 0; i < 15; ++i) {
+        int& colour = p.PageSchematGraficznyKolory[i];
+        s.ExchangeColor(load, kProject, QStringLiteral("PageSchematGraficznyKolory_") + QString::number(i + 1), colour);
+        colour = std::clamp(colour, FieldLimits::LeastColour, FieldLimits::MostColour);
+    }
 }
 
 // The photo style of the boxes (0, 1, 2) has a key of its own; files of
@@ -29,6 +31,8 @@ void exchangePhotoStyle(XJ_Settings& s, bool load, GF_WachlarzProjekt& p) {
         return;
     }
     s.ExchangeInt(load, kProject, QStringLiteral("ZdjeciaOsobyStyle"), p.ZdjeciaOsobyStyle);
+    if (load)
+        p.ZdjeciaOsobyStyle = std::clamp(p.ZdjeciaOsobyStyle, 0, FieldLimits::MostPhotoStyle);
 }
 
 void exchangeDate(XJ_Settings& s, bool load, const QString& key, __VKData& date) {
@@ -73,31 +77,41 @@ void exchangePerson(XJ_Settings& s, bool load, int n, YV_Osoba& o) {
     s.ExchangeText(false, kData, "Opis" + k, description);
 }
 
+// The keys of person n are these stems followed by n.
+constexpr QLatin1StringView kPersonKeyStems[] = {
+    QLatin1StringView("Numer_"),  QLatin1StringView("Type_"),    QLatin1StringView("Plec_"),
+    QLatin1StringView("Imie_"),   QLatin1StringView("Nazwisko_"), QLatin1StringView("Rodowe_"),
+    QLatin1StringView("UrData_"), QLatin1StringView("UrMsc_"),    QLatin1StringView("cZgData_"),
+    QLatin1StringView("ZgMsc_"),  QLatin1StringView("Zg_"),       QLatin1StringView("ZwData_"),
+    QLatin1StringView("ZwMsc_"),  QLatin1StringView("Probant_"),  QLatin1StringView("Zdjecie_"),
+    QLatin1StringView("Opis_")};
+
 #define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
 #define D(name) ProjectField{#name, &GF_WachlarzProjekt::name, true}
 // A font spec, a number within its window's range, centimetres.
 #define FONT(name) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::FontSpec}
 #define R(name, least, most) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::Range, least, most}
 #define CM(name) R(name, FieldLimits::LeastCm, FieldLimits::MostCm)
+#define COLOUR(name) R(name, FieldLimits::LeastColour, FieldLimits::MostColour)
 #define FRAME_W(name) R(name, FieldLimits::LeastFrameWidthCm, FieldLimits::MostFrameWidthCm)
 #define FRAME_H(name) R(name, FieldLimits::LeastFrameHeightCm, FieldLimits::MostFrameHeightCm)
 
 const ProjectField kChartFields[] = {
-    F(PokazNazwiskoForma), F(PokazUrMiejsce), F(PokazZgMiejsce), F(PokazUrTylkoRok), F(PokazZgTylkoRok),
+    R(PokazNazwiskoForma, FieldLimits::LeastNameForm, FieldLimits::MostNameForm), F(PokazUrMiejsce), F(PokazZgMiejsce), F(PokazUrTylkoRok), F(PokazZgTylkoRok),
     F(PokazZwMiejsce), F(PokazZwTylkoRok), F(PokazDaneZw), F(SkipEmptyFrames),
     R(MaxFontSize, FieldLimits::LeastChartBoxFontSize, FieldLimits::MostChartBoxFontSize), F(AddOneGeneration),
     F(UrZgOneLine), D(ProbanKsiegaMalzenska), D(ProbantAddRodzenstwo), F(PageSchematGraficznyShowIndexGenealogiczny),
-    D(HeaderText), FONT(HeaderFont), F(HeaderFontColor), CM(HeaderTop), D(Header2Text), FONT(Header2Font),
-    F(Header2FontColor), CM(Header2Top), D(Footer1Text), FONT(FooterFont), F(FooterFontColor), CM(FooterTop),
-    FRAME_W(FrameInW), FRAME_H(FrameInH), FRAME_W(FrameOutW), FRAME_H(FrameOutH), F(PageTitleIMGType),
+    D(HeaderText), FONT(HeaderFont), COLOUR(HeaderFontColor), CM(HeaderTop), D(Header2Text), FONT(Header2Font),
+    COLOUR(Header2FontColor), CM(Header2Top), D(Footer1Text), FONT(FooterFont), COLOUR(FooterFontColor), CM(FooterTop),
+    FRAME_W(FrameInW), FRAME_H(FrameInH), FRAME_W(FrameOutW), FRAME_H(FrameOutH), R(PageTitleIMGType, 0, FieldLimits::MostTitlePicture),
     CM(PageTitleIMGHeight),
     CM(PageTitleIMGSpaceY), F(PageTitleIMGFile), F(cPageSchematGraficznyFontName),
-    ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours}, F(PageSchematGraficznyKolorLinii),
-    F(PageSchematGraficznyStylLinii), F(PageSchematGraficznyKolorLiniiZwiazekProbanat),
-    F(PageSchematGraficznyKolorIndex), F(PageSchematGraficznyKolorIndexLinia), F(PageSchematGraficznyKolorLabels),
-    F(PageSchematGraficznyKFillStyle), F(PageSchematGraficznyMFillStyle), F(PageSchematGraficznyOFillStyle),
-    F(PageSchematGraficznyKFillStyleTransparentLevel), F(PageSchematGraficznyMFillStyleTransparentLevel),
-    F(PageSchematGraficznyOFillStyleTransparentLevel), F(PageSchematGraficznyZdjecia),
+    ProjectField{"PageSchematGraficznyKolory", &exchangeBoxColours}, COLOUR(PageSchematGraficznyKolorLinii),
+    R(PageSchematGraficznyStylLinii, 0, FieldLimits::MostLineStyle), COLOUR(PageSchematGraficznyKolorLiniiZwiazekProbanat),
+    COLOUR(PageSchematGraficznyKolorIndex), COLOUR(PageSchematGraficznyKolorIndexLinia), COLOUR(PageSchematGraficznyKolorLabels),
+    R(PageSchematGraficznyKFillStyle, 0, FieldLimits::MostFillStyle), R(PageSchematGraficznyMFillStyle, 0, FieldLimits::MostFillStyle), R(PageSchematGraficznyOFillStyle, 0, FieldLimits::MostFillStyle),
+    R(PageSchematGraficznyKFillStyleTransparentLevel, FieldLimits::LeastPercent, FieldLimits::MostPercent), R(PageSchematGraficznyMFillStyleTransparentLevel, FieldLimits::LeastPercent, FieldLimits::MostPercent),
+    R(PageSchematGraficznyOFillStyleTransparentLevel, FieldLimits::LeastPercent, FieldLimits::MostPercent), R(PageSchematGraficznyZdjecia, 0, FieldLimits::MostPhotoFrame),
     ProjectField{"ZdjeciaOsobyStyle", &exchangePhotoStyle},
 };
 
@@ -106,6 +120,7 @@ const ProjectField kChartFields[] = {
 #undef FONT
 #undef R
 #undef CM
+#undef COLOUR
 #undef FRAME_W
 #undef FRAME_H
 
@@ -131,8 +146,9 @@ bool ExchangeChartProjectFile(GF_WachlarzProjekt& project, bool load, const QStr
     YV_Baza& persons = project.OsobyWykresu;
     int count = persons.Count();
     if (load)
-        // Without the key there are no persons to read.
-        count = BoundedCount(s.ReadInt(kData, QStringLiteral("Count"), 0));
+        // Without the key there are no persons to read, nor more than the
+        // file holds.
+        count = PresentItemCount(s, kData, kPersonKeyStems, s.ReadInt(kData, QStringLiteral("Count"), 0));
     else
         s.ExchangeInt(false, kData, QStringLiteral("Count"), count);
     if (withData) {

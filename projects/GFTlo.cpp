@@ -1,9 +1,11 @@
 #include "projects/GFTlo.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "core/Globals.h"
 #include "platform/Paths.h"
+#include "projects/FieldLimits.h"
 #include "projects/XJSettings.h"
 
 QString ProgramImgPath(const QString& name) {
@@ -52,4 +54,14 @@ void ExchangeBackgroundSection(XJ_Settings& settings, bool load, GF_Tlo& tlo) {
     settings.ExchangeIntDefault(load, section, "Maska", tlo.Maska, tlo.Maska);
     settings.ExchangeColorDefault(load, section, "MaskaColor", tlo.MaskaColor, tlo.MaskaColor);
     settings.ExchangeColorDefault(load, section, "ColorTla", tlo.ColorTla, tlo.ColorTla);
+    if (!load)
+        return;
+    // The ranges of the background's controls.
+    using namespace FieldLimits;
+    for (int* colour : {&tlo.ColorFrom, &tlo.ColorTo, &tlo.MaskaColor, &tlo.ColorTla})
+        *colour = std::clamp(*colour, LeastColour, MostColour);
+    tlo.GradientType = std::clamp(tlo.GradientType, 0, MostGradient);
+    tlo.Type = std::clamp(tlo.Type, 0, MostBackgroundKind);
+    tlo.Texture = std::clamp(tlo.Texture, 0, MostTexture);
+    tlo.Maska = std::clamp(tlo.Maska, LeastPercent, MostPercent);
 }

@@ -33,6 +33,31 @@ bool checkedText(const ProjectField& field, QString& value) {
 
 int BoundedCount(int count) { return count < 0 ? 0 : (count > kMaxStoredListLength ? kMaxStoredListLength : count); }
 
+int PresentItemCount(const XJ_Settings& settings, const QString& section, std::span<const QLatin1StringView> stems,
+                     int count) {
+    const int bound = BoundedCount(count);
+    // One pass over the lines: asking for each number in turn would read
+    // the whole file once per item.
+    int highest = 0;
+    for (const QString& line : settings.ActiveList()) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= section.size() || !line.startsWith(section, Qt::CaseInsensitive) || line[section.size()] != '_')
+            continue;
+        const QStringView key = QStringView(line).mid(section.size() + 1, eq - section.size() - 1);
+        for (const QLatin1StringView stem : stems) {
+            if (key.size() <= stem.size() || !key.startsWith(stem, Qt::CaseInsensitive))
+                continue;
+            const QStringView digits = key.mid(stem.size());
+            bool number = false;
+            const int n = digits.toInt(&number);
+            // Only the number as the writer spells it names an item.
+            if (number && n > highest && n <= bound && digits == QString::number(n))
+                highest = n;
+        }
+    }
+    return highest;
+}
+
 void ExchangeProjectFields(XJ_Settings& settings, bool load, GF_WachlarzProjekt& project,
                            std::span<const ProjectField> fields, bool withData, QStringList* refused) {
     for (const ProjectField& field : fields) {

@@ -49,3 +49,10 @@ std::span<const ProjectField> TreeProjectFields();
 // the program build millions of empty entries.
 constexpr int kMaxStoredListLength = 10000;
 int BoundedCount(int count);
+
+// A stored count of numbered items ("<stem><n>" keys of `section`, n from
+// 1) kept to the items the file holds: at most the highest n of any of the
+// stems, so that a count with no items behind it makes no empty entries.
+// Also within BoundedCount.
+int PresentItemCount(const XJ_Settings& settings, const QString& section, std::span<const QLatin1StringView> stems,
+                     int count);

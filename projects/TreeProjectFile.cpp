@@ -1,3 +1,4 @@
+#include "projects/FieldLimits.h"
 #include "projects/ProjectFields.h"
 #include "projects/ProjectFiles.h"
 
@@ -8,14 +9,24 @@ namespace {
 
 #define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
 #define NAME(name) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::FileName}
+#define R(name, least, most) ProjectField{#name, &GF_WachlarzProjekt::name, false, FieldCheck::Range, least, most}
 
 const ProjectField kTreeFields[] = {
-    NAME(KsiegaFileName), F(ProbantID),  F(ProbantText),       F(ProbantOriginalTxt),        F(VKGEDCOMFileName),
-    F(GEDCOM_ID),      F(TypDrzewa), F(ProbantRodzenstwo), F(OgraniczPokoleniaPrzodkow), F(OgraniczPokoleniaPotomkow),
+    NAME(KsiegaFileName),
+    R(ProbantID, FieldLimits::LeastId, FieldLimits::MostId),
+    F(ProbantText),
+    F(ProbantOriginalTxt),
+    F(VKGEDCOMFileName),
+    F(GEDCOM_ID),
+    R(TypDrzewa, 0, FieldLimits::MostTreeType),
+    F(ProbantRodzenstwo),
+    R(OgraniczPokoleniaPrzodkow, -1, FieldLimits::MostGenerations),
+    R(OgraniczPokoleniaPotomkow, -1, FieldLimits::MostGenerations),
 };
 
 #undef F
 #undef NAME
+#undef R
 
 bool exchangeTreeFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withProjectKeys) {
     XJ_Settings& s = project.Ustawienia;

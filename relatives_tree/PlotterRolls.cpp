@@ -1,5 +1,8 @@
 #include "relatives_tree/PlotterRolls.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 const int kRolls[] = {420, 610, 841, 914};
 }
@@ -24,3 +27,5 @@ int UTILfunRolkiPloter::RollFromPageName(const QString& pageName) {
             return roll;
     return 0;
 }
+
+int UTILfunRolkiPloter::WidestRoll() { return *std::max_element(std::begin(kRolls), std::end(kRolls)); }

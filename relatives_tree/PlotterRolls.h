@@ -26,6 +26,8 @@ public:
     static int RollFromPageName(const QString& pageName);
     // The roll of a roll page whose name names none: 914 mm.
     static int DefaultRoll() { return 914; }
+    // The widest supported roll, in millimetres.
+    static int WidestRoll();
     static double MmToPoints(double mm) { return mm / 25.4 * 72; }
 
 private:

@@ -48,6 +48,7 @@ void TreeKeyControls::Bind(const QString& key, QWidget* control) { controls_.ins
 void TreeKeyControls::Load(const XJ_AtrList& list) const {
     VKDrzewoSettings keys;
     keys.Atrybuty = list;
+    BoundTreeSettings(keys.Atrybuty);
     for (const TreeKeySpec& spec : TreeSettingsKeys()) {
         const QString name = QLatin1String(spec.Name);
         QWidget* control = controls_.value(name);

@@ -5,6 +5,7 @@
 #include "database/VKBaza.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "relatives_tree/TWidok.h"
+#include "relatives_tree/TreeSettingsKeys.h"
 
 void LinkChildrenToParentFamilies(VKBaza& database) {
     for (const auto& person : database.Osoby)
@@ -47,4 +48,5 @@ void PrepareTreeView(TWidok& view, const GF_WachlarzProjekt& project, int proban
     s.OgraniczPokoleniaPrzodkow = project.OgraniczPokoleniaPrzodkow;
     s.OgraniczPokoleniaPotomkow = project.OgraniczPokoleniaPotomkow;
     s.Atrybuty = project.Atrybuty;
+    BoundTreeSettings(s.Atrybuty);
 }

@@ -1,12 +1,16 @@
 #include "relatives_tree/TreeSettingsKeys.h"
 
+#include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/TextConversion.h"
 #include "platform/Fonts.h"
+#include "projects/FieldLimits.h"
+#include "relatives_tree/PlotterRolls.h"
 
 namespace {
 
@@ -55,12 +59,12 @@ std::vector<TreeKeySpec> makeKeys() {
         {"FrameHeightMin", K::Number, "1", 1, 1, 3},
         {"FrameMarginY", K::Number, "0.5", 0.5, 0, 3},
         // Combo boxes
-        {"PictureAligmentTopCenter", K::Index, "0"},
-        {"PictureStyle", K::Index, "2"},
-        {"PageDopasujWysokosc", K::Roll, "1"},
-        {"WyroznijZakres", K::Index, "1"},
-        {"SentencjaWyrownanie", K::Index, "1"},
-        {"MetrykaWyrownanie", K::Index, "0"},
+        {"PictureAligmentTopCenter", K::Index, "0", 0, 0, 1},
+        {"PictureStyle", K::Index, "2", 0, 0, 2},
+        {"PageDopasujWysokosc", K::Roll, "1", 0, 0, double(UTILfunRolkiPloter::WidestRoll())},
+        {"WyroznijZakres", K::Index, "1", 0, 0, 2},
+        {"SentencjaWyrownanie", K::Index, "1", 0, 0, 2},
+        {"MetrykaWyrownanie", K::Index, "0", 0, 0, 2},
         // Person data
         {"PokazDaneOsobyImieNazwwiskoLinia", K::Bool, "N"},
         {"PokazDaneOsobyImieFirst", K::Bool, "Y"},
@@ -94,24 +98,24 @@ std::vector<TreeKeySpec> makeKeys() {
         {"RamkiFontNameBoldOnlyFirstLinex", K::Bool, "N"},
         {"RamkiFontColor", K::Colour, "0"},
         // Frames of women, men and unions
-        {"RamkaKFillStyle", K::Index, "0"},
+        {"RamkaKFillStyle", K::Index, "0", 0, 0, 2},
         {"RamkaKFillColor1", K::Colour, "16767487"},
         {"RamkaKFillColor2", K::Colour, "16777215"},
-        {"RamkaKFillTransparent", K::Index, "5"},
+        {"RamkaKFillTransparent", K::Index, "5", 0, 0, 10},
         {"RamkaKBorderColor", K::Colour, "8421504"},
-        {"RamkaMFillStyle", K::Index, "0"},
+        {"RamkaMFillStyle", K::Index, "0", 0, 0, 2},
         {"RamkaMFillColor1", K::Colour, "16768443"},
         {"RamkaMFillColor2", K::Colour, "16777215"},
-        {"RamkaMFillTransparent", K::Index, "5"},
+        {"RamkaMFillTransparent", K::Index, "5", 0, 0, 10},
         {"RamkaMBorderColor", K::Colour, "8421504"},
-        {"RamkaZFillStyle", K::Index, "0"},
+        {"RamkaZFillStyle", K::Index, "0", 0, 0, 2},
         {"RamkaZFillColor1", K::Colour, "12902911"},
         {"RamkaZFillColor2", K::Colour, "16777215"},
-        {"RamkaZFillTransparent", K::Index, "5"},
+        {"RamkaZFillTransparent", K::Index, "5", 0, 0, 10},
         {"RamkaZBorderColor", K::Colour, "8421504"},
         // Alignment, highlight and grouping
-        {"RamkiOsobAlignmentH", K::Index, "1"},
-        {"RamkiOsobAlignmentV", K::Index, "1"},
+        {"RamkiOsobAlignmentH", K::Index, "1", 0, 0, 2},
+        {"RamkiOsobAlignmentV", K::Index, "1", 0, 0, 1},
         {"RamkaSelectPersonColor", K::Colour, "255"},
         {"ChildSameRank", K::Bool, "Y"},
         {"GrupujFamily", K::Bool, "Y"},
@@ -136,10 +140,42 @@ const std::vector<TreeKeySpec>& TreeSettingsKeys() {
 }
 
 const TreeKeySpec* FindTreeKey(const QString& name) {
-    for (const TreeKeySpec& key : TreeSettingsKeys())
-        if (name == QLatin1String(key.Name))
-            return &key;
-    return nullptr;
+    // Asked for at every setting the drawing reads.
+    static const QHash<QString, const TreeKeySpec*> byName = [] {
+        QHash<QString, const TreeKeySpec*> keys;
+        for (const TreeKeySpec& key : TreeSettingsKeys())
+            keys.insert(QString::fromLatin1(key.Name), &key);
+        return keys;
+    }();
+    return byName.value(name, nullptr);
+}
+
+void BoundTreeSettings(XJ_AtrList& list) {
+    for (XJ_ATR& entry : list) {
+        const TreeKeySpec* key = FindTreeKey(entry.Nazwa);
+        int value = 0;
+        // A value that is no integer stays: the getters tell it.
+        if (!key || !TryStrToInt(entry.Wartosc, value))
+            continue;
+        const int bounded = BoundedTreeKeyValue(*key, value);
+        if (bounded != value)
+            entry.Wartosc = QString::number(bounded);
+    }
+}
+
+int BoundedTreeKeyValue(const TreeKeySpec& key, int stored) {
+    switch (key.Kind) {
+    case TreeKeyKind::Number:
+        // Stored times 100, as NumberKeyStoredValue writes it.
+        return int(std::clamp<double>(stored, std::trunc(key.Min * 100), std::trunc(key.Max * 100)));
+    case TreeKeyKind::Index:
+    case TreeKeyKind::Roll:
+        return std::clamp(stored, int(key.Min), int(key.Max));
+    case TreeKeyKind::Colour:
+        return std::clamp(stored, FieldLimits::LeastColour, FieldLimits::MostColour);
+    default:
+        return stored;
+    }
 }
 
 QString TreeKeyDefaultText(const TreeKeySpec& key) {

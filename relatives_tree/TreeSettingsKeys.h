@@ -30,7 +30,9 @@ struct TreeKeySpec {
     // given here ("36pt, pogrubienie").
     const char* Default;
     double Written = 0;  // numbers: written when the edit holds no number
-    double Min = 0;      // numbers: the written value is kept within Min..Max
+    // Numbers: the written value is kept within Min..Max (in the window's
+    // unit); combo boxes (Index) and rolls: the values they offer.
+    double Min = 0;
     double Max = 0;
 };
 
@@ -38,6 +40,16 @@ struct TreeKeySpec {
 const std::vector<TreeKeySpec>& TreeSettingsKeys();
 // The key of that name (exact), or null.
 const TreeKeySpec* FindTreeKey(const QString& name);
+// A stored integer kept within its key's range (numbers: Min..Max times
+// 100; combo boxes and rolls: their values; colours: the stored colours),
+// as a file no window wrote may hold anything.
+int BoundedTreeKeyValue(const TreeKeySpec& key, int stored);
+// Keeps every number, choice, roll and colour of a project's tree settings
+// within its range (BoundedTreeKeyValue), as the tree takes them from the
+// project: the run and the settings window see no value a window could
+// not give. (A run's own later values, such as the margins of a plotter
+// roll, may go beyond.)
+void BoundTreeSettings(XJ_AtrList& list);
 // The value shown for an absent key: the language texts of the default
 // title and subtitle, the program's title picture, the default fonts,
 // the table's default otherwise.

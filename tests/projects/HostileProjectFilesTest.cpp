@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "ProjectTestSupport.h"
 #include "projects/FieldLimits.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/ProjectFields.h"
 #include "projects/ProjectFiles.h"
 
 // A project file may come from anyone: the names of the files the program
@@ -136,4 +138,111 @@ TEST(HostileProjectFiles, ChartValuesAreKeptWithinTheSettingsWindowsRanges) {
     EXPECT_EQ(p.FooterFont, "Tahoma, 12pt");
     EXPECT_EQ(p.HeaderTop, FieldLimits::MostCm);
     EXPECT_EQ(p.FooterTop, FieldLimits::LeastCm);
+}
+
+namespace {
+
+// Numbers no window gives: beyond an int both ways, an int's ends, no
+// number at all, and beyond any measure.
+const QStringList kHostileNumbers = {"2147483648", "-2147483649", "2147483647", "-2147483648",
+                                     "NaN",        "1E300",       "-1E300",     "-0"};
+
+// The value of a plain number field, whatever its type; false for other fields.
+bool numberOf(const GF_WachlarzProjekt& p, const ProjectField& field, double& value) {
+    return std::visit(
+        [&](auto member) {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, int GF_WachlarzProjekt::*> ||
+                          std::is_same_v<M, double GF_WachlarzProjekt::*>) {
+                value = double(p.*member);
+                return true;
+            } else {
+                return false;
+            }
+        },
+        field.Member);
+}
+
+}  // namespace
+
+// Every number of every project kind passes its window's range when read:
+// whatever the file holds, the value kept lies within the field's range.
+TEST(HostileProjectFiles, EveryNumberFieldKeepsItsRange) {
+    struct Kind {
+        const char* edition;
+        std::span<const ProjectField> fields;
+    };
+    const Kind kinds[] = {{"UQ", BookProjectFields()}, {"YV", ChartProjectFields()}, {"ZT", TreeProjectFields()}};
+    for (const Kind& kind : kinds) {
+        for (const ProjectField& field : kind.fields) {
+            double value = 0;
+            GF_WachlarzProjekt probe;
+            if (!numberOf(probe, field, value))
+                continue;
+            const std::string shown = std::string(kind.edition) + " " + field.Key;
+            ASSERT_EQ(field.Check, FieldCheck::Range) << shown << ": a number without its range";
+            ASSERT_LE(field.Least, field.Most) << shown;
+            for (const QString& number : kHostileNumbers) {
+                EditionScope scope(kind.edition);
+                ScriptedAnswers answers;
+                const QString file = scope.Path("liczby." + ProjectExtension);
+                writeProject(file, {QStringLiteral("Project_%1=%2").arg(field.Key, number)});
+                GF_WachlarzProjekt p;
+                p.SetDefaults(true);
+                ASSERT_TRUE(ExchangeProjectFile(p, true, file, true)) << shown;
+                ASSERT_TRUE(numberOf(p, field, value));
+                EXPECT_GE(value, field.Least) << shown << "=" << number.toStdString();
+                EXPECT_LE(value, field.Most) << shown << "=" << number.toStdString();
+            }
+        }
+    }
+}
+
+// The fields that have code of their own (the page background, the box
+// colours, the photo styles, the attribute lines) keep their ranges too.
+TEST(HostileProjectFiles, NumbersReadByTheirOwnCodeKeepTheirRanges) {
+    using namespace FieldLimits;
+    struct Field {
+        const char* edition;
+        const char* key;
+        std::function<int(const GF_WachlarzProjekt&)> value;
+        int least, most;
+    };
+    const Field fields[] = {
+        {"UQ", "GF_Background_Texture", [](const GF_WachlarzProjekt& p) { return p.Tlo.Texture; }, 0, MostTexture},
+        {"YV", "GF_Background_Texture", [](const GF_WachlarzProjekt& p) { return p.Tlo.Texture; }, 0, MostTexture},
+        {"UQ", "GF_Background_Type", [](const GF_WachlarzProjekt& p) { return p.Tlo.Type; }, 0, MostBackgroundKind},
+        {"UQ", "GF_Background_GradientType", [](const GF_WachlarzProjekt& p) { return p.Tlo.GradientType; }, 0,
+         MostGradient},
+        {"YV", "GF_Background_Maska", [](const GF_WachlarzProjekt& p) { return p.Tlo.Maska; }, LeastPercent,
+         MostPercent},
+        {"UQ", "GF_Background_ColorFrom", [](const GF_WachlarzProjekt& p) { return p.Tlo.ColorFrom; }, LeastColour,
+         MostColour},
+        {"YV", "GF_Background_MaskaColor", [](const GF_WachlarzProjekt& p) { return p.Tlo.MaskaColor; }, LeastColour,
+         MostColour},
+        {"UQ", "Project_PageSchematNarracyjnyPokazZdjeciaInt",
+         [](const GF_WachlarzProjekt& p) { return p.PageSchematNarracyjnyPokazZdjeciaInt; }, 0, MostPhotoFrame},
+        {"UQ", "Project_VKAtr1Dotyczy", [](const GF_WachlarzProjekt& p) { return p.VKAtr.at(0).Dotyczy; }, 0,
+         MostAttributeScope},
+        {"UQ", "Project_PageSchematGraficznyKolory_1",
+         [](const GF_WachlarzProjekt& p) { return p.PageSchematGraficznyKolory[0]; }, LeastColour, MostColour},
+        {"YV", "Project_PageSchematGraficznyKolory_15",
+         [](const GF_WachlarzProjekt& p) { return p.PageSchematGraficznyKolory[14]; }, LeastColour, MostColour},
+        {"YV", "Project_ZdjeciaOsobyStyle", [](const GF_WachlarzProjekt& p) { return p.ZdjeciaOsobyStyle; }, 0,
+         MostPhotoStyle},
+    };
+    for (const Field& field : fields) {
+        for (const QString& number : kHostileNumbers + QStringList{"-1", "2000000000"}) {
+            EditionScope scope(field.edition);
+            ScriptedAnswers answers;
+            const QString file = scope.Path("liczby." + ProjectExtension);
+            writeProject(file, {QStringLiteral("%1=%2").arg(field.key, number)});
+            GF_WachlarzProjekt p;
+            p.SetDefaults(true);
+            ASSERT_TRUE(ExchangeProjectFile(p, true, file, true)) << field.key;
+            const int value = field.value(p);
+            EXPECT_GE(value, field.least) << field.edition << " " << field.key << "=" << number.toStdString();
+            EXPECT_LE(value, field.most) << field.edition << " " << field.key << "=" << number.toStdString();
+        }
+    }
 }

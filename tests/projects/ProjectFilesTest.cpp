@@ -32,7 +32,7 @@ void fillDistinct(GF_WachlarzProjekt& p, std::span<const ProjectField> fields) {
                 if constexpr (std::is_same_v<M, QString GF_WachlarzProjekt::*>)
                     p.*m = QString("%1 – zażółć=%2").arg(f.Key).arg(i);
                 else if constexpr (std::is_same_v<M, int GF_WachlarzProjekt::*>)
-                    p.*m = ranged ? int(f.Least) + i % int(f.Most - f.Least + 1) : 1000 + i;
+                    p.*m = ranged ? int(f.Least + std::fmod(i, f.Most - f.Least + 1)) : 1000 + i;
                 else if constexpr (std::is_same_v<M, bool GF_WachlarzProjekt::*>)
                     p.*m = !(p.*m);
                 else if constexpr (std::is_same_v<M, double GF_WachlarzProjekt::*>)
@@ -123,10 +123,10 @@ TEST(ProjectFiles, BookProjectComesBackFieldByField) {
     saved.SetDefaults(true);
     fillDistinct(saved, BookProjectFields());
     fillBackground(saved.Tlo);
-    saved.PageSchematNarracyjnyPokazZdjeciaInt = 5;
+    saved.PageSchematNarracyjnyPokazZdjeciaInt = 1;
     saved.VKAtr.resize(6);
     for (int i = 0; i < 6; ++i)
-        saved.VKAtr[i] = {QString("Etykieta %1").arg(i), QString("Atr%1").arg(i), i + 1, i % 2 == 0};
+        saved.VKAtr[i] = {QString("Etykieta %1").arg(i), QString("Atr%1").arg(i), i % 3, i % 2 == 0};
     saved.PageDodatkoweStronyPlikiNum = 2;
     saved.PageDodatkoweStronyPlikiNameItem = {"Notatki", "Mapa"};
     saved.PageDodatkoweStronyPlikiFilesItem = {"#a1.txt", "/home/ala/mapa.png"};
@@ -142,7 +142,7 @@ TEST(ProjectFiles, BookProjectComesBackFieldByField) {
     ASSERT_TRUE(ExchangeProjectFile(loaded, true, file, true));
     expectSameFields(saved, loaded, BookProjectFields(), true);
     expectSameBackground(saved.Tlo, loaded.Tlo);
-    EXPECT_EQ(loaded.PageSchematNarracyjnyPokazZdjeciaInt, 5);
+    EXPECT_EQ(loaded.PageSchematNarracyjnyPokazZdjeciaInt, 1);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(loaded.VKAtr[i].Etykieta, saved.VKAtr[i].Etykieta);
         EXPECT_EQ(loaded.VKAtr[i].Nazwa, saved.VKAtr[i].Nazwa);
@@ -211,23 +211,63 @@ TEST(ProjectFiles, BookFileSpecialKeys) {
     ASSERT_EQ(p.VKAtr.size(), 5u);
     EXPECT_EQ(p.VKAtr[0].Etykieta, "Pierwsza");
     EXPECT_TRUE(p.VKAtr[1].Etykieta.isEmpty());
-    EXPECT_EQ(p.PageDodatkoweStronyPlikiNameItem, QStringList({"Jeden", "", ""}));
-    EXPECT_EQ(p.PageDodatkoweStronyPlikiFilesItem, QStringList({"", "", ""}));
+    // Only the pages the file has: a count beyond them adds no empty pages.
+    EXPECT_EQ(p.PageDodatkoweStronyPlikiNum, 1);
+    EXPECT_EQ(p.PageDodatkoweStronyPlikiNameItem, QStringList({"Jeden"}));
+    EXPECT_EQ(p.PageDodatkoweStronyPlikiFilesItem, QStringList({""}));
     EXPECT_EQ(p.PageSchematGraficznyKolory[10], 77);
     EXPECT_EQ(p.PageCoverInfo, "ab\r\ncd");
 }
 
-TEST(ProjectFiles, DamagedCountsAreBounded) {
-    EditionScope edition("UQ");
-    const QString file = edition.Path("damaged.ovb");
+// A count is never larger than the items the file holds: a damaged count
+// makes no empty extra pages or chart boxes.
+TEST(ProjectFiles, DamagedCountsAreBoundedByTheItemsPresent) {
+    struct Case {
+        const char* what;
+        QStringList lines;
+        int pages;
+    };
+    const Case cases[] = {
+        {"no items", {"Project_PageDodatkoweStronyPlikiNum=2147483647"}, 0},
+        {"huge count, two items",
+         {"Project_PageDodatkoweStronyPlikiNum=2000000000", "Project_PageDodatkoweStronyPlikiNameItem_1=A",
+          "Project_PageDodatkoweStronyPlikiFilesItem_2=#b.txt"},
+         2},
+        {"gap kept as an empty page",
+         {"Project_PageDodatkoweStronyPlikiNum=5", "Project_PageDodatkoweStronyPlikiNameItem_3=C"},
+         3},
+        {"count below the items", {"Project_PageDodatkoweStronyPlikiNum=1", "Project_PageDodatkoweStronyPlikiNameItem_1=A",
+                                   "Project_PageDodatkoweStronyPlikiNameItem_2=B"},
+         1},
+        {"items beyond the bound", {"Project_PageDodatkoweStronyPlikiNum=2147483647",
+                                    "Project_PageDodatkoweStronyPlikiNameItem_20000=Z"},
+         0},
+        {"negative", {"Project_PageDodatkoweStronyPlikiNum=-5", "Project_PageDodatkoweStronyPlikiNameItem_1=A"}, 0},
+    };
+    for (const Case& c : cases) {
+        EditionScope edition("UQ");
+        const QString file = edition.Path("damaged.ovb");
+        XJ_Settings hand;
+        hand.ActiveList() = c.lines;
+        ASSERT_TRUE(hand.SaveToFile(file));
+        GF_WachlarzProjekt p;
+        p.SetDefaults(true);
+        ASSERT_TRUE(ExchangeProjectFile(p, true, file, true));
+        EXPECT_EQ(p.PageDodatkoweStronyPlikiNum, c.pages) << c.what;
+        EXPECT_EQ(p.PageDodatkoweStronyPlikiNameItem.size(), c.pages) << c.what;
+        EXPECT_EQ(p.PageDodatkoweStronyPlikiFilesItem.size(), c.pages) << c.what;
+    }
+
+    EditionScope edition("YV");
+    const QString file = edition.Path("damaged.ovr");
     XJ_Settings hand;
-    hand.ActiveList() = {"Project_PageDodatkoweStronyPlikiNum=2000000000"};
+    hand.ActiveList() = {"Data_Count=2147483647", "Data_Numer_1=1", "Data_Imie_1=Jan"};
     ASSERT_TRUE(hand.SaveToFile(file));
     GF_WachlarzProjekt p;
     p.SetDefaults(true);
     ASSERT_TRUE(ExchangeProjectFile(p, true, file, true));
-    EXPECT_EQ(p.PageDodatkoweStronyPlikiNum, kMaxStoredListLength);
-    EXPECT_EQ(p.PageDodatkoweStronyPlikiNameItem.size(), kMaxStoredListLength);
+    ASSERT_EQ(p.OsobyWykresu.Count(), 1);
+    EXPECT_EQ(p.OsobyWykresu.GetPerson(0).Imie, "Jan");
 }
 
 TEST(ProjectFiles, ChartProjectComesBackWithItsPersons) {
@@ -324,9 +364,10 @@ TEST(ProjectFiles, ChartFileOlderPhotoKeyAndMissingCount) {
         EXPECT_EQ(p.ZdjeciaOsobyStyle, QString(value) == "1" ? 1 : 0) << value;
         EXPECT_EQ(p.OsobyWykresu.Count(), 0);  // no count, no persons
     }
-    // A count beyond the stored persons gives empty boxes for the rest.
+    // A count beyond the stored persons gives no empty boxes for the rest;
+    // a person with only some keys stored keeps its place.
     XJ_Settings hand;
-    hand.ActiveList() = {"Data_Count=2", "Data_Numer_1=4", "Data_Type_1=1"};
+    hand.ActiveList() = {"Data_Count=3", "Data_Numer_1=4", "Data_Type_1=1", "Data_Imie_2=Jan"};
     ASSERT_TRUE(hand.SaveToFile(file));
     GF_WachlarzProjekt p;
     p.SetDefaults(true);
@@ -334,6 +375,7 @@ TEST(ProjectFiles, ChartFileOlderPhotoKeyAndMissingCount) {
     ASSERT_EQ(p.OsobyWykresu.Count(), 2);
     EXPECT_EQ(p.OsobyWykresu.GetPerson(0).Numer, 4);
     EXPECT_EQ(p.OsobyWykresu.GetPerson(1).Numer, -1);
+    EXPECT_EQ(p.OsobyWykresu.GetPerson(1).Imie, "Jan");
     EXPECT_TRUE(p.OsobyWykresu.GetPerson(1).Zdjecie.isEmpty());
 }
 

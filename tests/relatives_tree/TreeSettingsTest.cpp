@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ProgramTexts.h"
 #include "TestSupport.h"
+#include "projects/FieldLimits.h"
+#include "projects/GFWachlarzProjekt.h"
 #include "relatives_tree/FontSpec.h"
+#include "relatives_tree/TWidok.h"
+#include "relatives_tree/TreeRunSetup.h"
 #include "relatives_tree/TreePictureSettings.h"
+#include "relatives_tree/TreeSettingsKeys.h"
 #include "relatives_tree/VKDrzewoSettings.h"
 
 namespace {
@@ -191,4 +198,39 @@ TEST(FontSpecText, SplitFirstLine) {
         EXPECT_EQ(p.Pierwsza, c.first);
         EXPECT_EQ(p.Druga, c.second);
     }
+}
+
+// A project's tree settings may hold numbers no window writes: as the run
+// takes them from the project, each number, choice, roll and colour is
+// kept within the range of its control.
+TEST(TreeSettings, EveryNumberKeyOfAProjectIsTakenWithinItsRange) {
+    LoadProgramTexts();
+    const QStringList hostile = {"2147483647", "-2147483648", "2147483648", "NaN", "1E300", "-1", "99999"};
+    int checked = 0;
+    for (const TreeKeySpec& key : TreeSettingsKeys()) {
+        if (key.Kind == TreeKeyKind::Bool || key.Kind == TreeKeyKind::Text || key.Kind == TreeKeyKind::Font)
+            continue;
+        const QString name = QString::fromLatin1(key.Name);
+        double least = key.Min, most = key.Max;
+        if (key.Kind == TreeKeyKind::Number) {
+            least = std::trunc(key.Min * 100);
+            most = std::trunc(key.Max * 100);
+        } else if (key.Kind == TreeKeyKind::Colour) {
+            least = FieldLimits::LeastColour;
+            most = FieldLimits::MostColour;
+        }
+        ASSERT_LT(least, most) << key.Name << ": no range";
+        for (const QString& value : hostile) {
+            ScriptedAnswers answers;
+            GF_WachlarzProjekt project;
+            project.Atrybuty = {{name, value}};
+            TWidok view;
+            PrepareTreeView(view, project, 1, QString());
+            const int read = view.Drzewo.Ustawienia.GetInt(name, int(least));
+            EXPECT_GE(read, least) << key.Name << "=" << value.toStdString();
+            EXPECT_LE(read, most) << key.Name << "=" << value.toStdString();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 40) << "the keys of numbers";
 }
