@@ -352,7 +352,6 @@ private:
     void selectTextureTile(int tag);
     bool makeBook(const QString& pdf);
     bool bookNameSet();
-    bool marginsLeaveRoom();
     void addExtraPageRow(int at, const QString& title, const QString& file);
 
     QString shownSpouse_;             // what the probant edit shows for the spouse; "" none

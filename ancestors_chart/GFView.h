@@ -71,7 +71,6 @@ public:
     void UpdateDrag();
     // One key step: a drag by (dx, dy) picture pixels, painted and ended.
     void KeyStep(double dx, double dy);
-    double PictureToScreen(double d) const { return d * zoom_; }
     double ScreenToPicture(double e) const { return zoom_ == 0 ? 0 : e / zoom_; }
 
     // Paints the view onto the bound canvas.
@@ -91,12 +90,9 @@ public:
     double Margin() const { return margin_; }
     QPointF CentringOffset() const { return offset_; }
     QSizeF DrawingSize() const { return drawing_; }
-    QSizeF ViewportSize() const { return viewport_; }
     QPointF Pan() const { return pan_; }
     QPointF Anchor() const { return anchor_; }
     QPointF AnchorPicturePoint() const { return anchorPicture_; }
-    double PictureWidth() const { return pictureWidth_; }
-    double PictureHeight() const { return pictureHeight_; }
 
     // ---- Background previews (colours are stored colours 0x00BBGGRR)
     // A translucent colour over a rectangle: alpha = opacity percent of 255.

@@ -143,9 +143,9 @@ public:
                               int colour2);
 
     // ---- Fonts --------------------------------------------------------------------
-    // The font of the name and style, selected: embedded on its first use in
-    // the document with the characters (a subset; plain "Wingdings" whole),
-    // later uses add the characters to its subset. Returns the font id.
+    // The font of the name and style, selected: added to the document on its
+    // first use (embedded as a subset of the glyphs drawn with it). Returns
+    // the font id.
     int SelectFont(const QString& characters, const QString& fontName, bool bold, bool italic);
     // The font of a font spec ("Tahoma, 10pt, pogrubienie"), selected with the
     // spec's size and the colour; a size of 0 is taken as 10 pt. The size
@@ -238,10 +238,6 @@ public:
     QString ReplacePagePlaceholders(const QString& text, int pageNumber) const;
     void DrawLine(double x1, double y1, double x2, double y2, int colour, double widthMm, bool dashed,
                   double dashLength);
-    void DrawLineSegment(double x1, double y1, double x2, double y2, int colour, double widthMm, bool dashed,
-                         double dashLength) {
-        DrawLine(x1, y1, x2, y2, colour, widthMm, dashed, dashLength);
-    }
     // A library buffer holding the template's deciphered bytes; 0 when the
     // template store has no such file. The caller releases the buffer.
     int LoadTemplateToBuffer(const QString& templateName);
@@ -291,12 +287,6 @@ public:
     // The library's transparency for a style's opacity: 100 − opacity, at
     // least 0, and 80 for anything above 90.
     static int OpacityToTransparency(const GF_DaneStyl& style);
-
-    // ---- Sex codes (0 woman, 1 man, 2 unknown) -----------------------------------
-    static bool IsFemale(int sex) { return sex == 0; }
-    static bool IsMale(int sex) { return sex == 1; }
-    static bool IsSexUnknown(int sex) { return sex == 2; }
-    static bool IsFlagSet(unsigned char byte) { return byte != 0; }
 
     // ---- Frame list of the ancestors chart ----------------------------------------
     void ClearFrames() { Frames.clear(); }

@@ -525,8 +525,7 @@ QString PersonListRowText(const VK_Osoba& person, int row, const QString& birthP
     if (emptyBook)
         return QString();
     switch (row) {
-    case 1:
-    case 100: return person.FormatName(VK_Osoba::NameGivenSurnameMaiden);
+    case 1: return person.FormatName(VK_Osoba::NameGivenSurnameMaiden);
     case 2: return AppendPersonBirthText(QString(), person, QString(), birthPrefix + QLatin1Char(' '), true, true);
     case 3: return AppendPersonDeathText(QString(), person, QString(), deathPrefix + QLatin1Char(' '), true, false);
     default: return QString();

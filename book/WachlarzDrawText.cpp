@@ -18,8 +18,6 @@ int GF_WachlarzDraw::SelectFont(const QString& characters, const QString& fontNa
     const auto found = FontCache.constFind(key);
     if (found != FontCache.constEnd()) {
         Pdf->SelectFont(found.value());
-        if (!IsWholeFontKey(key))
-            Pdf->AddFontCharacters(characters);
         return found.value();
     }
     const int id = AddFontForKey(*Pdf, key, characters);

@@ -3,10 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QRawFont>
 
 #include "core/FileBytes.h"
-#include "platform/Fonts.h"
 
 bool IsInternetAddress(const QString& text) {
     const QString upper = text.left(8).toUpper();
@@ -40,20 +38,6 @@ bool GetImageSizeAndRatio(const QString& path, int& width, int& height, double& 
     height = size.height();
     ratio = double(width) / double(height);
     return true;
-}
-
-QString GetFontCharacters(const QString& fontName, bool bold, bool italic) {
-    const QRawFont raw = QRawFont::fromFont(Fonts::MakeFont(fontName, 12, bold, italic));
-    QString characters;
-    if (!raw.isValid())
-        return characters;
-    for (char32_t code = 0; code <= 0xFFFF; ++code) {
-        if (code >= 0xD800 && code <= 0xDFFF)
-            continue;  // surrogate halves are no characters of their own
-        if (raw.supportsCharacter(QChar(char16_t(code))))
-            characters += QChar(char16_t(code));
-    }
-    return characters;
 }
 
 int GetEncoderClsid(const QString& mimeType, QByteArray& format) {

@@ -44,10 +44,6 @@ QImage ReadPictureFile(const QString& path, bool upright);
 // file cannot be read or a side is 0.
 bool GetImageSizeAndRatio(const QString& path, int& width, int& height, double& ratio);
 
-// Every character the installed font covers in that style, ascending, one
-// UTF-16 unit each (the PDF writer embeds the whole set when asked).
-QString GetFontCharacters(const QString& fontName, bool bold, bool italic);
-
 // The position of the MIME type ("image/jpeg") among the picture formats
 // that can be written, and the writer's format name in `format`; -1 (format
 // untouched) when none matches exactly.

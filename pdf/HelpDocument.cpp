@@ -140,7 +140,7 @@ private:
         pdf_.SetTextAlign(0);
     }
 
-    // One font of the document per key, its subset growing with the text.
+    // One font of the document per key.
     void selectFont(const QString& key, const QString& text) {
         const auto found = fonts_.constFind(key);
         if (found == fonts_.constEnd()) {
@@ -148,7 +148,6 @@ private:
             return;
         }
         pdf_.SelectFont(found.value());
-        pdf_.AddFontCharacters(text);
     }
 
     void newPage() {

@@ -16,10 +16,8 @@ QString PdfFontKey(const QString& fontName, int style) {
     return PdfFontKey(fontName, style == 1 || style == 3, style == 2 || style == 3);
 }
 
-bool IsWholeFontKey(const QString& fontKey) { return fontKey == QLatin1String("Wingdings"); }
-
 int AddFontForKey(PdfLibrary& pdf, const QString& fontKey, const QString& characters) {
-    if (IsWholeFontKey(fontKey))
+    if (fontKey == QLatin1String("Wingdings"))
         return pdf.AddWholeFont(QStringLiteral("Wingdings {0}"), 0);
     return pdf.AddSubsetFont(fontKey, characters, 2);
 }

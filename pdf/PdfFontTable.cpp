@@ -77,7 +77,7 @@ void PdfFontTable::ParseKey(const QString& fontKey, QString& name, bool& bold, b
     }
 }
 
-int PdfFontTable::Add(const QString& fontKey, const QString& characters) {
+int PdfFontTable::Add(const QString& fontKey) {
     QString name;
     bool bold = false, italic = false;
     ParseKey(fontKey, name, bold, italic);
@@ -92,7 +92,6 @@ int PdfFontTable::Add(const QString& fontKey, const QString& characters) {
     // but turns the font's ligatures off; kerning stays.
     e.font.setLetterSpacing(QFont::PercentageSpacing, 100.0);
     e.wingdings = Fonts::IsWingdings(name);
-    e.characters = characters;
     QFont reference = e.font;
     reference.setPixelSize(int(kReferenceSize));
     SetLineMetrics(e, reference);

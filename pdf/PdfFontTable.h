@@ -19,7 +19,6 @@ public:
     struct Entry {
         QFont font;           // family and style, no size
         bool wingdings = false;  // text goes through the Wingdings mapping
-        QString characters;   // characters registered for the subset
         // Line metrics at the reference size, all positive.
         double ascent = 0;
         double descent = 0;
@@ -29,7 +28,7 @@ public:
     // Adds a font for a key "Name", "Name [Bold]", "Name [Italic]" or
     // "Name [BoldItalic]" (a trailing part in braces, as in "Wingdings {0}",
     // is ignored). Returns its id (from 1).
-    int Add(const QString& fontKey, const QString& characters);
+    int Add(const QString& fontKey);
 
     bool Contains(int id) const { return id >= 1 && id <= int(entries_.size()); }
     const Entry& At(int id) const { return entries_[id - 1]; }

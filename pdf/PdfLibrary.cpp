@@ -131,7 +131,7 @@ struct PdfLibrary::Private {
     // that text is never silently lost.
     int TextFont() {
         if (!doc.fonts.Contains(font))
-            font = doc.fonts.Add(QStringLiteral("Arial"), QString());
+            font = doc.fonts.Add(QStringLiteral("Arial"));
         return font;
     }
     // Metric queries are const for the caller; the fallback font they may
@@ -567,23 +567,14 @@ bool PdfLibrary::SetFillGradient(const QString& name) {
 
 // ---- Fonts ---------------------------------------------------------------------------------
 
-int PdfLibrary::AddSubsetFont(const QString& fontKey, const QString& characters, int) {
-    d->font = d->doc.fonts.Add(fontKey, characters);
+int PdfLibrary::AddSubsetFont(const QString& fontKey, const QString&, int) {
+    d->font = d->doc.fonts.Add(fontKey);
     return d->font;
 }
 
 int PdfLibrary::AddWholeFont(const QString& fontName, int) {
-    d->font = d->doc.fonts.Add(fontName, QString());
+    d->font = d->doc.fonts.Add(fontName);
     return d->font;
-}
-
-void PdfLibrary::AddFontCharacters(const QString& characters) {
-    if (d->doc.fonts.Contains(d->font))
-        d->doc.fonts.At(d->font).characters += characters;
-}
-
-QString PdfLibrary::SubsetCharacters(int fontId) const {
-    return d->doc.fonts.Contains(fontId) ? d->doc.fonts.At(fontId).characters : QString();
 }
 
 bool PdfLibrary::SelectFont(int fontId) {

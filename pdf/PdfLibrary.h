@@ -48,7 +48,6 @@
 //   render page to memory ............ RenderPageToBytes, RenderPage
 //   capture page / draw capture ...... CapturePage / DrawCapturedPage
 //   add TrueType subset / whole font . AddSubsetFont / AddWholeFont
-//   add characters to the subset ..... AddFontCharacters
 //   text option / separator setting .. SetTextOptions / SetTextSeparator
 //   wrap / wrapped-line count ........ WrapText / WrappedLineCount / WrapTextToLines
 //   draw text box / rotated text box . DrawTextBox / DrawRotatedTextBox
@@ -216,16 +215,14 @@ public:
 
     // ---- Fonts ----------------------------------------------------------------
     // A font by its stored name followed by " [Bold]", " [Italic]" or
-    // " [BoldItalic]"; the name goes through the program's font mapping. The
-    // characters and the subset flag are kept for the record: the writer
-    // embeds exactly the glyphs drawn. Returns the font id and selects it.
+    // " [BoldItalic]"; the name goes through the program's font mapping.
+    // Every font is embedded as a subset of exactly the glyphs drawn with
+    // it, so the characters and the options are accepted and not kept.
+    // Returns the font id and selects it.
     int AddSubsetFont(const QString& fontKey, const QString& characters, int options = 2);
-    // A whole font ("Wingdings {0}": a trailing part in braces is ignored).
+    // The same by a name that may end in a part in braces ("Wingdings {0}"),
+    // which is ignored; embedded as a subset like any other font.
     int AddWholeFont(const QString& fontName, int options = 0);
-    // Adds characters to the selected font's subset (bookkeeping only).
-    void AddFontCharacters(const QString& characters);
-    // Characters registered for a font so far.
-    QString SubsetCharacters(int fontId) const;
     bool SelectFont(int fontId);
     int SelectedFont() const;
 

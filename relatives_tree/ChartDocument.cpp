@@ -18,11 +18,6 @@ namespace {
 // The largest page side PDF viewers accept, in PDF units.
 constexpr double kMaxPageSide = 14400;
 
-// Characters every chart may show besides its texts: numbers, dates, the
-// marks of the labels, and the infinity sign.
-const QString kFixedCharacters = QStringLiteral(",.-0123456789 - []+#(adop.cs)");
-const QString kInfinity = QString(QChar(0x221E));
-
 bool Cancelled() { return DrawingRunActive && DrawingCancelRequested; }
 
 }  // namespace
@@ -64,15 +59,7 @@ bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const 
     session.BeginPdfOutput();
     const int offsetX = view.PrzesuniecieX, offsetY = view.PrzesuniecieY;
 
-    // Every font subset gets the characters of every text on the page.
-    session.ResetCollection();
-    session.SetCollectGate(true);
-    session.SetCollecting(true);
     view.Ustawienia.RysujWszystko = true;
-    session.CollectCharacters(view.Ustawienia.NaglowekT + GetFooterText(view) + kFixedCharacters);
-    session.CollectCharacters(kInfinity);
-    CollectChartCharacters(view.Drzewo);
-    session.SetCollecting(false);
 
     view.PrzesuniecieX = 0;
     view.PrzesuniecieY = 0;
@@ -84,7 +71,6 @@ bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const 
     view.PrzesuniecieX = offsetX;
     view.PrzesuniecieY = offsetY;
     view.Ustawienia.RysujWszystko = false;
-    session.ResetCollection();
     session.EndPdfOutput();
 
     // A page the user stopped half-way is never saved.

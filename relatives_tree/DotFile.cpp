@@ -104,9 +104,7 @@ void VKDrzewo::AddFamilyNode(const TRodzina& family) {
     TreeTextMeasurer& measurer = Measurer();
     double w = 0;
     double h = 0;
-    measurer.BeginBox();
     measurer.MeasureText(font.GetStyle(), font.Rozmiar, label, font.Nazwa, w, h);
-    measurer.EndBox();
     w = std::max(w, MillimetresToInches(VKDrzewoSettings::MinSzerokoscRodziny)) +
         2 * MillimetresToInches(VKDrzewoSettings::MarginesPomiaru);
     h = std::max(h, MillimetresToInches(VKDrzewoSettings::MinWysokoscRodziny)) +
@@ -137,11 +135,9 @@ void VKDrzewo::AddPersonNode(const TDaneOsoby& person) {
     const UTILfunStringParts parts = SplitFirstLine(label, kLineBreak);
     TreeTextMeasurer& measurer = Measurer();
     double w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    measurer.BeginBox();
     measurer.MeasureText(font.GetStyle(), font.Rozmiar, parts.Pierwsza, font.Nazwa, w1, h1);
     const int restStyle = font.Pogrubienie && node_.PogrubionaPierwsza ? withoutBold(font.GetStyle()) : font.GetStyle();
     measurer.MeasureText(restStyle, font.Rozmiar, parts.Druga, font.Nazwa, w2, h2);
-    measurer.EndBox();
 
     double w = std::max(w1, w2);
     double h = h1 + h2;

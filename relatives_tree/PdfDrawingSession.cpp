@@ -83,19 +83,6 @@ void PdfDrawingSession::PdfStartMeasuring() {
 
 void PdfDrawingSession::PdfStopMeasuring() { ReleaseInstance(); }
 
-// ---- Character collection ---------------------------------------------------------
-
-void PdfDrawingSession::ResetCollection() {
-    collecting_ = false;
-    gate_ = false;
-    collected_.clear();
-}
-
-void PdfDrawingSession::CollectCharacters(const QString& text) {
-    if (gate_ && collecting_)
-        collected_ += text;
-}
-
 // ---- Colours --------------------------------------------------------------------------
 
 void PdfDrawingSession::SetLineColour(int colour) {
@@ -121,16 +108,9 @@ void PdfDrawingSession::SelectFont(const QString& fontName, int style, const QSt
     const auto found = fonts_.constFind(folded);
     if (found != fonts_.constEnd()) {
         Pdf->SelectFont(found.value());
-        // Once the document's characters are collected, every subset holds
-        // them already; before that, a reused font learns the new text.
-        if (!gate_ && !IsWholeFontKey(key))
-            Pdf->AddFontCharacters(text);
         return;
     }
-    QString characters = text + collected_;
-    if (WholeFont && !IsWholeFontKey(key))
-        characters = GetFontCharacters(fontName, style == 1 || style == 3, style == 2 || style == 3);
-    const int id = AddFontForKey(*Pdf, key, characters);
+    const int id = AddFontForKey(*Pdf, key, text);
     fonts_.insert(folded, id);
     Pdf->SelectFont(id);
 }

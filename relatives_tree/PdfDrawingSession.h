@@ -39,8 +39,7 @@ struct TextBlockLayout {
 // library instance held here: the measuring instance of the graph passes or
 // the document being drawn. The session also keeps what the primitives share:
 // the scale (text sizes are multiplied by it, because the library scales
-// coordinates but not text), the font cache, the characters collected for
-// the font subsets, the gradient counter, the connector points of the line
+// coordinates but not text), the font cache, the gradient counter, the connector points of the line
 // being drawn, the page extent and the progress panel.
 class PdfDrawingSession {
 public:
@@ -55,7 +54,6 @@ public:
     int GradientCounter = 1;      // number of the next named gradient ("ramka_" + n)
     PdfPoint ConnectorStart;      // start of the routed connector being drawn
     PdfPoint ConnectorBend;       // its first bend
-    bool WholeFont = false;       // a font embedded now gets every character it covers
     double LastTextWidth = 0;     // of the latest DrawTextBlock
     double LastTextHeight = 0;
     double PageWidth = 0;         // page extent of the chart document, chart units
@@ -86,15 +84,6 @@ public:
     // --- The measuring session of the graph passes (nothing is saved)
     void PdfStartMeasuring();
     void PdfStopMeasuring();
-
-    // --- Characters for the font subsets
-    void ResetCollection();
-    void SetCollectGate(bool on) { gate_ = on; }
-    bool IsCollectGateSet() const { return gate_; }
-    void SetCollecting(bool on) { collecting_ = on; }
-    bool IsCollecting() const { return collecting_; }
-    void CollectCharacters(const QString& text);
-    QString CollectedCharacters() const { return collected_; }
 
     // --- Colours (0x00BBGGRR, -1 none is white) into the library
     void SetLineColour(int colour);
@@ -133,9 +122,6 @@ public:
 
 private:
     bool output_ = false;
-    bool gate_ = false;
-    bool collecting_ = false;
-    QString collected_;
     QHash<QString, int> fonts_;  // case-folded font key -> font id of the current instance
     struct WidthKey {
         int font;

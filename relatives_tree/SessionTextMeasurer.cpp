@@ -6,16 +6,6 @@ void SessionTextMeasurer::Start() { DrawingSession().PdfStartMeasuring(); }
 
 void SessionTextMeasurer::Stop() { DrawingSession().PdfStopMeasuring(); }
 
-void SessionTextMeasurer::BeginBox() {
-    DrawingSession().SetCollectGate(true);
-    DrawingSession().WholeFont = true;
-}
-
-void SessionTextMeasurer::EndBox() {
-    DrawingSession().SetCollectGate(false);
-    DrawingSession().WholeFont = false;
-}
-
 void SessionTextMeasurer::MeasureText(int style, double size, const QString& text, const QString& fontName,
                                       double& width, double& height) {
     PdfDrawingSession& session = DrawingSession();

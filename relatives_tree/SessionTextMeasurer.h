@@ -10,10 +10,6 @@ class SessionTextMeasurer : public TreeTextMeasurer {
 public:
     void Start() override;
     void Stop() override;
-    // The fonts first embedded while a box is measured hold every character
-    // they cover.
-    void BeginBox() override;
-    void EndBox() override;
     void MeasureText(int style, double size, const QString& text, const QString& fontName, double& width,
                      double& height) override;
 };

@@ -213,19 +213,3 @@ void DrawToPdf(VKDrzewo& tree, const TWidok& view, int x0, int y0, const TUstawi
     ForEachItem(tree, tree.GetFamilyCount(), QStringLiteral("Wstawianie do pliku PDF [Rodziny]"),
                 [&](int i) { DrawFamilyBox(tree, tree.GetFamily(i), x0, y0); });
 }
-
-void CollectChartCharacters(const VKDrzewo& tree) {
-    PdfDrawingSession& session = DrawingSession();
-    for (int i = 0; i < tree.GetPersonCount(); ++i)
-        session.CollectCharacters(tree.GetPerson(i).Opis);
-    for (int i = 0; i < tree.GetFamilyCount(); ++i)
-        session.CollectCharacters(tree.GetFamily(i).Opis);
-    const VKDrzewoSettings& s = tree.Ustawienia;
-    for (const int kind : {1, 2, 4})
-        session.CollectCharacters(GetStartPageText(s, kind));
-    // The headers as drawn carry the probant's name and the tree type in
-    // place of their placeholders.
-    session.CollectCharacters(s.TekstNaglowka1);
-    session.CollectCharacters(s.TekstNaglowka2);
-    session.CollectCharacters(s.TekstOpisu);
-}

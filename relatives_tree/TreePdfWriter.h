@@ -11,7 +11,3 @@ class TUstawiniaWidoku;
 // corner. The tree's abort flag is tested before every line and box; when
 // it is set, the drawing stops and leaves the page as far as it got.
 void DrawToPdf(VKDrzewo& tree, const TWidok& view, int x0, int y0, const TUstawiniaWidoku& viewSettings);
-
-// Feeds every text the page will show to the session's character
-// collection: box labels, the title texts and the print record.
-void CollectChartCharacters(const VKDrzewo& tree);

@@ -14,10 +14,6 @@ public:
     // A fresh measuring session (a new PDF instance) / its end.
     virtual void Start() = 0;
     virtual void Stop() = 0;
-    // Around the measuring of one box: fonts first embedded there get every
-    // character they cover. Nothing to do for a measurer without subsets.
-    virtual void BeginBox() {}
-    virtual void EndBox() {}
     // Width of the widest line and height of the block (lines × line
     // advance), in inches; a blank text measures 0 × 0. Style: 0 regular,
     // 1 bold, 2 italic, 3 bold italic.

@@ -42,7 +42,7 @@ TEST(EngineColours, StoredColoursReachThePageAsTheirChannels) {
     EXPECT_DOUBLE_EQ(GF_WachlarzDraw::ColorByteToUnit(255), 1.0);
 }
 
-TEST(EngineFonts, OneFontPerNameAndStyleEachSubsetGrowing) {
+TEST(EngineFonts, OneFontPerNameAndStyle) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
     const int bold1 = engine.SelectFont("Abc", "Tahoma", true, false);
@@ -53,7 +53,6 @@ TEST(EngineFonts, OneFontPerNameAndStyleEachSubsetGrowing) {
     EXPECT_EQ(engine.FontCache.size(), 2);
     EXPECT_EQ(engine.FontCache.value("Tahoma [Bold]"), bold1);
     EXPECT_EQ(engine.FontCache.value("Tahoma"), regular);
-    EXPECT_EQ(run.pdf().SubsetCharacters(bold1), "AbcŁódź");
     EXPECT_EQ(run.pdf().SelectedFont(), bold1);
     // The cache key is exact: another letter case is another font.
     EXPECT_NE(engine.SelectFont("a", "tahoma", true, false), bold1);
@@ -64,15 +63,13 @@ TEST(EngineFonts, OneFontPerNameAndStyleEachSubsetGrowing) {
     EXPECT_NE(italic, boldItalic);
 }
 
-TEST(EngineFonts, PlainWingdingsIsWholeBoldWingdingsASubset) {
+TEST(EngineFonts, PlainAndBoldWingdingsAreTwoFonts) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
-    const int whole = engine.SelectFont("JKL", "Wingdings", false, false);
-    EXPECT_EQ(engine.SelectFont("MN", "Wingdings", false, false), whole);
-    EXPECT_EQ(run.pdf().SubsetCharacters(whole), "");  // nothing to collect: the whole font
+    const int plain = engine.SelectFont("JKL", "Wingdings", false, false);
+    EXPECT_EQ(engine.SelectFont("MN", "Wingdings", false, false), plain);
     const int bold = engine.SelectFont("JK", "Wingdings", true, false);
-    EXPECT_NE(bold, whole);
-    EXPECT_EQ(run.pdf().SubsetCharacters(bold), "JK");
+    EXPECT_NE(bold, plain);
 }
 
 TEST(EngineFonts, FontSpecSetsSizeAndColourAndKeepsTheSizeInTheProject) {

@@ -75,14 +75,7 @@ TEST(ImageHelpers, ColourParts) {
     EXPECT_EQ(MakeGdiplusColor(-1, 255), 0xFFFFFFFFu);
 }
 
-TEST(ImageHelpers, FontCharactersAndEncoders) {
-    const QString chars = GetFontCharacters("Arial", false, false);
-    EXPECT_TRUE(chars.contains('A'));
-    EXPECT_TRUE(chars.contains(QChar(0x0142)));  // ł
-    EXPECT_FALSE(chars.contains(QChar(0x4E00)));  // no CJK in Liberation Sans
-    for (int i = 1; i < chars.size(); ++i)
-        ASSERT_LT(chars[i - 1].unicode(), chars[i].unicode());
-
+TEST(ImageHelpers, Encoders) {
     QByteArray format = "untouched";
     EXPECT_GE(GetEncoderClsid("image/jpeg", format), 0);
     EXPECT_TRUE(QImageWriter::supportedImageFormats().contains(format)) << format.constData();

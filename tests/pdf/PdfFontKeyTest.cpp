@@ -21,16 +21,4 @@ TEST(PdfFontKeyTest, StyleSuffixes) {
     }
 }
 
-TEST(PdfFontKeyTest, OnlyPlainWingdingsIsEmbeddedWhole) {
-    EXPECT_TRUE(IsWholeFontKey("Wingdings"));
-    EXPECT_FALSE(IsWholeFontKey("Wingdings [Bold]"));
-    EXPECT_FALSE(IsWholeFontKey("wingdings"));
-    PdfLibrary pdf;
-    const int whole = AddFontForKey(pdf, "Wingdings", "JKL");
-    EXPECT_EQ(pdf.SubsetCharacters(whole), "");
-    const int subset = AddFontForKey(pdf, "Wingdings [Bold]", "JKL");
-    EXPECT_EQ(pdf.SubsetCharacters(subset), "JKL");
-    EXPECT_EQ(pdf.SelectedFont(), subset);
-}
-
 }  // namespace

@@ -36,14 +36,11 @@ TEST(PdfDrawingSessionText, FontCacheIgnoresLetterCaseButNotStyle) {
     const int bold = page.Pdf().SelectedFont();
     s.DrawTextBlock(0, 0, 0, 0, 1, 0, 10, "Ola", "arial", 100, 100, false);
     EXPECT_EQ(page.Pdf().SelectedFont(), bold);
-    // Before the document's characters are collected, a reused font learns
-    // the new text.
-    EXPECT_TRUE(page.Pdf().SubsetCharacters(bold).contains("Ola"));
     s.DrawTextBlock(0, 0, 0, 0, 0, 0, 10, "Ala", "Arial", 100, 100, false);
     EXPECT_NE(page.Pdf().SelectedFont(), bold);
 }
 
-TEST(PdfDrawingSessionText, WingdingsIsWholeOnlyInItsPlainStyle) {
+TEST(PdfDrawingSessionText, PlainAndBoldWingdingsAreTwoFonts) {
     SessionPage page(500, 500);
     PdfDrawingSession& s = DrawingSession();
     s.DrawTextBlock(0, 0, 0, 0, 0, 0, 10, "J", "Wingdings", 100, 100, false);
@@ -51,26 +48,6 @@ TEST(PdfDrawingSessionText, WingdingsIsWholeOnlyInItsPlainStyle) {
     s.DrawTextBlock(0, 0, 0, 0, 1, 0, 10, "J", "Wingdings", 100, 100, false);
     const int bold = page.Pdf().SelectedFont();
     EXPECT_NE(whole, bold);
-    EXPECT_EQ(page.Pdf().SubsetCharacters(whole), "");
-    EXPECT_EQ(page.Pdf().SubsetCharacters(bold), "J");
-}
-
-TEST(PdfDrawingSessionText, CollectedCharactersGoIntoNewFontsOnly) {
-    SessionPage page(500, 500);
-    PdfDrawingSession& s = DrawingSession();
-    s.CollectCharacters("ignored");  // gate closed
-    s.ResetCollection();
-    s.SetCollectGate(true);
-    s.SetCollecting(true);
-    s.CollectCharacters(QStringLiteral("Żółć∞"));
-    s.SetCollecting(false);
-    s.CollectCharacters("late");
-    EXPECT_EQ(s.CollectedCharacters(), QStringLiteral("Żółć∞"));
-    s.DrawTextBlock(0, 0, 0, 0, 0, 0, 10, "Ab", "Arial", 100, 100, true);
-    const int font = page.Pdf().SelectedFont();
-    EXPECT_EQ(page.Pdf().SubsetCharacters(font), QStringLiteral("AbŻółć∞"));
-    s.DrawTextBlock(0, 20, 0, 0, 0, 0, 10, "Cd", "Arial", 100, 100, true);
-    EXPECT_EQ(page.Pdf().SubsetCharacters(font), QStringLiteral("AbŻółć∞"));
 }
 
 TEST(PdfDrawingSessionText, LineBreaksOfEveryKindMakeLines) {

@@ -20,14 +20,6 @@ TEST(SessionTextMeasurer, MeasuresAsTheChartDraws) {
     EXPECT_NEAR(width, layout.WidestLine / 72, 1e-9);
     EXPECT_NEAR(height, 2 * layout.LineAdvance / 72, 1e-9);
 
-    // A font first met inside a box is embedded with every character it has.
-    measurer->BeginBox();
-    measurer->MeasureText(2, 10, "Ab", "Arial", width, height);
-    measurer->EndBox();
-    EXPECT_GT(s.Pdf->SubsetCharacters(s.Pdf->SelectedFont()).size(), 200);
-    EXPECT_FALSE(s.IsCollectGateSet());
-    EXPECT_FALSE(s.WholeFont);
-
     measurer->Stop();
     EXPECT_FALSE(s.IsPdfOutput());
     EXPECT_EQ(s.Pdf, nullptr);

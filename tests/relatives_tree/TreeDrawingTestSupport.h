@@ -22,7 +22,6 @@ public:
     }
     ~SessionPage() {
         DrawingSession().ReleaseInstance();
-        DrawingSession().ResetCollection();
         DrawingSession().Skala = 1.0;
     }
     PdfLibrary& Pdf() { return *DrawingSession().Pdf; }

@@ -293,24 +293,4 @@ TEST_F(TreePdfWriterTest, AnEmptyTreeDrawsOnlyTheTitlePanel) {
     EXPECT_LE(ink.width(), 3);
 }
 
-TEST(TreePdfWriterCharacters, EveryTextOfThePageIsCollected) {
-    ChartFixture chart;
-    chart.Set("StartPageHeaderText", "#IMIE_NAZWISKO_PROBANTA#");
-    chart.Set("StartPageSentencja", QStringLiteral("Ślad"));
-    chart.Tree().Ustawienia.TekstNaglowka1 = QStringLiteral("Żaneta");
-    chart.Tree().Ustawienia.TekstOpisu = QStringLiteral("Liczba ∑");
-    chart.PersonBox(1, 0, QStringLiteral("Łucja"), 0, 0);
-    chart.FamilyBox(10, -1, 1, {}, QStringLiteral("ślub 1920"), 0, 1);
-    PdfDrawingSession& s = DrawingSession();
-    s.ResetCollection();
-    s.SetCollectGate(true);
-    s.SetCollecting(true);
-    CollectChartCharacters(chart.Tree());
-    const QString collected = s.CollectedCharacters();
-    s.ResetCollection();
-    for (const QString& text : {QStringLiteral("Łucja"), QStringLiteral("ślub 1920"), QStringLiteral("#IMIE_NAZWISKO"),
-                                QStringLiteral("Ślad"), QStringLiteral("Żaneta"), QStringLiteral("∑")})
-        EXPECT_TRUE(collected.contains(text)) << text.toStdString();
-}
-
 }  // namespace
