@@ -2,10 +2,7 @@
 // word by word into a column, across pages.
 #include "book/GFWachlarzDraw.h"
 
-#include <QHash>
-#include <QTextBoundaryFinder>
-#include <cmath>
-#include <utility>
+#include <algorithm>
 
 #include "pdf/PdfLibrary.h"
 #include "pdf/PdfTextLayout.h"
@@ -22,9 +19,6 @@ constexpr double kLineRoomMm = 10;
 constexpr double kRuleSpace = 0.2;
 constexpr double kIndent = 10;
 constexpr double kSuperscriptScale = 0.8;
-// Words longer than this (numbers of a deep ancestry) are measured by their
-// characters, whose widths the library keeps, rather than shaped whole.
-constexpr qsizetype kLongWord = 64;
 
 QStringList Words(const QString& text) {
     QString t = text.isEmpty() ? QStringLiteral(" ") : text;
@@ -91,31 +85,7 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
             return false;
         return true;
     };
-    // The widths of the single characters of long words, by font and size:
-    // a number of thousands of digits is measured from a few table entries.
-    QHash<std::pair<qint64, char16_t>, double> characterWidths;
-    const auto clusterWidth = [&](const QString& w, qsizetype from, qsizetype length) {
-        if (length != 1)
-            return Pdf->TextWidth(w.mid(from, length));
-        const std::pair<qint64, char16_t> key{qint64(font) << 32 | qint64(std::lround(fontSize * 1000)),
-                                              w[from].unicode()};
-        auto it = characterWidths.constFind(key);
-        if (it == characterWidths.constEnd())
-            it = characterWidths.insert(key, Pdf->TextWidth(w.mid(from, 1)));
-        return it.value();
-    };
-    const auto widthOf = [&](const QString& w) {
-        if (w.size() <= kLongWord)
-            return Pdf->TextWidth(w);
-        double sum = 0;
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, w);
-        qsizetype from = 0;
-        for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
-            sum += clusterWidth(w, from, to - from);
-            from = to;
-        }
-        return sum;
-    };
+    const auto widthOf = [&](const QString& w) { return Pdf->WordWidth(w); };
     select(regularFont, size);
     // Line height and blank stay those of the regular font at the start size.
     const double lh = Pdf->LineHeight();
@@ -227,7 +197,9 @@ double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLef
                 newLine();
                 LineList << QString();
             }
-            const auto widthOfCluster = [&](qsizetype from, qsizetype length) { return clusterWidth(w, from, length); };
+            const auto widthOfCluster = [&](qsizetype from, qsizetype length) {
+                return Pdf->TextWidth(w.mid(from, length));
+            };
             const std::optional<PdfWordPiece> rest =
                 BreakWideWord(w, right - cx, widthOfCluster, [&](const PdfWordPiece& piece) {
                     place(piece.text, piece.width);

@@ -620,6 +620,11 @@ double PdfLibrary::TextWidth(const QString& text) const {
     return d->Advance(SingleLine(text)) / d->F();
 }
 
+double PdfLibrary::WordWidth(const QString& word) const {
+    d->EnsureFont();
+    return ::WordWidth(SingleLine(word), [this](const QString& s) { return d->Advance(s); }) / d->F();
+}
+
 double PdfLibrary::LineHeight() const {
     d->EnsureFont();
     return d->LineAdvance() / d->F();

@@ -245,6 +245,9 @@ public:
     void DrawText(double x, double y, const QString& text);
     // Metrics of the selected font at the current size, in user units.
     double TextWidth(const QString& text) const;
+    // The width of one word (WordWidth, pdf/PdfTextLayout.h): a long word by
+    // its characters, whose widths the font keeps in a table.
+    double WordWidth(const QString& word) const;
     double LineHeight() const;
     double TextAscent() const;   // positive
     double TextDescent() const;  // negative

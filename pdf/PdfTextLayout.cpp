@@ -41,9 +41,6 @@ std::vector<Paragraph> SplitParagraphs(const QString& text, const QString& extra
     return out;
 }
 
-// Words longer than this are measured only as far as a line reaches.
-constexpr qsizetype kLongWord = 64;
-
 class LineBreaker {
 public:
     LineBreaker(double width, const PdfMeasure& measure, int maxLines, std::vector<PdfTextLine>& out)
@@ -68,25 +65,10 @@ public:
 private:
     void Emit(const QString& line) { out_.push_back({line, QString(), false}); }
 
-    // The word's width; a long word wider than the line only as far as the
-    // line reaches (it is broken between characters anyway).
-    double Width(const QString& word) {
-        if (word.size() <= kLongWord)
-            return measure_(word);
-        double sum = 0;
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
-        qsizetype from = 0;
-        for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
-            sum += measure_(word.mid(from, to - from));
-            from = to;
-            if (sum > width_ + slack_)
-                return sum;
-        }
-        return measure_(word);
-    }
-
     void Word(const QString& word) {
-        const double w = word.isEmpty() ? 0.0 : Width(word);
+        // A long word wider than the line only as far as the line reaches
+        // (it is broken between characters anyway).
+        const double w = word.isEmpty() ? 0.0 : WordWidth(word, measure_, width_ + slack_);
         if (!started_) {
             Start(word, w);
             return;
@@ -136,6 +118,21 @@ private:
 };
 
 }  // namespace
+
+double WordWidth(const QString& word, const PdfMeasure& measure, double limit) {
+    if (word.size() <= kLongWord)
+        return measure(word);
+    double sum = 0;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
+        sum += measure(word.mid(from, to - from));
+        from = to;
+        if (sum > limit)
+            break;
+    }
+    return sum;
+}
 
 std::optional<PdfWordPiece> BreakWideWord(const QString& word, double room,
                                           const std::function<double(qsizetype from, qsizetype length)>& clusterWidth,

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,11 +15,22 @@ struct PdfTextLine {
 
 using PdfMeasure = std::function<double(const QString&)>;
 
+// Words longer than this (the numbers of a deep ancestry) are measured by
+// their characters rather than shaped whole.
+constexpr qsizetype kLongWord = 64;
+
+// The width of one word by `measure`: shaped whole up to kLongWord
+// characters, a longer word as the sum of its characters (grapheme
+// clusters), whose widths the library keeps per font, so that a number of
+// thousands of digits costs its characters once. The sum stops as soon as
+// it passes `limit` (a word that will be broken anyway).
+double WordWidth(const QString& word, const PdfMeasure& measure,
+                 double limit = std::numeric_limits<double>::infinity());
+
 // Splits the text at its own line breaks (CR LF, CR, LF and, when not
 // empty, `extraBreak`) and, when `wrap` is set, breaks every line that is
-// wider than `width` at blanks; a word wider than the width alone is broken
-// between characters (by the widths of its characters, so that a word of
-// thousands of digits costs no more than its own characters). Blanks at a
+// wider than `width` at blanks (words measured by WordWidth); a word wider
+// than the width alone is broken between characters. Blanks at a
 // wrapping break are dropped; blanks at the end of a line hang past the
 // width. `measure` gives the width of a text. An empty text gives no lines.
 // With `maxLines` of 0 or more only the first maxLines lines are made and
