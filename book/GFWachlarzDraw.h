@@ -258,6 +258,46 @@ public:
     // was wider than the column.
     double DrawRichText(bool draw, const QString& text, bool addLeftMargin, double x, double y, double size,
                         double width, double newPageY, bool& pageBroken, bool& tooWide);
+
+    // The two steps of DrawRichText: the layout breaks the text into lines
+    // (it depends on the column's width only, not on the page), the paint
+    // step draws the lines from y on, breaking pages between them.
+    struct RichTextWord {
+        QString Text;
+        double X = 0;   // from the left edge of the column (an indent included)
+        int Rules = 0;  // "<hr>" marks on its line before it: each moves it down
+        int Font = 0;
+        double Size = 0;
+    };
+    struct RichTextLine {
+        std::vector<RichTextWord> Words;
+        int Rules = 0;  // "<hr>" marks on the line; the next line starts below them
+    };
+    struct RichTextLayout {
+        std::vector<RichTextLine> Lines;  // at least one
+        QStringList Texts;                // each line as text, blanks included
+        double Width = 0;                 // of the column
+        double LineHeight = 0;            // of the regular font at the start size
+        double RuleSpace = 0;             // what one "<hr>" moves the lines below it down
+        int LastFont = 0;                 // font and size in effect after the last mark
+        double LastSize = 0;
+        bool TooWide = false;             // a word was wider than the column
+        // The height the lines take from y on one page (y is where the
+        // sums start, so the result is exactly what a paint that breaks no
+        // page returns).
+        double Height(double y) const;
+    };
+    // Lays the text out in the fonts of RichText at `size` for a column of
+    // `width`; the library's font and size are those in effect after the
+    // text's last mark.
+    RichTextLayout LayOutRichText(const QString& text, double size, double width);
+    // Draws the lines with the column's left edge at x (relative to the
+    // left margin of each page with addLeftMargin) and the first line's top
+    // at y. Before each line after the first the page may break (header and
+    // footer on); the lines then go on at newPageY. Returns the height used
+    // on the last page; pageBroken tells whether a page was started.
+    double PaintRichText(const RichTextLayout& layout, bool addLeftMargin, double x, double y, double newPageY,
+                         bool& pageBroken);
     // One-letter words that stay with the next word ("w", "a", "z", "i", "{"
     // in either case) and two-letter words beginning with "i".
     static bool IsShortWord(const QString& word);

@@ -299,9 +299,9 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
             if (photos && !box)
                 r -= l.Fw + 2 * l.mm;
 
-            bool broken = false, tooWide = false;
-            const double measured = e.DrawRichText(false, text.isEmpty() ? QStringLiteral("1") : text, true, r, y,
-                                                   size, l.W - r, l.R, broken, tooWide);
+            const GF_WachlarzDraw::RichTextLayout paragraph =
+                e.LayOutRichText(text.isEmpty() ? QStringLiteral("1") : text, size, l.W - r);
+            const double measured = paragraph.Height(y);
             double keep = box ? l.Fh + 2 * l.mm : std::min(10 * l.mm, measured);
             // A wrapped number stays whole on its page (as far as a page holds it).
             keep = std::max(keep, std::min(labelHeight, e.PageHeight - l.R - e.CmToPoints(p.PageMarginBottom) - 10 * l.mm));
@@ -359,8 +359,9 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
                 b = std::max(b, y + (used > 0 ? used : l.Fh + 2 * l.mm));
             }
 
-            const double height = e.DrawRichText(text != kPlaceholder, text.isEmpty() ? QStringLiteral("1") : text, true,
-                                                 r, y, size, l.W - r, l.R, broken, tooWide);
+            bool broken = false;
+            const double height =
+                text != kPlaceholder ? e.PaintRichText(paragraph, true, r, y, l.R, broken) : paragraph.Height(y);
             drawn.Entries.push_back({int(i), label, entryPage, y, pdf.SelectedPage(), Lm + r, field});
             b = broken ? l.R + height : std::max(b, y + height);
             y = b + 3 * l.mm;

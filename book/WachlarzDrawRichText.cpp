@@ -3,6 +3,7 @@
 #include "book/GFWachlarzDraw.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "pdf/PdfLibrary.h"
 #include "pdf/PdfTextLayout.h"
@@ -48,182 +49,271 @@ bool GF_WachlarzDraw::IsShortWord(const QString& word) {
     return word.size() == 2 && word[0] == QLatin1Char('i');
 }
 
-double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLeftMargin, double x, double y,
-                                     double size, double width, double newPageY, bool& pageBroken, bool& tooWide) {
-    pageBroken = false;
-    tooWide = false;
-    LineList.clear();
-    LineList << QString();
-    const QStringList words = Words(text);
+namespace {
 
-    // An italic text style makes every run italic.
-    const bool italic = RichText.ItalicFont != -1;
-    const int regularFont = italic ? RichText.ItalicFont : RichText.RegularFont;
-    const int boldFont = italic ? RichText.BoldItalicFont : RichText.BoldFont;
-    const double body = RichText.BodySize;
+// The layout of one text in the making: the fonts of the style, the run in
+// effect, and the line being filled (x from the column's left edge).
+class RichTextLayoutBuilder {
+public:
+    RichTextLayoutBuilder(PdfLibrary& pdf, const GF_WachlarzDraw::RichTextStyle& style, double size, double width)
+        : pdf_(pdf), style_(style), width_(width) {
+        // An italic text style makes every run italic.
+        const bool italic = style.ItalicFont != -1;
+        regularFont_ = italic ? style.ItalicFont : style.RegularFont;
+        boldFont_ = italic ? style.BoldItalicFont : style.BoldFont;
+        body_ = style.BodySize;
+        select(regularFont_, size);
+        // Line height and blank stay those of the regular font at the start size.
+        layout_.Width = width;
+        layout_.LineHeight = pdf.LineHeight();
+        layout_.RuleSpace = kRuleSpace * layout_.LineHeight;
+        space_ = pdf.TextWidth(QStringLiteral(" "));
+        layout_.Lines.emplace_back();
+        layout_.Texts << QString();
+    }
 
-    int font = regularFont;
-    double fontSize = size;
-    const auto select = [&](int f, double s) {
-        font = f;
-        fontSize = s;
-        Pdf->SelectFont(f);
-        Pdf->SetTextSize(s);
-    };
+    GF_WachlarzDraw::RichTextLayout Build(const QStringList& words) {
+        words_ = &words;
+        last_ = int(words.size()) - 1;
+        for (int i = 0; i <= last_; ++i)
+            takeWord(i);
+        layout_.LastFont = font_;
+        layout_.LastSize = fontSize_;
+        return std::move(layout_);
+    }
+
+private:
+    void select(int font, double size) {
+        font_ = font;
+        fontSize_ = size;
+        pdf_.SelectFont(font);
+        pdf_.SetTextSize(size);
+    }
+
     // The run a tag starts; false for any other word.
-    bool superscript = false;
-    const auto switchRun = [&](const QString& w, bool& sup) {
+    bool switchRun(const QString& w, bool& superscript) {
         if (w == QLatin1String("<b>"))
-            select(boldFont, body);
+            select(boldFont_, body_);
         else if (w == QLatin1String("</b>"))
-            select(regularFont, body);
+            select(regularFont_, body_);
         else if (w == QLatin1String("<sup>"))
-            select(RichText.BoldFont, kSuperscriptScale * body), sup = true;
+            select(style_.BoldFont, kSuperscriptScale * body_), superscript = true;
         else if (w == QLatin1String("</sup>"))
-            select(regularFont, body), sup = false;
+            select(regularFont_, body_), superscript = false;
         else
             return false;
         return true;
-    };
-    const auto widthOf = [&](const QString& w) { return Pdf->WordWidth(w); };
-    select(regularFont, size);
-    // Line height and blank stay those of the regular font at the start size.
-    const double lh = Pdf->LineHeight();
-    const double space = Pdf->TextWidth(QStringLiteral(" "));
-    Pdf->SetTextAlign(0);
-    SetTextColor(RichText.Colour);
+    }
 
-    // Every line ends at the column's right edge; the indent only narrows it.
-    const auto lineStart = [&] { return x + (addLeftMargin ? LeftMargin() : 0); };
-    double left = lineStart();
-    double right = left + width;
-    double cx = left, cy = y, pageTop = y, indent = 0;
-    bool firstOnLine = true;
-    QString previous;
-    // Words stand at the line's top: a smaller superscript sits high.
-    const double box = std::max(width, 2 * lh);
-    const auto drawWord = [&](const QString& w) { Pdf->DrawTextBox(cx, cy, width, box, w, 5); };
-    const auto newLine = [&] {
-        cy += lh;
-        if (draw && StartNewPage(cy, kLineRoomMm, true, true)) {
-            cy = newPageY;
-            pageTop = newPageY;
-            pageBroken = true;
-            // The header and footer changed the text settings.
-            select(font, fontSize);
-            Pdf->SetTextAlign(0);
-            SetTextColor(RichText.Colour);
+    double widthOf(const QString& w) const { return pdf_.WordWidth(w); }
+
+    void takeWord(int i) {
+        const QString& w = (*words_)[i];
+        if (switchRun(w, superscript_))
+            return;
+        if (w == QLatin1String("<hr>")) {
+            ++layout_.Lines.back().Rules;
+            indent_ = indent_ == 0 ? kIndent : 0;
+            return;
         }
-        left = lineStart();
-        cx = left + indent;
-        right = left + width;
-    };
-    const auto place = [&](const QString& w, double ww) {
-        if (draw)
-            drawWord(w);
-        LineList.last() += w;
-        cx += ww;
-    };
-    // The width of the words that follow w without a blank (superscripts and
-    // closing punctuation), which go to the next line with it when it wraps.
-    const int last = int(words.size()) - 1;
-    const auto attachedWidth = [&](int i) {
-        const int savedFont = font;
-        const double savedSize = fontSize;
-        bool sup = superscript;
-        double attached = 0;
-        for (int j = i + 1; j <= last; ++j) {
-            const QString& n = words[j];
-            if (switchRun(n, sup))
+        if (w == kParagraph) {
+            if (i == last_)
+                return;  // a break at the very end of the text
+            newLine();
+            firstOnLine_ = true;
+            return;
+        }
+
+        const double ww = widthOf(w);
+        const double column = width_ - indent_;
+        double needed = neededWithNextWord(i, ww);
+        // A word with its superscript and punctuation stays whole when a line holds it.
+        const double attached = attachedWidth(i);
+        if (ww + attached <= column)
+            needed = std::max(needed, ww + attached);
+        const bool blank = !(firstOnLine_ || superscript_ || ClosesPhrase(w) || OpensPhrase(previous_) ||
+                             previous_.endsWith(kNoBreakSpace));
+        const double lead = blank ? space_ : 0;
+        previous_ = w;
+
+        if (ww > column)
+            layout_.TooWide = true;
+        if (ww > column && style_.BreakWideWords) {
+            placeWideWord(w);
+            return;
+        }
+        // The first word of a line never wraps: there is nowhere better.
+        if (!firstOnLine_ && x_ + lead + needed > width_) {
+            newLine();
+            place(w, ww);
+            return;
+        }
+        if (blank) {
+            x_ += space_;  // a blank draws nothing
+            layout_.Texts.last() += QLatin1Char(' ');
+        }
+        place(w, ww);
+        firstOnLine_ = false;
+    }
+
+    // A one-letter word goes down with its next word: the width both need.
+    double neededWithNextWord(int i, double ww) {
+        if (!GF_WachlarzDraw::IsShortWord((*words_)[i]) || i == last_)
+            return ww;
+        const int savedFont = font_;
+        const double savedSize = fontSize_;
+        double needed = ww;
+        for (int j = i + 1; j <= last_; ++j) {
+            if ((*words_)[j] == QLatin1String("<b>")) {
+                select(boldFont_, body_);
                 continue;
-            if (!(sup || ClosesPhrase(n) || n == QLatin1String("?}.")))
+            }
+            needed = ww + space_ + widthOf((*words_)[j]);
+            break;
+        }
+        select(savedFont, savedSize);
+        return needed;
+    }
+
+    // The width of the words that follow word i without a blank
+    // (superscripts and closing punctuation), which go to the next line
+    // with it when it wraps.
+    double attachedWidth(int i) {
+        const int savedFont = font_;
+        const double savedSize = fontSize_;
+        bool superscript = superscript_;
+        double attached = 0;
+        for (int j = i + 1; j <= last_; ++j) {
+            const QString& n = (*words_)[j];
+            if (switchRun(n, superscript))
+                continue;
+            if (!(superscript || ClosesPhrase(n) || n == QLatin1String("?}.")))
                 break;
             attached += widthOf(n);
         }
         select(savedFont, savedSize);
         return attached;
-    };
-
-    for (int i = 0; i <= last; ++i) {
-        const QString& w = words[i];
-        if (switchRun(w, superscript))
-            continue;
-        if (w == QLatin1String("<hr>")) {
-            cy += kRuleSpace * lh;
-            indent = indent == 0 ? kIndent : 0;
-            continue;
-        }
-        if (w == kParagraph) {
-            if (i == last)
-                continue;  // a break at the very end of the text
-            newLine();
-            firstOnLine = true;
-            LineList << QString();
-            continue;
-        }
-
-        const double ww = widthOf(w);
-        double needed = ww;
-        if (IsShortWord(w) && i != last) {
-            // A one-letter word goes down with its next word.
-            const int savedFont = font;
-            const double savedSize = fontSize;
-            for (int j = i + 1; j <= last; ++j) {
-                if (words[j] == QLatin1String("<b>")) {
-                    select(boldFont, body);
-                    continue;
-                }
-                needed = ww + space + widthOf(words[j]);
-                break;
-            }
-            select(savedFont, savedSize);
-        }
-        const double column = right - (left + indent);
-        // A word with its superscript and punctuation stays whole when a line holds it.
-        const double attached = attachedWidth(i);
-        if (ww + attached <= column)
-            needed = std::max(needed, ww + attached);
-        const bool blank = !(firstOnLine || superscript || ClosesPhrase(w) || OpensPhrase(previous) ||
-                             previous.endsWith(kNoBreakSpace));
-        const double lead = blank ? space : 0;
-        previous = w;
-
-        if (ww > column)
-            tooWide = true;
-        if (ww > column && RichText.BreakWideWords) {
-            // Wider than the column: on a line of its own, broken between
-            // characters as the library's text boxes break such a word.
-            if (!firstOnLine) {
-                newLine();
-                LineList << QString();
-            }
-            const auto widthOfCluster = [&](qsizetype from, qsizetype length) {
-                return Pdf->TextWidth(w.mid(from, length));
-            };
-            const std::optional<PdfWordPiece> rest =
-                BreakWideWord(w, right - cx, widthOfCluster, [&](const PdfWordPiece& piece) {
-                    place(piece.text, piece.width);
-                    newLine();
-                    LineList << QString();
-                    return std::max(0.0, right - cx);  // never a stop: the word goes on
-                });
-            place(rest->text, rest->width);
-            firstOnLine = false;
-            continue;
-        }
-        // The first word of a line never wraps: there is nowhere better.
-        if (!firstOnLine && cx + lead + needed > right) {
-            newLine();
-            LineList << QString();
-            place(w, ww);
-            continue;
-        }
-        if (blank) {
-            cx += space;  // a blank draws nothing
-            LineList.last() += QLatin1Char(' ');
-        }
-        place(w, ww);
-        firstOnLine = false;
     }
-    return cy - pageTop + lh;
+
+    // Wider than the column: on a line of its own, broken between
+    // characters as the library's text boxes break such a word.
+    void placeWideWord(const QString& w) {
+        if (!firstOnLine_)
+            newLine();
+        const auto clusterWidth = [&](qsizetype from, qsizetype length) { return pdf_.TextWidth(w.mid(from, length)); };
+        const std::optional<PdfWordPiece> rest =
+            BreakWideWord(w, width_ - x_, clusterWidth, [&](const PdfWordPiece& piece) {
+                place(piece.text, piece.width);
+                newLine();
+                return std::max(0.0, width_ - x_);  // never a stop: the word goes on
+            });
+        place(rest->text, rest->width);
+        firstOnLine_ = false;
+    }
+
+    void newLine() {
+        layout_.Lines.emplace_back();
+        layout_.Texts << QString();
+        x_ = indent_;
+    }
+
+    void place(const QString& w, double ww) {
+        GF_WachlarzDraw::RichTextLine& line = layout_.Lines.back();
+        line.Words.push_back({w, x_, line.Rules, font_, fontSize_});
+        layout_.Texts.last() += w;
+        x_ += ww;
+    }
+
+    PdfLibrary& pdf_;
+    const GF_WachlarzDraw::RichTextStyle& style_;
+    const double width_;
+    int regularFont_ = 0, boldFont_ = 0;
+    double body_ = 0;
+    int font_ = 0;
+    double fontSize_ = 0;
+    double space_ = 0;
+    const QStringList* words_ = nullptr;
+    int last_ = -1;
+    bool superscript_ = false;
+    bool firstOnLine_ = true;
+    double x_ = 0, indent_ = 0;
+    QString previous_;
+    GF_WachlarzDraw::RichTextLayout layout_;
+};
+
+}  // namespace
+
+double GF_WachlarzDraw::RichTextLayout::Height(double y) const {
+    double bottom = y;
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        if (i > 0)
+            bottom += LineHeight;
+        for (int rule = 0; rule < Lines[i].Rules; ++rule)
+            bottom += RuleSpace;
+    }
+    return bottom - y + LineHeight;
+}
+
+GF_WachlarzDraw::RichTextLayout GF_WachlarzDraw::LayOutRichText(const QString& text, double size, double width) {
+    return RichTextLayoutBuilder(*Pdf, RichText, size, width).Build(Words(text));
+}
+
+double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeftMargin, double x, double y,
+                                      double newPageY, bool& pageBroken) {
+    pageBroken = false;
+    const double lh = layout.LineHeight;
+    // Words stand at the line's top: a smaller superscript sits high.
+    const double box = std::max(layout.Width, 2 * lh);
+    int font = -1;
+    double size = 0;
+    const auto textSettings = [&] {
+        font = -1;
+        Pdf->SetTextAlign(0);
+        SetTextColor(RichText.Colour);
+    };
+    textSettings();
+    double top = y, pageTop = y;
+    for (size_t i = 0; i < layout.Lines.size(); ++i) {
+        if (i > 0) {
+            top += lh;
+            if (StartNewPage(top, kLineRoomMm, true, true)) {
+                top = newPageY;
+                pageTop = newPageY;
+                pageBroken = true;
+                textSettings();  // the header and footer changed them
+            }
+        }
+        const RichTextLine& line = layout.Lines[i];
+        const double left = x + (addLeftMargin ? LeftMargin() : 0);
+        int rules = 0;
+        for (const RichTextWord& word : line.Words) {
+            for (; rules < word.Rules; ++rules)
+                top += layout.RuleSpace;
+            if (word.Font != font || word.Size != size) {
+                font = word.Font;
+                size = word.Size;
+                Pdf->SelectFont(font);
+                Pdf->SetTextSize(size);
+            }
+            Pdf->DrawTextBox(left + word.X, top, layout.Width, box, word.Text, 5);
+        }
+        for (; rules < line.Rules; ++rules)
+            top += layout.RuleSpace;
+    }
+    Pdf->SelectFont(layout.LastFont);
+    Pdf->SetTextSize(layout.LastSize);
+    return top - pageTop + lh;
+}
+
+double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLeftMargin, double x, double y,
+                                     double size, double width, double newPageY, bool& pageBroken, bool& tooWide) {
+    const RichTextLayout layout = LayOutRichText(text, size, width);
+    LineList = layout.Texts;
+    tooWide = layout.TooWide;
+    if (draw)
+        return PaintRichText(layout, addLeftMargin, x, y, newPageY, pageBroken);
+    pageBroken = false;
+    Pdf->SetTextAlign(0);
+    SetTextColor(RichText.Colour);
+    return layout.Height(y);
 }
