@@ -19,7 +19,6 @@
 #include "pdf/PdfPageWriter.h"
 #include "pdf/PdfRecording.h"
 #include "pdf/PdfTextLayout.h"
-#include "platform/SteadyHeap.h"
 
 using namespace PdfRecording;
 
@@ -281,14 +280,8 @@ void PdfLibrary::FinishDocument() {
 
 bool PdfLibrary::Private::Build(QIODevice& out) {
     PdfPageWriter::Written written;
-    {
-        // Qt's writer takes and frees two blocks of 10 MB for every page.
-        // What the writers freed goes back to the system when they are
-        // done, before the finishing takes its own share.
-        const Platform::SteadyHeapScope steadyHeap;
-        if (!PdfPageWriter::WritePages(doc, information.value(5), saveWorkers, saveProgress, written, error))
-            return false;
-    }
+    if (!PdfPageWriter::WritePages(doc, information.value(5), saveWorkers, saveProgress, written, error))
+        return false;
     PdfFinishing finishing;
     finishing.pageSizes = std::move(written.pageSizes);
     finishing.userUnits = std::move(written.userUnits);

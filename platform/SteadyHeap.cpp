@@ -13,9 +13,10 @@ namespace {
 #if defined(__GLIBC__)
 // The largest block the heap hands out itself; larger ones are mapped.
 constexpr int kHeapBlockLimit = 32 << 20;
-// Free memory at the heap's top beyond this goes back to the system:
-// twice the block limit, as the C library's sliding limits keep it.
-constexpr int kTrimThreshold = 2 * kHeapBlockLimit;
+// The C library's own settings: blocks from 128 KiB on are mapped, and free
+// memory beyond 128 KiB at the heap's top goes back to the system.
+constexpr int kLibraryMapThreshold = 128 << 10;
+constexpr int kLibraryTrimThreshold = 128 << 10;
 #endif
 std::atomic<int> scopes{0};
 }  // namespace
@@ -33,7 +34,8 @@ SteadyHeapScope::~SteadyHeapScope() {
     if (scopes.fetch_sub(1) != 1)
         return;
 #if defined(__GLIBC__)
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    mallopt(M_MMAP_THRESHOLD, kLibraryMapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kLibraryTrimThreshold);
     malloc_trim(0);
 #endif
 }

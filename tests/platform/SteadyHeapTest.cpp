@@ -49,6 +49,23 @@ TEST(SteadyHeap, LargeBlocksTakenAndFreedKeepTheHeapAsItIs) {
 #endif
 }
 
+// When the last scope ends the C library's own limits are back: a large
+// block is mapped for itself again, and freed it leaves nothing behind.
+TEST(SteadyHeap, TheLibrarysLimitsAreBackAfterTheLastScope) {
+#if defined(__GLIBC__)
+    { const Platform::SteadyHeapScope scope; takeAndFree(); }
+    const size_t mapped = mallinfo2().hblks;
+    char* block = static_cast<char*>(std::malloc(kWriterBlock));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(mallinfo2().hblks, mapped + 1);
+    std::free(block);
+    EXPECT_EQ(mallinfo2().hblks, mapped);
+    EXPECT_LT(mallinfo2().fordblks, kWriterBlock);
+#else
+    GTEST_SKIP() << "no heap settings on this C library";
+#endif
+}
+
 // Scopes nest: the inner one ending leaves the outer one's settings.
 TEST(SteadyHeap, NestedScopesKeepTheOuterOne) {
 #if defined(__GLIBC__)
