@@ -377,8 +377,8 @@ QString BookSentences::ChildrenList(const VK_Rodzina& family, bool narrative) {
                                                         lifeLinePrefix(FormatPrefiksDataUrGlobal), true, false);
             if (!birth.isEmpty())
                 s += ' ' + StripProseMarks(birth);
-            const QString death = AppendPersonDeathText(QString(), *child, QString(),
-                                                        lifeLinePrefix(FormatPrefiksDataZgGlobal), true, true);
+            const QString death = AppendCountedDeathText(QString(), *child, QString(),
+                                                         lifeLinePrefix(FormatPrefiksDataZgGlobal), true, true);
             if (!death.isEmpty())
                 s += ' ' + StripProseMarks(death);
         }

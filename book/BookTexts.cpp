@@ -37,7 +37,7 @@ double specSize(GF_WachlarzProjekt& project) { return project.FontRozmiar > 0 ? 
 QString lifeLine(const VK_Osoba& person) {
     const QString birth =
         AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
-    return AppendPersonDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
+    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
 }
 
 // The program's date display settings for index entries, put back on every
@@ -97,7 +97,7 @@ void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
         if (ancestors) {
             name = person.FormatName(VK_Osoba::NameNumberedBirth);
             text = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, true);
-            text = AppendPersonDeathText(text, person, kLineBreak, QStringLiteral("+"), true, false);
+            text = AppendCountedDeathText(text, person, kLineBreak, QStringLiteral("+"), true, false);
             text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionMark(&person));
             text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionEndMark(&person));
         } else {
@@ -225,7 +225,7 @@ QString BookIndexBirthText(const VK_Osoba& person, const QString& prefix) {
 }
 
 QString BookIndexDeathText(const VK_Osoba& person, const QString& prefix) {
-    if (!person.IsDeceased())
+    if (!person.CountsAsDeceased())
         return QString();
     const QString date = indexDateText(person.DataZg);
     return prefixed(prefix, date.isEmpty() ? QStringLiteral("?") : date);

@@ -38,7 +38,7 @@ QString BookNumberText(const VK_Osoba& person, bool ancestors);
 // The birth and death texts of index entries: the prefix (a blank after a
 // prefix of more than one character or before a qualifier's word) and the
 // whole display date under the index's date settings (FillBookIndex), a
-// range with both its parts. The death text only for the persons marked
-// deceased, "?" without a date.
+// range with both its parts. The death text only for the persons the book
+// counts as deceased (VK_Osoba::CountsAsDeceased), "?" without a date.
 QString BookIndexBirthText(const VK_Osoba& person, const QString& prefix);
 QString BookIndexDeathText(const VK_Osoba& person, const QString& prefix);

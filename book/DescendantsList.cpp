@@ -32,7 +32,7 @@ constexpr double kEntriesTopCm = 2, kConnectorBandCm = 1, kFirstEntryBelowTopMm 
 
 QString lifeLine(const VK_Osoba& person) {
     const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
-    return AppendPersonDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
+    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
 }
 
 QString datePlaceLine(const __VKData& date, const QString& place, const QString& prefix, const QString& fallback) {

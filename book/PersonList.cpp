@@ -527,7 +527,7 @@ QString PersonListRowText(const VK_Osoba& person, int row, const QString& birthP
     switch (row) {
     case 1: return person.FormatName(VK_Osoba::NameGivenSurnameMaiden);
     case 2: return AppendPersonBirthText(QString(), person, QString(), birthPrefix + QLatin1Char(' '), true, true);
-    case 3: return AppendPersonDeathText(QString(), person, QString(), deathPrefix + QLatin1Char(' '), true, false);
+    case 3: return AppendCountedDeathText(QString(), person, QString(), deathPrefix + QLatin1Char(' '), true, false);
     default: return QString();
     }
 }

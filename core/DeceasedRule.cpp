@@ -22,5 +22,6 @@ bool CountsAsDeceased(bool markedDeceased, const __VKData& birth, const QDate& l
         return true;
     const QDate cutOff = today.addYears(-kLongestLife);
     const QDate born = LatestDayOf(birth);
-    return (born.isValid() && born < cutOff) || (lineDay.isValid() && lineDay < cutOff);
+    const QDate bornBy = born.isValid() ? born : lineDay;
+    return bornBy.isValid() && bornBy < cutOff;
 }

@@ -76,6 +76,11 @@ std::unique_ptr<TDaneOsoby> GedcomImport::ImportPerson(int index) {
 
     for (const _event& event : individual.Zdarzenia)
         person->Zdarzenia.push_back(addEvent(event, 1, person->ID));
+    // The database has no field of a cremation: it keeps it as an event.
+    if (!individual.DataKremacji.isEmpty() || !individual.MiejsceKremacji.isEmpty())
+        person->Zdarzenia.push_back(addEvent(_event{QStringLiteral("CREM"), QString(), QStringLiteral("Kremacja"),
+                                                    individual.DataKremacji, individual.MiejsceKremacji, QString()},
+                                             1, person->ID));
     for (const _Multimedia& link : individual.Multimedia)
         addPhoto(link, person->IdZdjecieDomyslne, person->Zdjecia);
     addPictureRecords(individual.Zdjecia, individual.ZdjecieGlowne, *person);

@@ -1,8 +1,8 @@
 #include "database/PersonLineDays.h"
 
 #include <QHash>
+#include <memory>
 
-#include "core/DeceasedRule.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "database/TZdarzenie.h"
@@ -10,52 +10,67 @@
 
 namespace {
 
-// The earliest event day of each person (Dotyczy 1) or union (2), in one
-// pass over the events.
-struct EventDays {
-    QHash<int, QDate> persons;
-    QHash<int, QDate> unions;
+// What the estimate asks of the database, gathered in one pass over the
+// events and one over the unions.
+struct DatabaseLines {
+    QHash<int, std::vector<const TZdarzenie*>> personEvents;  // Dotyczy 1
+    QHash<int, std::vector<const TZdarzenie*>> unionEvents;   // Dotyczy 2
+    QHash<int, const TRodzina*> parentsUnion;                 // child ID -> the first union he is born of
+
+    explicit DatabaseLines(const VKBaza& db) {
+        for (const auto& event : db.Zdarzenia) {
+            if (event->Dotyczy == 1)
+                personEvents[event->IDDotyczy].push_back(event.get());
+            else if (event->Dotyczy == 2)
+                unionEvents[event->IDDotyczy].push_back(event.get());
+        }
+        for (const auto& family : db.Rodziny)
+            for (const TDziecko& child : family->Dzieci)
+                if (child.Adopcja == 0 && !parentsUnion.contains(child.IdDziecka))
+                    parentsUnion.insert(child.IdDziecka, family.get());
+    }
 };
 
-EventDays collectEventDays(const VKBaza& db) {
-    EventDays days;
-    for (const auto& event : db.Zdarzenia) {
-        const QDate day = LatestDayOf(event->Data);
-        if (!day.isValid())
-            continue;
-        QHash<int, QDate>* map = event->Dotyczy == 1 ? &days.persons : event->Dotyczy == 2 ? &days.unions : nullptr;
-        if (map)
-            (*map)[event->IDDotyczy] = EarlierDay(map->value(event->IDDotyczy), day);
-    }
-    return days;
+void addEvents(DatedRecords& records, const std::vector<const TZdarzenie*>& events, int unionId) {
+    for (const TZdarzenie* event : events)
+        records.Add(DatedRecords::EventKind(event->Grupa), event->Data, unionId);
 }
 
-QDate earliestOf(std::initializer_list<const __VKData*> dates) {
-    QDate day;
-    for (const __VKData* date : dates)
-        day = EarlierDay(day, LatestDayOf(*date));
-    return day;
+// The one place the database's records of a person become his list.
+DatedRecords recordsOf(const VKBaza& db, int personId, const DatabaseLines& lines) {
+    DatedRecords records;
+    const TDaneOsoby* person = db.FindPersonById(personId);
+    if (!person)
+        return records;
+    records.Add(DatedRecords::Birth, person->DataUr);
+    records.Add(DatedRecords::Baptism, person->DataChrztu);
+    records.Add(DatedRecords::Death, person->DataZg);
+    records.Add(DatedRecords::Burial, person->DataPog);
+    records.Add(DatedRecords::Burial, person->DataPoc);
+    addEvents(records, lines.personEvents.value(personId), -1);
+    for (int familyId : person->Rodziny) {
+        const TRodzina* family = db.FindFamilyById(familyId);
+        if (!family)
+            continue;
+        records.Add(DatedRecords::Engagement, family->ZareczynyData, familyId);
+        records.Add(DatedRecords::Marriage, family->Ceremonia1.Data, familyId);
+        records.Add(DatedRecords::Marriage, family->Ceremonia2.Data, familyId);
+        records.Add(DatedRecords::UnionEnd, family->Koniec.Data, familyId);
+        addEvents(records, lines.unionEvents.value(familyId), familyId);
+    }
+    return records;
 }
 
 }  // namespace
 
+DatedRecords PersonDatedRecords(const VKBaza& db, int personId) {
+    return recordsOf(db, personId, DatabaseLines(db));
+}
+
 LineDates PersonLineDays(const VKBaza& db) {
-    const EventDays events = collectEventDays(db);
+    auto lines = std::make_shared<const DatabaseLines>(db);
     return LineDates(
-        [&db, events](int id) {
-            const TDaneOsoby* person = db.FindPersonById(id);
-            if (!person)
-                return QDate();
-            QDate day = EarlierDay(events.persons.value(id), earliestOf({&person->DataUr, &person->DataChrztu,
-                                                                         &person->DataZg, &person->DataPog,
-                                                                         &person->DataPoc}));
-            for (int familyId : person->Rodziny)
-                if (const TRodzina* family = db.FindFamilyById(familyId))
-                    day = EarlierDay(day, EarlierDay(events.unions.value(familyId),
-                                                     earliestOf({&family->ZareczynyData, &family->Ceremonia1.Data,
-                                                                 &family->Ceremonia2.Data, &family->Koniec.Data})));
-            return day;
-        },
+        [&db, lines](int id, DatedRecords& records) { records = recordsOf(db, id, *lines); },
         [&db](int id, std::vector<int>& children) {
             if (const TDaneOsoby* person = db.FindPersonById(id))
                 for (int familyId : person->Rodziny)
@@ -63,5 +78,9 @@ LineDates PersonLineDays(const VKBaza& db) {
                         for (const TDziecko& child : family->Dzieci)
                             if (child.Adopcja == 0)
                                 children.push_back(child.IdDziecka);
+        },
+        [lines](int id) {
+            const TRodzina* family = lines->parentsUnion.value(id);
+            return family ? LineDates::Parents{family->IdMaz, family->IdZona, family->ID} : LineDates::Parents{};
         });
 }

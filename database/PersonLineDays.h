@@ -1,11 +1,18 @@
 #pragma once
+#include "core/DatedRecords.h"
 #include "core/LineDates.h"
 
 class VKBaza;
 
-// The line days (core/LineDates.h) of the family database's persons: own
-// records are the dates of birth, baptism, death, funeral and burial, the
-// person's events, and his unions' engagement, ceremonies, end and events;
-// children are those of his unions, adopted ones left out. Reads the
-// database as it is when made: make a new one after changes.
+// The line days (core/LineDates.h) of the family database's persons. A
+// person's list of dated records: birth, baptism, death, funeral and
+// burial, his events (a "CREM" event a cremation), and his unions'
+// engagement, ceremonies, end and events; children are those of his
+// unions, adopted ones left out; his parents are the first union he is a
+// child of, not adopted. Reads the database as it is when made: make a new
+// one after changes.
 LineDates PersonLineDays(const VKBaza& db);
+
+// The person's list of dated records as the line days read it (empty for
+// an unknown ID). Walks every event: for a look at one person.
+DatedRecords PersonDatedRecords(const VKBaza& db, int personId);

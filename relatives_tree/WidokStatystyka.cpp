@@ -33,7 +33,7 @@ void TWidok::ComputeStatistics() {
             ++st.LiczbaMezczyzn;
         if (person->IsFemale())
             ++st.LiczbaKobiet;
-        if (CountsAsLiving(*person, lines->EarliestDay(person->ID), today))
+        if (CountsAsLiving(*person, lines->BornBy(person->ID), today))
             ++st.LiczbaZyjacych;
         if (person->IdZdjecieDomyslne != -1)
             ++st.LiczbaZeZdjeciem;

@@ -99,6 +99,9 @@ void GedcomReader::ReadIndividuals() {
                     fill(person.DataPochowku, child(i, u"DATE"));
                     fill(person.MiejscePochowku, placeBelow(i));
                     fill(person.NotatkaPochowku, noteBelow(i));
+                } else if (TagIs(tag, u"CREM")) {
+                    fill(person.DataKremacji, child(i, u"DATE"));
+                    fill(person.MiejsceKremacji, placeBelow(i));
                 } else if (TagIs(tag, u"OCCU")) {
                     person.Zawod = line.Value.toString();
                 } else if (TagIs(tag, u"NICK")) {
@@ -185,6 +188,7 @@ void GedcomReader::ReadIndividuals() {
         person.DataChrztu = ConvertDate(person.DataChrztu);
         person.DataZg = ConvertDate(person.DataZg);
         person.DataPochowku = ConvertDate(person.DataPochowku);
+        person.DataKremacji = ConvertDate(person.DataKremacji);
         for (_event& event : person.Zdarzenia)
             event.Data = ConvertDate(event.Data);
         Osoby.push_back(std::move(person));

@@ -81,6 +81,8 @@ struct _OsobaDane {
     QString DataPochowku;
     QString MiejscePochowku;
     QString NotatkaPochowku;
+    QString DataKremacji;    // CREM
+    QString MiejsceKremacji;
     QString Zdjecia;         // PICTURES: comma-separated xrefs of Picture records
     QString ZdjecieGlowne;   // PRIMARY below PICTURES
     QString RodzinaAdopcyjna;  // FAMC below ADOPT

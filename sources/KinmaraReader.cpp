@@ -1,6 +1,7 @@
 // The Kinmara database reader of the genealogy model: persons, families,
-// the paths of their default photos and the place dictionary of a Kinmara
-// XML file. Everything else in the file is passed over.
+// the paths of their default photos, the place dictionary and the dates of
+// the persons' and unions' events of a Kinmara XML file. Everything else in
+// the file is passed over.
 #include <pugixml.hpp>
 
 #include <QFile>
@@ -27,6 +28,14 @@ struct ReadError {
 };
 
 QString text(const char* value) { return QString::fromUtf8(value); }
+
+// A stored date of an attribute, empty when the attribute is absent.
+__VKData storedDate(const char* value) {
+    __VKData date;
+    if (value)
+        ReadStoredDate(date, value);
+    return date;
+}
 
 // Numbered attributes go up to the count attribute; no real file has more
 // than a few hundred, so larger numbers are not kept.
@@ -224,7 +233,8 @@ public:
         bornAt = a.AddName("Miejsceur"), deceased = a.AddName("Zmarla"), died = a.AddName("Datazg"),
         diedAt = a.AddName("Miejscezg"), buried = a.AddName("Miejscepochowku"),
         identifier = a.AddName("Identyfikator"), sex = a.AddName("Plec"), families = a.AddName("ROD"),
-        photo = a.AddName("IdZdjecieDomyslne");
+        photo = a.AddName("IdZdjecieDomyslne"), baptised = a.AddName("DataChrztu"), funeral = a.AddName("Datapog"),
+        burial = a.AddName("Datapoc");
         for (const QString& name : model_.NazwyAtrybutow)
             extras.emplace_back(name, a.AddName(name));
     }
@@ -266,6 +276,11 @@ public:
         }
         if (const char* v = a.Value(photo))
             p.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDomyslne", p.ID);
+        p.Daty.Add(DatedRecords::Birth, p.DataUr);
+        p.Daty.Add(DatedRecords::Baptism, storedDate(a.Value(baptised)));
+        p.Daty.Add(DatedRecords::Death, p.DataZg);
+        p.Daty.Add(DatedRecords::Burial, storedDate(a.Value(funeral)));
+        p.Daty.Add(DatedRecords::Burial, storedDate(a.Value(burial)));
         p.Atrybuty.reserve(a.CountPresent(extras));
         for (const auto& [name, slot] : extras)
             if (const char* v = a.Value(slot))
@@ -281,7 +296,7 @@ private:
     const VK_Baza& model_;
     AttributeSlots a;
     int id, first, second, surname, maiden, born, bornAt, deceased, died, diedAt, buried, identifier, sex,
-        families, photo;
+        families, photo, baptised, funeral, burial;
     std::vector<std::pair<QString, int>> extras;
     XmlTextPool texts_;
 };
@@ -292,7 +307,7 @@ public:
         id = a.AddName("ID"), husband = a.AddName("Maz"), wife = a.AddName("Zona"), type = a.AddName("TYPE_F"),
         kind = a.AddName("SK_N"), date = a.AddName("SK_D"), place = a.AddName("SK_P"), end = a.AddName("END"),
         endDate = a.AddName("END_D"), endPlace = a.AddName("END_P"), photo = a.AddName("IdZdjecieDom"),
-        children = a.AddName("DZI");
+        children = a.AddName("DZI"), engaged = a.AddName("ENGA_D"), secondCeremony = a.AddName("SC_D");
     }
 
     void Read(const pugi::xml_node& node, VK_Rodzina& f) {
@@ -319,6 +334,10 @@ public:
             f.MiejsceKonca = texts_.Text(v);
         if (const char* v = a.Value(photo))
             f.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDom", f.ID);
+        f.Daty.Add(DatedRecords::Engagement, storedDate(a.Value(engaged)));
+        f.Daty.Add(DatedRecords::Marriage, f.DataSlubu);
+        f.Daty.Add(DatedRecords::Marriage, storedDate(a.Value(secondCeremony)));
+        f.Daty.Add(DatedRecords::UnionEnd, f.DataKonca);
         if (const char* v = a.Value(children)) {
             // Adopted children stay out of the list; a missing item is skipped.
             const size_t n = size_t(std::max(0, a.Whole(v, "DZI", f.ID)));
@@ -337,7 +356,7 @@ public:
 private:
     const VK_Baza& model_;
     AttributeSlots a;
-    int id, husband, wife, type, kind, date, place, end, endDate, endPlace, photo, children;
+    int id, husband, wife, type, kind, date, place, end, endDate, endPlace, photo, children, engaged, secondCeremony;
     XmlTextPool texts_;
 };
 
@@ -371,6 +390,28 @@ public:
                        [this] { return FamilyReader(model_); });
         for (size_t i = first; i < model_.Rodziny.size(); ++i)
             model_.RegisterMedia(model_.Rodziny[i].IdZdjecieDomyslne);
+    }
+
+    // The dates of the events of persons (Dotyczy 1) and unions (2), into
+    // their dated records; the events themselves are not kept.
+    void ReadEventDates(const pugi::xml_node& events) {
+        for (const pugi::xml_node& node : document_.Children(events)) {
+            if (std::strcmp(node.name(), "Zdarzenie") != 0)
+                continue;
+            const __VKData date = storedDate(node.attribute("Data").as_string(nullptr));
+            const DatedRecords::Kind kind = DatedRecords::EventKind(text(node.attribute("Grupa").value()));
+            int about = 0, owner = -1;
+            if (!TryStrToInt(text(node.attribute("Dotyczy").value()).trimmed(), about) ||
+                !TryStrToInt(text(node.attribute("IDDotyczy").value()).trimmed(), owner))
+                continue;
+            if (about == 1) {
+                if (VK_Osoba* person = model_.FindPerson(owner))
+                    person->Daty.Add(kind, date);
+            } else if (about == 2) {
+                if (VK_Rodzina* family = model_.FindFamily(owner))
+                    family->Daty.Add(kind, date);
+            }
+        }
     }
 
     // Paths of the media entries that persons and families registered;
@@ -448,6 +489,7 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
             reader.ReadPlaces(section(root, "Miejsca"));
         reader.ReadPersons(section(root, "Osoby"));
         reader.ReadFamilies(section(root, "Rodziny"));
+        reader.ReadEventDates(section(root, "Zdarzenia"));
         if (readPhotos)
             reader.ReadPhotoPaths(section(root, "Zdjecia"));
     } catch (const ReadError& e) {

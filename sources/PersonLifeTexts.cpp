@@ -16,6 +16,15 @@ QString append(QString text, const QString& separator, const QString& part) {
         text += separator;
     return text + part;
 }
+
+QString appendDeath(QString text, const VK_Osoba& person, bool deceased, const QString& separator,
+                    const QString& prefix, bool withPlace, bool questionMark) {
+    if (!deceased)
+        return text;
+    const QString date = dateWithPlace(person.DataZg, person.MiejsceZg, withPlace);
+    const QString shown = date.isEmpty() && questionMark ? QStringLiteral("?") : date;
+    return append(std::move(text), separator, prefix + shown);
+}
 }  // namespace
 
 QString AppendPersonBirthText(QString text, const VK_Osoba& person, const QString& separator,
@@ -28,9 +37,11 @@ QString AppendPersonBirthText(QString text, const VK_Osoba& person, const QStrin
 
 QString AppendPersonDeathText(QString text, const VK_Osoba& person, const QString& separator,
                               const QString& prefix, bool withPlace, bool questionMark) {
-    if (!person.Zmarla)
-        return text;
-    const QString date = dateWithPlace(person.DataZg, person.MiejsceZg, withPlace);
-    const QString shown = date.isEmpty() && questionMark ? QStringLiteral("?") : date;
-    return append(std::move(text), separator, prefix + shown);
+    return appendDeath(std::move(text), person, person.IsDeceased(), separator, prefix, withPlace, questionMark);
+}
+
+QString AppendCountedDeathText(QString text, const VK_Osoba& person, const QString& separator,
+                               const QString& prefix, bool withPlace, bool questionMark) {
+    return appendDeath(std::move(text), person, person.CountsAsDeceased(), separator, prefix, withPlace,
+                       questionMark);
 }

@@ -18,3 +18,9 @@ QString AppendPersonBirthText(QString text, const VK_Osoba& person, const QStrin
 // persons add nothing.
 QString AppendPersonDeathText(QString text, const VK_Osoba& person, const QString& separator,
                               const QString& prefix, bool withPlace, bool questionMark);
+
+// The same for every person the publications count as deceased
+// (VK_Osoba::CountsAsDeceased), marked or not: the books' lists tell the
+// same persons dead as their prose does.
+QString AppendCountedDeathText(QString text, const VK_Osoba& person, const QString& separator,
+                               const QString& prefix, bool withPlace, bool questionMark);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/AncestorNumber.h"
+#include "core/DatedRecords.h"
 #include "core/DeceasedRule.h"
 #include "core/VKData.h"
 
@@ -33,8 +34,12 @@ struct PersonData {
     std::vector<VK_PersonAtrValue> Atrybuty;
     std::vector<int> IdRodzin;       // families in which the person is a partner
     std::vector<int> IdMultimediow;  // media linked to the person (GEDCOM)
-    // The earliest day of the person's own dated records and of his
-    // descendants' (core/LineDates.h), invalid for none: the model's load
+    // The person's own dated records (birth, baptism, death, burial,
+    // cremation, events), as the readers find them; his unions keep theirs
+    // (VK_Baza::DatedRecordsOf joins them).
+    DatedRecords Daty;
+    // The line day: the day by which the person is estimated to be born
+    // (core/LineDates.h), invalid when nothing tells: the model's load
     // fills it (VK_Baza::FillLineDays).
     QDate DzienLinii;
 };
@@ -104,8 +109,8 @@ public:
     bool IsFemale() const { return Plec == 0; }
     bool IsDeceased() const { return Zmarla != 0; }
     // Deceased as the publications count a person (core/DeceasedRule.h):
-    // marked deceased, or born more than 110 years before `today`, his
-    // birth bounded by his birth date and by the dated records of his line.
+    // marked deceased, or born more than 110 years before `today`: on his
+    // birth date, else by his line day.
     bool CountsAsDeceased(const QDate& today = QDate::currentDate()) const {
         return ::CountsAsDeceased(IsDeceased(), DataUr, DzienLinii, today);
     }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/DatedRecords.h"
 #include "core/VKData.h"
 
 // A family (union) of the read-only genealogy model: partners and children
@@ -27,5 +28,6 @@ public:
     __VKData DataKonca;
     QString MiejsceKonca;
     std::vector<int> Dzieci;  // children in the source's order (adopted ones left out)
+    DatedRecords Daty;        // the union's dated records (engagement, ceremonies, end, events)
     std::vector<int> IdMultimediow;
 };

@@ -177,26 +177,32 @@ void VK_Baza::AddPerson(VK_Osoba person) { Osoby.push_back(std::move(person)); }
 
 void VK_Baza::AddFamily(VK_Rodzina family) { Rodziny.push_back(std::move(family)); }
 
+DatedRecords VK_Baza::DatedRecordsOf(int personId) const {
+    const VK_Osoba* person = FindPerson(personId);
+    if (!person)
+        return {};
+    DatedRecords records = person->Daty;
+    for (int familyId : person->IdRodzin)
+        if (const VK_Rodzina* family = FindFamily(familyId))
+            records.AddUnion(family->Daty, familyId);
+    return records;
+}
+
 void VK_Baza::FillLineDays() {
-    LineDates lines(
-        [this](int id) {
-            const VK_Osoba* person = FindPerson(id);
-            if (!person)
-                return QDate();
-            QDate day = EarlierDay(LatestDayOf(person->DataUr), LatestDayOf(person->DataZg));
-            for (int familyId : person->IdRodzin)
-                if (const VK_Rodzina* family = FindFamily(familyId))
-                    day = EarlierDay(day, EarlierDay(LatestDayOf(family->DataSlubu), LatestDayOf(family->DataKonca)));
-            return day;
-        },
-        [this](int id, std::vector<int>& children) {
-            if (const VK_Osoba* person = FindPerson(id))
-                for (int familyId : person->IdRodzin)
-                    if (const VK_Rodzina* family = FindFamily(familyId))
-                        children.insert(children.end(), family->Dzieci.begin(), family->Dzieci.end());
-        });
+    LineDates lines([this](int id, DatedRecords& records) { records = DatedRecordsOf(id); },
+                    [this](int id, std::vector<int>& children) {
+                        if (const VK_Osoba* person = FindPerson(id))
+                            for (int familyId : person->IdRodzin)
+                                if (const VK_Rodzina* family = FindFamily(familyId))
+                                    children.insert(children.end(), family->Dzieci.begin(), family->Dzieci.end());
+                    },
+                    [this](int id) {
+                        const VK_Rodzina* family = FindParentsFamily(id);
+                        return family ? LineDates::Parents{family->Maz, family->Zona, family->ID}
+                                      : LineDates::Parents{};
+                    });
     for (VK_Osoba& person : Osoby)
-        person.DzienLinii = lines.EarliestDay(person.ID);
+        person.DzienLinii = lines.BornBy(person.ID);
 }
 
 void VK_Baza::AddMedia(int id, const QString& path) { Multimedia.push_back(VK_Miltimedia{id, path}); }

@@ -72,8 +72,12 @@ public:
     // With WczytajMscZMiejsc: the locality of the first dictionary entry of
     // exactly that name (even when empty); otherwise the text unchanged.
     QString LocalityOfPlace(const QString& place) const;
-    // Sets every person's DzienLinii from the dates of the persons and of
-    // their unions; the loaders call it once the file is read.
+    // The person's list of dated records: his own and his unions' (empty
+    // for an unknown ID).
+    DatedRecords DatedRecordsOf(int personId) const;
+    // Sets every person's DzienLinii from the dated records of the persons
+    // and their lines (core/LineDates.h); the loaders call it once the file
+    // is read.
     void FillLineDays();
     // Lookups keep indexes; code that changes IDs or cross-references of
     // records already added calls this afterwards.

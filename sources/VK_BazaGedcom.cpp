@@ -29,6 +29,12 @@ QString givenNames(const QString& text) {
     return (g.left(blank).trimmed() + QLatin1Char(' ') + g.mid(blank, 200).trimmed()).trimmed();
 }
 
+__VKData legacyDate(const QString& text) {
+    __VKData date;
+    date.ParseLegacyText(text);
+    return date;
+}
+
 int sexCode(const QString& sex) {
     if (sex == QLatin1String("F"))
         return 0;
@@ -70,6 +76,13 @@ public:
         person.MiejsceZg = individual.MiejsceZg;
         person.MiejscePochowku = individual.MiejscePochowku;
         person.Plec = sexCode(individual.Plec);
+        person.Daty.Add(DatedRecords::Birth, person.DataUr);
+        person.Daty.Add(DatedRecords::Baptism, legacyDate(individual.DataChrztu));
+        person.Daty.Add(DatedRecords::Death, person.DataZg);
+        person.Daty.Add(DatedRecords::Burial, legacyDate(individual.DataPochowku));
+        person.Daty.Add(DatedRecords::Cremation, legacyDate(individual.DataKremacji));
+        for (const _event& event : individual.Zdarzenia)
+            person.Daty.Add(DatedRecords::EventKind(event.Tag), legacyDate(event.Data));
 
         addMediaLinks(individual.Multimedia, person);
         for (const QString& reference : SplitPictureReferences(individual.Zdjecia)) {
@@ -117,6 +130,11 @@ public:
         family.Koniec = source.Koniec;
         family.DataKonca.ParseLegacyText(source.DataKonca);
         family.MiejsceKonca = source.MiejsceKonca;
+        family.Daty.Add(DatedRecords::Engagement, legacyDate(source.DataZareczyn));
+        family.Daty.Add(DatedRecords::Marriage, family.DataSlubu);
+        family.Daty.Add(DatedRecords::UnionEnd, family.DataKonca);
+        for (const _event& event : source.Zdarzenia)
+            family.Daty.Add(DatedRecords::EventKind(event.Tag), legacyDate(event.Data));
         for (const QString& child : source.Dzieci) {
             const int id = GedcomPersonId(child, sex);
             if (id != -1)

@@ -175,6 +175,17 @@ TEST_F(BookSentencesTest, InlineChildrenEndWithOneFullStop) {
     EXPECT_TRUE(prose.UnionsText(person(2), false, false).endsWith("<b>Maria Nowak<sup>2.2</sup></b> *1923."));
 }
 
+// A child the narrative tells dead by the rule (born more than 110 years
+// ago, no death record) carries the death mark a child with an undated
+// death record does.
+TEST_F(BookSentencesTest, ChildrenListsMarkTheChildrenDeadByTheRule) {
+    person(4).DataUr = Date("#100001800");
+    BookSentences prose(engine, model, nullptr, false);
+    EXPECT_TRUE(prose.UnionsText(person(2), false, false).endsWith("<b>Maria Nowak<sup>2.2</sup></b> *1800" + NB + "r. +?."));
+    project.PageSchematNarracyjnyPokazDzieciJakoLista = true;
+    EXPECT_TRUE(prose.ChildrenList(model.Rodziny[0], true).contains("<b>Maria Nowak<sup>2.2</sup></b> *1800" + NB + "r. +?"));
+}
+
 TEST_F(BookSentencesTest, ChildrenListSkipsChildrenTheModelLacks) {
     project.PageSchematNarracyjnyPokazDzieciJakoLista = true;
     model.Rodziny[0].Dzieci = {3, 99, 4};

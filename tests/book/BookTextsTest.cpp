@@ -38,6 +38,20 @@ TEST(BookTexts, AncestorWithoutDatesHasTheMarksAlone) {
     EXPECT_EQ(book.Entry(3)->SchemaText, "*");
 }
 
+// A mother without a death record whose line is dated long ago counts as
+// deceased, and her box says so as her husband's death record does.
+TEST(BookTexts, AncestorDeadByTheRuleHasTheDeathMark) {
+    BookSectionsRun book;
+    const int father = book.Person("Jan", "Nowak", 1), mother = book.Person("Anna", "Nowak", 0);
+    const int probant = book.Person("Piotr", "Nowak", 1);
+    book.Family(father, mother, {probant});
+    book.Model(father).Zmarla = 1;
+    book.Model(mother).DzienLinii = QDate(1850, 12, 31);
+    ASSERT_EQ(book.Build(probant), 1);
+    EXPECT_EQ(book.Entry(2)->SchemaText, "*\r\n+");
+    EXPECT_EQ(book.Entry(3)->SchemaText, "*\r\n+");
+}
+
 TEST(BookTexts, DescendantsNamesWithChildrenAndTheMaritalCouple) {
     BookSectionsRun book("QJ");
     const int probant = book.Person("Jan", "Nowak", 1), wife = book.Person("Anna", "Nowak", 0);
@@ -52,7 +66,8 @@ TEST(BookTexts, DescendantsNamesWithChildrenAndTheMaritalCouple) {
     ASSERT_GE(persons.size(), 2u);
     const QString nb = QString(QChar(0x00A0));
     EXPECT_EQ(persons[0].SchemaName, "Jan Nowak & Anna Nowak z d. Lis (2)");
-    EXPECT_EQ(persons[0].SchemaText, "Jan Nowak: *1900" + nb + "r.\r\nAnna Nowak z d. Lis");
+    // Born more than 110 years ago: deceased.
+    EXPECT_EQ(persons[0].SchemaText, "Jan Nowak: *1900" + nb + "r., +\r\nAnna Nowak z d. Lis");
     EXPECT_EQ(book.tree().FindPersonByLabel("2.1")->SchemaName, "Adam Nowak");
     GF_WachlarzDraw& e = book.run.engine;
     EXPECT_NE(e.DescendantNameFont, -1);

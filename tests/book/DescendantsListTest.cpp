@@ -65,7 +65,7 @@ TEST(DescendantsList, UnionLinesOfSeveralAndOfEndedUnions) {
     const QString nb = QString(QChar(0x00A0));
     EXPECT_EQ(book.run.engine.SchemaWorkList,
               QStringList({"", "#1 (2) ", kInfinity + "1920" + nb + "r. Kraków", "Anna Lis [1.a]", "", "#2 (1) ",
-                           QString(QChar(0x00F8)) + " ?", "Ewa Kos [1.b]", "*1901" + nb + "r.", ""}));
+                           QString(QChar(0x00F8)) + " ?", "Ewa Kos [1.b]", "*1901" + nb + "r., +", ""}));
 
     // The lines' height: the header narrows the later lines once.
     GF_WachlarzDraw& e = book.run.engine;

@@ -187,7 +187,7 @@ TEST(PersonList, RowTextsOfAPerson) {
     const int id = book.Person("Anna", "Nowak", 0);
     VK_Osoba& p = book.Model(id);
     p.Rodowe = "Kos";
-    p.DataUr.ParseText("1900");
+    p.DataUr.ParseText("1990");  // living unless marked
     p.MiejsceUr = "Kraków";
     const QString nb = QString(QChar(0x00A0));
     struct Case {
@@ -195,7 +195,7 @@ TEST(PersonList, RowTextsOfAPerson) {
         bool deceased;
         QString text;
     };
-    for (const Case& c : {Case{1, false, "Anna Nowak z d. Kos"}, Case{2, false, "* 1900" + nb + "r. Kraków"},
+    for (const Case& c : {Case{1, false, "Anna Nowak z d. Kos"}, Case{2, false, "* 1990" + nb + "r. Kraków"},
                           Case{3, false, ""}, Case{3, true, "+ "}, Case{4, true, ""}}) {
         p.Zmarla = c.deceased;
         EXPECT_EQ(PersonListRowText(p, c.row, "*", "+", false), c.text) << c.row;

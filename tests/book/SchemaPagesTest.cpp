@@ -227,7 +227,7 @@ TEST(SchemaPages, BoxTextsKeepEveryCharacterAndShrinkLongNames) {
     book.SchemaPages();
     const BookTrace::SchemaBox* box = boxOf(book.trace.SchemaPages.at(0), "1");
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->Lines, QStringList({"*1900" + NB + "r. Kraków #2"}));
+    EXPECT_EQ(box->Lines, QStringList({"*1900" + NB + "r. Kraków #2", "+"}));  // born more than 110 years ago
     EXPECT_LT(box->NameSize, 10);
     EXPECT_GE(box->NameSize, 6);
     const BookTrace::SchemaBox* mothersBox = boxOf(book.trace.SchemaPages.at(0), "3");

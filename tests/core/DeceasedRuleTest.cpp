@@ -1,6 +1,7 @@
 // Who the publications count as deceased: a person born more than 110
-// years ago, his birth bounded by his birth date and by the earliest dated
-// record of his own line (his and his descendants').
+// years ago, on his birth date, else by the estimate of his line: his own
+// records and his descendants' (13 years a generation), else 20 years
+// after his parents.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,24 +18,37 @@ __VKData storedDate(const char* text) {
     return date;
 }
 
-// A family given as children lists and own days by person ID, counting
-// how often each person is asked for.
+// A family given as children lists, own days (an event on that day),
+// birth days, union start days and parents by person ID, counting how
+// often each person's records are asked for.
 struct Family {
     std::map<int, std::vector<int>> children;
     std::map<int, QDate> own;
+    std::map<int, QDate> born;
+    std::map<std::pair<int, int>, QDate> married;  // (person, union) -> day
+    std::map<int, LineDates::Parents> parents;
     std::map<int, int> asked;
 
     LineDates Lines() {
         return LineDates(
-            [this](int id) {
+            [this](int id, DatedRecords& records) {
                 ++asked[id];
-                const auto it = own.find(id);
-                return it == own.end() ? QDate() : it->second;
+                if (const auto it = own.find(id); it != own.end())
+                    records.Add(DatedRecords::Event, it->second);
+                if (const auto it = born.find(id); it != born.end())
+                    records.Add(DatedRecords::Birth, it->second);
+                for (const auto& [key, day] : married)
+                    if (key.first == id)
+                        records.Add(DatedRecords::Marriage, day, key.second);
             },
             [this](int id, std::vector<int>& list) {
                 const auto it = children.find(id);
                 if (it != children.end())
                     list.insert(list.end(), it->second.begin(), it->second.end());
+            },
+            [this](int id) {
+                const auto it = parents.find(id);
+                return it == parents.end() ? LineDates::Parents{} : it->second;
             });
     }
 };
@@ -62,7 +76,8 @@ TEST(DeceasedRule, BirthAndLineDaysBoundTheBirth) {
         {"", QDate(1915, 6, 15), false, false},   // a record 110 years ago tells nothing yet
         {"", QDate(1915, 6, 14), false, true},
         {"", QDate(1990, 12, 31), false, false},  // a child born in 1990
-        {"#101011990", QDate(1600, 1, 1), false, true},
+        {"#101011990", QDate(1600, 1, 1), false, false},  // his own birth date wins over his line's
+        {"#101011600", QDate(1990, 1, 1), false, true},
         {"#NN#", QDate(1600, 1, 1), false, true},
     };
     for (const auto& c : cases) {
@@ -93,16 +108,17 @@ TEST(DeceasedRule, LatestDayOfADate) {
 
 // 1 -> 2 -> 3 -> 4 (4 died in 1615); 5 -> 6 (6 born in 1990); 7 without
 // any date; 10 -> 11 -> 12 -> 10 a loop of bad data below 13, with 12's
-// union of 1700.
+// union of 1700. Each generation takes 13 years off; within the loop no
+// years are taken off.
 TEST(DeceasedRule, TheLineDayIsTheEarliestDayOfThePersonAndHisDescendants) {
     Family f;
     f.children = {{1, {2}}, {2, {3, -1}}, {3, {4}}, {5, {6}}, {13, {10}}, {10, {11}}, {11, {12}}, {12, {10, 12}}};
     f.own = {{3, QDate(1650, 1, 1)}, {4, QDate(1615, 12, 31)}, {6, QDate(1990, 12, 31)}, {12, QDate(1700, 12, 31)}};
     LineDates lines = f.Lines();
     const std::pair<int, QDate> expected[] = {
-        {1, QDate(1615, 12, 31)}, {2, QDate(1615, 12, 31)}, {3, QDate(1615, 12, 31)}, {4, QDate(1615, 12, 31)},
-        {5, QDate(1990, 12, 31)}, {6, QDate(1990, 12, 31)}, {7, {}},                   {-1, {}},
-        {13, QDate(1700, 12, 31)}, {10, QDate(1700, 12, 31)}, {11, QDate(1700, 12, 31)}, {12, QDate(1700, 12, 31)},
+        {1, QDate(1576, 12, 31)}, {2, QDate(1589, 12, 31)}, {3, QDate(1602, 12, 31)}, {4, QDate(1615, 12, 31)},
+        {5, QDate(1977, 12, 31)}, {6, QDate(1990, 12, 31)}, {7, {}},                   {-1, {}},
+        {13, QDate(1687, 12, 31)}, {10, QDate(1700, 12, 31)}, {11, QDate(1700, 12, 31)}, {12, QDate(1700, 12, 31)},
     };
     for (const auto& [id, day] : expected) {
         SCOPED_TRACE(id);
@@ -114,15 +130,95 @@ TEST(DeceasedRule, TheLineDayIsTheEarliestDayOfThePersonAndHisDescendants) {
 }
 
 // A line of a hundred thousand generations is walked without recursion,
-// and every person in it is known after the first question.
+// down and up, and every person in it is known after the first question.
 TEST(DeceasedRule, ALongLineIsWalkedOnce) {
     Family f;
     const int n = 100000;
-    for (int i = 0; i < n - 1; ++i)
+    for (int i = 0; i < n - 1; ++i) {
         f.children[i] = {i + 1};
+        f.parents[i + 1] = LineDates::Parents{i, -1, -1};
+    }
     f.own[n - 1] = QDate(1500, 1, 1);
     LineDates lines = f.Lines();
-    EXPECT_EQ(lines.EarliestDay(0), QDate(1500, 1, 1));
-    EXPECT_EQ(lines.EarliestDay(n / 2), QDate(1500, 1, 1));
+    QDate down(1500, 1, 1);
+    for (int i = n / 2; i < n - 1; ++i)
+        down = down.addYears(-LineDates::kYearsBeforeChild);
+    EXPECT_TRUE(lines.EarliestDay(0).isValid());
+    EXPECT_EQ(lines.EarliestDay(n / 2), down);
     EXPECT_EQ(f.asked.size(), size_t(n));
+
+    Family up;
+    for (int i = 0; i < n - 1; ++i) {
+        up.children[i] = {i + 1};
+        up.parents[i + 1] = LineDates::Parents{-1, i, -1};
+    }
+    up.born[0] = QDate(1500, 1, 1);
+    LineDates upwards = up.Lines();
+    EXPECT_EQ(upwards.BornBy(n - 1), QDate(1500, 1, 1).addYears(LineDates::kYearsAfterParents * (n - 1)));
+    EXPECT_EQ(up.asked.size(), size_t(n));
+}
+
+// Persons without dates of their own, estimated from their lines as a
+// careful genealogist does, on 13 December 2026 (110 years back: 13
+// December 1916; 130 years: 13 December 1896).
+TEST(DeceasedRule, PersonsWithoutDatesAreEstimatedFromTheirParentsAndChildren) {
+    Family f;
+    auto child = [&](int id, int father, int mother, int unionId) {
+        f.parents[id] = LineDates::Parents{father, mother, unionId};
+        for (const int parent : {father, mother})
+            if (parent != -1)
+                f.children[parent].push_back(id);
+    };
+    // A woman born in 1923 and her parents.
+    f.born[1] = QDate(1923, 12, 31);
+    child(1, 2, 3, 50);
+    // A son of a mother born in 1858 and of a marriage in 1884.
+    f.born[5] = QDate(1858, 12, 31);
+    f.married[{5, 51}] = f.married[{6, 51}] = QDate(1884, 12, 31);
+    child(4, 6, 5, 51);
+    // A daughter of a marriage in 1910.
+    f.married[{8, 52}] = f.married[{9, 52}] = QDate(1910, 12, 31);
+    child(7, 8, 9, 52);
+    // A grandson and a great-grandson of a man born in 1700.
+    f.born[10] = QDate(1700, 12, 31);
+    child(11, 10, -1, -1);
+    child(12, 11, -1, -1);
+    // Born in 1990, with a record of 1800 in bad data.
+    f.born[13] = QDate(1990, 12, 31);
+    f.own[13] = QDate(1800, 12, 31);
+    // Children of parents born a day before and a day after 130 years back.
+    f.born[16] = QDate(1896, 12, 12);
+    child(15, 16, -1, -1);
+    f.born[18] = QDate(1896, 12, 14);
+    child(17, 18, -1, -1);
+    // Fathers of sons born 13 years and a day after, and 13 years and a day
+    // before, 110 years back.
+    f.born[20] = QDate(1929, 12, 14);
+    child(20, 19, -1, -1);
+    f.born[22] = QDate(1929, 12, 12);
+    child(22, 21, -1, -1);
+    // Two persons who are each other's parent in bad data.
+    child(23, 24, -1, -1);
+    child(24, 23, -1, -1);
+    // A son of a father without dates, whose other son was born in 1850.
+    f.born[28] = QDate(1850, 12, 31);
+    child(28, 27, -1, -1);
+    child(26, 27, -1, -1);
+    // Nothing anywhere.
+    const std::pair<int, bool> cases[] = {
+        {1, false},  {2, true},   {3, true},   {4, true},   {5, true},   {6, true},   {7, false},  {8, true},
+        {9, true},   {10, true},  {11, true},  {12, true},  {13, false}, {15, true},  {17, false}, {19, false},
+        {21, true},  {23, false}, {24, false}, {26, true},  {27, true},  {29, false},
+    };
+    const QDate today(2026, 12, 13);
+    LineDates lines = f.Lines();
+    for (const auto& [id, deceased] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(CountsAsDeceased(false, __VKData(), lines.BornBy(id), today), deceased);
+    }
+    // The estimates themselves.
+    EXPECT_EQ(lines.BornBy(2), QDate(1910, 12, 31));
+    EXPECT_EQ(lines.BornBy(4), QDate(1904, 12, 31));
+    EXPECT_EQ(lines.BornBy(12), QDate(1740, 12, 31));
+    EXPECT_EQ(lines.BornBy(13), QDate(1990, 12, 31));
 }

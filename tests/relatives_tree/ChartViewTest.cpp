@@ -260,7 +260,7 @@ TEST(ChartStatistics, PersonsWithoutDatesAreDeceasedByTheDatesOfTheirLines) {
         SCOPED_TRACE(person->ImiePierwsze.toStdString());
         const bool living = person->ImiePierwsze == "Adam" || person->ImiePierwsze == "Zofia" ||
                             person->ImiePierwsze == "Ewa";
-        EXPECT_EQ(CountsAsLiving(*person, lines.EarliestDay(person->ID), today), living);
+        EXPECT_EQ(CountsAsLiving(*person, lines.BornBy(person->ID), today), living);
     }
 }
 
@@ -293,6 +293,6 @@ TEST(ChartStatistics, TheDatabaseRecordsThatBoundABirth) {
                                           {6, false}, {7, true},  {8, true}};
     for (const auto& [id, living] : cases) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(CountsAsLiving(*d.db.FindPersonById(id), lines.EarliestDay(id), today), living);
+        EXPECT_EQ(CountsAsLiving(*d.db.FindPersonById(id), lines.BornBy(id), today), living);
     }
 }
