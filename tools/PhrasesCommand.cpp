@@ -139,7 +139,7 @@ int runPhrases(const QStringList& args) {
 
     QJsonObject json;
     json["birthLine"] = AppendPersonBirthText(QString(), *entry, QString(), QStringLiteral("*"), true, false);
-    json["deathLine"] = AppendPersonDeathText(QString(), *entry, QString(), QStringLiteral("+"), true, true);
+    json["deathLine"] = AppendCountedDeathText(QString(), *entry, QString(), QStringLiteral("+"), true, true);
     json["birthDate"] = DatePhrase(project, entry->DataUr);
     json["deathDate"] = DatePhrase(project, entry->DataZg);
     json["life"] = sentences.PersonLifeDescription(*entry, true, ancestors);

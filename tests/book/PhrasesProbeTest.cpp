@@ -29,10 +29,11 @@ protected:
 TEST_F(PhrasesProbe, PrintsThePhrasesOfAPersonByCrossReferenceOrId) {
     const QJsonObject byXref = runPhrases({"--person", "I2"});
     EXPECT_EQ(byXref["birthLine"].toString(), "*05-maj-1855" + NB + "r.");
-    EXPECT_EQ(byXref["deathLine"].toString(), "");
+    // Born more than 110 years ago: she has died, though the data does not
+    // say when; the life line and the sentence say so alike.
+    EXPECT_EQ(byXref["deathLine"].toString(), "+?");
     EXPECT_EQ(byXref["birthDate"].toString(), "5 maja 1855" + NB + "r.");
     EXPECT_EQ(byXref["deathDate"].toString(), "");
-    // Born more than 110 years ago: she has died, though the data does not say when.
     EXPECT_EQ(byXref["life"].toString(), "<b>Anna Maria Kowalska z" + NB + "d." + NB + "Nowak</b> urodziła się 5 maja 1855" +
                                              NB + "r., zmarła w nieznanym czasie i miejscu.");
     EXPECT_TRUE(byXref["unions"].toString().startsWith("Związek małżeński zawarła w okresie od 1875" + NB +
