@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "GedcomTestSupport.h"
+#include "ProgramTexts.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TEST(GedcomRecords, Citations) {
 }
 
 TEST(GedcomRecords, NotesInlineAndByReference) {
+    LoadProgramTexts();  // the problem told names the record
     GedcomFiles files;
     auto reader = readRecords(files, {
         "0 @N1@ NOTE", "1 CONT Pierwsza", "1 CONT druga", "1 CONC  i trzecia", "1 SOUR @S1@", "2 PAGE 3", "1 CONT poza",
