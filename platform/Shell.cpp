@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -91,7 +92,11 @@ int startWatched(const QByteArray& program, const QByteArray& argument) {
 // and 128 + n when it was killed by signal n). Its 4 tells that the program
 // it started ended with a failure: without a desktop it runs the viewer in
 // the foreground, and a viewer closed by a signal or crashing gives 4 after
-// the document was shown.
+// the document was shown; on a desktop it gives 4 as well when the
+// desktop's own opener finds no program set for the type, which only the
+// system's answer about the program set tells apart (see OpenerWatch).
+constexpr int kActionFailed = 4;
+
 bool isOpenerFailure(int status) {
     switch (status) {
     case 1:
@@ -138,17 +143,22 @@ bool awaitVerdict(int fd) {
     }
 }
 
+// How long the system may take to name the program set for a type.
+constexpr int kDefaultProgramQueryLimit = 5000;
+
 // Listens for the verdict of an opener at work, with the busy cursor shown
 // until the verdict, until another program's window takes the focus (the
 // viewer came up) or until the limit. A failure long after the start is no
 // longer the search for a program: xdg-open without a desktop tries other
 // ways once a viewer it kept in the foreground is closed with an error,
-// and that is not told.
+// and that is not told. An early 4 is told only when the system answers
+// that no program is set to open the target (xdg-mime); a program set, no
+// xdg-mime, or no answer within kDefaultProgramQueryLimit leaves it untold.
 class OpenerWatch : public QObject {
 public:
-    OpenerWatch(int fd, std::function<void()> failed)
-        : QObject(QCoreApplication::instance()), fd_(fd), failed_(std::move(failed)),
-          busy_(std::make_unique<TWaitCursor>(true)) {
+    OpenerWatch(int fd, QString target, bool address, std::function<void()> failed)
+        : QObject(QCoreApplication::instance()), fd_(fd), target_(std::move(target)), address_(address),
+          failed_(std::move(failed)), busy_(std::make_unique<TWaitCursor>(true)) {
         clock_.start();
         auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
@@ -165,13 +175,69 @@ public:
 
 private:
     void verdict(int status) {
+        const bool early = failed_ && clock_.elapsed() < kShellOpenLateVerdictLimit;
+        if (early && status == kActionFailed)
+            askForDefaultProgram();
+        else
+            finish(early && isOpenerFailure(status));
+    }
+
+    void askForDefaultProgram() {
+        const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        if (xdgMime.isEmpty())
+            return finish(false);
+        QTimer::singleShot(kDefaultProgramQueryLimit, this, [this] { finish(false); });
+        const auto askDefault = [this, xdgMime](const QString& type) {
+            if (type.isEmpty())
+                return finish(false);
+            query(xdgMime, {QStringLiteral("default"), type}, [this](const QString& program) { finish(program.isEmpty()); });
+        };
+        if (address_)
+            return askDefault(QStringLiteral("x-scheme-handler/") + QUrl(target_).scheme());
+        query(xdgMime, {QStringLiteral("filetype"), target_},
+              [askDefault](const QString& type) { askDefault(type.section(QLatin1Char(';'), 0, 0).trimmed()); });
+    }
+
+    // Runs `xdg-mime query ...`; its answer (a line, maybe empty) goes to
+    // `answered`, a failed query ends the watch untold.
+    void query(const QString& xdgMime, const QStringList& what, std::function<void(const QString&)> answered) {
+        auto* process = new QProcess(this);
+        process->setStandardErrorFile(QProcess::nullDevice());
+        connect(process, &QProcess::finished, this,
+                [this, process, answered = std::move(answered)](int code, QProcess::ExitStatus how) {
+                    const QString answer = QString::fromLocal8Bit(process->readAllStandardOutput()).trimmed();
+                    process->deleteLater();
+                    if (how == QProcess::NormalExit && code == 0)
+                        answered(answer);
+                    else
+                        finish(false);
+                });
+        connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                finish(false);
+        });
+        process->start(xdgMime, QStringList{QStringLiteral("query")} + what);
+    }
+
+    void finish(bool told) {
+        if (finished_)
+            return;
+        finished_ = true;
+        for (QProcess* process : findChildren<QProcess*>()) {
+            process->disconnect(this);
+            process->kill();
+            process->waitForFinished(1000);
+        }
         busy_.reset();
-        if (isOpenerFailure(status) && failed_ && clock_.elapsed() < kShellOpenLateVerdictLimit)
+        if (told)
             failed_();
         deleteLater();
     }
 
     int fd_;
+    QString target_;
+    bool address_;
+    bool finished_ = false;
     std::function<void()> failed_;
     std::unique_ptr<TWaitCursor> busy_;
     QElapsedTimer clock_;
@@ -204,7 +270,7 @@ bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failed) {
         return false;
     if (!QCoreApplication::instance())
         return awaitVerdict(fd);
-    new OpenerWatch(fd, failed);
+    new OpenerWatch(fd, target, address, failed);
     return true;
 }
 

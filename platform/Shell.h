@@ -15,7 +15,8 @@ namespace Platform {
 // account (no program opens the file, no such file, it cannot read it),
 // `failed` is called then, on the main thread. A program it started that
 // ended badly (a viewer closed by a signal or crashing, after which
-// xdg-open exits 4) is no failure: the document was shown. Without a
+// xdg-open exits 4) is no failure: the document was shown; a 4 is told
+// only when the system names no program set to open the target. Without a
 // running application the opener's verdict is awaited for
 // kShellOpenVerdictWait instead, and a failure within it gives false.
 bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failed = {});

@@ -85,16 +85,19 @@ ProbeRun RunProbe(const QStringList& args) {
     return run;
 }
 
-StandInOpener::StandInOpener(const QString& behaviour) {
+StandInOpener::StandInOpener(const QString& behaviour, const QString& mimeQuery) {
     oldPath_ = qgetenv("PATH");
-    const QString script = dir_.filePath(QStringLiteral("xdg-open"));
-    QFile file(script);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QString log = dir_.filePath(QStringLiteral("opened.txt"));
-        file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n%2\n").arg(log, behaviour).toUtf8());
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    const QString log = dir_.filePath(QStringLiteral("opened.txt"));
+    const auto place = [this](const QString& name, const QString& script) {
+        QFile file(dir_.filePath(name));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(script.toUtf8());
+            file.close();
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    };
+    place(QStringLiteral("xdg-open"), QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n%2\n").arg(log, behaviour));
+    place(QStringLiteral("xdg-mime"), QStringLiteral("#!/bin/sh\n%1\n").arg(mimeQuery));
     qputenv("PATH", (dir_.path() + ":" + QString::fromLocal8Bit(oldPath_)).toLocal8Bit());
 }
 

@@ -70,10 +70,12 @@ ProbeRun RunProbe(const QStringList& args);
 // target it is given (one line each) and then runs `behaviour`, a shell
 // fragment: "exit 3" fails as the real one does when no program opens the
 // file, "exit 0" opens at once, "sleep 10" stays in the foreground like a
-// viewer started without a desktop.
+// viewer started without a desktop. Beside it stands an "xdg-mime" that
+// runs `mimeQuery` (its arguments as "$1".. "$3", e.g. "query" "default"
+// "application/pdf"); by default every query fails.
 class StandInOpener {
 public:
-    explicit StandInOpener(const QString& behaviour);
+    explicit StandInOpener(const QString& behaviour, const QString& mimeQuery = QStringLiteral("exit 1"));
     ~StandInOpener();
     StandInOpener(const StandInOpener&) = delete;
     StandInOpener& operator=(const StandInOpener&) = delete;
