@@ -20,6 +20,17 @@ bool Near(QColor a, QColor b, int tolerance = 12) {
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// Boxes of text alone on a white page: no background, photos or index
+// numbers, fonts up to 20 pt, the men's text pure red.
+void PlainTextBoxes(ChartDrawing& d) {
+    d.project.Tlo.Type = 3;
+    d.project.PageSchematGraficznyZdjecia = 0;
+    d.project.ZdjeciaOsobyStyle = 0;
+    d.project.MaxFontSize = 20;
+    d.project.PageSchematGraficznyShowIndexGenealogiczny = false;
+    d.project.PageSchematGraficznyKolory[8] = 0x0000FF;
+}
+
 }  // namespace
 
 TEST(ChartBoxes, ColoursFollowTheSlotUnlessThePersonDecides) {
@@ -289,12 +300,7 @@ TEST(ChartBoxes, TextKeepsOffTheEdgesAndTheMark) {
     };
     for (const Case& c : cases) {
         ChartDrawing d;
-        d.project.Tlo.Type = 3;
-        d.project.PageSchematGraficznyZdjecia = 0;
-        d.project.ZdjeciaOsobyStyle = 0;
-        d.project.MaxFontSize = 20;
-        d.project.PageSchematGraficznyShowIndexGenealogiczny = false;
-        d.project.PageSchematGraficznyKolory[8] = 0x0000FF;  // the men's text: pure red
+        PlainTextBoxes(d);
         YV_Osoba honey = ChartPerson(c.kind == 3 ? 1 : 6, c.kind, "FITZGERALD", 1);
         honey.Imie = "John Francis \"Honey Fitz\"";
         honey.UrData.ParseText("11.02.1863");
@@ -352,12 +358,7 @@ TEST(ChartBoxes, TextKeepsAPaddingOfItsBoxAndCutsWhatDoesNotFit) {
     };
     for (const Case& c : cases) {
         ChartDrawing d;
-        d.project.Tlo.Type = 3;
-        d.project.PageSchematGraficznyZdjecia = 0;
-        d.project.ZdjeciaOsobyStyle = 0;
-        d.project.MaxFontSize = 20;
-        d.project.PageSchematGraficznyShowIndexGenealogiczny = false;
-        d.project.PageSchematGraficznyKolory[8] = 0x0000FF;  // the men's text: pure red
+        PlainTextBoxes(d);
         YV_Osoba person = ChartPerson(6, 1, c.surname, 1);
         person.Imie = c.given;
         if (*c.place) {

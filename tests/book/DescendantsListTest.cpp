@@ -17,6 +17,15 @@ QStringList labels(const BookSectionsRun& book) {
 
 const QString kInfinity = QString(QChar(0x221E)) + ' ';
 
+// A6 with the default margins of a new book.
+void OnA6WithDefaultMargins(BookSectionsRun& book) {
+    GF_WachlarzProjekt& p = book.run.project;
+    p.Szerokosc = 10.5;
+    p.Wysokosc = 14.8;
+    p.PageMarginLeft = 2.5;
+    p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
+}
+
 }  // namespace
 
 TEST(DescendantsList, SampleProbantsDescendantsInBookOrderWithSpousesBesideThem) {
@@ -126,11 +135,7 @@ TEST(DescendantsList, LabelsOfCloseConnectorsOnASmallPageStandClearOfEachOther) 
     // connector runs over the pages of the deepest person's children, so
     // each page break carries ten labels at either end.
     BookSectionsRun book("QJ");
-    GF_WachlarzProjekt& p = book.run.project;
-    p.Szerokosc = 10.5;
-    p.Wysokosc = 14.8;
-    p.PageMarginLeft = 2.5;
-    p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
+    OnA6WithDefaultMargins(book);
     int parent = book.Person("G1", "Nowak", 1);
     const int probant = parent;
     for (int g = 2; g <= 11; ++g) {
@@ -182,11 +187,7 @@ TEST(DescendantsList, EntriesOfASmallPageStayOnTheirPagesClearOfEachOther) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "no poppler";
     BookSectionsRun book("QJ");
-    GF_WachlarzProjekt& p = book.run.project;
-    p.Szerokosc = 10.5;
-    p.Wysokosc = 14.8;
-    p.PageMarginLeft = 2.5;
-    p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
+    OnA6WithDefaultMargins(book);
     const int probant = book.Person("Henryk", "Tudor", 1);
     QStringList expected;
     // Eight unions, each with its child.

@@ -14,6 +14,17 @@ struct DateCase {
     const char* stored;   // the date value read from it, in stored form
 };
 
+template <std::size_t N>
+void ExpectConverted(const DateCase (&cases)[N]) {
+    for (const DateCase& c : cases) {
+        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.phrase;
+        __VKData date;
+        date.ParseLegacyText(text);
+        EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
+    }
+}
+
 }  // namespace
 
 TEST(GedcomDates, PhrasesBecomeDates) {
@@ -43,13 +54,7 @@ TEST(GedcomDates, PhrasesBecomeDates) {
         {"BEF 5", "przed 0005", "#200000005"},
         {"BET 850 AND 1066", "0850 - 1066", "#400000850#00001066"},
     };
-    for (const DateCase& c : cases) {
-        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
-        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.phrase;
-        __VKData date;
-        date.ParseLegacyText(text);
-        EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
-    }
+    ExpectConverted(cases);
 }
 
 TEST(GedcomDates, RepeatedBlanksAndDualYears) {
@@ -69,13 +74,7 @@ TEST(GedcomDates, RepeatedBlanksAndDualYears) {
         {"6 Jan 1535-1536", "06-01-1536", "#106011536"},
         {"ABT 1546-47", "około 1547", "#700001547"},
     };
-    for (const DateCase& c : cases) {
-        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
-        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.phrase;
-        __VKData date;
-        date.ParseLegacyText(text);
-        EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
-    }
+    ExpectConverted(cases);
     // Two years further apart are no dual year: neither is taken alone.
     const std::pair<const char*, QStringList> ranges[] = {
         {"1900-1910", {"1900", "1910"}},
@@ -102,13 +101,7 @@ TEST(GedcomDates, YearPairsThatAreNoDualYearAreRanges) {
         {"BET 935/950 AND 1000", "0935 - 1000", "#400000935#00001000"},
         {"BET 900 AND 935/950", "0900 - 0950", "#400000900#00000950"},
     };
-    for (const DateCase& c : cases) {
-        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(c.phrase));
-        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.phrase;
-        __VKData date;
-        date.ParseLegacyText(text);
-        EXPECT_EQ(date.ToStorageText(), c.stored) << c.phrase;
-    }
+    ExpectConverted(cases);
 }
 
 // A range with one end that cannot be read shows its readable end alone.
