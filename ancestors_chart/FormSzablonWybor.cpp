@@ -248,8 +248,7 @@ void TFormSzablonWybor::AdvGlowButton8Click() {
     const QString file = AskDataFile(AdvEditPlikVK->text());
     if (file.isEmpty())
         return;
-    AdvEditPlikVK->setText(file);
-    forgetProband();
+    takeDataFile(file);
 }
 
 void TFormSzablonWybor::AdvGlowButtonPobierzZVKClick() {
@@ -263,6 +262,15 @@ void TFormSzablonWybor::AdvGlowButtonPobierzZVKClick() {
         Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_Z_VK")));
         return;
     }
+    takeDataFile(file);
+}
+
+void TFormSzablonWybor::takeDataFile(const QString& file) {
+    // A file that cannot be read is not taken: the wizard keeps the file,
+    // the probant and the book's name it had, and the picker has said which
+    // file failed.
+    if (!ReadyProbantPicker(file))
+        return;
     AdvEditPlikVK->setText(file);
     forgetProband();
 }
@@ -271,7 +279,9 @@ void TFormSzablonWybor::AdvGlowButtonPobierzZVKClick() {
 
 void TFormSzablonWybor::ChooseProband(bool silent) {
     const QString dataFile = AdvEditPlikVK->text();
-    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
+    // The stored probant is looked up in the file as it is; the list is
+    // shown only for a file that reads.
+    TFormListaOsobGQ* picker = silent ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile);
     if (!picker)
         return;
     if (silent) {

@@ -332,6 +332,8 @@ private:
     void buildMenus();
 
     void forgetProband();
+    // A data file from "Zmień ..." or "z VK", taken only when it reads.
+    void takeDataFile(const QString& file);
     void refreshProbandSuffixes();
     QString spouseWords() const;
     // The project's probant text as the edit shows it, and back.

@@ -415,15 +415,10 @@ void TFormUtawieniaSzablonYV::AdvGlowButton8Click() {
     takeDataFile(file);
 }
 
-TFormListaOsobGQ* TFormUtawieniaSzablonYV::readyPicker(const QString& dataFile) {
-    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
-    return picker && ReadProbantPickerFile(*picker) ? picker : nullptr;
-}
-
 void TFormUtawieniaSzablonYV::takeDataFile(const QString& file) {
     // A file that cannot be read is not taken: the window keeps the file and
     // the probant it had, and the picker has said which file failed.
-    TFormListaOsobGQ* picker = readyPicker(file);
+    TFormListaOsobGQ* picker = ReadyProbantPicker(file);
     if (!picker)
         return;
     AdvEditPlikVK->setText(file);
@@ -433,7 +428,7 @@ void TFormUtawieniaSzablonYV::takeDataFile(const QString& file) {
 }
 
 void TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick() {
-    if (TFormListaOsobGQ* picker = readyPicker(AdvEditPlikVK->text()))
+    if (TFormListaOsobGQ* picker = ReadyProbantPicker(AdvEditPlikVK->text()))
         chooseProbant(*picker);
 }
 

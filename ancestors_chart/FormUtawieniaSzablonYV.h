@@ -196,9 +196,6 @@ private:
     void backgroundToProject();
     void controlsToProject();
     QString frameFieldName(int edit) const;
-    // The person picker holding the data file read; null when it cannot be
-    // read (told) or no list can be shown.
-    TFormListaOsobGQ* readyPicker(const QString& dataFile);
     void takeDataFile(const QString& file);
     void chooseProbant(TFormListaOsobGQ& picker);
 

@@ -20,6 +20,7 @@ class QRadioButton;
 class QTabWidget;
 class TColourPanel;
 class TFormGenerowaniePDF;
+class TFormListaOsobGQ;
 
 // "Relavo - Ustawienia projektu": the relatives-tree project window. The
 // user picks the data file and the probant, names the project, chooses the
@@ -164,6 +165,9 @@ private:
     QComboBox* keyCombo(const QStringList& items, const char* key);
 
     void resetProbant();
+    // A data file from "Zmień ..." or "Plik z VK", taken only when it reads.
+    void takeDataFile(const QString& file);
+    void chooseProbant(TFormListaOsobGQ& picker, bool automatic);
     void limitsToForm();
     void limitsFromForm();
     void treeTypeToForm();

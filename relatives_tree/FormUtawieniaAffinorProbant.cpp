@@ -33,45 +33,57 @@ void TFormUtawieniaAffinor::AdvGlowButtonPobierzZVKClick() {
         Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_Z_VK")));
         return;
     }
-    AdvEditPlikVK->setText(file);
-    resetProbant();
-    ChooseProbant(false);
+    takeDataFile(file);
 }
 
 void TFormUtawieniaAffinor::AdvGlowButton8Click() {
     const QString file = AskDataFile(AdvEditPlikVK->text());
     if (file.isEmpty())
         return;
+    takeDataFile(file);
+}
+
+void TFormUtawieniaAffinor::takeDataFile(const QString& file) {
+    // A file that cannot be read is not taken: the window keeps the file,
+    // the probant and the name it had, and the picker has said which file
+    // failed.
+    TFormListaOsobGQ* picker = ReadyProbantPicker(file);
+    if (!picker)
+        return;
     AdvEditPlikVK->setText(file);
     resetProbant();
-    ChooseProbant(false);
+    chooseProbant(*picker, false);
 }
 
 void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
+    // The stored probant is looked up in the file as it is; the list is
+    // shown only for a file that reads.
     const QString dataFile = AdvEditPlikVK->text();
-    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
-    if (!picker)
-        return;
+    if (TFormListaOsobGQ* picker = automatic ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile))
+        chooseProbant(*picker, automatic);
+}
 
+void TFormUtawieniaAffinor::chooseProbant(TFormListaOsobGQ& picker, bool automatic) {
+    const QString dataFile = AdvEditPlikVK->text();
     if (automatic) {
         const GF_WachlarzProjekt& project = Projekt();
-        PickStoredProbant(*picker, project.GEDCOM_ID, project.ProbantID);
+        PickStoredProbant(picker, project.GEDCOM_ID, project.ProbantID);
         ProbantId = -1;
         ProbantXref.clear();
     } else {
-        picker->exec();
+        picker.exec();
         // Another file opened in the picker is the project's data file from
         // now on: the probant is picked from it, and the run loads it.
-        if (picker->PlikWybranyRecznie && !picker->PlikWczytany.isEmpty() &&
-            picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) != 0) {
-            AdvEditPlikVK->setText(picker->PlikWczytany);
+        if (picker.PlikWybranyRecznie && !picker.PlikWczytany.isEmpty() &&
+            picker.PlikWczytany.compare(dataFile, Qt::CaseInsensitive) != 0) {
+            AdvEditPlikVK->setText(picker.PlikWczytany);
             resetProbant();
         }
     }
-    if (picker->WybraneId.empty())
+    if (picker.WybraneId.empty())
         return;
 
-    const PickedProbant picked = PickedProbantOf(*picker);
+    const PickedProbant picked = PickedProbantOf(picker);
     ProbantZmieniony = picked.DiffersFrom(ProbantId, ProbantXref);
     ProbantId = picked.Id;
     ProbantXref = picked.Xref;
@@ -82,7 +94,7 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
         // file cannot be read) and picks the probant, rather than finding an
         // unnamed project whose tree cannot be made.
         if (automatic) {
-            if (picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
+            if (picker.PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
                 Msg::ShowMessage(LangManager().FormatText(QStringLiteral("MSG_ZT_PROBANT_BRAK_W_PLIKU"), dataFile,
                                                           picked.Gedcom ? picked.Xref : QString::number(picked.Id)));
             resetProbant();

@@ -26,9 +26,14 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
     return picker;
 }
 
-bool ReadProbantPickerFile(TFormListaOsobGQ& picker) {
-    picker.FormActivate(&picker);
-    return !picker.PlikWczytany.isEmpty() && picker.PlikWczytany.compare(picker.PlikZadany, Qt::CaseInsensitive) == 0;
+TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile) {
+    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
+    if (!picker)
+        return nullptr;
+    picker->FormActivate(picker);
+    const bool read = !picker->PlikWczytany.isEmpty() &&
+                      picker->PlikWczytany.compare(picker->PlikZadany, Qt::CaseInsensitive) == 0;
+    return read ? picker : nullptr;
 }
 
 void PickStoredProbant(TFormListaOsobGQ& picker, const QString& gedcomId, int personId) {

@@ -16,11 +16,13 @@ QString AskDataFile(const QString& current);
 // named or it is not there; null also without a person list window.
 TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile);
 
-// Reads the prepared file as the list's showing would (the list filled,
-// its filters cleared), but before it shows: false, after the picker's
-// message that names the file, when the file cannot be read, so that a
-// window shows no empty list and keeps the file it had.
-bool ReadProbantPickerFile(TFormListaOsobGQ& picker);
+// The person list prepared as above with the file read as the list's
+// showing would read it (the list filled, its filters cleared), before it
+// shows. Null, after the picker's message that names the file, when the
+// file cannot be read: a window takes a new data file only when this gives
+// the list, and so keeps the file and the probant it had instead of showing
+// an empty list.
+TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile);
 
 // Takes the stored probant (a GEDCOM cross-reference, or the person ID)
 // as the list's choice without showing it; the activation loads the file.

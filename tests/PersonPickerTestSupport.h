@@ -1,7 +1,11 @@
 #pragma once
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTreeWidget>
 
+#include "core/Globals.h"
+#include "platform/IniFile.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
@@ -25,3 +29,44 @@ inline void PickListedPerson(TFormListaOsobGQ& picker, int number) {
     const QString n = QString::number(number);
     PickListedPerson(picker, GenealogyModel().IsGedcomSource() ? "I" + n : n);
 }
+
+// Data files the picker cannot read, written into `folder`: a Kinmara file
+// cut off inside a person and a GEDCOM file of bytes without any line.
+inline QStringList WriteDamagedDataFiles(const QString& folder) {
+    const QString kinmara = folder + "/uszkodzony.vk8";
+    const QString gedcom = folder + "/szum.ged";
+    QFile cut(kinmara);
+    if (cut.open(QIODevice::WriteOnly))
+        cut.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VK><Osoby><Osoba ID=\"1\" Imie=");
+    QByteArray noise(4096, '\0');
+    quint32 state = 12345;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
+    }
+    QFile bytes(gedcom);
+    if (bytes.open(QIODevice::WriteOnly))
+        bytes.write(noise);
+    return {kinmara, gedcom};
+}
+
+// Kinmara's settings as "z VK" reads them, naming `dataFile` as its open
+// data file; in `folder` for the object's lifetime.
+class KinmaraNamesDataFile {
+public:
+    KinmaraNamesDataFile(const QString& folder, const QString& dataFile) : previous_(VKIniPath) {
+        VKIniPath = folder + "/vk8.ini";
+        IniFile ini(VKIniPath);
+        ini.WriteString(QStringLiteral("Dane"), QStringLiteral("Baza"), dataFile);
+        ini.UpdateFile();
+    }
+    ~KinmaraNamesDataFile() {
+        QFile::remove(VKIniPath);
+        VKIniPath = previous_;
+    }
+    KinmaraNamesDataFile(const KinmaraNamesDataFile&) = delete;
+    KinmaraNamesDataFile& operator=(const KinmaraNamesDataFile&) = delete;
+
+private:
+    QString previous_;
+};

@@ -219,6 +219,50 @@ TEST_F(BookWindows, ChoosingAProbantNamesTheBookOnceAndAgainAsksNothing) {
     EXPECT_TRUE(Projekt().KsiegaFileName.endsWith(" ID I17"));
 }
 
+// A data file that cannot be read is not taken, neither from "Zmień ..."
+// nor from "z VK": its one message names it, and the wizard keeps the file,
+// the probant and the book's name it had.
+TEST_F(BookWindows, ADamagedDataFileLeavesTheWizardWithTheGoodOne) {
+    OpenNewOnSample("orvalis", 17);
+    const QString good = Sample("vk8");
+    ASSERT_EQ(wizard->ProbandId, 17);
+    const QString probant = wizard->AdvEditProbant->text();
+    const QString data = wizard->LabelDaneOrg->text();
+    const QString name = Projekt().KsiegaFileName;
+
+    for (const QString& damaged : WriteDamagedDataFiles(home.Path()))
+        for (const bool fromKinmara : {false, true}) {
+            SCOPED_TRACE((damaged + (fromKinmara ? " z VK" : " Zmień")).toStdString());
+            const qsizetype before = answers.Texts().size();
+            if (fromKinmara) {
+                KinmaraNamesDataFile kinmara(home.Path(), damaged);
+                wizard->AdvGlowButtonPobierzZVK->click();
+            } else {
+                ChooseDataFile(damaged);
+            }
+            QStringList told = answers.Texts().mid(before);
+            told.removeAll(QString());  // the open dialog
+            ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+            EXPECT_TRUE(told[0].contains(damaged)) << told[0].toStdString();
+            EXPECT_EQ(wizard->AdvEditPlikVK->text(), good);
+            EXPECT_EQ(wizard->ProbandId, 17);
+            EXPECT_EQ(wizard->AdvEditProbant->text(), probant);
+            EXPECT_EQ(wizard->LabelDaneOrg->text(), data);
+            EXPECT_EQ(Projekt().KsiegaFileName, name);
+        }
+
+    // "Wybierz ..." lists the good file again; a good file from "z VK" is
+    // taken and forgets the probant.
+    ChooseInPicker(17);
+    EXPECT_EQ(picker->AdvEditPlikDane->text(), good);
+    EXPECT_EQ(wizard->ProbandId, 17);
+    KinmaraNamesDataFile kinmara(home.Path(), Sample("ged"));
+    wizard->AdvGlowButtonPobierzZVK->click();
+    EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("ged"));
+    EXPECT_EQ(wizard->ProbandId, -1);
+    EXPECT_TRUE(Projekt().KsiegaFileName.isEmpty());
+}
+
 TEST_F(BookWindows, ProbantSuffixesFollowTheirBoxes) {
     Start("orvalis");
     OpenNew();

@@ -408,12 +408,7 @@ TEST_F(ChartRoad, ASettingOfOneChartIsNotInTheNext) {
 // "Wybierz" lists that file again and "Wczytaj dane" imports it.
 TEST_F(ChartRoad, ADamagedDataFileLeavesTheLoadWindowWithTheGoodOne) {
     const QString good = Fixture("wykres_przodkow.ged");
-    const QString damaged = home.Path() + "/uszkodzony.vk";
-    {
-        QFile f(damaged);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VK><Osoby><Osoba ID=\"1\" Imie=");
-    }
+    const QString damaged = WriteDamagedDataFiles(home.Path()).front();
     QString goodProbant;
     qsizetype toldBefore = 0;
     bool damagedTried = false, emptyListShown = false;

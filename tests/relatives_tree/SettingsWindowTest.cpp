@@ -260,6 +260,69 @@ TEST_F(SettingsWindow, DataFileWithoutPersonsIsToldAndDropsTheProposedName) {
     EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), "");
 }
 
+// A data file that cannot be read is not taken, neither from "Zmień ..."
+// nor from "z VK": its one message names it, no empty list opens, and the
+// window keeps the file, the probant and the project name it had.
+TEST_F(SettingsWindow, ADamagedDataFileLeavesTheWindowWithTheGoodOne) {
+    Projekt().SetDefaults(true);
+    open();
+    const QString good = Sample("vk8");
+    UiScript first;
+    first.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+               [&] { PickPerson(10); });
+    first.Start();
+    answers.Push(Msg::Ok, good);
+    settings->AdvGlowButton8->click();
+    ASSERT_EQ(settings->ProbantId, 10);
+    const QString probant = settings->AdvEditProbant->text();
+    const QString name = settings->AdvEditNazwaProjektu->text();
+
+    for (const QString& damaged : WriteDamagedDataFiles(home.Path()))
+        for (const bool fromKinmara : {false, true}) {
+            SCOPED_TRACE((damaged + (fromKinmara ? " z VK" : " Zmień")).toStdString());
+            bool emptyListShown = false;
+            UiScript closeList;
+            closeList.Then([&] { return picker->isVisible(); },
+                           [&] {
+                               emptyListShown = true;
+                               picker->reject();
+                           });
+            closeList.Start();
+            const qsizetype before = answers.Texts().size();
+            if (fromKinmara) {
+                KinmaraNamesDataFile kinmara(home.Path(), damaged);
+                settings->AdvGlowButtonPobierzZVK->click();
+            } else {
+                answers.Push(Msg::Ok, damaged);
+                settings->AdvGlowButton8->click();
+            }
+            EXPECT_FALSE(emptyListShown);
+            QStringList told = answers.Texts().mid(before);
+            told.removeAll(QString());  // the open dialog
+            ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+            EXPECT_TRUE(told[0].contains(damaged)) << told[0].toStdString();
+            EXPECT_EQ(settings->AdvEditPlikVK->text(), good);
+            EXPECT_EQ(settings->ProbantId, 10);
+            EXPECT_EQ(settings->AdvEditProbant->text(), probant);
+            EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), name);
+        }
+
+    // "Wybierz" lists the good file again.
+    int rows = 0;
+    UiScript again;
+    again.Then([&] { return picker->isVisible(); },
+               [&] {
+                   rows = picker->ListViewOsoby->topLevelItemCount();
+                   PickPerson(10);
+               });
+    again.Start();
+    settings->AdvGlowButtonWybierzProbant->click();
+    EXPECT_TRUE(again.Done());
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(picker->AdvEditPlikDane->text(), good);
+    EXPECT_EQ(settings->ProbantId, 10);
+}
+
 // A group whose title names a unit holds only fields in that unit.
 TEST_F(SettingsWindow, GroupTitlesNameTheUnitOfTheirFields) {
     int checked = 0;
