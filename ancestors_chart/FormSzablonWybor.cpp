@@ -291,6 +291,13 @@ void TFormSzablonWybor::ChooseProband(bool silent) {
         ProbandXref.clear();
     } else {
         picker->exec();
+        // Another file opened in the picker is the book's data file from now
+        // on: the probant is picked from it, and the book reads it.
+        if (picker->PlikWybranyRecznie && !picker->PlikWczytany.isEmpty() &&
+            picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) != 0) {
+            AdvEditPlikVK->setText(picker->PlikWczytany);
+            forgetProband();
+        }
     }
     if (picker->WybraneId.empty())
         return;

@@ -263,6 +263,27 @@ TEST_F(BookWindows, ADamagedDataFileLeavesTheWizardWithTheGoodOne) {
     EXPECT_TRUE(Projekt().KsiegaFileName.isEmpty());
 }
 
+// Another data file opened inside the picker is the wizard's file from
+// then on, as in the other windows: the probant chosen from it is not
+// taken as a person of the file the wizard names.
+TEST_F(BookWindows, AFileOpenedInThePickerBecomesTheWizardsDataFile) {
+    OpenNewOnSample("orvalis", 17);
+    UiScript script;
+    script.Then([this] { return picker->isVisible(); },
+                [this] {
+                    answers.Push(Msg::Ok, Sample("ged"));
+                    picker->AdvGlowButton6->click();
+                    PickPerson(10);
+                });
+    script.Start();
+    wizard->AdvGlowButtonWybierzProbant->click();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("ged"));
+    EXPECT_EQ(wizard->ProbandXref, "I10");
+    EXPECT_NE(wizard->AdvEditProbant->text(), "Paweł Nowak");
+    EXPECT_FALSE(wizard->AdvEditProbant->text().isEmpty());
+}
+
 TEST_F(BookWindows, ProbantSuffixesFollowTheirBoxes) {
     Start("orvalis");
     OpenNew();
