@@ -50,18 +50,18 @@ void BeginChartPage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, bool s
     engine.ColumnGap = engine.MmToPoints(12);
 
     engine.ChartHeaderFont = engine.SelectFontSpec(project.HeaderFont, project.HeaderText, project.HeaderFontColor);
-    engine.ChartHeaderSize = project.FontRozmiar;
+    engine.ChartHeaderSize = engine.SelectedSpec.Points();
     engine.ChartSubHeaderFont =
         engine.SelectFontSpec(project.Header2Font, project.Header2Text, project.Header2FontColor);
-    engine.ChartSubHeaderSize = project.FontRozmiar;
+    engine.ChartSubHeaderSize = engine.SelectedSpec.Points();
     engine.ChartFooterFont = engine.SelectFontSpec(project.FooterFont, project.Footer1Text, project.FooterFontColor);
-    engine.ChartFooterSize = project.FontRozmiar;
+    engine.ChartFooterSize = engine.SelectedSpec.Points();
     const QString labels = ChartLabelCharacters(project);
     engine.ChartLabelFont = engine.SelectFontSpec(Fonts::TitleFace() + QStringLiteral(", 10pt"), labels, kBlack);
-    engine.ChartLabelSize = project.FontRozmiar;
+    engine.ChartLabelSize = engine.SelectedSpec.Points();
     engine.ChartPersonFont = engine.SelectFontSpec(project.cPageSchematGraficznyFontName,
                                                    labels + CollectChartPersonsText(project.OsobyWykresu), kBlack);
-    engine.ChartPersonSize = project.FontRozmiar;
+    engine.ChartPersonSize = engine.SelectedSpec.Points();
 
     // The page never has room: a new one is always started, with background.
     engine.NewPageIfNoRoom(99999999, 9, false, false, true, !screen);

@@ -91,8 +91,8 @@ Result EngineBook(const QString& story, const QString& path) {
     const int first = pdf.SelectedPage();
     GF_WachlarzDraw::RichTextStyle& style = engine.RichText;
     style.RegularFont = engine.SelectFontSpec(project.PageSchematNarracyjnyOpisFont, story, 0);
-    style.BodySize = project.FontRozmiar;
-    style.BoldFont = engine.SelectFont(story, project.FontNazwa, true, false);
+    style.BodySize = engine.SelectedSpec.Points();
+    style.BoldFont = engine.SelectFont(story, engine.SelectedSpec.Nazwa, true, false);
     style.ItalicFont = -1;
     style.Colour = 0;
     const double top = engine.CmToPoints(project.PageMarginTop) + 30;

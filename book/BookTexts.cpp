@@ -31,9 +31,6 @@ QString distinctCharacters(const QString& text) {
     return out;
 }
 
-// The size of a font spec as the engine selects it.
-double specSize(GF_WachlarzProjekt& project) { return project.FontRozmiar > 0 ? project.FontRozmiar : 10; }
-
 QString lifeLine(const VK_Osoba& person) {
     const QString birth =
         AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
@@ -80,7 +77,7 @@ void SelectGenerationCaptionFont(GF_WachlarzDraw& engine) {
     GF_WachlarzProjekt& p = *engine.Project;
     engine.GenerationCaptionFont = engine.SelectFontSpec(p.PageWykazOsobPokoleniaFont, GenerationCaption(-100, {}),
                                                          p.PageWykazOsobPokoleniaFontColor);
-    engine.GenerationCaptionSize = int(specSize(p));
+    engine.GenerationCaptionSize = engine.SelectedSpec.Points();
 }
 
 void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
@@ -142,7 +139,7 @@ void SelectBookRoleFonts(GF_WachlarzDraw& engine) {
     const QString& characters = engine.SubsetCharacters;
     auto select = [&](const QString& spec, const QString& chars, int colour, int& font, int& size) {
         font = engine.SelectFontSpec(spec, chars, colour);
-        size = int(specSize(p));
+        size = engine.SelectedSpec.Points();
     };
     if (IsEditionUQ())
         select(p.PageSchematGraficznyFrameDescriptionFont, characters, p.PageSchematGraficznyFrameDescriptionFontColor,

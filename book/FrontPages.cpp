@@ -253,7 +253,7 @@ void DrawIntroductionPage(GF_WachlarzDraw& e) {
     if (e.Trace)
         e.Trace->Introduction = body;
     const int font = e.SelectFontSpec(p.PageCoverInfoFont, CharacterSet(body).Text(), p.PageCoverInfoFontColor);
-    const double size = p.FontRozmiar;
+    const double size = e.SelectedSpec.Points();
     FlowParagraphs(e, splitLines(body), font, size, p.PageCoverInfoFontColor, y, y0);
 }
 
@@ -306,7 +306,7 @@ void DrawTextFilePage(GF_WachlarzDraw& e, const QString& title, const QString& f
             characters.Add(paragraph);
         const int font =
             e.SelectFontSpec(p.PageDodatkoweStronyPlikiTxtFont, characters.Text(), p.PageDodatkoweStronyPlikiTxtColor);
-        FlowParagraphs(e, paragraphs, font, p.FontRozmiar, p.PageDodatkoweStronyPlikiTxtColor, y, y0);
+        FlowParagraphs(e, paragraphs, font, e.SelectedSpec.Points(), p.PageDodatkoweStronyPlikiTxtColor, y, y0);
         return;
     }
     const double bottom = e.PageHeight - e.CmToPoints(p.PageMarginBottom) - e.MmToPoints(10);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "book/FrameObject.h"
+#include "projects/FontSpecText.h"
 
 class BookMaps;
 class GF_WachlarzProjekt;
@@ -53,6 +54,7 @@ public:
     QStringList SchemaWorkList;         // lines of the descendants schema
     QStringList LineList;               // lines the rich-text layout collected
     QString SubsetCharacters;           // every character the fonts of a book must hold
+    FontSpecParts SelectedSpec;         // the spec SelectFontSpec selected last, as drawn
 
     // Text roles of the book sections: font id (-1 none in this document) and size.
     int FrameHeaderFont = 0, FrameDescriptionFont = 0;
@@ -148,8 +150,8 @@ public:
     // the font id.
     int SelectFont(const QString& characters, const QString& fontName, bool bold, bool italic);
     // The font of a font spec ("Tahoma, 10pt, pogrubienie"), selected with the
-    // spec's size and the colour; a size of 0 is taken as 10 pt. The size
-    // stays readable in the project's current-font fields.
+    // spec's size and the colour, as DrawnFontSpec reads the spec. Its parts
+    // stay readable in SelectedSpec.
     int SelectFontSpec(const QString& fontSpec, const QString& characters, int colour);
     // Characters every font of a book gets beyond its texts: the date
     // qualifier symbols and words and a few marks.

@@ -13,6 +13,7 @@
 #include "core/LangManager.h"
 #include "core/Miniatury.h"
 #include "pdf/PdfLibrary.h"
+#include "projects/FontSpecText.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/IntToRoman.h"
 #include "sources/VK_Baza.h"
@@ -206,10 +207,10 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
                                       GetText(QStringLiteral("LABEL_CIAG_DALSZY")) + kCaptionCharacters;
     l.CaptionColour = p.PageSchematNarracyjnyPokoleniaFontColor;
     l.CaptionFont = e.SelectFontSpec(p.PageSchematNarracyjnyPokoleniaFont, captionCharacters, l.CaptionColour);
-    l.CaptionSize = p.FontRozmiar;
+    l.CaptionSize = e.SelectedSpec.Points();
     l.TextColour = p.PageSchematNarracyjnyOpisFontColor;
     l.LabelFont = e.SelectFontSpec(p.PageSchematNarracyjnyOpisFont, captionCharacters + kLabelCharacters, l.TextColour);
-    l.LabelSize = p.FontRozmiar;
+    l.LabelSize = e.SelectedSpec.Points();
 
     const std::vector<QString> texts = PrepareNarrativeTexts(e);
     CharacterSet characters;
@@ -226,10 +227,10 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
             labelWidths[i] = e.TextWidth(l.LabelFont, labels[i], l.LabelSize);
     }
     const NarrativeLabelFields fields(labelWidths, (ancestors ? 2 : 4) * l.mm, l.W);
-    p.SetFontFromSpec(p.PageSchematNarracyjnyOpisFont);
-    const QString face = p.FontNazwa;
-    const bool italic = p.FontItalic;
-    const double size = p.FontRozmiar > 0 ? p.FontRozmiar : 10;
+    const FontSpecParts body = DrawnFontSpec(p.PageSchematNarracyjnyOpisFont);
+    const QString& face = body.Nazwa;
+    const bool italic = body.Pochylenie;
+    const double size = body.Points();
     GF_WachlarzDraw::RichTextStyle& style = e.RichText;
     style.BoldFont = e.SelectFont(characters.Text(), face, true, italic);
     style.RegularFont = e.SelectFont(characters.Text(), face, false, false);

@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
+#include "projects/FontSpecText.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/IntToRoman.h"
 #include "projects/ProjectSmallRecords.h"
@@ -33,16 +34,10 @@ constexpr double kArrowWidthMm = 1.3;
 QString upperGenerationWord() { return GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper(); }
 QString inParentheses(const char* key) { return QLatin1Char('(') + GetText(QLatin1String(key)) + QLatin1Char(')'); }
 
-// The size a font spec is drawn at.
-double specSize(GF_WachlarzProjekt& project, const QString& spec) {
-    project.SetFontFromSpec(spec);
-    return project.FontRozmiar > 0 ? project.FontRozmiar : 10;
-}
-
 // A font of a spec selected once per book (its id kept in `font`), then
 // its size and colour set.
 void useBookFont(GF_WachlarzDraw& e, int& font, const QString& spec, const QString& characters, int colour) {
-    const double size = specSize(*e.Project, spec);
+    const double size = DrawnFontSpec(spec).Points();
     if (font == -1)
         font = e.SelectFontSpec(spec, characters, colour);
     e.Pdf->SelectFont(font);

@@ -151,7 +151,7 @@ SectionRoom StatisticsRoom(GF_WachlarzDraw& e) {
     GF_WachlarzProjekt& p = *e.Project;
     const QStringList header = StatisticsHeaderTexts(IsEditionUQ());
     const int font = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, header.join(QLatin1Char('\n')), 0);
-    SectionRoom room = SexAndGenerationChartsRoom(e, font, p.FontRozmiar, e.MmToPoints(kRowMm));
+    SectionRoom room = SexAndGenerationChartsRoom(e, font, e.SelectedSpec.Points(), e.MmToPoints(kRowMm));
     room.Width =
         std::max(room.Width, e.MmToPoints(kGenerationColumnMm) + 3 * StatisticsColumnNeed(e, header, font));
     room.Height = std::max(room.Height, kPartStartRows * e.MmToPoints(kRowMm));
@@ -200,9 +200,9 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     c.RowColour = p.PageStatystykaTableRowFontColor;
     c.HeaderColour = p.PageStatystykaTableHeaderFontColor;
     c.RowFont = e.SelectFontSpec(p.PageStatystykaTableRowFont, characters, c.RowColour);
-    c.RowSize = p.FontRozmiar;
+    c.RowSize = e.SelectedSpec.Points();
     c.HeaderFont = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, characters, c.HeaderColour);
-    c.HeaderSize = p.FontRozmiar;
+    c.HeaderSize = e.SelectedSpec.Points();
 
     const std::vector<QStringList> rows = StatisticsTableRows(s, ancestors, QDate::currentDate().year());
     const int G = int(rows.size()) - 1;

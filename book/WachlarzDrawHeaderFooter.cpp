@@ -33,7 +33,7 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
         // The page numbers of later headers bring their own digits.
         HeaderFont = SelectFontSpec(p.HeaderFont, text + SectionCaption(true) + QStringLiteral("0123456789"),
                                     p.HeaderFontColor);
-        HeaderSize = Project->FontRozmiar;
+        HeaderSize = SelectedSpec.Points();
     } else {
         Pdf->SelectFont(HeaderFont);
     }
@@ -101,7 +101,7 @@ void GF_WachlarzDraw::DrawPageFooter(int pageNumber, double x1, double x2, doubl
     const QString t2 = ReplacePagePlaceholders(p.Footer2Text, pageNumber);
     if (FooterFont == -1) {
         FooterFont = SelectFontSpec(p.FooterFont, t1 + t2 + kFooterCharacters, p.FooterFontColor);
-        FooterSize = Project->FontRozmiar;
+        FooterSize = SelectedSpec.Points();
         // Fitted once, on the first footer of the document, so that its
         // texts never meet whatever the page number.
         const double smallest = FooterSize * kSmallestHeadingShare;

@@ -6,12 +6,6 @@
 #include "core/DateSettings.h"
 #include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
-#include "projects/GFWachlarzProjekt.h"
-
-namespace {
-// The size of a font spec without one ("Tahoma, pt").
-constexpr int kDefaultSpecSize = 10;
-}  // namespace
 
 int GF_WachlarzDraw::SelectFont(const QString& characters, const QString& fontName, bool bold, bool italic) {
     const QString key = PdfFontKey(fontName, bold, italic);
@@ -27,12 +21,9 @@ int GF_WachlarzDraw::SelectFont(const QString& characters, const QString& fontNa
 }
 
 int GF_WachlarzDraw::SelectFontSpec(const QString& fontSpec, const QString& characters, int colour) {
-    GF_WachlarzProjekt& project = Project ? *Project : Projekt();
-    project.SetFontFromSpec(fontSpec);
-    if (project.FontRozmiar <= 0)
-        project.FontRozmiar = kDefaultSpecSize;
-    const int id = SelectFont(characters, project.FontNazwa, project.FontBold, project.FontItalic);
-    Pdf->SetTextSize(project.FontRozmiar);
+    SelectedSpec = DrawnFontSpec(fontSpec);
+    const int id = SelectFont(characters, SelectedSpec.Nazwa, SelectedSpec.Pogrubienie, SelectedSpec.Pochylenie);
+    Pdf->SetTextSize(SelectedSpec.Points());
     SetTextColor(colour);
     return id;
 }

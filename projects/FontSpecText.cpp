@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+#include "core/BlankText.h"
 #include "core/LangManager.h"
+#include "platform/Fonts.h"
 #include "projects/FieldLimits.h"
 
 namespace {
@@ -20,6 +22,31 @@ int leadingInteger(const QString& text) {
     while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value < 1000000000)
         value = value * 10 + (text[i++].unicode() - u'0');
     return int(negative ? -value : value);
+}
+
+// The size a publication draws a spec without one in.
+constexpr int kDrawnDefaultSize = 10;
+
+// The digits at the start of a size part as a publication reads them: 0
+// for none, more than the font chooser offers (any int too) its largest.
+int drawnSize(const QString& size) {
+    qsizetype digits = 0;
+    while (digits < size.size() && size.at(digits) >= u'0' && size.at(digits) <= u'9')
+        ++digits;
+    if (digits == 0)
+        return 0;
+    bool ok = false;
+    const int points = size.left(digits).toInt(&ok);
+    return !ok || points > FieldLimits::MostFontSize ? FieldLimits::MostFontSize : points;
+}
+
+// Each style on exactly when the whole spec holds its word.
+void readStyles(const QString& spec, FontSpecParts& parts) {
+    // A language without the word never matches (an empty word would).
+    const auto has = [&spec](const QString& word) { return !word.isEmpty() && spec.contains(word); };
+    parts.Pogrubienie = has(GetText(QStringLiteral("BOLD")));
+    parts.Pochylenie = has(GetText(QStringLiteral("ITALIC")));
+    parts.Podkreslenie = has(GetText(QStringLiteral("UNDERLINE")));
 }
 
 QString styleWords(const FontSpecParts& parts) {
@@ -43,11 +70,25 @@ void ReadFontSpec(const QString& spec, FontSpecParts& parts) {
     const QString size = pieces.at(1).trimmed();
     if (size.contains(QLatin1String("pt")))
         parts.Rozmiar = QString::number(leadingInteger(size));
-    // A language without the word never matches (an empty word would).
-    const auto has = [&spec](const QString& word) { return !word.isEmpty() && spec.contains(word); };
-    parts.Pogrubienie = has(GetText(QStringLiteral("BOLD")));
-    parts.Pochylenie = has(GetText(QStringLiteral("ITALIC")));
-    parts.Podkreslenie = has(GetText(QStringLiteral("UNDERLINE")));
+    readStyles(spec, parts);
+}
+
+FontSpecParts DrawnFontSpec(const QString& spec) {
+    FontSpecParts parts;
+    parts.Nazwa = Fonts::TextFace();
+    parts.Rozmiar = QString::number(kDrawnDefaultSize);
+    if (spec.isEmpty())
+        return parts;
+    const QStringList pieces = spec.split(',');
+    parts.Nazwa = TrimBlanks(pieces.at(0));
+    if (pieces.size() < 2)
+        return parts;
+    const QString size = TrimBlanks(pieces.at(1));
+    if (size.contains(QLatin1String("pt")))
+        if (const int points = drawnSize(size); points > 0)
+            parts.Rozmiar = QString::number(points);
+    readStyles(spec, parts);
+    return parts;
 }
 
 QString WriteFontSpec(const FontSpecParts& parts, bool withSize) {

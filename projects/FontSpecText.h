@@ -11,6 +11,9 @@ struct FontSpecParts {
     bool Pogrubienie = false;
     bool Pochylenie = false;
     bool Podkreslenie = false;
+
+    // The size as a whole number (0 for a text that is none).
+    int Points() const { return Rozmiar.toInt(); }
 };
 
 // Reads a spec into parts that hold the previous state: the name always
@@ -19,6 +22,14 @@ struct FontSpecParts {
 // part contains "pt", the size (the integer at its start, 0 when none).
 // A spec of one part leaves size and styles as they were.
 void ReadFontSpec(const QString& spec, FontSpecParts& parts);
+
+// The parts a publication draws a spec in: the text face, 10 pt and no
+// style for an empty spec; otherwise the name (first part without blanks
+// around it) and, with a second part, the styles as ReadFontSpec reads
+// them and, when that part contains "pt", the size of the digits at its
+// start (no blank or sign before them): beyond the font chooser's range
+// its largest size, 0 or none 10 pt.
+FontSpecParts DrawnFontSpec(const QString& spec);
 
 // The spec text of the parts, with or without the size.
 QString WriteFontSpec(const FontSpecParts& parts, bool withSize);

@@ -33,9 +33,7 @@ public:
     // The chart's sub-header: the family text in the couple view, else the probant's.
     void SetChartSubHeaderDefault();
 
-    // --- Fonts and colours
-    // Parses a font spec into FontNazwa ... FontUnderline; always true.
-    bool SetFontFromSpec(const QString& spec);
+    // --- Colours
     // Colour part 0-4 of a sex: women 0-4, men 5-9, sex -1 10-14; other codes 0.
     int ChartColor(int part, int sex) const;
     // Part 3, the text colour.
@@ -92,11 +90,6 @@ public:
     // Set while a book's introduction makes its union sentences: they leave
     // out book labels and the children's dates (book/BookSentences.h sets it).
     bool BudowaWprowadzenia = false;
-    QString FontNazwa;
-    int FontRozmiar = 0;
-    bool FontBold = false;
-    bool FontItalic = false;
-    bool FontUnderline = false;
     XJ_Settings Ustawienia;
     PlacePhraseList FrazyMiejsc;
 

@@ -173,8 +173,8 @@ int RunBookDemo(const QStringList& args) {
     const QString characters = story + GF_WachlarzDraw::ExtraSubsetCharacters();
     style.RegularFont = engine.SelectFontSpec(project.PageSchematNarracyjnyOpisFont, characters,
                                               project.PageSchematNarracyjnyOpisFontColor);
-    style.BodySize = project.FontRozmiar;
-    style.BoldFont = engine.SelectFont(characters, project.FontNazwa, true, false);
+    style.BodySize = engine.SelectedSpec.Points();
+    style.BoldFont = engine.SelectFont(characters, engine.SelectedSpec.Nazwa, true, false);
     style.ItalicFont = -1;
     style.Colour = project.PageSchematNarracyjnyOpisFontColor;
     const double top = engine.CmToPoints(project.PageMarginTop) + 40;

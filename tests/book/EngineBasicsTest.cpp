@@ -72,17 +72,18 @@ TEST(EngineFonts, PlainAndBoldWingdingsAreTwoFonts) {
     EXPECT_NE(bold, plain);
 }
 
-TEST(EngineFonts, FontSpecSetsSizeAndColourAndKeepsTheSizeInTheProject) {
+TEST(EngineFonts, FontSpecSetsSizeAndColourAndKeepsItsParts) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
     const int id = engine.SelectFontSpec("Georgia, 14pt, pogrubienie", "Nagłówek", 0x0000FF);
     EXPECT_EQ(engine.FontCache.value("Georgia [Bold]"), id);
     EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 14.0);
-    EXPECT_EQ(run.project.FontRozmiar, 14);
+    EXPECT_EQ(engine.SelectedSpec.Points(), 14);
+    EXPECT_TRUE(engine.SelectedSpec.Pogrubienie);
     // A spec whose size part holds no digits is drawn at 10 pt.
     engine.SelectFontSpec("Georgia, pt", "x", 0);
     EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 10.0);
-    EXPECT_EQ(run.project.FontRozmiar, 10);
+    EXPECT_EQ(engine.SelectedSpec.Points(), 10);
     EXPECT_TRUE(engine.FontCache.contains("Georgia"));
 }
 

@@ -63,6 +63,42 @@ TEST_F(FontChooser, PartsMissingFromTheSpecKeepThePreviousUse) {
     }
 }
 
+// A publication reads the size itself: only the digits at the start of the
+// size part, kept within the chooser's range, 0 or none drawn at 10 pt.
+TEST_F(FontChooser, SpecsAsPublicationsDrawThem) {
+    struct Case {
+        QString spec;
+        QString name;
+        int size;
+        bool bold, italic, underline;
+    } cases[] = {
+        {"Tahoma, 10pt", "Tahoma", 10, false, false, false},
+        {"Segoe Print, 36pt, pogrubienie", "Segoe Print", 36, true, false, false},
+        {"Segoe Print, 18pt, pochylenie, pogrubienie", "Segoe Print", 18, true, true, false},
+        {"Tahoma, 10pt, podkreślenie", "Tahoma", 10, false, false, true},
+        {"Arial pochylenie", "Arial pochylenie", 10, false, false, false},  // one part: no styles
+        {"  Arial  , 12pt", "Arial", 12, false, false, false},
+        {"Arial, 12", "Arial", 10, false, false, false},   // no "pt": no size
+        {"Arial, pt", "Arial", 10, false, false, false},   // no digits
+        {"Arial, 0pt", "Arial", 10, false, false, false},
+        {"Arial, +12pt", "Arial", 10, false, false, false},  // a sign is no digit
+        // Beyond the font chooser's range: its largest size.
+        {"Tahoma, 2147483647pt", "Tahoma", 400, false, false, false},
+        {"Tahoma, 99999999999pt", "Tahoma", 400, false, false, false},
+        {"Tahoma, 400pt", "Tahoma", 400, false, false, false},
+        {"Arial, 12PT", "Arial", 10, false, false, false},  // "pt" is case-sensitive
+        {"", Fonts::TextFace(), 10, false, false, false},   // the text face of the defaults
+    };
+    for (const Case& c : cases) {
+        const FontSpecParts parts = DrawnFontSpec(c.spec);
+        EXPECT_EQ(parts.Nazwa, c.name) << c.spec.toStdString();
+        EXPECT_EQ(parts.Points(), c.size) << c.spec.toStdString();
+        EXPECT_EQ(parts.Pogrubienie, c.bold) << c.spec.toStdString();
+        EXPECT_EQ(parts.Pochylenie, c.italic) << c.spec.toStdString();
+        EXPECT_EQ(parts.Podkreslenie, c.underline) << c.spec.toStdString();
+    }
+}
+
 TEST_F(FontChooser, StyleWordsFollowTheLanguage) {
     LangManager().Language = "EN";
     form.SetFontSpec(QStringLiteral("Tahoma, 10pt, bold, italic"), false);

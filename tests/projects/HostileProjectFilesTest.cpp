@@ -5,6 +5,7 @@
 
 #include "ProjectTestSupport.h"
 #include "projects/FieldLimits.h"
+#include "projects/FontSpecText.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectFields.h"
 #include "projects/ProjectFiles.h"
@@ -113,8 +114,7 @@ TEST(HostileProjectFiles, BookValuesAreKeptWithinTheWizardsRanges) {
     EXPECT_EQ(p.PageDodatkoweStronyNum, FieldLimits::MostNotesPages);
     EXPECT_EQ(p.DanePrzodkowPustaKsiegaGenerationNum, FieldLimits::MostEmptyBookGenerations);
     // What the layout reads of a spec is within the range too.
-    p.SetFontFromSpec(p.HeaderFont);
-    EXPECT_EQ(p.FontRozmiar, FieldLimits::MostFontSize);
+    EXPECT_EQ(DrawnFontSpec(p.HeaderFont).Points(), FieldLimits::MostFontSize);
     EXPECT_TRUE(answers.Texts().isEmpty());
 }
 

@@ -1,48 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ProjectTestSupport.h"
-#include "platform/Fonts.h"
 #include "platform/TextCodec.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectAttributes.h"
 #include "projects/ProjectFields.h"
 #include "projects/ProjectFiles.h"
-
-TEST(ProjectRecord, FontSpecs) {
-    EditionScope edition("UQ");
-    struct Case {
-        QString spec;
-        QString name;
-        int size;
-        bool bold, italic;
-    } cases[] = {
-        {"Tahoma, 10pt", "Tahoma", 10, false, false},
-        {"Segoe Print, 36pt, pogrubienie", "Segoe Print", 36, true, false},
-        {"Segoe Print, 18pt, pochylenie, pogrubienie", "Segoe Print", 18, true, true},
-        {"Arial", "Arial", 10, false, false},
-        {"Arial, 12", "Arial", 10, false, false},     // no "pt": size stays
-        {"Arial, pt", "Arial", 0, false, false},      // no digits: 0
-        // Beyond the font chooser's range: its largest size.
-        {"Tahoma, 2147483647pt", "Tahoma", 400, false, false},
-        {"Tahoma, 99999999999pt", "Tahoma", 400, false, false},
-        {"Tahoma, 400pt", "Tahoma", 400, false, false},
-        {"Arial, 12PT", "Arial", 10, false, false},   // "pt" is case-sensitive
-        {"", Fonts::TextFace(), 10, false, false},  // the text face of the defaults
-    };
-    GF_WachlarzProjekt p;
-    for (const Case& c : cases) {
-        EXPECT_TRUE(p.SetFontFromSpec(c.spec));
-        EXPECT_EQ(p.FontNazwa, c.name) << c.spec.toStdString();
-        EXPECT_EQ(p.FontRozmiar, c.size) << c.spec.toStdString();
-        EXPECT_EQ(p.FontBold, c.bold) << c.spec.toStdString();
-        EXPECT_EQ(p.FontItalic, c.italic) << c.spec.toStdString();
-    }
-    // Underline is not reset by a spec without a size part.
-    p.SetFontFromSpec("Tahoma, 10pt, podkreślenie");
-    EXPECT_TRUE(p.FontUnderline);
-    p.SetFontFromSpec("Arial");
-    EXPECT_TRUE(p.FontUnderline);
-}
 
 TEST(ProjectRecord, BookDefaults) {
     EditionScope edition("UQ");
