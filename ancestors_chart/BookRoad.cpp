@@ -7,6 +7,7 @@
 #include "book/Introductions.h"
 #include "book/PageRoom.h"
 #include "book/PlacePhrase.h"
+#include "book/StatisticsSection.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/SaveFailure.h"
@@ -74,8 +75,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     if (built == -1)
         return false;
     clock.restart();
-    project.UkladStron.ComputeGenerationStatistics();
-    project.UkladStron.ComputeGenerationTotals();
+    ComputeBookStatistics(project);
     road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
     if (!emptyBook && !descendantsBookWanted(project))
         return false;
@@ -101,9 +101,8 @@ QString BookIntroductionText(GF_WachlarzProjekt& project, const QString& dataFil
                                 : BuildProjectPersons(true, dataFile, project.ProbantID, project.GEDCOM_ID, false, 1);
     if (built == -1)
         return QString();
+    ComputeBookStatistics(project);
     OV_Tree& tree = project.UkladStron;
-    tree.ComputeGenerationStatistics();
-    tree.ComputeGenerationTotals();
     const VK_Osoba* probant = emptyBook ? tree.FindPersonByNumber(1)
                                         : GenealogyModel().FindPerson(project.ProbantID, project.GEDCOM_ID);
     if (!probant)

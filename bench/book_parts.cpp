@@ -2,10 +2,10 @@
 // bench_book_sections: 40 generations of ancestors with pedigree collapse,
 // or descendants of one couple with three children each, every child
 // married):
-// - BM_StatisticsCompute: the generation statistics and totals of the
-//   person set (what the book wizard computes before a book);
+// - BM_StatisticsCompute: the generation statistics, totals and ranked
+//   charts of the person set (what the book wizard computes before a book);
 // - BM_StatisticsSection: the whole statistics section drawn (table,
-//   circle, bars, ranked charts);
+//   circle, bars, ranked charts) from the computed statistics;
 // - BM_Narrative: the narrative section drawn (prose of every person,
 //   rich-text layout over the pages).
 //
@@ -45,10 +45,9 @@ void counters(benchmark::State& state, int pages) {
 
 void BM_StatisticsCompute(benchmark::State& state, const QString& edition) {
     BuildBookSet(edition, int(state.range(0)));
-    OV_Tree& tree = Projekt().UkladStron;
+    const OV_Tree& tree = Projekt().UkladStron;
     for (auto _ : state) {
-        tree.ComputeGenerationStatistics();
-        tree.ComputeGenerationTotals();
+        ComputeBookStatistics(Projekt());
         benchmark::DoNotOptimize(tree.Statystyki.PossibleAncestors);
     }
     counters(state, 0);
@@ -56,6 +55,7 @@ void BM_StatisticsCompute(benchmark::State& state, const QString& edition) {
 
 void BM_StatisticsSection(benchmark::State& state, const QString& edition) {
     BuildBookSet(edition, int(state.range(0)));
+    ComputeBookStatistics(Projekt());
     int pages = 0;
     for (auto _ : state) {
         GF_WachlarzDraw engine;

@@ -60,7 +60,8 @@ struct BookProgress {
 using BookProgressReport = std::function<void(const BookProgress&)>;
 
 // Writes the book of the project's person set (the page tree that the
-// person-set builder filled) to `outputPath`: title page, introduction,
+// person-set builder filled, its statistics computed by
+// ComputeBookStatistics) to `outputPath`: title page, introduction,
 // schema pages, person list (ancestors book), narrative, statistics and
 // index (book from data only), text-file and notes pages, then the page
 // count completed for two-sided printing, blank pages for two-sheet

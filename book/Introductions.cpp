@@ -93,9 +93,7 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
     if (IsEditionQJ())
         return DescendantsIntroductionText(e, probant);
     GF_WachlarzProjekt& p = *e.Project;
-    OV_Tree& tree = p.UkladStron;
-    tree.ComputeGenerationStatistics();
-    tree.ComputeGenerationTotals();
+    const OV_Tree& tree = p.UkladStron;
     const GenerationStatistics& stats = tree.Statystyki;
     const VK_Baza& model = GenealogyModel();
     BookSentences s(e, model, &tree.Osoby, true);
@@ -162,9 +160,7 @@ QString DescendantsIntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant)
     if (!probant || probant->ID == -1)
         return QString();
     GF_WachlarzProjekt& p = *e.Project;
-    OV_Tree& tree = p.UkladStron;
-    tree.ComputeGenerationStatistics();
-    tree.ComputeGenerationTotals();
+    const OV_Tree& tree = p.UkladStron;
     const GenerationStatistics& stats = tree.Statystyki;
     const VK_Baza& model = GenealogyModel();
     BookSentences s(e, model, &tree.Osoby, false);

@@ -158,10 +158,17 @@ SectionRoom StatisticsRoom(GF_WachlarzDraw& e) {
     return room;
 }
 
+void ComputeBookStatistics(GF_WachlarzProjekt& project) {
+    OV_Tree& tree = project.UkladStron;
+    tree.ComputeGenerationStatistics();
+    tree.ComputeGenerationTotals();
+    FillStatisticsCharts(project);
+}
+
 StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
-    OV_Tree& tree = p.UkladStron;
+    const OV_Tree& tree = p.UkladStron;
     const bool ancestors = IsEditionUQ();
     StatisticsDrawing drawn;
     drawn.FirstPage = pdf.SelectedPage();
@@ -187,12 +194,8 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     double Yh = c.Y0 + lh + e.CmToPoints(p.PageStatystykaTableSpaceY) + c.R;
     double Y = Yh;
 
-    // The totals too: the circle and the bars must not read those of another set.
-    tree.ComputeGenerationStatistics();
-    tree.ComputeGenerationTotals();
     const GenerationStatistics& s = tree.Statystyki;
     c.Header = StatisticsHeaderTexts(ancestors);
-    FillStatisticsCharts(p);
 
     const QString characters = c.Header.join(QLatin1Char('\n')) + text("STAT_RAZEM").toUpper() + text("STAT_RAZEM") +
                                QStringLiteral(":^0123456789IV-X<>., ()><") + p.PageStatystykaTitleWykresPlecKolo +

@@ -14,7 +14,8 @@ struct GenerationStatistics;
 // The statistics section of a book: the title, the generation table, the
 // page of the sex circle and the generation bars, and the ranked charts of
 // surnames, given names and birth places. Drawn from a freshly started page
-// on the engine's project and its book person set (UkladStron).
+// on the engine's project and its book person set (UkladStron), whose
+// statistics were computed before (ComputeBookStatistics).
 
 // What the section drew, for the developer probe and the tests. Pages are
 // pages of the library document; y in points.
@@ -57,6 +58,11 @@ struct StatisticsContext {
     int RowColour = 0, HeaderColour = 0;
     QStringList Header;   // the 16 header texts
 };
+
+// The statistics a book tells, computed once before its sections are drawn
+// (the introduction and this section read them): the page tree's generation
+// statistics with their totals, and its ranked charts (FillStatisticsCharts).
+void ComputeBookStatistics(GF_WachlarzProjekt& project);
 
 StatisticsDrawing DrawStatistics(GF_WachlarzDraw& engine);
 // The room the section needs at the project's fonts and margins: across, the

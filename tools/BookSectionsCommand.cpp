@@ -21,6 +21,7 @@
 #include "book/BookBuilder.h"
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/StatisticsSection.h"
 #include "core/Globals.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -157,6 +158,7 @@ int runBookSections(const QStringList& args) {
     project.ShowPageWykazOsob = o.sections.contains("list");
     project.ShowPageIndeks = o.sections.contains("index");
     project.WydrukDwustronny = project.WydrukDwukartkowy = false;
+    ComputeBookStatistics(project);
     GF_WachlarzDraw& engine = WachlarzDraw();
     BookTrace trace;
     engine.Trace = &trace;

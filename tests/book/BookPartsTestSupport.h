@@ -8,6 +8,7 @@
 #include "BookTestSupport.h"
 #include "ProseTestSupport.h"
 #include "book/PlacePhrase.h"
+#include "book/StatisticsSection.h"
 #include "core/DateSettings.h"
 #include "projects/PersonSetBuilder.h"
 #include "sources/GedcomReader.h"
@@ -49,8 +50,7 @@ public:
     // The person set of the sample's person, statistics computed.
     int Build(int probant, const QString& file = Sample()) {
         const int result = builder.BuildProjectPersons(true, file, probant, QString(), true, 1);
-        tree().ComputeGenerationStatistics();
-        tree().ComputeGenerationTotals();
+        ComputeBookStatistics(project());
         return result;
     }
 
@@ -72,10 +72,8 @@ public:
         p.PowtorzonyPrzodek = 1;
         return p;
     }
-    void Compute() {
-        tree().ComputeGenerationStatistics();
-        tree().ComputeGenerationTotals();
-    }
+    // The statistics of the book as it stands (after persons or switches changed).
+    void Compute() { ComputeBookStatistics(project()); }
 
     void NewPage() { run.engine.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true); }
     OV_Tree& tree() { return run.project.UkladStron; }

@@ -66,6 +66,7 @@ TEST(Introductions, PluralOfCounts) {
         descendants.Add(1, 1);
         for (int i = 0; i < c.n; ++i)
             descendants.Add(2, 100 + i);
+        descendants.Compute();
         const QString text = DescendantsIntroductionText(descendants.run.engine, &descendants.tree().GetPerson(0));
         EXPECT_TRUE(text.contains("pokolenie II, które " + QString::fromUtf8(c.generation))) << c.n << text.toStdString();
 

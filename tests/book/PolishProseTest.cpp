@@ -134,6 +134,7 @@ TEST(PolishIntroduction, CountsAndSexesOfTheDescendants) {
         int id = 100;
         for (int sex : c.sexes)
             book.Add(2, id++, sex);
+        book.Compute();
         const QString text = plain(DescendantsIntroductionText(book.run.engine, &book.tree().GetPerson(0)));
         EXPECT_TRUE(text.contains("zawiera informację " + QString::fromUtf8(c.text))) << text.toStdString();
     }
@@ -154,6 +155,7 @@ TEST(PolishIntroduction, CountsAndSexesOfTheDescendants) {
         int id = 100;
         for (int i = 0; i < c.women + c.men; ++i)
             book.Add(2, id++, i < c.women ? 0 : 1);
+        book.Compute();
         const QString text = plain(DescendantsIntroductionText(book.run.engine, &book.tree().GetPerson(0)));
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << text.toStdString();
     }
@@ -165,6 +167,7 @@ TEST(PolishIntroduction, OneAncestorFound) {
     book.Add(1, 1).SetAncestorNumber(AncestorNumber(1));
     book.Add(2, 2).SetAncestorNumber(AncestorNumber(2));
     book.tree().InvalidateIndexes();
+    book.Compute();
     const QString text = plain(IntroductionText(book.run.engine, &book.tree().GetPerson(0), false, false));
     EXPECT_TRUE(text.contains("zawiera informację o 1 przodku z 2 możliwych do odnalezienia.")) << text.toStdString();
 }

@@ -194,6 +194,7 @@ TEST(StatisticsSection, LongTableRepeatsItsHeaderOnEveryPage) {
         book.Add(g, g, g % 2);
     book.project().ShowStat1 = book.project().ShowStat2 = false;
     book.project().ShowStat3 = book.project().ShowStat4 = book.project().ShowStat5 = false;
+    book.Compute();
     book.NewPage();
     const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
     const int last = book.run.pdf().PageCount();
@@ -293,6 +294,7 @@ TEST(StatisticsSection, ManyGenerationsAndNobodyCounted) {
         BookParts book;
         for (int g = 1; g <= 150; ++g)
             book.Add(g, g, g % 2);
+        book.Compute();
         book.NewPage();
         const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
         EXPECT_EQ(drawn.BarLabelSize, 8);
@@ -306,6 +308,7 @@ TEST(StatisticsSection, ManyGenerationsAndNobodyCounted) {
         BookParts book;
         book.Add(1, -1);
         book.Add(2, -1);
+        book.Compute();
         book.NewPage();
         const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
         EXPECT_EQ(drawn.BarsDrawn, 0);
@@ -337,6 +340,7 @@ TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
             for (int k = 0; k < persons; ++k)
                 book.Add(g, id++, k % 2);
         }
+        book.Compute();
         book.NewPage();
         const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
         EXPECT_EQ(drawn.BarsDrawn, c.generations);
@@ -396,6 +400,7 @@ TEST(StatisticsSection, PageOfTheRoomItReportsHoldsItsDrawing) {
         p.ShowStat1 = c.circle;
         p.ShowStat2 = c.bars;
         p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
+        book.Compute();
         const SectionRoom room = StatisticsRoom(e);
         const auto cm = [&](double points) { return std::ceil(points / e.CmToPoints(1) * 100) / 100; };
         p.Szerokosc = p.PageMarginLeft + p.PageMarginRight + cm(room.Width);
