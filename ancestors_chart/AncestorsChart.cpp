@@ -261,7 +261,7 @@ ChartLayout ComputeChartLayout(const GF_WachlarzDraw& engine, const GF_WachlarzP
 }
 
 bool BuildAncestorsChart(GF_WachlarzDraw& engine, int mode, const QString& path) {
-    GF_WachlarzProjekt& project = engine.Project ? *engine.Project : Projekt();
+    GF_WachlarzProjekt& project = *engine.Project;
     const bool screen = mode == ChartScreenMode;
     engine.TextureImageId = -1;
     BeginChartPage(engine, project, screen);
@@ -293,8 +293,7 @@ bool BuildAncestorsChart(GF_WachlarzDraw& engine, int mode, const QString& path)
     return true;
 }
 
-void RenderBackgroundImage(GF_WachlarzDraw& engine) {
-    GF_WachlarzProjekt& project = Projekt();
+void RenderBackgroundImage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project) {
     PdfLibrary& pdf = engine.BeginRun(project);
     engine.TextureImageId = -1;
     engine.NewPageIfNoRoom(99999999, 9, false, false, true, true);

@@ -51,13 +51,13 @@ struct ChartLayout {
 // The layout of the engine's current page for the project.
 ChartLayout ComputeChartLayout(const GF_WachlarzDraw& engine, const GF_WachlarzProjekt& project);
 
-// Lays out and draws the chart of the engine's project (the program's
-// project when the engine has none) in the mode; the export writes `path`.
+// Lays out and draws the chart of the engine's project (set before the
+// call) in the mode; the export writes `path`.
 // False, after telling the user, when a print-order page fits no plotter
 // roll or the file cannot be written; the frame list then still holds the
 // chart's boxes.
 bool BuildAncestorsChart(GF_WachlarzDraw& engine, int mode, const QString& path = QString());
 
-// Renders the page background alone, washed with the mask, into the
-// engine's BackgroundPicture.
-void RenderBackgroundImage(GF_WachlarzDraw& engine);
+// Renders the project's page background alone, washed with the mask, into
+// the engine's BackgroundPicture.
+void RenderBackgroundImage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project);

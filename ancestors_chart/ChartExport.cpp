@@ -42,7 +42,7 @@ void drawCutMarks(GF_WachlarzDraw& engine, double W2, double H2, double dx, doub
 
 }  // namespace
 
-bool WriteChartDocument(GF_WachlarzDraw& engine, GF_WachlarzProjekt& p, const QString& path) {
+bool WriteChartDocument(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, const QString& path) {
     PdfLibrary& pdf = *engine.Pdf;
     pdf.SetInformation(5, GetText(QStringLiteral("PROGRAM_NAME_WWW_") + ProductCode));
     for (const int key : {1, 2, 3, 6})

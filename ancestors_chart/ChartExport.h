@@ -14,7 +14,7 @@ class GF_WachlarzProjekt;
 
 // Finishes and writes the document to `path`. False after telling the user
 // when no plotter roll fits the print order or the file cannot be written.
-bool WriteChartDocument(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, const QString& path);
+bool WriteChartDocument(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& project, const QString& path);
 
 // "A0" ... "A3" for the landscape sheets 1189 × 841, 841 × 594, 594 × 420
 // and 420 × 297 mm, in parentheses when asked; "" for any other size.

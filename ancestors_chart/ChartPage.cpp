@@ -41,7 +41,6 @@ QString ChartLabelCharacters(const GF_WachlarzProjekt& project) {
 
 void BeginChartPage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, bool screen) {
     engine.ScreenMode = screen;
-    project.TrybEkranowy = screen;
     engine.ClearFrames();
     PdfLibrary& pdf = engine.BeginRun(project);
     pdf.SetViewerPreference(3, 1);

@@ -93,7 +93,7 @@ QString ChartPersonUnionText(const YV_Osoba& person) {
 }
 
 bool HasPersonPhoto(const GF_WachlarzDraw& engine, qint64 number, int kind) {
-    const GF_WachlarzProjekt& project = engine.Project ? *engine.Project : Projekt();
+    const GF_WachlarzProjekt& project = *engine.Project;
     if (project.PageSchematGraficznyZdjecia == 0)
         return false;
     if (project.PageSchematGraficznyZdjeciaPokazAvatarPlci)
@@ -188,7 +188,7 @@ double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, dou
 }
 
 ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& box) {
-    GF_WachlarzProjekt& project = engine.Project ? *engine.Project : Projekt();
+    const GF_WachlarzProjekt& project = *engine.Project;
     const bool marital = project.ProbanKsiegaMalzenska;
     const bool siblingsView = !marital && project.ProbantAddRodzenstwo;
     const double x = box.X, y = box.Y, w = box.Width, h = box.Height;
@@ -208,7 +208,7 @@ ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& bo
             person = project.OsobyWykresu.FindPerson(number, kind);
         else if (generation == 0)
             person = project.OsobyWykresu.FindChild(number);
-        if (!person && generation != 0 && project.SkipEmptyFrameInDrawing(generation))
+        if (!person && generation != 0 && project.SkipEmptyFrameInDrawing(generation, engine.ScreenMode))
             return result;  // left out of the export: nothing, not even a frame
         if (person) {
             if (kind == YV_Osoba::KindChildrenRow || (!marital && number == 1))

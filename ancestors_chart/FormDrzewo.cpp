@@ -344,7 +344,7 @@ void TFormDrzewo::RebuildPreview(bool keepView, bool forceBackground) {
     engine.TemplateToFill = false;
     engine.BlankChildRows = 4;
     if (forceBackground || engine.BackgroundPicture.isNull() || view.Background().isNull()) {
-        RenderBackgroundImage(engine);
+        RenderBackgroundImage(engine, project);
         view.LoadImages(nullptr, &engine.BackgroundPicture);
     }
     project.EksportZlecenia = false;
@@ -692,6 +692,7 @@ bool TFormDrzewo::GeneratePdf(bool printOrder, const QString& formatText, bool o
         TWaitCursor wait;
         project.EksportZlecenia = printOrder;
         project.FormatZlecenia = formatText;
+        WachlarzDraw().Project = &project;
         built = BuildAncestorsChart(WachlarzDraw(), ChartExportMode, path);
         project.EksportZlecenia = false;
         LastExportFrames = WachlarzDraw().Frames;

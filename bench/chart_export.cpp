@@ -123,7 +123,7 @@ void PrepareProject(GF_WachlarzProjekt& project, bool photos) {
 
 // What the editor does once: the page background rendered for the screen.
 void RenderBackground(GF_WachlarzDraw& engine) {
-    RenderBackgroundImage(engine);
+    RenderBackgroundImage(engine, *engine.Project);
     ScreenView().LoadImages(nullptr, &engine.BackgroundPicture);
 }
 

@@ -49,8 +49,8 @@ void EnsureApplication() {
 void RenderDefaultBackground() {
     static QTemporaryDir folder;
     GF_WachlarzDraw engine;
-    RenderBackgroundImage(engine);
     GF_WachlarzProjekt& project = Projekt();
+    RenderBackgroundImage(engine, project);
     project.Tlo.PlikTymczasowy = folder.filePath(QStringLiteral("background.jpg"));
     engine.BackgroundPicture.save(project.Tlo.PlikTymczasowy, "JPG");
 }

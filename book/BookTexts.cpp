@@ -74,7 +74,7 @@ QString indexDateText(const __VKData& date) { return date.ToDisplayText(false, t
 }  // namespace
 
 void SelectGenerationCaptionFont(GF_WachlarzDraw& engine) {
-    GF_WachlarzProjekt& p = *engine.Project;
+    const GF_WachlarzProjekt& p = *engine.Project;
     engine.GenerationCaptionFont = engine.SelectFontSpec(p.PageWykazOsobPokoleniaFont, GenerationCaption(-100, {}),
                                                          p.PageWykazOsobPokoleniaFontColor);
     engine.GenerationCaptionSize = engine.SelectedSpec.Points();
@@ -135,7 +135,7 @@ void CompleteSubsetCharacters(GF_WachlarzDraw& engine) {
 }
 
 void SelectBookRoleFonts(GF_WachlarzDraw& engine) {
-    GF_WachlarzProjekt& p = *engine.Project;
+    const GF_WachlarzProjekt& p = *engine.Project;
     const QString& characters = engine.SubsetCharacters;
     auto select = [&](const QString& spec, const QString& chars, int colour, int& font, int& size) {
         font = engine.SelectFontSpec(spec, chars, colour);
@@ -159,7 +159,7 @@ void SelectBookRoleFonts(GF_WachlarzDraw& engine) {
 }
 
 void FillBookIndex(GF_WachlarzDraw& engine, KR_Indeks& index) {
-    GF_WachlarzProjekt& p = *engine.Project;
+    const GF_WachlarzProjekt& p = *engine.Project;
     const VK_Baza& model = GenealogyModel();
     const bool ancestors = IsEditionUQ();
     const QString fromHome = GetText(QStringLiteral("LABEL_Z_DOMU_PURE"));

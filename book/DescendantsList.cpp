@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -92,20 +93,27 @@ private:
     // moves along its row to the first free place.
     void referenceLabel(const QString& label, double x, double y, bool top);
     void dot(double x, double y);
-    void entry(VK_Osoba& person);
+    void entry(const VK_Osoba& person);
+    // Where an entry drawn so far stands: the page and the foot of its first line.
+    struct EntryPlace {
+        int Page = 0;
+        double Y = 0;
+    };
     // The vertical line from the parent's entry down to its last child's,
     // labelled at both ends where it crosses pages.
-    void connector(const VK_Osoba& parent, int childGeneration, double childLevel, const QString& childLabel);
+    void connector(const VK_Osoba& parent, const EntryPlace& at, int childGeneration, double childLevel,
+                   const QString& childLabel);
 
     GF_WachlarzDraw& e;
-    GF_WachlarzProjekt& p;
-    OV_Tree& tree;
+    const GF_WachlarzProjekt& p;
+    const OV_Tree& tree;
     PdfLibrary& pdf;
     double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, labelWidth_ = 0, lineHeight_ = 0;
     // The labels set at the top and at the foot of each page: per row, the
     // spans their texts take.
     using Spans = std::vector<std::pair<double, double>>;
     std::map<std::pair<int, bool>, std::vector<Spans>> labelRows_;
+    std::unordered_map<const VK_Osoba*, EntryPlace> places_;
 };
 
 void DescendantsDrawing::referenceLabel(const QString& label, double x, double y, bool top) {
@@ -184,7 +192,7 @@ void DescendantsDrawing::Draw() {
     lineHeight_ = pdf.LineHeight();
 
     bool probantListed = false;
-    for (VK_Osoba& person : tree.Osoby) {
+    for (const VK_Osoba& person : tree.Osoby) {
         if (person.KopiaMalzonka)
             continue;
         if (person.Etykieta == QLatin1String("1")) {
@@ -196,7 +204,7 @@ void DescendantsDrawing::Draw() {
     }
 }
 
-void DescendantsDrawing::entry(VK_Osoba& person) {
+void DescendantsDrawing::entry(const VK_Osoba& person) {
     DescendantFamilyText(e, person);
     const QStringList lines = e.SchemaWorkList;
     const double unionIndent = e.MmToPoints(kUnionIndentMm);
@@ -291,10 +299,9 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
     const int endPage = pdf.SelectedPage();
     if (endPage != startPage)
         pdf.SelectPage(startPage);
-    person.StronaWpisu = startPage;
-    person.YWpisu = yStart + lineHeight_;
+    places_[&person] = {startPage, yStart + lineHeight_};
     if (e.Trace)
-        e.Trace->DescendantEntries.push_back({person.Etykieta, person.StronaWpisu, yStart, QString(), lines});
+        e.Trace->DescendantEntries.push_back({person.Etykieta, startPage, yStart, QString(), lines});
 
     if (generation > 1) {
         const double level = yStart + lineHeight_ / 2;
@@ -320,28 +327,29 @@ void DescendantsDrawing::entry(VK_Osoba& person) {
             if (e.Trace)
                 e.Trace->DescendantEntries.back().UnionMark = number;
         }
-        if (parent && parent->StronaWpisu > 0 && person.NrDziecka == parent->LiczbaDzieci)
-            connector(*parent, generation, level, person.Etykieta);
+        const auto placed = parent ? places_.find(parent) : places_.end();
+        if (placed != places_.end() && person.NrDziecka == parent->LiczbaDzieci)
+            connector(*parent, placed->second, generation, level, person.Etykieta);
     }
     if (endPage != startPage)
         pdf.SelectPage(endPage);
     nameStyle();
 }
 
-void DescendantsDrawing::connector(const VK_Osoba& parent, int childGeneration, double childLevel,
-                                   const QString& childLabel) {
+void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at, int childGeneration,
+                                   double childLevel, const QString& childLabel) {
     const int childPage = pdf.SelectedPage();
-    const int parentPage = parent.StronaWpisu;
+    const int parentPage = at.Page;
     if (parentPage == childPage) {
         const double xc = connectorX(childGeneration);
-        line(xc, parent.YWpisu, xc, childLevel);
+        line(xc, at.Y, xc, childLevel);
         return;
     }
     for (int page = childPage; page >= parentPage; --page) {
         pdf.SelectPage(page);
         const double xc = connectorX(childGeneration);
         if (page == parentPage) {
-            line(xc, parent.YWpisu, xc, bottomLimit_);
+            line(xc, at.Y, xc, bottomLimit_);
         } else {
             line(xc, yTop_, xc, page == childPage ? childLevel : bottomLimit_);
             referenceLabel(parent.Etykieta, xc, yTop_, true);
@@ -436,7 +444,7 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
 void DrawDescendantSchema(GF_WachlarzDraw& engine) { DescendantsDrawing(engine).Draw(); }
 
 SectionRoom DescendantSchemaRoom(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     e.SelectFontSpec(p.PageSchematListaPotomkowNazImieFont, QStringLiteral("1"), 0);
     const double nameLine = e.Pdf->LineHeight();
     SectionRoom room;

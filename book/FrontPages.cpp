@@ -78,7 +78,7 @@ bool wordsFit(const PdfLibrary& pdf, const QString& text, double width) {
 // a title longer than its three lines, or the top block (the subtitle on
 // as many lines as it needs) reaching the motto and the lines at the bottom.
 bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int image) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     const bool draw = image != -1;
     const auto cm = [&](double value) { return e.CmToPoints(value) * scale; };
@@ -164,7 +164,7 @@ double titlePageScale(GF_WachlarzDraw& e, const TitlePageTexts& t) {
 bool TitlePageFits(GF_WachlarzDraw& e) { return titlePageScale(e, titlePageTexts(e)) > 0; }
 
 void DrawTitlePage(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     const TitlePageTexts t = titlePageTexts(e);
     const int type = p.PageTitleIMGType;
     int image = 0;
@@ -224,10 +224,10 @@ double FlowParagraphs(GF_WachlarzDraw& e, const QStringList& paragraphs, int fon
 // ---- Introduction ------------------------------------------------------------------------------
 
 QString IntroductionBodyText(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     QString body = p.PageCoverInfo;
     if (p.PageCoverInfoAuto && p.DanePrzodkowTypKsiegi == 0) {
-        OV_Tree& tree = p.UkladStron;
+        const OV_Tree& tree = p.UkladStron;
         const VK_Osoba* probant = tree.FindPersonByNumber(1);
         if (!probant && tree.GetPersonCount() > 0)
             probant = &tree.GetPerson(0);
@@ -237,7 +237,7 @@ QString IntroductionBodyText(GF_WachlarzDraw& e) {
 }
 
 void DrawIntroductionPage(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     const double left = e.LeftMargin();
     const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(p.PageCoverTitleSpaceY);

@@ -39,6 +39,9 @@ public:
     // ---- State ----------------------------------------------------------------
     double ColumnGap = 0;               // chart: gap between ancestor columns
     std::vector<FrameObject> Frames;    // chart person frames, in drawing order
+    // The project of the run (BeginRun). Drawing only reads it; the book's
+    // text preparation (PrepareBookPersonTexts) and sentences write (the
+    // schema texts, the places met, the introduction flag).
     GF_WachlarzProjekt* Project = nullptr;
     std::unique_ptr<PdfLibrary> Pdf;    // the document of the run; null between runs
     double PointsPerInch = 72.0;

@@ -113,8 +113,8 @@ void DrawDottedLine(GF_WachlarzDraw& e, double x1, double y1, double x2, double 
 // ---- Preparation -----------------------------------------------------------------------------------
 
 std::vector<QString> PrepareNarrativeTexts(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
-    OV_Tree& tree = p.UkladStron;
+    const GF_WachlarzProjekt& p = *e.Project;
+    const OV_Tree& tree = p.UkladStron;
     const bool ancestors = IsEditionUQ();
     BookSentences sentences(e, GenealogyModel(), &tree.Osoby, ancestors);
     std::vector<QString> texts;
@@ -176,9 +176,9 @@ NarrativeLabelFields::NarrativeLabelFields(const std::vector<double>& widths, do
 double NarrativeLabelFields::Field(double labelWidth) const { return std::clamp(labelWidth + gap_, common_, widest_); }
 
 NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
-    OV_Tree& tree = p.UkladStron;
+    const OV_Tree& tree = p.UkladStron;
     VK_Baza& model = GenealogyModel();
     const bool ancestors = IsEditionUQ();
     NarrativeDrawing drawn;

@@ -165,7 +165,7 @@ private:
     bool listed(const VK_Osoba& candidate, const AncestorNumber& n) const;
 
     GF_WachlarzDraw& e;
-    GF_WachlarzProjekt& p;
+    const GF_WachlarzProjekt& p;
     const OV_Tree& tree;
     bool pagePending_ = true;
 };
@@ -273,7 +273,7 @@ void coupleRows(GF_WachlarzDraw& e, const Geometry& g, const VK_Osoba* person, d
 }
 
 void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& first, bool large, double y) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     const OV_Tree& tree = p.UkladStron;
     const VK_Osoba* fatherEntry = entryOf(tree, first);
     const VK_Osoba* motherEntry = entryOf(tree, first.Plus(1));
@@ -406,7 +406,7 @@ void DrawPersonList(GF_WachlarzDraw& engine) { PersonListDrawing(engine).Draw();
 
 void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumber& first,
                          const AncestorNumber& second, int slot, int kind, int personId, bool sibling) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     Geometry g = geometry(e);
     g.scale = entryScale(e, g, kind);
     const double y = entryTop(e, g, kind, slot);
@@ -439,7 +439,7 @@ void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumbe
 
 void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y,
                              bool leftAnchored, double scale, const AncestorNumberRoom& room) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     const QString text = number ? number.ToString() : QStringLiteral("1");
     const double mm2 = e.MmToPoints(2) * scale;

@@ -96,8 +96,8 @@ private:
     void siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres);
 
     GF_WachlarzDraw& e;
-    GF_WachlarzProjekt& p;
-    OV_Tree& tree;
+    const GF_WachlarzProjekt& p;
+    const OV_Tree& tree;
     BookMaps& maps;
     int index;
     const OV_Page& page;
@@ -314,7 +314,7 @@ void SchemaPageDrawing::siblingsColumn(double t, double xTwoRow, const std::vect
 }  // namespace
 
 void DrawSchemaPage(GF_WachlarzDraw& engine, int pageIndex) {
-    OV_Tree& tree = engine.Project->UkladStron;
+    const OV_Tree& tree = engine.Project->UkladStron;
     if (pageIndex < 0 || pageIndex >= tree.PageCount())
         return;
     if (engine.Trace) {
@@ -332,7 +332,7 @@ void DrawSchemaPage(GF_WachlarzDraw& engine, int pageIndex) {
 
 bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y, double width,
                          double height, bool withPhoto, double photoHeight, double photoSpan, const VK_Osoba* person) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     BookTrace::SchemaBox record;
     record.Number = number.ToString();
@@ -473,7 +473,7 @@ void DrawCoupleConnector(GF_WachlarzDraw& e, double xColumn, double yMother, dou
 
 void DrawPageReference(GF_WachlarzDraw& e, bool onward, const AncestorNumber& number, double x, double y,
                        int pageNumber) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     if (BookTrace::SchemaPage* trace = tracePage(e))
         trace->Markers.push_back({onward, number.ToString(), pageNumber, x, y});
     useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, QStringLiteral("^0123456789<>"),
@@ -503,7 +503,7 @@ void DrawPageReference(GF_WachlarzDraw& e, bool onward, const AncestorNumber& nu
 }
 
 double PageReferenceRoom(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, QStringLiteral("^0123456789<>"),
                 p.PageSchematGraficznyStronyFontColor);
     const int largest = e.PageNumberOffset + std::max(1, p.UkladStron.PageCount());
@@ -514,7 +514,7 @@ double PageReferenceRoom(GF_WachlarzDraw& e) {
 void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double yBottom, double width) {
     if (generation <= 0)
         return;
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     const QString text = TrimBlanks(SchemaGenerationCaption(generation));
     if (BookTrace::SchemaPage* trace = tracePage(e))

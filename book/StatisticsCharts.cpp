@@ -194,7 +194,7 @@ std::vector<int> labelledGenerations(const std::vector<double>& centres, const s
 }  // namespace
 
 void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, StatisticsDrawing& drawn) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
     const GenerationStatistics& s = p.UkladStron.Statystyki;
     e.StartNewPage(e.PageHeight, 100, true, true);
@@ -391,9 +391,9 @@ SectionRoom SexAndGenerationChartsRoom(GF_WachlarzDraw& e, int headerFont, doubl
 // ---- The ranked charts ---------------------------------------------------------------------------
 
 void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, StatisticsDrawing& drawn) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
-    OV_Tree& tree = p.UkladStron;
+    const OV_Tree& tree = p.UkladStron;
     const int setting = p.PageStatystykaStatNumPerPage;
     const int N = ChartRowsPerChart(setting);
     const double mm = e.MmToPoints(1);

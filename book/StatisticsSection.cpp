@@ -148,7 +148,7 @@ int StatisticsGroupsSideBySide(double contentWidth, double generationColumn, dou
 }
 
 SectionRoom StatisticsRoom(GF_WachlarzDraw& e) {
-    GF_WachlarzProjekt& p = *e.Project;
+    const GF_WachlarzProjekt& p = *e.Project;
     const QStringList header = StatisticsHeaderTexts(IsEditionUQ());
     const int font = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, header.join(QLatin1Char('\n')), 0);
     SectionRoom room = SexAndGenerationChartsRoom(e, font, e.SelectedSpec.Points(), e.MmToPoints(kRowMm));

@@ -88,7 +88,7 @@ private:
     double smallColumns() const { return birthColumn_ + deathColumn_ + referenceColumn_; }
 
     GF_WachlarzDraw& e;
-    GF_WachlarzProjekt& p;
+    const GF_WachlarzProjekt& p;
     PdfLibrary& pdf;
     KR_Indeks& index_;
     const bool ancestors_;

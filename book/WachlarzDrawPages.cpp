@@ -42,7 +42,7 @@ void PaperOrA4(double& width, double& height) {
 }  // namespace
 
 bool GF_WachlarzDraw::SetupPageSize(double scale) {
-    GF_WachlarzProjekt& p = *Project;
+    const GF_WachlarzProjekt& p = *Project;
     Pdf->SetMeasurementUnits(0);
     double paperW = p.Szerokosc, paperH = p.Wysokosc;
     PaperOrA4(paperW, paperH);

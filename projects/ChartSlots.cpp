@@ -23,13 +23,13 @@ int GF_WachlarzProjekt::ChartSlotIndex(int g, bool left, int p) const {
 
 bool GF_WachlarzProjekt::SkipEmptyFrame(int g) const { return g > 2 && SkipEmptyFrames; }
 
-bool GF_WachlarzProjekt::SkipEmptyFrameInDrawing(int g) const {
+bool GF_WachlarzProjekt::SkipEmptyFrameInDrawing(int g, bool screen) const {
     // The screen always shows empty boxes, so that they can be clicked and filled.
-    return TrybEkranowy ? false : SkipEmptyFrame(g);
+    return screen ? false : SkipEmptyFrame(g);
 }
 
-bool GF_WachlarzProjekt::IsChartSlotShown(qint64 number, int kind, int g) const {
-    if (!SkipEmptyFrameInDrawing(g))
+bool GF_WachlarzProjekt::IsChartSlotShown(qint64 number, int kind, int g, bool screen) const {
+    if (!SkipEmptyFrameInDrawing(g, screen))
         return true;
     return OsobyWykresu.FindPerson(number, kind) != nullptr;
 }

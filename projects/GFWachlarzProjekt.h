@@ -44,9 +44,10 @@ public:
     int ChartSlotCount() const { return AddOneGeneration ? 32 : 16; }
     int ChartGenerationCount() const;
     int ChartSlotIndex(int g, bool left, int p) const;
-    bool IsChartSlotShown(qint64 number, int kind, int g) const;
+    // `screen`: drawn for the screen, which shows every box.
+    bool IsChartSlotShown(qint64 number, int kind, int g, bool screen) const;
     bool SkipEmptyFrame(int g) const;
-    bool SkipEmptyFrameInDrawing(int g) const;
+    bool SkipEmptyFrameInDrawing(int g, bool screen) const;
 
     // --- Data source, probant and person set
     QString KsiegaFileName;  // the project file (a bare name in the book and tree windows, a path in the chart)
@@ -82,7 +83,6 @@ public:
     XJ_AtrList Atrybuty;
 
     // --- Working state, not stored
-    bool TrybEkranowy = false;
     bool EksportZlecenia = false;
     QString FormatZlecenia;
     QString TwardaSpacja;

@@ -66,6 +66,9 @@ public:
     const VK_Osoba* FindPersonByNumber(const AncestorNumber& number) const {
         return const_cast<OV_Tree*>(this)->FindPersonByNumber(number);
     }
+    const VK_Osoba* FindPersonByNumber(qint64 number) const {
+        return FindPersonByNumber(AncestorNumber::FromInt64(number));
+    }
     // The lookups index the list as entries are added; call this after
     // changing the ID, number, label or spouse flag of an entry in place.
     void InvalidateIndexes() { indexesValid_ = false; }

@@ -70,13 +70,10 @@ struct PersonSetFields {
     AncestorNumber NumerDokladny;
     AncestorNumber NumerPierwszegoWystapieniaDokladny;
 
-    // --- Written by the book while it is drawn: the name line and the text
-    // lines of the person's schema box or descendants entry, and the page
-    // (of the PDF document) and level at which a descendants entry stands.
+    // --- Written by the book before it is drawn: the name line and the text
+    // lines of the person's schema box or descendants entry.
     QString SchemaName;
     QString SchemaText;
-    int StronaWpisu = -1;
-    double YWpisu = 0;
 };
 
 // A person of the read-only genealogy model: its data and the working

@@ -223,7 +223,7 @@ TEST(ChartBoxes, PhotosAreUsedWhenTheirFileExists) {
     // On screen the box shows the photo's cached thumbnail.
     const QString folder = Miniatury().Folder;
     Miniatury().Folder = d.scope.Path("Thumbnails/");
-    d.engine.ScreenMode = d.project.TrybEkranowy = true;
+    d.engine.ScreenMode = true;
     const ChartBoxDrawing onScreen = DrawPersonBox(d.engine, {300, 900, 200, 80, 1, 2, 2, 1});
     EXPECT_TRUE(onScreen.Picture.startsWith(d.scope.Path("Thumbnails/"))) << onScreen.Picture.toStdString();
     EXPECT_TRUE(QFile::exists(onScreen.Picture));

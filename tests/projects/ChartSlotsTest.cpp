@@ -49,17 +49,15 @@ TEST(ChartSlots, EmptyFramesAreLeftOutOfThePdfOnly) {
     EXPECT_FALSE(p.SkipEmptyFrame(1));
     EXPECT_FALSE(p.SkipEmptyFrame(2));
     EXPECT_TRUE(p.SkipEmptyFrame(3));
-    EXPECT_FALSE(p.IsChartSlotShown(4, 1, 3));
-    EXPECT_TRUE(p.IsChartSlotShown(2, 1, 2));
+    EXPECT_FALSE(p.IsChartSlotShown(4, 1, 3, false));
+    EXPECT_TRUE(p.IsChartSlotShown(2, 1, 2, false));
     YV_Osoba grandfather;
     grandfather.Numer = 4;
     grandfather.Type = 1;
     p.OsobyWykresu.Add(grandfather);
-    EXPECT_TRUE(p.IsChartSlotShown(4, 1, 3));
-    EXPECT_FALSE(p.IsChartSlotShown(4, 2, 3));
-    p.TrybEkranowy = true;  // the screen shows every box
-    EXPECT_TRUE(p.IsChartSlotShown(5, 1, 3));
+    EXPECT_TRUE(p.IsChartSlotShown(4, 1, 3, false));
+    EXPECT_FALSE(p.IsChartSlotShown(4, 2, 3, false));
+    EXPECT_TRUE(p.IsChartSlotShown(5, 1, 3, true));  // the screen shows every box
     p.SkipEmptyFrames = false;
-    p.TrybEkranowy = false;
-    EXPECT_TRUE(p.IsChartSlotShown(5, 1, 3));
+    EXPECT_TRUE(p.IsChartSlotShown(5, 1, 3, false));
 }
