@@ -192,7 +192,7 @@ QString BookSentences::ParentsSentence(const VK_Osoba& person, bool ancestorsEdi
 // --- Unions -------------------------------------------------------------------------
 
 void BookSentences::spouseMarks(const VK_Osoba& spouse, int familyId, QString& open, QString& close) const {
-    if (project_.BudowaWprowadzenia) {
+    if (engine_.BuildingIntroduction) {
         open.clear();
         close.clear();
         return;
@@ -340,7 +340,7 @@ int BookSentences::ShownChildCount(const VK_Rodzina& family) const {
 
 QString BookSentences::ChildrenList(const VK_Rodzina& family, bool narrative) {
     const bool asList = project_.PageSchematNarracyjnyPokazDzieciJakoLista;
-    const bool intro = project_.BudowaWprowadzenia;
+    const bool intro = engine_.BuildingIntroduction;
     const bool plain = intro || !narrative;
     const QString indent = project_.TwardaSpacja2;
 
@@ -438,9 +438,9 @@ QString BookSentences::PersonUnionEndMark(const VK_Osoba* entry) const {
 
 // --- Introduction flag ------------------------------------------------------------------
 
-IntroductionScope::IntroductionScope(GF_WachlarzProjekt& project)
-    : project_(project), previous_(project.BudowaWprowadzenia) {
-    project.BudowaWprowadzenia = true;
+IntroductionScope::IntroductionScope(GF_WachlarzDraw& engine)
+    : engine_(engine), previous_(engine.BuildingIntroduction) {
+    engine.BuildingIntroduction = true;
 }
 
-IntroductionScope::~IntroductionScope() { project_.BudowaWprowadzenia = previous_; }
+IntroductionScope::~IntroductionScope() { engine_.BuildingIntroduction = previous_; }

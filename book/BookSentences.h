@@ -93,16 +93,16 @@ private:
     mutable QHash<int, std::vector<int>> allOfPerson_;  // every entry, in list order
 };
 
-// Sets the project's introduction flag for its lifetime and puts the
+// Sets the engine's introduction flag for its lifetime and puts the
 // earlier value back on every path.
 class IntroductionScope {
 public:
-    explicit IntroductionScope(GF_WachlarzProjekt& project);
+    explicit IntroductionScope(GF_WachlarzDraw& engine);
     ~IntroductionScope();
     IntroductionScope(const IntroductionScope&) = delete;
     IntroductionScope& operator=(const IntroductionScope&) = delete;
 
 private:
-    GF_WachlarzProjekt& project_;
+    GF_WachlarzDraw& engine_;
     bool previous_;
 };

@@ -41,7 +41,7 @@ public:
     std::vector<FrameObject> Frames;    // chart person frames, in drawing order
     // The project of the run (BeginRun). Drawing only reads it; the book's
     // text preparation (PrepareBookPersonTexts) and sentences write (the
-    // schema texts, the places met, the introduction flag).
+    // schema texts, the places met).
     GF_WachlarzProjekt* Project = nullptr;
     std::unique_ptr<PdfLibrary> Pdf;    // the document of the run; null between runs
     double PointsPerInch = 72.0;
@@ -56,7 +56,11 @@ public:
     int HeaderTextSize = 0;             // fitted size of the running header; -1 not fitted yet
     QStringList SchemaWorkList;         // lines of the descendants schema
     QStringList LineList;               // lines the rich-text layout collected
-    QString SubsetCharacters;           // every character the fonts of a book must hold
+    QString SubsetCharacters;
+    // Set while a book's introduction makes its union sentences: they leave
+    // out book labels and the children's dates (IntroductionScope,
+    // book/BookSentences.h).
+    bool BuildingIntroduction = false;           // every character the fonts of a book must hold
     FontSpecParts SelectedSpec;         // the spec SelectFontSpec selected last, as drawn
 
     // Text roles of the book sections: font id (-1 none in this document) and size.

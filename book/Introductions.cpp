@@ -97,7 +97,7 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
     const GenerationStatistics& stats = tree.Statystyki;
     const VK_Baza& model = GenealogyModel();
     BookSentences s(e, model, &tree.Osoby, true);
-    IntroductionScope introduction(p);
+    IntroductionScope introduction(e);
     const QString& nbsp = p.TwardaSpacja;
 
     const std::vector<int>& ids = p.RodzenstwoProbanta;
@@ -175,7 +175,7 @@ QString DescendantsIntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant)
     }
     QString t;
     {
-        IntroductionScope introduction(p);
+        IntroductionScope introduction(e);
         if (spouse) {
             t = text("LABEL_OPIS_PROBANTEM_QJ_JEST_MULTI") + ' ' + s.Name(*probant) + ' ' + text("LABEL_SPOJNIK_I") +
                 ' ' + s.Name(*spouse) + '.';

@@ -87,9 +87,6 @@ public:
     QString FormatZlecenia;
     QString TwardaSpacja;
     QString TwardaSpacja2;
-    // Set while a book's introduction makes its union sentences: they leave
-    // out book labels and the children's dates (book/BookSentences.h sets it).
-    bool BudowaWprowadzenia = false;
     XJ_Settings Ustawienia;
     PlacePhraseList FrazyMiejsc;
 

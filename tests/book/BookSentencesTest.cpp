@@ -200,7 +200,7 @@ TEST_F(BookSentencesTest, IntroductionLeavesOutLabelsAndDatesAndIndentsTheList) 
     project.PageSchematNarracyjnyPokazDzieciJakoLista = true;
     BookSentences prose(engine, model, nullptr, false);
     {
-        IntroductionScope introduction(project);
+        IntroductionScope introduction(engine);
         EXPECT_EQ(prose.ChildrenList(model.Rodziny[0], true), ":\r\n" + NB + "1) Piotr Nowak\r\n" + NB + "2) Maria Nowak\r\n");
         EXPECT_TRUE(prose.UnionsText(person(1), false, false).contains("została Anna Nowak z"));
         // The couple sentence of a marital book's introduction.
@@ -213,7 +213,7 @@ TEST_F(BookSentencesTest, IntroductionLeavesOutLabelsAndDatesAndIndentsTheList) 
         model.Rodziny[0].Dzieci.clear();
         EXPECT_TRUE(prose.CoupleSentence(person(1), person(2), &model.Rodziny[0]).endsWith("r. w Krakowie."));
     }
-    EXPECT_FALSE(project.BudowaWprowadzenia);
+    EXPECT_FALSE(engine.BuildingIntroduction);
 }
 
 TEST_F(BookSentencesTest, SpouseWithABookEntryCarriesItsLabel) {
