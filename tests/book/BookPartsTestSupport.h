@@ -81,12 +81,7 @@ public:
     // Pages written so far (without the library's blank first page).
     int Pages() { return run.pdf().PageCount() - 1; }
     // The written document as a file in the home folder.
-    QString Save(const QString& name = QStringLiteral("book.pdf")) {
-        const QString path = run.home.Path() + '/' + name;
-        QString reason;
-        run.engine.SaveDocument(path, reason);
-        return path;
-    }
+    QString Save(const QString& name = QStringLiteral("book.pdf")) { return run.Save(name); }
     static int ThisYear() { return QDate::currentDate().year(); }
 
     EngineRun run;

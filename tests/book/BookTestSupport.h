@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QString>
 
@@ -40,6 +42,16 @@ public:
     PdfLibrary& pdf() { return *engine.Pdf; }
     // The selected page at 72 dpi.
     QImage Render() { return engine.Pdf->RenderPage(engine.Pdf->SelectedPage(), 72); }
+    // The document written so far, saved as `name` in the home folder: its
+    // path, or "" after a failure that names the reason.
+    QString Save(const QString& name) {
+        const QString path = home.Path() + '/' + name;
+        QString reason;
+        if (engine.SaveDocument(path, reason))
+            return path;
+        ADD_FAILURE() << "not saved: " << path.toStdString() << ": " << reason.toStdString();
+        return QString();
+    }
 
     TempHome home;
     GF_WachlarzProjekt project;

@@ -156,9 +156,8 @@ TEST(DescendantsList, LabelsOfCloseConnectorsOnASmallPageStandClearOfEachOther) 
         tops[m.LibraryPage] += m.Top;
     ASSERT_GE(std::max_element(tops.begin(), tops.end(), [](auto& a, auto& b) { return a.second < b.second; })->second,
               10);
-    const QString path = book.run.home.Path() + "/a6.pdf";
-    QString reason;
-    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason)) << reason.toStdString();
+    const QString path = book.run.Save("a6.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const double cm = book.Cm(1), width = 10.5 * cm;
     for (int page = 2; page <= book.Pages() + 1; ++page) {
         const std::vector<PdfWord> words = PageWords(path, page);
@@ -219,9 +218,8 @@ TEST(DescendantsList, EntriesOfASmallPageStayOnTheirPagesClearOfEachOther) {
     }
     ASSERT_EQ(book.Build(probant), 1);
     book.DescendantsList();
-    const QString path = book.run.home.Path() + "/a6.pdf";
-    QString reason;
-    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason)) << reason.toStdString();
+    const QString path = book.run.Save("a6.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const double cm = book.Cm(1), width = 10.5 * cm, height = 14.8 * cm;
     QStringList shown;
     for (int page = 2; page <= book.Pages() + 1; ++page) {

@@ -169,9 +169,8 @@ TEST(EnginePages, HeaderOfSeveralLinesStandsAboveItsLine) {
     p.HeaderText = "Księga rodu - " + QString("Bleddyn ap CYNFYN aka Bledyn ap KYNUYN Prince of DEHEUBARTH ").repeated(3);
     engine.StartNewPage(engine.PageHeight, 1, false, true);
     run.pdf().FinishDocument();
-    const QString path = run.home.Path() + "/header.pdf";
-    QString reason;
-    ASSERT_TRUE(engine.SaveDocument(path, reason)) << reason.toStdString();
+    const QString path = run.Save("header.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const auto words = PageWords(path, 1);
     const double line = engine.CmToPoints(p.PageMarginTop);
     std::set<double> rows;
@@ -233,9 +232,8 @@ TEST(EnginePages, HeaderAndFooterOnEveryPageNumberedFromOneWithoutTitlePage) {
         engine.StartNewPage(engine.PageHeight, 1, true, true);
     // The same document with both footer parts on the left.
     run.pdf().FinishDocument();
-    const QString path = run.home.Path() + "/pages.pdf";
-    QString reason;
-    ASSERT_TRUE(engine.SaveDocument(path, reason)) << reason.toStdString();
+    const QString path = run.Save("pages.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const double inner = 70.87, outer = 42.52, width = 595.28;
     for (int page = 1; page <= 3; ++page) {
         const auto words = PageWords(path, page);
@@ -270,9 +268,8 @@ TEST(EnginePages, FooterPartsAlignedAlikeAreOneTextMirroredOnEvenPages) {
     engine.StartNewPage(engine.PageHeight, 1, true, false);
     engine.StartNewPage(engine.PageHeight, 1, true, false);
     run.pdf().FinishDocument();
-    const QString path = run.home.Path() + "/footer.pdf";
-    QString reason;
-    ASSERT_TRUE(engine.SaveDocument(path, reason));
+    const QString path = run.Save("footer.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const auto odd = PageWords(path, 1), even = PageWords(path, 2);
     ASSERT_TRUE(FindWord(odd, "Alfa") && FindWord(odd, "Omega") && FindWord(even, "Omega"));
     EXPECT_NEAR(FindWord(odd, "Alfa")->xMin, 70.87, 2);
@@ -340,9 +337,8 @@ TEST(EngineBackground, TextureIsAddedOnceForTheWholeDocument) {
     EXPECT_LT(Ink(page, 0, page.width(), 0, page.height()) + 1, page.width() * page.height());
     EXPECT_NE(page.pixelColor(300, 400), QColor(Qt::white));
     run.pdf().FinishDocument();
-    const QString path = run.home.Path() + "/texture.pdf";
-    QString reason;
-    ASSERT_TRUE(engine.SaveDocument(path, reason));
+    const QString path = run.Save("texture.pdf");
+    ASSERT_FALSE(path.isEmpty());
     if (QStandardPaths::findExecutable("pdfimages").isEmpty())
         return;
     // Every page shows the one picture object.

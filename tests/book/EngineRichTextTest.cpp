@@ -132,9 +132,8 @@ TEST_F(RichText, LongSuperscriptsAndIndentedLinesStayInsideTheColumn) {
     bool broken = false, tooWide = false;
     engine.DrawRichText(true, text, false, 50, 100, 10, column, 60, broken, tooWide);
     run.pdf().FinishDocument();
-    const QString path = run.home.Path() + "/rich.pdf";
-    QString reason;
-    ASSERT_TRUE(engine.SaveDocument(path, reason));
+    const QString path = run.Save("rich.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const auto words = PageWords(path, 1);
     ASSERT_GT(words.size(), 10u);
     for (const PdfWord& w : words) {
@@ -199,9 +198,8 @@ TEST_F(RichText, WordsStandAtTheLineTopAndSuperscriptsSitHigh) {
     engine.DrawRichText(true, "Jan <b>Kowalski</b><sup>12</sup> i Anna", false, 50, 100, 10, 400, 60, broken,
                         tooWide);
     run.pdf().FinishDocument();
-    const QString path = run.home.Path() + "/rich.pdf";
-    QString reason;
-    ASSERT_TRUE(engine.SaveDocument(path, reason));
+    const QString path = run.Save("rich.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const auto words = PageWords(path, 1);
     const PdfWord* name = FindWord(words, "Kowalski12");
     const PdfWord* surname = name ? name : FindWord(words, "Kowalski");

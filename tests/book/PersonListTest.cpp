@@ -112,11 +112,10 @@ TEST(PersonList, NumberFieldsPrintLongNumbersWhole) {
     book.run.project.PageWykazOsobZdjeciaType = 0;
     ASSERT_EQ(book.Build(probant), 1);
     book.PersonList();
-    const QString path = book.run.home.Path() + "/list.pdf";
     const int lastPage = book.Pages();
     book.run.pdf().FinishDocument();
-    QString reason;
-    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason)) << reason.toStdString();
+    const QString path = book.run.Save("list.pdf");
+    ASSERT_FALSE(path.isEmpty());
     if (!PopplerAvailable())
         GTEST_SKIP() << "pdftotext not installed";
     const AncestorNumber oldest = AncestorNumber::PowerOfTwo(69);
@@ -148,10 +147,9 @@ TEST(PersonList, NumbersOfHundredsOfDigitsWrapInsideTheirFields) {
     book.PersonList();
     GF_WachlarzDraw& e = book.run.engine;
     const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
-    const QString path = book.run.home.Path() + "/list.pdf";
     book.run.pdf().FinishDocument();
-    QString reason;
-    ASSERT_TRUE(e.SaveDocument(path, reason)) << reason.toStdString();
+    const QString path = book.run.Save("list.pdf");
+    ASSERT_FALSE(path.isEmpty());
     if (!PopplerAvailable())
         GTEST_SKIP() << "pdftotext not installed";
     const std::vector<PdfPageWords> pages = DocumentWords(path);
@@ -279,10 +277,9 @@ TEST(PersonList, LongNamesAndPlacesWrapInsideTheirOwnHalf) {
         book.PersonList();
         GF_WachlarzDraw& e = book.run.engine;
         const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin(), middle = (left + right) / 2;
-        const QString path = book.run.home.Path() + "/list.pdf";
         book.run.pdf().FinishDocument();
-        QString reason;
-        ASSERT_TRUE(e.SaveDocument(path, reason)) << reason.toStdString();
+        const QString path = book.run.Save("list.pdf");
+        ASSERT_FALSE(path.isEmpty());
         const std::vector<PdfPageWords> pages = DocumentWords(path);
         const int first = book.trace.ListEntries.front().LibraryPage - 1;
         int cut = 0, fathers = 0, mothers = 0;

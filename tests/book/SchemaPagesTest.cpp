@@ -61,10 +61,9 @@ TEST(SchemaPages, PageNumbersOfFourDigitsShowWholeInsideTheMargins) {
     book.SchemaPages();
     ASSERT_EQ(markers(book.trace.SchemaPages[0]), QStringList({">4:1577"}));
     ASSERT_EQ(markers(book.trace.SchemaPages[1]), QStringList({"<4:1576"}));
-    const QString path = book.run.home.Path() + "/schemat.pdf";
     book.run.pdf().FinishDocument();
-    QString reason;
-    ASSERT_TRUE(book.run.engine.SaveDocument(path, reason));
+    const QString path = book.run.Save("schemat.pdf");
+    ASSERT_FALSE(path.isEmpty());
     const std::vector<PdfPageWords> pages = DocumentWords(path);
     GF_WachlarzDraw& e = book.run.engine;
     const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();

@@ -141,10 +141,9 @@ TEST(SurnameIndex, DeepAncestryOfLongNamesKeepsEveryColumnInside) {
         }
         ASSERT_EQ(book.Build(probant), 1);
         book.Index();
-        const QString path = book.run.home.Path() + "/indeks.pdf";
         book.run.pdf().FinishDocument();
-        QString reason;
-        ASSERT_TRUE(book.run.engine.SaveDocument(path, reason));
+        const QString path = book.run.Save("indeks.pdf");
+        ASSERT_FALSE(path.isEmpty());
         GF_WachlarzDraw& e = book.run.engine;
         const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
         const std::vector<double>& columns = book.trace.IndexColumns;
@@ -234,10 +233,9 @@ TEST(SurnameIndex, LongHeadingsNumbersAndDatesKeepToTheirColumnsOnAnyPage) {
         book.Index();
         GF_WachlarzDraw& e = book.run.engine;
         const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
-        const QString path = book.run.home.Path() + "/indeks.pdf";
         book.run.pdf().FinishDocument();
-        QString reason;
-        ASSERT_TRUE(e.SaveDocument(path, reason)) << reason.toStdString();
+        const QString path = book.run.Save("indeks.pdf");
+        ASSERT_FALSE(path.isEmpty());
         const std::vector<PdfPageWords> pages = DocumentWords(path);
         QStringList words;
         for (size_t page = 0; page < pages.size(); ++page) {

@@ -163,6 +163,17 @@ bool numberOf(const GF_WachlarzProjekt& p, const ProjectField& field, double& va
         field.Member);
 }
 
+// Reads a new project of the edition from a file of the one line; false
+// when the file is refused.
+bool readOneLine(const char* edition, const QString& line, GF_WachlarzProjekt& p) {
+    EditionScope scope(edition);
+    ScriptedAnswers answers;
+    const QString file = scope.Path("liczby." + ProjectExtension);
+    writeProject(file, {line});
+    p.SetDefaults(true);
+    return ExchangeProjectFile(p, true, file, true);
+}
+
 }  // namespace
 
 // Every number of every project kind passes its window's range when read:
@@ -183,13 +194,9 @@ TEST(HostileProjectFiles, EveryNumberFieldKeepsItsRange) {
             ASSERT_EQ(field.Check, FieldCheck::Range) << shown << ": a number without its range";
             ASSERT_LE(field.Least, field.Most) << shown;
             for (const QString& number : kHostileNumbers) {
-                EditionScope scope(kind.edition);
-                ScriptedAnswers answers;
-                const QString file = scope.Path("liczby." + ProjectExtension);
-                writeProject(file, {QStringLiteral("Project_%1=%2").arg(field.Key, number)});
                 GF_WachlarzProjekt p;
-                p.SetDefaults(true);
-                ASSERT_TRUE(ExchangeProjectFile(p, true, file, true)) << shown;
+                ASSERT_TRUE(readOneLine(kind.edition, QStringLiteral("Project_%1=%2").arg(field.Key, number), p))
+                    << shown;
                 ASSERT_TRUE(numberOf(p, field, value));
                 EXPECT_GE(value, field.Least) << shown << "=" << number.toStdString();
                 EXPECT_LE(value, field.Most) << shown << "=" << number.toStdString();
@@ -233,13 +240,8 @@ TEST(HostileProjectFiles, NumbersReadByTheirOwnCodeKeepTheirRanges) {
     };
     for (const Field& field : fields) {
         for (const QString& number : kHostileNumbers + QStringList{"-1", "2000000000"}) {
-            EditionScope scope(field.edition);
-            ScriptedAnswers answers;
-            const QString file = scope.Path("liczby." + ProjectExtension);
-            writeProject(file, {QStringLiteral("%1=%2").arg(field.key, number)});
             GF_WachlarzProjekt p;
-            p.SetDefaults(true);
-            ASSERT_TRUE(ExchangeProjectFile(p, true, file, true)) << field.key;
+            ASSERT_TRUE(readOneLine(field.edition, QStringLiteral("%1=%2").arg(field.key, number), p)) << field.key;
             const int value = field.value(p);
             EXPECT_GE(value, field.least) << field.edition << " " << field.key << "=" << number.toStdString();
             EXPECT_LE(value, field.most) << field.edition << " " << field.key << "=" << number.toStdString();
