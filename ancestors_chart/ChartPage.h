@@ -4,8 +4,6 @@
 
 class GF_WachlarzDraw;
 class GF_WachlarzProjekt;
-class YV_Baza;
-class YV_Osoba;
 
 // The drawing page of the ancestors chart: a run of the publication engine
 // with the chart's fonts and one page of the project's size (padded to the
@@ -23,11 +21,3 @@ void BeginChartPage(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, bool s
 // Finishes the document and renders its page at 72 dpi times the engine's
 // screen scale: the picture the screen view shows. The run stays open.
 QImage RenderChartPage(GF_WachlarzDraw& engine);
-
-// The texts of a chart person that its box may show, run together: the
-// characters its font must hold.
-QString ChartPersonText(const YV_Osoba& person);
-QString CollectChartPersonsText(const YV_Baza& persons);
-// The characters of the chart's labels: marks and digits, the chart's
-// captions, the footer and header texts and the date signs.
-QString ChartLabelCharacters(const GF_WachlarzProjekt& project);

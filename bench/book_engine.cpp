@@ -90,9 +90,9 @@ Result EngineBook(const QString& story, const QString& path) {
     engine.StartNewPage(engine.PageHeight, 1, true, true);
     const int first = pdf.SelectedPage();
     GF_WachlarzDraw::RichTextStyle& style = engine.RichText;
-    style.RegularFont = engine.SelectFontSpec(project.PageSchematNarracyjnyOpisFont, story, 0);
+    style.RegularFont = engine.SelectFontSpec(project.PageSchematNarracyjnyOpisFont, 0);
     style.BodySize = engine.SelectedSpec.Points();
-    style.BoldFont = engine.SelectFont(story, engine.SelectedSpec.Nazwa, true, false);
+    style.BoldFont = engine.SelectFont(engine.SelectedSpec.Nazwa, true, false);
     style.ItalicFont = -1;
     style.Colour = 0;
     const double top = engine.CmToPoints(project.PageMarginTop) + 30;
@@ -175,7 +175,7 @@ Result QtBook(const QString& story, const QString& path) {
     const QFontMetricsF rm(regular, &writer), bm(bold, &writer), sm(superscript, &writer);
     // The lines stand as far apart as in the engine's book.
     PdfLibrary metrics;
-    metrics.AddSubsetFont(QStringLiteral("Tahoma"), QString());
+    metrics.AddFont(QStringLiteral("Tahoma"));
     metrics.SetTextSize(10);
     const double lh = metrics.LineHeight(), space = rm.horizontalAdvance(' ');
     const double top = topMargin + 30, x0 = left + 70, columnRight = W - right;

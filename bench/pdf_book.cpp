@@ -39,9 +39,9 @@ QString Prose() {
 void DrawBook(PdfLibrary& pdf, int pages) {
     const QString prose = Prose();
     pdf.SetInformation(0, "1.6");
-    pdf.AddSubsetFont("Times New Roman", prose);
+    pdf.AddFont("Times New Roman");
     const int body = pdf.SelectedFont();
-    pdf.AddSubsetFont("Times New Roman [Italic]", "Księga przodków 0123456789");
+    pdf.AddFont("Times New Roman [Italic]");
     const int header = pdf.SelectedFont();
     for (int page = 1; page <= pages; ++page) {
         pdf.AppendPage();

@@ -31,9 +31,9 @@ void DrawChart(PdfLibrary& pdf, int boxes) {
     pdf.SetPageSize(8000, 3000);
     pdf.SetOrigin(1);
     const QString names = QStringLiteral("Jan Kowalski Żółkiewska ur. 1912 zm. 1987 Łódź Ślęża 0123456789");
-    pdf.AddSubsetFont("Arial [Bold]", names);
+    pdf.AddFont("Arial [Bold]");
     const int bold = pdf.SelectedFont();
-    pdf.AddSubsetFont("Arial", names);
+    pdf.AddFont("Arial");
     const int regular = pdf.SelectedFont();
     const int columns = 100;
     for (int i = 0; i < boxes; ++i) {

@@ -158,11 +158,9 @@ void BookRun::prepareCaptionFont() {
 }
 
 // The texts several sections share: the schema boxes of every person, the
-// characters every font of the book must hold, the fonts of the text roles
-// and the index.
+// fonts of the text roles and the index.
 void BookRun::prepareTexts() {
     PrepareBookPersonTexts(e);
-    CompleteSubsetCharacters(e);
     SelectBookRoleFonts(e);
     FillBookIndex(e, Indeks());
 }

@@ -1,12 +1,8 @@
 #include "book/BookTexts.h"
 
-#include <QSet>
-
 #include "book/BookMaps.h"
 #include "book/BookSentences.h"
-#include "book/DescendantsList.h"
 #include "book/GFWachlarzDraw.h"
-#include "book/SchemaPages.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -18,18 +14,6 @@
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
-
-// Every character of the text once, in the order of first appearance.
-QString distinctCharacters(const QString& text) {
-    QString out;
-    QSet<char32_t> seen;
-    for (const char32_t c : text.toUcs4())
-        if (!seen.contains(c)) {
-            seen.insert(c);
-            out += QString::fromUcs4(&c, 1);
-        }
-    return out;
-}
 
 QString lifeLine(const VK_Osoba& person) {
     const QString birth =
@@ -75,8 +59,7 @@ QString indexDateText(const __VKData& date) { return date.ToDisplayText(false, t
 
 void SelectGenerationCaptionFont(GF_WachlarzDraw& engine) {
     const GF_WachlarzProjekt& p = *engine.Project;
-    engine.GenerationCaptionFont = engine.SelectFontSpec(p.PageWykazOsobPokoleniaFont, GenerationCaption(-100, {}),
-                                                         p.PageWykazOsobPokoleniaFontColor);
+    engine.GenerationCaptionFont = engine.SelectFontSpec(p.PageWykazOsobPokoleniaFont, p.PageWykazOsobPokoleniaFontColor);
     engine.GenerationCaptionSize = engine.SelectedSpec.Points();
 }
 
@@ -87,7 +70,6 @@ void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
     const bool ancestors = IsEditionUQ();
     const bool marital = !ancestors && p.ProbanKsiegaMalzenska;
     BookSentences sentences(engine, GenealogyModel(), &persons, ancestors);
-    QString characters;
     for (size_t i = 0; i < persons.size(); ++i) {
         VK_Osoba& person = persons[i];
         QString name, text;
@@ -113,49 +95,32 @@ void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
             } else {
                 text = lifeLine(person);
             }
-            DescendantFamilyText(engine, person);
-            characters += engine.SchemaWorkList.join(QString());
         }
         person.SchemaName = name;
         person.SchemaText = person.ID == -1 ? QString() : text;
-        characters += person.SchemaName + person.SchemaText + person.Nazwisko;
     }
-    engine.SubsetCharacters = distinctCharacters(characters);
-}
-
-void CompleteSubsetCharacters(GF_WachlarzDraw& engine) {
-    QString characters = engine.SubsetCharacters;
-    characters += GF_WachlarzDraw::ExtraSubsetCharacters();
-    characters += QString(QChar(0x00F8)) + QLatin1Char(' ') + QChar(0x221E) + QLatin1Char(' ');
-    characters += GenerationCaption(-100, {});
-    characters += GetText(QStringLiteral("LABEL_SKROT_UR")) + GetText(QStringLiteral("LABEL_SKROT_ZM"));
-    characters += QStringLiteral("-~//zm ur *+()[{}]vV#.");
-    characters += FormatPrefiksDataUrGlobal + FormatPrefiksDataZgGlobal;
-    engine.SubsetCharacters = distinctCharacters(characters);
 }
 
 void SelectBookRoleFonts(GF_WachlarzDraw& engine) {
     const GF_WachlarzProjekt& p = *engine.Project;
-    const QString& characters = engine.SubsetCharacters;
-    auto select = [&](const QString& spec, const QString& chars, int colour, int& font, int& size) {
-        font = engine.SelectFontSpec(spec, chars, colour);
+    auto select = [&](const QString& spec, int colour, int& font, int& size) {
+        font = engine.SelectFontSpec(spec, colour);
         size = engine.SelectedSpec.Points();
     };
     if (IsEditionUQ())
-        select(p.PageSchematGraficznyFrameDescriptionFont, characters, p.PageSchematGraficznyFrameDescriptionFontColor,
+        select(p.PageSchematGraficznyFrameDescriptionFont, p.PageSchematGraficznyFrameDescriptionFontColor,
                engine.FrameDescriptionFont, engine.FrameDescriptionSize);
     if (IsEditionQJ()) {
-        select(p.PageSchematListaPotomkowNazImieFont, characters, p.PageSchematListaPotomkowImieFontColor,
+        select(p.PageSchematListaPotomkowNazImieFont, p.PageSchematListaPotomkowImieFontColor,
                engine.DescendantNameFont, engine.DescendantNameSize);
-        select(p.PageSchematListaPotomkowOpisFont, characters, p.PageSchematListaPotomkowOpisFontColor,
+        select(p.PageSchematListaPotomkowOpisFont, p.PageSchematListaPotomkowOpisFontColor,
                engine.DescendantDescriptionFont, engine.DescendantDescriptionSize);
-        select(p.PageSchematListaPotomkowIndeksyFont, QStringLiteral("<>^0123456789.-"),
-               p.PageSchematListaPotomkowIndeksyFontColor, engine.IndexReferenceFont, engine.IndexReferenceSize);
+        select(p.PageSchematListaPotomkowIndeksyFont, p.PageSchematListaPotomkowIndeksyFontColor,
+               engine.IndexReferenceFont, engine.IndexReferenceSize);
     }
-    select(p.PageSchematGraficznyFrameHeaderFont, characters, p.PageSchematGraficznyFrameHeaderFontColor,
-           engine.FrameHeaderFont, engine.FrameHeaderSize);
-    select(p.PageWykazOsobTextyFont, characters, p.PageWykazOsobTextyFontColor, engine.PersonListFont,
-           engine.PersonListSize);
+    select(p.PageSchematGraficznyFrameHeaderFont, p.PageSchematGraficznyFrameHeaderFontColor, engine.FrameHeaderFont,
+           engine.FrameHeaderSize);
+    select(p.PageWykazOsobTextyFont, p.PageWykazOsobTextyFontColor, engine.PersonListFont, engine.PersonListSize);
 }
 
 void FillBookIndex(GF_WachlarzDraw& engine, KR_Indeks& index) {
@@ -201,7 +166,6 @@ void FillBookIndex(GF_WachlarzDraw& engine, KR_Indeks& index) {
 void PrepareBookTexts(GF_WachlarzDraw& engine) {
     SelectGenerationCaptionFont(engine);
     PrepareBookPersonTexts(engine);
-    CompleteSubsetCharacters(engine);
     SelectBookRoleFonts(engine);
     FillBookIndex(engine, Indeks());
 }

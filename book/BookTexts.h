@@ -13,14 +13,9 @@ class VK_Osoba;
 void SelectGenerationCaptionFont(GF_WachlarzDraw& engine);
 // SchemaName and SchemaText of every book person (ancestors: numbered name
 // and life lines with the union marks; descendants: name with the number of
-// children and life line, the union lines collected for the fonts), and
-// the characters of all of them as the engine's subset characters.
+// children and life line).
 void PrepareBookPersonTexts(GF_WachlarzDraw& engine);
-// Adds the characters every book font needs beyond the persons' texts
-// (date marks and words, union signs, captions, abbreviations, prefixes).
-void CompleteSubsetCharacters(GF_WachlarzDraw& engine);
-// The fonts of the text roles of the edition's sections, with the subset
-// characters.
+// The fonts of the text roles of the edition's sections.
 void SelectBookRoleFonts(GF_WachlarzDraw& engine);
 // Fills and sorts the index of surnames: one entry per person under the
 // surname, a second under a different maiden name; dates as symbols with

@@ -175,8 +175,7 @@ void DescendantsDrawing::Draw() {
         e.Trace->DescendantIndent = step_;
 
     // Heading.
-    e.SelectFontSpec(p.PageSchematListaPotomkowTitleFont, p.PageSchematListaPotomkowTitle,
-                     p.PageSchematListaPotomkowTitleFontColor);
+    e.SelectFontSpec(p.PageSchematListaPotomkowTitleFont, p.PageSchematListaPotomkowTitleFontColor);
     pdf.SetTextAlign(1);
     e.FitHeadingSize(p.PageSchematListaPotomkowTitle, contentWidth);
     const double headingHeight = pdf.LineHeight();
@@ -445,7 +444,7 @@ void DrawDescendantSchema(GF_WachlarzDraw& engine) { DescendantsDrawing(engine).
 
 SectionRoom DescendantSchemaRoom(GF_WachlarzDraw& e) {
     const GF_WachlarzProjekt& p = *e.Project;
-    e.SelectFontSpec(p.PageSchematListaPotomkowNazImieFont, QStringLiteral("1"), 0);
+    e.SelectFontSpec(p.PageSchematListaPotomkowNazImieFont, 0);
     const double nameLine = e.Pdf->LineHeight();
     SectionRoom room;
     room.Width = e.CmToPoints(kEntryColumnsCm + kLeastIndentsCm);

@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 
 #include "book/BookTrace.h"
-#include "book/CharacterSet.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/Introductions.h"
 #include "core/DateTime.h"
@@ -82,8 +81,8 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
     PdfLibrary& pdf = *e.Pdf;
     const bool draw = image != -1;
     const auto cm = [&](double value) { return e.CmToPoints(value) * scale; };
-    const auto font = [&](const QString& spec, const QString& characters, int colour) {
-        e.SelectFontSpec(spec, characters, colour);
+    const auto font = [&](const QString& spec, int colour) {
+        e.SelectFontSpec(spec, colour);
         pdf.SetTextSize(pdf.TextSize() * scale);
     };
     const double x0 = e.LeftMargin() + e.CmToPoints(1);
@@ -99,7 +98,7 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
     // A picture that could not be had keeps its room.
     double y = cm(p.PageTitleTitleSpaceY) + (type == 0 ? 0 : imageTop + imageHeight);
 
-    font(p.PageTitleTitleFont, t.title, p.PageTitleTitleFontColor);
+    font(p.PageTitleTitleFont, p.PageTitleTitleFontColor);
     pdf.SetTextAlign(1);
     double h = pdf.LineHeight();
     fits = fits && wordsFit(pdf, t.title, W) && pdf.WrappedLineCount(W, t.title, 4) <= 3;
@@ -107,7 +106,7 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
                            : std::min(3, pdf.WrappedLineCount(W, t.title, 4));
     y += lines * h + cm(p.PageTitleSubtitleSpaceY);
 
-    font(p.PageTitleSubtitleFont, t.subtitle, p.PageTitleSubtitleFontColor);
+    font(p.PageTitleSubtitleFont, p.PageTitleSubtitleFontColor);
     pdf.SetTextAlign(1);
     h = pdf.LineHeight();
     // The subtitle holds the probant's name, which may run to hundreds of
@@ -123,7 +122,7 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
     const double right = e.PageWidth - cm(p.PageTitleSentecjaOdstepX);
     const double gap = cm(p.PageTitleSentecjaInterlinia);
     double yB = e.PageHeight - cm(p.PageTitleSentecjaOdstepY);
-    font(p.PageTitleLiniaFont, t.line1 + t.line2, p.PageTitleLiniaFontColor);
+    font(p.PageTitleLiniaFont, p.PageTitleLiniaFontColor);
     pdf.SetTextAlign(2);
     h = pdf.LineHeight();
     fits = fits && pdf.TextWidth(t.line1) <= right - e.LeftMargin() && pdf.TextWidth(t.line2) <= right - e.LeftMargin();
@@ -135,7 +134,7 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
     yB -= h + gap;
 
     const double Ws = e.PageWidth * 0.5;
-    font(p.PageTitleSentecjaFont, p.PageTitleSentecja, p.PageTitleSentecjaFontColor);
+    font(p.PageTitleSentecjaFont, p.PageTitleSentecjaFontColor);
     pdf.SetTextAlign(2);
     if (!p.PageTitleSentecja.trimmed().isEmpty()) {
         const double hs = pdf.WrappedLineCount(Ws, p.PageTitleSentecja) * pdf.LineHeight();
@@ -242,7 +241,7 @@ void DrawIntroductionPage(GF_WachlarzDraw& e) {
     const double left = e.LeftMargin();
     const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(p.PageCoverTitleSpaceY);
     const double Wt = e.PageWidth - left - e.RightMargin();
-    e.SelectFontSpec(p.PageCoverTitleFont, p.PageCoverTitle, p.PageCoverTitleFontColor);
+    e.SelectFontSpec(p.PageCoverTitleFont, p.PageCoverTitleFontColor);
     pdf.SetTextAlign(1);
     e.FitHeadingSize(p.PageCoverTitle, Wt);
     const double h = pdf.LineHeight();
@@ -252,7 +251,7 @@ void DrawIntroductionPage(GF_WachlarzDraw& e) {
     const QString body = IntroductionBodyText(e);
     if (e.Trace)
         e.Trace->Introduction = body;
-    const int font = e.SelectFontSpec(p.PageCoverInfoFont, CharacterSet(body).Text(), p.PageCoverInfoFontColor);
+    const int font = e.SelectFontSpec(p.PageCoverInfoFont, p.PageCoverInfoFontColor);
     const double size = e.SelectedSpec.Points();
     FlowParagraphs(e, splitLines(body), font, size, p.PageCoverInfoFontColor, y, y0);
 }
@@ -278,7 +277,7 @@ namespace {
 // The page's heading in the extra pages' font; returns the font's line height.
 double drawExtraHeading(GF_WachlarzDraw& e, const QString& title, double y0, int& lines) {
     const GF_WachlarzProjekt& p = *e.Project;
-    e.SelectFontSpec(p.PageDodatkoweStronyFont, title, p.PageDodatkoweStronyFontColor);
+    e.SelectFontSpec(p.PageDodatkoweStronyFont, p.PageDodatkoweStronyFontColor);
     e.Pdf->SetTextAlign(1);
     const double width = e.PageWidth - e.LeftMargin() - e.RightMargin();
     e.FitHeadingSize(title, width);
@@ -301,11 +300,7 @@ void DrawTextFilePage(GF_WachlarzDraw& e, const QString& title, const QString& f
         QStringList paragraphs;
         if (!ReadExtraPageText(file, paragraphs))
             return;
-        CharacterSet characters;
-        for (const QString& paragraph : paragraphs)
-            characters.Add(paragraph);
-        const int font =
-            e.SelectFontSpec(p.PageDodatkoweStronyPlikiTxtFont, characters.Text(), p.PageDodatkoweStronyPlikiTxtColor);
+        const int font = e.SelectFontSpec(p.PageDodatkoweStronyPlikiTxtFont, p.PageDodatkoweStronyPlikiTxtColor);
         FlowParagraphs(e, paragraphs, font, e.SelectedSpec.Points(), p.PageDodatkoweStronyPlikiTxtColor, y, y0);
         return;
     }

@@ -56,11 +56,10 @@ public:
     int HeaderTextSize = 0;             // fitted size of the running header; -1 not fitted yet
     QStringList SchemaWorkList;         // lines of the descendants schema
     QStringList LineList;               // lines the rich-text layout collected
-    QString SubsetCharacters;
     // Set while a book's introduction makes its union sentences: they leave
     // out book labels and the children's dates (IntroductionScope,
     // book/BookSentences.h).
-    bool BuildingIntroduction = false;           // every character the fonts of a book must hold
+    bool BuildingIntroduction = false;
     FontSpecParts SelectedSpec;         // the spec SelectFontSpec selected last, as drawn
 
     // Text roles of the book sections: font id (-1 none in this document) and size.
@@ -153,16 +152,13 @@ public:
 
     // ---- Fonts --------------------------------------------------------------------
     // The font of the name and style, selected: added to the document on its
-    // first use (embedded as a subset of the glyphs drawn with it). Returns
-    // the font id.
-    int SelectFont(const QString& characters, const QString& fontName, bool bold, bool italic);
+    // first use (embedded as a subset of the glyphs drawn with it, so no
+    // section names its characters beforehand). Returns the font id.
+    int SelectFont(const QString& fontName, bool bold, bool italic);
     // The font of a font spec ("Tahoma, 10pt, pogrubienie"), selected with the
     // spec's size and the colour, as DrawnFontSpec reads the spec. Its parts
     // stay readable in SelectedSpec.
-    int SelectFontSpec(const QString& fontSpec, const QString& characters, int colour);
-    // Characters every font of a book gets beyond its texts: the date
-    // qualifier symbols and words and a few marks.
-    static QString ExtraSubsetCharacters();
+    int SelectFontSpec(const QString& fontSpec, int colour);
 
     // ---- Text (x, y: top-left corner of the box) ----------------------------------
     // Draws in the current font, size, colour and alignment; returns the lines
@@ -238,8 +234,8 @@ public:
         SectionPageCounter = -1;
     }
     // The caption of the current section for the header ("" without
-    // HeaderAddSectionName); with `all` every caption (for font characters).
-    QString SectionCaption(bool all) const;
+    // HeaderAddSectionName).
+    QString SectionCaption() const;
     // The text of "#IMIE_NAZWISKO_PROBANTA#".
     QString ProbantDisplayName() const;
     // "#DATA#", "#NR_STRONY#" and "#IMIE_NAZWISKO_PROBANTA#" replaced, in any

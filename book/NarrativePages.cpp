@@ -6,7 +6,6 @@
 #include "book/BookMaps.h"
 #include "book/BookSentences.h"
 #include "book/BookTrace.h"
-#include "book/CharacterSet.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -22,9 +21,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPlaceholder = QStringLiteral("#");
-// Characters the label and paragraph fonts hold beyond their texts.
-const QString kLabelCharacters = QStringLiteral("^0123456789ABCDEFGHIJKLMNOPRSTQ.[]<>");
-const QString kCaptionCharacters = QStringLiteral(" ^0123456789.IVX<>");
 constexpr int kGrey = 0x808080;
 // The date style of the narrative: day, month name and year apart.
 constexpr int kNarrativeDateStyle = 3;
@@ -192,8 +188,7 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
     l.W = e.PageWidth - e.LeftMargin() - e.RightMargin();
     const double spacing = e.CmToPoints(p.PageSchematNarracyjnyPokoleniaSpaceY);
     const double titleTop = l.T + e.CmToPoints(p.PageSchematNarracyjnyTitleSpaceY);
-    e.SelectFontSpec(p.PageSchematNarracyjnyTitleFont, p.PageSchematNarracyjnyTitle,
-                     p.PageSchematNarracyjnyTitleFontColor);
+    e.SelectFontSpec(p.PageSchematNarracyjnyTitleFont, p.PageSchematNarracyjnyTitleFontColor);
     pdf.SetTextAlign(1);
     e.FitHeadingSize(p.PageSchematNarracyjnyTitle, l.W);
     const double titleHeight = pdf.LineHeight();
@@ -202,25 +197,19 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
     l.R = l.T + spacing;
 
     // Fonts of captions, labels and paragraphs.
-    const QString continued = GetText(QStringLiteral("LABEL_POKOLENIE_CD"));
-    const QString captionCharacters = continued + continued.toUpper() + GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper() +
-                                      GetText(QStringLiteral("LABEL_CIAG_DALSZY")) + kCaptionCharacters;
     l.CaptionColour = p.PageSchematNarracyjnyPokoleniaFontColor;
-    l.CaptionFont = e.SelectFontSpec(p.PageSchematNarracyjnyPokoleniaFont, captionCharacters, l.CaptionColour);
+    l.CaptionFont = e.SelectFontSpec(p.PageSchematNarracyjnyPokoleniaFont, l.CaptionColour);
     l.CaptionSize = e.SelectedSpec.Points();
     l.TextColour = p.PageSchematNarracyjnyOpisFontColor;
-    l.LabelFont = e.SelectFontSpec(p.PageSchematNarracyjnyOpisFont, captionCharacters + kLabelCharacters, l.TextColour);
+    l.LabelFont = e.SelectFontSpec(p.PageSchematNarracyjnyOpisFont, l.TextColour);
     l.LabelSize = e.SelectedSpec.Points();
 
     const std::vector<QString> texts = PrepareNarrativeTexts(e);
-    CharacterSet characters;
-    characters.Add(kLabelCharacters + GF_WachlarzDraw::ExtraSubsetCharacters());
     // Each entry's label (the number, or the label of an entry that is no
     // spouse entry) and its width.
     std::vector<QString> labels(texts.size());
     std::vector<double> labelWidths(texts.size(), 0.0);
     for (size_t i = 0; i < texts.size(); ++i) {
-        characters.Add(texts[i]);
         const VK_Osoba& person = tree.Osoby[i];
         labels[i] = ancestors ? person.ExactNumber().ToString() : (person.KopiaMalzonka ? QString() : person.Etykieta);
         if (!labels[i].isEmpty())
@@ -232,10 +221,10 @@ NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
     const bool italic = body.Pochylenie;
     const double size = body.Points();
     GF_WachlarzDraw::RichTextStyle& style = e.RichText;
-    style.BoldFont = e.SelectFont(characters.Text(), face, true, italic);
-    style.RegularFont = e.SelectFont(characters.Text(), face, false, false);
-    style.ItalicFont = italic ? e.SelectFont(characters.Text(), face, false, true) : -1;
-    style.BoldItalicFont = italic ? e.SelectFont(characters.Text(), face, true, true) : style.BoldFont;
+    style.BoldFont = e.SelectFont(face, true, italic);
+    style.RegularFont = e.SelectFont(face, false, false);
+    style.ItalicFont = italic ? e.SelectFont(face, false, true) : -1;
+    style.BoldItalicFont = italic ? e.SelectFont(face, true, true) : style.BoldFont;
     style.BodySize = int(size);
     style.Colour = l.TextColour;
     pdf.SelectFont(style.RegularFont);

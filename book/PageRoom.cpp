@@ -87,12 +87,12 @@ private:
     }
     double points(double pt) const { return pt / e.CmToPoints(1); }
     double headingWidth(const Heading& h) {
-        e.SelectFontSpec(h.font, h.text, 0);
+        e.SelectFontSpec(h.font, 0);
         e.Pdf->SetTextSize(e.Pdf->TextSize() * e.kSmallestHeadingShare);
         return points(e.Pdf->TextWidth(h.text));
     }
     double lineHeight(const Heading& h, double share) {
-        e.SelectFontSpec(h.font, h.text, 0);
+        e.SelectFontSpec(h.font, 0);
         e.Pdf->SetTextSize(e.Pdf->TextSize() * share);
         return points(e.Pdf->LineHeight());
     }
@@ -106,7 +106,7 @@ private:
         return rooms;
     }
     double footerWidth() {
-        e.SelectFontSpec(p.FooterFont, p.Footer1Text + p.Footer2Text, 0);
+        e.SelectFontSpec(p.FooterFont, 0);
         e.Pdf->SetTextSize(e.Pdf->TextSize() * e.kSmallestHeadingShare);
         return points(e.FooterWidthNeeded());
     }

@@ -36,10 +36,10 @@ QString inParentheses(const char* key) { return QLatin1Char('(') + GetText(QLati
 
 // A font of a spec selected once per book (its id kept in `font`), then
 // its size and colour set.
-void useBookFont(GF_WachlarzDraw& e, int& font, const QString& spec, const QString& characters, int colour) {
+void useBookFont(GF_WachlarzDraw& e, int& font, const QString& spec, int colour) {
     const double size = DrawnFontSpec(spec).Points();
     if (font == -1)
-        font = e.SelectFontSpec(spec, characters, colour);
+        font = e.SelectFontSpec(spec, colour);
     e.Pdf->SelectFont(font);
     e.Pdf->SetTextSize(size);
     e.SetTextColor(colour);
@@ -476,8 +476,7 @@ void DrawPageReference(GF_WachlarzDraw& e, bool onward, const AncestorNumber& nu
     const GF_WachlarzProjekt& p = *e.Project;
     if (BookTrace::SchemaPage* trace = tracePage(e))
         trace->Markers.push_back({onward, number.ToString(), pageNumber, x, y});
-    useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, QStringLiteral("^0123456789<>"),
-                p.PageSchematGraficznyStronyFontColor);
+    useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, p.PageSchematGraficznyStronyFontColor);
     e.Pdf->SetTextAlign(1);
     // Centred under the arrow and never wrapped: a number of any length shows whole.
     const QString text = QString::number(pageNumber);
@@ -504,8 +503,7 @@ void DrawPageReference(GF_WachlarzDraw& e, bool onward, const AncestorNumber& nu
 
 double PageReferenceRoom(GF_WachlarzDraw& e) {
     const GF_WachlarzProjekt& p = *e.Project;
-    useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, QStringLiteral("^0123456789<>"),
-                p.PageSchematGraficznyStronyFontColor);
+    useBookFont(e, e.SchemaPageNumberFont, p.PageSchematGraficznyStronyFont, p.PageSchematGraficznyStronyFontColor);
     const int largest = e.PageNumberOffset + std::max(1, p.UkladStron.PageCount());
     const double number = e.Pdf->TextWidth(QString::number(largest));
     return std::max(e.MmToPoints(11 + kArrowWidthMm / 2), e.MmToPoints(7) + number / 2);
@@ -519,8 +517,7 @@ void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double y
     const QString text = TrimBlanks(SchemaGenerationCaption(generation));
     if (BookTrace::SchemaPage* trace = tracePage(e))
         trace->Banners << text;
-    useBookFont(e, e.SchemaCaptionFont, p.PageSchematGraficznyPokoleniaFont, SchemaGenerationCaption(-100),
-                p.PageSchematGraficznyPokoleniaFontColor);
+    useBookFont(e, e.SchemaCaptionFont, p.PageSchematGraficznyPokoleniaFont, p.PageSchematGraficznyPokoleniaFontColor);
     const double above = e.CmToPoints(0.3);
     // A narrow column's banner is set smaller, down to 5 pt, until its
     // widest word fits and its lines stay in the band under the boxes.
@@ -544,10 +541,6 @@ void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double y
 }
 
 QString SchemaGenerationCaption(int generation) {
-    if (generation == -100)
-        return upperGenerationWord() + GetText(QStringLiteral("LABEL_RODZICE")) +
-               GetText(QStringLiteral("LABEL_PROBANT")) + GetText(QStringLiteral("LABEL_DZIADKOWIE")) +
-               GetText(QStringLiteral("LABEL_PRADZIADKOWIE")) + QStringLiteral(",()0^123456789IVX<>");
     QString caption;
     switch (generation) {
     case 1: caption = inParentheses("LABEL_PROBANT"); break;
@@ -563,12 +556,6 @@ QString GenerationCaption(int generation, const AncestorNumber& number, bool sib
     const AncestorNumber n = number;
     auto between = [&](quint64 a, quint64 b) { return AncestorNumber(a) <= n && n <= AncestorNumber(b); };
     switch (generation) {
-    case -100:
-        return GetText(QStringLiteral("LABEL_POKOLENIE")) + upperGenerationWord() +
-               GetText(QStringLiteral("LABEL_DZIADKOWIE_OJCA")) + GetText(QStringLiteral("LABEL_DZIADKOWIE_MATKI")) +
-               GetText(QStringLiteral("LABEL_PROBANT")) + GetText(QStringLiteral("LABEL_RODZENSTWO_PROBANT")) +
-               GetText(QStringLiteral("LABEL_RODZICE")) + GetText(QStringLiteral("LABEL_DZIADKOWIE")) +
-               GetText(QStringLiteral("LABEL_PRADZIADKOWIE")) + QStringLiteral("(,)^0123456789IVX?<>");
     case 1:
         return inParentheses(n == AncestorNumber(1) && !sibling ? "LABEL_PROBANT" : "LABEL_RODZENSTWO_PROBANT");
     case 2: return inParentheses("LABEL_RODZICE");

@@ -53,11 +53,10 @@ double PageReferenceRoom(GF_WachlarzDraw& engine);
 void DrawGenerationBanner(GF_WachlarzDraw& engine, int generation, double x, double yBottom, double width);
 
 // "(Rodzice)" + line break + "II POKOLENIE"; from generation 5 on only the
-// second line. Generation -100: every character a banner can hold.
+// second line.
 QString SchemaGenerationCaption(int generation);
 // The person list's caption for a generation and number: "(Probant)" (a
 // sibling, who also carries number 1: "(Rodzeństwo probanta)"),
 // "(Rodzice)", the father's or mother's grandparents and
-// great-grandparents; "" from generation 5 on. Generation -100: every
-// character a caption can hold.
+// great-grandparents; "" from generation 5 on.
 QString GenerationCaption(int generation, const AncestorNumber& number, bool sibling = false);

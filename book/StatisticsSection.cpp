@@ -150,7 +150,7 @@ int StatisticsGroupsSideBySide(double contentWidth, double generationColumn, dou
 SectionRoom StatisticsRoom(GF_WachlarzDraw& e) {
     const GF_WachlarzProjekt& p = *e.Project;
     const QStringList header = StatisticsHeaderTexts(IsEditionUQ());
-    const int font = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, header.join(QLatin1Char('\n')), 0);
+    const int font = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, 0);
     SectionRoom room = SexAndGenerationChartsRoom(e, font, e.SelectedSpec.Points(), e.MmToPoints(kRowMm));
     room.Width =
         std::max(room.Width, e.MmToPoints(kGenerationColumnMm) + 3 * StatisticsColumnNeed(e, header, font));
@@ -181,7 +181,7 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     c.W0 = e.MmToPoints(kGenerationColumnMm);
     c.Y0 = c.T + e.CmToPoints(p.PageStatystykaTitleSpaceY);
 
-    e.SelectFontSpec(p.PageStatystykaTitleFont, p.PageStatystykaTitle, p.PageStatystykaTitleFontColor);
+    e.SelectFontSpec(p.PageStatystykaTitleFont, p.PageStatystykaTitleFontColor);
     pdf.SetTextAlign(1);
     const double lh = pdf.LineHeight();
     c.L = e.LeftMargin();
@@ -197,14 +197,11 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     const GenerationStatistics& s = tree.Statystyki;
     c.Header = StatisticsHeaderTexts(ancestors);
 
-    const QString characters = c.Header.join(QLatin1Char('\n')) + text("STAT_RAZEM").toUpper() + text("STAT_RAZEM") +
-                               QStringLiteral(":^0123456789IV-X<>., ()><") + p.PageStatystykaTitleWykresPlecKolo +
-                               p.PageStatystykaTitleWykresPlecTabela + tree.ChartTexts();
     c.RowColour = p.PageStatystykaTableRowFontColor;
     c.HeaderColour = p.PageStatystykaTableHeaderFontColor;
-    c.RowFont = e.SelectFontSpec(p.PageStatystykaTableRowFont, characters, c.RowColour);
+    c.RowFont = e.SelectFontSpec(p.PageStatystykaTableRowFont, c.RowColour);
     c.RowSize = e.SelectedSpec.Points();
-    c.HeaderFont = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, characters, c.HeaderColour);
+    c.HeaderFont = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, c.HeaderColour);
     c.HeaderSize = e.SelectedSpec.Points();
 
     const std::vector<QStringList> rows = StatisticsTableRows(s, ancestors, QDate::currentDate().year());

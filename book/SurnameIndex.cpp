@@ -198,8 +198,7 @@ void IndexDrawing::measure() {
 void IndexDrawing::Draw() {
     margins();
     const double top = e.CmToPoints(p.PageMarginTop);
-    e.SelectFontSpec(p.PageIndeksFont, p.PageIndeksTitle + QStringLiteral(" (,IVX.^0123456789ABCDEFGHIJKLMNOPRSRQWZ<>) "),
-                     p.PageIndeksFontColor);
+    e.SelectFontSpec(p.PageIndeksFont, p.PageIndeksFontColor);
     pdf.SetTextAlign(1);
     restart_ = top + e.CmToPoints(p.PageIndeksTitleSpaceY);
     e.FitHeadingSize(p.PageIndeksTitle, width_);
@@ -207,9 +206,9 @@ void IndexDrawing::Draw() {
     e.DrawTextBox(left_, restart_, width_, 3 * titleLine, p.PageIndeksTitle, 1);
     y_ = restart_ + titleLine + e.CmToPoints(p.PageIndeksHeaderSpaceY);
 
-    headerFont_ = e.SelectFontSpec(p.PageIndeksHeaderFont, e.SubsetCharacters, p.PageIndeksHeaderFontColor);
+    headerFont_ = e.SelectFontSpec(p.PageIndeksHeaderFont, p.PageIndeksHeaderFontColor);
     headerSize_ = pdf.TextSize();
-    rowFont_ = e.SelectFontSpec(p.PageIndeksItemFont, e.SubsetCharacters, p.PageIndeksItemFontColor);
+    rowFont_ = e.SelectFontSpec(p.PageIndeksItemFont, p.PageIndeksItemFontColor);
     rowSize_ = pdf.TextSize();
     measure();
 

@@ -16,8 +16,6 @@ constexpr int kHeaderFitFloor = 5, kHeaderLines = 3;
 // between its two texts.
 constexpr int kWidestPageNumber = 9999;
 constexpr double kFooterGapMm = 3;
-// Characters every footer font holds beyond its texts.
-const QString kFooterCharacters = QStringLiteral("^0123456789<> ");
 
 // Left and right exchange on the even pages of a two-sided book; centred
 // stays.
@@ -28,11 +26,9 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
     const GF_WachlarzProjekt& p = *Project;
     ++SectionPageCounter;
     const QString text = ReplacePagePlaceholders(p.HeaderText, pageNumber);
-    const QString caption = SectionCaption(false);
+    const QString caption = SectionCaption();
     if (HeaderFont == -1) {
-        // The page numbers of later headers bring their own digits.
-        HeaderFont = SelectFontSpec(p.HeaderFont, text + SectionCaption(true) + QStringLiteral("0123456789"),
-                                    p.HeaderFontColor);
+        HeaderFont = SelectFontSpec(p.HeaderFont, p.HeaderFontColor);
         HeaderSize = SelectedSpec.Points();
     } else {
         Pdf->SelectFont(HeaderFont);
@@ -100,7 +96,7 @@ void GF_WachlarzDraw::DrawPageFooter(int pageNumber, double x1, double x2, doubl
     const QString t1 = ReplacePagePlaceholders(p.Footer1Text, pageNumber);
     const QString t2 = ReplacePagePlaceholders(p.Footer2Text, pageNumber);
     if (FooterFont == -1) {
-        FooterFont = SelectFontSpec(p.FooterFont, t1 + t2 + kFooterCharacters, p.FooterFontColor);
+        FooterFont = SelectFontSpec(p.FooterFont, p.FooterFontColor);
         FooterSize = SelectedSpec.Points();
         // Fitted once, on the first footer of the document, so that its
         // texts never meet whatever the page number.

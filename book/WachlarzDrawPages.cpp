@@ -161,19 +161,19 @@ bool GF_WachlarzDraw::NeedsNewPage(double y, double needed) const {
 
 // ---- Sections and placeholders -----------------------------------------------------------
 
-QString GF_WachlarzDraw::SectionCaption(bool all) const {
+QString GF_WachlarzDraw::SectionCaption() const {
     const GF_WachlarzProjekt& p = *Project;
     if (!p.HeaderAddSectionName)
         return QString();
     QString caption;
-    if (all || SectionCode == 5)
+    if (SectionCode == 5)
         caption += GetText(QStringLiteral("SEKCJA_SCHEMAT_GRAFICZNY"));
-    if (all || SectionCode == 6)
+    if (SectionCode == 6)
         caption += GetText(QStringLiteral("PDF_WYKAZ_OSOB"));
     // The narrative and the index show their title on the first page.
-    if (all || (SectionCode == 7 && SectionPageCounter > 0))
+    if (SectionCode == 7 && SectionPageCounter > 0)
         caption += p.PageSchematNarracyjnyTitle;
-    if (all || (SectionCode == 9 && SectionPageCounter > 0))
+    if (SectionCode == 9 && SectionPageCounter > 0)
         caption += p.PageIndeksTitle;
     return caption;
 }

@@ -3,34 +3,27 @@
 
 #include <QRegularExpression>
 
-#include "core/DateSettings.h"
 #include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
 
-int GF_WachlarzDraw::SelectFont(const QString& characters, const QString& fontName, bool bold, bool italic) {
+int GF_WachlarzDraw::SelectFont(const QString& fontName, bool bold, bool italic) {
     const QString key = PdfFontKey(fontName, bold, italic);
     const auto found = FontCache.constFind(key);
     if (found != FontCache.constEnd()) {
         Pdf->SelectFont(found.value());
         return found.value();
     }
-    const int id = AddFontForKey(*Pdf, key, characters);
+    const int id = Pdf->AddFont(key);
     FontCache.insert(key, id);
-    Pdf->SelectFont(id);
     return id;
 }
 
-int GF_WachlarzDraw::SelectFontSpec(const QString& fontSpec, const QString& characters, int colour) {
+int GF_WachlarzDraw::SelectFontSpec(const QString& fontSpec, int colour) {
     SelectedSpec = DrawnFontSpec(fontSpec);
-    const int id = SelectFont(characters, SelectedSpec.Nazwa, SelectedSpec.Pogrubienie, SelectedSpec.Pochylenie);
+    const int id = SelectFont(SelectedSpec.Nazwa, SelectedSpec.Pogrubienie, SelectedSpec.Pochylenie);
     Pdf->SetTextSize(SelectedSpec.Points());
     SetTextColor(colour);
     return id;
-}
-
-QString GF_WachlarzDraw::ExtraSubsetCharacters() {
-    return QString(QChar(0x02C2)) + '<' + QChar(0x02C3) + '>' + AboutWord + BeforeWord + AfterWord + LikelyWord +
-           QStringLiteral("\"'<>~oddo");
 }
 
 int GF_WachlarzDraw::DrawTextBox(double x, double y, double width, double height, const QString& text,
@@ -43,7 +36,7 @@ int GF_WachlarzDraw::DrawTextBox(double x, double y, double width, double height
 double GF_WachlarzDraw::TextBoxHeight(int fontId, const QString& text, double width, const QString& fontName,
                                       double size, bool bold, int& lineCount) {
     if (fontId == -1)
-        SelectFont(text, fontName, bold, false);
+        SelectFont(fontName, bold, false);
     else
         Pdf->SelectFont(fontId);
     Pdf->SetTextSize(size);
@@ -94,7 +87,7 @@ double GF_WachlarzDraw::DrawFittedText(int fontId, const QString& text, int alig
                                        bool bold, int option, bool fit) {
     const QString shown = text.isEmpty() ? QStringLiteral(" ") : text;
     if (fontId == -1)
-        SelectFont(shown, fontName, bold, false);
+        SelectFont(fontName, bold, false);
     else
         Pdf->SelectFont(fontId);
     Pdf->SetTextSize(size);

@@ -90,15 +90,15 @@ public:
             const Style style = StyleOf(block.kind);
             const double left = kMarginX + (block.kind == BlockKind::Item ? kItemIndent : 0);
             const double width = pdf_.PageWidth() - kMarginX - left;
-            select(style, block.text);
+            select(style);
             const QStringList lines = pdf_.WrapText(width, QStringLiteral("\n"), block.text).split('\n');
             // A heading stays with the first two lines after it.
             double needed = lines.size() * pdf_.LineHeight();
             if (block.kind == BlockKind::Heading && i + 1 < blocks.size()) {
                 const Style next = StyleOf(blocks[i + 1].kind);
-                select(next, blocks[i + 1].text);
+                select(next);
                 needed += 2 * pdf_.LineHeight() + style.spaceAfter;
-                select(style, block.text);
+                select(style);
             }
             if (y_ > kMarginTop)
                 y_ += style.spaceBefore;
@@ -107,7 +107,7 @@ public:
             for (int l = 0; l < lines.size(); ++l) {
                 if (y_ + pdf_.LineHeight() > bottom()) {
                     newPage();
-                    select(style, block.text);
+                    select(style);
                 }
                 if (l == 0 && block.kind == BlockKind::Item)
                     pdf_.DrawText(kMarginX + 4, y_ + pdf_.TextAscent(), QStringLiteral("\u2022"));
@@ -124,15 +124,15 @@ public:
 private:
     double bottom() const { return pdf_.PageHeight() - kMarginBottom; }
 
-    void select(const Style& style, const QString& text) {
-        selectFont(style.font, text);
+    void select(const Style& style) {
+        selectFont(style.font);
         pdf_.SetTextSize(style.size);
         pdf_.SetTextColor(style.grey, style.grey, style.grey);
     }
 
     void numberPage() {
         const QString number = QStringLiteral("\u2013 %1 \u2013").arg(page_);
-        selectFont(Fonts::TextFace(), number);
+        selectFont(Fonts::TextFace());
         pdf_.SetTextSize(9);
         pdf_.SetTextColor(0.45, 0.45, 0.45);
         pdf_.SetTextAlign(1);
@@ -141,10 +141,10 @@ private:
     }
 
     // One font of the document per key.
-    void selectFont(const QString& key, const QString& text) {
+    void selectFont(const QString& key) {
         const auto found = fonts_.constFind(key);
         if (found == fonts_.constEnd()) {
-            fonts_.insert(key, pdf_.AddSubsetFont(key, text));
+            fonts_.insert(key, pdf_.AddFont(key));
             return;
         }
         pdf_.SelectFont(found.value());

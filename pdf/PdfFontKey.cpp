@@ -1,7 +1,5 @@
 #include "pdf/PdfFontKey.h"
 
-#include "pdf/PdfLibrary.h"
-
 QString PdfFontKey(const QString& fontName, bool bold, bool italic) {
     if (bold && italic)
         return fontName + QStringLiteral(" [BoldItalic]");
@@ -14,10 +12,4 @@ QString PdfFontKey(const QString& fontName, bool bold, bool italic) {
 
 QString PdfFontKey(const QString& fontName, int style) {
     return PdfFontKey(fontName, style == 1 || style == 3, style == 2 || style == 3);
-}
-
-int AddFontForKey(PdfLibrary& pdf, const QString& fontKey, const QString& characters) {
-    if (fontKey == QLatin1String("Wingdings"))
-        return pdf.AddWholeFont(QStringLiteral("Wingdings {0}"), 0);
-    return pdf.AddSubsetFont(fontKey, characters, 2);
 }

@@ -56,12 +56,6 @@ void SetLineMetrics(PdfFontTable::Entry& e, const QFont& reference) {
 void PdfFontTable::ParseKey(const QString& fontKey, QString& name, bool& bold, bool& italic) {
     name = fontKey.trimmed();
     bold = italic = false;
-    // "Wingdings {0}": the part in braces is a character-set note, not a name.
-    if (name.endsWith('}')) {
-        const qsizetype open = name.lastIndexOf('{');
-        if (open > 0)
-            name = name.left(open).trimmed();
-    }
     struct Suffix {
         const char* text;
         bool bold, italic;

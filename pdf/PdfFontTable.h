@@ -26,8 +26,7 @@ public:
     };
 
     // Adds a font for a key "Name", "Name [Bold]", "Name [Italic]" or
-    // "Name [BoldItalic]" (a trailing part in braces, as in "Wingdings {0}",
-    // is ignored). Returns its id (from 1).
+    // "Name [BoldItalic]". Returns its id (from 1).
     int Add(const QString& fontKey);
 
     bool Contains(int id) const { return id >= 1 && id <= int(entries_.size()); }

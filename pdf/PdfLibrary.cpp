@@ -560,13 +560,8 @@ bool PdfLibrary::SetFillGradient(const QString& name) {
 
 // ---- Fonts ---------------------------------------------------------------------------------
 
-int PdfLibrary::AddSubsetFont(const QString& fontKey, const QString&, int) {
+int PdfLibrary::AddFont(const QString& fontKey) {
     d->font = d->doc.fonts.Add(fontKey);
-    return d->font;
-}
-
-int PdfLibrary::AddWholeFont(const QString& fontName, int) {
-    d->font = d->doc.fonts.Add(fontName);
     return d->font;
 }
 

@@ -47,7 +47,8 @@
 //   append / insert / select page .... AppendPage / InsertPages / SelectPage
 //   render page to memory ............ RenderPageToBytes, RenderPage
 //   capture page / draw capture ...... CapturePage / DrawCapturedPage
-//   add TrueType subset / whole font . AddSubsetFont / AddWholeFont
+//   add TrueType subset / whole font . AddFont (one call for both: every
+//                                      font is a subset of the glyphs drawn)
 //   text option / separator setting .. SetTextOptions / SetTextSeparator
 //   wrap / wrapped-line count ........ WrapText / WrappedLineCount / WrapTextToLines
 //   draw text box / rotated text box . DrawTextBox / DrawRotatedTextBox
@@ -215,14 +216,11 @@ public:
 
     // ---- Fonts ----------------------------------------------------------------
     // A font by its stored name followed by " [Bold]", " [Italic]" or
-    // " [BoldItalic]"; the name goes through the program's font mapping.
-    // Every font is embedded as a subset of exactly the glyphs drawn with
-    // it, so the characters and the options are accepted and not kept.
-    // Returns the font id and selects it.
-    int AddSubsetFont(const QString& fontKey, const QString& characters, int options = 2);
-    // The same by a name that may end in a part in braces ("Wingdings {0}"),
-    // which is ignored; embedded as a subset like any other font.
-    int AddWholeFont(const QString& fontName, int options = 0);
+    // " [BoldItalic]" (pdf/PdfFontKey.h); the name goes through the
+    // program's font mapping. Every font, Wingdings too, is embedded as a
+    // subset of exactly the glyphs drawn with it, so nobody names its
+    // characters beforehand. Returns the font id and selects it.
+    int AddFont(const QString& fontKey);
     bool SelectFont(int fontId);
     int SelectedFont() const;
 

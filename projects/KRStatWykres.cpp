@@ -103,10 +103,3 @@ void KR_StatWykres::SortItems() {
     for (size_t i = 0; i < Items.size(); ++i)
         positions_.insert(Items[i].Name, int(i));
 }
-
-QString KR_StatWykres::AllTexts() const {
-    QString text = Title;
-    for (const KR_StatWykresItem& item : Items)
-        text += item.Name;
-    return text;
-}

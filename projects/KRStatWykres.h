@@ -31,8 +31,6 @@ public:
 
     int GetItemCount() const { return int(Items.size()); }
     const KR_StatWykresItem& GetItem(int i) const { return Items.at(size_t(i)); }
-    // The title and every bar's name, run together (the font subset's letters).
-    QString AllTexts() const;
 
     // The folding, when FoldSurnames is on; otherwise the name unchanged.
     QString MasculineSurname(const QString& surname) const;

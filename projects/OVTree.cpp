@@ -190,10 +190,3 @@ void OV_Tree::BuildPages() {
         }
     }
 }
-
-QString OV_Tree::ChartTexts() const {
-    QString text;
-    for (const KR_StatWykres& chart : Wykresy)
-        text += chart.AllTexts();
-    return text + QStringLiteral("skidzkickiSKIDZKICKI/skadzkackaSKADZKACKA");
-}

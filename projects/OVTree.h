@@ -104,8 +104,6 @@ public:
     int GetChartCount() const { return int(Wykresy.size()); }
     KR_StatWykres& GetChart(int i) { return Wykresy.at(size_t(i)); }
     const KR_StatWykres& GetChart(int i) const { return Wykresy.at(size_t(i)); }
-    // Every chart's texts and the letters the folding display can add.
-    QString ChartTexts() const;
 
     std::vector<OV_Page> Strony;
     int PokoleniaNaPierwszejStronie = 3;

@@ -102,7 +102,7 @@ void PdfDrawingSession::SetTextColour(int colour) {
 
 // ---- Text -------------------------------------------------------------------------------
 
-void PdfDrawingSession::SelectFont(const QString& fontName, int style, const QString& text) {
+void PdfDrawingSession::SelectFont(const QString& fontName, int style) {
     const QString key = PdfFontKey(fontName, style);
     const QString folded = key.toCaseFolded();
     const auto found = fonts_.constFind(folded);
@@ -110,9 +110,7 @@ void PdfDrawingSession::SelectFont(const QString& fontName, int style, const QSt
         Pdf->SelectFont(found.value());
         return;
     }
-    const int id = AddFontForKey(*Pdf, key, text);
-    fonts_.insert(folded, id);
-    Pdf->SelectFont(id);
+    fonts_.insert(folded, Pdf->AddFont(key));
 }
 
 TextBlockLayout PdfDrawingSession::LayOutTextBlock(int x, int y, int hAlign, int vAlign, int style, int colour,
@@ -122,7 +120,7 @@ TextBlockLayout PdfDrawingSession::LayOutTextBlock(int x, int y, int hAlign, int
     if (IsBlankText(text))
         return layout;
     PdfLibrary& pdf = *Pdf;
-    SelectFont(fontName, style, text);
+    SelectFont(fontName, style);
 
     const double s = std::abs(size);
     pdf.SetTextSize(ScaleToPdf(s));

@@ -92,8 +92,8 @@ public:
 
     // --- Text
     // Selects (embedding on first use) the font of the name and style
-    // (0 regular, 1 bold, 2 italic, 3 bold italic) for the text.
-    void SelectFont(const QString& fontName, int style, const QString& text);
+    // (0 regular, 1 bold, 2 italic, 3 bold italic).
+    void SelectFont(const QString& fontName, int style);
     // Lays the text out in the box with x, y its top-left corner: hAlign 0
     // left, 1 centred, 2 right; vAlign 0 top, 1 first baseline half an ascent
     // below the box middle, 10 the block centred in the box height. A

@@ -75,7 +75,7 @@ void BackgroundPages(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, std::
         project.Tlo.ColorTo = 0xA05A2C;
         project.HeaderLineStyle = lineStyles[i++ % 3];
         engine.StartNewPage(engine.PageHeight, 1, true, true);
-        notes.push_back({engine.Pdf->SelectedPage(), QString(), engine.SectionCaption(false)});
+        notes.push_back({engine.Pdf->SelectedPage(), QString(), engine.SectionCaption()});
         const double left = engine.LeftMargin();
         Label(engine, QStringLiteral("Tło: ") + kind.name, left, 120, engine.PageWidth - left - engine.RightMargin());
     }
@@ -87,7 +87,7 @@ void BackgroundPages(GF_WachlarzDraw& engine, GF_WachlarzProjekt& project, std::
 void PicturePage(GF_WachlarzDraw& engine, std::vector<PageNote>& notes) {
     engine.SetSection(6);
     engine.StartNewPage(engine.PageHeight, 1, true, true);
-    notes.push_back({engine.Pdf->SelectedPage(), QString(), engine.SectionCaption(false)});
+    notes.push_back({engine.Pdf->SelectedPage(), QString(), engine.SectionCaption()});
     const double left = engine.LeftMargin();
     Label(engine, QStringLiteral("Zdjęcia w ramkach: prostokąt, elipsa, ośmiokąt (brak pliku)"), left, 90, 480);
     struct Frame {
@@ -168,13 +168,12 @@ int RunBookDemo(const QStringList& args) {
     engine.SetSection(7);
     engine.StartNewPage(engine.PageHeight, 1, true, true);
     const int firstStoryPage = pdf.SelectedPage();
-    notes.push_back({firstStoryPage, QString(), engine.SectionCaption(false)});
+    notes.push_back({firstStoryPage, QString(), engine.SectionCaption()});
     GF_WachlarzDraw::RichTextStyle& style = engine.RichText;
-    const QString characters = story + GF_WachlarzDraw::ExtraSubsetCharacters();
-    style.RegularFont = engine.SelectFontSpec(project.PageSchematNarracyjnyOpisFont, characters,
-                                              project.PageSchematNarracyjnyOpisFontColor);
+    style.RegularFont =
+        engine.SelectFontSpec(project.PageSchematNarracyjnyOpisFont, project.PageSchematNarracyjnyOpisFontColor);
     style.BodySize = engine.SelectedSpec.Points();
-    style.BoldFont = engine.SelectFont(characters, engine.SelectedSpec.Nazwa, true, false);
+    style.BoldFont = engine.SelectFont(engine.SelectedSpec.Nazwa, true, false);
     style.ItalicFont = -1;
     style.Colour = project.PageSchematNarracyjnyOpisFontColor;
     const double top = engine.CmToPoints(project.PageMarginTop) + 40;
@@ -183,7 +182,7 @@ int RunBookDemo(const QStringList& args) {
     const double height = engine.DrawRichText(true, story, true, 0, top + 60, style.BodySize, width, top + 10,
                                               pageBroken, tooWide);
     for (int p = firstStoryPage + 1; p <= pdf.PageCount(); ++p)
-        notes.push_back({p, QString(), engine.SectionCaption(false)});
+        notes.push_back({p, QString(), engine.SectionCaption()});
     engine.SetSection(-1);
     bool measuredBroken = false, measuredTooWide = false;
     engine.DrawRichText(false, story, true, 0, top + 60, style.BodySize, width, top + 10, measuredBroken,

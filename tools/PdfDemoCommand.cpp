@@ -44,13 +44,13 @@ void DrawFontSamples(PdfLibrary& pdf) {
     pdf.SetTextSize(11);
     for (const QString& name : kFontNames) {
         for (const QString& style : {QString(), QStringLiteral(" [Bold]"), QStringLiteral(" [Italic]")}) {
-            pdf.AddSubsetFont(name + style, kPolish, 2);
+            pdf.AddFont(name + style);
             pdf.DrawText(40, y, name + style + ": " + kPolish);
             y += pdf.LineHeight();
         }
     }
     // Wingdings codes come out as the symbols they stand for.
-    pdf.AddWholeFont("Wingdings {0}", 0);
+    pdf.AddFont("Wingdings");
     pdf.SetTextSize(16);
     pdf.DrawText(40, y + 10, QStringLiteral("JKL"));
 }
@@ -58,7 +58,7 @@ void DrawFontSamples(PdfLibrary& pdf) {
 void DrawTextBoxes(PdfLibrary& pdf) {
     const QString text = QStringLiteral("Ród Kowalskich z Żółkiewki: pradziadek Grzegorz Brzęczyszczykiewicz "
                                         "urodził się w Chrząszczyżewoszycach, powiat Łękołody.");
-    pdf.AddSubsetFont("Times New Roman", text, 2);
+    pdf.AddFont("Times New Roman");
     pdf.SetTextSize(10);
     pdf.SetLineColor(0.6, 0.6, 0.6);
     pdf.SetLineWidth(0.5);
@@ -70,7 +70,7 @@ void DrawTextBoxes(PdfLibrary& pdf) {
         pdf.DrawTextBox(x + 5, 425, 150, 110, text, options[i]);
     }
     pdf.SetTextAlign(0);
-    pdf.AddSubsetFont("Arial [BoldItalic]", kPolish, 2);
+    pdf.AddFont("Arial [BoldItalic]");
     pdf.SetTextSize(14);
     pdf.SetTextColor(0.6, 0.1, 0.1);
     pdf.DrawRotatedTextBox(560, 780, 220, 24, 90, kPolish, 5);
@@ -164,7 +164,7 @@ int RunPdfDemo(const QStringList& args) {
     // Page 3: a small card.
     pdf.AppendPage();
     pdf.SetPageSize(400, 250);
-    pdf.AddSubsetFont("Georgia [Bold]", kPolish, 2);
+    pdf.AddFont("Georgia [Bold]");
     pdf.SetTextSize(20);
     pdf.SetTextAlign(1);
     pdf.SetTextColor(0, 0, 0);
@@ -177,7 +177,7 @@ int RunPdfDemo(const QStringList& args) {
     pdf.SetPageSize(420, 595.28);
     pdf.SetFillColor(0.95, 0.93, 0.85);
     pdf.DrawBox(0, 0, 420, 595.28, 1);
-    pdf.AddSubsetFont("Times New Roman [Bold]", kPolish, 2);
+    pdf.AddFont("Times New Roman [Bold]");
     pdf.SetTextSize(28);
     pdf.SetTextColor(0.2, 0.1, 0);
     pdf.SetTextAlign(1);

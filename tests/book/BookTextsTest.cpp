@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QSet>
-
 #include "BookSectionsTestSupport.h"
 
 TEST(BookTexts, AncestorsBoxTextsAndRoleFonts) {
@@ -20,11 +18,6 @@ TEST(BookTexts, AncestorsBoxTextsAndRoleFonts) {
     EXPECT_NE(e.GenerationCaptionFont, -1);
     EXPECT_EQ(e.DescendantNameFont, -1);
     EXPECT_EQ(e.FrameDescriptionSize, 9);
-    // Every character once; the persons', the captions' and the marks'.
-    const QString& chars = e.SubsetCharacters;
-    EXPECT_EQ(QSet<QChar>(chars.begin(), chars.end()).size(), chars.size());
-    for (const QChar c : QString("śźłąń#*+~") + QChar(0x221E) + QChar(0x00F8) + QChar(0x02C2))
-        EXPECT_TRUE(chars.contains(c)) << QString(c).toStdString();
 }
 
 TEST(BookTexts, AncestorWithoutDatesHasTheMarksAlone) {

@@ -45,9 +45,9 @@ TEST(EngineColours, StoredColoursReachThePageAsTheirChannels) {
 TEST(EngineFonts, OneFontPerNameAndStyle) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
-    const int bold1 = engine.SelectFont("Abc", "Tahoma", true, false);
-    const int regular = engine.SelectFont("Xyz", "Tahoma", false, false);
-    const int bold2 = engine.SelectFont("Łódź", "Tahoma", true, false);
+    const int bold1 = engine.SelectFont("Tahoma", true, false);
+    const int regular = engine.SelectFont("Tahoma", false, false);
+    const int bold2 = engine.SelectFont("Tahoma", true, false);
     EXPECT_EQ(bold1, bold2);
     EXPECT_NE(bold1, regular);
     EXPECT_EQ(engine.FontCache.size(), 2);
@@ -55,10 +55,10 @@ TEST(EngineFonts, OneFontPerNameAndStyle) {
     EXPECT_EQ(engine.FontCache.value("Tahoma"), regular);
     EXPECT_EQ(run.pdf().SelectedFont(), bold1);
     // The cache key is exact: another letter case is another font.
-    EXPECT_NE(engine.SelectFont("a", "tahoma", true, false), bold1);
-    const int boldItalic = engine.SelectFont("a", "Tahoma", true, true);
+    EXPECT_NE(engine.SelectFont("tahoma", true, false), bold1);
+    const int boldItalic = engine.SelectFont("Tahoma", true, true);
     EXPECT_EQ(engine.FontCache.value("Tahoma [BoldItalic]"), boldItalic);
-    const int italic = engine.SelectFont("a", "Tahoma", false, true);
+    const int italic = engine.SelectFont("Tahoma", false, true);
     EXPECT_EQ(engine.FontCache.value("Tahoma [Italic]"), italic);
     EXPECT_NE(italic, boldItalic);
 }
@@ -66,45 +66,31 @@ TEST(EngineFonts, OneFontPerNameAndStyle) {
 TEST(EngineFonts, PlainAndBoldWingdingsAreTwoFonts) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
-    const int plain = engine.SelectFont("JKL", "Wingdings", false, false);
-    EXPECT_EQ(engine.SelectFont("MN", "Wingdings", false, false), plain);
-    const int bold = engine.SelectFont("JK", "Wingdings", true, false);
+    const int plain = engine.SelectFont("Wingdings", false, false);
+    EXPECT_EQ(engine.SelectFont("Wingdings", false, false), plain);
+    const int bold = engine.SelectFont("Wingdings", true, false);
     EXPECT_NE(bold, plain);
 }
 
 TEST(EngineFonts, FontSpecSetsSizeAndColourAndKeepsItsParts) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
-    const int id = engine.SelectFontSpec("Georgia, 14pt, pogrubienie", "Nagłówek", 0x0000FF);
+    const int id = engine.SelectFontSpec("Georgia, 14pt, pogrubienie", 0x0000FF);
     EXPECT_EQ(engine.FontCache.value("Georgia [Bold]"), id);
     EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 14.0);
     EXPECT_EQ(engine.SelectedSpec.Points(), 14);
     EXPECT_TRUE(engine.SelectedSpec.Pogrubienie);
     // A spec whose size part holds no digits is drawn at 10 pt.
-    engine.SelectFontSpec("Georgia, pt", "x", 0);
+    engine.SelectFontSpec("Georgia, pt", 0);
     EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 10.0);
     EXPECT_EQ(engine.SelectedSpec.Points(), 10);
     EXPECT_TRUE(engine.FontCache.contains("Georgia"));
 }
 
-TEST(EngineFonts, ExtraSubsetCharactersInTheirOrder) {
-    const QString saved[] = {AboutWord, BeforeWord, AfterWord, LikelyWord};
-    AboutWord = "około";
-    BeforeWord = "przed";
-    AfterWord = "po";
-    LikelyWord = "prawdopodobnie";
-    EXPECT_EQ(GF_WachlarzDraw::ExtraSubsetCharacters(),
-              QString::fromUtf8("˂<˃>oko\u0142oprzedpoprawdopodobnie\"'<>~oddo"));
-    AboutWord = saved[0];
-    BeforeWord = saved[1];
-    AfterWord = saved[2];
-    LikelyWord = saved[3];
-}
-
 TEST(EngineText, EmptyTextDrawsNothingButFittedTextCountsALine) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
-    const int font = engine.SelectFont("abc ", "Tahoma", false, false);
+    const int font = engine.SelectFont("Tahoma", false, false);
     run.pdf().SetTextSize(10);
     EXPECT_EQ(engine.DrawTextBox(10, 10, 200, 50, QString(), 1), 0);
     const double lineHeight = engine.FontLineHeight(font, 10);
@@ -183,7 +169,7 @@ TEST(EngineRunTest, SaveReportsTheReasonAndReleaseEndsTheRun) {
 TEST(EngineRunTest, ANewRunForgetsTheFontsAndPerDocumentState) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
-    engine.SelectFont("a", "Tahoma", false, false);
+    engine.SelectFont("Tahoma", false, false);
     engine.HeaderFont = 3;
     engine.HeaderTextSize = 9;
     engine.TextureImageId = 2;

@@ -125,20 +125,17 @@ TEST(EnginePages, SectionCaptionsNeedTheSwitchAndTitlesWaitForTheSecondPage) {
         p.HeaderAddSectionName = c.on;
         engine.SectionCode = c.code;
         engine.SectionPageCounter = c.counter;
-        EXPECT_EQ(engine.SectionCaption(false), c.caption) << c.code << " " << c.counter;
+        EXPECT_EQ(engine.SectionCaption(), c.caption) << c.code << " " << c.counter;
     }
-    EXPECT_EQ(engine.SectionCaption(true), schema + list + "Opowieść" + "Indeks");
-    p.HeaderAddSectionName = false;
-    EXPECT_EQ(engine.SectionCaption(true), "");
 
     // The header counts the section's pages.
     p.HeaderAddSectionName = true;
     engine.SetSection(7);
     EXPECT_EQ(engine.SectionPageCounter, -1);
     engine.StartNewPage(engine.PageHeight, 1, true, true);
-    EXPECT_EQ(engine.SectionCaption(false), "");
+    EXPECT_EQ(engine.SectionCaption(), "");
     engine.StartNewPage(engine.PageHeight, 1, true, true);
-    EXPECT_EQ(engine.SectionCaption(false), "Opowieść");
+    EXPECT_EQ(engine.SectionCaption(), "Opowieść");
 }
 
 TEST(EnginePages, HeaderTooWideAtFivePointsIsDrawnAtFourOnEveryPage) {

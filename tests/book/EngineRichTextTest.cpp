@@ -11,9 +11,8 @@ class RichText : public ::testing::Test {
 protected:
     RichText() {
         GF_WachlarzDraw::RichTextStyle& style = engine.RichText;
-        const QString chars = "abcdefghijklmnopqrstuvwxyzęłóżź ABCDEFGHIJKLMNOPRSTUWZ0123456789(),.{}[]";
-        style.BoldFont = engine.SelectFont(chars, "Tahoma", true, false);
-        style.RegularFont = engine.SelectFont(chars, "Tahoma", false, false);
+        style.BoldFont = engine.SelectFont("Tahoma", true, false);
+        style.RegularFont = engine.SelectFont("Tahoma", false, false);
         style.ItalicFont = -1;
         style.BoldItalicFont = -1;
         style.BodySize = 10;
@@ -215,8 +214,8 @@ TEST_F(RichText, WordsStandAtTheLineTopAndSuperscriptsSitHigh) {
 }
 
 TEST_F(RichText, AnItalicStyleMakesEveryRunItalic) {
-    engine.RichText.ItalicFont = engine.SelectFont("abc", "Tahoma", false, true);
-    engine.RichText.BoldItalicFont = engine.SelectFont("abc", "Tahoma", true, true);
+    engine.RichText.ItalicFont = engine.SelectFont("Tahoma", false, true);
+    engine.RichText.BoldItalicFont = engine.SelectFont("Tahoma", true, true);
     Measure("abc", 300);
     EXPECT_EQ(run.pdf().SelectedFont(), engine.RichText.ItalicFont);
     Measure("<b>abc", 300);

@@ -36,7 +36,7 @@ TEST(SurnameIndex, GroupsRowsAndPageReferencesOfTheSampleProbant) {
     const std::vector<double>& columns = book.trace.IndexColumns;
     ASSERT_EQ(columns.size(), 5u);
     GF_WachlarzDraw& e = book.run.engine;
-    e.SelectFontSpec(book.run.project.PageIndeksItemFont, "str. 123,4", 0);
+    e.SelectFontSpec(book.run.project.PageIndeksItemFont, 0);
     EXPECT_DOUBLE_EQ(columns[4], e.Pdf->TextWidth("str. 123, 234"));
     EXPECT_GE(columns[1], book.Cm(2));
 }
@@ -183,7 +183,7 @@ TEST(SurnameIndex, DescendantsBookKeepsTheReferenceColumnFree) {
     ASSERT_EQ(book.Build(1, BookSectionsRun::Sample()), 1);
     book.Index();
     GF_WachlarzDraw& e = book.run.engine;
-    e.SelectFontSpec(book.run.project.PageIndeksItemFont, "str. 123,4", 0);
+    e.SelectFontSpec(book.run.project.PageIndeksItemFont, 0);
     EXPECT_DOUBLE_EQ(book.trace.IndexColumns.at(4), e.Pdf->TextWidth("str. 123, 234"));
     for (const BookTrace::IndexRow& row : book.trace.IndexRows)
         EXPECT_EQ(row.References, "");

@@ -86,7 +86,7 @@ TEST_F(PdfDrawing, PieSectorsTurnCounterclockwise) {
 
 // A box turned by 90 degrees about its top-left corner runs upward from it.
 TEST_F(PdfDrawing, RotatedTextBoxTurnsAboutItsCorner) {
-    pdf.AddSubsetFont("Arial [Bold]", "");
+    pdf.AddFont("Arial [Bold]");
     pdf.SetTextSize(14);
     EXPECT_EQ(pdf.DrawRotatedTextBox(100, 190, 180, 20, 90, "WWWWWWWWWW", 5), 1);
     QRect ink;
@@ -111,7 +111,7 @@ TEST_F(PdfDrawing, AccentsAndDescendersStayWithinTheirLine) {
                              "Georgia", "Segoe UI"}) {
         PdfLibrary page;
         page.SetPageSize(400, 120);
-        page.AddSubsetFont(QString::fromUtf8(name), "");
+        page.AddFont(QString::fromUtf8(name));
         page.SetTextSize(40);
         const double lineHeight = page.LineHeight();
         ASSERT_EQ(page.DrawTextBox(10, 20, 380, lineHeight, QStringLiteral("ŚŻĆÓgjpy"), 1), 1) << name;

@@ -25,7 +25,7 @@ TEST(PdfFontFaces, StylesUseTheirOwnFaces) {
     pdf.SetTextSize(12);
     double y = 40;
     for (const auto& c : cases) {
-        pdf.AddSubsetFont(QString::fromUtf8(c.key), QStringLiteral("Jan Kowalski"));
+        pdf.AddFont(QString::fromUtf8(c.key));
         pdf.DrawText(40, y, QStringLiteral("Jan Kowalski"));
         y += 20;
     }

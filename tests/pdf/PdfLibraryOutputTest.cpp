@@ -54,7 +54,7 @@ TEST_F(PdfOutput, PolishTextInEveryFontIsEmbeddedAsSubsets) {
     double y = 40;
     for (const char* key : {"Arial", "Times New Roman [Bold]", "Courier New [Italic]", "Segoe UI", "Tahoma",
                                "Verdana [BoldItalic]", "Georgia"}) {
-        pdf.AddSubsetFont(QString::fromUtf8(key), kPolish);
+        pdf.AddFont(QString::fromUtf8(key));
         pdf.DrawText(40, y, kPolish);
         y += 20;
     }
@@ -82,7 +82,7 @@ TEST_F(PdfOutput, TextIsWrittenWithoutLigatures) {
     pdf.SetTextSize(12);
     double y = 40;
     for (const char* key : {"Tahoma", "Tahoma [Bold]", "Segoe Print", "Arial", "Times New Roman [Italic]"}) {
-        pdf.AddSubsetFont(QString::fromUtf8(key), text);
+        pdf.AddFont(QString::fromUtf8(key));
         pdf.DrawText(40, y, text);
         y += 20;
     }
@@ -97,7 +97,7 @@ TEST_F(PdfOutput, PagesKeepTheirOrderSizesAndDrawings) {
     SKIP_WITHOUT_TOOL("pdfinfo");
     SKIP_WITHOUT_TOOL("pdftotext");
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", "");
+    pdf.AddFont("Arial");
     EXPECT_EQ(pdf.PageCount(), 1);
     EXPECT_EQ(pdf.AppendPage(), 2);
     pdf.SetPageSize(300, 200);
@@ -174,7 +174,7 @@ TEST_F(PdfOutput, OversizedPageGetsAUserUnitOfItsOwn) {
 TEST_F(PdfOutput, EncryptionKeepsOnlyThePermissionsGiven) {
     SKIP_WITHOUT_TOOL("qpdf");
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", "");
+    pdf.AddFont("Arial");
     pdf.DrawText(50, 50, kPolish);
     pdf.EncryptOnSave("owner-secret", "tajne", 3,
                       PdfLibrary::EncodePermissions(true, false, false, false, false, false, false, true));
@@ -274,7 +274,7 @@ TEST_F(PdfOutput, SavedFileAndBytesAreTheSameDocumentAndLeaveNothingBehind) {
     old.write("an older book");
     old.close();
     PdfLibrary pdf;
-    pdf.AddSubsetFont(QStringLiteral("Arial"), kPolish);
+    pdf.AddFont(QStringLiteral("Arial"));
     for (int page = 1; page <= 30; ++page) {
         pdf.AppendPage();
         pdf.SetTextSize(11);
@@ -309,7 +309,7 @@ TEST_F(PdfOutput, SavingIntoAMissingFolderFailsWithAReason) {
 TEST_F(PdfOutput, CapturedPageIsDrawnOnAnotherPage) {
     SKIP_WITHOUT_TOOL("pdftotext");
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", "");
+    pdf.AddFont("Arial");
     pdf.SetPageSize(400, 400);
     pdf.SetTextSize(20);
     pdf.DrawText(200, 200, "chart");
@@ -345,7 +345,7 @@ TEST_F(PdfOutput, GradientFillsCostTheSameWhateverIsDrawnAfterThem) {
     auto size = [](bool gradient, bool texts) {
         PdfLibrary pdf;
         pdf.SetPageSize(1000, 1000);
-        pdf.AddSubsetFont("Arial", "");
+        pdf.AddFont("Arial");
         pdf.SetTextSize(8);
         for (int i = 0; i < 100; ++i) {
             const double x = (i % 10) * 100, y = (i / 10) * 100;

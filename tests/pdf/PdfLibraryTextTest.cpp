@@ -14,7 +14,7 @@ const QString kLongText = QStringLiteral(
 
 TEST(PdfLibraryText, MetricsHaveTheirSignsAndFollowTheSize) {
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", kLongText);
+    pdf.AddFont("Arial");
     pdf.SetTextSize(10);
     const double width10 = pdf.TextWidth("Łódź");
     EXPECT_GT(pdf.TextAscent(), 0);
@@ -29,10 +29,10 @@ TEST(PdfLibraryText, MetricsHaveTheirSignsAndFollowTheSize) {
 // its own units: the metrics come out as at scale 1.
 TEST(PdfLibraryText, MetricsAreInUserUnitsUnderTheDrawingScale) {
     PdfLibrary plain, scaled;
-    plain.AddSubsetFont("Times New Roman [Bold]", "");
+    plain.AddFont("Times New Roman [Bold]");
     plain.SetTextSize(12);
     scaled.SetScale(2.5);
-    scaled.AddSubsetFont("Times New Roman [Bold]", "");
+    scaled.AddFont("Times New Roman [Bold]");
     scaled.SetTextSize(12 * 2.5);
     EXPECT_NEAR(scaled.TextWidth(kLongText), plain.TextWidth(kLongText), plain.TextWidth(kLongText) * 0.002);
     EXPECT_NEAR(scaled.LineHeight(), plain.LineHeight(), 0.01);
@@ -47,7 +47,7 @@ TEST(PdfLibraryText, FractionalSizesAreMeasuredAndWrittenAsGiven) {
     QTemporaryDir dir;
     PdfLibrary pdf;
     pdf.SetPageSize(600, 600);
-    pdf.AddSubsetFont("Arial", "");
+    pdf.AddFont("Arial");
     const QString word = QStringLiteral("Brzęczyszczykiewicz");
     pdf.SetTextSize(10);
     const double at10 = pdf.TextWidth(word);
@@ -79,21 +79,21 @@ TEST(PdfLibraryText, FractionalSizesAreMeasuredAndWrittenAsGiven) {
 TEST(PdfLibraryText, FontKeysChooseTheStyle) {
     PdfLibrary pdf;
     pdf.SetTextSize(12);
-    const int regular = pdf.AddSubsetFont("Arial", "");
+    const int regular = pdf.AddFont("Arial");
     const double regularWidth = pdf.TextWidth(kLongText);
-    const int bold = pdf.AddSubsetFont("arial [Bold]", "");
+    const int bold = pdf.AddFont("arial [Bold]");
     EXPECT_NE(regular, bold);
     EXPECT_GT(pdf.TextWidth(kLongText), regularWidth * 1.03);
     // Wingdings codes are measured as the symbols they show.
-    pdf.AddWholeFont("Wingdings {0}");
+    pdf.AddFont("Wingdings");
     const double smiley = pdf.TextWidth("J");
-    pdf.AddSubsetFont("DejaVu Sans", "");
+    pdf.AddFont("DejaVu Sans");
     EXPECT_NEAR(smiley, pdf.TextWidth(QString::fromUtf8("☺")), 0.01);
 }
 
 TEST(PdfLibraryText, WrapTextMarksItsBreaksAndKeepsTheTextsOwn) {
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", "");
+    pdf.AddFont("Arial");
     pdf.SetTextSize(10);
     const QString wrapped = pdf.WrapText(120, "|", kLongText + "\r\nkoniec");
     EXPECT_EQ(wrapped.count('|') + 2, pdf.WrappedLineCount(120, kLongText + "\r\nkoniec"));
@@ -107,7 +107,7 @@ TEST(PdfLibraryText, WrapTextMarksItsBreaksAndKeepsTheTextsOwn) {
 // lines with the last cut before an ellipsis, every line inside the width.
 TEST(PdfLibraryText, WrapTextToLinesCutsWhatFindsNoRoomWithAMark) {
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", "");
+    pdf.AddFont("Arial");
     pdf.SetTextSize(10);
     const QString mark(QChar(0x2026));
     const int all = pdf.WrappedLineCount(120, kLongText);
@@ -136,7 +136,7 @@ TEST(PdfLibraryText, WrapTextToLinesCutsWhatFindsNoRoomWithAMark) {
 
 TEST(PdfLibraryText, TextBoxDrawsTheLinesThatFitAndCountsThem) {
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", kLongText);
+    pdf.AddFont("Arial");
     pdf.SetTextSize(10);
     const double lh = pdf.LineHeight();
     const int all = pdf.WrappedLineCount(150, kLongText);
@@ -164,7 +164,7 @@ TEST(PdfLibraryText, ClippedLinesAreNotWritten) {
     SKIP_WITHOUT_TOOL("pdftotext");
     QTemporaryDir dir;
     PdfLibrary pdf;
-    pdf.AddSubsetFont("Arial", kLongText);
+    pdf.AddFont("Arial");
     pdf.SetTextSize(10);
     const QString wrapped = pdf.WrapText(150, "\n", kLongText);
     const QStringList lines = wrapped.split('\n');
@@ -182,7 +182,7 @@ TEST(PdfLibraryText, TextBoxPlacesTheBlockByItsOptions) {
     QTemporaryDir dir;
     PdfLibrary pdf;
     pdf.SetPageSize(600, 400);
-    pdf.AddSubsetFont("Arial", "");
+    pdf.AddFont("Arial");
     pdf.SetTextSize(12);
     const double lh = pdf.LineHeight();
     pdf.SetTextAlign(0);
@@ -220,8 +220,8 @@ namespace {
 // kerning and size, and never from another font's measurement.
 TEST(PdfLibraryText, RepeatedMeasurementsKeepTheirFontAndSize) {
     PdfLibrary pdf;
-    const int plain = pdf.AddSubsetFont("Tahoma", "");
-    const int bold = pdf.AddSubsetFont("Tahoma [Bold]", "");
+    const int plain = pdf.AddFont("Tahoma");
+    const int bold = pdf.AddFont("Tahoma [Bold]");
     const QString word = QStringLiteral("Brzęczyszczykiewicz");
     pdf.SelectFont(plain);
     pdf.SetTextSize(10);
@@ -246,7 +246,7 @@ TEST(PdfLibraryText, RepeatedMeasurementsKeepTheirFontAndSize) {
     for (const QString character : {QStringLiteral("m"), QStringLiteral("ł"), QStringLiteral("Ω")}) {
         auto widths = [&](bool boldFirst) {
             PdfLibrary other;
-            const int p = other.AddSubsetFont("Tahoma", ""), b = other.AddSubsetFont("Tahoma [Bold]", "");
+            const int p = other.AddFont("Tahoma"), b = other.AddFont("Tahoma [Bold]");
             other.SetTextSize(10);
             std::pair<double, double> w;
             for (const bool inBold : {boldFirst, !boldFirst}) {

@@ -73,8 +73,8 @@ protected:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         background.save(&buffer, "PNG");
-        pdf.AddSubsetFont("Arial", "");
-        pdf.AddSubsetFont("Arial [Bold]", "");
+        pdf.AddFont("Arial");
+        pdf.AddFont("Arial [Bold]");
         pdf.SetPageSize(300, 300);
         pdf.SetTextSize(20);
         pdf.DrawText(50, 150, "wykres");

@@ -11,10 +11,10 @@ namespace {
 
 void DrawSample(PdfLibrary& pdf) {
     pdf.SetPageSize(400, 250);
-    pdf.AddSubsetFont("Times New Roman", "");
+    pdf.AddFont("Times New Roman");
     pdf.SetTextSize(18);
     pdf.DrawText(20, 40, QStringLiteral("Łódź, Żółć"));
-    pdf.AddSubsetFont("Arial [Bold]", "");
+    pdf.AddFont("Arial [Bold]");
     pdf.SetTextSize(11);
     pdf.SetTextAlign(2);
     pdf.DrawText(380, 120, QStringLiteral("Ślęża w prawo"));

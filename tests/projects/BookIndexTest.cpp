@@ -69,7 +69,6 @@ TEST(StatChart, FoldingCountsAndSorting) {
     names.AddValue("Lipska");
     EXPECT_EQ(names.GetItem(0).Name, "Lipska");
     EXPECT_EQ(names.MaxCount, 1);
-    EXPECT_EQ(names.AllTexts(), "ImionaLipska");
 }
 
 TEST(BookIndex, LabelParts) {
