@@ -137,29 +137,6 @@ std::vector<QString> PrepareNarrativeTexts(GF_WachlarzDraw& e) {
 
 // ---- The section -----------------------------------------------------------------------------------
 
-namespace {
-
-struct NarrativeLayout {
-    double T = 0, R = 0, W = 0;  // top margin, restart y, usable width
-    double Fw = 0, Fh = 0;       // photo box
-    double Photo = 0;            // the photo column beside the label field (Fw + 2 mm with photos)
-    double mm = 0;
-    int CaptionFont = 0, LabelFont = 0;
-    double CaptionSize = 0, LabelSize = 0;
-    int CaptionColour = 0, TextColour = 0;
-};
-
-// The caption at y; returns its height.
-double drawCaption(GF_WachlarzDraw& e, const NarrativeLayout& l, const QString& caption, double y,
-                   NarrativeDrawing& drawn) {
-    e.SetTextStyle(1, l.CaptionFont, l.CaptionSize, l.CaptionColour);
-    const int lines = e.DrawTextBox(e.LeftMargin(), y, l.W, kTextBoxHeight, caption, 1);
-    drawn.Captions.push_back({e.Pdf->SelectedPage(), caption, y});
-    return std::max(lines, 1) * e.Pdf->LineHeight();
-}
-
-}  // namespace
-
 NarrativeLabelFields::NarrativeLabelFields(const std::vector<double>& widths, double gap, double textWidth)
     : gap_(gap) {
     double widest = 0;
@@ -171,198 +148,337 @@ NarrativeLabelFields::NarrativeLabelFields(const std::vector<double>& widths, do
 
 double NarrativeLabelFields::Field(double labelWidth) const { return std::clamp(labelWidth + gap_, common_, widest_); }
 
-NarrativeDrawing DrawNarrative(GF_WachlarzDraw& e) {
-    const GF_WachlarzProjekt& p = *e.Project;
-    PdfLibrary& pdf = *e.Pdf;
-    const OV_Tree& tree = p.UkladStron;
-    VK_Baza& model = GenealogyModel();
-    const bool ancestors = IsEditionUQ();
-    NarrativeDrawing drawn;
-    drawn.FirstPage = pdf.SelectedPage();
-    DateDisplayScope dates;
-    DateFormatKind = kNarrativeDateStyle;
+namespace {
 
-    NarrativeLayout l;
-    l.mm = e.MmToPoints(1);
-    l.T = e.CmToPoints(p.PageMarginTop);
-    l.W = e.PageWidth - e.LeftMargin() - e.RightMargin();
-    const double spacing = e.CmToPoints(p.PageSchematNarracyjnyPokoleniaSpaceY);
-    const double titleTop = l.T + e.CmToPoints(p.PageSchematNarracyjnyTitleSpaceY);
-    e.SelectFontSpec(p.PageSchematNarracyjnyTitleFont, p.PageSchematNarracyjnyTitleFontColor);
-    pdf.SetTextAlign(1);
-    e.FitHeadingSize(p.PageSchematNarracyjnyTitle, l.W);
-    const double titleHeight = pdf.LineHeight();
-    e.DrawTextBox(e.LeftMargin(), titleTop, l.W, titleHeight, p.PageSchematNarracyjnyTitle, 1);
-    double y = titleTop + titleHeight + spacing;
-    l.R = l.T + spacing;
+// The photo box of an entry: whether it has one, and the picture in it
+// ("" for an empty frame).
+struct EntryPhoto {
+    bool Box = false;
+    QString File;
+};
 
-    // Fonts of captions, labels and paragraphs.
-    l.CaptionColour = p.PageSchematNarracyjnyPokoleniaFontColor;
-    l.CaptionFont = e.SelectFontSpec(p.PageSchematNarracyjnyPokoleniaFont, l.CaptionColour);
-    l.CaptionSize = e.SelectedSpec.Points();
-    l.TextColour = p.PageSchematNarracyjnyOpisFontColor;
-    l.LabelFont = e.SelectFontSpec(p.PageSchematNarracyjnyOpisFont, l.TextColour);
-    l.LabelSize = e.SelectedSpec.Points();
+// The section drawn step by step from the page the book opened: the title,
+// the fonts, then generation after generation its entries, each a label
+// field, an optional photo box and a paragraph. Lengths are points.
+class NarrativeSection {
+public:
+    explicit NarrativeSection(GF_WachlarzDraw& engine)
+        : e(engine), p(*engine.Project), pdf(*engine.Pdf), tree(p.UkladStron), model(GenealogyModel()),
+          ancestors(IsEditionUQ()) {}
 
-    const std::vector<QString> texts = PrepareNarrativeTexts(e);
-    // Each entry's label (the number, or the label of an entry that is no
-    // spouse entry) and its width.
-    std::vector<QString> labels(texts.size());
-    std::vector<double> labelWidths(texts.size(), 0.0);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const VK_Osoba& person = tree.Osoby[i];
-        labels[i] = ancestors ? person.ExactNumber().ToString() : (person.KopiaMalzonka ? QString() : person.Etykieta);
-        if (!labels[i].isEmpty())
-            labelWidths[i] = e.TextWidth(l.LabelFont, labels[i], l.LabelSize);
+    NarrativeDrawing Draw() {
+        drawn_.FirstPage = pdf.SelectedPage();
+        DateDisplayScope dates;
+        DateFormatKind = kNarrativeDateStyle;
+        drawTitle();
+        selectCaptionAndLabelFonts();
+        texts_ = PrepareNarrativeTexts(e);
+        measureLabels();
+        selectParagraphFonts();
+        readPhotoSettings();
+        for (int generation = 1; generation <= tree.MaxPokolenie; ++generation)
+            drawGeneration(generation);
+        drawn_.LastPage = pdf.SelectedPage();
+        drawn_.Texts = texts_;
+        traceCaptions();
+        return drawn_;
     }
-    const NarrativeLabelFields fields(labelWidths, (ancestors ? 2 : 4) * l.mm, l.W);
-    const FontSpecParts body = DrawnFontSpec(p.PageSchematNarracyjnyOpisFont);
-    const QString& face = body.Nazwa;
-    const bool italic = body.Pochylenie;
-    const double size = body.Points();
-    GF_WachlarzDraw::RichTextStyle& style = e.RichText;
-    style.BoldFont = e.SelectFont(face, true, italic);
-    style.RegularFont = e.SelectFont(face, false, false);
-    style.ItalicFont = italic ? e.SelectFont(face, false, true) : -1;
-    style.BoldItalicFont = italic ? e.SelectFont(face, true, true) : style.BoldFont;
-    style.BodySize = int(size);
-    style.Colour = l.TextColour;
-    pdf.SelectFont(style.RegularFont);
-    pdf.SetTextSize(size);
-    const double lineHeight = pdf.LineHeight();
-    const double ascent = pdf.TextAscent(), descent = pdf.TextDescent();
 
-    const bool photos = p.PageSchematNarracyjnyPokazZdjeciaInt > 0;
-    l.Fw = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaW);
-    l.Fh = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaH);
-    l.Photo = photos ? l.Fw + 2 * l.mm : 0;
-    const int limit = p.PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok;
-    const int G = tree.MaxPokolenie;
-    std::vector<char> photoShown(tree.Osoby.size(), 0);
+private:
+    // The section's title on one line under the top margin; the entries
+    // start the generation spacing below it, and on every later page the
+    // same spacing below the top margin.
+    void drawTitle() {
+        mm_ = e.MmToPoints(1);
+        const double topMargin = e.CmToPoints(p.PageMarginTop);
+        textWidth_ = e.PageWidth - e.LeftMargin() - e.RightMargin();
+        const double spacing = e.CmToPoints(p.PageSchematNarracyjnyPokoleniaSpaceY);
+        const double titleTop = topMargin + e.CmToPoints(p.PageSchematNarracyjnyTitleSpaceY);
+        e.SelectFontSpec(p.PageSchematNarracyjnyTitleFont, p.PageSchematNarracyjnyTitleFontColor);
+        pdf.SetTextAlign(1);
+        e.FitHeadingSize(p.PageSchematNarracyjnyTitle, textWidth_);
+        const double titleHeight = pdf.LineHeight();
+        e.DrawTextBox(e.LeftMargin(), titleTop, textWidth_, titleHeight, p.PageSchematNarracyjnyTitle, 1);
+        nextTop_ = titleTop + titleHeight + spacing;
+        restartTop_ = topMargin + spacing;
+    }
 
-    for (int g = 1; g <= G; ++g) {
-        if (g > 1) {
-            e.DrawLine(e.LeftMargin(), y + 2 * l.mm, e.LeftMargin() + l.W, y + 2 * l.mm,
-                       p.PageSchematNarracyjnyPokoleniaLiniaRozdzielajacaColor, 0.1, false, 0);
-            y += 4 * l.mm;
-        }
-        if (e.NewPageIfNoRoom(y, 20 * l.mm, true, true, true, true))
-            y = l.R;
-        bool captionPending = true;
-        for (const int entry : BookMapsOf(e).EntriesOfGeneration(g)) {
-            const size_t i = size_t(entry);
+    void selectCaptionAndLabelFonts() {
+        captionColour_ = p.PageSchematNarracyjnyPokoleniaFontColor;
+        captionFont_ = e.SelectFontSpec(p.PageSchematNarracyjnyPokoleniaFont, captionColour_);
+        captionSize_ = e.SelectedSpec.Points();
+        textColour_ = p.PageSchematNarracyjnyOpisFontColor;
+        labelFont_ = e.SelectFontSpec(p.PageSchematNarracyjnyOpisFont, textColour_);
+        labelSize_ = e.SelectedSpec.Points();
+    }
+
+    // Each entry's label (the ancestor number, or the descendant label of an
+    // entry that is no spouse entry) and its width, and from the widths the
+    // label fields (2 mm after a number, 4 mm after a descendant label).
+    void measureLabels() {
+        labels_.assign(texts_.size(), QString());
+        labelWidths_.assign(texts_.size(), 0.0);
+        for (size_t i = 0; i < texts_.size(); ++i) {
             const VK_Osoba& person = tree.Osoby[i];
-            if (person.PowtorzonyPrzodek != 0)
-                continue;
-            const QString& text = texts[i];
+            labels_[i] = ancestors ? person.ExactNumber().ToString()
+                                   : (person.KopiaMalzonka ? QString() : person.Etykieta);
+            if (!labels_[i].isEmpty())
+                labelWidths_[i] = e.TextWidth(labelFont_, labels_[i], labelSize_);
+        }
+        fields_ = NarrativeLabelFields(labelWidths_, (ancestors ? 2 : 4) * mm_, textWidth_);
+    }
 
-            // Photo box.
-            QString photo;
-            if (photos && person.IdZdjecieDomyslne != -1) {
-                const QString file = model.ResolveMediaPath(model.GetPhotoFile(person.IdZdjecieDomyslne, true));
-                if (!file.isEmpty() && QFileInfo::exists(file))
-                    photo = file;
-            }
-            bool box = !photo.isEmpty() || (photos && p.PageSchematNarracyjnyPokazZdjeciaAlways);
-            if (box && photo.isEmpty() && limit > 0) {
-                const int kept = G - limit;
-                if (ancestors ? g > limit : (kept > 0 && g <= kept))
-                    box = false;
-            }
-            if (box && photo.isEmpty() && p.PageSchematNarracyjnyPokazZdjeciaShowAvatar)
-                photo = SexAvatarPath(person.Plec);
+    // The paragraphs' fonts for the rich-text layout, all of the description
+    // spec: bold (italic too when the spec is) and regular, and the italic
+    // faces only for an italic spec.
+    void selectParagraphFonts() {
+        const FontSpecParts body = DrawnFontSpec(p.PageSchematNarracyjnyOpisFont);
+        const QString& face = body.Nazwa;
+        const bool italic = body.Pochylenie;
+        bodySize_ = body.Points();
+        GF_WachlarzDraw::RichTextStyle& style = e.RichText;
+        style.BoldFont = e.SelectFont(face, true, italic);
+        style.RegularFont = e.SelectFont(face, false, false);
+        style.ItalicFont = italic ? e.SelectFont(face, false, true) : -1;
+        style.BoldItalicFont = italic ? e.SelectFont(face, true, true) : style.BoldFont;
+        style.BodySize = int(bodySize_);
+        style.Colour = textColour_;
+        pdf.SelectFont(style.RegularFont);
+        pdf.SetTextSize(bodySize_);
+        bodyLineHeight_ = pdf.LineHeight();
+        bodyAscent_ = pdf.TextAscent();
+        bodyDescent_ = pdf.TextDescent();
+    }
 
-            // The label field, the number wrapping inside it when it is too wide.
-            const QString& label = labels[i];
-            const double field = fields.Field(labelWidths[i]);
-            e.SetTextStyle(0, l.LabelFont, l.LabelSize, l.TextColour);
-            const double labelHeight =
-                label.isEmpty() ? 0 : pdf.WrappedLineCount(fields.LabelWidth(field), label) * pdf.LineHeight();
-            const double A = field + l.Photo;
-            double r = A;
-            if (person.KopiaMalzonka) {
-                const VK_Osoba* partner = tree.FindPersonByLabel(person.EtykietaRodzica);
-                if (partner && partner->IndeksNaLiscie >= 0 && size_t(partner->IndeksNaLiscie) < photoShown.size() &&
-                    photoShown[size_t(partner->IndeksNaLiscie)])
-                    r = A + l.Fw + 2 * l.mm;
-            }
-            if (photos && !box)
-                r -= l.Fw + 2 * l.mm;
+    void readPhotoSettings() {
+        photos_ = p.PageSchematNarracyjnyPokazZdjeciaInt > 0;
+        photoWidth_ = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaW);
+        photoHeight_ = e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaH);
+        photoColumn_ = photos_ ? photoWidth_ + 2 * mm_ : 0;
+        photoShown_.assign(tree.Osoby.size(), 0);
+    }
 
-            const GF_WachlarzDraw::RichTextLayout paragraph =
-                e.LayOutRichText(text.isEmpty() ? QStringLiteral("1") : text, size, l.W - r);
-            const double measured = paragraph.Height(y);
-            double keep = box ? l.Fh + 2 * l.mm : std::min(10 * l.mm, measured);
-            // A wrapped number stays whole on its page (as far as a page holds it).
-            keep = std::max(keep, std::min(labelHeight, e.PageHeight - l.R - e.CmToPoints(p.PageMarginBottom) - 10 * l.mm));
-            if (captionPending)
-                keep += e.FontLineHeight(l.CaptionFont, l.CaptionSize) + 4 * l.mm;
-            if (e.NewPageIfNoRoom(y, keep + 10 * l.mm, true, true, true, true)) {
-                y = l.R;
-                y += drawCaption(e, l, captionText(p, g, !captionPending), y, drawn) + 4 * l.mm;
-                captionPending = false;
-            }
-            if (captionPending) {
-                y += drawCaption(e, l, captionText(p, g, false), y, drawn) + 4 * l.mm;
-                captionPending = false;
-            }
-            const double Lm = e.LeftMargin();
-            const int entryPage = pdf.SelectedPage();
-            double b = y;
-
-            if (text == kPlaceholder) {
-                DrawDottedLine(e, Lm + r, y + lineHeight, Lm + l.W, y + lineHeight, kGrey, false);
-                b = y + lineHeight + l.mm;
-            }
-            // Label field: the number, or the label of an entry that is no
-            // spouse entry; a wrapped number down to the page's bottom margin at most.
-            e.SetTextStyle(0, l.LabelFont, l.LabelSize, l.TextColour);
-            const double labelRoom =
-                std::max(kTextBoxHeight, std::min(labelHeight, e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y));
-            const int labelLines = e.DrawTextBox(Lm, y, fields.LabelWidth(field), labelRoom, label, 1);
-            b = std::max(b, y + labelLines * pdf.LineHeight());
-
-            if (box) {
-                photoShown[i] = 1;
-                pdf.SelectFont(style.RegularFont);
-                pdf.SetTextSize(size);
-                const double offset = std::max(0.0, lineHeight - (ascent - descent) - 2);
-                const int left = int(Lm + r - l.Fw - 2 * l.mm), right = int(Lm + r - 2 * l.mm);
-                const int top = int(y + offset), bottom = int(y + offset + l.Fh);
-                const bool woman = person.IsFemale();
-                const int mat = p.PageSchematGraficznyKolory[woman ? 0 : 5];
-                const int outline = p.PageSchematGraficznyKolory[woman ? 1 : 6];
-                double used = 0;
-                if (!photo.isEmpty()) {
-                    QString copy = Miniatury().MakeScaledCopy(-1, photo, QString(), TempFolder, right - left,
-                                                              bottom - top, 3.0);
-                    if (copy.isEmpty())
-                        copy = photo;
-                    used = e.DrawImageInFrame(copy, left, top, right, bottom, 1.0, 1, 0,
-                                              p.PageSchematNarracyjnyPokazZdjeciaInt, true, outline, mat, false);
-                } else {
-                    used = l.Fh;
-                    if (p.PageSchematNarracyjnyPokazZdjeciaPokazRamke)
-                        used = e.DrawImageInFrame(QString(), left, top, right, bottom, 1.0, 1, 0,
-                                                  p.PageSchematNarracyjnyPokazZdjeciaInt, true, outline, mat, true);
-                }
-                b = std::max(b, y + (used > 0 ? used : l.Fh + 2 * l.mm));
-            }
-
-            bool broken = false;
-            const double height =
-                text != kPlaceholder ? e.PaintRichText(paragraph, true, r, y, l.R, broken) : paragraph.Height(y);
-            drawn.Entries.push_back({int(i), label, entryPage, y, pdf.SelectedPage(), Lm + r, field});
-            b = broken ? l.R + height : std::max(b, y + height);
-            y = b + 3 * l.mm;
+    // A separator line before every generation but the first, a new page
+    // when not even 20 mm are left, then the generation's entries in list
+    // order; its caption comes with its first entry.
+    void drawGeneration(int generation) {
+        if (generation > 1) {
+            e.DrawLine(e.LeftMargin(), nextTop_ + 2 * mm_, e.LeftMargin() + textWidth_, nextTop_ + 2 * mm_,
+                       p.PageSchematNarracyjnyPokoleniaLiniaRozdzielajacaColor, 0.1, false, 0);
+            nextTop_ += 4 * mm_;
+        }
+        if (e.NewPageIfNoRoom(nextTop_, 20 * mm_, true, true, true, true))
+            nextTop_ = restartTop_;
+        bool captionPending = true;
+        for (const int entry : BookMapsOf(e).EntriesOfGeneration(generation)) {
+            const size_t index = size_t(entry);
+            if (tree.Osoby[index].PowtorzonyPrzodek == 0)
+                drawEntry(index, generation, captionPending);
         }
     }
-    drawn.LastPage = pdf.SelectedPage();
-    drawn.Texts = texts;
-    if (BookTrace* trace = e.Trace) {
+
+    // One entry: its parts are measured, the entry moves to a new page
+    // (under its generation's caption) when its first lines, its photo box
+    // or its label do not fit, and then the label, the photo box and the
+    // paragraph are drawn from the same top. The next entry starts 3 mm
+    // below the lowest of them.
+    void drawEntry(size_t index, int generation, bool& captionPending) {
+        const VK_Osoba& person = tree.Osoby[index];
+        const QString& text = texts_[index];
+        const EntryPhoto photo = choosePhoto(person, generation);
+        const QString& label = labels_[index];
+        const double field = fields_.Field(labelWidths_[index]);
+        e.SetTextStyle(0, labelFont_, labelSize_, textColour_);
+        const double labelHeight =
+            label.isEmpty() ? 0 : pdf.WrappedLineCount(fields_.LabelWidth(field), label) * pdf.LineHeight();
+        const double textLeft = paragraphLeft(person, field, photo.Box);
+        const GF_WachlarzDraw::RichTextLayout paragraph =
+            e.LayOutRichText(text.isEmpty() ? QStringLiteral("1") : text, bodySize_, textWidth_ - textLeft);
+        makeRoomForEntry(keepTogetherHeight(photo.Box, paragraph.Height(nextTop_), labelHeight, captionPending),
+                         generation, captionPending);
+
+        const double leftMargin = e.LeftMargin();
+        const int entryPage = pdf.SelectedPage();
+        double bottom = nextTop_;
+        if (text == kPlaceholder)
+            bottom = drawPlaceholderLine(leftMargin, textLeft);
+        bottom = std::max(bottom, drawLabel(leftMargin, label, field, labelHeight));
+        if (photo.Box) {
+            photoShown_[index] = 1;
+            bottom = std::max(bottom, drawPhotoBox(person, photo.File, leftMargin + textLeft));
+        }
+        bool pageBroken = false;
+        const double paragraphHeight =
+            text != kPlaceholder ? e.PaintRichText(paragraph, true, textLeft, nextTop_, restartTop_, pageBroken)
+                                 : paragraph.Height(nextTop_);
+        drawn_.Entries.push_back(
+            {int(index), label, entryPage, nextTop_, pdf.SelectedPage(), leftMargin + textLeft, field});
+        bottom = pageBroken ? restartTop_ + paragraphHeight : std::max(bottom, nextTop_ + paragraphHeight);
+        nextTop_ = bottom + 3 * mm_;
+    }
+
+    // With photos on, a box for the person's photo when it is found, or an
+    // empty one when the project keeps room for a photo to be pasted in
+    // (only for the generations the limit names); the sex avatar fills an
+    // empty box when the project asks for it.
+    EntryPhoto choosePhoto(const VK_Osoba& person, int generation) const {
+        EntryPhoto photo;
+        if (photos_ && person.IdZdjecieDomyslne != -1) {
+            const QString file = model.ResolveMediaPath(model.GetPhotoFile(person.IdZdjecieDomyslne, true));
+            if (!file.isEmpty() && QFileInfo::exists(file))
+                photo.File = file;
+        }
+        photo.Box = !photo.File.isEmpty() || (photos_ && p.PageSchematNarracyjnyPokazZdjeciaAlways);
+        const int limit = p.PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok;
+        if (photo.Box && photo.File.isEmpty() && limit > 0) {
+            const int kept = tree.MaxPokolenie - limit;
+            if (ancestors ? generation > limit : (kept > 0 && generation <= kept))
+                photo.Box = false;
+        }
+        if (photo.Box && photo.File.isEmpty() && p.PageSchematNarracyjnyPokazZdjeciaShowAvatar)
+            photo.File = SexAvatarPath(person.Plec);
+        return photo;
+    }
+
+    // Where the paragraph starts, from the left margin: after the label
+    // field and the photo column; a spouse entry whose partner shows a
+    // photo leaves room for one more box, and an entry without a box takes
+    // the photo column for its text.
+    double paragraphLeft(const VK_Osoba& person, double field, bool box) const {
+        const double labelColumn = field + photoColumn_;
+        double left = labelColumn;
+        if (person.KopiaMalzonka) {
+            const VK_Osoba* partner = tree.FindPersonByLabel(person.EtykietaRodzica);
+            if (partner && partner->IndeksNaLiscie >= 0 && size_t(partner->IndeksNaLiscie) < photoShown_.size() &&
+                photoShown_[size_t(partner->IndeksNaLiscie)])
+                left = labelColumn + photoWidth_ + 2 * mm_;
+        }
+        if (photos_ && !box)
+            left -= photoWidth_ + 2 * mm_;
+        return left;
+    }
+
+    // What of the entry must stand on the page it starts on: its photo
+    // box, else its first 10 mm of text; a wrapped label whole (as far as a
+    // page holds it); and a pending caption above it.
+    double keepTogetherHeight(bool box, double paragraphHeight, double labelHeight, bool captionPending) {
+        double keep = box ? photoHeight_ + 2 * mm_ : std::min(10 * mm_, paragraphHeight);
+        keep = std::max(keep, std::min(labelHeight, e.PageHeight - restartTop_ - e.CmToPoints(p.PageMarginBottom) -
+                                                        10 * mm_));
+        if (captionPending)
+            keep += e.FontLineHeight(captionFont_, captionSize_) + 4 * mm_;
+        return keep;
+    }
+
+    // A new page when the entry's kept part and 10 mm more do not fit: it
+    // starts with the generation's caption, "continued" when the caption
+    // stood on an earlier page. A pending caption is drawn in any case.
+    void makeRoomForEntry(double keep, int generation, bool& captionPending) {
+        if (e.NewPageIfNoRoom(nextTop_, keep + 10 * mm_, true, true, true, true)) {
+            nextTop_ = restartTop_;
+            nextTop_ += drawCaption(captionText(p, generation, !captionPending)) + 4 * mm_;
+            captionPending = false;
+        }
+        if (captionPending) {
+            nextTop_ += drawCaption(captionText(p, generation, false)) + 4 * mm_;
+            captionPending = false;
+        }
+    }
+
+    // The caption centred at the next top; returns its height.
+    double drawCaption(const QString& caption) {
+        e.SetTextStyle(1, captionFont_, captionSize_, captionColour_);
+        const int lines = e.DrawTextBox(e.LeftMargin(), nextTop_, textWidth_, kTextBoxHeight, caption, 1);
+        drawn_.Captions.push_back({pdf.SelectedPage(), caption, nextTop_});
+        return std::max(lines, 1) * pdf.LineHeight();
+    }
+
+    // A placeholder ancestor's dashed line to be written on, where its
+    // paragraph would stand, one line down; returns the entry's bottom
+    // below it.
+    double drawPlaceholderLine(double leftMargin, double textLeft) {
+        const double y = nextTop_ + bodyLineHeight_;
+        DrawDottedLine(e, leftMargin + textLeft, y, leftMargin + textWidth_, y, kGrey, false);
+        return y + mm_;
+    }
+
+    // The label in its field, a wrapped number down to the page's bottom
+    // margin at most; returns the bottom of its lines.
+    double drawLabel(double leftMargin, const QString& label, double field, double labelHeight) {
+        e.SetTextStyle(0, labelFont_, labelSize_, textColour_);
+        const double room =
+            std::max(kTextBoxHeight, std::min(labelHeight, e.PageHeight - e.CmToPoints(p.PageMarginBottom) - nextTop_));
+        const int lines = e.DrawTextBox(leftMargin, nextTop_, fields_.LabelWidth(field), room, label, 1);
+        return nextTop_ + lines * pdf.LineHeight();
+    }
+
+    // The photo box in the photo column before the paragraph (which starts
+    // at textX), level with the paragraph's first line, matted and framed
+    // in the schema colours of the person's sex: the picture, or the empty
+    // frame when the project draws one. Returns the bottom of the box.
+    double drawPhotoBox(const VK_Osoba& person, const QString& file, double textX) {
+        pdf.SelectFont(e.RichText.RegularFont);
+        pdf.SetTextSize(bodySize_);
+        const double offset = std::max(0.0, bodyLineHeight_ - (bodyAscent_ - bodyDescent_) - 2);
+        const int left = int(textX - photoWidth_ - 2 * mm_), right = int(textX - 2 * mm_);
+        const int top = int(nextTop_ + offset), bottom = int(nextTop_ + offset + photoHeight_);
+        const bool woman = person.IsFemale();
+        const int mat = p.PageSchematGraficznyKolory[woman ? 0 : 5];
+        const int outline = p.PageSchematGraficznyKolory[woman ? 1 : 6];
+        const int shape = p.PageSchematNarracyjnyPokazZdjeciaInt;
+        double used = 0;
+        if (!file.isEmpty()) {
+            QString copy =
+                Miniatury().MakeScaledCopy(-1, file, QString(), TempFolder, right - left, bottom - top, 3.0);
+            if (copy.isEmpty())
+                copy = file;
+            used = e.DrawImageInFrame(copy, left, top, right, bottom, 1.0, 1, 0, shape, true, outline, mat, false);
+        } else {
+            used = photoHeight_;
+            if (p.PageSchematNarracyjnyPokazZdjeciaPokazRamke)
+                used = e.DrawImageInFrame(QString(), left, top, right, bottom, 1.0, 1, 0, shape, true, outline, mat,
+                                          true);
+        }
+        return nextTop_ + (used > 0 ? used : photoHeight_ + 2 * mm_);
+    }
+
+    void traceCaptions() const {
+        BookTrace* trace = e.Trace;
+        if (!trace)
+            return;
         trace->NarrativeCaptions.clear();
-        for (const NarrativeDrawing::Caption& caption : drawn.Captions)
+        for (const NarrativeDrawing::Caption& caption : drawn_.Captions)
             trace->NarrativeCaptions.push_back({caption.Page, caption.Text});
     }
-    return drawn;
-}
+
+    GF_WachlarzDraw& e;
+    const GF_WachlarzProjekt& p;
+    PdfLibrary& pdf;
+    const OV_Tree& tree;
+    VK_Baza& model;
+    const bool ancestors;
+
+    double mm_ = 0;          // one millimetre
+    double textWidth_ = 0;   // between the margins
+    double nextTop_ = 0;     // where the next caption or entry starts on the page in hand
+    double restartTop_ = 0;  // where the entries go on after a page break
+    int captionFont_ = 0, labelFont_ = 0;
+    double captionSize_ = 0, labelSize_ = 0;
+    int captionColour_ = 0, textColour_ = 0;  // the labels and paragraphs share one colour
+    // The paragraphs' size and the line metrics of their regular font.
+    double bodySize_ = 0, bodyLineHeight_ = 0, bodyAscent_ = 0, bodyDescent_ = 0;
+    bool photos_ = false;
+    double photoWidth_ = 0, photoHeight_ = 0;
+    double photoColumn_ = 0;  // the photo box and its 2 mm gap, beside every label field; 0 without photos
+
+    std::vector<QString> texts_;      // each book person's paragraph, list order
+    std::vector<QString> labels_;     // each book person's label ("" for none)
+    std::vector<double> labelWidths_;
+    NarrativeLabelFields fields_{{}, 0, 0};
+    std::vector<char> photoShown_;    // the entries drawn with a photo box, by list position
+    NarrativeDrawing drawn_;
+};
+
+}  // namespace
+
+NarrativeDrawing DrawNarrative(GF_WachlarzDraw& engine) { return NarrativeSection(engine).Draw(); }
