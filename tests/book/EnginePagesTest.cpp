@@ -141,18 +141,20 @@ TEST(EnginePages, SectionCaptionsNeedTheSwitchAndTitlesWaitForTheSecondPage) {
     EXPECT_EQ(engine.SectionCaption(false), "Opowieść");
 }
 
-TEST(EnginePages, HeaderTooWideAtFivePointsIsDrawnAtFourOnEveryPage) {
+// A header too wide even at its smallest size stands at that size, 5 pt,
+// on every page of the document.
+TEST(EnginePages, HeaderTooWideAtFivePointsIsDrawnAtFiveOnEveryPage) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
     run.project.HeaderText = QString("Księga przodków rodu Brzęczyszczykiewiczów ").repeated(6);
     run.project.HeaderFont = "Tahoma, 12pt";
     engine.StartNewPage(engine.PageHeight, 1, false, true);
     EXPECT_EQ(engine.HeaderSize, 12);
-    EXPECT_EQ(engine.HeaderTextSize, 4);
+    EXPECT_EQ(engine.HeaderTextSize, 5);
     run.project.HeaderText = "Krótki";  // fitted once for the whole document
     engine.StartNewPage(engine.PageHeight, 1, false, true);
-    EXPECT_EQ(engine.HeaderTextSize, 4);
-    EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 4.0);
+    EXPECT_EQ(engine.HeaderTextSize, 5);
+    EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 5.0);
 }
 
 // A header that takes more than one line even at its smallest size (a
