@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "book/FrameObject.h"
+#include "pdf/PdfTextLayout.h"
 #include "projects/FontSpecText.h"
 
 class BookMaps;
@@ -182,8 +183,10 @@ public:
     // kSmallestHeadingShare of it. Sets and returns the size.
     double FitHeadingSize(const QString& text, double width);
     static constexpr double kSmallestHeadingShare = 0.5;
-    // The widest run of the text that wrapping cannot break (a word, a number,
-    // a date joined to its "r." by a no-break space) in the selected font.
+    // The widest run of the text that wrapping breaks only between its
+    // characters (a word, a number, a date joined to its "r." by a no-break
+    // space, a part of a place written "London,England" up to its comma;
+    // WordPartEnds, pdf/PdfTextLayout.h) in the selected font.
     static double WidestWord(const PdfLibrary& pdf, const QString& text);
     // The size at which the fitted text stands: from `size` down by 1 pt while
     // `tooWide(size)`, never below 5 pt.
@@ -194,6 +197,22 @@ public:
         return size;
     }
     static constexpr double kSmallestFittedSize = 5.0;
+    // A text set in a box of `width` × `height` in the selected font, as the
+    // sections' boxes and table cells set theirs: it wraps between words,
+    // or after a comma inside a word (WordPartEnds); its size comes down
+    // from `size` 1 pt at a time before a word breaks, while a word
+    // (WidestWord) is wider than the box, down to kSmallestFittedSize, and
+    // while its lines are more than the box holds, down to `leastForLines`.
+    // At that size it takes the lines the box holds (one at least), the last
+    // of them cut with "…" when the text needs more; a word still wider than
+    // the box is cut with "…" on its line. The size stays set.
+    struct BoxText {
+        std::vector<PdfTextLine> Lines;  // `forced`: the text's own break ends it
+        double Size = 0;
+        QString Joined() const;  // the lines joined by LF
+    };
+    BoxText FitTextInBox(const QString& text, double size, double width, double height,
+                         double leastForLines = kSmallestFittedSize);
     // Alignment, font, size and text colour, in this order.
     void SetTextStyle(int alignment, int fontId, double size, int colour);
 

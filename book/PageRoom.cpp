@@ -7,6 +7,7 @@
 #include "book/DescendantsList.h"
 #include "book/FrontPages.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/SchemaPages.h"
 #include "book/StatisticsSection.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -101,6 +102,8 @@ private:
         std::vector<SectionRoom> rooms;
         if (IsEditionQJ() && p.ShowPageSchematGraficzny)
             rooms.push_back(DescendantSchemaRoom(e));
+        if (IsEditionUQ() && p.ShowPageSchematGraficzny)
+            rooms.push_back(AncestorSchemaRoom(e));
         if (p.ShowPageStatystyka)
             rooms.push_back(StatisticsRoom(e));
         return rooms;

@@ -10,8 +10,10 @@ class GF_WachlarzProjekt;
 // title page, drawn down to half its sizes on a small page (the probant's
 // name wrapped as it is drawn); the room a section needs under its heading;
 // and the room the sections shown report they need (SectionRoom): the
-// descendants schema's columns, and the statistics' table in its narrowest
-// form with a chart page tall enough for the sex circle and the bars.
+// descendants schema's columns, the ancestors schema's narrowest boxes
+// holding a date whole, and the statistics' table in its narrowest form
+// with a chart page tall enough for the sex circle and the bars and
+// ranked charts whose others and total rows stand whole.
 // The printable room one section needs on a page (points), reported by the
 // section from the sizes it draws with; the page rule gathers them.
 struct SectionRoom {

@@ -1,5 +1,6 @@
 #include "book/SchemaPages.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "core/BlankText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/VKData.h"
 #include "pdf/PdfLibrary.h"
 #include "projects/FontSpecText.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -18,14 +20,20 @@
 
 namespace {
 
-// Breaks inside a box text: a character no text holds, so that every other
-// character (a "#" in a place name too) stays text.
-const QString kBreakMark = QString(QChar(0x001F));
-// Sizes a box's texts are never lowered below.
+// The size a box's name and life lines come down to so as to take fewer
+// lines; only a word wider than the box takes them lower, to the engine's
+// smallest fitted size.
 constexpr double kSmallestBoxSize = 6.0;
-constexpr double kSmallestNumberSize = 5.0;
+// The life lines' marks stand in a column of their own from the box's left
+// edge (its inset, its width); the text beside it keeps this off the box's
+// right edge (mm).
+constexpr double kMarkInsetMm = 0.5, kMarkColumnMm = 5, kTextRightMm = 1;
 // The least room above and below a box in its row (points).
 constexpr double kBoxInset = 3.0;
+// The gap between two columns, which holds the couples' brackets (cm).
+constexpr double kColumnGapCm = 0.6;
+// The widest content the page rule looks for the schema's room in (cm).
+constexpr double kWidestContentCm = 500;
 // The band under the columns that holds their banners (cm).
 constexpr double kBannerBandCm = 1.3;
 // The line width of the continuation arrows.
@@ -49,23 +57,15 @@ BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) {
     return e.Trace && !e.Trace->SchemaPages.empty() ? &e.Trace->SchemaPages.back() : nullptr;
 }
 
-// Draws the text centred in the box, its size lowered from `size` until
-// every word fits the width and the wrapped lines the height (never below
-// 5 pt; what still does not fit wraps between characters and is cut by the
-// box). Widths grow with the size, so the words are measured once.
+// Draws the text centred in the box, fitted as the boxes' texts are
+// (GF_WachlarzDraw::FitTextInBox): smaller until every word fits the width
+// and the lines the height, down to 5 pt; what even then finds no room is
+// cut with "…".
 void drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, double x, double y, double width,
                        double height) {
-    PdfLibrary& pdf = *e.Pdf;
-    pdf.SetTextSize(size);
-    const double widest = GF_WachlarzDraw::WidestWord(pdf, text) / size;
-    size = GF_WachlarzDraw::FitTextSize(size, [&](double s) {
-        pdf.SetTextSize(s);
-        const int room = int(height / pdf.LineHeight());
-        return widest * s > width || pdf.WrappedLineCount(width, text, room + 1) > room;
-    });
-    pdf.SetTextSize(size);
-    pdf.SetTextAlign(1);
-    e.DrawTextBox(x, y, width, height, text, 0);
+    const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(text, size, width, height);
+    e.Pdf->SetTextAlign(1);
+    e.DrawTextBox(x, y, width, height, fitted.Joined(), 4);
 }
 
 // The page numbers (offset + schema page) of the pages that hold n.
@@ -74,6 +74,44 @@ QString pageList(GF_WachlarzDraw& e, const AncestorNumber& n) {
     for (int page : BookMapsOf(e).PagesContaining(n))
         pages << QString::number(e.PageNumberOffset + page);
     return pages.join(QStringLiteral(", "));
+}
+
+// A box's height in a row: its own while the row leaves a few points above
+// and below it, on a low page the row less those points.
+double fittedBox(double nominal, double rowHeight) { return std::max(1.0, std::min(nominal, rowHeight - 2 * kBoxInset)); }
+
+// The widths of a page's columns of G generations: t of the root's and the
+// inner columns, f of the outermost, and g how far the root box reaches
+// into the next column, standing between its father's and mother's boxes.
+// On a page where that would leave the root's banner less than half the
+// root's width, or no room between the parents' boxes for a whole root box,
+// the root keeps a column of its own (g = -K).
+struct ColumnWidths {
+    double t = 0, g = 0, f = 0;
+};
+ColumnWidths columnWidths(const GF_WachlarzDraw& e, int G, double contentWidth, double contentHeight) {
+    const double K = e.CmToPoints(kColumnGapCm), boxHeight = e.CmToPoints(3);
+    ColumnWidths c;
+    if (G == 4) {
+        c.t = (contentWidth - 2 * K) / 4;
+        c.g = e.CmToPoints(0.7);
+        c.f = c.t + c.g;
+    } else {
+        c.g = e.CmToPoints(1);
+        c.t = c.f = (contentWidth - (G - 2) * K + c.g) / G;
+    }
+    const double parentsGap = contentHeight / 2 - fittedBox(boxHeight, contentHeight / 2);
+    if (c.t - c.g - K < c.t / 2 || parentsGap < boxHeight + 2 * kBoxInset) {
+        c.g = -K;
+        c.t = c.f = (contentWidth - (G - 1) * K) / G;
+    }
+    return c;
+}
+
+// The width of every column of the first page when the probant's siblings
+// stand beside the probant (three generations).
+double siblingsColumnWidth(const GF_WachlarzDraw& e, double contentWidth) {
+    return (contentWidth - 2 * e.CmToPoints(kColumnGapCm)) / 3;
 }
 
 // One schema page being laid out.
@@ -147,34 +185,15 @@ void SchemaPageDrawing::Draw() {
     const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
     contentHeight_ = pageHeight - top_ - bottomBand;
     const double contentWidth = pageWidth - left - right;
-    gap_ = e.CmToPoints(0.6);
+    gap_ = e.CmToPoints(kColumnGapCm);
     const double K = gap_;
-    // Boxes keep their height while their row leaves a few points above and
-    // below them; on a low page they take the row less those points.
     const double boxHeight = e.CmToPoints(3);
-    const auto fitted = [](double nominal, double rowHeight) {
-        return std::max(1.0, std::min(nominal, rowHeight - 2 * kBoxInset));
-    };
-
-    // The root box reaches g into the next column, standing between its
-    // father's and mother's boxes. On a page where that would leave the
-    // root's banner less than half the root's width, or no room between the
-    // parents' boxes for a whole root box, the root keeps a column of its own.
     double t, g, f;
     auto layOut = [&](int G) {
-        if (G == 4) {
-            t = (contentWidth - 2 * K) / 4;
-            g = e.CmToPoints(0.7);
-            f = t + g;
-        } else {
-            g = e.CmToPoints(1);
-            t = f = (contentWidth - (G - 2) * K + g) / G;
-        }
-        const double parentsGap = contentHeight_ / 2 - fitted(boxHeight, contentHeight_ / 2);
-        if (t - g - K < t / 2 || parentsGap < boxHeight + 2 * kBoxInset) {
-            g = -K;
-            t = f = (contentWidth - (G - 1) * K) / G;
-        }
+        const ColumnWidths c = columnWidths(e, G, contentWidth, contentHeight_);
+        t = c.t;
+        g = c.g;
+        f = c.f;
     };
     layOut(generations);
     const bool siblings =
@@ -182,7 +201,7 @@ void SchemaPageDrawing::Draw() {
     double u = t;
     double x = pageWidth - right - f;
     if (siblings) {
-        u = t = (contentWidth - 2 * K) / 3;
+        u = t = siblingsColumnWidth(e, contentWidth);
         g = 0;
         x = pageWidth - right - u;
     }
@@ -199,7 +218,7 @@ void SchemaPageDrawing::Draw() {
         c.x = x;
         c.width = f;
         c.rowHeight = contentHeight_ / 8;
-        c.boxHeight = fitted(e.CmToPoints(2.5), c.rowHeight);
+        c.boxHeight = fittedBox(e.CmToPoints(2.5), c.rowHeight);
         c.inset = (c.rowHeight - c.boxHeight) / 2;
         c.onward = true;
         const bool any = column(c);
@@ -222,7 +241,7 @@ void SchemaPageDrawing::Draw() {
         c.x = x;
         c.width = u;
         c.rowHeight = contentHeight_ / 4;
-        c.boxHeight = fitted(boxHeight, c.rowHeight);
+        c.boxHeight = fittedBox(boxHeight, c.rowHeight);
         c.inset = (c.rowHeight - c.boxHeight) / 2;
         c.photos = true;
         c.onward = generations == 3;
@@ -234,7 +253,7 @@ void SchemaPageDrawing::Draw() {
     two.x = x;
     two.width = u;
     two.rowHeight = contentHeight_ / 2;
-    two.boxHeight = fitted(boxHeight, two.rowHeight);
+    two.boxHeight = fittedBox(boxHeight, two.rowHeight);
     two.inset = (two.rowHeight - two.boxHeight) / 2;
     two.photos = true;
     two.onward = generations == 2;
@@ -249,7 +268,7 @@ void SchemaPageDrawing::Draw() {
     if (siblings) {
         siblingsColumn(t, two.x, parentCentres);
     } else {
-        const double rootHeight = fitted(boxHeight, contentHeight_);
+        const double rootHeight = fittedBox(boxHeight, contentHeight_);
         const double y = std::trunc(top_ + (contentHeight_ - rootHeight) / 2);
         DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, rootHeight, true, photoHeight_,
                             std::min(t, t - g - K / 2));
@@ -398,60 +417,72 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
     e.SetLineAndFillColor(colours[1], colours[0]);
     pdf.DrawBox(x, y, width, height, 2);
 
-    // Name line: one line if it can, down to 6 pt.
+    // Name line: one line if it can, down to 6 pt; it leaves the life lines
+    // one line at least.
     const double mm1 = e.MmToPoints(1);
+    const QString& text = entry->SchemaText;
+    const double textLine = text.isEmpty() ? 0 : e.FontLineHeight(e.FrameDescriptionFont, kSmallestBoxSize) + mm1;
     e.SetTextStyle(0, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
     double size = e.FrameHeaderSize;
     while (size > kSmallestBoxSize && pdf.WrappedLineCount(width - 2 * mm1, entry->SchemaName, 2) >= 2)
         pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
-    record.NameSize = size;
-    const int nameLines = e.DrawTextBox(x + mm1, y + mm1, width - 2 * mm1, height - 2 * mm1, entry->SchemaName, 1);
-    const double separator = y + nameLines * pdf.LineHeight() + mm1;
+    const GF_WachlarzDraw::BoxText name =
+        e.FitTextInBox(entry->SchemaName, size, width - 2 * mm1, height - 2 * mm1 - textLine, kSmallestBoxSize);
+    record.NameSize = name.Size;
+    e.DrawTextBox(x + mm1, y + mm1, width - 2 * mm1, height - 2 * mm1, name.Joined(), 5);
+    const double separator = y + int(name.Lines.size()) * pdf.LineHeight() + mm1;
     e.DrawLine(x + mm1, separator, x + width - mm1, separator, colours[4], 0.2, false, 0);
     e.SchemaSeparatorY = separator;
 
-    // Life lines: smaller until they fit the room left, down to 6 pt.
-    const QString& text = entry->SchemaText;
+    // Life lines: each paragraph's mark ("*", "+", the union's sign) stands
+    // in a column of its own, and the text beside it is fitted to the room
+    // left: smaller before a word breaks, down to 6 pt to take fewer lines,
+    // what still finds no room cut with "…".
     if (text.isEmpty())
         return true;
-    const double textWidth = width - e.MmToPoints(6);
-    const double room = y + height - separator;
-    e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
-    size = e.FrameDescriptionSize;
-    // Too tall, or a word wider than a line (a narrow column's box).
-    const auto tooTall = [&] {
-        const int lines = int(room / pdf.LineHeight());
-        return GF_WachlarzDraw::WidestWord(pdf, text) > textWidth || pdf.WrappedLineCount(textWidth, text, lines + 1) > lines;
-    };
-    while (size > kSmallestBoxSize && tooTall())
-        pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
-    record.TextSize = size;
-    QString wrapped = pdf.WrapText(textWidth, kBreakMark, text);
-    wrapped.replace(QStringLiteral("\r\n"), kBreakMark).replace(QLatin1Char('\n'), kBreakMark).replace(QLatin1Char('\r'), kBreakMark);
-    const double lineHeight = pdf.LineHeight();
-    double yy = separator + mm1;
-    for (QString piece : wrapped.split(kBreakMark)) {
-        if (yy + lineHeight > y + height + 0.5)
-            break;  // what does not fit is cut by the box
-        QString symbol;
-        const QChar lead = piece.isEmpty() ? QChar() : piece.at(0);
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList marks, bodies;
+    for (const QString& paragraph : text.split(breaks)) {
+        const QChar lead = paragraph.isEmpty() ? QChar() : paragraph.at(0);
+        QString mark;
         if (lead == QLatin1Char('*') || lead == QLatin1Char('+'))
-            symbol = lead;
+            mark = lead;
         else if (lead == QChar(0x221E) || lead == QChar(0x00F8))
-            symbol = QString(lead) + QLatin1Char(' ');
-        if (!symbol.isEmpty()) {
-            piece.remove(0, 1);
+            mark = QString(lead) + QLatin1Char(' ');
+        const QString body = TrimBlanks(paragraph.mid(mark.isEmpty() ? 0 : 1));
+        marks << mark;
+        // A mark alone keeps its line.
+        bodies << (body.isEmpty() ? QStringLiteral(" ") : body);
+    }
+    const double top = separator + mm1;
+    const double textWidth = SchemaBoxTextWidth(e, width);
+    e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
+    const GF_WachlarzDraw::BoxText lines =
+        e.FitTextInBox(bodies.join(QLatin1Char('\n')), e.FrameDescriptionSize, textWidth, y + height - top,
+                       kSmallestBoxSize);
+    record.TextSize = lines.Size;
+    const double lineHeight = pdf.LineHeight();
+    double yy = top;
+    bool opens = true;
+    int paragraph = -1;
+    for (const PdfTextLine& line : lines.Lines) {
+        const QString mark = opens ? marks.value(++paragraph) : QString();
+        opens = line.forced;
+        if (!mark.isEmpty()) {
             pdf.SetTextAlign(1);
-            e.DrawTextBox(x + e.MmToPoints(0.5), yy, e.MmToPoints(5), lineHeight, symbol, 5);
+            e.DrawTextBox(x + e.MmToPoints(kMarkInsetMm), yy, e.MmToPoints(kMarkColumnMm), lineHeight, mark, 5);
             pdf.SetTextAlign(0);
         }
-        piece = TrimBlanks(piece);
-        record.Lines << symbol + piece;
-        const int lines = e.DrawTextBox(x + e.MmToPoints(5), yy, textWidth, y + height - yy, piece, 1);
-        // A piece of its mark alone still takes its line.
-        yy += std::max(1, lines) * lineHeight;
+        const QString piece = TrimBlanks(line.text);
+        record.Lines << mark + piece;
+        e.DrawTextBox(x + e.MmToPoints(kMarkColumnMm), yy, textWidth, lineHeight, piece, 5);
+        yy += lineHeight;
     }
     return true;
+}
+
+double SchemaBoxTextWidth(const GF_WachlarzDraw& e, double boxWidth) {
+    return boxWidth - e.MmToPoints(kMarkColumnMm + kTextRightMm);
 }
 
 void DrawSchemaLine(GF_WachlarzDraw& e, double a, double b, double c, bool vertical) {
@@ -463,7 +494,7 @@ void DrawSchemaLine(GF_WachlarzDraw& e, double a, double b, double c, bool verti
 }
 
 void DrawCoupleConnector(GF_WachlarzDraw& e, double xColumn, double yMother, double yFather) {
-    const double gap = e.CmToPoints(0.6);
+    const double gap = e.CmToPoints(kColumnGapCm);
     const double u = xColumn - gap + gap / 2;
     DrawSchemaLine(e, yFather, yMother, u, true);
     DrawSchemaLine(e, u, xColumn, yMother, false);
@@ -507,6 +538,46 @@ double PageReferenceRoom(GF_WachlarzDraw& e) {
     const int largest = e.PageNumberOffset + std::max(1, p.UkladStron.PageCount());
     const double number = e.Pdf->TextWidth(QString::number(largest));
     return std::max(e.MmToPoints(11 + kArrowWidthMm / 2), e.MmToPoints(7) + number / 2);
+}
+
+SectionRoom AncestorSchemaRoom(GF_WachlarzDraw& e) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    SectionRoom room;
+    if (p.DanePrzodkowTypKsiegi != 0)
+        return room;  // an empty book's boxes have no dates
+    // The widest full date the boxes write (the widest month's), at the
+    // smallest size their life lines come down to.
+    QString dates;
+    std::vector<QString> samples;
+    for (int month = 1; month <= 12; ++month) {
+        __VKData date;
+        date.First.Set(28, month, 1888);
+        samples.push_back(date.ToDisplayText(false, true));
+        dates += samples.back();
+    }
+    e.SelectFontSpec(p.PageSchematGraficznyFrameDescriptionFont, dates, 0);
+    e.Pdf->SetTextSize(GF_WachlarzDraw::kSmallestFittedSize);
+    double date = 0;
+    for (const QString& sample : samples)
+        date = std::max(date, e.Pdf->TextWidth(sample));
+    OV_Tree split;
+    split.SetPageSplit(p.PageSchematGraficznyLiczbaPokolen, false);
+    const int generations = std::clamp(std::max(split.PokoleniaNaPierwszejStronie, split.PokoleniaNaKolejnychStronach), 2, 4);
+    // The narrowest layout: a page too low for the root between its parents.
+    const auto narrowest = [&](double contentWidth) {
+        const ColumnWidths c = columnWidths(e, generations, contentWidth, 0);
+        double box = std::min(c.t, c.f);
+        if (p.ProbantAddRodzenstwo)
+            box = std::min(box, siblingsColumnWidth(e, contentWidth));
+        return SchemaBoxTextWidth(e, box);
+    };
+    double low = 0, high = e.CmToPoints(kWidestContentCm);
+    while (high - low > 0.01) {
+        const double mid = (low + high) / 2;
+        (narrowest(mid) >= date ? high : low) = mid;
+    }
+    room.Width = high + PageReferenceRoom(e);
+    return room;
 }
 
 void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double yBottom, double width) {

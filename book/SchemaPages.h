@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "book/PageRoom.h"
 #include "core/AncestorNumber.h"
 
 class GF_WachlarzDraw;
@@ -48,6 +49,17 @@ void DrawPageReference(GF_WachlarzDraw& engine, bool onward, const AncestorNumbe
 // schema's columns leave it free, so that the markers stay inside the right
 // margin.
 double PageReferenceRoom(GF_WachlarzDraw& engine);
+
+// The width the life lines of a box `boxWidth` wide take beside their marks.
+double SchemaBoxTextWidth(const GF_WachlarzDraw& engine, double boxWidth);
+
+// The room the schema pages need across the page: their narrowest boxes
+// (the layout of the most generations a page shows, the root in a column of
+// its own, the probant's siblings beside it when the project adds them) hold
+// the widest full date whole at the smallest size their life lines come down
+// to, with the continuation markers' room on the right. Nothing for an empty
+// book, whose boxes write no dates.
+SectionRoom AncestorSchemaRoom(GF_WachlarzDraw& engine);
 
 // The banner naming a column's generation (nothing for generation 0 or less).
 void DrawGenerationBanner(GF_WachlarzDraw& engine, int generation, double x, double yBottom, double width);

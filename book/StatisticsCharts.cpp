@@ -30,6 +30,21 @@ constexpr double kCircleAboveMiddleMm = 5;
 // below the page's middle when the circle is shown, or below the top margin
 // when they stand alone; the least height the page leaves them (mm).
 constexpr double kBarsBaseMm = 20, kBarsBelowMiddleMm = 20, kBarsBelowTopMm = 40, kLeastBarsMm = 10;
+// The ranked charts: their inset from the margins, the count column's
+// width and the rows' pitch; the names end this far left of the count
+// column, and a count column narrowed for the names keeps this either side
+// of its numbers (mm). The widest count the others row's name is kept whole
+// for.
+constexpr double kChartInsetMm = 10, kCountColumnMm = 14, kRowPitchMm = 9, kNameGapMm = 3, kCountMarginMm = 1;
+constexpr int kWidestOthersCount = 99999;
+// The widest content the page rule looks for the charts' room in (cm).
+constexpr double kWidestChartCm = 500;
+
+// The names' column of a ranked chart as wide as `chartWidth`: half of it
+// less half the count column, which stands in the middle.
+double nameColumnWidth(const GF_WachlarzDraw& e, double chartWidth) {
+    return chartWidth / 2 - e.MmToPoints(kCountColumnMm) / 2;
+}
 
 }  // namespace
 
@@ -390,6 +405,70 @@ SectionRoom SexAndGenerationChartsRoom(GF_WachlarzDraw& e, int headerFont, doubl
 
 // ---- The ranked charts ---------------------------------------------------------------------------
 
+namespace {
+
+// A name of a ranked chart in its column, right-aligned at the top of its
+// row, fitted as the sections' boxes fit their texts: it wraps between its
+// words or after a comma, comes down in size only before a word of it would
+// break, and what its row cannot hold ends with "…". The others row and the
+// total row may come down further to take fewer lines: the page rule keeps
+// them whole (StatisticsRoom).
+StatisticsDrawing::Block::Name drawRowName(GF_WachlarzDraw& e, const StatisticsContext& c, const QString& text,
+                                           double x, double y, double width, double height, bool whole) {
+    e.Pdf->SelectFont(c.RowFont);
+    const GF_WachlarzDraw::BoxText fitted =
+        e.FitTextInBox(text, c.RowSize, width, height, whole ? GF_WachlarzDraw::kSmallestFittedSize : c.RowSize);
+    e.Pdf->SetTextAlign(2);
+    e.DrawTextBox(x, y, width, height, fitted.Joined(), 5);
+    StatisticsDrawing::Block::Name name{text, {}, fitted.Size};
+    for (const PdfTextLine& line : fitted.Lines)
+        name.Lines << line.text;
+    return name;
+}
+
+// The names' column of a chart: `nameColumn`, or, when a name is wider than
+// it on one line, that and the room the count column leaves beside its
+// widest number.
+double rankedNameColumn(GF_WachlarzDraw& e, const StatisticsContext& c, const std::vector<ShownBar>& rows, int total,
+                        const QString& totalName, double nameColumn) {
+    double widestName = e.TextWidth(c.RowFont, totalName, c.RowSize);
+    double widestCount = e.TextWidth(c.RowFont, QString::number(total), c.RowSize);
+    for (const ShownBar& row : rows) {
+        widestName = std::max(widestName, e.TextWidth(c.RowFont, row.Name, c.RowSize));
+        widestCount = std::max(widestCount, e.TextWidth(c.RowFont, QString::number(row.Count), c.RowSize));
+    }
+    if (widestName <= nameColumn - e.MmToPoints(kNameGapMm))
+        return nameColumn;
+    const double spare = e.MmToPoints(kCountColumnMm) - (widestCount + 2 * e.MmToPoints(kCountMarginMm));
+    return nameColumn + std::max(0.0, spare);
+}
+
+}  // namespace
+
+double RankedChartsWidthNeeded(GF_WachlarzDraw& e, int rowFont) {
+    const QStringList whole = {LangManager().FormatText(QStringLiteral("STAT_LAST_ROW_RANGE"), kWidestOthersCount),
+                               GetText(QStringLiteral("STAT_RAZEM"))};
+    PdfLibrary& pdf = *e.Pdf;
+    pdf.SelectFont(rowFont);
+    pdf.SetTextSize(GF_WachlarzDraw::kSmallestFittedSize);
+    const int lines = int(std::floor(e.MmToPoints(kRowPitchMm) / pdf.LineHeight() + 1e-6));
+    // The names' room of a content width, the count column not narrowed.
+    const auto holds = [&](double contentWidth) {
+        const double width = nameColumnWidth(e, contentWidth - 2 * e.MmToPoints(kChartInsetMm)) -
+                             e.MmToPoints(kNameGapMm);
+        for (const QString& name : whole)
+            if (GF_WachlarzDraw::WidestWord(pdf, name) > width || pdf.WrappedLineCount(width, name, lines + 1) > lines)
+                return false;
+        return true;
+    };
+    double low = 0, high = e.CmToPoints(kWidestChartCm);
+    while (high - low > 0.01) {
+        const double mid = (low + high) / 2;
+        (holds(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
 void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, StatisticsDrawing& drawn) {
     const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
@@ -399,7 +478,7 @@ void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, Statistics
     const double mm = e.MmToPoints(1);
     const double U = e.PageHeight - (c.T + c.B);
     const double H = setting == 0 ? U : setting == 1 ? U / 2 : U / 3;
-    const double P = 9 * mm;
+    const double P = kRowPitchMm * mm;
 
     e.StartNewPage(e.PageHeight, 100, true, true);
     double y = c.T + 15 * mm;
@@ -417,10 +496,13 @@ void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, Statistics
         }
         // Margins of the page the block stands on (two-sided books).
         const double L = e.LeftMargin(), Rr = e.RightMargin(), CW = e.PageWidth - (L + Rr);
-        const double xL = L + 10 * mm, xR = e.PageWidth - Rr - 10 * mm, A = xR - xL;
-        const double LW = A / 2 - 7 * mm, BX = xL + LW + 14 * mm, BW = A - (LW + 14 * mm);
+        const double xL = L + kChartInsetMm * mm, xR = e.PageWidth - Rr - kChartInsetMm * mm, A = xR - xL;
+        const double LW = nameColumnWidth(e, A), BX = xL + LW + kCountColumnMm * mm, BW = A - (LW + kCountColumnMm * mm);
+        const QString total = GetText(QStringLiteral("STAT_RAZEM"));
+        const double nameColumn = rankedNameColumn(e, c, rows, chart.Total, total, LW);
+        const double countX = xL + nameColumn, countWidth = BX - countX;
 
-        StatisticsDrawing::Block block{chart.Title, pdf.SelectedPage(), y, 0};
+        StatisticsDrawing::Block block{chart.Title, pdf.SelectedPage(), y, 0, nameColumn - kNameGapMm * mm, {}};
         e.SetTextColor(c.HeaderColour);
         e.DrawFittedText(c.HeaderFont, chart.Title, 1, L, y, QString(), c.HeaderSize, CW, c.R, false, 1, false);
         const double yb = y + 1.2 * P;
@@ -433,8 +515,8 @@ void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, Statistics
                 colour = tree.GetBarColor(int(k));
             e.DrawLine(xL, yc, xR, yc, kGrey, 0.1, false, 0);
             e.SetTextColor(c.RowColour);
-            e.DrawFittedText(c.RowFont, row.Name, 2, xL, yc, QString(), c.RowSize, LW - 3 * mm, P, false, 3, false);
-            e.DrawFittedText(c.RowFont, QString::number(row.Count), 1, xL + LW, yc, QString(), c.RowSize, 14 * mm, P,
+            block.Names.push_back(drawRowName(e, c, row.Name, xL, yc, block.NameWidth, P, row.Others));
+            e.DrawFittedText(c.RowFont, QString::number(row.Count), 1, countX, yc, QString(), c.RowSize, countWidth, P,
                              false, 3, false);
             e.SetLineColor(colour);
             e.DefineGradient(colour, kWhite, std::trunc(BX), std::trunc(yc), std::trunc(BX + BW),
@@ -445,14 +527,13 @@ void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, Statistics
         }
         e.DrawLine(xL, yc, others ? xR - BW : xR, yc, kGrey, 0.1, false, 0);
         e.SetTextColor(c.RowColour);
-        e.DrawFittedText(c.RowFont, GetText(QStringLiteral("STAT_RAZEM")), 2, xL, yc, QString(), c.RowSize,
-                         LW - 3 * mm, P, false, 3, false);
-        e.DrawFittedText(c.RowFont, QString::number(chart.Total), 1, xL + LW, yc, QString(), c.RowSize, 14 * mm, P,
+        block.Names.push_back(drawRowName(e, c, total, xL, yc, block.NameWidth, P, true));
+        e.DrawFittedText(c.RowFont, QString::number(chart.Total), 1, countX, yc, QString(), c.RowSize, countWidth, P,
                          false, 3, false);
         yc += P;
         e.DrawLine(xL, yc, xR - BW, yc, kGrey, 0.1, false, 0);
-        e.DrawLine(xL + LW, yb, xL + LW, yc, kGrey, 0.1, false, 0);
-        e.DrawLine(xL + LW + 14 * mm, yb, xL + LW + 14 * mm, yc, kGrey, 0.1, false, 0);
+        e.DrawLine(countX, yb, countX, yc, kGrey, 0.1, false, 0);
+        e.DrawLine(BX, yb, BX, yc, kGrey, 0.1, false, 0);
         block.Bottom = yc;
         drawn.Charts.push_back(block);
         // The next block: H below this one, but never over this one's end.

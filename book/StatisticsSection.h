@@ -25,6 +25,15 @@ struct StatisticsDrawing {
         int Page = 0;
         double Top = 0;     // the title's top
         double Bottom = 0;  // the line under the total row
+        double NameWidth = 0;  // the room of the names, left of the count column
+        // The name column of each row as drawn: the bars' rows, the others
+        // row and the total row, in this order.
+        struct Name {
+            QString Text;
+            QStringList Lines;
+            double Size = 0;
+        };
+        std::vector<Name> Names;
     };
     int FirstPage = 0;
     std::vector<int> TableHeaderPages;  // every page whose table part has a header
@@ -67,8 +76,9 @@ void ComputeBookStatistics(GF_WachlarzProjekt& project);
 StatisticsDrawing DrawStatistics(GF_WachlarzDraw& engine);
 // The room the section needs at the project's fonts and margins: across, the
 // table's narrowest form (the generation column and one group of three
-// columns) and the sex circle at its smallest; down, the start of a part of
-// the table and the chart page with the circle and the bars the project shows.
+// columns), the sex circle at its smallest and the ranked charts' names of
+// the others and total rows whole; down, the start of a part of the table
+// and the chart page with the circle and the bars the project shows.
 SectionRoom StatisticsRoom(GF_WachlarzDraw& engine);
 
 // The narrowest number column of the table: its widest single word of a
@@ -123,3 +133,7 @@ void DrawSexAndGenerationCharts(GF_WachlarzDraw& engine, const StatisticsContext
 SectionRoom SexAndGenerationChartsRoom(GF_WachlarzDraw& engine, int headerFont, double headerSize,
                                        double rowHeight);
 void DrawRankedCharts(GF_WachlarzDraw& engine, const StatisticsContext& c, StatisticsDrawing& drawn);
+// The content width the ranked charts need so that their others row (with
+// a count of five digits) and total row stand whole, each word on a line,
+// in the row font at the smallest size their names come down to.
+double RankedChartsWidthNeeded(GF_WachlarzDraw& engine, int rowFont);

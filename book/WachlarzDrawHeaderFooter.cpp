@@ -2,6 +2,7 @@
 #include "book/GFWachlarzDraw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pdf/PdfLibrary.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -9,9 +10,8 @@
 namespace {
 // Header and footer lines, whatever line width was set before.
 constexpr double kRuleWidth = 0.5;
-// The header is fitted down to this size, then one step more; it takes
-// at most this many lines.
-constexpr int kHeaderFitFloor = 5, kHeaderLines = 3;
+// The header is fitted down to this size at most.
+constexpr int kHeaderFitFloor = 5;
 // The widest page number a footer is fitted for, and the least room
 // between its two texts.
 constexpr int kWidestPageNumber = 9999;
@@ -38,7 +38,7 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
         // Fitted once, on the first header of the document.
         int size = HeaderSize;
         Pdf->SetTextSize(size);
-        while (size >= kHeaderFitFloor && Pdf->TextWidth(text) > width) {
+        while (size > kHeaderFitFloor && Pdf->TextWidth(text) > width) {
             --size;
             Pdf->SetTextSize(size);
         }
@@ -50,9 +50,14 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
     Pdf->SetTextAlign(p.HeaderAlign);
     // A text that takes more lines even at the smallest size (a probant's
     // long name on a narrow page) rises so that its last line, too, stands
-    // above the line; it keeps to three lines.
-    const int lines = std::clamp(Pdf->WrappedLineCount(width, text, kHeaderLines), 1, kHeaderLines);
-    DrawTextBox(x1, y - lines * lh - MmToPoints(0.5), width, lines * lh, text, 1);
+    // above the line, on as many lines as the top margin holds; what even
+    // they cannot hold is cut with "…".
+    const double above = MmToPoints(0.5);
+    const int room = std::max(1, int(std::floor((y - above) / lh + 1e-6)));
+    QStringList lines;
+    for (const PdfTextLine& line : Pdf->WrapTextToLineList(width, room, text, QString(QChar(0x2026))))
+        lines << line.text;
+    DrawTextBox(x1, y - lines.size() * lh - above, width, lines.size() * lh, lines.join(QLatin1Char('\n')), 5);
     if (!caption.isEmpty()) {
         Pdf->SetTextSize(HeaderSize - 1);
         Pdf->SetTextAlign(1);

@@ -2,9 +2,11 @@
 #include "book/GFWachlarzDraw.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
+#include "pdf/PdfTextLayout.h"
 
 int GF_WachlarzDraw::SelectFont(const QString& fontName, bool bold, bool italic) {
     const QString key = PdfFontKey(fontName, bold, italic);
@@ -59,8 +61,13 @@ double GF_WachlarzDraw::TextWidth(int fontId, const QString& text, double size) 
 double GF_WachlarzDraw::WidestWord(const PdfLibrary& pdf, const QString& text) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     double widest = 0;
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        widest = std::max(widest, pdf.TextWidth(word));
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
+        qsizetype from = 0;
+        for (const qsizetype end : WordPartEnds(word)) {
+            widest = std::max(widest, pdf.TextWidth(word.mid(from, end - from)));
+            from = end;
+        }
+    }
     return widest;
 }
 
@@ -80,6 +87,34 @@ double GF_WachlarzDraw::FitHeadingSize(const QString& text, double width) {
         Pdf->SetTextSize(size);
     }
     return size;
+}
+
+QString GF_WachlarzDraw::BoxText::Joined() const {
+    QStringList texts;
+    for (const PdfTextLine& line : Lines)
+        texts << line.text;
+    return texts.join(QLatin1Char('\n'));
+}
+
+GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, double size, double width,
+                                                       double height, double leastForLines) {
+    // Widths grow with the size: the words are measured once.
+    Pdf->SetTextSize(size);
+    const double widest = WidestWord(*Pdf, text) / size;
+    const auto lines = [&] { return int(std::floor(height / Pdf->LineHeight() + 1e-6)); };
+    BoxText box;
+    box.Size = FitTextSize(size, [&](double s) {
+        Pdf->SetTextSize(s);
+        if (widest * s > width)
+            return true;
+        if (s <= leastForLines)
+            return false;
+        const int room = lines();
+        return Pdf->WrappedLineCount(width, text, room + 1) > room;
+    });
+    Pdf->SetTextSize(box.Size);
+    box.Lines = Pdf->WrapTextToLineList(width, std::max(1, lines()), text, QString(QChar(0x2026)), true);
+    return box;
 }
 
 double GF_WachlarzDraw::DrawFittedText(int fontId, const QString& text, int alignment, double x, double y,

@@ -199,9 +199,10 @@ struct PdfLibrary::Private {
             width = Metrics().horizontalAdvance(doc.fonts.Shown(font, character));
         return width;
     }
-    std::vector<PdfTextLine> Lines(const QString& text, double widthPoints, bool wrap, int maxLines = -1) const {
+    std::vector<PdfTextLine> Lines(const QString& text, double widthPoints, bool wrap, int maxLines = -1,
+                                   const QString& wideWordMark = QString()) const {
         return LayOutTextLines(text, widthPoints, wrap, separator,
-                               [this](const QString& s) { return Advance(s); }, maxLines);
+                               [this](const QString& s) { return Advance(s); }, maxLines, wideWordMark);
     }
     void RecordText(const QPointF& baseline, const QString& text) {
         Record(TextOp{baseline, doc.SharedText(doc.fonts.Shown(font, text)), font, float(textSize), textColour, style.opacity,
@@ -645,19 +646,21 @@ int PdfLibrary::WrappedLineCount(double width, const QString& text, int limit) c
     return int(d->Lines(WithoutTrailingBreaks(text, d->separator), width * d->F(), true, limit).size());
 }
 
-QString PdfLibrary::WrapTextToLines(double width, int maxLines, const QString& text, const QString& mark) const {
+std::vector<PdfTextLine> PdfLibrary::WrapTextToLineList(double width, int maxLines, const QString& text,
+                                                        const QString& mark, bool cutWideWords) const {
     d->EnsureFont();
     const double room = width * d->F();
     maxLines = std::max(1, maxLines);
-    const std::vector<PdfTextLine> lines =
-        d->Lines(WithoutTrailingBreaks(text, d->separator), room, true, maxLines + 1);
-    QStringList kept;
-    for (size_t i = 0; i < lines.size() && int(i) < maxLines; ++i)
-        kept << SingleLine(TrimEnd(lines[i].text));
-    if (int(lines.size()) > maxLines) {
+    std::vector<PdfTextLine> lines = d->Lines(WithoutTrailingBreaks(text, d->separator), room, true, maxLines + 1,
+                                              cutWideWords ? mark : QString());
+    const bool cut = int(lines.size()) > maxLines;
+    lines.resize(std::min(lines.size(), size_t(maxLines)));
+    for (PdfTextLine& line : lines)
+        line.text = SingleLine(TrimEnd(line.text));
+    if (cut) {
         // Cut by whole characters (clusters), then drop what would stand
         // before the mark without meaning: blanks and separators.
-        QString& last = kept.back();
+        QString& last = lines.back().text;
         QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, last);
         clusters.toEnd();
         while (!last.isEmpty() && d->Advance(last + mark) > room + kFitSlack) {
@@ -669,6 +672,13 @@ QString PdfLibrary::WrapTextToLines(double width, int maxLines, const QString& t
             last.chop(1);
         last += mark;
     }
+    return lines;
+}
+
+QString PdfLibrary::WrapTextToLines(double width, int maxLines, const QString& text, const QString& mark) const {
+    QStringList kept;
+    for (const PdfTextLine& line : WrapTextToLineList(width, maxLines, text, mark))
+        kept << line.text;
     return kept.join(QLatin1Char('\n'));
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "pdf/PdfTextLayout.h"
 
 // One PDF document being drawn: the layer under the relatives-tree chart, the
 // book engine and the ancestors chart, and the renderer behind the screen
@@ -50,7 +53,8 @@
 //   add TrueType subset / whole font . AddFont (one call for both: every
 //                                      font is a subset of the glyphs drawn)
 //   text option / separator setting .. SetTextOptions / SetTextSeparator
-//   wrap / wrapped-line count ........ WrapText / WrappedLineCount / WrapTextToLines
+//   wrap / wrapped-line count ........ WrapText / WrappedLineCount / WrapTextToLines,
+//                                      WrapTextToLineList
 //   draw text box / rotated text box . DrawTextBox / DrawRotatedTextBox
 //   image option (1, 0, 0) ........... SetImageOptions
 //   draw image into a box ............ DrawImage
@@ -261,6 +265,12 @@ public:
     // one), joined by LF: a text that needs more lines keeps the first ones,
     // the last of them cut where it and `mark` (an ellipsis) fit the width.
     QString WrapTextToLines(double width, int maxLines, const QString& text, const QString& mark) const;
+    // The same lines one by one, each with the line break of the text that
+    // ends it (`forced`: the next line begins a paragraph of the text). With
+    // cutWideWords a word wider than the width is cut with the mark on its
+    // line instead of broken between characters (LayOutTextLines).
+    std::vector<PdfTextLine> WrapTextToLineList(double width, int maxLines, const QString& text, const QString& mark,
+                                                bool cutWideWords = false) const;
     // Draws the text in the box (x, y top-left, width, height): wrapped to the
     // width, in the current font, size, colour and alignment, one line height
     // per line, and only the lines that fit the box height. Options: + 0

@@ -43,9 +43,12 @@ std::vector<Paragraph> SplitParagraphs(const QString& text, const QString& extra
 
 class LineBreaker {
 public:
-    LineBreaker(double width, const PdfMeasure& measure, int maxLines, std::vector<PdfTextLine>& out)
-        : width_(width), slack_(std::abs(width) * 1e-9 + 1e-9), measure_(measure), maxLines_(maxLines), out_(out) {
+    LineBreaker(double width, const PdfMeasure& measure, int maxLines, const QString& wideWordMark,
+                std::vector<PdfTextLine>& out)
+        : width_(width), slack_(std::abs(width) * 1e-9 + 1e-9), measure_(measure), maxLines_(maxLines),
+          mark_(wideWordMark), out_(out) {
         space_ = measure_(QStringLiteral(" "));
+        markWidth_ = mark_.isEmpty() ? 0 : measure_(mark_);
     }
 
     bool Full() const { return maxLines_ >= 0 && int(out_.size()) >= maxLines_; }
@@ -99,7 +102,7 @@ private:
         const std::optional<PdfWordPiece> rest = BreakWideWord(word, width_ + slack_, clusterWidth, [&](const PdfWordPiece& piece) {
             Emit(piece.text);
             return Full() ? -1.0 : width_ + slack_;
-        });
+        }, mark_, markWidth_);
         if (!rest)
             return;
         current_ = rest->text;
@@ -110,6 +113,8 @@ private:
     double slack_;
     const PdfMeasure& measure_;
     int maxLines_;
+    QString mark_;
+    double markWidth_ = 0;
     std::vector<PdfTextLine>& out_;
     double space_ = 0;
     QString current_;
@@ -134,29 +139,94 @@ double WordWidth(const QString& word, const PdfMeasure& measure, double limit) {
     return sum;
 }
 
+std::vector<qsizetype> WordPartEnds(QStringView word) {
+    std::vector<qsizetype> ends;
+    for (qsizetype i = 0; i + 1 < word.size(); ++i)
+        if (word[i] == QLatin1Char(',') && word[i + 1].isLetter())
+            ends.push_back(i + 1);
+    if (!word.isEmpty())
+        ends.push_back(word.size());
+    return ends;
+}
+
 std::optional<PdfWordPiece> BreakWideWord(const QString& word, double room,
                                           const std::function<double(qsizetype from, qsizetype length)>& clusterWidth,
-                                          const std::function<double(const PdfWordPiece&)>& takePiece) {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+                                          const std::function<double(const PdfWordPiece&)>& takePiece,
+                                          const QString& cutMark, double cutMarkWidth) {
     PdfWordPiece piece;
-    qsizetype from = 0;
-    for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
-        const double width = clusterWidth(from, to - from);
+    // Adds the characters from..to of the given width to the piece, first
+    // handing the piece on when they do not fit beside it; false when the
+    // caller stopped.
+    const auto take = [&](qsizetype from, qsizetype to, double width) {
         if (!piece.text.isEmpty() && piece.width + width > room) {
             room = takePiece(piece);
             if (room < 0)
-                return std::nullopt;
+                return false;
             piece = PdfWordPiece();
         }
         piece.text += QStringView(word).mid(from, to - from);
         piece.width += width;
-        from = to;
+        return true;
+    };
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+    const std::vector<qsizetype> ends = WordPartEnds(word);
+    // A part's width as WordWidth takes it: a long one by its characters,
+    // no further than the room (it is broken anyway); a word of one part is
+    // wider than the room already.
+    const auto partWidth = [&](qsizetype from, qsizetype end) {
+        if (ends.size() == 1)
+            return std::numeric_limits<double>::infinity();
+        if (end - from <= kLongWord)
+            return clusterWidth(from, end - from);
+        double sum = 0;
+        graphemes.setPosition(from);
+        for (qsizetype at = from, to = graphemes.toNextBoundary(); to != -1 && to <= end && sum <= room;
+             at = to, to = graphemes.toNextBoundary())
+            sum += clusterWidth(at, to - at);
+        return sum;
+    };
+    qsizetype from = 0;
+    for (const qsizetype end : ends) {
+        const double width = partWidth(from, end);
+        if (width <= room) {
+            if (!take(from, end, width))
+                return std::nullopt;
+        } else {
+            // A part wider than a line: its own lines, between characters.
+            if (!piece.text.isEmpty()) {
+                room = takePiece(piece);
+                if (room < 0)
+                    return std::nullopt;
+                piece = PdfWordPiece();
+            }
+            graphemes.setPosition(from);
+            if (cutMark.isEmpty()) {
+                for (qsizetype at = from, to = graphemes.toNextBoundary(); to != -1 && to <= end;
+                     at = to, to = graphemes.toNextBoundary())
+                    if (!take(at, to, clusterWidth(at, to - at)))
+                        return std::nullopt;
+            } else {
+                // Cut: the characters that fit beside the mark, the rest left out.
+                const double mark = cutMarkWidth;
+                for (qsizetype at = from, to = graphemes.toNextBoundary(); to != -1 && to <= end;
+                     at = to, to = graphemes.toNextBoundary()) {
+                    const double width = clusterWidth(at, to - at);
+                    if (piece.width + width + mark > room)
+                        break;
+                    piece.text += QStringView(word).mid(at, to - at);
+                    piece.width += width;
+                }
+                piece.text += cutMark;
+                piece.width += mark;
+            }
+        }
+        from = end;
     }
     return piece;
 }
 
 std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool wrap, const QString& extraBreak,
-                                         const PdfMeasure& measure, int maxLines) {
+                                         const PdfMeasure& measure, int maxLines, const QString& wideWordMark) {
     std::vector<PdfTextLine> lines;
     if (text.isEmpty() || maxLines == 0)
         return lines;
@@ -169,7 +239,7 @@ std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool
         }
         return lines;
     }
-    LineBreaker breaker(width, measure, maxLines, lines);
+    LineBreaker breaker(width, measure, maxLines, wideWordMark, lines);
     for (const Paragraph& p : paragraphs) {
         if (breaker.Full())
             break;

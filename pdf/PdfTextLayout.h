@@ -27,19 +27,34 @@ constexpr qsizetype kLongWord = 64;
 double WordWidth(const QString& word, const PdfMeasure& measure,
                  double limit = std::numeric_limits<double>::infinity());
 
+// Where a text may break, for every line breaker of the program (the text
+// boxes, the wrapping, the books' rich text): between words, at blanks; a
+// word wider than its line alone after a comma that a letter follows (a
+// place written "London,England" or "Paris,,,France"), and only a part
+// still wider than the line, or a word without such a comma, between
+// characters. The ends of the word's parts (one past the last character of
+// each; the last is the word's length): "Paris,,,France" gives 8 and 14.
+std::vector<qsizetype> WordPartEnds(QStringView word);
+
 // Splits the text at its own line breaks (CR LF, CR, LF and, when not
 // empty, `extraBreak`) and, when `wrap` is set, breaks every line that is
 // wider than `width` at blanks (words measured by WordWidth); a word wider
-// than the width alone is broken between characters. Blanks at a
+// than the width alone is broken as WordPartEnds says. Blanks at a
 // wrapping break are dropped; blanks at the end of a line hang past the
 // width. `measure` gives the width of a text. An empty text gives no lines.
 // With `maxLines` of 0 or more only the first maxLines lines are made and
 // the rest of the text is never looked at (a box that holds that many).
+// With a `wideWordMark` (an ellipsis) a part of a word wider than the width
+// is cut where it and the mark fit instead of broken, the rest of that part
+// left out (a box whose text cannot come down in size any further).
 std::vector<PdfTextLine> LayOutTextLines(const QString& text, double width, bool wrap, const QString& extraBreak,
-                                         const PdfMeasure& measure, int maxLines = -1);
+                                         const PdfMeasure& measure, int maxLines = -1,
+                                         const QString& wideWordMark = QString());
 
-// A word too wide for its line, broken between characters (grapheme
-// clusters): each piece takes the clusters that fill `room`. Every full
+// A word too wide for its line, broken after its commas where it has
+// parts (WordPartEnds), else between characters (grapheme clusters): each
+// piece takes the parts, or the clusters of a part too wide alone, that fill
+// `room`. Every full
 // piece goes to `takePiece`, which returns the room of the next line, or a
 // negative room to stop there (no more lines). Returns the last, unfinished
 // piece, or nothing when `takePiece` stopped. `clusterWidth` gives the width of
@@ -48,9 +63,13 @@ struct PdfWordPiece {
     QString text;
     double width = 0;
 };
+// With a `cutMark` a part wider than a line is cut instead, where its
+// characters and the mark (`cutMarkWidth` wide) fit, and the rest of that
+// part is left out.
 std::optional<PdfWordPiece> BreakWideWord(const QString& word, double room,
                                           const std::function<double(qsizetype from, qsizetype length)>& clusterWidth,
-                                          const std::function<double(const PdfWordPiece&)>& takePiece);
+                                          const std::function<double(const PdfWordPiece&)>& takePiece,
+                                          const QString& cutMark = QString(), double cutMarkWidth = 0);
 
 // The text without the line breaks at its end (CR LF, CR, LF and, when not
 // empty, `extraBreak`), which add no lines to a box ("a\n\n" is one line).

@@ -424,7 +424,8 @@ TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLet
 
 
 // A page too small for the book's fixed parts is refused, naming the
-// smallest page; A6 passes and draws its fixed parts clear of each other.
+// smallest page; A6 passes (the ancestors book with narrower side margins)
+// and draws its fixed parts clear of each other.
 class SmallPages : public BookWindows {
 protected:
     void Check(const QString& edition) {
@@ -462,9 +463,21 @@ protected:
         Projekt().Szerokosc = w - 0.1;
         EXPECT_FALSE(PageRoomProblem(Projekt()).isEmpty());
 
-        // A6 with the default margins passes; its title page, headings and
-        // footers lie clear of each other and inside the margins.
-        page(10.5, 14.8, 2.5, 1.5, 1.5, 1.5);
+        // A6 with the default margins passes the descendants book; the
+        // ancestors schema's boxes would not hold a date there, so the
+        // ancestors book is refused until the side margins leave them room.
+        const double left = edition == "orvalis" ? 1.25 : 2.5, right = edition == "orvalis" ? 1.25 : 1.5;
+        if (edition == "orvalis") {
+            page(10.5, 14.8, 2.5, 1.5, 1.5, 1.5);
+            const qsizetype asked = answers.Texts().size();
+            wizard->ActionPokazKsiege->trigger();
+            ASSERT_EQ(answers.Texts().size(), asked + 1);
+            EXPECT_TRUE(answers.Texts().last().startsWith("Strona jest za mała dla księgi"));
+            EXPECT_FALSE(LastBookRoad().Written);
+        }
+        // Its title page, headings and footers lie clear of each other and
+        // inside the margins.
+        page(10.5, 14.8, left, right, 1.5, 1.5);
         wizard->ActionPokazKsiege->trigger();
         ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("|").toStdString();
         const std::vector<PdfPageWords> pages = DocumentWords(BookPdfPath(Projekt().KsiegaFileName));
@@ -482,9 +495,9 @@ protected:
             if (!checked.contains(s.Name))
                 continue;
             for (int i = s.FirstPage; i < s.FirstPage + s.PageCount; ++i) {
-                const double left = (s.Name == "title" ? 2.5 + 1 : 2.5) * cm;
-                const double right = (10.5 - (s.Name == "title" ? 0 : 1.5)) * cm;
-                EXPECT_EQ(OverlappingWords(pages[i - 1].words, left, right), QStringList())
+                const double from = (s.Name == "title" ? left + 1 : left) * cm;
+                const double to = (10.5 - (s.Name == "title" ? 0 : right)) * cm;
+                EXPECT_EQ(OverlappingWords(pages[i - 1].words, from, to), QStringList())
                     << s.Name.toStdString() << " page " << i;
             }
         }
@@ -533,7 +546,8 @@ TEST_F(SmallPages, StatisticsNeedTheirTableAndChartRoom) {
         p.Wysokosc = c.height;
         p.PageMarginLeft = 2.5;
         p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
-        // The descendants schema needs the full A6 width on its own.
+        // The schemas need room of their own (the descendants schema the
+        // full A6 width, the ancestors schema more).
         p.ShowPageSchematGraficzny = false;
         p.ShowPageStatystyka = c.statistics;
         EXPECT_EQ(!PageRoomProblem(p).isEmpty(), c.refused)

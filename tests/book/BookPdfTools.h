@@ -84,3 +84,59 @@ inline QStringList OverlappingWords(const std::vector<PdfWord>& words, double le
     }
     return found;
 }
+
+// The words of texts as a viewer splits them (at blanks and no-break
+// spaces), each also in its parts after a comma that a letter follows
+// ("London,England": "London," and "England"), where a line may break.
+inline QStringList WordsAndParts(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]+"));
+    static const QRegularExpression afterComma(QStringLiteral("(?<=,)(?=\\p{L})"));
+    QStringList out;
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
+        out << word;
+        const QStringList parts = word.split(afterComma, Qt::SkipEmptyParts);
+        if (parts.size() > 1)
+            out << parts;
+    }
+    return out;
+}
+
+// The printed words that are no word of the texts (WordsAndParts): the
+// pieces of a word broken between its characters. A word that stands for
+// parts of one after its commas passes, and so does a word cut with an
+// ellipsis whose last part begins a word of the texts.
+inline QStringList BrokenWords(const std::vector<PdfWord>& words, const QStringList& vocabulary) {
+    static const QRegularExpression afterComma(QStringLiteral("(?<=,)(?=\\p{L})"));
+    const QString mark(QChar(0x2026));
+    const auto whole = [&](const QString& word) {
+        const bool cut = word.endsWith(mark);
+        const QStringList parts = (cut ? word.chopped(1) : word).split(afterComma, Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const bool last = i == parts.size() - 1;
+            if (cut && last ? std::none_of(vocabulary.begin(), vocabulary.end(),
+                                           [&](const QString& v) { return v.startsWith(parts[i]); })
+                            : !vocabulary.contains(parts[i]))
+                return false;
+        }
+        return true;
+    };
+    QStringList broken;
+    for (const PdfWord& w : words)
+        for (const QString& word : w.text.split(QChar(0x00A0), Qt::SkipEmptyParts))
+            if (!whole(word))
+                broken << w.text;
+    return broken;
+}
+
+// Whether the lines a text was set in show it whole but for runs replaced
+// by an ellipsis (a word cut on its line, the cut end of the text), blanks
+// not counted: nothing is left out without the mark.
+inline bool ShownWithCuts(const QString& shown, const QString& whole) {
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]"));
+    QStringList pieces = QString(shown).remove(blanks).split(QChar(0x2026));
+    for (QString& piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const QRegularExpression pattern(QLatin1Char('^') + pieces.join(QStringLiteral(".*")) + QLatin1Char('$'),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(QString(whole).remove(blanks)).hasMatch();
+}

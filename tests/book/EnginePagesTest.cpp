@@ -138,18 +138,20 @@ TEST(EnginePages, SectionCaptionsNeedTheSwitchAndTitlesWaitForTheSecondPage) {
     EXPECT_EQ(engine.SectionCaption(), "Opowieść");
 }
 
-TEST(EnginePages, HeaderTooWideAtFivePointsIsDrawnAtFourOnEveryPage) {
+// A header too wide even at its smallest size stands at that size, 5 pt,
+// on every page of the document.
+TEST(EnginePages, HeaderTooWideAtFivePointsIsDrawnAtFiveOnEveryPage) {
     EngineRun run;
     GF_WachlarzDraw& engine = run.engine;
     run.project.HeaderText = QString("Księga przodków rodu Brzęczyszczykiewiczów ").repeated(6);
     run.project.HeaderFont = "Tahoma, 12pt";
     engine.StartNewPage(engine.PageHeight, 1, false, true);
     EXPECT_EQ(engine.HeaderSize, 12);
-    EXPECT_EQ(engine.HeaderTextSize, 4);
+    EXPECT_EQ(engine.HeaderTextSize, 5);
     run.project.HeaderText = "Krótki";  // fitted once for the whole document
     engine.StartNewPage(engine.PageHeight, 1, false, true);
-    EXPECT_EQ(engine.HeaderTextSize, 4);
-    EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 4.0);
+    EXPECT_EQ(engine.HeaderTextSize, 5);
+    EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 5.0);
 }
 
 // A header that takes more than one line even at its smallest size (a
@@ -178,6 +180,31 @@ TEST(EnginePages, HeaderOfSeveralLinesStandsAboveItsLine) {
     }
     EXPECT_GE(rows.size(), 2u);
     EXPECT_EQ(words.size(), size_t(p.HeaderText.split(' ', Qt::SkipEmptyParts).size()));
+}
+
+// A header longer than its top margin holds at the smallest size keeps the
+// lines the margin holds, the last one ending with an ellipsis.
+TEST(EnginePages, HeaderLongerThanItsMarginIsCutWithAMark) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EngineRun run;
+    GF_WachlarzDraw& engine = run.engine;
+    GF_WachlarzProjekt& p = run.project;
+    p.Szerokosc = 10.5;
+    p.Wysokosc = 14.8;
+    p.PageMarginTop = 0.5;
+    p.HeaderText = QString("Bleddyn ap CYNFYN aka Bledyn ap KYNUYN Prince of DEHEUBARTH ").repeated(6);
+    engine.StartNewPage(engine.PageHeight, 1, false, true);
+    run.pdf().FinishDocument();
+    const QString path = run.Save("header.pdf");
+    ASSERT_FALSE(path.isEmpty());
+    const auto words = PageWords(path, 1);
+    ASSERT_FALSE(words.empty());
+    EXPECT_TRUE(words.back().text.endsWith(QChar(0x2026))) << words.back().text.toStdString();
+    for (const PdfWord& w : words) {
+        EXPECT_GT(w.yMin, 0) << w.text.toStdString();
+        EXPECT_LT(w.yMax, engine.CmToPoints(p.PageMarginTop) + 0.5) << w.text.toStdString();
+    }
 }
 
 // The ink of a rendered band (rows y0..y1) that is not the page's white.

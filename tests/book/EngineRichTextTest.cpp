@@ -111,6 +111,30 @@ TEST_F(RichText, AWordWiderThanTheColumnIsBrokenOnLinesOfItsOwn) {
     inside(lines);
 }
 
+// Places written with commas and no blanks, as some programs write them: a
+// place wider than the column breaks after its commas, never inside a
+// name of it ("London,Englan" / "d").
+TEST_F(RichText, APlaceWrittenWithCommasBreaksAfterThem) {
+    struct Case {
+        QString place;
+        QStringList parts;  // the place's lines in a column as wide as its widest part
+    };
+    const std::vector<Case> cases = {
+        {"London,England.", {"London,", "England."}},
+        {"Westminster,Abbey,London,England.", {"Westminster,Abbey,", "London,England."}},
+        {"Paris,,,France.", {"Paris,,,", "France."}},
+    };
+    for (const Case& c : cases) {
+        double column = 0;
+        for (const QString& part : c.parts)
+            column = std::max(column, Width(part));
+        const QStringList lines = Measure("urodził się w " + c.place, column + 0.5);
+        ASSERT_GE(lines.size(), c.parts.size()) << c.place.toStdString();
+        EXPECT_EQ(lines.mid(lines.size() - c.parts.size()), c.parts) << lines.join(" | ").toStdString();
+        EXPECT_TRUE(lastTooWide);
+    }
+}
+
 // Ancestor numbers of a deep ancestry: a superscript of fifty digits after a
 // name, in a column narrower than the number, wraps with the text and is
 // broken inside the column; an indented list line ends at the column's

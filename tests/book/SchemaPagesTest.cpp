@@ -2,6 +2,7 @@
 
 #include "BookPdfTools.h"
 #include "BookSectionsTestSupport.h"
+#include "book/PageRoom.h"
 
 namespace {
 
@@ -21,6 +22,76 @@ QStringList markers(const BookTrace::SchemaPage& page) {
 
 constexpr double kMm = 72 / 25.4;
 const QString NB = QString(QChar(0x00A0));
+const QString kEllipsis = QString(QChar(0x2026));
+
+// Five generations of ancestors, every one born, dead and married on full
+// dates (the widest month's too) in long places, written with blanks and
+// without them, as real files write them.
+void datedPedigree(BookSectionsRun& book) {
+    book.FullPedigree(5);
+    const QStringList places = {"Worthington, Derbyshire, England", "Christiansborg, Copenhagen, Denmark",
+                                "Westminster,Abbey,London,England", "Hampton Court Palace, Middlesex"};
+    for (int n = 1; n <= 31; ++n) {
+        const int generation = int(std::log2(n)) + 1;
+        VK_Osoba& person = book.Model(n);
+        person.DataUr.First.Set(28, 3 + n % 3, 1930 - 27 * generation);
+        person.MiejsceUr = places[n % 4];
+        person.Zmarla = 1;
+        person.DataZg.First.Set(1 + n % 28, 11, 1990 - 27 * generation);
+        person.MiejsceZg = places[(n + 1) % 4];
+    }
+    for (VK_Rodzina& family : GenealogyModel().Rodziny) {
+        family.DataSlubu.First.Set(10, 8, 1920 - 27 * int(std::log2(family.Maz)));
+        family.MiejsceSlubu = places[family.Maz % 4];
+    }
+}
+
+// Life lines without the marks that begin them, joined.
+QString withoutMarks(const QStringList& lines) {
+    static const QRegularExpression mark(QStringLiteral("^[*+\\x{221E}\\x{00F8}]"));
+    QString out;
+    for (QString line : lines)
+        out += line.remove(mark) + QLatin1Char(' ');
+    return out;
+}
+
+// What the schema pages of the book print inside its person boxes: every
+// word a whole word of the boxes' texts (no date, number or name broken
+// between its characters) or one cut with an ellipsis, and nothing of a
+// box's life lines left out without that mark. Returns the boxes with a cut.
+int expectWholeWordsAndMarkedCuts(BookSectionsRun& book, const QString& name) {
+    QStringList vocabulary = {"*", "+", QString(QChar(0x221E)), QString(QChar(0x00F8))};
+    for (const VK_Osoba& entry : book.tree().Osoby)
+        vocabulary << WordsAndParts(entry.SchemaName) << WordsAndParts(entry.SchemaText)
+                   << WordsAndParts(QString(entry.SchemaText).remove(QRegularExpression("(^|\\n)[*+]")));
+    book.run.pdf().FinishDocument();
+    const QString path = book.run.Save(name);
+    const std::vector<PdfPageWords> pages = DocumentWords(path);
+    int cut = 0;
+    for (const BookTrace::SchemaPage& page : book.trace.SchemaPages) {
+        const std::vector<PdfWord>& words = pages.at(size_t(page.LibraryPage - 2)).words;
+        for (const BookTrace::SchemaBox& box : page.Boxes) {
+            if (!box.Drawn || box.Repeat)
+                continue;
+            std::vector<PdfWord> inside;
+            for (const PdfWord& w : words)
+                if (box.Box.contains(QPointF((w.xMin + w.xMax) / 2, (w.yMin + w.yMax) / 2)))
+                    inside.push_back(w);
+            EXPECT_EQ(BrokenWords(inside, vocabulary).join(" | ").toStdString(), "")
+                << name.toStdString() << " box " << box.Number.toStdString();
+            const VK_Osoba* entry = book.Entry(box.Number.toLongLong());
+            EXPECT_TRUE(entry) << box.Number.toStdString();
+            if (!entry)
+                continue;
+            const QString whole = withoutMarks(entry->SchemaText.split(QRegularExpression("\\r\\n|\\n")));
+            const QString shown = withoutMarks(box.Lines);
+            EXPECT_TRUE(ShownWithCuts(shown, whole)) << name.toStdString() << " box " << box.Number.toStdString()
+                                                     << ": " << box.Lines.join(" | ").toStdString();
+            cut += shown.contains(kEllipsis);
+        }
+    }
+    return cut;
+}
 
 }  // namespace
 
@@ -234,6 +305,71 @@ TEST(SchemaPages, BoxTextsKeepEveryCharacterAndShrinkLongNames) {
     EXPECT_EQ(mothersBox->NameSize, 10);
     // A person without dates: the birth mark alone, and the death mark on its own line.
     EXPECT_EQ(mothersBox->Lines, QStringList({"*"}));
+}
+
+// Five generations of dated ancestors with long places on A4, A5 and a
+// page of A6's height as narrow as the page rule lets the schema be: the
+// boxes' texts come down in size before a date or a word breaks, a place
+// breaks after its commas, and a text a box cannot hold at the smallest
+// size is cut with an ellipsis.
+TEST(SchemaPages, BoxTextsShrinkBeforeAWordBreaksAndMarkWhatTheyCut) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        double width, height;
+        int split;  // PageSchematGraficznyLiczbaPokolen
+    };
+    for (const Case& c : {Case{21.0, 29.7, 0}, Case{14.8, 21.0, 1}, Case{0, 14.8, 0}, Case{0, 14.8, 1}}) {
+        SCOPED_TRACE(QString("%1 × %2, split %3").arg(c.width).arg(c.height).arg(c.split).toStdString());
+        BookSectionsRun book;
+        GF_WachlarzProjekt& p = book.run.project;
+        p.PageSchematGraficznyLiczbaPokolen = c.split;
+        p.Wysokosc = c.height;
+        p.Szerokosc = c.width;
+        if (c.width == 0) {
+            p.Szerokosc = 10.5;
+            p.Szerokosc = MeasureBookPageRoom(p).Width;
+        }
+        ASSERT_TRUE(MeasureBookPageRoom(p).Fits);
+        datedPedigree(book);
+        ASSERT_EQ(book.Build(1), 1);
+        book.SchemaPages();
+        ASSERT_GE(book.trace.SchemaPages.size(), 2u);
+        double smallest = 100;
+        for (const BookTrace::SchemaPage& page : book.trace.SchemaPages)
+            for (const BookTrace::SchemaBox& box : page.Boxes)
+                if (box.Drawn && !box.Repeat)
+                    smallest = std::min(smallest, box.TextSize);
+        EXPECT_GE(smallest, GF_WachlarzDraw::kSmallestFittedSize);
+        const int cut = expectWholeWordsAndMarkedCuts(book, "schemat.pdf");
+        if (c.width == 0) {
+            EXPECT_GT(cut, 0);  // the smallest page holds the dates, not every place
+        }
+    }
+}
+
+// The schema's boxes at their narrowest must hold a date whole at the
+// smallest size: the page rule refuses a page on which they would not (A6
+// at the default margins), only while the schema is shown, and more width
+// for four generations on a page than for three.
+TEST(SchemaPages, PageRuleKeepsRoomForADateInTheNarrowestBox) {
+    BookSectionsRun book;
+    GF_WachlarzProjekt& p = book.run.project;
+    p.Szerokosc = 10.5;
+    p.Wysokosc = 14.8;
+    const BookPageRoom three = MeasureBookPageRoom(p);
+    EXPECT_FALSE(three.Fits);
+    EXPECT_GT(three.Width, 10.5);
+    p.PageSchematGraficznyLiczbaPokolen = 1;
+    const BookPageRoom four = MeasureBookPageRoom(p);
+    EXPECT_GT(four.Width, three.Width);
+    p.ShowPageSchematGraficzny = false;
+    EXPECT_TRUE(MeasureBookPageRoom(p).Fits);
+    p.ShowPageSchematGraficzny = true;
+    p.PageSchematGraficznyLiczbaPokolen = 0;
+    p.PageMarginLeft = p.PageMarginRight = 1.0;
+    EXPECT_TRUE(MeasureBookPageRoom(p).Fits);
+    EXPECT_EQ(BookPageRoomProblem(p), QString());
 }
 
 TEST(SchemaPages, PageQueriesFollowTheFathersLineToTheOutermostGeneration) {

@@ -479,6 +479,83 @@ TEST(StatisticsCharts, RowLimitAndTheOthersRow) {
     EXPECT_EQ(ChartRowsPerChart(7), 10);
 }
 
+// The names of the ranked charts on A4, A5 and A6: a name takes the room
+// the count column leaves, wraps between its words or after a comma, comes
+// down in size before a word of it breaks, and one cut for want of room
+// ends with an ellipsis; the others row and the total row are never cut.
+TEST(StatisticsCharts, NamesWrapShrinkAndMarkWhatIsCut) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString mark(QChar(0x2026));
+    const QString longName = "Wielkopolski-Przybyszewski von Brzęczyszczykiewicz und Sonderburg-Glücksburg zu "
+                             "Schleswig-Holstein-Sonderburg und Sachsen-Coburg und Gotha";
+    const QStringList surnames = {"Hanover", "Hanover", "Hanover", "Mortimer", "Mortimer", "Beaufort", "Beaufort",
+                                  longName, longName, "Luxembourg", "Seymour", "Beauchamp", "Plantagenet"};
+    const QStringList given = {"Margaret", "Margaret", "Catherine", "Catherine", "Elizabeth", "Christiansborg",
+                               "Maximilian", "Bartholomew", "Wilhelmina", "Jan", "Anna", "Ewa", "Piotr"};
+    const QStringList places = {"Copenhagen,Denmark", "Copenhagen,Denmark", "Kensington,Palace,London,England",
+                                "St. Mary's Hosp.,Paddington,London,England", "Christiansborg", "Worthington",
+                                "Hampton Court", "Greenwich", "Paris,,,France", "Kraków", "Tarnów", "Gdańsk", "Łódź"};
+    struct Case {
+        double width, height;
+    };
+    for (const Case& c : {Case{21.0, 29.7}, Case{14.8, 21.0}, Case{10.5, 14.8}}) {
+        SCOPED_TRACE(c.width);
+        BookParts book;
+        for (int i = 0; i < int(surnames.size()); ++i)
+            book.Add(i == 0 ? 1 : 2, i + 1, i % 2, given[i], surnames[i]).MiejsceUr = places[i];
+        GF_WachlarzProjekt& p = book.project();
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        p.ShowStat1 = p.ShowStat2 = false;
+        book.Compute();
+        GF_WachlarzDraw& e = book.run.engine;
+        e.SetupPageSize(1.0);
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(e);
+        ASSERT_EQ(drawn.Charts.size(), 3u);
+        book.run.pdf().FinishDocument();
+        const QString path = book.Save();
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        const double mm = e.MmToPoints(1);
+        int cut = 0;
+        for (size_t b = 0; b < drawn.Charts.size(); ++b) {
+            const StatisticsDrawing::Block& block = drawn.Charts[b];
+            // Every word printed in the block a whole word of its texts.
+            QStringList vocabulary = WordsAndParts(block.Title) << WordsAndParts(GetText("STAT_RAZEM"));
+            const std::vector<ShownBar> rows =
+                ChartRows(book.tree().GetChart(int(b)), ChartRowsPerChart(p.PageStatystykaStatNumPerPage));
+            for (const ShownBar& row : rows)
+                vocabulary << WordsAndParts(row.Name);
+            std::vector<PdfWord> words;
+            for (const PdfWord& w : pages.at(size_t(block.Page - 2)).words)
+                if (w.yMin >= block.Top - 1 && w.yMax <= block.Bottom + 1 &&
+                    !QRegularExpression("^[\\d\\[\\]]+$").match(w.text).hasMatch())
+                    words.push_back(w);
+            EXPECT_EQ(BrokenWords(words, vocabulary).join(" | ").toStdString(), "") << block.Title.toStdString();
+            EXPECT_EQ(OverlappingWords(words, e.LeftMargin(), e.PageWidth - e.RightMargin()).join(" | ").toStdString(), "");
+
+            // Left of the count column: it narrows to its numbers where the names need the room.
+            EXPECT_GE(block.NameWidth, (e.PageWidth - e.LeftMargin() - e.RightMargin() - 20 * mm) / 2 - 10 * mm - 1e-6);
+            EXPECT_EQ(block.Names.size(), rows.size() + 1);
+            if (block.Names.size() != rows.size() + 1)
+                continue;
+            for (size_t i = 0; i < block.Names.size(); ++i) {
+                const StatisticsDrawing::Block::Name& name = block.Names[i];
+                const QString lines = name.Lines.join(' ');
+                ASSERT_FALSE(name.Lines.isEmpty()) << name.Text.toStdString();
+                EXPECT_GE(name.Size, GF_WachlarzDraw::kSmallestFittedSize);
+                const bool others = i + 1 < block.Names.size() && rows[i].Others, total = i + 1 == block.Names.size();
+                EXPECT_TRUE(ShownWithCuts(lines, name.Text)) << lines.toStdString();
+                if (others || total)
+                    EXPECT_FALSE(lines.contains(mark)) << lines.toStdString();  // never cut
+                cut += lines.contains(mark);
+            }
+        }
+        EXPECT_GT(cut, 0);  // the long name, on every page
+    }
+}
+
 TEST(StatisticsCharts, BlocksNeverOverlap) {
     struct Case {
         double heightCm;

@@ -40,6 +40,25 @@ TEST(PdfTextLayout, BreaksLinesAsTheTextBoxesDo) {
     }
 }
 
+// A place written with commas and no blanks ("London,England") that is
+// wider than its line breaks after its commas; only a part still wider
+// than the line, and a word without such a comma, break between
+// characters. A comma between digits is no place to break.
+TEST(PdfTextLayout, AWordWrittenWithCommasBreaksAfterThem) {
+    const LayoutCase cases[] = {
+        {"after the comma", "ur. w London,England", 10, {"ur. w", "London,", "England"}},
+        {"as many parts as a line holds", "Westminster,Abbey,London,England", 18,
+         {"Westminster,Abbey,", "London,England"}},
+        {"a part wider than the line", "Christiansborg,Copenhagen", 10, {"Christians", "borg,", "Copenhagen"}},
+        {"commas in a row stay together", "Paris,,,France", 8, {"Paris,,,", "France"}},
+        {"a comma ending the word", "Worthington,", 8, {"Worthing", "ton,"}},
+        {"a decimal comma", "12,5678901", 4, {"12,5", "6789", "01"}},
+        {"a word that fits moves whole", "ab London,UK", 9, {"ab", "London,UK"}},
+    };
+    for (const LayoutCase& c : cases)
+        EXPECT_EQ(Texts(LayOutTextLines(c.text, c.width, true, "\n", Count)), c.expected) << c.name;
+}
+
 TEST(PdfTextLayout, WithoutWrappingOnlyOwnBreaksCount) {
     EXPECT_EQ(Texts(LayOutTextLines("a very long line\nb", 3, false, "\n", Count)),
               QStringList({"a very long line", "b"}));
