@@ -547,15 +547,13 @@ SectionRoom AncestorSchemaRoom(GF_WachlarzDraw& e) {
         return room;  // an empty book's boxes have no dates
     // The widest full date the boxes write (the widest month's), at the
     // smallest size their life lines come down to.
-    QString dates;
     std::vector<QString> samples;
     for (int month = 1; month <= 12; ++month) {
         __VKData date;
         date.First.Set(28, month, 1888);
         samples.push_back(date.ToDisplayText(false, true));
-        dates += samples.back();
     }
-    e.SelectFontSpec(p.PageSchematGraficznyFrameDescriptionFont, dates, 0);
+    e.SelectFontSpec(p.PageSchematGraficznyFrameDescriptionFont, 0);
     e.Pdf->SetTextSize(GF_WachlarzDraw::kSmallestFittedSize);
     double date = 0;
     for (const QString& sample : samples)

@@ -156,7 +156,7 @@ SectionRoom StatisticsRoom(GF_WachlarzDraw& e) {
         std::max(room.Width, e.MmToPoints(kGenerationColumnMm) + 3 * StatisticsColumnNeed(e, header, font));
     room.Height = std::max(room.Height, kPartStartRows * e.MmToPoints(kRowMm));
     if (p.ShowStat3 || p.ShowStat4 || p.ShowStat5) {
-        const int rowFont = e.SelectFontSpec(p.PageStatystykaTableRowFont, QString(), 0);
+        const int rowFont = e.SelectFontSpec(p.PageStatystykaTableRowFont, 0);
         room.Width = std::max(room.Width, RankedChartsWidthNeeded(e, rowFont));
     }
     return room;
