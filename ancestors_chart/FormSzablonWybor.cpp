@@ -281,7 +281,8 @@ void TFormSzablonWybor::ChooseProband(bool silent) {
     const QString dataFile = AdvEditPlikVK->text();
     // The stored probant is looked up in the file as it is; the list is
     // shown only for a file that reads.
-    TFormListaOsobGQ* picker = silent ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile);
+    TFormListaOsobGQ* picker =
+        silent ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile, {ProbandId, ProbandXref});
     if (!picker)
         return;
     if (silent) {
