@@ -235,6 +235,7 @@ void TFormSzablonWybor::AdvGlowButtonPrevClick() {
 
 void TFormSzablonWybor::forgetProband() {
     AdvEditProbant->clear();
+    shownSpouse_.clear();
     LabelDaneOrg->clear();
     ProbandId = -1;
     ProbandXref.clear();
@@ -281,7 +282,8 @@ void TFormSzablonWybor::ChooseProband(bool silent) {
     const QString dataFile = AdvEditPlikVK->text();
     // The stored probant is looked up in the file as it is; the list is
     // shown only for a file that reads.
-    TFormListaOsobGQ* picker = silent ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile);
+    TFormListaOsobGQ* picker =
+        silent ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile, {ProbandId, ProbandXref});
     if (!picker)
         return;
     if (silent) {
@@ -318,6 +320,7 @@ void TFormSzablonWybor::ChooseProband(bool silent) {
     }
     const QString dataLabel = BookProbantDataLabel(*person);
     AdvEditProbant->setText(person->FormatName(4));
+    shownSpouse_.clear();  // the edit shows the name alone until the boxes add to it
     AdvEditProbant->setCursorPosition(0);
     LabelDaneOrg->setText(dataLabel);
     AdvEditProbant->setReadOnly(ProbandId == -1);
@@ -356,10 +359,19 @@ void TFormSzablonWybor::AdvOfficeCheckBoxAddRodzenstwoClick() {
 }
 
 void TFormSzablonWybor::AdvOfficeCheckBoxKsiegaMalzenskaClick() {
+    // Only the joint and spouse this box added go (the last one, as the box
+    // adds it at the end): a probant's own name may hold " & " of its own.
     QString text = AdvEditProbant->text();
+    QStringList added{QStringLiteral(" & ") + kSpouseMarker};
     if (!shownSpouse_.isEmpty())
-        text.remove(QStringLiteral(" & ") + shownSpouse_);
-    text.remove(QStringLiteral(" & ")).remove(kSpouseMarker);
+        added.prepend(QStringLiteral(" & ") + shownSpouse_);
+    for (const QString& suffix : added) {
+        const qsizetype at = text.lastIndexOf(suffix);
+        if (at >= 0) {
+            text.remove(at, suffix.size());
+            break;
+        }
+    }
     text = text.trimmed();
     shownSpouse_.clear();
     if (AdvOfficeCheckBoxKsiegaMalzenska->isChecked()) {

@@ -428,7 +428,7 @@ void TFormUtawieniaSzablonYV::takeDataFile(const QString& file) {
 }
 
 void TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick() {
-    if (TFormListaOsobGQ* picker = ReadyProbantPicker(AdvEditPlikVK->text()))
+    if (TFormListaOsobGQ* picker = ReadyProbantPicker(AdvEditPlikVK->text(), {ProbantId}))
         chooseProbant(*picker);
 }
 

@@ -35,8 +35,22 @@ QStringList splitLines(const QString& body) {
 
 QString TitleSubtitleText(GF_WachlarzDraw& e) {
     const GF_WachlarzProjekt& p = *e.Project;
-    QString s = p.PageTitleSubtitle;
-    s.replace(QStringLiteral("#IMIE_NAZWISKO_PROBANTA#"), e.ProbantDisplayName(), Qt::CaseInsensitive);
+    // Two persons joined by " & " take a line each, with "&" on a line
+    // between them: in the subtitle's own words, and in the probant's name
+    // only where a marital book joins the spouse to it; the name's own
+    // " & " stays in its line, as the data writes it.
+    const QString ownLine = QStringLiteral("\r\n&\r\n");
+    const QString placeholder = QStringLiteral("#IMIE_NAZWISKO_PROBANTA#");
+    const QString name = e.ProbantDisplayName(ownLine);
+    QString s;
+    for (qsizetype from = 0;;) {
+        const qsizetype at = p.PageTitleSubtitle.indexOf(placeholder, from, Qt::CaseInsensitive);
+        s += p.PageTitleSubtitle.mid(from, at < 0 ? -1 : at - from).replace(QStringLiteral(" & "), ownLine);
+        if (at < 0)
+            break;
+        s += name;
+        from = at + placeholder.size();
+    }
     const QString maidenPure = text("LABEL_Z_DOMU_PURE");
     const QString breakBefore = QStringLiteral("\r\n");
     const QString maiden = LangManager().FormatText(QStringLiteral("LABEL_Z_DOMU"), p.TwardaSpacja, p.TwardaSpacja);
@@ -44,7 +58,6 @@ QString TitleSubtitleText(GF_WachlarzDraw& e) {
     s.replace(' ' + maidenPure + ' ', breakBefore + maidenPure + ' ', Qt::CaseInsensitive);
     const QString siblings = text("LABEL_WRAZ_Z_RODZENSTWEM");
     s.replace(' ' + siblings, breakBefore + siblings, Qt::CaseInsensitive);
-    s.replace(QStringLiteral(" & "), QStringLiteral("\r\n&\r\n"));
     return s;
 }
 

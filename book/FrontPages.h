@@ -13,7 +13,9 @@ void DrawTitlePage(GF_WachlarzDraw& engine);
 // (the title page comes down in size until it fits).
 bool TitlePageFits(GF_WachlarzDraw& engine);
 // The subtitle with the probant's name put in and a line of its own for a
-// maiden name, the siblings phrase and the second person of a couple.
+// maiden name, the siblings phrase and the second person of a couple (the
+// subtitle's own " & ", or a marital book's joint; never a " & " that the
+// probant's name holds).
 QString TitleSubtitleText(GF_WachlarzDraw& engine);
 
 void DrawIntroductionPage(GF_WachlarzDraw& engine);

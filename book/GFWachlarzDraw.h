@@ -255,8 +255,11 @@ public:
     // The caption of the current section for the header ("" without
     // HeaderAddSectionName).
     QString SectionCaption() const;
-    // The text of "#IMIE_NAZWISKO_PROBANTA#".
-    QString ProbantDisplayName() const;
+    // The text of "#IMIE_NAZWISKO_PROBANTA#": the probant's name as the
+    // project holds it, and in a marital book the spouse's name joined to it
+    // by `coupleJoint` (" & "). Only that joint is the couple's: a name may
+    // hold " & " of its own.
+    QString ProbantDisplayName(const QString& coupleJoint = QStringLiteral(" & ")) const;
     // "#DATA#", "#NR_STRONY#" and "#IMIE_NAZWISKO_PROBANTA#" replaced, in any
     // letter case.
     QString ReplacePagePlaceholders(const QString& text, int pageNumber) const;

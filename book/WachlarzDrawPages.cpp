@@ -178,7 +178,7 @@ QString GF_WachlarzDraw::SectionCaption() const {
     return caption;
 }
 
-QString GF_WachlarzDraw::ProbantDisplayName() const {
+QString GF_WachlarzDraw::ProbantDisplayName(const QString& coupleJoint) const {
     const GF_WachlarzProjekt& p = *Project;
     if (p.DanePrzodkowTypKsiegi != 0)
         return p.DanePrzodkowPustaKsiegaProbant;
@@ -191,7 +191,9 @@ QString GF_WachlarzDraw::ProbantDisplayName() const {
         const int spouseId = family ? family->GetPartnerId(probant->ID) : -1;
         if (const VK_Osoba* spouse = spouseId >= 0 ? model.FindPerson(spouseId) : nullptr)
             spouseName = spouse->FormatName(NameMode);
-        name.replace(QStringLiteral("#IMIE_NAZWISKO_MALZONKA/I#"), spouseName, Qt::CaseInsensitive);
+        const QString marker = QStringLiteral("#IMIE_NAZWISKO_MALZONKA/I#");
+        name.replace(QStringLiteral(" & ") + marker, coupleJoint + marker, Qt::CaseInsensitive);
+        name.replace(marker, spouseName, Qt::CaseInsensitive);
     }
     return name;
 }

@@ -12,14 +12,17 @@ bool OpenForUser(const QString& pathOrUrl) {
         Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_ISTNIEJE"), pathOrUrl));
         return false;
     }
-    const auto tell = [address, pathOrUrl] {
-        Msg::ShowError(LangManager().FormatText(
-            address ? QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU") : QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"),
-            pathOrUrl));
+    const auto tell = [address, pathOrUrl](Platform::ShellOpenFailure what) {
+        const bool notStarted = what == Platform::ShellOpenFailure::ProgramNotStarted;
+        const QString key = address ? (notStarted ? QStringLiteral("MSG_PROGRAM_ADRESU_NIE_URUCHOMIL_SIE")
+                                                  : QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU"))
+                                    : (notStarted ? QStringLiteral("MSG_PROGRAM_PLIKU_NIE_URUCHOMIL_SIE")
+                                                  : QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"));
+        Msg::ShowError(LangManager().FormatText(key, pathOrUrl));
     };
     // An opener that gives up while the program goes on is told then.
     if (Platform::ShellOpen(pathOrUrl, tell))
         return true;
-    tell();
+    tell(Platform::ShellOpenFailure::NotOpened);
     return false;
 }

@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/DesktopEntry.h"
 #include "platform/WaitCursor.h"
 
 namespace Platform {
@@ -39,16 +40,23 @@ void waitForChild(pid_t pid, int& status) {
 // Starts `program argument` outside this process: a watcher in a session of
 // its own runs it and writes its exit code (one byte) into a pipe, so the
 // opener and a viewer it keeps in the foreground outlive the program and
-// leave no zombie behind. Returns the pipe's read end, -1 when nothing could
-// be started. Between fork and exec only async-signal-safe calls are made:
-// the program has threads.
+// leave no zombie behind. The program reads nothing and writes nowhere
+// (/dev/null). Returns the pipe's read end, -1 when nothing could be
+// started. Between fork and exec only async-signal-safe calls are made: the
+// program has threads.
 int startWatched(const QByteArray& program, const QByteArray& argument) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
+    const int nowhere = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nowhere < 0)
         return -1;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        close(nowhere);
+        return -1;
+    }
     char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(argument.constData()), nullptr};
     const pid_t child = fork();
     if (child < 0) {
+        close(nowhere);
         close(fds[0]);
         close(fds[1]);
         return -1;
@@ -64,6 +72,9 @@ int startWatched(const QByteArray& program, const QByteArray& argument) {
         signal(SIGCHLD, SIG_DFL);
         const pid_t run = fork();
         if (run == 0) {
+            dup2(nowhere, STDIN_FILENO);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
             execv(argv[0], argv);
             _exit(127);
         }
@@ -80,6 +91,7 @@ int startWatched(const QByteArray& program, const QByteArray& argument) {
         const ssize_t written = write(fds[1], &code, 1);
         _exit(written == 1 ? 0 : 1);
     }
+    close(nowhere);
     close(fds[1]);
     int status = 0;
     waitForChild(child, status);
@@ -92,9 +104,11 @@ int startWatched(const QByteArray& program, const QByteArray& argument) {
 // and 128 + n when it was killed by signal n). Its 4 tells that the program
 // it started ended with a failure: without a desktop it runs the viewer in
 // the foreground, and a viewer closed by a signal or crashing gives 4 after
-// the document was shown; on a desktop it gives 4 as well when the
-// desktop's own opener finds no program set for the type, which only the
-// system's answer about the program set tells apart (see OpenerWatch).
+// the document was shown; it gives 4 as well when the desktop's own opener
+// finds no program set for the type, and when the program set cannot be
+// started at all (its entry names a program that is missing or not
+// executable: "Permission denied"). Only the system's answer about the
+// program set, and that program's entry, tell these apart (OpenerWatch).
 constexpr int kActionFailed = 4;
 
 bool isOpenerFailure(int status) {
@@ -152,11 +166,13 @@ constexpr int kDefaultProgramQueryLimit = 5000;
 // longer the search for a program: xdg-open without a desktop tries other
 // ways once a viewer it kept in the foreground is closed with an error,
 // and that is not told. An early 4 is told only when the system answers
-// that no program is set to open the target (xdg-mime); a program set, no
-// xdg-mime, or no answer within kDefaultProgramQueryLimit leaves it untold.
+// that no program is set to open the target (xdg-mime), or names one whose
+// desktop entry starts a program that cannot be started; a program set that
+// can start (it ran, and was ended), no xdg-mime, or no answer within
+// kDefaultProgramQueryLimit leaves it untold.
 class OpenerWatch : public QObject {
 public:
-    OpenerWatch(int fd, QString target, bool address, std::function<void()> failed)
+    OpenerWatch(int fd, QString target, bool address, std::function<void(ShellOpenFailure)> failed)
         : QObject(QCoreApplication::instance()), fd_(fd), target_(std::move(target)), address_(address),
           failed_(std::move(failed)), busy_(std::make_unique<TWaitCursor>(true)) {
         clock_.start();
@@ -182,6 +198,16 @@ private:
             finish(early && isOpenerFailure(status));
     }
 
+    // The program set for the target, as xdg-mime names it ("" none): none
+    // set is the opener's failure, and so is one that cannot start.
+    void judgeDefaultProgram(const QString& desktopId) {
+        if (desktopId.isEmpty())
+            return finish(true);
+        if (DesktopProgramCannotStart(desktopId))
+            return finish(true, ShellOpenFailure::ProgramNotStarted);
+        finish(false);
+    }
+
     void askForDefaultProgram() {
         const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
         if (xdgMime.isEmpty())
@@ -190,7 +216,9 @@ private:
         const auto askDefault = [this, xdgMime](const QString& type) {
             if (type.isEmpty())
                 return finish(false);
-            query(xdgMime, {QStringLiteral("default"), type}, [this](const QString& program) { finish(program.isEmpty()); });
+            query(xdgMime, {QStringLiteral("default"), type}, [this](const QString& program) {
+                judgeDefaultProgram(program.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(';'), 0, 0).trimmed());
+            });
         };
         if (address_)
             return askDefault(QStringLiteral("x-scheme-handler/") + QUrl(target_).scheme());
@@ -219,7 +247,7 @@ private:
         process->start(xdgMime, QStringList{QStringLiteral("query")} + what);
     }
 
-    void finish(bool told) {
+    void finish(bool told, ShellOpenFailure what = ShellOpenFailure::NotOpened) {
         if (finished_)
             return;
         finished_ = true;
@@ -230,7 +258,7 @@ private:
         }
         busy_.reset();
         if (told)
-            failed_();
+            failed_(what);
         deleteLater();
     }
 
@@ -238,7 +266,7 @@ private:
     QString target_;
     bool address_;
     bool finished_ = false;
-    std::function<void()> failed_;
+    std::function<void(ShellOpenFailure)> failed_;
     std::unique_ptr<TWaitCursor> busy_;
     QElapsedTimer clock_;
 };
@@ -254,7 +282,7 @@ bool IsAddress(const QString& pathOrUrl) {
     return pathOrUrl.contains(QLatin1String("://")) || pathOrUrl.startsWith(QLatin1String("mailto:"));
 }
 
-bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failed) {
+bool ShellOpen(const QString& pathOrUrl, const std::function<void(ShellOpenFailure)>& failed) {
     if (opener())
         return opener()(pathOrUrl);
     const bool address = IsAddress(pathOrUrl);

@@ -12,14 +12,22 @@ namespace Platform {
 // answering, under the arrow with the hourglass; that cursor goes when the
 // opener ends, when another program's window (the viewer) takes the focus,
 // or after kShellOpenBusyLimit. Should the opener give up on its own
-// account (no program opens the file, no such file, it cannot read it),
-// `failed` is called then, on the main thread. A program it started that
-// ended badly (a viewer closed by a signal or crashing, after which
-// xdg-open exits 4) is no failure: the document was shown; a 4 is told
-// only when the system names no program set to open the target. Without a
-// running application the opener's verdict is awaited for
+// account (no program opens the file, no such file, it cannot read it, the
+// program set for it cannot be started), `failed` is called then, on the
+// main thread, with what went wrong. A program it started that ended badly
+// (a viewer closed by a signal or crashing, after which xdg-open exits 4)
+// is no failure: the document was shown; a 4 is told only when the system
+// names no program set to open the target, or names one whose desktop
+// entry starts a program that is missing or not executable. The opener's
+// own output (and a viewer's it keeps in the foreground) goes nowhere: its
+// warnings are no concern of the terminal the program was started from.
+// Without a running application the opener's verdict is awaited for
 // kShellOpenVerdictWait instead, and a failure within it gives false.
-bool ShellOpen(const QString& pathOrUrl, const std::function<void()>& failed = {});
+enum class ShellOpenFailure {
+    NotOpened,         // no program opens it, no such file, no opener
+    ProgramNotStarted  // the program set for it in the desktop could not start
+};
+bool ShellOpen(const QString& pathOrUrl, const std::function<void(ShellOpenFailure)>& failed = {});
 
 // True for an address ("http://", any "scheme://", "mailto:") rather than a
 // file path.

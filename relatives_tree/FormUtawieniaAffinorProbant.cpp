@@ -59,7 +59,8 @@ void TFormUtawieniaAffinor::ChooseProbant(bool automatic) {
     // The stored probant is looked up in the file as it is; the list is
     // shown only for a file that reads.
     const QString dataFile = AdvEditPlikVK->text();
-    if (TFormListaOsobGQ* picker = automatic ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile))
+    if (TFormListaOsobGQ* picker =
+            automatic ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile, {ProbantId, ProbantXref}))
         chooseProbant(*picker, automatic);
 }
 

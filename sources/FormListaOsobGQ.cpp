@@ -282,6 +282,47 @@ void TFormListaOsobGQ::SetDataFile(const QString& fileName, bool refill, const Q
     PlikZadany = fileName;
     PlikWybranyRecznie = false;
     FolderZdjec = photoFolder;
+    HoldPerson(-1, QString());
+}
+
+void TFormListaOsobGQ::HoldPerson(int id, const QString& gedcomId) {
+    OsobaOknaId = id;
+    OsobaOknaGedcomId = QString(gedcomId).remove(QLatin1Char('@'));
+}
+
+int TFormListaOsobGQ::heldPosition() const {
+    if (OsobaOknaId == -1 && OsobaOknaGedcomId.isEmpty())
+        return -1;
+    const VK_Baza& model = GenealogyModel();
+    return model.FindPersonPosition(OsobaOknaId, model.IsGedcomSource() ? OsobaOknaGedcomId : QString());
+}
+
+// The list opens on the held person: listed (the list is filled again when
+// it is not among the rows), selected, and scrolled into sight; with none
+// held (or none the file has) on no choice, whatever was chosen before.
+void TFormListaOsobGQ::selectHeldPerson() {
+    ListViewOsoby->clearSelection();
+    const int position = heldPosition();
+    if (position < 0)
+        return;
+    const VK_Osoba& held = GenealogyModel().PersonAt(position);
+    const auto rowOfHeld = [&] {
+        for (int row = 0; row < int(OsobyWierszy.size()); ++row)
+            if (OsobyWierszy[size_t(row)].ID == held.ID && OsobyWierszy[size_t(row)].GedcomId == held.GedcomId)
+                return row;
+        return -1;
+    };
+    int row = rowOfHeld();
+    if (row < 0) {
+        FillList();
+        row = rowOfHeld();
+    }
+    if (row < 0)
+        return;  // the filters the user set leave it out
+    QTreeWidgetItem* item = ListViewOsoby->topLevelItem(row);
+    ListViewOsoby->setCurrentItem(item);
+    item->setSelected(true);
+    ListViewOsoby->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }
 
 bool TFormListaOsobGQ::openModel(const QString& fileName) {
@@ -344,6 +385,7 @@ void TFormListaOsobGQ::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
     FormActivate(this);
+    selectHeldPerson();
 }
 
 bool TFormListaOsobGQ::event(QEvent* event) {
@@ -361,6 +403,7 @@ PersonPickerCriteria TFormListaOsobGQ::criteria() const {
     c.Zmarle = CheckBoxZmarle->isChecked();
     c.ZdjecieDomyslne = AdvOfficeCheckBoxZdjecieDomyslne->isChecked();
     c.Tylko200 = AdvOfficeCheckBoxShowOnyl200->isChecked();
+    c.PozycjaWybranej = heldPosition();
     return c;
 }
 
@@ -446,6 +489,7 @@ void TFormListaOsobGQ::AdvGlowButton6Click() {
         // its data file.
         PlikWczytany = file;
         PlikWybranyRecznie = true;
+        HoldPerson(-1, QString());  // the window's probant is one of the other file
     } else {
         tellUnreadable(file);
         // The failed read emptied the model: the picker goes back to the

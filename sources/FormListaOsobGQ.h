@@ -28,8 +28,14 @@ public:
     ~TFormListaOsobGQ() override;
 
     // Prepares the next activation for a data file; nothing is read here.
-    // A name equal to the loaded one (ignoring case) does not reload.
+    // A name equal to the loaded one (ignoring case) does not reload. The
+    // person held before is forgotten.
     void SetDataFile(const QString& fileName, bool refill, const QString& photoFolder);
+    // The person the calling window holds (its probant), by cross-reference
+    // when one is given (with or without "@"), else by ID; -1 and "" none.
+    // The list opens on it: its row is listed whenever it passes the
+    // filters (within the 200 rows too), selected and in sight.
+    void HoldPerson(int id, const QString& gedcomId);
     // The activation: loads the prepared file when due (a real activation,
     // with a sender, also resets the filters) or refills when asked.
     void FormActivate(QObject* sender);
@@ -68,6 +74,8 @@ public:
     bool PrzeladujPlik = false;
     bool PlikWybranyRecznie = false;
     bool ListaDoWypelnienia = true;
+    int OsobaOknaId = -1;        // the person held (HoldPerson)
+    QString OsobaOknaGedcomId;
 
     // --- Controls
     QGroupBox* AdvGroupBox9 = nullptr;
@@ -106,6 +114,8 @@ private:
     void tellUnreadable(const QString& fileName);
     void setColumnImage(int column, int image);
     PersonPickerCriteria criteria() const;
+    int heldPosition() const;  // the held person's in the model, -1 none
+    void selectHeldPerson();
     bool shortcutKey(int key);
 
     std::vector<VK_Osoba> OsobyWierszy;  // one copy per row, in row order

@@ -132,19 +132,29 @@ std::vector<int> SelectPickerPersons(const VK_Baza& model, const PersonPickerCri
         const VK_Osoba& person = model.PersonAt(i);
         return PersonPassesFilters(person, criteria) && PersonMatchesSearch(person, patterns);
     };
-    const auto full = [&](const std::vector<int>& chosen) {
-        return criteria.Tylko200 && int(chosen.size()) >= PersonPickerRowCap;
+    // The held person keeps a row for itself until it is listed.
+    const int held = criteria.PozycjaWybranej;
+    bool heldPending = held >= 0 && held < model.PersonCount() && listed(held);
+    std::vector<int> chosen;
+    const auto full = [&] {
+        return criteria.Tylko200 && int(chosen.size()) + (heldPending ? 1 : 0) >= PersonPickerRowCap;
+    };
+    const auto take = [&](int i) {
+        chosen.push_back(i);
+        if (i == held)
+            heldPending = false;
     };
     // A person whose identifier was typed whole comes first: "I1" lists I1
     // before I10, I11, ... in whatever order the others stand.
-    std::vector<int> chosen;
     for (int i : exactIdentifiers(model, criteria.Szukaj))
-        if (listed(i) && !full(chosen))
-            chosen.push_back(i);
+        if (listed(i) && (i == held || !full()))
+            take(i);
     const size_t first = chosen.size();
-    for (int i = 0; i < model.PersonCount() && !full(chosen); ++i)
+    for (int i = 0; i < model.PersonCount() && !full(); ++i)
         if (std::find(chosen.begin(), chosen.begin() + first, i) == chosen.begin() + first && listed(i))
-            chosen.push_back(i);
+            take(i);
+    if (heldPending)
+        chosen.push_back(held);  // beyond the others the cap kept
     return chosen;
 }
 

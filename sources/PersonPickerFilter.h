@@ -16,6 +16,10 @@ struct PersonPickerCriteria {
     bool Zmarle = true;            // list persons whose Zmarla is 1
     bool ZdjecieDomyslne = false;  // only persons with a default photo
     bool Tylko200 = true;          // stop at 200 rows
+    // Model position of the person the calling window holds, -1 none: when
+    // it passes the search and the boxes it is listed even where the cap
+    // would have cut it off, as the last of the capped rows.
+    int PozycjaWybranej = -1;
 };
 
 // The picker lists at most this many rows while the cap is on.
@@ -40,7 +44,8 @@ bool PersonPassesFilters(const VK_Osoba& person, const PersonPickerCriteria& cri
 // Positions in the model of the persons to list, capped at
 // PersonPickerRowCap when the criteria ask so: first the persons whose
 // identifier (the ID column's text, in any letter case) is a whole search
-// word, then the others in model order.
+// word, then the others in model order; the held person (PozycjaWybranej)
+// takes the last capped row when the others would fill them.
 std::vector<int> SelectPickerPersons(const VK_Baza& model, const PersonPickerCriteria& criteria);
 
 // The texts of a picker row: the empty row caption, "LP", name (surname,

@@ -26,10 +26,11 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
     return picker;
 }
 
-TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile) {
+TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile, const HeldProbant& held) {
     TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
     if (!picker)
         return nullptr;
+    picker->HoldPerson(held.Id, held.Xref);
     picker->FormActivate(picker);
     const bool read = !picker->PlikWczytany.isEmpty() &&
                       picker->PlikWczytany.compare(picker->PlikZadany, Qt::CaseInsensitive) == 0;

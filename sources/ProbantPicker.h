@@ -16,13 +16,20 @@ QString AskDataFile(const QString& current);
 // named or it is not there; null also without a person list window.
 TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile);
 
+// The probant a window holds: its ID and, from a GEDCOM file, its
+// cross-reference (without "@"); -1 and "" when it holds none.
+struct HeldProbant {
+    int Id = -1;
+    QString Xref;
+};
+
 // The person list prepared as above with the file read as the list's
 // showing would read it (the list filled, its filters cleared), before it
-// shows. Null, after the picker's message that names the file, when the
-// file cannot be read: a window takes a new data file only when this gives
-// the list, and so keeps the file and the probant it had instead of showing
-// an empty list.
-TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile);
+// shows, opening on the probant the window holds. Null, after the picker's
+// message that names the file, when the file cannot be read: a window
+// takes a new data file only when this gives the list, and so keeps the
+// file and the probant it had instead of showing an empty list.
+TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile, const HeldProbant& held = {});
 
 // Takes the stored probant (a GEDCOM cross-reference, or the person ID)
 // as the list's choice without showing it; the activation loads the file.

@@ -52,6 +52,8 @@ public:
     // "@" + xref + "@" or xref itself. Null when nothing matches.
     VK_Osoba* FindPerson(int id, const QString& xref = QString());
     const VK_Osoba* FindPerson(int id, const QString& xref = QString()) const;
+    // The same person's position (PersonAt); -1 when nothing matches.
+    int FindPersonPosition(int id, const QString& xref = QString()) const { return personIndex(id, xref); }
     // The first family with the ID; null for -1 or when absent.
     VK_Rodzina* FindFamily(int id);
     const VK_Rodzina* FindFamily(int id) const;

@@ -30,6 +30,27 @@ inline void PickListedPerson(TFormListaOsobGQ& picker, int number) {
     PickListedPerson(picker, GenealogyModel().IsGedcomSource() ? "I" + n : n);
 }
 
+// The persons whose rows the picker shows selected, as PickListedPerson
+// names them (ID in a Kinmara file, cross-reference without "@" in a
+// GEDCOM file), when the current row is among them; "" marks a selection
+// without the current row on it.
+inline QStringList SelectedListedPersons(const TFormListaOsobGQ& picker) {
+    const bool gedcom = GenealogyModel().IsGedcomSource();
+    QStringList selected;
+    bool currentSelected = false;
+    for (int row = 0; row < picker.ListViewOsoby->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = picker.ListViewOsoby->topLevelItem(row);
+        if (!item->isSelected())
+            continue;
+        const VK_Osoba& p = picker.RowPerson(row);
+        selected << (gedcom ? QString(p.GedcomId).remove('@') : QString::number(p.ID));
+        currentSelected = currentSelected || item == picker.ListViewOsoby->currentItem();
+    }
+    if (!selected.isEmpty() && !currentSelected)
+        selected << QString();
+    return selected;
+}
+
 // Data files the picker cannot read, written into `folder`: a Kinmara file
 // cut off inside a person and a GEDCOM file of bytes without any line.
 inline QStringList WriteDamagedDataFiles(const QString& folder) {

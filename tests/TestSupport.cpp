@@ -54,6 +54,41 @@ TempHome::~TempHome() {
     Registry::SetStoreFile(oldRegistryStore_);
 }
 
+namespace {
+void restoreVariable(const char* name, const QByteArray& value) {
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+}  // namespace
+
+StandInDesktop::StandInDesktop() {
+    // Null when unset, so that the variable is unset again at the end.
+    if (qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        oldDataHome_ = qgetenv("XDG_DATA_HOME");
+    if (qEnvironmentVariableIsSet("XDG_DATA_DIRS"))
+        oldDataDirs_ = qgetenv("XDG_DATA_DIRS");
+    QDir().mkpath(dir_.filePath(QStringLiteral("home/applications")));
+    QDir().mkpath(dir_.filePath(QStringLiteral("system")));
+    qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", dir_.filePath(QStringLiteral("system")).toLocal8Bit());
+}
+
+StandInDesktop::~StandInDesktop() {
+    restoreVariable("XDG_DATA_HOME", oldDataHome_);
+    restoreVariable("XDG_DATA_DIRS", oldDataDirs_);
+}
+
+QString StandInDesktop::AddEntry(const QString& relativePath, const QString& text) {
+    const QString path = dir_.filePath(QStringLiteral("home/applications/") + relativePath);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.toUtf8());
+    return path;
+}
+
 QString SharedDataPath(const QString& relative) { return QStringLiteral(RELAVO_SHARED_DATA) + "/" + relative; }
 
 bool SharedDataAvailable() { return QFileInfo(QStringLiteral(RELAVO_SHARED_DATA)).isDir(); }

@@ -46,6 +46,28 @@ private:
     QString oldRegistryStore_;
 };
 
+// The desktop's program entries of the user alone for the object's
+// lifetime: XDG_DATA_HOME points at a fresh folder whose "applications"
+// holds the entries written with AddEntry, and XDG_DATA_DIRS at an empty
+// one, so that no entry of the system is found.
+class StandInDesktop {
+public:
+    StandInDesktop();
+    ~StandInDesktop();
+    StandInDesktop(const StandInDesktop&) = delete;
+    StandInDesktop& operator=(const StandInDesktop&) = delete;
+
+    // Writes "applications/<relativePath>" (folders made as needed) with
+    // `text`; its path.
+    QString AddEntry(const QString& relativePath, const QString& text);
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldDataHome_;
+    QByteArray oldDataDirs_;
+};
+
 // Paths of test data: shared GEDCOM samples (may be absent) and the tree.
 QString SharedDataPath(const QString& relative);
 bool SharedDataAvailable();

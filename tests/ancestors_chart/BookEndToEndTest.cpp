@@ -9,11 +9,13 @@
 
 #include "../pdf/PdfTestTools.h"
 #include "BookWizardFixture.h"
+#include "book/BookPdfTools.h"
 #include "ancestors_chart/BookRoad.h"
 #include "book/BookBuilder.h"
 #include "core/LangManager.h"
 #include "platform/Fonts.h"
 #include "projects/KRIndeks.h"
+#include "projects/ProjectFileCommands.h"
 
 namespace {
 
@@ -161,6 +163,95 @@ TEST_F(BookFromNew, MaritalDescendantsBookWithTheUnionChosen) {
     EXPECT_EQ(SectionNames(),
               (QStringList{"title", "introduction", "schema", "narrative", "statistics", "index", "extra"}));
 }
+
+namespace {
+
+// A person whose name holds " & " of its own, as real files write two names
+// of one man, with his parents, his wife Maria Magdala and a daughter.
+const QString kAmpersandName = "Jesus bar JOSEPH of GAMALA & Yeshu (ben PANTERA ?) Nazareth";
+
+// The words of the page that stand on the line of `word` (by the middle of
+// its height), left to right; pdftotext writes "&" as "&amp;".
+QStringList wordsOnLineOf(const std::vector<PdfWord>& words, const PdfWord& word) {
+    std::vector<const PdfWord*> line;
+    const double middle = (word.yMin + word.yMax) / 2;
+    for (const PdfWord& w : words)
+        if (w.yMin < middle && middle < w.yMax)
+            line.push_back(&w);
+    std::sort(line.begin(), line.end(), [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+    QStringList texts;
+    for (const PdfWord* w : line)
+        texts << QString(w->text).replace("&amp;", "&");
+    return texts;
+}
+
+// What the book made of the probant's name: the subtitle's "&" words with
+// the words on their lines, and the running header of a page.
+struct PrintedName {
+    std::vector<QStringList> ampersandLines;  // on the title page
+    QString title, header;                    // their text, blanks made single
+};
+PrintedName printedName(const QString& pdf) {
+    PrintedName printed;
+    const std::vector<PdfPageWords> pages = DocumentWords(pdf);
+    if (pages.size() < 3)
+        return printed;
+    for (const PdfWord& w : pages[0].words)
+        if (w.text == "&amp;")
+            printed.ampersandLines.push_back(wordsOnLineOf(pages[0].words, w));
+    printed.title = RunPoppler("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).simplified();
+    printed.header = RunPoppler("pdftotext", {"-f", "3", "-l", "3", pdf, "-"}).simplified();
+    return printed;
+}
+
+// A probant whose name holds " & " keeps it in the wizard's probant field
+// (after every choice of him), in the saved project, on the title page (in
+// its line: only a couple's joint takes a line of its own) and in the
+// running header of the pages.
+class AmpersandName : public BookFromNew {
+protected:
+    void MakeAndCheck(bool marital) {
+        const QString file = SourcePath("tests/data/gedcom/imie_z_ampersandem.ged");
+        Start(marital ? "nestoria" : "orvalis");
+        // Step by step on the wizard "Nowy" shows: each choice is done
+        // before the next begins.
+        OpenNew();
+        ChooseDataFile(file);
+        ChooseInPicker(1);
+        QStringList shown{wizard->AdvEditProbant->text()};
+        ChooseInPicker(1);  // chosen again: the suffix boxes run again
+        if (marital)
+            wizard->AdvOfficeCheckBoxKsiegaMalzenska->click();
+        shown << wizard->AdvEditProbant->text();
+        wizard->ActionZapiszPokazKsiege->trigger();
+        const QString couple = marital ? kAmpersandName + " & Maria Magdala" : kAmpersandName;
+        EXPECT_EQ(shown, QStringList({kAmpersandName, couple}));
+        const QString stored = marital ? kAmpersandName + " & #IMIE_NAZWISKO_MALZONKA/I#" : kAmpersandName;
+        EXPECT_EQ(Projekt().ProbantText, stored);
+        const QString book = Projekt().KsiegaFileName;
+        ASSERT_TRUE(LastBookRoad().Written);
+        OpenProjectFile(ProjectFile(book));
+        EXPECT_EQ(Projekt().ProbantText, stored);
+        if (!PopplerAvailable())
+            return;
+        const PrintedName printed = printedName(BookPdfPath(book));
+        EXPECT_TRUE(printed.title.contains(couple)) << printed.title.toStdString();
+        const QString header = (marital ? "Księga rodu - " : "Księga przodków - ") + couple;
+        EXPECT_TRUE(printed.header.contains(header)) << printed.header.toStdString();
+        // The name's "&" shares its line; a couple's stands alone between
+        // the two names.
+        ASSERT_EQ(printed.ampersandLines.size(), marital ? 2u : 1u);
+        EXPECT_GT(printed.ampersandLines[0].size(), 1) << printed.ampersandLines[0].join(' ').toStdString();
+        if (marital)
+            EXPECT_EQ(printed.ampersandLines[1], QStringList{"&"});
+    }
+};
+
+}  // namespace
+
+TEST_F(AmpersandName, InAnAncestorsBook) { MakeAndCheck(false); }
+
+TEST_F(AmpersandName, InAMaritalDescendantsBook) { MakeAndCheck(true); }
 
 namespace {
 

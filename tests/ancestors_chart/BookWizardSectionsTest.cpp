@@ -284,6 +284,35 @@ TEST_F(BookWindows, AFileOpenedInThePickerBecomesTheWizardsDataFile) {
     EXPECT_FALSE(wizard->AdvEditProbant->text().isEmpty());
 }
 
+// "Wybierz ..." opens the list on the probant the wizard holds: the one
+// of the project, then the one chosen in the list.
+TEST_F(BookWindows, ThePickerOpensOnTheProbantHeld) {
+    OpenNewOnSample("orvalis", 17);
+    ASSERT_EQ(wizard->ProbandId, 17);
+    const auto shownOnOpening = [this](int choose) {
+        QStringList shown;
+        UiScript script;
+        script.Then([this] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                    [&] {
+                        shown = SelectedListedPersons(*picker);
+                        if (choose > 0)
+                            PickPerson(choose);
+                        else
+                            picker->reject();
+                    });
+        script.Start();
+        wizard->AdvGlowButtonWybierzProbant->click();
+        EXPECT_TRUE(script.Done());
+        return shown;
+    };
+    EXPECT_EQ(shownOnOpening(10), QStringList{"17"});
+    ASSERT_EQ(wizard->ProbandId, 10);
+    EXPECT_EQ(shownOnOpening(0), QStringList{"10"});
+    // "Usuń wybór": the wizard holds none, and the list chooses none for him.
+    wizard->AdvGlowButtonUsun->click();
+    EXPECT_EQ(shownOnOpening(0), QStringList{});
+}
+
 TEST_F(BookWindows, ProbantSuffixesFollowTheirBoxes) {
     Start("orvalis");
     OpenNew();

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "ChartWindowsFixture.h"
+#include "PersonPickerTestSupport.h"
 #include "ancestors_chart/ChartDataImport.h"
 #include "ancestors_chart/ChartEditor.h"
 #include "ancestors_chart/ChartSettingsRules.h"
@@ -440,6 +441,36 @@ TEST_F(ChartWindows, CoupleImportPutsTheHusbandOnSideOne) {
     EXPECT_TRUE(child->ZwData.IsEmpty());  // children carry no union
     EXPECT_EQ(Projekt().OsobyWykresu.FindPerson(1, 1)->ZwData.Year(), 1975);
     EXPECT_TRUE(answers.Requests().empty()) << answers.Texts().join("|").toStdString();
+}
+
+// "Wybierz / Zmień ..." opens the list on the probant the window holds:
+// the one chosen there before, or one the window was given.
+TEST_F(ChartWindows, ThePickerOpensOnTheProbantHeld) {
+    const QString file = Fixture("wykres_przodkow.ged");
+    ShowSettings(TFormUtawieniaSzablonYV::ModeLoadData);
+    settings->AdvEditPlikVK->setText(file);
+    const auto shownOnOpening = [&](const QString& choose) {
+        QStringList shown;
+        UiScript script;
+        script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                    [&] {
+                        shown = SelectedListedPersons(*picker);
+                        if (choose.isEmpty())
+                            picker->reject();
+                        else
+                            PickListedPerson(*picker, choose);
+                    });
+        script.Start();
+        settings->AdvGlowButtonWybierzProbant->click();
+        EXPECT_TRUE(script.Done());
+        return shown;
+    };
+    shownOnOpening("I2");
+    ASSERT_EQ(settings->ProbantId, PersonId(file, "I2"));
+    EXPECT_EQ(shownOnOpening("I10"), QStringList{"I2"});
+    EXPECT_EQ(shownOnOpening(QString()), QStringList{"I10"});
+    settings->ProbantId = PersonId(file, "I1");
+    EXPECT_EQ(shownOnOpening(QString()), QStringList{"I1"});
 }
 
 TEST_F(ChartWindows, ImportKeepsTheRowWithinItsLimits) {

@@ -58,6 +58,39 @@ TEST(TitleSubtitle, PlaceholdersAndLineBreaks) {
     }
 }
 
+// Only a couple's joint takes a line of its own: the subtitle's own " & ",
+// or the one a marital book puts between the probant and the spouse. A
+// probant's name that holds " & " (as real files write two names of one
+// person) stays in its line on the title page, and stays whole in the
+// running header.
+TEST(TitleSubtitle, AProbantsOwnAmpersandIsNoCouplesJoint) {
+    const QString name = "Jesus bar JOSEPH of GAMALA & Yeshu (ben PANTERA ?)";
+    const struct {
+        const char* edition;
+        bool marital;
+        QString probant, subtitle, shown, header;
+    } cases[] = {
+        {"UQ", false, name, "#IMIE_NAZWISKO_PROBANTA#", name, "Księga - " + name},
+        {"UQ", false, name, "#imie_nazwisko_probanta# & Anna Lis", name + "\r\n&\r\nAnna Lis",
+         "Księga - " + name},
+        {"QJ", false, name, "Ród #IMIE_NAZWISKO_PROBANTA#", "Ród " + name, "Księga - " + name},
+        // A marital book whose spouse the data does not hold: the joint
+        // stands, the spouse's name is empty.
+        {"QJ", true, name + " & #IMIE_NAZWISKO_MALZONKA/I#", "#IMIE_NAZWISKO_PROBANTA#", name + "\r\n&\r\n",
+         "Księga - " + name + " & "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subtitle.toStdString());
+        BookParts book(QString::fromLatin1(c.edition));
+        GF_WachlarzProjekt& p = book.project();
+        p.ProbantText = c.probant;
+        p.ProbanKsiegaMalzenska = c.marital;
+        p.PageTitleSubtitle = c.subtitle;
+        EXPECT_EQ(TitleSubtitleText(book.run.engine), c.shown);
+        EXPECT_EQ(book.run.engine.ReplacePagePlaceholders("Księga - #IMIE_NAZWISKO_PROBANTA#", 3), c.header);
+    }
+}
+
 TEST_F(FrontPages, CoupleSubtitleIsThreeCentredLines) {
     BookParts book;
     book.project().PageTitleIMGType = 0;

@@ -45,17 +45,75 @@ TEST(OpenForUser, TellsWhenTheDesktopsOpenerGivesUp) {
         while (QGuiApplication::overrideCursor() && clock.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QCoreApplication::processEvents();
-        EXPECT_EQ(opener.Opened(), QStringList({document, page}));
+        // The two openers run side by side: either may be first to write
+        // down what it was given, and first to give up.
+        QStringList opened = opener.Opened();
+        opened.sort();
+        QStringList both{document, page};
+        both.sort();
+        EXPECT_EQ(opened, both);
         if (c.opened) {
             EXPECT_TRUE(answers.Requests().empty());
             continue;
         }
         ASSERT_EQ(answers.Requests().size(), 2u);
-        EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
-        EXPECT_EQ(answers.Requests()[0].text,
-                  LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"), document));
-        EXPECT_EQ(answers.Requests()[1].text,
-                  LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU"), page));
+        for (const Msg::Request& request : answers.Requests())
+            EXPECT_EQ(request.kind, Msg::Kind::Error);
+        QStringList told = answers.Texts();
+        told.sort();
+        QStringList expected{LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"), document),
+                             LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU"), page)};
+        expected.sort();
+        EXPECT_EQ(told, expected);
+    }
+}
+
+// A program set for PDF files and web pages whose desktop entry names a
+// program that is missing cannot start: the user hears that, with the
+// path or address, while a program set that can start and was ended by
+// its user (xdg-open exits 4 in both) says nothing.
+TEST(OpenForUser, TellsThatTheProgramSetCouldNotStart) {
+    LoadProgramTexts();
+    QTemporaryDir folder;
+    const QString document = emptyDocument(folder);
+    ASSERT_FALSE(document.isEmpty());
+    const QString page = QStringLiteral("https://www.orvalis.pl/pomoc");
+    const QString mimeQuery = QStringLiteral(
+        "case \"$2 $3\" in\n"
+        "'filetype '*.pdf) echo application/pdf ;;\n"
+        "'default application/pdf'|'default x-scheme-handler/https') echo viewer.desktop ;;\n"
+        "esac");
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing program" : "program ended");
+        StandInDesktop desktop;
+        desktop.AddEntry(QStringLiteral("viewer.desktop"),
+                         missing ? QStringLiteral("[Desktop Entry]\nExec=/nonexistent/viewer %f\n")
+                                 : QStringLiteral("[Desktop Entry]\nExec=sh %f\n"));
+        const StandInOpener opener(QStringLiteral("echo 'xdg-open: 811: : Permission denied' >&2; exit 4"), mimeQuery);
+        ScriptedAnswers answers;
+        EXPECT_TRUE(OpenForUser(document));
+        EXPECT_TRUE(OpenForUser(page));
+        QElapsedTimer clock;
+        clock.start();
+        while (QGuiApplication::overrideCursor() && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        if (!missing) {
+            EXPECT_TRUE(answers.Requests().empty());
+            continue;
+        }
+        // The two openers run side by side: either may give up first.
+        ASSERT_EQ(answers.Requests().size(), 2u);
+        for (const Msg::Request& request : answers.Requests())
+            EXPECT_EQ(request.kind, Msg::Kind::Error);
+        QStringList told = answers.Texts();
+        told.sort();
+        QStringList expected{
+            LangManager().FormatText(QStringLiteral("MSG_PROGRAM_PLIKU_NIE_URUCHOMIL_SIE"), document),
+            LangManager().FormatText(QStringLiteral("MSG_PROGRAM_ADRESU_NIE_URUCHOMIL_SIE"), page)};
+        expected.sort();
+        EXPECT_EQ(told, expected);
+        EXPECT_TRUE(expected.join(' ').contains(document));
     }
 }
 

@@ -222,6 +222,52 @@ TEST_F(SettingsWindow, PickerChoiceNamesTheProjectAndClosingItChangesNothing) {
     EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), name);
 }
 
+// "Wybierz / Zmień ..." opens the list on the probant the window holds,
+// whichever way he came: chosen in the list, or from a project loaded.
+TEST_F(SettingsWindow, ThePickerOpensOnTheProbantHeld) {
+    GF_WachlarzProjekt& project = Projekt();
+    project.SetDefaults(true);
+    open();
+    UiScript first;
+    first.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+               [&] { PickPerson(10); });
+    first.Start();
+    answers.Push(Msg::Ok, Sample("ged"));
+    settings->AdvGlowButton8->click();
+    ASSERT_EQ(settings->ProbantXref, "I10");
+    const auto shownOnOpening = [&](int choose) {
+        QStringList shown;
+        UiScript again;
+        again.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                   [&] {
+                       shown = SelectedListedPersons(*picker);
+                       if (choose > 0)
+                           PickPerson(choose);
+                       else
+                           picker->reject();
+                   });
+        again.Start();
+        settings->AdvGlowButtonWybierzProbant->click();
+        EXPECT_TRUE(again.Done());
+        return shown;
+    };
+    EXPECT_EQ(shownOnOpening(4), QStringList{"I10"});
+    EXPECT_EQ(settings->ProbantXref, "I4");
+    EXPECT_EQ(shownOnOpening(0), QStringList{"I4"});
+
+    // Another project opened, of another probant of the same file: the list
+    // opens on him, not on the person chosen last.
+    settings->hide();
+    project.SetDefaults(true);
+    project.VKGEDCOMFileName = Sample("ged");
+    project.GEDCOM_ID = "I12";
+    project.ProbantID = 12;
+    project.ProbantText = "Nowak";
+    open();
+    ASSERT_EQ(settings->ProbantXref, "I12");
+    EXPECT_EQ(shownOnOpening(0), QStringList{"I12"});
+}
+
 // A data file that holds no persons is told at once, and the name proposed
 // for the probant of the previous file goes with that probant.
 TEST_F(SettingsWindow, DataFileWithoutPersonsIsToldAndDropsTheProposedName) {

@@ -385,6 +385,101 @@ TEST_F(PersonPicker, AnExactIdentifierComesFirst) {
     EXPECT_EQ(form.RowPerson(0).ID, 17);
 }
 
+// The list opens on the person the calling window holds: its row selected,
+// current and in sight, also where the 200 rows of the cap would have left
+// it out (it takes the last of them): by cross-reference in a GEDCOM file,
+// by ID in a Kinmara file. Without a person held nothing is chosen for the
+// user.
+TEST_F(PersonPicker, OpensOnThePersonHeld) {
+    const QString gedcom = writeGedcom(dir, "trzymany.ged", 2000);  // I1 sorts last
+    const QString kinmara = writeDatabase(dir, "trzymany.vk8", 300);
+    const struct {
+        QString file;
+        int id;
+        QString xref;
+        int rows;
+        QString selected;
+    } cases[] = {
+        {gedcom, -1, "@I1@", 200, "I1"},
+        {gedcom, -1, "I1500", 200, "I1500"},
+        {gedcom, 7, "", 200, "I7"},  // the ID alone, as the chart's window holds it
+        {kinmara, 250, "", 200, "250"},
+        {kinmara, 2, "", 200, "2"},
+        {kinmara, 9999, "", 200, ""},  // no such person
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.file + " " + QString::number(c.id) + " " + c.xref).toStdString());
+        form.JedenWybor = true;
+        form.SetDataFile(c.file, false, dir.path() + "/Download/");
+        form.HoldPerson(c.id, c.xref);
+        form.show();
+        EXPECT_EQ(rows(), c.rows);
+        const QStringList selected = [&] {
+            QStringList ids;
+            for (int row = 0; row < rows(); ++row)
+                if (form.ListViewOsoby->topLevelItem(row)->isSelected())
+                    ids << (GenealogyModel().IsGedcomSource() ? QString(form.RowPerson(row).GedcomId).remove('@')
+                                                              : QString::number(form.RowPerson(row).ID));
+            return ids;
+        }();
+        if (c.selected.isEmpty()) {
+            EXPECT_TRUE(selected.isEmpty()) << selected.join(' ').toStdString();
+        } else {
+            EXPECT_EQ(selected, QStringList{c.selected});
+            QTreeWidgetItem* current = form.ListViewOsoby->currentItem();
+            ASSERT_NE(current, nullptr);
+            EXPECT_TRUE(current->isSelected());
+            // In sight: the list's viewport shows the row.
+            const QRect shown = form.ListViewOsoby->visualItemRect(current);
+            EXPECT_TRUE(form.ListViewOsoby->viewport()->rect().contains(shown.center()));
+        }
+        // "Wybierz" at once takes the person held.
+        form.AdvGlowButton4->click();
+        if (!c.selected.isEmpty())
+            EXPECT_EQ(form.WybraneId.size(), 1u);
+    }
+
+    // The cap keeps the person held among its rows: the counter says 200.
+    form.SetDataFile(gedcom, false, QString());
+    form.HoldPerson(-1, "I1");
+    form.show();
+    EXPECT_EQ(form.LabelIlosc->text(), QStringLiteral("Liczba osób spełniających kryteria: 200 z 2000"));
+    EXPECT_EQ(form.RowPerson(199).GedcomId, "@I1@");
+    form.hide();
+}
+
+TEST(PersonPickerRows, TheHeldPersonKeepsARowWithinTheCap) {
+    // Position p holds ID p + 1: a Lis when that ID divides by 3, else a Nowak.
+    VK_Baza model;
+    for (int id = 1; id <= 300; ++id)
+        model.Osoby.push_back(person(id, id % 3 == 0 ? "Lis" : "Nowak", "Jan", "#100001900"));
+    const struct {
+        int held;  // model position
+        const char* search;
+        int first, last;  // positions listed first and last
+        size_t count;
+        bool heldListed;
+    } cases[] = {
+        {250, "", 0, 250, 200, true},  // beyond the cap: the last row
+        {5, "", 0, 199, 200, true},    // within it: the cap cuts as before
+        {-1, "", 0, 199, 200, false},
+        {250, "nowak", 0, 298, 200, true},  // within the Nowaks the cap keeps
+        {250, "lis", 2, 299, 100, false},   // the search leaves the Nowak out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + " " + c.search);
+        PersonPickerCriteria criteria;
+        criteria.Szukaj = QString::fromUtf8(c.search);
+        criteria.PozycjaWybranej = c.held;
+        const std::vector<int> listed = SelectPickerPersons(model, criteria);
+        ASSERT_EQ(listed.size(), c.count);
+        EXPECT_EQ(listed.front(), c.first);
+        EXPECT_EQ(listed.back(), c.last);
+        EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), c.held) != listed.end(), c.heldListed);
+    }
+}
+
 TEST_F(PersonPicker, TheFileColumnShowsThePhotosPath) {
     QFile f(dir.path() + "/zdjecia.vk8");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
