@@ -75,8 +75,11 @@ int runTree(const QStringList& args) {
 
     GF_WachlarzProjekt& project = Projekt();
     project.SetTreeDefaults(true);
-    if (!ReadProjectArgument(project, o.project, err))
+    if (!ReadProjectArgument(project, o.project, err)) {
+        for (const QString& message : messages)
+            err << message << "\n";
         return 1;
+    }
     if (!o.dataFile.isEmpty())
         project.VKGEDCOMFileName = o.dataFile;
     if (o.type >= 0)
