@@ -1,4 +1,3 @@
-
 #include "core/FileBytes.h"
 #include "projects/ChartPersons.h"
 #include "projects/GFWachlarzProjekt.h"
