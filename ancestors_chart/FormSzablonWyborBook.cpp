@@ -240,7 +240,7 @@ void TFormSzablonWybor::EditPageClick() {
         return;
     QString text;
     QByteArray bytes;
-    if (ReadNamedFile(TextPagesFolder + file, kLargestTextFile, bytes))
+    if (ReadNamedFile(TextPagesFolder + file, Platform::kLargestTextFile, bytes))
         text = Platform::DecodeText(bytes);
     editor->SetText(text, item->text(0));
     editor->exec();

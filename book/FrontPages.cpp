@@ -278,7 +278,7 @@ bool ReadExtraPageText(const QString& file, QStringList& lines) {
         file.contains(QLatin1Char(':')) || file.contains(QLatin1String("..")))
         return false;
     QByteArray bytes;
-    if (!ReadNamedFile(ProjectsFolder + QStringLiteral("/txt/") + file, kLargestTextFile, bytes))
+    if (!ReadNamedFile(ProjectsFolder + QStringLiteral("/txt/") + file, Platform::kLargestTextFile, bytes))
         return false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

@@ -1,7 +1,5 @@
 #include "core/FileBytes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -48,16 +46,14 @@ bool ReadWholeFile(QFile& file, QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
-namespace {
-
-// Each skipped file is told once in a run: a chart drawn again after every
-// change would otherwise repeat the message.
-void tellSkipped(const QString& path) {
+// Each skipped file is told once in a run where asked: a chart drawn again
+// after every change would otherwise repeat the message.
+void TellSkippedFile(const QString& path, SkipNotice notice) {
     static QMutex mutex;
     static QSet<QString> told;
     {
         QMutexLocker lock(&mutex);
-        if (told.contains(path))
+        if (told.contains(path) && notice == SkipNotice::OncePerRun)
             return;
         told.insert(path);
     }
@@ -69,51 +65,26 @@ void tellSkipped(const QString& path) {
         QMetaObject::invokeMethod(application, tell, Qt::QueuedConnection);
 }
 
-bool fitsToRead(const struct stat& status, qint64 limit) { return S_ISREG(status.st_mode) && status.st_size <= limit; }
-
-}  // namespace
-
 bool OpenNamedFile(const QString& path, qint64 limit, QFile& file) {
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return false;
-    // Resources of the program itself are in memory.
-    if (path.startsWith(QLatin1Char(':'))) {
-        file.setFileName(path);
-        return file.open(QIODevice::ReadOnly) && file.size() <= limit;
-    }
-    const QByteArray native = QFile::encodeName(path);
-    // A status query first, so that a device is never opened at all.
-    struct stat status;
-    if (stat(native.constData(), &status) != 0)
-        return false;  // missing
-    if (!fitsToRead(status, limit)) {
-        tellSkipped(path);
-        return false;
-    }
-    // Opened without waiting, and asked again: the path may have been
-    // replaced by a pipe in between.
-    const int descriptor = open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0)
-        return false;
-    if (fstat(descriptor, &status) != 0 || !fitsToRead(status, limit)) {
-        close(descriptor);
-        tellSkipped(path);
-        return false;
-    }
-    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    file.setFileName(path);
-    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    close(descriptor);
-    return false;
+    const Platform::FileRefusal refusal = Platform::OpenRegularFile(path, limit, file);
+    if (Platform::IsSkipped(refusal))
+        TellSkippedFile(path);
+    return refusal == Platform::FileRefusal::None;
+}
+
+Platform::FileRefusal ReadNamedFile(const QString& path, qint64 limit, QByteArray& bytes, SkipNotice notice,
+                                    QString* error) {
+    const Platform::FileRefusal refusal = Platform::ReadRegularFile(path, limit, bytes, error);
+    if (Platform::IsSkipped(refusal))
+        TellSkippedFile(path, notice);
+    return refusal;
 }
 
 bool ReadNamedFile(const QString& path, qint64 limit, QByteArray& bytes) {
-    bytes.clear();
+    return ReadNamedFile(path, limit, bytes, SkipNotice::OncePerRun) == Platform::FileRefusal::None;
+}
+
+bool NamedFileReadable(const QString& path, qint64 limit) {
     QFile file;
-    if (!OpenNamedFile(path, limit, file))
-        return false;
-    // A file that grew since it was asked is read to its bound only.
-    bytes = file.read(limit);
-    return file.error() == QFileDevice::NoError;
+    return OpenNamedFile(path, limit, file);
 }

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include "core/DateTime.h"
+#include "core/FileBytes.h"
 #include "core/ImageHelpers.h"
 #include "core/Globals.h"
 #include "core/MD5.h"
@@ -92,7 +93,8 @@ QString MiniaturyUnit::NewTempFileName() {
 }
 
 QString MiniaturyUnit::GetThumbnail(const QString& photo) {
-    if (photo.isEmpty() || !QFileInfo(photo).isFile())
+    // A photo that is no regular file is told, and never opened.
+    if (photo.isEmpty() || !NamedFileReadable(photo, kLargestPictureFile))
         return QString();
     const QString cached = Folder + GetTextMD5(photo) + QStringLiteral(".bmp");
     if (QFileInfo(cached).isFile() && FileStamp(photo) <= FileStamp(cached))

@@ -31,16 +31,17 @@ QImage decode(const QString& path) { return ReadPictureFile(path, true); }
 
 namespace PdfImageFiles {
 
-QImage Read(const QString& canonicalPath) {
-    const QFileInfo info(canonicalPath);
+QImage Read(const QString& path, const QString& canonicalPath) {
+    const QFileInfo info(path);
     if (!info.isFile())
-        return decode(canonicalPath);  // skipped there, and told when it is there
+        return decode(path);  // skipped there, and told when it is there
+    const QString key = canonicalPath.isEmpty() ? info.canonicalFilePath() : canonicalPath;
     const qint64 size = info.size();
     const QDateTime modified = info.lastModified();
     {
         QMutexLocker lock(&gMutex);
         for (auto it = gKept.begin(); it != gKept.end(); ++it) {
-            if (it->path != canonicalPath)
+            if (it->path != key)
                 continue;
             if (it->size == size && it->modified == modified) {
                 gKept.splice(gKept.begin(), gKept, it);
@@ -51,11 +52,11 @@ QImage Read(const QString& canonicalPath) {
             break;
         }
     }
-    const QImage image = decode(canonicalPath);
+    const QImage image = decode(path);
     if (image.isNull() || image.sizeInBytes() > kLargestKept)
         return image;
     QMutexLocker lock(&gMutex);
-    gKept.push_front({canonicalPath, size, modified, image});
+    gKept.push_front({key, size, modified, image});
     gKeptBytes += image.sizeInBytes();
     while (gKeptBytes > kKeptBytes && gKept.size() > 1) {
         gKeptBytes -= gKept.back().image.sizeInBytes();

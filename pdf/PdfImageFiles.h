@@ -11,8 +11,11 @@
 namespace PdfImageFiles {
 
 // The picture of the file (turned upright by its EXIF orientation); a null
-// image when it cannot be read.
-QImage Read(const QString& canonicalPath);
+// image when it cannot be read. It is read, and a skipped file told, by the
+// path as given (a link's own path, as the project names it), and kept
+// under `canonicalPath` (the file's canonical path unless given), so that
+// every name of one file shares it.
+QImage Read(const QString& path, const QString& canonicalPath = QString());
 
 // Forgets every kept picture.
 void Clear();

@@ -739,13 +739,15 @@ void PdfLibrary::SetImageOptions(int, int, int) {}
 
 int PdfLibrary::AddImageFromFile(const QString& path, int) {
     const QFileInfo info(path);
+    // One picture per file, whatever names lead to it; read and told by
+    // the name given.
     const QString key = info.canonicalFilePath();
     if (key.isEmpty())
         return 0;
     const auto known = d->imageByFile.constFind(key);
     if (known != d->imageByFile.constEnd())
         return d->AddImage(d->doc.images[known.value() - 1]);  // shares the pixels
-    const int id = d->AddImage(PdfImageFiles::Read(key));
+    const int id = d->AddImage(PdfImageFiles::Read(path, key));
     if (id > 0)
         d->imageByFile.insert(key, id);
     return id;

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-IniFile::IniFile(const QString& fileName) : fileName_(fileName) {
+IniFile::IniFile(const QString& fileName) : fileName_(fileName), readFrom_(fileName) {
     QString text;
     Platform::TextEncoding found = Platform::TextEncoding::Utf8;
-    if (Platform::ReadTextFile(fileName, text, &found)) {
+    if (Platform::ReadTextFile(fileName, text, &found, &readRefusal_)) {
         encoding_ = found;
         LoadFromText(text);
     }
@@ -75,6 +75,9 @@ bool IniFile::UpdateFile() const { return SaveToFile(fileName_); }
 
 bool IniFile::SaveToFile(const QString& fileName) const {
     if (fileName.isEmpty())
+        return false;
+    // What was left unread is not replaced by what little this document holds.
+    if (Platform::IsSkipped(readRefusal_) && fileName == readFrom_)
         return false;
     return Platform::WriteTextFile(fileName, ToText(), encoding_);
 }

@@ -14,8 +14,12 @@
 class IniFile {
 public:
     IniFile() = default;
-    // Reads the file when it exists (UTF-8, UTF-8 with BOM, UTF-16 with BOM).
+    // Reads the file when it exists (UTF-8, UTF-8 with BOM, UTF-16 with BOM)
+    // and is a text file (Platform::ReadTextFile); ReadRefusal says why
+    // nothing was read. A file skipped so (a pipe, a device, a file beyond
+    // the bound) is never written over by this document.
     explicit IniFile(const QString& fileName);
+    Platform::FileRefusal ReadRefusal() const { return readRefusal_; }
 
     void LoadFromText(const QString& text);
     void LoadFromLines(const QStringList& lines);
@@ -70,6 +74,8 @@ private:
     void rebuildIndex();
 
     QString fileName_;
+    QString readFrom_;  // the file the constructor read, or skipped
+    Platform::FileRefusal readRefusal_ = Platform::FileRefusal::Missing;
     Platform::TextEncoding encoding_ = Platform::TextEncoding::Utf8;
     std::vector<Section> sections_;
     QHash<QString, int> index_;  // lower-case name -> first section of that name

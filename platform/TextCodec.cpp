@@ -108,11 +108,16 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding) {
     return text.toUtf8();
 }
 
-bool ReadTextFile(const QString& path, QString& text, TextEncoding* found) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+bool ReadTextFile(const QString& path, QString& text, TextEncoding* found, FileRefusal* refusal) {
+    QByteArray bytes;
+    const FileRefusal read = ReadRegularFile(path, kLargestTextFile, bytes);
+    if (refusal)
+        *refusal = read;
+    if (read != FileRefusal::None) {
+        text.clear();
         return false;
-    text = DecodeText(file.readAll(), found);
+    }
+    text = DecodeText(bytes, found);
     return true;
 }
 

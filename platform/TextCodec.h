@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/RegularFile.h"
+
 // Text file encodings the program meets: UTF-8 (with or without BOM), UTF-16
 // with BOM, and the Polish Windows code page for files that declare none.
 namespace Platform {
@@ -19,10 +21,13 @@ QByteArray EncodeCp1250(const QString& text);
 // Any code page iconv knows ("WINDOWS-1250", "ISO-8859-2", ...).
 QString DecodeCodePage(const QByteArray& bytes, const char* codePage);
 
-// Whole-file helpers; false / empty on failure. A write replaces the file
-// whole, where a link leads; a path that names (or links to) anything but a
-// regular file is not written.
-bool ReadTextFile(const QString& path, QString& text, TextEncoding* found = nullptr);
+// Whole-file helpers; false / empty on failure. A read takes only a regular
+// file within kLargestTextFile (platform/RegularFile.h): a pipe or a device
+// is never opened, and `refusal` says why nothing was read. A write replaces
+// the file whole, where a link leads; a path that names (or links to)
+// anything but a regular file is not written.
+bool ReadTextFile(const QString& path, QString& text, TextEncoding* found = nullptr,
+                  FileRefusal* refusal = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding);
 
 }  // namespace Platform

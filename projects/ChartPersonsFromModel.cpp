@@ -1,5 +1,4 @@
-#include <QFileInfo>
-
+#include "core/FileBytes.h"
 #include "projects/ChartPersons.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectMedia.h"
@@ -42,7 +41,7 @@ void YV_Baza::AddFromModel(VK_Baza& model, const GF_WachlarzProjekt& project, co
     const bool hasMediaFolder = !project.ProjektUUID.isEmpty() || !project.KsiegaFileName.isEmpty();
     if (hasMediaFolder)
         box.AddPhoto(CopyPhotoToProjectFolder(photo, ProjectMediaFolder(&project, project.KsiegaFileName, true)));
-    else if (!photo.isEmpty() && QFileInfo(photo).isFile())
+    else if (!photo.isEmpty() && NamedFileReadable(photo, kLargestPictureFile))
         box.AddPhoto(photo);
     Add(std::move(box));
 }

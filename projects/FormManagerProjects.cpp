@@ -264,8 +264,8 @@ void TFormManager::AdvGlowButtonOtworzClick() {
     const QString file = selectedFile(ListViewProjekty);
     if (file.isEmpty())
         return;
-    OpenProjectFile(file);
-    ShowEditionWizard();
+    if (OpenProjectFile(file))
+        ShowEditionWizard();
 }
 
 bool TFormManager::ChooseProjectFile() {
@@ -274,8 +274,7 @@ bool TFormManager::ChooseProjectFile() {
                                           ProjectsFolder);
     if (file.isEmpty() || !Platform::FileExists(file))
         return false;
-    OpenProjectFile(file);
-    return true;
+    return OpenProjectFile(file);
 }
 
 void TFormManager::Otwrz1Click() {

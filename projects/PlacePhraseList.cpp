@@ -48,7 +48,7 @@ bool PlacePhraseList::LoadFromFile(const QString& path) {
     if (!QFileInfo::exists(path))
         return true;
     QByteArray bytes;
-    if (!ReadNamedFile(path, kLargestTextFile, bytes))
+    if (!ReadNamedFile(path, Platform::kLargestTextFile, bytes))
         return false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/DateSettings.h"
+#include "core/FileBytes.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/Miniatury.h"
@@ -110,7 +111,8 @@ void LoadTranslatorTexts(const QString& folder) {
     // A file that cannot be read never leaves the program without texts.
     QString text;
     QStringList lines;
-    if (Platform::ReadTextFile(file, text)) {
+    Platform::FileRefusal refusal = Platform::FileRefusal::None;
+    if (Platform::ReadTextFile(file, text, nullptr, &refusal)) {
         text.replace("\r\n", "\n");
         lines = text.split('\n');
     } else {
@@ -118,6 +120,8 @@ void LoadTranslatorTexts(const QString& folder) {
     }
     LangManager().Load(lines, LangManager().Language);
     LangManager().TableFile = file;
+    if (Platform::IsSkipped(refusal))  // told in the texts just loaded
+        TellSkippedFile(file, SkipNotice::EveryTime);
     const QString marked = TranslatorTools::MarkerFileLanguage(folder);
     if (!marked.isEmpty())
         LangManager().Language = marked;
@@ -207,6 +211,10 @@ void ExchangeProgramSettings(bool read) {
         return;
     IniFile ini(SettingsIniPath);
     ini.SetFileName(SettingsIniPath);
+    // A settings file that is a pipe or a device gives the defaults; the
+    // document never writes over it.
+    if (read && Platform::IsSkipped(ini.ReadRefusal()))
+        TellSkippedFile(SettingsIniPath, SkipNotice::EveryTime);
     ExchangeProgramSettings(ini, read);
     if (!read)
         ini.UpdateFile();

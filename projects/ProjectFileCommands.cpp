@@ -33,15 +33,19 @@ bool isOwnFolder(const QString& folder) {
 
 }  // namespace
 
-void OpenProjectFile(const QString& fileName) {
+bool OpenProjectFile(const QString& fileName) {
     GF_WachlarzProjekt& project = Projekt();
     project.SetDefaults(true);
-    ExchangeProjectFile(project, true, fileName, true);
+    if (!ExchangeProjectFile(project, true, fileName, true)) {
+        project.SetDefaults(true);
+        return false;
+    }
     // The file's own name is the project's name: the one stored inside is
     // stale after a rename, and saving under it would leave a copy behind.
     // (The chart keeps the whole path, set by its loader.)
     if (!IsEditionYV())
         project.KsiegaFileName = baseName(fileName);
+    return true;
 }
 
 ProjectNameCheck CheckNewProjectName(const QString& oldName, const QString& newName) {

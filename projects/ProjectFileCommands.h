@@ -9,9 +9,10 @@
 QString ProjectFilePathFor(const QString& name);
 
 // Resets the program's project to the edition's defaults and loads the
-// project file into it, data source included. A file that cannot be read
-// leaves the defaults and whatever was read.
-void OpenProjectFile(const QString& fileName);
+// project file into it, data source included. False when the file is there
+// but was not read (told to the user by the reader): the project is then
+// not opened, and keeps the defaults.
+bool OpenProjectFile(const QString& fileName);
 
 // The nine characters a project name may not hold.
 QString ForbiddenProjectNameCharacters();  // "\\/:*?\"<>|"

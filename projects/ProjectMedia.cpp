@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/FileBytes.h"
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
 #include "core/Utils.h"
@@ -48,7 +49,8 @@ QString numbered(const QString& path, int n) {
 QString CopyPhotoToProjectFolder(const QString& source, const QString& folder, bool* copyFailed) {
     if (copyFailed)
         *copyFailed = false;
-    if (source.isEmpty() || !QFileInfo(source).isFile())
+    // A photo that is no regular file is told, and never copied.
+    if (source.isEmpty() || !NamedFileReadable(source, kLargestPictureFile))
         return QString();
     if (!Platform::DirectoryExists(folder))
         return source;

@@ -16,7 +16,8 @@ QString ProjectMediaFolder(const GF_WachlarzProjekt* project, const QString& pro
 // (the name lower-cased, the folder part kept as it is) and returns the
 // stored name (without folder). An equal-size file of that name is reused;
 // a different one is kept and the copy gets " (2)" ... " (30)" before the
-// extension. Returns "" for a missing source, and the source path itself
+// extension. Returns "" for a missing source or one that is no regular
+// picture file (told, as core/FileBytes.h tells), and the source path itself
 // when the folder is missing, every name is taken or the copy fails (then
 // copyFailed, when given, is set).
 QString CopyPhotoToProjectFolder(const QString& source, const QString& folder, bool* copyFailed = nullptr);

@@ -1,10 +1,12 @@
 #include "projects/XJSettings.h"
 
-#include <QFile>
 #include <QLocale>
 #include <cmath>
 
+#include "core/FileBytes.h"
+#include "core/LangManager.h"
 #include "core/TextConversion.h"
+#include "platform/MessageService.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -54,12 +56,20 @@ bool tryStrToInt64(const QString& text, qint64& value) {
 }  // namespace
 
 bool XJ_Settings::LoadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists())
+    QByteArray bytes;
+    QString error;
+    // Told every time: a project is opened because the user asked for it.
+    switch (ReadNamedFile(fileName, kLargestProjectFile, bytes, SkipNotice::EveryTime, &error)) {
+    case Platform::FileRefusal::None:
+        break;
+    case Platform::FileRefusal::Missing:
         return true;
-    if (!file.open(QIODevice::ReadOnly))
+    case Platform::FileRefusal::Unreadable:
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), fileName, error));
         return false;
-    QByteArray bytes = file.readAll();
+    default:  // skipped, and told
+        return false;
+    }
     if (bytes.startsWith("\xFF\xFE"))
         bytes.remove(0, 2);
     // UTF-16LE whether or not the mark is there; a NUL character ends the text.

@@ -18,11 +18,18 @@
 // A missing key or a malformed number keeps the variable's current value.
 class XJ_Settings {
 public:
+    // Far beyond any project: a chart of thousands of persons in UTF-16 is
+    // some megabytes.
+    static constexpr qint64 kLargestProjectFile = 256LL * 1024 * 1024;
+
     XJ_Settings() = default;
 
     void Clear();
     // Replaces the lines by the file's; a missing file leaves them as they are.
-    // False when the file exists but cannot be read.
+    // False when the file exists but is not read: a file that is no regular
+    // file or is beyond kLargestProjectFile (a pipe, a device) is never
+    // opened, and told with its path (as OpenNamedFile tells, core/FileBytes.h);
+    // one the system will not open is told with the system's words.
     bool LoadFromFile(const QString& fileName);
     // Writes the lines (replacing the file); false when it cannot be written.
     bool SaveToFile(const QString& fileName) const;

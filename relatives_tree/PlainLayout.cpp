@@ -53,11 +53,16 @@ QStringList SplitPlainLine(const QString& line) {
 }
 
 bool VKDrzewo::ReadPlainLayout(const QString& path) {
-    QString text;
-    if (!Platform::ReadTextFile(path, text)) {
+    // The layout of a tree of any size: far beyond the bound of other text
+    // files, yet never a pipe or a device.
+    constexpr qint64 kLargestLayoutFile = 2LL * 1024 * 1024 * 1024 - 1;
+    QByteArray bytes;
+    if (Platform::ReadRegularFile(path, kLargestLayoutFile, bytes) != Platform::FileRefusal::None) {
         Ustawienia.Komunikat = QStringLiteral("Nie można odczytać układu drzewa z pliku: ") + path;
         return false;
     }
+    const QString text = Platform::DecodeText(bytes);
+    bytes.clear();
     const QStringList lines = text.split(QLatin1Char('\n'));
     bool sizeRead = false;
     for (QString line : lines) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/BlankText.h"
+#include "core/FileBytes.h"
 #include "core/ImageHelpers.h"
-#include "database/DatabaseGlobals.h"
 #include "relatives_tree/ChartFonts.h"
 #include "relatives_tree/PdfDrawingSession.h"
 #include "relatives_tree/TreeImages.h"
@@ -124,7 +124,9 @@ void TitlePanel::Draw(int x0, int y0, double pageHeight, double chartHeight) con
         text(textTop, SentencjaWyrownanie, CzcionkaSentencji, Sentencja, tallBox, true);
     }
 
-    if (SafeFileExists(Logo))
+    // A logo that is no regular picture file (a folder, a pipe, a device)
+    // is told and left out.
+    if (!Logo.isEmpty() && NamedFileReadable(Logo, kLargestPictureFile))
         DrawPicture(x0, y0, headersBottom, textTop);
 
     if (LiniaOddzielajaca)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 // A named pipe that tells whether anything opened it to read. A watcher
@@ -46,5 +47,46 @@ private:
     bool created_ = false;
     std::atomic<bool> stop_{false};
     std::atomic<bool> opened_{false};
+    std::thread watcher_;
+};
+
+// Ends the test program, with a message, when its resident memory grows by
+// more than `growth` bytes while the object lives: a read of a device
+// without end (a link to /dev/zero) then fails its test at once instead of
+// taking the machine's memory.
+class MemoryCeiling {
+public:
+    explicit MemoryCeiling(long long growth = 512LL << 20) : limit_(resident() + growth) {
+        watcher_ = std::thread([this] {
+            while (!stop_) {
+                if (resident() > limit_) {
+                    std::fputs("a read grew without bound: the test program is ended\n", stderr);
+                    std::fflush(stderr);
+                    ::_exit(3);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~MemoryCeiling() {
+        stop_ = true;
+        watcher_.join();
+    }
+    MemoryCeiling(const MemoryCeiling&) = delete;
+    MemoryCeiling& operator=(const MemoryCeiling&) = delete;
+
+private:
+    static long long resident() {
+        long long pages = 0, residentPages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%lld %lld", &pages, &residentPages) != 2)
+                residentPages = 0;
+            std::fclose(statm);
+        }
+        return residentPages * ::sysconf(_SC_PAGESIZE);
+    }
+
+    long long limit_;
+    std::atomic<bool> stop_{false};
     std::thread watcher_;
 };

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,9 +103,16 @@ QString ProbePath() { return QStringLiteral(RELAVO_BUILD_DIR) + "/relavo-dev"; }
 
 bool ProbeBuilt() { return QFileInfo(ProbePath()).isExecutable(); }
 
-ProbeRun RunProbe(const QStringList& args) {
+ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds) {
     TempHome home;
     QProcess process;
+    if (bounds.memoryBytes > 0) {
+        const rlim_t memory = rlim_t(bounds.memoryBytes);
+        process.setChildProcessModifier([memory] {
+            const struct rlimit limit = {memory, memory};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.Path());
     env.insert("XDG_CONFIG_HOME", home.ConfigFolder());
@@ -112,8 +121,11 @@ ProbeRun RunProbe(const QStringList& args) {
     process.setProcessEnvironment(env);
     process.start(ProbePath(), args);
     ProbeRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(bounds.seconds * 1000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return run;
+    }
     run.status = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();

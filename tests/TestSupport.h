@@ -83,9 +83,16 @@ struct ProbeRun {
     QByteArray out;
     QByteArray err;
 };
+// A run beyond its time or its memory (address space, 0 for no bound) is
+// ended and counts as not run to its end: a probe that waits on a pipe or
+// reads a device without end fails its test instead of holding it.
+struct ProbeBounds {
+    int seconds = 60;
+    qint64 memoryBytes = 0;
+};
 QString ProbePath();
 bool ProbeBuilt();
-ProbeRun RunProbe(const QStringList& args);
+ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds = {});
 
 // A stand-in for the desktop's opener: an executable "xdg-open" in a fresh
 // folder put first on PATH for the object's lifetime. It records each

@@ -88,8 +88,11 @@ int runBook(const QStringList& args) {
     GF_WachlarzProjekt& project = Projekt();
     // As the program starts: the defaults and the user's place dictionary.
     ProgramStartup::ResetProject();
-    if (!ReadProjectArgument(project, o.project, err))
+    if (!ReadProjectArgument(project, o.project, err)) {
+        for (const QString& message : messages)
+            err << message << "\n";
         return 1;
+    }
     if (!o.dataFile.isEmpty())
         project.VKGEDCOMFileName = o.dataFile;
     if (!o.probant.isEmpty()) {

@@ -5,7 +5,8 @@
 // saved one) gets the data file, probant, type and limits, the settings
 // window saves it as "Zapisz i utwórz" does (in the projects folder of the
 // data root), and the real generation window runs offscreen. Prints the PDF
-// path and the summary; a failure exits with status 1 and the message the
+// path and the summary, and on the error stream each message the run
+// showed ("message: ..."); a failure exits with status 1 and the message the
 // window would have shown. The probant is a person ID in a Kinmara file and
 // a cross-reference ("I12") in a GEDCOM file. With --dot the run's graph
 // file is kept at OUT.dot (its ".plain" layout beside it).
@@ -75,8 +76,11 @@ int runTree(const QStringList& args) {
 
     GF_WachlarzProjekt& project = Projekt();
     project.SetTreeDefaults(true);
-    if (!ReadProjectArgument(project, o.project, err))
+    if (!ReadProjectArgument(project, o.project, err)) {
+        for (const QString& message : messages)
+            err << message << "\n";
         return 1;
+    }
     if (!o.dataFile.isEmpty())
         project.VKGEDCOMFileName = o.dataFile;
     if (o.type >= 0)
@@ -159,6 +163,10 @@ int runTree(const QStringList& args) {
          })
         out << QString::fromUtf8(title) << " " << value << "\n";
     out << "page " << s.PageName << ", print length " << run.DlugoscWydruku << " cm\n";
+    // What the run told (files it skipped, say), as the window shows it.
+    for (const QString& message : messages)
+        err << "message: " << QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace('\n', ' ')
+            << "\n";
     err << "total " << totalMs << " ms (load " << s.LoadMs << ", layout with dot " << s.LayoutMs
         << ", drawing and saving " << s.DrawMs << "), peak memory " << long(Platform::PeakMemoryMb()) << " MB\n";
     return 0;

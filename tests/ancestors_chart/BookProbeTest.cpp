@@ -173,3 +173,34 @@ TEST(BookProbe, NamedFilesThatAreNoRegularFilesAreSkippedAndTold) {
         EXPECT_GE(messages.filter("[" + path + "]").size(), 1) << path.toStdString() << "\n"
                                                                << messages.join("\n").toStdString();
 }
+
+// The title picture and the page background behind links to /dev/zero: the
+// book is made without them, and each is told once, by the path the project
+// gives (the wizard's preview and the book both meet the title picture).
+TEST(BookProbe, PicturesBehindLinksToADeviceAreToldOnceByTheirOwnPath) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    QTemporaryDir dir;
+    const QString title = dir.filePath("tytul.png");
+    const QString background = dir.filePath("tlo.jpg");
+    for (const QString& link : {title, background})
+        ASSERT_TRUE(QFile::link("/dev/zero", link));
+    const QString project = dir.filePath("obrazy.ovb");
+    XJ_Settings file;
+    file.ActiveList() = {"GF_Background_Type=2", "GF_Background_Texture=23",
+                         "GF_Background_TextureCustomFile=" + background, "Project_KsiegaFileName=Obrazy",
+                         "Project_ProbantID=17", "Project_VKGEDCOMFileName=" + sample("vk8"),
+                         "Project_ShowPageStronaGlowna=1", "Project_PageTitleIMGType=8",
+                         "Project_PageTitleIMGFile=" + title};
+    ASSERT_TRUE(file.SaveToFile(project));
+    const ProbeRun run = RunProbe({"book", "--project", project, "--edition", "UQ"}, {60, 4000LL << 20});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QStringList messages;
+    for (const QJsonValue& message : json["messages"].toArray())
+        messages << message.toString();
+    for (const QString& path : {title, background})
+        EXPECT_EQ(messages.filter("[" + path + "]").size(), 1) << path.toStdString() << "\n"
+                                                               << messages.join("\n").toStdString();
+    EXPECT_TRUE(messages.filter("[/dev/zero]").isEmpty()) << messages.join("\n").toStdString();
+}

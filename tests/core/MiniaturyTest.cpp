@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
@@ -9,6 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "DataFileTestSupport.h"
+#include "ProgramTexts.h"
+#include "TestSupport.h"
 #include "core/MD5.h"
 #include "core/Miniatury.h"
 
@@ -131,6 +135,31 @@ TEST(Miniatury, NothingForMissingOrUnreadablePhotos) {
     junk.close();
     EXPECT_EQ(unit.GetThumbnail(junk.fileName()), "");
     EXPECT_FALSE(QFile::exists(unit.Folder)) << "nothing is written for a picture that cannot be read";
+}
+
+// A photo a data file names that is a folder, a named pipe or a link to a
+// device has no thumbnail: it is never opened, and the user is told its
+// path, once however often the chart asks.
+TEST(Miniatury, APhotoThatIsNoRegularFileIsToldByItsPathOnce) {
+    LoadProgramTexts();
+    MemoryCeiling ceiling;
+    QTemporaryDir dir;
+    MiniaturyUnit unit;
+    unit.Folder = dir.path() + "/t/";
+    const QString folder = dir.filePath("folder.jpg");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString zeros = dir.filePath("zera.jpg");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    WatchedPipe pipe(dir.filePath("potok.jpg"));
+    ASSERT_TRUE(pipe.Created());
+    for (const QString& photo : {folder, zeros, pipe.Path()}) {
+        ScriptedAnswers answers;
+        EXPECT_EQ(unit.GetThumbnail(photo), "") << photo.toStdString();
+        EXPECT_EQ(unit.GetThumbnail(photo), "") << photo.toStdString();
+        ASSERT_EQ(answers.Texts().size(), 1) << photo.toStdString();
+        EXPECT_TRUE(answers.Texts().first().contains("[" + photo + "]")) << answers.Texts().first().toStdString();
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
 }
 
 TEST(Miniatury, ScaledCopiesAreCroppedOrFittedAndDeletedAtTheEnd) {

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "DataFileTestSupport.h"
+#include "ProgramTexts.h"
+#include "TestSupport.h"
 #include "pdf/PdfImageFiles.h"
 #include "pdf/PdfLibrary.h"
 
@@ -57,4 +60,30 @@ TEST(PdfImageFiles, DocumentsOneAfterAnotherSeeTheFileAsItIs) {
     ASSERT_GT(pdf.AddImageFromFile(path), 0);
     pdf.DrawImage(0, 0, 100, 100);
     EXPECT_EQ(pdf.RenderPage(1, 72).pixelColor(50, 50), QColor(Qt::blue));
+}
+
+// A picture behind a link (a background, a photo, a title picture) that
+// leads to a device or a pipe is skipped and told by the path the project
+// gives, once, never by where the link leads.
+TEST(PdfImageFiles, APictureBehindALinkIsToldByTheLinksPathOnce) {
+    LoadProgramTexts();
+    MemoryCeiling ceiling;
+    QTemporaryDir dir;
+    const QString zeros = dir.filePath("tlo.jpg");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    WatchedPipe pipe(dir.filePath("potok.png"));
+    ASSERT_TRUE(pipe.Created());
+    const QString toPipe = dir.filePath("zdjecie.png");
+    ASSERT_TRUE(QFile::link(pipe.Path(), toPipe));
+    for (const QString& path : {zeros, toPipe}) {
+        ScriptedAnswers answers;
+        for (int document = 0; document < 2; ++document) {
+            PdfLibrary pdf;
+            EXPECT_EQ(pdf.AddImageFromFile(path, 6), 0) << path.toStdString();
+            EXPECT_EQ(pdf.AddImageFromFile(path, 6), 0) << path.toStdString();
+        }
+        ASSERT_EQ(answers.Texts().size(), 1) << answers.Texts().join("\n").toStdString();
+        EXPECT_TRUE(answers.Texts().first().contains("[" + path + "]")) << answers.Texts().first().toStdString();
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
+#include "DataFileTestSupport.h"
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
@@ -79,4 +81,30 @@ TEST(Registry, ABatchOfChangesIsOneWrite) {
     EXPECT_EQ(stored(key, "Kol1"), "i:100");
     EXPECT_EQ(stored("Inny", "Pierwszy"), "s:obcy");
     EXPECT_EQ(stored("Inny", "Drugi"), "s:też obcy");
+}
+
+// A store file that is a named pipe or a link to a device (the program
+// saves its sort settings there at every end): nothing waits or fills the
+// memory, the values read are the defaults, and the file is not replaced.
+TEST(Registry, AStoreThatIsAPipeOrADeviceIsNeitherReadNorWrittenOver) {
+    MemoryCeiling ceiling;
+    TempHome home;
+    WatchedPipe pipe(home.Path() + "/potok.ini");
+    ASSERT_TRUE(pipe.Created());
+    const QString zeros = home.Path() + "/zera.ini";
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    for (const QString& store : {pipe.Path(), zeros}) {
+        Registry::SetStoreFile(store);
+        {
+            Registry reg;
+            ASSERT_TRUE(reg.OpenKey("Software\\Quorvane\\Drzewo", true));
+            EXPECT_EQ(reg.ReadInteger("SortOsoby", 11), 11);
+            EXPECT_TRUE(reg.WriteInteger("SortOsoby", 12));
+            EXPECT_FALSE(reg.Flush()) << store.toStdString();
+        }
+        Registry::SetStoreFile(home.ConfigFolder() + "/quorvane/registry.ini");
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
+    EXPECT_FALSE(QFileInfo(pipe.Path()).isFile()) << "the pipe was written over";
+    EXPECT_EQ(QFileInfo(zeros).symLinkTarget(), "/dev/zero");
 }

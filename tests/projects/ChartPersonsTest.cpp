@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "DataFileTestSupport.h"
 #include "ProjectTestSupport.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/VK_Baza.h"
@@ -140,4 +141,37 @@ TEST(ChartPersons, BoxesFromTheGenealogyModel) {
     GF_WachlarzProjekt unnamed;
     unnamed.OsobyWykresu.AddFromModel(model, unnamed, jan, nullptr, 1, 1);
     EXPECT_EQ(unnamed.OsobyWykresu.GetPerson(0).Zdjecie, QStringList({photo}));
+}
+
+// A photo the data file names that is a folder, a named pipe or a link to a
+// device is not taken into the chart, with a project of its own media folder
+// or without: it is never opened, and the user is told its path once.
+TEST(ChartPersons, APhotoThatIsNoRegularFileIsLeftOutAndTold) {
+    EditionScope edition("YV");
+    MemoryCeiling ceiling;
+    const QString folder = edition.Path("Zdjęcia/folder.jpg");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString zeros = edition.Path("zera.jpg");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    WatchedPipe pipe(edition.Path("potok.jpg"));
+    ASSERT_TRUE(pipe.Created());
+    for (const QString& photo : {folder, zeros, pipe.Path()}) {
+        ScriptedAnswers answers;
+        VK_Baza model;
+        model.AddMedia(3, photo);
+        VK_Osoba jan;
+        jan.ID = 17;
+        jan.Imie = "Jan";
+        jan.IdZdjecieDomyslne = 3;
+        GF_WachlarzProjekt named;
+        named.KsiegaFileName = edition.Path("Projekty/Kowalscy.qvx");
+        named.OsobyWykresu.AddFromModel(model, named, jan, nullptr, 2, 1);
+        GF_WachlarzProjekt unnamed;
+        unnamed.OsobyWykresu.AddFromModel(model, unnamed, jan, nullptr, 2, 1);
+        EXPECT_TRUE(named.OsobyWykresu.GetPerson(0).Zdjecie.isEmpty()) << photo.toStdString();
+        EXPECT_TRUE(unnamed.OsobyWykresu.GetPerson(0).Zdjecie.isEmpty()) << photo.toStdString();
+        ASSERT_EQ(answers.Texts().size(), 1) << photo.toStdString();
+        EXPECT_TRUE(answers.Texts().first().contains("[" + photo + "]")) << answers.Texts().first().toStdString();
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <functional>
 
+#include "DataFileTestSupport.h"
 #include "ProjectTestSupport.h"
 #include "projects/FieldLimits.h"
 #include "projects/FontSpecText.h"
@@ -23,6 +28,40 @@ void writeProject(const QString& file, const QStringList& lines) {
 }
 
 }  // namespace
+
+// A project file of any edition that is a named pipe or a link to a device
+// is not read: the load ends at once, without opening it, and the user is
+// told its path; a file the system will not open is told with its path too.
+TEST(HostileProjectFiles, AProjectFileThatIsNoRegularFileIsToldAndNotRead) {
+    MemoryCeiling ceiling;
+    for (const QString edition : {"UQ", "YV", "ZT"}) {
+        EditionScope scope(edition);
+        WatchedPipe pipe(scope.Path("potok." + ProjectExtension));
+        ASSERT_TRUE(pipe.Created());
+        const QString zeros = scope.Path("zera." + ProjectExtension);
+        ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+        QStringList paths = {pipe.Path(), zeros};
+        const QString locked = scope.Path("zamkniety." + ProjectExtension);
+        writeProject(locked, {"Project_ProbantID=17"});
+        if (geteuid() != 0) {  // a user who reads everything opens it
+            ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+            paths << locked;
+        }
+        for (const QString& path : paths) {
+            const std::string shown = path.toStdString();
+            ScriptedAnswers answers;
+            GF_WachlarzProjekt p;
+            p.SetDefaults(true);
+            EXPECT_FALSE(ExchangeProjectFile(p, true, path, true)) << shown;
+            EXPECT_NE(p.ProbantID, 17) << shown;
+            ASSERT_EQ(answers.Texts().size(), 1) << shown;
+            EXPECT_TRUE(answers.Texts().first().contains("[" + path + "]") ||
+                        answers.Texts().first().contains(path + ":"))
+                << answers.Texts().first().toStdString();
+        }
+        EXPECT_FALSE(pipe.Opened()) << edition.toStdString() << ": the pipe was opened to be read";
+    }
+}
 
 TEST(HostileProjectFiles, NamesThatLeadOutOfTheirFolderAreRefusedWithAMessage) {
     const QString hostile[] = {"../../../../victim", "/tmp/victim", "a/b", "..\\..\\victim", "..", "C:victim",

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "DataFileTestSupport.h"
 #include "TestSupport.h"
 #include "core/AdvQueryDialog.h"
 #include "core/Globals.h"
@@ -299,6 +300,35 @@ TEST_F(ProjectManager, MissingProjectWindowIsReported) {
     w.AdvGlowButtonNowyProjekt->click();
     ASSERT_FALSE(answers.Texts().isEmpty());
     EXPECT_TRUE(answers.Texts().last().startsWith(QStringLiteral("Okno projektu tej edycji")));
+}
+
+// A project in the list, or one chosen with "Otwórz zapisany projekt...",
+// that is a named pipe or a link to a device opens nothing: the window goes
+// on at once and tells the project's path.
+TEST_F(ProjectManager, AProjectThatIsNoRegularFileIsToldAndOpensNothing) {
+    MemoryCeiling ceiling;
+    for (const QString program : {"orvalis", "proavix", "relavo"}) {
+        SCOPED_TRACE(program.toStdString());
+        TFormManager& w = start(program);
+        w.show();
+        WatchedPipe pipe(project("Potok"));
+        ASSERT_TRUE(pipe.Created());
+        ASSERT_TRUE(QFile::link("/dev/zero", project("Zera")));
+        w.RefreshLists();
+        for (const QString name : {"Potok", "Zera"}) {
+            const std::size_t told = answers.Texts().size();
+            w.ListViewProjekty->clearSelection();
+            select(w.ListViewProjekty, name);
+            w.AdvGlowButtonOtworz->click();
+            answers.Push(Msg::Ok, project(name));
+            w.Otwrz1Click();
+            EXPECT_EQ(projectWindows, 0) << name.toStdString();
+            const QStringList texts = answers.Texts().mid(qsizetype(told));
+            EXPECT_EQ(texts.filter("[" + project(name) + "]").size(), 2) << texts.join("\n").toStdString();
+        }
+        EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
+        QFile::remove(project("Zera"));
+    }
 }
 
 TEST_F(ProjectManager, TextsReachThePersonPicker) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "DataFileTestSupport.h"
 #include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "core/DateSettings.h"
@@ -21,6 +22,7 @@
 #include "platform/Paths.h"
 #include "projects/FormManager.h"
 #include "projects/ProgramStartup.h"
+#include "projects/UpdateCheck.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -88,6 +90,42 @@ TEST_F(Startup, QtDialogsSpeakTheInterfaceLanguage) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     EXPECT_EQ(QLocale().language(), QLocale::German);
     window->ZmienJezyk("PL");
+}
+
+// The settings file as a named pipe or a link to a device: the program
+// starts at once on its defaults and tells the file's path; neither the end
+// of the run nor the update check's schedule writes over it.
+TEST_F(Startup, ASettingsFileThatIsNoRegularFileGivesTheDefaultsAndStaysAsItIs) {
+    MemoryCeiling ceiling;
+    const QString pipeFile = home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini";
+    const QString deviceFile = home.ConfigFolder() + "/quorvane/Orvalis/Orvalis.ini";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pipeFile).path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(deviceFile).path()));
+    WatchedPipe pipe(pipeFile);
+    ASSERT_TRUE(pipe.Created());
+    ASSERT_TRUE(QFile::link("/dev/zero", deviceFile));
+    const struct {
+        const char* program;
+        QString file;
+        const char* name;
+    } cases[] = {{"relavo", pipeFile, "Relavo"}, {"orvalis", deviceFile, "Orvalis"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const qsizetype told = answers.Texts().size();
+        auto window = start(c.program);
+        EXPECT_EQ(SettingsIniPath, c.file);
+        const QStringList texts = answers.Texts().mid(told);
+        ASSERT_EQ(texts.size(), 1) << texts.join("\n").toStdString();
+        EXPECT_TRUE(texts.first().contains("[" + c.file + "]")) << texts.first().toStdString();
+        EXPECT_EQ(DataRoot, home.DocumentsFolder() + "/" + c.name + "/");
+        EXPECT_EQ(DateFormat, "dd-MMM-yyyy");
+        EXPECT_FALSE(ApplicationTerminated);
+        RunPeriodicUpdateCheck();
+        window->close();
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
+    EXPECT_FALSE(QFileInfo(pipeFile).isFile()) << "the pipe was written over";
+    EXPECT_EQ(QFileInfo(deviceFile).symLinkTarget(), "/dev/zero");
 }
 
 TEST_F(Startup, BookEditionCreatesItsFolders) {

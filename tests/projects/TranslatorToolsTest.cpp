@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <QUrlQuery>
 
+#include "DataFileTestSupport.h"
 #include "TestSupport.h"
 #include "core/FormTranslatorEdytor.h"
 #include "core/Globals.h"
@@ -231,6 +233,38 @@ TEST_F(TranslatorScope, TranslatorModeReadsItsOwnTableFile) {
     EXPECT_EQ(answers.Texts().size(), 1);  // no second message
     EXPECT_EQ(GetText("UWAGA"), QStringLiteral("Baczność"));
     EXPECT_TRUE(window->LangMenu->menuAction()->isVisible());
+}
+
+// A translator's table file that is a named pipe or a link to a device is
+// not read: the program starts at once on its own texts, tells the file's
+// path, and writes nothing over it.
+TEST_F(TranslatorScope, ATableFileThatIsNoRegularFileLeavesTheBuiltInTexts) {
+    MemoryCeiling ceiling;
+    QDir().mkpath(translatorFolder());
+    const QString file = translatorFolder() + "/lang.ini";
+    for (const bool pipeFile : {true, false}) {
+        SCOPED_TRACE(pipeFile ? "pipe" : "device");
+        std::unique_ptr<WatchedPipe> pipe;
+        if (pipeFile)
+            pipe = std::make_unique<WatchedPipe>(file);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", file));
+        const qsizetype told = answers.Texts().size();
+        auto window = start(true);
+        const QStringList texts = answers.Texts().mid(told);
+        ASSERT_EQ(texts.size(), 1) << texts.join("\n").toStdString();
+        EXPECT_TRUE(texts.first().contains("[" + file + "]")) << texts.first().toStdString();
+        EXPECT_EQ(GetText("UWAGA"), "Uwaga");
+        EXPECT_EQ(ProgramName, "Relavo");
+        window.reset();
+        if (pipe) {
+            EXPECT_FALSE(pipe->Opened()) << "the pipe was opened to be read";
+            EXPECT_FALSE(QFileInfo(file).isFile()) << "the pipe was written over";
+        } else {
+            EXPECT_EQ(QFileInfo(file).symLinkTarget(), "/dev/zero");
+            QFile::remove(file);
+        }
+    }
 }
 
 TEST_F(TranslatorScope, MarkerFilesChooseTheLanguage) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "DataFileTestSupport.h"
@@ -141,19 +143,28 @@ TEST(TitlePanelKeys, TextsAndFontsByKind) {
 
 }  // namespace
 
-// A logo that is a named pipe would wait for a writer for ever: the panel
-// is drawn without it at once, and the user learns its path.
+// A logo that is a named pipe would wait for a writer for ever, a device
+// never ends and a folder is no picture: the panel is drawn without it at
+// once, and the user learns its path.
 TEST_F(TitlePanelTest, ALogoThatIsNoRegularFileIsSkippedAndTold) {
     LoadProgramTexts();
+    MemoryCeiling ceiling;
     QTemporaryDir dir;
     WatchedPipe pipe(dir.filePath("logo.png"));
     ASSERT_TRUE(pipe.Created());
-    ScriptedAnswers answers;
-    Set("StartPageLogo", pipe.Path());
+    const QString zeros = dir.filePath("zera.png");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    const QString folder = dir.filePath("folder.png");
+    ASSERT_TRUE(QDir().mkpath(folder));
     Set("StartPageShowLineSeparation", "N");
-    const QImage image = Draw(1300, 800);
+    for (const QString& logo : {pipe.Path(), zeros, folder}) {
+        ScriptedAnswers answers;
+        settings.Atrybuty.push_back({"StartPageLogo", logo});
+        const QImage image = Draw(1300, 800);
+        settings.Atrybuty.pop_back();
+        EXPECT_TRUE(InkBox(image).isNull()) << logo.toStdString();
+        ASSERT_EQ(answers.Texts().size(), 1) << logo.toStdString();
+        EXPECT_TRUE(answers.Texts().first().contains("[" + logo + "]")) << answers.Texts().first().toStdString();
+    }
     EXPECT_FALSE(pipe.Opened()) << "the logo's pipe was opened to be read";
-    EXPECT_TRUE(InkBox(image).isNull());
-    ASSERT_EQ(answers.Texts().size(), 1);
-    EXPECT_TRUE(answers.Texts().first().contains("[" + pipe.Path() + "]"));
 }
