@@ -74,6 +74,20 @@ QString GedcomReader::EventTagLabel(QStringView tag) const {
     return QString();
 }
 
+bool GedcomReader::IsDatedRecordTag(QStringView tag) {
+    // Record keeping ("CHAN") and the ordinances of one church, often
+    // performed long after a death, tell nothing of when a person lived.
+    static const QStringView tags[] = {
+        u"CAST", u"DSCR", u"EDUC", u"IDNO", u"NATI", u"NCHI", u"NMR",  u"OCCU",    u"PROP", u"RELI",
+        u"RESI", u"SSN",  u"TITL", u"FACT", u"CHRA", u"FCOM", u"_MILT", u"_DEG", u"_ELEC", u"_EMPLOY",
+        u"_EXCM", u"_MDCL",
+    };
+    for (const QStringView known : tags)
+        if (known == tag)
+            return true;
+    return false;
+}
+
 QString GedcomReader::HeaderTagLabel(const QString& tag) {
     static const std::pair<QString, QString> labels[] = {
         {QStringLiteral("NAME"), QStringLiteral("Nazwa programu")},
