@@ -253,8 +253,6 @@ std::vector<int> LineDates::fillLines(const std::vector<int>& family) {
 // parent on his child's own line of ancestors (a loop of bad data) gives
 // the child nothing unless his own records date him.
 void LineDates::fillAlone(const std::vector<int>& family) {
-    std::vector<int> componentOf(family.size(), -1);
-    int components = 0;
     std::vector<QDate> guesses;
     forEachComponent(
         int(family.size()), [](int) { return 2; },
@@ -264,38 +262,30 @@ void LineDates::fillAlone(const std::vector<int>& family) {
             return parent < 0 ? -1 : nodes_[size_t(parent)].slot;
         },
         [&](const std::vector<int>& members) {
-            const int component = components++;
-            for (const int member : members)
-                componentOf[size_t(member)] = component;
-            const auto datedByHimself = [](const Node& person) {
-                return person.birth.isValid() || person.line.isValid();
-            };
-            // The guesses are made before any is kept, so that no member of
-            // a loop leans on another's guess.
+            // The members dated by themselves first; the others' guesses
+            // are all made before any is kept, so that no member of a loop
+            // leans on another's guess (his estimate is not known yet).
+            for (const int member : members) {
+                Node& person = nodes_[size_t(family[size_t(member)])];
+                person.alone = person.birth.isValid() ? person.birth : person.line;
+            }
             guesses.assign(members.size(), QDate());
             for (size_t k = 0; k < members.size(); ++k) {
                 const Node& person = nodes_[size_t(family[size_t(members[k])])];
-                if (datedByHimself(person))
+                if (person.alone.isValid())
                     continue;
                 QDate anchor;
                 for (const int parent : {person.father, person.mother}) {
                     if (parent < 0)
                         continue;
-                    const Node& above = nodes_[size_t(parent)];
-                    const bool inLoop = above.slot >= 0 && componentOf[size_t(above.slot)] == component;
-                    if (!inLoop || datedByHimself(above))
-                        anchor = LaterDay(anchor, inLoop ? (above.birth.isValid() ? above.birth : above.line)
-                                                         : above.alone);
+                    anchor = LaterDay(anchor, nodes_[size_t(parent)].alone);
                     anchor = LaterDay(anchor, unionStart(parent, person.unionId));
                 }
                 guesses[k] = yearsAfter(anchor, kYearsAfterParents);
             }
-            for (size_t k = 0; k < members.size(); ++k) {
-                Node& person = nodes_[size_t(family[size_t(members[k])])];
-                person.alone = person.birth.isValid() ? person.birth
-                               : person.line.isValid() ? person.line
-                                                       : guesses[k];
-            }
+            for (size_t k = 0; k < members.size(); ++k)
+                if (guesses[k].isValid())
+                    nodes_[size_t(family[size_t(members[k])])].alone = guesses[k];
         });
 }
 
