@@ -6,8 +6,9 @@
 class __VKData;
 
 // The dated records of one person that tell when he lived: his birth,
-// baptism, death, burial, cremation and events, and the records of his
-// unions (engagement, ceremonies, end, the union's events). Each record
+// baptism, death, burial, cremation, events and dated attributes (an
+// occupation, a residence, an education: events too), and the records of
+// his unions (engagement, ceremonies, end, the union's events). Each record
 // counts by the latest day its date can stand for (LatestDayOf,
 // core/DeceasedRule.h); a record without a day tells nothing and is not
 // kept. Both models hand a person's dates to the estimate of his birth

@@ -14,6 +14,8 @@ class __VKData;
 bool CountsAsDeceased(bool markedDeceased, const __VKData& birth, const QDate& lineDay, const QDate& today);
 
 // The last day a date can stand for: a date known in part counts by its
-// latest possible day (the first part of a range or a qualified date). An
-// invalid day for an empty date or one marked unknown.
+// latest possible day (the end of its month or year; a range by the end of
+// its second part; a date qualified "before", "about", "from" or "to" by
+// the date itself). An invalid day for an empty date, one marked unknown
+// and one qualified "after", which has no latest day.
 QDate LatestDayOf(const __VKData& date);

@@ -8,23 +8,41 @@
 #include "core/DatedRecords.h"
 
 // The estimate of when a person was born, for the rule of who is deceased
-// (core/DeceasedRule.h), as a careful genealogist makes it:
+// (core/DeceasedRule.h), as a careful genealogist makes it. A person's
+// estimate is the latest day by which he is born:
 // - his own birth date, when he has one;
-// - else the earliest day of his line: a person is born before each of his
-//   own dated records, and at least 13 years before each child, so the
-//   bound of a child, less 13 years a generation, bounds the parent;
-// - else about 20 years after the latest of his parents' estimated births
-//   and their union's start (engagement, ceremony).
-// Each model feeds it from its own records through three callables (the
-// person's list of dated records, his children and his parents); persons
-// are named by ID. Each person's records are read once, every walk is
-// without recursion (a line of any depth fits), and a loop of descent in
-// bad data ends: its members share one bound, the earliest of them all,
-// and an ancestor met again on his own line gives no estimate.
+// - else the earliest of these bounds:
+//   - his own dated records (he is born before each of them), and his
+//     descendants' records, 13 years a generation;
+//   - his children's estimates, less 13 years: a parent is at least 13
+//     years old at a child's birth, whatever the child's estimate comes
+//     from (his other parent, his union, his spouse);
+//   - his spouses' estimates (their birth dates when they have them), plus
+//     20 years: spouses are born within about 20 years of each other;
+//   - only when neither he nor his descendants have a dated record: about
+//     20 years after the later of his parents' estimates and their union's
+//     start (engagement, ceremony).
+// The estimates settle together: the bounds only ever make an estimate
+// earlier than his line alone makes it (his records, his descendants' and
+// his ancestors'), and the result is the same whatever the order of the
+// persons, their children or their unions.
+//
+// Each model feeds it from its own records through four callables (the
+// person's list of dated records, his children, his parents and his
+// spouses); persons are named by ID. Each person's records are read once;
+// the first question about a person settles every person his family
+// reaches, without recursion (a line of any depth fits). Loops of bad data
+// end: within a loop of descent no years are taken off (its members share
+// one bound, the earliest of their records); an ancestor met again on his
+// own line gives his descendant no estimate; and a child's estimate bounds
+// his parents only as his own records, line, parents and spouses make it
+// (not through his own children again), so that no chain of bounds runs
+// round a loop for ever.
 class LineDates {
 public:
-    static constexpr int kYearsBeforeChild = 13;  // a parent is at least this old at a child's birth
-    static constexpr int kYearsAfterParents = 20;  // a child is born about this long after his parents
+    static constexpr int kYearsBeforeChild = 13;    // a parent is at least this old at a child's birth
+    static constexpr int kYearsAfterParents = 20;   // a child is born about this long after his parents
+    static constexpr int kYearsBetweenSpouses = 20; // spouses are born within about this long of each other
 
     // The person's parents: father, mother and their union, -1 for none.
     struct Parents {
@@ -37,11 +55,14 @@ public:
     // Appends the IDs of the person's children to the list.
     using Children = std::function<void(int personId, std::vector<int>& children)>;
     using ParentsOf = std::function<Parents(int personId)>;
+    // Appends the IDs of the person's spouses (the other partners of his
+    // unions) to the list.
+    using Spouses = std::function<void(int personId, std::vector<int>& spouses)>;
 
-    LineDates(Records records, Children children, ParentsOf parents);
+    LineDates(Records records, Children children, ParentsOf parents, Spouses spouses);
 
     // The line day: the latest day by which the person is estimated to be
-    // born; invalid when nothing in his line or among his ancestors tells.
+    // born; invalid when nothing in his family tells.
     QDate BornBy(int personId);
     // The bound of his own records and his descendants' alone (13 years a
     // generation); invalid when none of them is dated.
@@ -49,30 +70,38 @@ public:
 
 private:
     struct Node {
-        int order = 0;  // the visit's running number
-        int low = 0;    // the earliest order reachable while the walk is open
-        bool open = true;
-        QDate day;      // the bound of the line
-        QDate birth;    // the own birth date
+        QDate birth;  // the own birth date
+        QDate own;    // the earliest own record
         std::vector<std::pair<int, QDate>> unionStarts;  // union ID, the latest day it was entered
+        std::vector<int> children;  // person IDs until linked, then node indices
+        std::vector<int> spouses;   // as the children
+        int father = -1;            // as the children
+        int mother = -1;
+        int unionId = -1;           // the parents' union
+        bool linked = false;
+        bool settled = false;
+        int slot = -1;  // the place in the family being settled
+        QDate line;     // the bound of his records and his descendants'
+        QDate alone;    // the estimate of his line alone: birth, else `line`, else from his ancestors
+        QDate bound;    // the estimate before his children's estimates bound it
+        QDate bornBy;   // the settled estimate
     };
-    struct Estimate {
-        bool asked = false;  // the parents are being estimated
-        bool done = false;
-        QDate day;
-        Parents parents;
-    };
-    const Node& node(int personId);
-    void walk(int root);
-    QDate unionStart(int personId, int unionId);
+
+    int nodeOf(int personId);
+    void link(int node);
+    void settleFamilyOf(int node);
+    std::vector<int> fillLines(const std::vector<int>& family);
+    void fillAlone(const std::vector<int>& family);
+    void settle(const std::vector<int>& family, const std::vector<int>& loopOf);
+    QDate unionStart(int node, int unionId) const;
+    QDate parentsGuess(const Node& node) const;
 
     Records records_;
     Children children_;
     ParentsOf parents_;
-    std::unordered_map<int, Node> nodes_;  // references survive insertions
-    std::unordered_map<int, Estimate> estimates_;
-    std::vector<int> open_;                // persons of loops not yet closed
-    int nextOrder_ = 0;
+    Spouses spouses_;
+    std::vector<Node> nodes_;
+    std::unordered_map<int, int> index_;  // person ID -> node
 };
 
 // The earlier of two days; an invalid day stands for none.

@@ -76,6 +76,10 @@ std::unique_ptr<TDaneOsoby> GedcomImport::ImportPerson(int index) {
 
     for (const _event& event : individual.Zdarzenia)
         person->Zdarzenia.push_back(addEvent(event, 1, person->ID));
+    // A dated occupation, residence, education, ... is an event of the
+    // person in the database.
+    for (const _event& record : individual.DatowaneZapisy)
+        person->Zdarzenia.push_back(addEvent(record, 1, person->ID));
     // The database has no field of a cremation: it keeps it as an event.
     if (!individual.DataKremacji.isEmpty() || !individual.MiejsceKremacji.isEmpty())
         person->Zdarzenia.push_back(addEvent(_event{QStringLiteral("CREM"), QString(), QStringLiteral("Kremacja"),

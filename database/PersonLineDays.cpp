@@ -82,5 +82,13 @@ LineDates PersonLineDays(const VKBaza& db) {
         [lines](int id) {
             const TRodzina* family = lines->parentsUnion.value(id);
             return family ? LineDates::Parents{family->IdMaz, family->IdZona, family->ID} : LineDates::Parents{};
+        },
+        [&db](int id, std::vector<int>& spouses) {
+            if (const TDaneOsoby* person = db.FindPersonById(id))
+                for (int familyId : person->Rodziny)
+                    if (const TRodzina* family = db.FindFamilyById(familyId))
+                        for (const int partner : {family->IdMaz, family->IdZona})
+                            if (partner != -1 && partner != id)
+                                spouses.push_back(partner);
         });
 }

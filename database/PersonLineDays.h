@@ -9,8 +9,8 @@ class VKBaza;
 // burial, his events (a "CREM" event a cremation), and his unions'
 // engagement, ceremonies, end and events; children are those of his
 // unions, adopted ones left out; his parents are the first union he is a
-// child of, not adopted. Reads the database as it is when made: make a new
-// one after changes.
+// child of, not adopted; his spouses are the other partners of his unions.
+// Reads the database as it is when made: make a new one after changes.
 LineDates PersonLineDays(const VKBaza& db);
 
 // The person's list of dated records as the line days read it (empty for

@@ -146,6 +146,13 @@ void GedcomReader::ReadIndividuals() {
                 } else if (TagIs(tag, u"SOUR")) {
                     person.Odwolania.push_back(readCitation(i, citationLabel));
                 }
+                // Besides what the branch above keeps of it (an occupation's
+                // name, a religion): the day tells when the person lived.
+                if (IsDatedRecordTag(tag) && !child(i, u"DATE").isEmpty()) {
+                    _event record = readExtraEvent(i);
+                    record.Etykieta = record.Typ.isEmpty() ? record.Tag : record.Typ;
+                    person.DatowaneZapisy.push_back(std::move(record));
+                }
             } else if (line.Level == 2) {
                 const bool ownName = type.isEmpty();
                 if (TagIs(tag, u"GIVN")) {
@@ -191,6 +198,8 @@ void GedcomReader::ReadIndividuals() {
         person.DataKremacji = ConvertDate(person.DataKremacji);
         for (_event& event : person.Zdarzenia)
             event.Data = ConvertDate(event.Data);
+        for (_event& record : person.DatowaneZapisy)
+            record.Data = ConvertDate(record.Data);
         Osoby.push_back(std::move(person));
     }
     ReportProgress(1, -10);

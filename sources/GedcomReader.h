@@ -115,6 +115,11 @@ public:
     QString EventTagLabel(QStringView tag) const;
     // The Polish label of a header tag, or the tag itself.
     static QString HeaderTagLabel(const QString& tag);
+    // An individual's attribute or event that is read nowhere else but
+    // tells, when dated, that he lived then: "OCCU", "RESI", "EDUC", the
+    // other attributes of GEDCOM 5.5.1, "CHRA", "FCOM" and a few events
+    // other programs write ("_MILT", "_DEG", ...). Exact, case-sensitive.
+    static bool IsDatedRecordTag(QStringView tag);
     // A FILE value as a path: kept when it names an existing file, else the
     // same path under the GEDCOM file's folder when that exists, else as
     // read. "" for "".

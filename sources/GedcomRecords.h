@@ -92,6 +92,10 @@ struct _OsobaDane {
     std::vector<_ODWOLANIE> Odwolania;
     std::vector<_Multimedia> Multimedia;
     std::vector<_event> Zdarzenia;
+    // The dated attributes and events that the reader keeps nowhere else
+    // (GedcomReader::IsDatedRecordTag: OCCU, RESI, EDUC, ...), read like
+    // the further events; the label is the TYPE, else the tag.
+    std::vector<_event> DatowaneZapisy;
     int PierwszaLinia = -1;  // index in the line list of the line after the head line
     int OstatniaLinia = -1;  // index of the record's last line
 };

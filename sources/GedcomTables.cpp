@@ -1,6 +1,8 @@
 // The GEDCOM reader's fixed tables: further event tags with their Polish
 // labels, and the labels of header tags shown by the GEDCOM import.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "sources/GedcomReader.h"
@@ -72,6 +74,24 @@ QString GedcomReader::EventTagLabel(QStringView tag) const {
         if (sameTag(row.Tag, tag))
             return row.Etykieta;
     return QString();
+}
+
+bool GedcomReader::IsDatedRecordTag(QStringView tag) {
+    // Asked for every level-1 line of an individual: the standard tags are
+    // compared as numbers, only a tag of a program's own ("_...") as text.
+    // Record keeping ("CHAN") and the ordinances of one church, often
+    // performed long after a death, tell nothing of when a person lived.
+    static const quint64 standard[] = {
+        tagKey(u"CAST"), tagKey(u"DSCR"), tagKey(u"EDUC"), tagKey(u"IDNO"), tagKey(u"NATI"),
+        tagKey(u"NCHI"), tagKey(u"NMR"),  tagKey(u"OCCU"), tagKey(u"PROP"), tagKey(u"RELI"),
+        tagKey(u"RESI"), tagKey(u"SSN"),  tagKey(u"TITL"), tagKey(u"FACT"), tagKey(u"CHRA"),
+        tagKey(u"FCOM"),
+    };
+    static const QStringView programs[] = {u"_MILT", u"_DEG", u"_ELEC", u"_EMPLOY", u"_EXCM", u"_MDCL"};
+    if (tag.startsWith(u'_'))
+        return std::find(std::begin(programs), std::end(programs), tag) != std::end(programs);
+    const quint64 key = tagKey(tag);
+    return key != 0 && std::find(std::begin(standard), std::end(standard), key) != std::end(standard);
 }
 
 QString GedcomReader::HeaderTagLabel(const QString& tag) {

@@ -200,6 +200,14 @@ void VK_Baza::FillLineDays() {
                         const VK_Rodzina* family = FindParentsFamily(id);
                         return family ? LineDates::Parents{family->Maz, family->Zona, family->ID}
                                       : LineDates::Parents{};
+                    },
+                    [this](int id, std::vector<int>& spouses) {
+                        if (const VK_Osoba* person = FindPerson(id))
+                            for (int familyId : person->IdRodzin)
+                                if (const VK_Rodzina* family = FindFamily(familyId))
+                                    for (const int partner : {family->Maz, family->Zona})
+                                        if (partner != -1 && partner != id)
+                                            spouses.push_back(partner);
                     });
     for (VK_Osoba& person : Osoby)
         person.DzienLinii = lines.BornBy(person.ID);

@@ -78,7 +78,8 @@ public:
     // for an unknown ID).
     DatedRecords DatedRecordsOf(int personId) const;
     // Sets every person's DzienLinii from the dated records of the persons
-    // and their lines (core/LineDates.h); the loaders call it once the file
+    // and their families (core/LineDates.h: children, parents, and spouses,
+    // the other partners of his unions); the loaders call it once the file
     // is read.
     void FillLineDays();
     // Lookups keep indexes; code that changes IDs or cross-references of

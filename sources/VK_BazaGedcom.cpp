@@ -83,6 +83,8 @@ public:
         person.Daty.Add(DatedRecords::Cremation, legacyDate(individual.DataKremacji));
         for (const _event& event : individual.Zdarzenia)
             person.Daty.Add(DatedRecords::EventKind(event.Tag), legacyDate(event.Data));
+        for (const _event& record : individual.DatowaneZapisy)
+            person.Daty.Add(DatedRecords::Event, legacyDate(record.Data));
 
         addMediaLinks(individual.Multimedia, person);
         for (const QString& reference : SplitPictureReferences(individual.Zdjecia)) {

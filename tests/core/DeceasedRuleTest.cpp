@@ -1,9 +1,10 @@
 // Who the publications count as deceased: a person born more than 110
-// years ago, on his birth date, else by the estimate of his line: his own
-// records and his descendants' (13 years a generation), else 20 years
-// after his parents.
+// years ago, on his birth date, else by the estimate of his family: his own
+// records and his descendants' (13 years a generation), his children's
+// estimates, his spouses' (20 years apart), and 20 years after his parents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/DeceasedRule.h"
@@ -19,15 +20,28 @@ __VKData storedDate(const char* text) {
 }
 
 // A family given as children lists, own days (an event on that day),
-// birth days, union start days and parents by person ID, counting how
-// often each person's records are asked for.
+// birth days, union start days, parents and spouses by person ID, counting
+// how often each person's records are asked for. Persons married on the
+// same union are spouses.
 struct Family {
     std::map<int, std::vector<int>> children;
     std::map<int, QDate> own;
     std::map<int, QDate> born;
     std::map<std::pair<int, int>, QDate> married;  // (person, union) -> day
     std::map<int, LineDates::Parents> parents;
+    std::map<int, std::vector<int>> spouses;
     std::map<int, int> asked;
+
+    void Marry(int a, int b) {
+        spouses[a].push_back(b);
+        spouses[b].push_back(a);
+    }
+    void Child(int id, int father, int mother, int unionId = -1) {
+        parents[id] = LineDates::Parents{father, mother, unionId};
+        for (const int parent : {father, mother})
+            if (parent != -1)
+                children[parent].push_back(id);
+    }
 
     LineDates Lines() {
         return LineDates(
@@ -49,6 +63,15 @@ struct Family {
             [this](int id) {
                 const auto it = parents.find(id);
                 return it == parents.end() ? LineDates::Parents{} : it->second;
+            },
+            [this](int id, std::vector<int>& list) {
+                if (const auto it = spouses.find(id); it != spouses.end())
+                    list.insert(list.end(), it->second.begin(), it->second.end());
+                for (const auto& [key, day] : married)
+                    if (key.first == id)
+                        for (const auto& [other, otherDay] : married)
+                            if (other.second == key.second && other.first != id)
+                                list.push_back(other.first);
             });
     }
 };
@@ -79,6 +102,11 @@ TEST(DeceasedRule, BirthAndLineDaysBoundTheBirth) {
         {"#101011990", QDate(1600, 1, 1), false, false},  // his own birth date wins over his line's
         {"#101011600", QDate(1990, 1, 1), false, true},
         {"#NN#", QDate(1600, 1, 1), false, true},
+        {"#400001900#00001930", {}, false, false},  // born between 1900 and 1930: maybe in 1930
+        {"#400001800#00001804", {}, false, true},
+        {"#300001800", {}, false, false},                 // born after 1800: maybe yesterday
+        {"#300001800", QDate(1850, 12, 31), false, true},  // his line tells
+        {"#200001900", {}, false, true},                  // born before 1900
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.born << " line " << c.line.toString(Qt::ISODate).toStdString());
@@ -97,7 +125,13 @@ TEST(DeceasedRule, LatestDayOfADate) {
         {"#100021900", QDate(1900, 2, 28)},
         {"#100001615", QDate(1615, 12, 31)},
         {"#700001800", QDate(1800, 12, 31)},               // about
-        {"#412061826#31121826", QDate(1826, 6, 12)},       // a range by its start
+        {"#412061826#31121826", QDate(1826, 12, 31)},      // a range by its end
+        {"#400001900#00001930", QDate(1930, 12, 31)},      // between 1900 and 1930
+        {"#800001900#00001930", QDate(1930, 12, 31)},      // from about 1900 to about 1930
+        {"#400001900", QDate(1900, 12, 31)},               // from 1900
+        {"#500001930", QDate(1930, 12, 31)},               // to 1930
+        {"#200001900", QDate(1900, 12, 31)},               // before 1900
+        {"#300001900", {}},                                // after 1900: no latest day
         {"#131021900", {}},                                // no such day
     };
     for (const auto& c : cases) {
@@ -147,15 +181,20 @@ TEST(DeceasedRule, ALongLineIsWalkedOnce) {
     EXPECT_EQ(lines.EarliestDay(n / 2), down);
     EXPECT_EQ(f.asked.size(), size_t(n));
 
+    // Down from a woman born in 1500, each with an undated husband.
     Family up;
     for (int i = 0; i < n - 1; ++i) {
         up.children[i] = {i + 1};
         up.parents[i + 1] = LineDates::Parents{-1, i, -1};
     }
+    for (int i = 0; i < n; ++i)
+        up.Marry(i, n + i);
     up.born[0] = QDate(1500, 1, 1);
     LineDates upwards = up.Lines();
-    EXPECT_EQ(upwards.BornBy(n - 1), QDate(1500, 1, 1).addYears(LineDates::kYearsAfterParents * (n - 1)));
-    EXPECT_EQ(up.asked.size(), size_t(n));
+    const QDate last = QDate(1500, 1, 1).addYears(LineDates::kYearsAfterParents * (n - 1));
+    EXPECT_EQ(upwards.BornBy(n - 1), last);
+    EXPECT_EQ(upwards.BornBy(2 * n - 1), last.addYears(LineDates::kYearsBetweenSpouses));
+    EXPECT_EQ(up.asked.size(), size_t(2 * n));
 }
 
 // Persons without dates of their own, estimated from their lines as a
@@ -163,12 +202,7 @@ TEST(DeceasedRule, ALongLineIsWalkedOnce) {
 // December 1916; 130 years: 13 December 1896).
 TEST(DeceasedRule, PersonsWithoutDatesAreEstimatedFromTheirParentsAndChildren) {
     Family f;
-    auto child = [&](int id, int father, int mother, int unionId) {
-        f.parents[id] = LineDates::Parents{father, mother, unionId};
-        for (const int parent : {father, mother})
-            if (parent != -1)
-                f.children[parent].push_back(id);
-    };
+    const auto child = [&f](int id, int father, int mother, int unionId) { f.Child(id, father, mother, unionId); };
     // A woman born in 1923 and her parents.
     f.born[1] = QDate(1923, 12, 31);
     child(1, 2, 3, 50);
@@ -221,4 +255,145 @@ TEST(DeceasedRule, PersonsWithoutDatesAreEstimatedFromTheirParentsAndChildren) {
     EXPECT_EQ(lines.BornBy(4), QDate(1904, 12, 31));
     EXPECT_EQ(lines.BornBy(12), QDate(1740, 12, 31));
     EXPECT_EQ(lines.BornBy(13), QDate(1990, 12, 31));
+}
+
+// Undated parents are bound by their children's estimates, whatever these
+// come from, and spouses by each other, on 13 December 2026 (110 years
+// back: 13 December 1916).
+TEST(DeceasedRule, UndatedParentsAndSpousesAreBoundByChildrenAndSpouses) {
+    Family f;
+    // Henry born in 1756 and Anne without dates, parents of Robert without
+    // dates; the union is not among their own.
+    f.born[1] = QDate(1756, 12, 31);
+    f.Child(3, 1, 2, 60);
+    // George born in 1843 and his wife Rosa without dates; their child.
+    f.born[4] = QDate(1843, 12, 31);
+    f.Marry(4, 5);
+    f.Child(6, 4, 5, 61);
+    // The wife without dates of a man born in 1756.
+    f.born[7] = QDate(1756, 12, 31);
+    f.Marry(7, 8);
+    // Wives of men born a day before and a day after 130 years back.
+    f.born[9] = QDate(1896, 12, 12);
+    f.Marry(9, 10);
+    f.born[11] = QDate(1896, 12, 14);
+    f.Marry(11, 12);
+    // Parents without dates of a son without dates, whose wife was born in
+    // 1800.
+    f.Marry(13, 14);
+    f.Child(15, 13, 14, 62);
+    f.born[16] = QDate(1800, 12, 31);
+    f.Marry(15, 16);
+    // A man dated by a record of 1700 whose wife was born in 1990: a bound
+    // never makes an estimate later, and her birth date is hers.
+    f.own[17] = QDate(1700, 12, 31);
+    f.born[18] = QDate(1990, 12, 31);
+    f.Marry(17, 18);
+    // A woman born in 1990 and her husband without dates.
+    f.born[19] = QDate(1990, 12, 31);
+    f.Marry(19, 20);
+    // A man born in 1800, his wife without dates and her second husband.
+    f.born[21] = QDate(1800, 12, 31);
+    f.Marry(21, 22);
+    f.Marry(22, 23);
+    const struct {
+        int id;
+        QDate bornBy;
+        bool deceased;
+    } cases[] = {
+        {2, QDate(1763, 12, 31), true},   // 13 years before her son's estimate
+        {3, QDate(1776, 12, 31), true},
+        {5, QDate(1850, 12, 31), true},
+        {6, QDate(1863, 12, 31), true},
+        {8, QDate(1776, 12, 31), true},   // 20 years after her husband
+        {10, QDate(1916, 12, 12), true},
+        {12, QDate(1916, 12, 14), false},
+        {15, QDate(1820, 12, 31), true},
+        {13, QDate(1807, 12, 31), true},
+        {14, QDate(1807, 12, 31), true},
+        {17, QDate(1700, 12, 31), true},
+        {18, QDate(1990, 12, 31), false},
+        {20, QDate(2010, 12, 31), false},
+        {22, QDate(1820, 12, 31), true},
+        {23, QDate(1840, 12, 31), true},
+    };
+    const QDate today(2026, 12, 13);
+    LineDates lines = f.Lines();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(lines.BornBy(c.id), c.bornBy);
+        EXPECT_EQ(CountsAsDeceased(false, __VKData(), lines.BornBy(c.id), today), c.deceased);
+    }
+}
+
+// Bad data: a loop of descent, a man married to his granddaughter, a man
+// who is his own child and spouse, two persons who are each other's parent
+// and spouse. The estimates settle, the same whichever person is asked
+// about first and whatever the order of the lists.
+TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
+    const auto family = [](bool reversed) {
+        Family f;
+        // 30 and 31 each other's child; 30 a son of 32, born in 1700; 31
+        // married to 33, born in 1750.
+        f.born[32] = QDate(1700, 12, 31);
+        f.Child(30, 32, 31, 70);
+        f.Child(31, 30, -1, 71);
+        f.born[33] = QDate(1750, 12, 31);
+        f.Marry(31, 33);
+        // 40, a son of 41 born in 1700, his son 43 and granddaughter 42,
+        // whom he married.
+        f.born[41] = QDate(1700, 12, 31);
+        f.Child(40, 41, -1, 72);
+        f.Child(43, 40, -1, 73);
+        f.Child(42, 43, -1, 74);
+        f.Marry(40, 42);
+        // 50, a son of 51 born in 1800, his own son and husband.
+        f.born[51] = QDate(1800, 12, 31);
+        f.Child(50, 51, 50, 75);
+        f.children[50].push_back(50);
+        f.Marry(50, 50);
+        // 52 and 53 each other's parent and spouse; 53 a son of 52's union
+        // of 1600 with 55.
+        f.Child(52, 53, -1, 76);
+        f.Child(53, 52, 55, 77);
+        f.Marry(52, 53);
+        f.married[{52, 77}] = f.married[{55, 77}] = QDate(1600, 12, 31);
+        if (reversed) {
+            for (auto& [id, list] : f.children)
+                std::reverse(list.begin(), list.end());
+            for (auto& [id, list] : f.spouses)
+                std::reverse(list.begin(), list.end());
+        }
+        return f;
+    };
+    std::vector<int> ids;
+    for (const int id : {30, 31, 32, 33, 40, 41, 42, 43, 50, 51, 52, 53, 55})
+        ids.push_back(id);
+    const auto estimates = [&](bool reversed, bool backwards) {
+        Family f = family(reversed);
+        LineDates lines = f.Lines();
+        std::map<int, QDate> days;
+        if (backwards)
+            for (auto id = ids.rbegin(); id != ids.rend(); ++id)
+                days[*id] = lines.BornBy(*id);
+        else
+            for (const int id : ids)
+                days[id] = lines.BornBy(id);
+        return days;
+    };
+    const std::map<int, QDate> first = estimates(false, false);
+    EXPECT_EQ(estimates(false, true), first);
+    EXPECT_EQ(estimates(true, false), first);
+    EXPECT_EQ(estimates(true, true), first);
+    // The marriage to a granddaughter bounds her, and only once: a chain
+    // of bounds does not run round the loop.
+    EXPECT_EQ(first.at(40), QDate(1720, 12, 31));
+    EXPECT_EQ(first.at(43), QDate(1727, 12, 31));
+    EXPECT_EQ(first.at(42), QDate(1740, 12, 31));
+    // Within a loop of descent no years are taken off.
+    EXPECT_EQ(first.at(50), QDate(1820, 12, 31));
+    EXPECT_EQ(first.at(30), QDate(1720, 12, 31));
+    EXPECT_EQ(first.at(31), QDate(1740, 12, 31));
+    for (const int id : ids)
+        EXPECT_TRUE(first.at(id).isValid()) << id;
 }

@@ -392,6 +392,39 @@ TEST_F(GedcomImportTest, TheReadersDateAndEventRulesReachTheDatabase) {
     EXPECT_EQ(divorces, 10) << "six DIV N and ten DIV Y";
 }
 
+// A dated occupation or residence is an event of the person in the
+// database, after his further events; an undated one stays a field.
+TEST_F(GedcomImportTest, DatedAttributesBecomeEventsOfThePerson) {
+    ASSERT_TRUE(Import({"0 @I1@ INDI", "1 OCCU Kowal", "2 DATE 1850", "2 PLAC Łódź", "1 CENS", "2 DATE 1860",
+                        "1 RESI", "2 TYPE Dwór", "2 DATE BET 1870 AND 1880", "0 @I2@ INDI", "1 OCCU Rolnik"}));
+    const TDaneOsoby* p = Person("I1");
+    EXPECT_EQ(p->ZawodWykonywany, "Kowal");
+    ASSERT_EQ(p->Zdarzenia.size(), 3u);
+    const struct {
+        const char* name;
+        const char* tag;
+        const char* date;
+        const char* place;
+    } expected[] = {
+        {"Spis ludności", "CENS", "#100001860", ""},
+        {"OCCU", "OCCU", "#100001850", "Łódź"},
+        {"Dwór", "RESI", "#400001870#00001880", ""},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].tag);
+        const TZdarzenie* event = Db().FindEventById(p->Zdarzenia[i]);
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(event->Nazwa, QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(event->Grupa, expected[i].tag);
+        EXPECT_EQ(event->Data.ToStorageText(), expected[i].date);
+        EXPECT_EQ(event->Miejsce, QString::fromUtf8(expected[i].place));
+        EXPECT_EQ(event->Dotyczy, 1);
+        EXPECT_EQ(event->IDDotyczy, p->ID);
+    }
+    EXPECT_EQ(Person("I2")->ZawodWykonywany, "Rolnik");
+    EXPECT_TRUE(Person("I2")->Zdarzenia.empty());
+}
+
 // A file with every record written three times under the same xref: each
 // person, union, source and child is imported once, and the later copies
 // are told in the import's list of problems.

@@ -1,9 +1,11 @@
 // The relatives tree (the family database) and the books (the read-only
 // genealogy model) count the same persons as deceased: both read a
 // person's dated records from one list, and both estimate the births of
-// persons without dates from their lines the same way.
+// persons without dates from their families the same way.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -31,55 +33,104 @@ Comparable comparable(const DatedRecords& records) {
     return list;
 }
 
-struct Fixture {
-    const char* file;
-    std::set<QString> living;  // given names; everybody else counts as deceased
-};
+// Opens the file in both models and checks, person by person, that both
+// read the same dated records and count as deceased everyone but `living`
+// (given names).
+void expectAgreement(const QString& path, const std::set<QString>& living) {
+    const QDate today(2026, 12, 13);
+    ScriptedAnswers answers;
+    TreeDatabase tree;
+    ASSERT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
+    VK_Baza books;
+    GlobalGedcomReader().PokazBledy = false;
+    const bool opened = books.Open(path, false, QString());
+    GlobalGedcomReader().PokazBledy = true;
+    ASSERT_TRUE(opened) << books.TekstBledu.toStdString();
+    ASSERT_EQ(int(tree.db.Osoby.size()), books.PersonCount());
+
+    LineDates lines = PersonLineDays(tree.db);
+    for (const auto& person : tree.db.Osoby) {
+        const QString name = person->ImiePierwsze;
+        SCOPED_TRACE(name.toStdString());
+        // The same person: by his GEDCOM cross-reference, or by the
+        // Kinmara file's ID, which both models keep.
+        const VK_Osoba* model = person->GedcomRef.isEmpty() ? books.FindPerson(person->ID)
+                                                            : books.FindPerson(-1, '@' + person->GedcomRef + '@');
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(comparable(PersonDatedRecords(tree.db, person->ID)), comparable(books.DatedRecordsOf(model->ID)));
+        const bool deceased = !living.count(name);
+        EXPECT_EQ(!CountsAsLiving(*person, lines.BornBy(person->ID), today), deceased) << "the tree";
+        EXPECT_EQ(model->CountsAsDeceased(today), deceased) << "the books";
+    }
+}
 
 }  // namespace
 
 TEST(DeceasedAgreement, TheTreeAndTheBooksCountTheSamePersonsAsDeceased) {
-    const QDate today(2026, 12, 13);
-    const Fixture fixtures[] = {
-        // A child known only by his baptism in 1850 and his parents; the
-        // parents of a woman born in 1923; a child of a mother born in 1858
-        // and of a marriage in 1884; three generations from a man born in
-        // 1700; a cremation, an engagement and a census dating persons and
-        // their parents; a woman born in 1920 stays living for all the
-        // census of 1800 given to her.
-        {"tests/data/gedcom/zmarli_z_linii.ged",
-         {"Maria", "Olga", "Helena", "Roman", "Irena", "Halina"}},
-        // The same in the Kinmara format, with a funeral, a burial, a second
-        // ceremony, events of a person and of a union.
-        {"tests/data/zmarli_z_linii.vk8", {"Maria", "Halina"}},
-    };
-    for (const Fixture& fixture : fixtures) {
-        SCOPED_TRACE(fixture.file);
-        const QString path = SourcePath(fixture.file);
-        ScriptedAnswers answers;
-        TreeDatabase tree;
-        ASSERT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
-        VK_Baza books;
-        GlobalGedcomReader().PokazBledy = false;
-        const bool opened = books.Open(path, false, QString());
-        GlobalGedcomReader().PokazBledy = true;
-        ASSERT_TRUE(opened) << books.TekstBledu.toStdString();
-        ASSERT_EQ(int(tree.db.Osoby.size()), books.PersonCount());
-
-        LineDates lines = PersonLineDays(tree.db);
-        for (const auto& person : tree.db.Osoby) {
-            const QString name = person->ImiePierwsze;
-            SCOPED_TRACE(name.toStdString());
-            // The same person: by his GEDCOM cross-reference, or by the
-            // Kinmara file's ID, which both models keep.
-            const VK_Osoba* model = person->GedcomRef.isEmpty()
-                                        ? books.FindPerson(person->ID)
-                                        : books.FindPerson(-1, '@' + person->GedcomRef + '@');
-            ASSERT_NE(model, nullptr);
-            EXPECT_EQ(comparable(PersonDatedRecords(tree.db, person->ID)), comparable(books.DatedRecordsOf(model->ID)));
-            const bool deceased = !fixture.living.count(name);
-            EXPECT_EQ(!CountsAsLiving(*person, lines.BornBy(person->ID), today), deceased) << "the tree";
-            EXPECT_EQ(model->CountsAsDeceased(today), deceased) << "the books";
-        }
+    // A child known only by his baptism in 1850 and his parents; the
+    // parents of a woman born in 1923; a child of a mother born in 1858
+    // and of a marriage in 1884; three generations from a man born in
+    // 1700; a cremation, an engagement and a census dating persons and
+    // their parents; a woman born in 1920 stays living for all the census
+    // of 1800 given to her.
+    {
+        SCOPED_TRACE("GEDCOM");
+        expectAgreement(SourcePath("tests/data/gedcom/zmarli_z_linii.ged"),
+                        {"Maria", "Olga", "Helena", "Roman", "Irena", "Halina"});
     }
+    // The same in the Kinmara format, with a funeral, a burial, a second
+    // ceremony, events of a person and of a union.
+    {
+        SCOPED_TRACE("Kinmara");
+        expectAgreement(SourcePath("tests/data/zmarli_z_linii.vk8"), {"Maria", "Halina"});
+    }
+}
+
+// Persons without dates bound by their children's estimates and by their
+// spouses; births of a range or after a year; occupations, residences and
+// educations with a date, on 13 December 2026.
+TEST(DeceasedAgreement, ChildrenSpousesAndDatedAttributesDateThePersons) {
+    const QStringList lines = {
+        "0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8",
+        // Henry born in 1756, Anne without dates and their son Robert,
+        // dead without a date.
+        "0 @I1@ INDI", "1 NAME Henry /Lee/", "1 SEX M", "1 BIRT", "2 DATE 1756", "1 DEAT", "2 DATE 1818",
+        "1 FAMS @F1@",
+        "0 @I2@ INDI", "1 NAME Anne /Carter/", "1 SEX F", "1 FAMS @F1@",
+        "0 @I3@ INDI", "1 NAME Robert /Lee/", "1 SEX M", "1 DEAT", "1 FAMC @F1@",
+        // Piotr and Ewa without dates; their son Adam without dates married
+        // Zofia, born in 1800.
+        "0 @I4@ INDI", "1 NAME Piotr /Sosna/", "1 SEX M", "1 FAMS @F2@",
+        "0 @I5@ INDI", "1 NAME Ewa /Sosna/", "1 SEX F", "1 FAMS @F2@",
+        "0 @I6@ INDI", "1 NAME Adam /Sosna/", "1 SEX M", "1 FAMC @F2@", "1 FAMS @F3@",
+        "0 @I7@ INDI", "1 NAME Zofia /Brzoza/", "1 SEX F", "1 BIRT", "2 DATE 1800", "1 FAMS @F3@",
+        // The childless wives without dates of men born in 1843 and 1950.
+        "0 @I8@ INDI", "1 NAME George /FitzGeorge/", "1 SEX M", "1 BIRT", "2 DATE 1843", "1 FAMS @F4@",
+        "0 @I9@ INDI", "1 NAME Rosa /Baring/", "1 SEX F", "1 FAMS @F4@",
+        "0 @I10@ INDI", "1 NAME Jan /Nowy/", "1 SEX M", "1 BIRT", "2 DATE 1950", "1 FAMS @F5@",
+        "0 @I11@ INDI", "1 NAME Ola /Nowa/", "1 SEX F", "1 FAMS @F5@",
+        // Born between 1900 and 1930; born after 1800.
+        "0 @I12@ INDI", "1 NAME Marta /Bet/", "1 SEX F", "1 BIRT", "2 DATE BET 1900 AND 1930",
+        "0 @I13@ INDI", "1 NAME Olaf /Aft/", "1 SEX M", "1 BIRT", "2 DATE AFT 1800",
+        // A farmer in 1850, a residence in 1870, a school between 1880 and
+        // 1890; an occupation without a date and a record changed in 1800.
+        "0 @I14@ INDI", "1 NAME Karol /Occu/", "1 SEX M", "1 OCCU Rolnik", "2 DATE 1850",
+        "0 @I15@ INDI", "1 NAME Rafał /Resi/", "1 SEX M", "1 RESI", "2 DATE 1870", "2 PLAC Kraków",
+        "0 @I16@ INDI", "1 NAME Edward /Educ/", "1 SEX M", "1 EDUC Gimnazjum", "2 DATE BET 1880 AND 1890",
+        "0 @I17@ INDI", "1 NAME Tomasz /Chan/", "1 SEX M", "1 OCCU Kowal", "1 CHAN", "2 DATE 1 JAN 1800",
+        // Nothing anywhere.
+        "0 @I18@ INDI", "1 NAME Halina /Olcha/", "1 SEX F",
+        "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@",
+        "0 @F2@ FAM", "1 HUSB @I4@", "1 WIFE @I5@", "1 CHIL @I6@",
+        "0 @F3@ FAM", "1 HUSB @I6@", "1 WIFE @I7@",
+        "0 @F4@ FAM", "1 HUSB @I8@", "1 WIFE @I9@",
+        "0 @F5@ FAM", "1 HUSB @I10@", "1 WIFE @I11@",
+        "0 TRLR"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rodzina.ged");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join("\r\n") + "\r\n").toUtf8());
+    file.close();
+    expectAgreement(path, {"Jan", "Ola", "Marta", "Olaf", "Tomasz", "Halina"});
 }

@@ -95,6 +95,48 @@ TEST(GedcomRecords, IndividualEventsAndDetails) {
     EXPECT_EQ(p.Odwolania[0].Data, "02-02-1851");
 }
 
+// An occupation, a residence, an education and the like tell, when dated,
+// that the person lived then; record keeping and undated ones do not.
+TEST(GedcomRecords, DatedAttributesAreKeptWithTheirDates) {
+    GedcomFiles files;
+    auto reader = readRecords(files, {
+        "0 @I1@ INDI", "1 NAME Jan /Kowalski/",
+        "1 OCCU Kowal", "2 DATE 1850", "2 PLAC Łódź",
+        "1 RESI", "2 DATE BET 1860 AND 1870",
+        "1 EDUC Gimnazjum", "2 TYPE Szkoła", "2 DATE ABT 1840",
+        "1 _MILT", "2 DATE 1855",
+        "1 RELI rzymskokatolickie",
+        "1 TITL Hrabia", "2 PLAC Kraków",
+        "1 CHAN", "2 DATE 1 JAN 2024",
+        "1 BAPL", "2 DATE 1990",
+        "1 occu", "2 DATE 1700",
+        "1 EMIG", "2 DATE 1880"});
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    const _Osoba& p = reader->Osoby[0];
+    EXPECT_EQ(p.Zawod, "Kowal") << "the occupation's name is kept as before";
+    EXPECT_EQ(p.Religia, "rzymskokatolickie");
+    ASSERT_EQ(p.Zdarzenia.size(), 1u) << "a further event stays a further event";
+    const struct {
+        const char* tag;
+        const char* label;
+        const char* date;
+        const char* place;
+    } expected[] = {
+        {"OCCU", "OCCU", "1850", "Łódź"},
+        {"RESI", "RESI", "1860 - 1870", ""},
+        {"EDUC", "Szkoła", "około 1840", ""},
+        {"_MILT", "_MILT", "1855", ""},
+    };
+    ASSERT_EQ(p.DatowaneZapisy.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].tag);
+        EXPECT_EQ(p.DatowaneZapisy[i].Tag, expected[i].tag);
+        EXPECT_EQ(p.DatowaneZapisy[i].Etykieta, QString::fromUtf8(expected[i].label));
+        EXPECT_EQ(p.DatowaneZapisy[i].Data, QString::fromUtf8(expected[i].date));
+        EXPECT_EQ(p.DatowaneZapisy[i].Miejsce, QString::fromUtf8(expected[i].place));
+    }
+}
+
 TEST(GedcomRecords, Citations) {
     GedcomFiles files;
     auto reader = readRecords(files, {

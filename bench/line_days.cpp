@@ -1,0 +1,109 @@
+// The line days of every person of a generated 100,000-person genealogy
+// model (core/LineDates.h through VK_Baza::FillLineDays), as the loaders
+// make them: a family of many generations in which a third of the persons
+// have a birth date, a fifth other dated records only and the rest no date
+// at all, with second unions, and a few loops of bad data.
+#include <benchmark/benchmark.h>
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include "platform/ProcessMemory.h"
+#include "sources/VK_Baza.h"
+
+namespace {
+
+constexpr int kPersons = 100000;
+
+VK_Baza generate() {
+    VK_Baza model;
+    QRandomGenerator random(46);
+    const auto born = [](int generation) { return 1500 + 25 * generation; };
+    // Persons of one generation become couples; their children are the
+    // next generation.
+    std::vector<int> generation;
+    std::vector<std::vector<int>> unionsOf;  // by person ID
+    int nextId = 1;
+    int level = 0;
+    const auto person = [&](int level) {
+        VK_Osoba p;
+        p.ID = nextId++;
+        const int kind = random.bounded(15);
+        const int year = born(level) + random.bounded(20);
+        if (kind < 5) {
+            p.DataUr.First.Set(0, 0, year);
+            p.Daty.Add(DatedRecords::Birth, p.DataUr);
+        } else if (kind < 8) {
+            p.Daty.Add(DatedRecords::Event, QDate(year + 30, 6, 1));
+        }
+        model.AddPerson(std::move(p));
+        return model.Osoby.back().ID;
+    };
+    for (int i = 0; i < 200; ++i)
+        generation.push_back(person(level));
+    while (int(model.Osoby.size()) < kPersons) {
+        std::vector<int> next;
+        for (size_t i = 0; i + 1 < generation.size() && int(model.Osoby.size()) < kPersons; i += 2) {
+            // A second union for one couple in ten, with a spouse from
+            // outside the family.
+            const int unions = random.bounded(10) == 0 ? 2 : 1;
+            for (int u = 0; u < unions; ++u) {
+                VK_Rodzina family;
+                family.ID = nextId++;
+                family.Maz = generation[i];
+                family.Zona = u == 0 ? generation[i + 1] : person(level);
+                if (random.bounded(2) == 0) {
+                    __VKData day;
+                    day.First.Set(0, 0, born(level) + 22);
+                    family.DataSlubu = day;
+                    family.Daty.Add(DatedRecords::Marriage, day);
+                }
+                const int children = 1 + random.bounded(4);
+                for (int c = 0; c < children && int(model.Osoby.size()) < kPersons; ++c) {
+                    const int child = person(level + 1);
+                    family.AddChild(child);
+                    next.push_back(child);
+                }
+                for (const int partner : {family.Maz, family.Zona}) {
+                    unionsOf.resize(std::max(unionsOf.size(), size_t(partner) + 1));
+                    unionsOf[size_t(partner)].push_back(family.ID);
+                }
+                model.AddFamily(std::move(family));
+            }
+        }
+        if (next.size() < 2)
+            break;
+        generation = std::move(next);
+        ++level;
+    }
+    for (VK_Osoba& p : model.Osoby)
+        if (size_t(p.ID) < unionsOf.size())
+            p.IdRodzin = unionsOf[size_t(p.ID)];
+    model.InvalidateIndexes();
+    // Bad data: men made their own fathers' fathers.
+    for (int i = 0; i < 10; ++i) {
+        VK_Rodzina& family = model.Rodziny[size_t(random.bounded(int(model.Rodziny.size())))];
+        if (!family.Dzieci.empty())
+            if (const VK_Rodzina* below = model.FindParentsFamily(family.Maz))
+                family.Dzieci.push_back(below->Maz);
+    }
+    model.InvalidateIndexes();
+    return model;
+}
+
+void BM_FillLineDays(benchmark::State& state) {
+    VK_Baza model = generate();
+    int dated = 0;
+    for (auto _ : state) {
+        model.FillLineDays();
+        benchmark::DoNotOptimize(model.Osoby.data());
+    }
+    for (const VK_Osoba& person : model.Osoby)
+        dated += person.DzienLinii.isValid() ? 1 : 0;
+    state.counters["persons"] = model.PersonCount();
+    state.counters["estimated"] = dated;
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
+}
+BENCHMARK(BM_FillLineDays)->Unit(benchmark::kMillisecond);
+
+}  // namespace
