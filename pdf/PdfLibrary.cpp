@@ -253,8 +253,6 @@ void PdfLibrary::SetMeasurementUnits(int units) {
         d->units = units;
 }
 
-int PdfLibrary::MeasurementUnits() const { return d->units; }
-
 void PdfLibrary::SetOrigin(int) {}
 
 void PdfLibrary::SetScale(double k) {
@@ -268,8 +266,6 @@ void PdfLibrary::SetPageUserUnit(double unit) {
     if (unit > 0 && std::isfinite(unit))
         d->Current().userUnit = unit;
 }
-
-double PdfLibrary::PageUserUnit() const { return d->Current().userUnit; }
 
 void PdfLibrary::FinishDocument() {
     if (d->doc.pages.size() < 2 || d->doc.pages.front().drawn)
@@ -785,8 +781,6 @@ bool PdfLibrary::SelectImage(int imageId) {
     d->image = imageId;
     return true;
 }
-
-int PdfLibrary::SelectedImage() const { return d->image; }
 
 int PdfLibrary::ImageWidth() const { return d->image > 0 ? d->doc.images[d->image - 1].width() : 0; }
 
