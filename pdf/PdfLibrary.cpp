@@ -57,6 +57,11 @@ quint8 PaintModeFor(int option) {
 // Line breaks and other control characters have no glyphs; a single drawn
 // line leaves them out (tabs become blanks).
 QString SingleLine(const QString& text) {
+    // Most texts hold no control character (category Cc: U+0000-U+001F and
+    // U+007F-U+009F): they are measured and drawn as they are, uncopied.
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); };
+    if (std::none_of(text.begin(), text.end(), control))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
