@@ -1,40 +1,9 @@
 #include "ancestors_chart/BookWizardWidgets.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-#include "ancestors_chart/FormSzablonWybor.h"
 #include "core/LangManager.h"
-#include "platform/Paths.h"
-#include "projects/GFTlo.h"
 #include "sources/VK_Baza.h"
-
-TPaintBoxTlo::TPaintBoxTlo(TFormSzablonWybor* wizard, QWidget* parent) : QWidget(parent), wizard_(wizard) {}
-
-void TPaintBoxTlo::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    wizard_->PaintBackgroundPreview(painter, rect());
-}
-
-QString TexturePreviewPath(int texture) {
-    const QString base = ProgramImgPath(QStringLiteral("Texture") + QString::number(texture + 1));
-    const QString preview = base + QStringLiteral(".preview");
-    return Platform::FileExists(preview) ? preview : base + QStringLiteral(".jpg");
-}
-
-TTextureTilePicture::TTextureTilePicture(int texture, QWidget* parent) : QLabel(parent) {
-    setObjectName(QStringLiteral("ImageTekstura") + QString::number(texture + 100));
-    QImage picture(TexturePreviewPath(texture));
-    if (!picture.isNull())
-        setPixmap(QPixmap::fromImage(picture.scaled(46, 46, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TTextureTilePicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        emit Clicked();
-    QLabel::mouseReleaseEvent(event);
-}
 
 QString AttributeDisplayText(const QString& attributeName) {
     QString name = attributeName.toUpper();

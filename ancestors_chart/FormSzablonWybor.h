@@ -7,18 +7,16 @@
 
 #include "ancestors_chart/WizardBindings.h"
 
+class BackgroundEditor;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPainter;
 class QPlainTextEdit;
-class QRect;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
@@ -100,14 +98,8 @@ public:
 
     // --- Page and background
     void PaperSizeClick(QAction* item);
-    void AdvComboTloTypeChange();
-    void TextureTileClick(int tag);
-    void OwnTextureClick();  // "..."
-    void SwapColoursClick();  // "Zamień kolory"
+    // The background's controls into the project, the preview repainted.
     void UpdateBackgroundPreview();
-    // The preview's picture: the page background over the whole box.
-    void PaintBackgroundPreview(QPainter& painter, const QRect& box);
-    int SelectedTextureTag() const;
 
     // --- Shared handlers
     void AnyChange();
@@ -151,7 +143,6 @@ public:
     bool Activated = false;
     QString EmptyBookNameOnEnter;
     bool Building = false;  // a book is being made: no other, and the window stays
-    QString OwnTextureFile;
     QString TextPagesFolder;
     int EmptyBookFirstGeneration = 5;
     QString SectionList;
@@ -209,15 +200,7 @@ public:
     QMenu* PopupMenuFormat = nullptr;
     QCheckBox* WydrukDwustronny = nullptr;
     QCheckBox* WydrukDwukartkowy = nullptr;
-    QComboBox* AdvComboTloType = nullptr;
-    TColourPanel* PanelKolor1 = nullptr;
-    TColourPanel* PanelKolor2 = nullptr;
-    QPushButton* ButtonZamienKolory = nullptr;
-    QComboBox* AdvComboBoxTloGradientType = nullptr;
-    QWidget* PanelTextury = nullptr;
-    std::vector<QFrame*> TextureTiles;  // Tags 100-103 and 123
-    QToolButton* ButtonWlasnaTekstura = nullptr;
-    QWidget* PaintBoxTlo = nullptr;
+    BackgroundEditor* PageBackground = nullptr;  // "Tło strony"
 
     // --- Section 2: header and footer
     QComboBox* HeaderLineStyle = nullptr;
@@ -343,15 +326,12 @@ private:
     void refreshShownSpouse();
     void dataSourceToControls();
     void dataSourceFromControls();
-    void backgroundToControls();
-    void backgroundFromControls();
     void attributesToControls();
     void attributesFromControls();
     void narrativeLimitToControls();
     void narrativeLimitFromControls();
     void extraPagesFromControls();
     void runVisibilityHandlers();
-    void selectTextureTile(int tag);
     bool makeBook(const QString& pdf);
     bool bookNameSet();
     void addExtraPageRow(int at, const QString& title, const QString& file);

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ancestors_chart/BackgroundEditor.h"
 #include "ancestors_chart/BookSectionList.h"
 #include "ancestors_chart/FormSzablonWybor.h"
 #include "ancestors_chart/BookWizardWidgets.h"
@@ -410,35 +411,14 @@ QWidget* TFormSzablonWybor::buildPagePage() {
     auto* background = new QGroupBox(QStringLiteral(" Tło strony "), content);
     background->setObjectName(QStringLiteral("GroupBoxTlo"));
     {
-        auto* h = new QHBoxLayout(background);
-        auto* left = new QWidget(background);
-        Builder b(this, left);
-        b.grid->setContentsMargins(0, 0, 0, 0);
-        AdvComboTloType = b.combo(QStringLiteral("Rodzaj tła:"), "AdvComboTloType",
-                                  BackgroundKindItems(), nullptr);
-        const SettingsGrid::BackgroundColours colours = b.backgroundColours(QStringLiteral("Kolory:"));
-        PanelKolor1 = colours.First;
-        PanelKolor2 = colours.Second;
-        ButtonZamienKolory = colours.Swap;
-        PanelKolor1->setProperty("Tag", 2000);
-        PanelKolor2->setProperty("Tag", 2000);
-        AdvComboBoxTloGradientType = b.combo(
-            QStringLiteral("Przejście kolorów:"), "AdvComboBoxTloGradientType", GradientKindItems(), nullptr);
-        const SettingsGrid::TextureTiles textures = b.textureTiles(
-            QStringLiteral("Tekstura:"), 3, [this](int tag) { TextureTileClick(tag); }, [this] { OwnTextureClick(); });
-        PanelTextury = textures.Panel;
-        TextureTiles = textures.Tiles;
-        ButtonWlasnaTekstura = textures.Own;
-        b.end();
-        h->addWidget(left, 1);
-        PaintBoxTlo = new TPaintBoxTlo(this, background);
-        PaintBoxTlo->setObjectName(QStringLiteral("PaintBoxTlo"));
-        PaintBoxTlo->setFixedSize(150, 210);
-        h->addWidget(PaintBoxTlo);
-        connect(AdvComboTloType, &QComboBox::currentIndexChanged, this, &TFormSzablonWybor::AdvComboTloTypeChange);
-        connect(AdvComboBoxTloGradientType, &QComboBox::currentIndexChanged, this,
-                &TFormSzablonWybor::UpdateBackgroundPreview);
-        connect(ButtonZamienKolory, &QPushButton::clicked, this, &TFormSzablonWybor::SwapColoursClick);
+        // The preview stands as a book page does.
+        Builder b(this, new QWidget(background));
+        PageBackground = new BackgroundEditor(
+            background, b,
+            {QStringLiteral("Rodzaj tła:"), QStringLiteral("Kolory:"), QStringLiteral("Przejście kolorów:"),
+             QStringLiteral("Tekstura:"), false, 150, 210},
+            this);
+        connect(PageBackground, &BackgroundEditor::Changed, this, &TFormSzablonWybor::AnyChange);
     }
     v->addWidget(background);
     return sectionPage(1, "AdvTabSheet1", content, nullptr, nullptr, nullptr);

@@ -3,42 +3,27 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "ancestors_chart/BackgroundEditor.h"
 #include "ancestors_chart/BookWizardWidgets.h"
 #include "ancestors_chart/FormSzablonWybor.h"
-#include "ancestors_chart/GFView.h"
 #include "core/Globals.h"
 #include "core/ImageHelpers.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
 #include "projects/ColourPanel.h"
 #include "projects/FormIMG.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/VK_Baza.h"
 
 namespace {
-// Shows or hides a control together with the label that names it.
-void setRowVisible(QWidget* control, bool visible) {
-    control->setVisible(visible);
-    for (QLabel* label : control->window()->findChildren<QLabel*>())
-        if (label->buddy() == control)
-            label->setVisible(visible);
-}
-
-constexpr int kBackgroundColourTag = 2000;
-constexpr int kOwnTextureTag = 123;
-constexpr int kOwnTexture = 23;
 constexpr int kNarrativeLimitDefault = 4;
 }  // namespace
 
@@ -52,7 +37,7 @@ void TFormSzablonWybor::ProjectToControls(bool withDataSource) {
     Bindings.ToControls(project);
     for (int i = 0; i < 10; ++i)
         SchemaColours[size_t(i)]->SetColour(project.PageSchematGraficznyKolory[i]);
-    backgroundToControls();
+    PageBackground->ToControls(project.Tlo);
     narrativeLimitToControls();
     attributesToControls();
     FillExtraPagesList();
@@ -88,19 +73,6 @@ void TFormSzablonWybor::dataSourceToControls() {
     }
 }
 
-void TFormSzablonWybor::backgroundToControls() {
-    const GF_Tlo& tlo = Projekt().Tlo;
-    // The combos' handlers write the background back: not before all is set.
-    const QSignalBlocker quietType(AdvComboTloType);
-    const QSignalBlocker quietGradient(AdvComboBoxTloGradientType);
-    PanelKolor1->SetColour(tlo.ColorFrom);
-    PanelKolor2->SetColour(tlo.ColorTo);
-    AdvComboBoxTloGradientType->setCurrentIndex(tlo.GradientType >= 0 && tlo.GradientType <= 9 ? tlo.GradientType : -1);
-    AdvComboTloType->setCurrentIndex(tlo.Type >= 0 && tlo.Type <= 3 ? tlo.Type : -1);
-    OwnTextureFile = tlo.TextureCustomFile;
-    selectTextureTile(tlo.Texture + 100);
-}
-
 void TFormSzablonWybor::narrativeLimitToControls() {
     const int limit = Projekt().PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok;
     PageSchematNarracyjnyZdjeciaPokoleniaOgranicz->setChecked(limit >= 1);
@@ -127,7 +99,7 @@ void TFormSzablonWybor::runVisibilityHandlers() {
     DanePrzodkowMaxGenerationChange();
     HeaderLineStyleChange();
     PageTitleIMGTypeChange();
-    AdvComboTloTypeChange();
+    PageBackground->AdvComboTloTypeChange();
     ShadowBoxClick();
     PageCoverInfoAutoClick();
     SwitchBoxClick();
@@ -144,7 +116,7 @@ void TFormSzablonWybor::runVisibilityHandlers() {
 void TFormSzablonWybor::ControlsToProject() {
     GF_WachlarzProjekt& project = Projekt();
     dataSourceFromControls();
-    backgroundFromControls();
+    PageBackground->ToProject(project.Tlo);
     Bindings.FromControls(project);
     for (int i = 0; i < 10; ++i)
         project.PageSchematGraficznyKolory[i] = SchemaColours[size_t(i)]->Colour();
@@ -174,19 +146,6 @@ void TFormSzablonWybor::dataSourceFromControls() {
     project.ProbantAddRodzenstwo =
         project.DanePrzodkowTypKsiegi != 1 && AdvOfficeCheckBoxAddRodzenstwo->isChecked();
     project.PageDanePokazInfoORozwodach = CheckBoxPageDanePokazInfoORozwodach->isChecked();
-}
-
-void TFormSzablonWybor::backgroundFromControls() {
-    GF_Tlo& tlo = Projekt().Tlo;
-    tlo.ColorFrom = PanelKolor1->Colour();
-    tlo.ColorTo = PanelKolor2->Colour();
-    tlo.GradientType = AdvComboBoxTloGradientType->currentIndex();
-    tlo.Type = AdvComboTloType->currentIndex();
-    const int tag = SelectedTextureTag();
-    if (tag >= 100) {
-        tlo.Texture = tag - 100;
-        tlo.TextureCustomFile = tlo.Texture == kOwnTexture ? OwnTextureFile : QString();
-    }
 }
 
 void TFormSzablonWybor::narrativeLimitFromControls() {
@@ -413,85 +372,9 @@ void TFormSzablonWybor::PaperSizeClick(QAction* item) {
     AnyChange();
 }
 
-void TFormSzablonWybor::AdvComboTloTypeChange() {
-    if (!constructed_)
-        return;
-    const int type = AdvComboTloType->currentIndex();
-    setRowVisible(PanelKolor1, type == 0 || type == 1);
-    PanelKolor2->setVisible(type == 1);
-    ButtonZamienKolory->setVisible(type == 1);
-    setRowVisible(AdvComboBoxTloGradientType, type == 1);
-    setRowVisible(PanelTextury, type == 2);
-    UpdateBackgroundPreview();
-    AnyChange();
-}
-
-int TFormSzablonWybor::SelectedTextureTag() const {
-    for (const QFrame* tile : TextureTiles)
-        if (tile->property("Selected").toBool())
-            return tile->property("Tag").toInt();
-    return -1;
-}
-
-void TFormSzablonWybor::selectTextureTile(int tag) {
-    for (QFrame* tile : TextureTiles) {
-        const bool selected = tile->property("Tag").toInt() == tag;
-        tile->setProperty("Selected", selected);
-        // The selected tile's own frame shows; the others take the page's look.
-        tile->setStyleSheet(QStringLiteral("#%1 { border: 3px solid %2; }")
-                                .arg(tile->objectName(), selected ? QStringLiteral("black") : QStringLiteral("transparent")));
-    }
-}
-
-void TFormSzablonWybor::TextureTileClick(int tag) {
-    OwnTextureFile.clear();
-    selectTextureTile(tag);
-    UpdateBackgroundPreview();
-    AnyChange();
-}
-
-void TFormSzablonWybor::OwnTextureClick() {
-    const QString file = Msg::AskOpenFile(QString(),
-                                          GetText(QStringLiteral("PLIKI_GRAFICZNE_FILTR")), OwnTextureFile);
-    if (file.isEmpty())
-        return;
-    OwnTextureFile = file;
-    selectTextureTile(kOwnTextureTag);
-    UpdateBackgroundPreview();
-    AnyChange();
-}
-
-void TFormSzablonWybor::SwapColoursClick() {
-    const int first = PanelKolor1->Colour();
-    PanelKolor1->SetColour(PanelKolor2->Colour());
-    PanelKolor2->SetColour(first);
-    UpdateBackgroundPreview();
-    AnyChange();
-}
-
-void TFormSzablonWybor::UpdateBackgroundPreview() {
-    if (!constructed_)
-        return;
-    backgroundFromControls();
-    PaintBoxTlo->update();
-}
-
-void TFormSzablonWybor::PaintBackgroundPreview(QPainter& painter, const QRect& box) {
-    GFView& view = ScreenView();
-    const int x = box.x(), y = box.y(), w = box.width(), h = box.height();
-    view.PaintBackgroundPreview(painter, x, y, w, h, -1, 0, 0xFFFFFF, 0xFFFFFF, false);
-    view.PaintBackgroundPreview(painter, x, y, w, h, AdvComboTloType->currentIndex(),
-                                AdvComboBoxTloGradientType->currentIndex(), PanelKolor1->Colour(),
-                                PanelKolor2->Colour(), false);
-    view.PaintBackgroundPreview(painter, x, y, w, h, AdvComboTloType->currentIndex(),
-                                AdvComboBoxTloGradientType->currentIndex(), 0x808080, PanelKolor2->Colour(), true);
-}
+void TFormSzablonWybor::UpdateBackgroundPreview() { PageBackground->UpdateBackgroundPreview(); }
 
 // --- Fonts, colours, numbers --------------------------------------------------------------------
 
-void TFormSzablonWybor::ColourPanelChosen(TColourPanel* panel) {
-    Modified = true;
-    if (panel->property("Tag").toInt() == kBackgroundColourTag)
-        UpdateBackgroundPreview();
-}
+void TFormSzablonWybor::ColourPanelChosen(TColourPanel*) { Modified = true; }
 

@@ -18,9 +18,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "ancestors_chart/BackgroundEditor.h"
 #include "ancestors_chart/ChartDataImport.h"
 #include "ancestors_chart/ChartSettingsRules.h"
-#include "ancestors_chart/GFView.h"
+#include "ancestors_chart/SettingsGrid.h"
 #include "core/Globals.h"
 #include "core/ImageHelpers.h"
 #include "core/LangManager.h"
@@ -43,10 +44,7 @@ TFormUtawieniaSzablonYV* FormUtawieniaSzablonYV = nullptr;
 
 namespace {
 
-constexpr int kOwnTextureTag = 123;
-constexpr int kOwnTexture = 23;
 constexpr int kOwnTheme = 8;
-constexpr int kPreviewOutline = 0x808080;
 
 // The box colour parts a frames group shows: fill 1, fill 2, edge, text.
 int* boxColour(GF_WachlarzProjekt& p, int index) { return &p.PageSchematGraficznyKolory[index]; }
@@ -56,16 +54,6 @@ int* transparencyField(GF_WachlarzProjekt& p, int group) {
                      &p.PageSchematGraficznyMFillStyleTransparentLevel,
                      &p.PageSchematGraficznyOFillStyleTransparentLevel};
     return fields[group];
-}
-
-// A control shown or hidden with the label that names it, so that no label
-// stands alone.
-void setVisibleWithLabel(QWidget* control, bool visible) {
-    control->setVisible(visible);
-    if (QWidget* parent = control->parentWidget())
-        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (label->buddy() == control)
-                label->setVisible(visible);
 }
 
 // The small picture of a view: the boxes of its centre group and columns.
@@ -245,16 +233,7 @@ void TFormUtawieniaSzablonYV::ProjectToControls() {
     loading_ = true;
     GF_WachlarzProjekt& p = Projekt();
     Bindings.ToControls(p);
-    const GF_Tlo& t = p.Tlo;
-    AdvComboTloType->setCurrentIndex(t.Type);
-    PanelKolor1->SetColour(t.ColorFrom);
-    PanelKolor2->SetColour(t.ColorTo);
-    AdvComboBoxTloGradientType->setCurrentIndex(t.GradientType);
-    AdvComboBoxMaska->setCurrentIndex(std::clamp(t.Maska / 10, 0, 10));
-    PanelMaskaKolor->SetColour(t.MaskaColor);
-    PanelKolorTla->SetColour(t.ColorTla);
-    OwnTextureFile = t.TextureCustomFile;
-    markTexture(t.Texture + 100);
+    PageBackground->ToControls(p.Tlo);
     FrameOutW->setText(CmToText(p.FrameOutW));
     FrameOutH->setText(CmToText(p.FrameOutH));
     FrameInW->setText(CmToText(p.FrameInW));
@@ -269,7 +248,7 @@ void TFormUtawieniaSzablonYV::ProjectToControls() {
     for (int i = 0; i < 3; ++i)
         RadioNazwisko[i]->setChecked(p.PokazNazwiskoForma == i + 1);
     loading_ = false;
-    AdvComboTloTypeChange();
+    PageBackground->AdvComboTloTypeChange();
     PageSchematGraficznyFillStyleChange();
     PageTitleIMGTypeChange();
     PhotoOptionsChange();
@@ -278,26 +257,10 @@ void TFormUtawieniaSzablonYV::ProjectToControls() {
     AdvGlowButtonZapisz->setEnabled(false);
 }
 
-void TFormUtawieniaSzablonYV::backgroundToProject() {
-    GF_Tlo& t = Projekt().Tlo;
-    t.ColorFrom = PanelKolor1->Colour();
-    t.ColorTo = PanelKolor2->Colour();
-    t.GradientType = AdvComboBoxTloGradientType->currentIndex();
-    t.Type = AdvComboTloType->currentIndex();
-    const int tag = SelectedTextureTag();
-    if (tag != 0) {
-        t.Texture = tag - 100;
-        t.TextureCustomFile = tag == kOwnTextureTag ? OwnTextureFile : QString();
-    }
-    t.Maska = AdvComboBoxMaska->currentIndex() * 10;
-    t.MaskaColor = PanelMaskaKolor->Colour();
-    t.ColorTla = PanelKolorTla->Colour();
-}
-
 void TFormUtawieniaSzablonYV::controlsToProject() {
     GF_WachlarzProjekt& p = Projekt();
     Bindings.FromControls(p);
-    backgroundToProject();
+    PageBackground->ToProject(p.Tlo);
     for (TColourPanel* panel : findChildren<TColourPanel*>()) {
         const QVariant index = panel->property("ColourIndex");
         if (index.isValid())
@@ -464,93 +427,15 @@ void TFormUtawieniaSzablonYV::AdvGlowButtonGenerujClick(bool clicked) {
 
 // --- Background -----------------------------------------------------------------------------------
 
-void TFormUtawieniaSzablonYV::AdvComboTloTypeChange() {
-    if (loading_)
-        return;
-    const int type = AdvComboTloType->currentIndex();
-    const bool two = type == 1, texture = type == 2;
-    PanelKolor2->setVisible(two);
-    ButtonZamienKolory->setVisible(two);
-    setVisibleWithLabel(AdvComboBoxTloGradientType, two);
-    setVisibleWithLabel(PanelKolor1, type == 0 || two);
-    setVisibleWithLabel(PanelTextury, texture);
-    setVisibleWithLabel(PanelKolorTla, texture);
-    UpdateBackgroundPreview();
-    BackgroundChanged = true;
-}
-
-int TFormUtawieniaSzablonYV::SelectedTextureTag() const {
-    for (const QFrame* tile : TextureTiles)
-        if (tile->frameShape() == QFrame::Box && tile->property("Marked").toBool())
-            return tile->property("Tag").toInt();
-    return 0;
-}
-
-void TFormUtawieniaSzablonYV::markTexture(int tag) {
-    for (QFrame* tile : TextureTiles) {
-        const bool marked = tile->property("Tag").toInt() == tag;
-        tile->setProperty("Marked", marked);
-        tile->setStyleSheet(marked ? QStringLiteral("QFrame#%1 { border: 3px solid #3060C0; }").arg(tile->objectName())
-                                   : QString());
-    }
-}
-
-void TFormUtawieniaSzablonYV::TextureTileClick(int tag) {
-    markTexture(tag);
-    UpdateBackgroundPreview();
-    BackgroundChanged = true;
-    AnyChange();
-}
-
-void TFormUtawieniaSzablonYV::OwnTextureClick() {
-    const QString file =
-        Msg::AskOpenFile(QString(), GetText(QStringLiteral("PLIKI_GRAFICZNE_FILTR")),
-                         ProgramImgPath(QStringLiteral("Backgrounds/")));
-    if (file.isEmpty())
-        return;
-    OwnTextureFile = file;
-    TextureTileClick(kOwnTextureTag);
-}
-
-void TFormUtawieniaSzablonYV::SwapColoursClick() {
-    const int first = PanelKolor1->Colour();
-    PanelKolor1->SetColour(PanelKolor2->Colour());
-    PanelKolor2->SetColour(first);
-    UpdateBackgroundPreview();
-    BackgroundChanged = true;
-    AnyChange();
-}
-
-void TFormUtawieniaSzablonYV::UpdateBackgroundPreview() {
-    if (loading_)
-        return;
-    backgroundToProject();
-    PaintBoxTlo->update();
-}
-
-void TFormUtawieniaSzablonYV::paintPreview(QWidget* box) {
-    QPainter painter(box);
-    GFView& view = ScreenView();
-    const GF_Tlo& t = Projekt().Tlo;
-    const int w = box->width(), h = box->height();
-    const int type = AdvComboTloType->currentIndex();
-    const int gradient = AdvComboBoxTloGradientType->currentIndex();
-    // The base fill (what shows through a PNG texture), the background, its
-    // outline and the mask over it.
-    view.PaintBackgroundPreview(painter, 0, 0, w, h, -1, 0, t.ColorTla, t.ColorTla, false);
-    view.PaintBackgroundPreview(painter, 0, 0, w, h, type, gradient, PanelKolor1->Colour(), PanelKolor2->Colour(),
-                                false);
-    view.PaintBackgroundPreview(painter, 0, 0, w, h, type, gradient, kPreviewOutline, PanelKolor2->Colour(), true);
-    view.FillMaskRect(painter, 0, 0, w, h, 100 - t.Maska, t.MaskaColor);
-}
+void TFormUtawieniaSzablonYV::UpdateBackgroundPreview() { PageBackground->UpdateBackgroundPreview(); }
 
 // --- Other controls ----------------------------------------------------------------------------------
 
 void TFormUtawieniaSzablonYV::PageSchematGraficznyFillStyleChange() {
     for (int i = 0; i < 3; ++i) {
         const bool gradient = FillStyles[i]->currentIndex() == 1;
-        setVisibleWithLabel(SecondFillColours[i], gradient);
-        setVisibleWithLabel(Transparencies[i], !gradient);
+        SetVisibleWithLabel(SecondFillColours[i], gradient);
+        SetVisibleWithLabel(Transparencies[i], !gradient);
     }
 }
 

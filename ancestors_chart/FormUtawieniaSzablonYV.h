@@ -5,6 +5,7 @@
 
 #include "ancestors_chart/WizardBindings.h"
 
+class BackgroundEditor;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -59,11 +60,8 @@ public:
     void AdvGlowButtonPobierzZVKClick();        // "Plik z programu VK"
     void AdvGlowButton8Click();                 // "Zmień ..."
     void AdvGlowButtonWybierzProbantClick();    // "Wybierz / Zmień ..."
+    // The background's controls into the project, the preview repainted.
     void UpdateBackgroundPreview();
-    void AdvComboTloTypeChange();
-    void TextureTileClick(int tag);
-    void OwnTextureClick();
-    void SwapColoursClick();
     void PageSchematGraficznyFillStyleChange();
     void PageTitleIMGTypeChange();
     void PhotoOptionsChange();
@@ -77,7 +75,6 @@ public:
     void reject() override;
 
     int ActiveTabTag() const;
-    int SelectedTextureTag() const;  // 100-103, 123; 0 when none is marked
 
     // --- State kept between showings
     bool OK = false;
@@ -85,7 +82,6 @@ public:
     int LastTab = 0;
     int ProbantId = -1;
     QString DataFile;
-    QString OwnTextureFile;
     bool BackgroundChanged = false;
     int Mode = 0;
     WizardBindings Bindings;
@@ -100,21 +96,7 @@ public:
     QPushButton* AdvGlowButtonUtworz = nullptr;
 
     // Tab 0
-    QComboBox* AdvComboTloType = nullptr;
-    TColourPanel* PanelKolor1 = nullptr;
-    TColourPanel* PanelKolor2 = nullptr;
-    QPushButton* ButtonZamienKolory = nullptr;
-    QComboBox* AdvComboBoxTloGradientType = nullptr;
-    QLabel* LabelTloGradient = nullptr;
-    QLabel* LabelKolory = nullptr;
-    QWidget* PanelTextury = nullptr;
-    std::vector<QFrame*> TextureTiles;
-    QToolButton* ButtonWlasnaTekstura = nullptr;
-    QComboBox* AdvComboBoxMaska = nullptr;
-    TColourPanel* PanelMaskaKolor = nullptr;
-    QLabel* LabelKolorTla = nullptr;
-    TColourPanel* PanelKolorTla = nullptr;
-    QWidget* PaintBoxTlo = nullptr;
+    BackgroundEditor* PageBackground = nullptr;  // "Tło"
     QGroupBox* GroupBoxRamkaZewnetrzna = nullptr;
     QGroupBox* GroupBoxRamkaWewnetrzna = nullptr;
     QLineEdit* FrameOutW = nullptr;
@@ -191,9 +173,6 @@ private:
     void showTabs(bool settings, int onlyTag);
     void activateTag(int tag);
     void updateCaptionPanel();
-    void markTexture(int tag);
-    void paintPreview(QWidget* box);
-    void backgroundToProject();
     void controlsToProject();
     QString frameFieldName(int edit) const;
     void takeDataFile(const QString& file);

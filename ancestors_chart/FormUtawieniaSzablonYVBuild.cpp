@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -17,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/BackgroundEditor.h"
 #include "ancestors_chart/FormUtawieniaSzablonYV.h"
 #include "ancestors_chart/SettingsGrid.h"
 #include "core/Globals.h"
@@ -30,23 +29,6 @@
 using P = GF_WachlarzProjekt;
 
 namespace {
-
-// The background preview box: the window paints it.
-class TPreviewBox : public QWidget {
-public:
-    TPreviewBox(std::function<void(QWidget*)> paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { paint_(this); }
-
-private:
-    std::function<void(QWidget*)> paint_;
-};
-
-const QStringList kPercents{QStringLiteral("0 %"),  QStringLiteral("10 %"), QStringLiteral("20 %"),
-                            QStringLiteral("30 %"), QStringLiteral("40 %"), QStringLiteral("50 %"),
-                            QStringLiteral("60 %"), QStringLiteral("70 %"), QStringLiteral("80 %"),
-                            QStringLiteral("90 %"), QStringLiteral("100 %")};
 
 // The frame presets of "Wstaw predefiniowany format ramki".
 const char* const kFramePresets[] = {
@@ -133,52 +115,17 @@ QWidget* TFormUtawieniaSzablonYV::buildBackgroundTab() {
 
     auto* background = new QGroupBox(QStringLiteral(" Tło "), content);
     background->setObjectName(QStringLiteral("GroupBoxTlo"));
-    auto* h = new QHBoxLayout(background);
-    auto* left = new QWidget(background);
-    Builder b(this, left);
-    b.grid->setContentsMargins(0, 0, 0, 0);
-    AdvComboTloType = b.combo(QStringLiteral("Rodzaj wypełnienia"), "AdvComboTloType",
-                              BackgroundKindItems(), nullptr);
-    const SettingsGrid::BackgroundColours colours = b.backgroundColours(QStringLiteral("Kolory"));
-    LabelKolory = colours.Label;
-    PanelKolor1 = colours.First;
-    PanelKolor2 = colours.Second;
-    ButtonZamienKolory = colours.Swap;
-    AdvComboBoxTloGradientType = b.combo(
-        QStringLiteral("Gradient"), "AdvComboBoxTloGradientType", GradientKindItems(), nullptr);
-    LabelTloGradient = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
-    const SettingsGrid::TextureTiles textures = b.textureTiles(
-        QStringLiteral("Tekstura"), 1, [this](int tag) { TextureTileClick(tag); }, [this] { OwnTextureClick(); });
-    PanelTextury = textures.Panel;
-    TextureTiles = textures.Tiles;
-    ButtonWlasnaTekstura = textures.Own;
-    PanelKolorTla = b.colour(QStringLiteral("Kolor tła (dla plików PNG)"), "PanelKolorTla", nullptr);
-    LabelKolorTla = qobject_cast<QLabel*>(b.grid->itemAtPosition(b.row - 1, 0)->widget());
-    AdvComboBoxMaska = b.combo(QStringLiteral("Widoczność tła"), "AdvComboBoxMaska", kPercents, nullptr);
-    PanelMaskaKolor = b.colour(QStringLiteral("Kolor maski"), "PanelMaskaKolor", nullptr);
-    b.end();
-    h->addWidget(left, 1);
-    PaintBoxTlo = new TPreviewBox([this](QWidget* box) { paintPreview(box); }, background);
-    PaintBoxTlo->setObjectName(QStringLiteral("PaintBoxTlo"));
-    PaintBoxTlo->setFixedSize(205, 145);
-    h->addWidget(PaintBoxTlo, 0, Qt::AlignTop);
-    v->addWidget(background);
-
-    connect(AdvComboTloType, &QComboBox::currentIndexChanged, this, &TFormUtawieniaSzablonYV::AdvComboTloTypeChange);
-    connect(AdvComboBoxTloGradientType, &QComboBox::currentIndexChanged, this,
-            &TFormUtawieniaSzablonYV::AdvComboTloTypeChange);
-    connect(ButtonZamienKolory, &QPushButton::clicked, this, &TFormUtawieniaSzablonYV::SwapColoursClick);
-    connect(AdvComboBoxMaska, &QComboBox::currentIndexChanged, this, [this] {
-        if (loading_)
-            return;
-        UpdateBackgroundPreview();
+    // The preview stands as the chart's landscape page does.
+    Builder b(this, new QWidget(background));
+    PageBackground = new BackgroundEditor(background, b,
+                                          {QStringLiteral("Rodzaj wypełnienia"), QStringLiteral("Kolory"),
+                                           QStringLiteral("Gradient"), QStringLiteral("Tekstura"), true, 205, 145},
+                                          this);
+    connect(PageBackground, &BackgroundEditor::Changed, this, [this] {
         BackgroundChanged = true;
+        AnyChange();
     });
-    for (TColourPanel* panel : {PanelKolor1, PanelKolor2, PanelKolorTla, PanelMaskaKolor})
-        connect(panel, &TColourPanel::ColourChosen, this, [this] {
-            UpdateBackgroundPreview();
-            BackgroundChanged = true;
-        });
+    v->addWidget(background);
 
     // The frames: the outer one is the paper, the inner one the chart on it.
     auto* frames = new QWidget(content);
@@ -335,7 +282,7 @@ QWidget* TFormUtawieniaSzablonYV::buildFramesTab() {
             if (k == 1)
                 SecondFillColours[i] = panel;
         }
-        Transparencies[i] = b.combo(QStringLiteral("Przezroczystość"), "", kPercents, nullptr);
+        Transparencies[i] = b.combo(QStringLiteral("Przezroczystość"), "", PercentItems(), nullptr);
         Transparencies[i]->setObjectName(QStringLiteral("Przezroczystosc") + prefix);
         b.end();
         connect(FillStyles[i], &QComboBox::currentIndexChanged, this,

@@ -2,21 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ancestors_chart/BookWizardWidgets.h"
 #include "core/Globals.h"
 #include "core/WindowCaptions.h"
-#include "platform/PaddedButton.h"
 #include "projects/ColourPanel.h"
 #include "projects/FormSelectFont.h"
 #include "projects/FormUstawienia.h"
@@ -174,73 +170,18 @@ QCheckBox* SettingsGrid::check(const QString& caption, const char* name, bool P:
     return box;
 }
 
-SettingsGrid::BackgroundColours SettingsGrid::backgroundColours(const QString& caption) {
-    BackgroundColours made;
-    made.First = colourPanel("PanelKolor1", nullptr);
-    made.Second = colourPanel("PanelKolor2", nullptr);
-    made.Swap = named(new PaddedButton(QStringLiteral("Zamień kolory"), page), "ButtonZamienKolory");
-    made.Swap->setAutoDefault(false);
-    QHBoxLayout* colours = controlsRow();
-    colours->addWidget(made.First);
-    colours->addWidget(made.Second);
-    colours->addWidget(made.Swap);
-    colours->addStretch();
-    made.Label = label(caption, made.First);
-    grid->addLayout(colours, row++, 1, 1, 3);
-    return made;
+QStringList PercentItems() {
+    QStringList items;
+    for (int percent = 0; percent <= 100; percent += 10)
+        items << QString::number(percent) + QStringLiteral(" %");
+    return items;
 }
 
-QStringList BackgroundKindItems() {
-    return {QStringLiteral("kolor"), QStringLiteral("dwa kolory"), QStringLiteral("tekstura"), QStringLiteral("brak")};
-}
-
-QStringList GradientKindItems() {
-    return {QStringLiteral("w poziomie"),
-            QStringLiteral("w pionie"),
-            QStringLiteral("w skosie"),
-            QStringLiteral("w poziomie odbicie koloru 1/4"),
-            QStringLiteral("w poziomie odbicie koloru 1/2"),
-            QStringLiteral("w poziomie odbicie koloru 3/4"),
-            QStringLiteral("w pionie odbicie koloru 1/4"),
-            QStringLiteral("w pionie odbicie koloru 1/2"),
-            QStringLiteral("w pionie odbicie koloru 3/4"),
-            QStringLiteral("promienisty")};
-}
-
-SettingsGrid::TextureTiles SettingsGrid::textureTiles(const QString& caption, int lineWidth,
-                                                     std::function<void(int)> tileClicked,
-                                                     std::function<void()> ownClicked) {
-    TextureTiles made;
-    made.Panel = named(new QWidget(page), "PanelTextury");
-    auto* tiles = new QHBoxLayout(made.Panel);
-    tiles->setContentsMargins(0, 0, 0, 0);
-    for (int tag : {100, 101, 102, 103, 123}) {
-        auto* tile = new QFrame(made.Panel);
-        tile->setObjectName(QStringLiteral("PanelTekstura") + QString::number(tag));
-        tile->setProperty("Tag", tag);
-        tile->setFixedSize(58, 58);
-        tile->setFrameShape(QFrame::Box);
-        tile->setLineWidth(lineWidth);
-        auto* tileLayout = new QVBoxLayout(tile);
-        tileLayout->setContentsMargins(4, 4, 4, 4);
-        if (tag == 123) {
-            made.Own = named(new QToolButton(tile), "ButtonWlasnaTekstura");
-            made.Own->setText(QStringLiteral("..."));
-            tileLayout->addWidget(made.Own);
-            QObject::connect(made.Own, &QToolButton::clicked, hooks_.window, [ownClicked] { ownClicked(); });
-        } else {
-            auto* picture = new TTextureTilePicture(tag - 100, tile);
-            tileLayout->addWidget(picture);
-            QObject::connect(picture, &TTextureTilePicture::Clicked, hooks_.window,
-                             [tileClicked, tag] { tileClicked(tag); });
-        }
-        tiles->addWidget(tile);
-        made.Tiles.push_back(tile);
-    }
-    tiles->addStretch();
-    label(caption, made.Panel);
-    grid->addWidget(made.Panel, row++, 1, 1, 3);
-    return made;
+void SetVisibleWithLabel(QWidget* control, bool visible) {
+    control->setVisible(visible);
+    for (QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            label->setVisible(visible);
 }
 
 void SettingsGrid::wide(QWidget* widget) { grid->addWidget(widget, row++, 0, 1, 4); }

@@ -9,14 +9,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
 class QWidget;
 class TColourPanel;
 
@@ -65,25 +62,6 @@ public:
                      bool editable = false);
     QCheckBox* check(const QString& caption, const char* name, bool P::*field);
 
-    // The row of the background's two colour panels ("PanelKolor1",
-    // "PanelKolor2") and the button that swaps them ("ButtonZamienKolory").
-    struct BackgroundColours {
-        QLabel* Label = nullptr;
-        TColourPanel* First = nullptr;
-        TColourPanel* Second = nullptr;
-        QPushButton* Swap = nullptr;
-    };
-    BackgroundColours backgroundColours(const QString& caption);
-
-    // The row of texture tiles: the pictures of textures 0-3 (tags 100-103)
-    // and the own picture's "..." (tag 123), each in a frame of lineWidth.
-    struct TextureTiles {
-        QWidget* Panel = nullptr;  // "PanelTextury"
-        std::vector<QFrame*> Tiles;
-        QToolButton* Own = nullptr;  // "ButtonWlasnaTekstura"
-    };
-    TextureTiles textureTiles(const QString& caption, int lineWidth, std::function<void(int tag)> tileClicked,
-                              std::function<void()> ownClicked);
     // A widget across the whole row.
     void wide(QWidget* widget);
     // A row of several controls in one cell, spaced as the grid's columns.
@@ -108,10 +86,13 @@ private:
 // takes the widest of them.
 void AlignLabelColumns(std::initializer_list<SettingsGrid*> grids);
 
-// The items of a background's kind combo ("AdvComboTloType") and gradient
-// combo ("AdvComboBoxTloGradientType"), in the order of their stored values.
-QStringList BackgroundKindItems();
-QStringList GradientKindItems();
+// The items of a percentage combo: "0 %", "10 %" ... "100 %" (a stored
+// value is the item's index × 10).
+QStringList PercentItems();
+
+// Shows or hides a control with the label that names it (its buddy), so
+// that no label stands alone.
+void SetVisibleWithLabel(QWidget* control, bool visible);
 
 // One click of a centimetre edit's arrows: a step up or down within the
 // edit's limits.

@@ -4,6 +4,7 @@
 #include "core/BlankText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 
@@ -16,7 +17,8 @@ bool storablePlace(const QString& place) {
            !place.contains(QLatin1Char('\n'));
 }
 
-QString saveFailureText() { return LangManager().FormatText(QStringLiteral("ERROR_MSC_SAVE"), PlacesFilePath); }
+// The heading of a failed save of the places file, which names the file.
+const QString kSaveFailureHeading = QStringLiteral("ERROR_MSC_SAVE");
 
 // Writes the list; a failure is told once per run and leaves the additions
 // pending for the next write.
@@ -33,10 +35,7 @@ bool writeDuringRun(GF_WachlarzProjekt& project) {
     state.Pending = true;
     if (!state.FailureTold) {
         state.FailureTold = true;
-        if (state.OnWriteFailure)
-            state.OnWriteFailure(saveFailureText());
-        else
-            state.RunWarnings << saveFailureText();
+        state.RunWarnings << SaveFailureMessage(PlacesFilePath, QString(), kSaveFailureHeading);
     }
     return false;
 }
@@ -102,7 +101,7 @@ bool SavePlaceDictionary(GF_WachlarzProjekt& project) {
         PlaceDictionary().Pending = false;
         return true;
     }
-    Msg::ShowError(saveFailureText());
+    TellSaveFailed(PlacesFilePath, QString(), kSaveFailureHeading);
     return false;
 }
 

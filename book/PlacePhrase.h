@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class GF_WachlarzProjekt;
 
@@ -34,8 +33,7 @@ struct PlaceDictionaryState {
     bool Pending = false;
     // A failed write is told once per run (see BeginPlacePhraseRun).
     bool FailureTold = false;
-    // Receives the failure message; unset, the message joins RunWarnings.
-    std::function<void(const QString&)> OnWriteFailure;
+    // The run's failure messages, shown when it ends (EndPlacePhraseRun).
     QStringList RunWarnings;
 };
 PlaceDictionaryState& PlaceDictionary();

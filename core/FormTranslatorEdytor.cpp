@@ -19,6 +19,7 @@
 #include "core/Globals.h"
 #include "core/HTMLDialog.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -378,14 +379,14 @@ QString TFormTranslatorEdytor::ExportFile() const {
 
 bool TFormTranslatorEdytor::SaveAll() {
     if (!Lang_.SaveToFile()) {
-        Msg::ShowError(QStringLiteral("Nie można zapisać pliku tłumaczeń!\r\n[") + Lang_.TableFile + "]");
+        TellSaveFailed(Lang_.TableFile);
         return false;
     }
     ButtonZapiszZmiany->setEnabled(false);
     const QString exportFile = ExportFile();
     const QString text = BuildStringResourceExport(Lang_).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     if (!Platform::WriteTextFile(exportFile, text, Platform::TextEncoding::Utf8Bom)) {
-        Msg::ShowError(QStringLiteral("Nie można zapisać pliku:\r\n[") + exportFile + "]");
+        TellSaveFailed(exportFile);
         return false;
     }
     return true;

@@ -145,7 +145,8 @@ GenTeksty::~GenTeksty() {
     delete list;
 }
 
-GenTeksty& GenTekstyHolder() {
-    static GenTeksty holder;
-    return holder;
-}
+namespace {
+// The one holder object of the program-wide globals, made when the program
+// starts and freed when it ends.
+GenTeksty genTeksty;
+}  // namespace

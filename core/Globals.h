@@ -96,7 +96,8 @@ QString SexAvatarPath(int sex);
 // The program's built-in texts by number; "" for an unknown number.
 QString GetResourceText(int identifier);
 
-// Holder object kept in the program-wide globals; nothing reads its fields.
+// Holder object of the program-wide globals (one, in core/Globals.cpp);
+// nothing reads its fields.
 class QObject;
 class GenTeksty {
 public:
@@ -109,4 +110,3 @@ public:
     QString text1, text2, text3, text4;
     QStringList* list = nullptr;
 };
-GenTeksty& GenTekstyHolder();

@@ -34,7 +34,11 @@ QString SaveFailureReason(const QString& path, const QString& writerError) {
     return GetText(QStringLiteral("ZAPIS_POWOD_NIEZNANY"));
 }
 
+QString SaveFailureMessage(const QString& path, const QString& writerError, const QString& headingKey) {
+    return LangManager().FormatText(headingKey, path) + QStringLiteral("\r\n\r\n") +
+           SaveFailureReason(path, writerError);
+}
+
 void TellSaveFailed(const QString& path, const QString& writerError, const QString& headingKey) {
-    Msg::ShowError(LangManager().FormatText(headingKey, path) + QStringLiteral("\r\n\r\n") +
-                   SaveFailureReason(path, writerError));
+    Msg::ShowError(SaveFailureMessage(path, writerError, headingKey));
 }

@@ -12,5 +12,10 @@
 void TellSaveFailed(const QString& path, const QString& writerError = QString(),
                     const QString& headingKey = QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"));
 
+// The text TellSaveFailed shows, for a failure told later (in a run's
+// summary) instead of at once.
+QString SaveFailureMessage(const QString& path, const QString& writerError = QString(),
+                           const QString& headingKey = QStringLiteral("MSG_NIE_MOZNA_ZAPISAC_PLIKU"));
+
 // The reason TellSaveFailed gives, as a sentence.
 QString SaveFailureReason(const QString& path, const QString& writerError);

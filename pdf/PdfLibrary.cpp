@@ -57,6 +57,11 @@ quint8 PaintModeFor(int option) {
 // Line breaks and other control characters have no glyphs; a single drawn
 // line leaves them out (tabs become blanks).
 QString SingleLine(const QString& text) {
+    // Most texts hold no control character (category Cc: U+0000-U+001F and
+    // U+007F-U+009F): they are measured and drawn as they are, uncopied.
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); };
+    if (std::none_of(text.begin(), text.end(), control))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -254,8 +259,6 @@ void PdfLibrary::SetMeasurementUnits(int units) {
         d->units = units;
 }
 
-int PdfLibrary::MeasurementUnits() const { return d->units; }
-
 void PdfLibrary::SetOrigin(int) {}
 
 void PdfLibrary::SetScale(double k) {
@@ -269,8 +272,6 @@ void PdfLibrary::SetPageUserUnit(double unit) {
     if (unit > 0 && std::isfinite(unit))
         d->Current().userUnit = unit;
 }
-
-double PdfLibrary::PageUserUnit() const { return d->Current().userUnit; }
 
 void PdfLibrary::FinishDocument() {
     if (d->doc.pages.size() < 2 || d->doc.pages.front().drawn)
@@ -792,8 +793,6 @@ bool PdfLibrary::SelectImage(int imageId) {
     d->image = imageId;
     return true;
 }
-
-int PdfLibrary::SelectedImage() const { return d->image; }
 
 int PdfLibrary::ImageWidth() const { return d->image > 0 ? d->doc.images[d->image - 1].width() : 0; }
 

@@ -81,7 +81,6 @@ public:
     // are ignored. Returns false for an unknown option.
     bool SetViewerPreference(int option, int value);
     void SetMeasurementUnits(int units);
-    int MeasurementUnits() const;
     // Origin 1 (top-left, y downward) is the only one; other values are
     // ignored, so the callers' set-up call keeps its place.
     void SetOrigin(int origin);
@@ -92,7 +91,6 @@ public:
     // Page magnification (/UserUnit) of the selected page, for pages whose
     // sides would pass 14,400 units; 1 writes none. Values <= 0 are ignored.
     void SetPageUserUnit(double unit);
-    double PageUserUnit() const;
     // Removes the library's blank first page: page 1 goes when the document
     // has more pages and nothing was ever drawn on page 1. A document whose
     // only page is page 1, or whose page 1 was drawn on, keeps it. The same
@@ -302,7 +300,6 @@ public:
     int AddImageFromBuffer(int bufferId, int options = 6);
     int AddImageFromData(const QByteArray& bytes, int options = 6);
     bool SelectImage(int imageId);
-    int SelectedImage() const;
     // Pixel size of the selected image (0 without one).
     int ImageWidth() const;
     int ImageHeight() const;

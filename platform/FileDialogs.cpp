@@ -129,10 +129,6 @@ QString ChooseWithFileDialog(QWidget* parent, FileDialogKind kind, const QString
     case FileDialogKind::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);
         break;
-    case FileDialogKind::Save:
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        break;
     case FileDialogKind::Folder:
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);

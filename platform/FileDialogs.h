@@ -11,7 +11,7 @@ class QWidget;
 // The chosen path, "" when cancelled.
 namespace Platform {
 
-enum class FileDialogKind { Open, Save, Folder };
+enum class FileDialogKind { Open, Folder };
 
 QString ChooseWithFileDialog(QWidget* parent, FileDialogKind kind, const QString& caption, const QString& start,
                              const QStringList& filters);

@@ -126,14 +126,6 @@ QStringList IniFile::ReadSection(const QString& section) const {
     return out;
 }
 
-QStringList IniFile::ReadSectionValues(const QString& section) const {
-    QStringList out;
-    if (const Section* s = findSection(section))
-        for (const Line& l : s->lines)
-            out << (l.hasEquals ? l.ident + '=' + l.value : l.value);
-    return out;
-}
-
 QString IniFile::ReadString(const QString& section, const QString& ident, const QString& def) const {
     const Section* s = findSection(section);
     if (!s)

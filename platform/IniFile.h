@@ -39,8 +39,6 @@ public:
     QStringList Sections() const;
     // The idents of a section, in order.
     QStringList ReadSection(const QString& section) const;
-    // "ident=value" lines of a section, in order.
-    QStringList ReadSectionValues(const QString& section) const;
 
     QString ReadString(const QString& section, const QString& ident, const QString& def) const;
     int ReadInteger(const QString& section, const QString& ident, int def) const;

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 #include "platform/FileDialogs.h"
@@ -34,16 +33,8 @@ std::function<QString(Answer)>& buttonTextSource() {
     return source;
 }
 
-QPointer<QWidget>& parentWindow() {
-    static QPointer<QWidget> p;
-    return p;
-}
-
-QWidget* parent() {
-    if (parentWindow())
-        return parentWindow();
-    return QApplication::activeWindow();
-}
+// Boxes are centred on the active window.
+QWidget* parent() { return QApplication::activeWindow(); }
 
 QString applicationTitle() {
     return QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
@@ -145,10 +136,6 @@ Reply realBox(const Request& r) {
         reply.text = Platform::ChooseWithFileDialog(parent(), Platform::FileDialogKind::Open, r.caption, r.initial, r.choices);
         reply.result = reply.text.isEmpty() ? Cancel : Ok;
         break;
-    case Kind::SaveFile:
-        reply.text = Platform::ChooseWithFileDialog(parent(), Platform::FileDialogKind::Save, r.caption, r.initial, r.choices);
-        reply.result = reply.text.isEmpty() ? Cancel : Ok;
-        break;
     case Kind::RadioChoice:
         reply.result = radioBox(r);
         break;
@@ -193,7 +180,6 @@ Answerer SetAnswerer(Answerer a) {
     return previous;
 }
 
-void SetParentWindow(QWidget* p) { parentWindow() = p; }
 
 void SetQuestionCaptionSource(std::function<QString()> source) { captionSource() = std::move(source); }
 
@@ -231,12 +217,6 @@ QString AskFolder(const QString& caption, const QString& title, const QString& s
 
 QString AskOpenFile(const QString& caption, const QString& filter, const QString& start) {
     Request r{Kind::OpenFile, caption, QString(), filter.isEmpty() ? QStringList() : QStringList{filter}};
-    r.initial = start;
-    return ask(r).text;
-}
-
-QString AskSaveFile(const QString& caption, const QString& filter, const QString& start) {
-    Request r{Kind::SaveFile, caption, QString(), filter.isEmpty() ? QStringList() : QStringList{filter}};
     r.initial = start;
     return ask(r).text;
 }

@@ -10,7 +10,7 @@ class QWidget;
 // answerer so that nothing ever waits for a person.
 namespace Msg {
 
-enum class Kind { Information, Error, YesNo, YesNoCancel, TaskChoice, Folder, OpenFile, SaveFile, Text, RadioChoice };
+enum class Kind { Information, Error, YesNo, YesNoCancel, TaskChoice, Folder, OpenFile, Text, RadioChoice };
 
 // Results of the question boxes (the values of the usual modal results).
 enum Answer { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
@@ -68,10 +68,6 @@ int RadioChoice(const QString& caption, const QString& text, const QStringList& 
 // Folder, file and text choices: the chosen value, or "" when cancelled.
 QString AskFolder(const QString& caption, const QString& title, const QString& start = QString());
 QString AskOpenFile(const QString& caption, const QString& filter, const QString& start = QString());
-QString AskSaveFile(const QString& caption, const QString& filter, const QString& start = QString());
 QString AskText(const QString& caption, const QString& prompt, const QString& initial, bool* accepted = nullptr);
-
-// The window that boxes are centred on; null for the active window.
-void SetParentWindow(QWidget* parent);
 
 }  // namespace Msg

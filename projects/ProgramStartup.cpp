@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/Miniatury.h"
+#include "core/SaveFailure.h"
 #include "core/Utils.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
@@ -103,10 +104,13 @@ void ResetProject() {
 void LoadTranslatorTexts(const QString& folder) {
     const QString file = Platform::IncludeTrailingSeparator(folder) + "lang.ini";
     if (!Platform::FileExists(file)) {
-        if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom))
+        if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom)) {
             Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
-        else
-            Msg::ShowError(QStringLiteral("Nie można utworzyć pliku:\r\n[") + file + "]");
+        } else {
+            // Told in the program's own table: the translator's is not there.
+            LangManager().Load(BuiltInLanguageTable(), LangManager().Language);
+            TellSaveFailed(file);
+        }
     }
     // A file that cannot be read never leaves the program without texts.
     QString text;

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/MachineTranslation.h"
@@ -56,7 +57,7 @@ bool MakeAutoTranslation(const QStringList& lines, const QString& file, const Pr
         if (!TranslateMissingTexts(working, QStringLiteral("PL"), QString::fromLatin1(target), progress))
             break;
     if (!working.PurgeAndClose(false)) {
-        Msg::ShowError(QStringLiteral("Nie można zapisać pliku:\r\n[") + file + "]");
+        TellSaveFailed(file);
         return false;
     }
     return true;

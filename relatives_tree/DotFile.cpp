@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/SaveFailure.h"
 #include "core/TextConversion.h"
 #include "core/TextHelpers.h"
 #include "database/ChartLabels.h"
@@ -87,7 +88,7 @@ bool VKDrzewo::WriteDotFile(bool opening) {
     s.LinieGrafu.clear();
     krawedzie_.clear();
     if (!Platform::WriteTextFile(s.PlikGrafu, text, Platform::TextEncoding::Utf8)) {
-        s.Komunikat = QStringLiteral("Nie można zapisać pliku: ") + s.PlikGrafu;
+        s.Komunikat = SaveFailureMessage(s.PlikGrafu);
         return false;
     }
     return true;

@@ -52,7 +52,6 @@ PdfLibrary& PdfDrawingSession::StartInstance(double scale) {
     Pdf->SetScale(scale);
     GradientCounter = 1;
     fonts_.clear();
-    widths_.clear();
     return *Pdf;
 }
 
@@ -60,18 +59,9 @@ void PdfDrawingSession::ReleaseInstance() {
     EndPdfOutput();
     Pdf.reset();
     fonts_.clear();
-    widths_.clear();
 }
 
-double PdfDrawingSession::TextWidth(const QString& text) {
-    const WidthKey key{Pdf->SelectedFont(), Pdf->TextSize(), text};
-    const auto known = widths_.constFind(key);
-    if (known != widths_.constEnd())
-        return known.value();
-    const double width = Pdf->TextWidth(text);
-    widths_.insert(key, width);
-    return width;
-}
+double PdfDrawingSession::TextWidth(const QString& text) const { return Pdf->TextWidth(text); }
 
 void PdfDrawingSession::PdfStartMeasuring() {
     PdfLibrary& pdf = StartInstance(kMeasuringScale);
@@ -148,7 +138,7 @@ TextBlockLayout PdfDrawingSession::LayOutTextBlock(int x, int y, int hAlign, int
     QString block = text;
     block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     block.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // The library's wrapping, measuring through the session's width cache.
+    // The library's wrapping with the library's widths.
     const auto width = [this](const QString& piece) { return TextWidth(piece); };
     QString wrapped;
     for (const PdfTextLine& line : LayOutTextLines(block, boxWidth, true, QString(), width))

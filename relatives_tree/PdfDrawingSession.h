@@ -106,10 +106,9 @@ public:
     // counted from y, so including the centring offset).
     double DrawTextBlock(int x, int y, int hAlign, int vAlign, int style, int colour, double size,
                          const QString& text, const QString& fontName, int boxWidth, int boxHeight, bool draw);
-    // Width of a text in the selected font and size; the widths of one
-    // instance are kept, since labels repeat their words and shaping a
-    // text is the dear part of laying thousands of labels out.
-    double TextWidth(const QString& text);
+    // Width of a text in the selected font and size, from the library's
+    // measuring (which keeps the widths of the words a document repeats).
+    double TextWidth(const QString& text) const;
     // Extent of the text in inches (lines broken only at its own breaks).
     void MeasureText(int style, double size, const QString& text, const QString& fontName, double& width,
                      double& height);
@@ -123,14 +122,6 @@ public:
 private:
     bool output_ = false;
     QHash<QString, int> fonts_;  // case-folded font key -> font id of the current instance
-    struct WidthKey {
-        int font;
-        double size;
-        QString text;
-        bool operator==(const WidthKey&) const = default;
-        friend size_t qHash(const WidthKey& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.size, k.text); }
-    };
-    QHash<WidthKey, double> widths_;  // widths measured in the current instance
 };
 
 // The program's one drawing session.

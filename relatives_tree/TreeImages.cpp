@@ -21,8 +21,6 @@ void ResetAvatarCache() { std::fill(std::begin(gAvatarIds), std::end(gAvatarIds)
 
 void SetImageTreeMode(bool on) { gTreeMode = on; }
 
-bool IsImageTreeMode() { return gTreeMode; }
-
 QRectF FitPictureRect(const TreeRect& box, int pw, int ph, int hAlign, int vAlign) {
     const double W = box.Width(), H = box.Height();
     double f = std::min(W / pw, H / ph);

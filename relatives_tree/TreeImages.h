@@ -21,7 +21,6 @@ struct TreeRect {
 void ResetAvatarCache();
 // While on, avatars are drawn without clipping shape and outline.
 void SetImageTreeMode(bool on);
-bool IsImageTreeMode();
 
 // Where a picture of pw × ph pixels stands in the box: fitted without being
 // enlarged beyond one point per pixel, proportions kept, placed by hAlign

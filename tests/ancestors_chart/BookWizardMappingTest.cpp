@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "BackgroundEditorChecks.h"
 #include "BookWizardFixture.h"
 #include "core/LangManager.h"
 #include "platform/ColourChooser.h"
@@ -182,11 +183,11 @@ TEST_F(BookWindows, EveryControlSurvivesSaveAndReload) {
     }
     for (size_t i = 0; i < wizard->SchemaColours.size(); ++i)
         wizard->SchemaColours[i]->SetColour(int(0x405060 + i));
-    wizard->PanelKolor1->SetColour(0x111111);
-    wizard->PanelKolor2->SetColour(0x222222);
-    wizard->AdvComboTloType->setCurrentIndex(1);
-    wizard->AdvComboBoxTloGradientType->setCurrentIndex(6);
-    wizard->TextureTileClick(102);
+    wizard->PageBackground->PanelKolor1->SetColour(0x111111);
+    wizard->PageBackground->PanelKolor2->SetColour(0x222222);
+    wizard->PageBackground->AdvComboTloType->setCurrentIndex(1);
+    wizard->PageBackground->AdvComboBoxTloGradientType->setCurrentIndex(6);
+    wizard->PageBackground->TextureTileClick(102);
     wizard->PageSchematNarracyjnyZdjeciaPokoleniaOgranicz->setChecked(true);
     wizard->PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok->setEditText("3");
     wizard->AdvComboBoxVKAtrSeperator->setCurrentIndex(2);
@@ -234,11 +235,11 @@ TEST_F(BookWindows, EveryControlSurvivesSaveAndReload) {
         EXPECT_EQ(state(rows[i]), shown[i]) << rows[i].control->objectName().toStdString();
     for (size_t i = 0; i < wizard->SchemaColours.size(); ++i)
         EXPECT_EQ(wizard->SchemaColours[i]->Colour(), int(0x405060 + i));
-    EXPECT_EQ(wizard->PanelKolor1->Colour(), 0x111111);
-    EXPECT_EQ(wizard->PanelKolor2->Colour(), 0x222222);
-    EXPECT_EQ(wizard->AdvComboTloType->currentIndex(), 1);
-    EXPECT_EQ(wizard->AdvComboBoxTloGradientType->currentIndex(), 6);
-    EXPECT_EQ(wizard->SelectedTextureTag(), 102);
+    EXPECT_EQ(wizard->PageBackground->PanelKolor1->Colour(), 0x111111);
+    EXPECT_EQ(wizard->PageBackground->PanelKolor2->Colour(), 0x222222);
+    EXPECT_EQ(wizard->PageBackground->AdvComboTloType->currentIndex(), 1);
+    EXPECT_EQ(wizard->PageBackground->AdvComboBoxTloGradientType->currentIndex(), 6);
+    EXPECT_EQ(wizard->PageBackground->SelectedTextureTag(), 102);
     EXPECT_TRUE(wizard->PageSchematNarracyjnyZdjeciaPokoleniaOgranicz->isChecked());
     EXPECT_EQ(wizard->PageSchematNarracyjnyZdjeciaPokoleniaOgraniczLiczbaPok->currentText(), "3");
     EXPECT_EQ(wizard->AdvComboBoxVKAtrSeperator->currentIndex(), 2);
@@ -348,22 +349,28 @@ TEST_F(BookWindows, AttributeLinesShowTheirControlsOnceChosen) {
 TEST_F(BookWindows, BackgroundPreviewPaintsTheChosenBackgroundOutlined) {
     Start("orvalis");
     OpenNew();
-    wizard->AdvComboTloType->setCurrentIndex(0);
-    wizard->PanelKolor1->SetColour(0x0000FF);  // red
+    wizard->PageBackground->AdvComboTloType->setCurrentIndex(0);
+    wizard->PageBackground->PanelKolor1->SetColour(0x0000FF);  // red
     wizard->UpdateBackgroundPreview();
     EXPECT_EQ(Projekt().Tlo.Type, 0);
     EXPECT_EQ(Projekt().Tlo.ColorFrom, 0x0000FF);
-    const QImage picture = wizard->PaintBoxTlo->grab().toImage();
+    const QImage picture = wizard->PageBackground->PaintBoxTlo->grab().toImage();
     const QPoint centre(picture.width() / 2, picture.height() / 2);
     EXPECT_EQ(picture.pixelColor(centre), QColor(255, 0, 0));
     EXPECT_EQ(picture.pixelColor(0, centre.y()), QColor(0x80, 0x80, 0x80));
     // A texture tile selects its texture; the own file stays empty.
-    wizard->AdvComboTloType->setCurrentIndex(2);
-    wizard->TextureTileClick(101);
+    wizard->PageBackground->AdvComboTloType->setCurrentIndex(2);
+    wizard->PageBackground->TextureTileClick(101);
     EXPECT_EQ(Projekt().Tlo.Type, 2);
     EXPECT_EQ(Projekt().Tlo.Texture, 1);
     EXPECT_TRUE(Projekt().Tlo.TextureCustomFile.isEmpty());
-    EXPECT_NE(wizard->PaintBoxTlo->grab().toImage().pixelColor(centre), QColor(255, 0, 0));
+    EXPECT_NE(wizard->PageBackground->PaintBoxTlo->grab().toImage().pixelColor(centre), QColor(255, 0, 0));
+}
+
+TEST_F(BookWindows, TexturesAreChosenAsInTheChartSettings) {
+    Start("orvalis");
+    OpenNew();
+    ExpectTheTextureChoices(*wizard->PageBackground, [this] { wizard->ProjectToControls(false); });
 }
 
 TEST_F(BookWindows, PlacesMenuEmptiesTheDictionaryAfterAsking) {
@@ -490,7 +497,7 @@ TEST_F(BookWindows, ColourPanelsTakeTheChosenColourAndTheBackgroundFollows) {
     EXPECT_TRUE(wizard->Modified);
     EXPECT_EQ(Control<TColourPanel>("HeaderLineColor")->Colour(), 0x00FF00);
     // The background's colours go to the project at once, for the preview.
-    wizard->PanelKolor1->ChooseColour();
+    wizard->PageBackground->PanelKolor1->ChooseColour();
     EXPECT_EQ(Projekt().Tlo.ColorFrom, 0x00FF00);
     Platform::SetColourChooser(previous);
 }

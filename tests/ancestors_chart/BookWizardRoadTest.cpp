@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -346,7 +347,9 @@ TEST_F(BookWindows, PlacesOfABookAreWrittenOnceAtTheEndAndAFailedWriteIsToldOnce
     PlaceDictionary().Prompt = nullptr;
     EXPECT_GT(prompt.asked, 1);
     EXPECT_TRUE(LastBookRoad().Written);
-    EXPECT_EQ(answers.Texts().mid(chosen), QStringList{LangManager().FormatText("ERROR_MSC_SAVE", PlacesFilePath)});
+    EXPECT_EQ(answers.Texts().mid(chosen),
+              QStringList{LangManager().FormatText("ERROR_MSC_SAVE", PlacesFilePath) + "\r\n\r\n" +
+                          LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", QFileInfo(PlacesFilePath).absolutePath())});
     EXPECT_EQ(opened.size(), 2);
     // The phrases stay in memory for the next build.
     EXPECT_GE(Projekt().FrazyMiejsc.IndexOfName("Kraków"), 0);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "BackgroundEditorChecks.h"
 #include "ChartWindowsFixture.h"
 #include "PersonPickerTestSupport.h"
 #include "ancestors_chart/ChartDataImport.h"
@@ -99,13 +100,13 @@ TEST_F(ChartWindows, RowsLineUpAndNoLabelStandsAlone) {
     ShowSettings(0);
     QSet<int> fieldX;
     for (int kind = 0; kind < 4; ++kind) {
-        settings->AdvComboTloType->setCurrentIndex(kind);
+        settings->PageBackground->AdvComboTloType->setCurrentIndex(kind);
         laidOut();
         EXPECT_EQ(aloneLabels(), QStringList{}) << "background kind " << kind;
-        fieldX.insert(x(settings->AdvComboTloType));
+        fieldX.insert(x(settings->PageBackground->AdvComboTloType));
         if (kind == 1) {
-            EXPECT_GE(gap(settings->PanelKolor1, settings->PanelKolor2), 4);
-            EXPECT_GE(gap(settings->PanelKolor2, settings->ButtonZamienKolory), 4);
+            EXPECT_GE(gap(settings->PageBackground->PanelKolor1, settings->PageBackground->PanelKolor2), 4);
+            EXPECT_GE(gap(settings->PageBackground->PanelKolor2, settings->PageBackground->ButtonZamienKolory), 4);
         }
     }
     EXPECT_EQ(fieldX.size(), 1u) << "the fields moved";
@@ -215,10 +216,10 @@ TEST_F(ChartWindows, NumbersAndPresetsAreReadAsTheWindowShowsThem) {
 TEST_F(ChartWindows, EveryTabWritesItsFieldsOnSave) {
     GF_WachlarzProjekt& p = Projekt();
     ShowSettings(0);
-    settings->AdvComboTloType->setCurrentIndex(1);
-    settings->AdvComboBoxTloGradientType->setCurrentIndex(9);
-    settings->AdvComboBoxMaska->setCurrentIndex(7);
-    settings->TextureTileClick(102);
+    settings->PageBackground->AdvComboTloType->setCurrentIndex(1);
+    settings->PageBackground->AdvComboBoxTloGradientType->setCurrentIndex(9);
+    settings->PageBackground->AdvComboBoxMaska->setCurrentIndex(7);
+    settings->PageBackground->TextureTileClick(102);
     settings->HeaderFont->setText("Tahoma, 30pt");
     settings->PageTitleIMGType->setCurrentIndex(8);
     settings->PageTitleIMGFile->setText("/tmp/motyw.png");
@@ -253,8 +254,8 @@ TEST_F(ChartWindows, EveryTabWritesItsFieldsOnSave) {
 
     // Shown again, the controls hold what was saved; no name form checked is 3.
     ShowSettings(4);
-    EXPECT_EQ(settings->AdvComboTloType->currentIndex(), 1);
-    EXPECT_EQ(settings->SelectedTextureTag(), 102);
+    EXPECT_EQ(settings->PageBackground->AdvComboTloType->currentIndex(), 1);
+    EXPECT_EQ(settings->PageBackground->SelectedTextureTag(), 102);
     EXPECT_TRUE(settings->RadioNazwisko[0]->isChecked());
     settings->RadioNazwisko[0]->setAutoExclusive(false);
     settings->RadioNazwisko[0]->setChecked(false);
@@ -264,20 +265,20 @@ TEST_F(ChartWindows, EveryTabWritesItsFieldsOnSave) {
 
 TEST_F(ChartWindows, DependentControlsFollowTheirChoices) {
     ShowSettings(0);
-    settings->AdvComboTloType->setCurrentIndex(0);
-    EXPECT_TRUE(settings->PanelKolor1->isVisible());
-    EXPECT_FALSE(settings->PanelKolor2->isVisible());
-    EXPECT_FALSE(settings->PanelTextury->isVisible());
-    settings->AdvComboTloType->setCurrentIndex(1);
-    EXPECT_TRUE(settings->PanelKolor2->isVisible());
-    EXPECT_TRUE(settings->AdvComboBoxTloGradientType->isVisible());
-    settings->AdvComboTloType->setCurrentIndex(2);
-    EXPECT_FALSE(settings->PanelKolor1->isVisible());
-    EXPECT_TRUE(settings->PanelTextury->isVisible());
-    EXPECT_TRUE(settings->PanelKolorTla->isVisible());
-    settings->AdvComboTloType->setCurrentIndex(3);
-    EXPECT_FALSE(settings->PanelKolor1->isVisible());
-    EXPECT_FALSE(settings->PanelTextury->isVisible());
+    settings->PageBackground->AdvComboTloType->setCurrentIndex(0);
+    EXPECT_TRUE(settings->PageBackground->PanelKolor1->isVisible());
+    EXPECT_FALSE(settings->PageBackground->PanelKolor2->isVisible());
+    EXPECT_FALSE(settings->PageBackground->PanelTextury->isVisible());
+    settings->PageBackground->AdvComboTloType->setCurrentIndex(1);
+    EXPECT_TRUE(settings->PageBackground->PanelKolor2->isVisible());
+    EXPECT_TRUE(settings->PageBackground->AdvComboBoxTloGradientType->isVisible());
+    settings->PageBackground->AdvComboTloType->setCurrentIndex(2);
+    EXPECT_FALSE(settings->PageBackground->PanelKolor1->isVisible());
+    EXPECT_TRUE(settings->PageBackground->PanelTextury->isVisible());
+    EXPECT_TRUE(settings->PageBackground->PanelKolorTla->isVisible());
+    settings->PageBackground->AdvComboTloType->setCurrentIndex(3);
+    EXPECT_FALSE(settings->PageBackground->PanelKolor1->isVisible());
+    EXPECT_FALSE(settings->PageBackground->PanelTextury->isVisible());
     settings->AdvGlowButtonAnuluj->click();
 
     ShowSettings(2);
@@ -311,6 +312,11 @@ TEST_F(ChartWindows, DependentControlsFollowTheirChoices) {
     settings->AdvGlowButtonAnuluj->click();
 }
 
+TEST_F(ChartWindows, TexturesAreChosenAsInTheBookWizard) {
+    ExpectTheTextureChoices(*settings->PageBackground, [this] { ShowSettings(0); });
+    settings->AdvGlowButtonAnuluj->click();
+}
+
 // The preview writes the background into the project at once; "Anuluj"
 // puts back the one the window started with.
 TEST_F(ChartWindows, CancelPutsTheBackgroundBack) {
@@ -318,8 +324,8 @@ TEST_F(ChartWindows, CancelPutsTheBackgroundBack) {
     p.Tlo.Type = 2;
     p.Tlo.Maska = 30;
     ShowSettings(0);
-    settings->AdvComboTloType->setCurrentIndex(0);
-    settings->AdvComboBoxMaska->setCurrentIndex(9);
+    settings->PageBackground->AdvComboTloType->setCurrentIndex(0);
+    settings->PageBackground->AdvComboBoxMaska->setCurrentIndex(9);
     EXPECT_EQ(p.Tlo.Type, 0);  // the preview's write
     EXPECT_EQ(p.Tlo.Maska, 90);
     EXPECT_TRUE(settings->BackgroundChanged);
@@ -329,7 +335,7 @@ TEST_F(ChartWindows, CancelPutsTheBackgroundBack) {
     EXPECT_EQ(p.Tlo.Maska, 30);
     // Closing the window is the same.
     ShowSettings(0);
-    settings->AdvComboTloType->setCurrentIndex(3);
+    settings->PageBackground->AdvComboTloType->setCurrentIndex(3);
     settings->reject();
     EXPECT_EQ(p.Tlo.Type, 2);
 }

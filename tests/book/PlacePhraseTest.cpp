@@ -1,7 +1,9 @@
+#include <QDir>
 #include <QFile>
 
 #include "ProseTestSupport.h"
 #include "book/PlacePhrase.h"
+#include "core/LangManager.h"
 
 namespace {
 QByteArray fileBytes(const QString& path) {
@@ -90,8 +92,9 @@ TEST_F(PlacePhrases, FailedWritesAreToldOncePerRunAndThePhraseStaysInMemory) {
     EXPECT_EQ(PlacePhrase(project, "Opole"), "w Opolu");
     EXPECT_FALSE(FlushPlacePhrases(project));
     ASSERT_EQ(PlaceDictionary().RunWarnings.size(), 1);
-    EXPECT_TRUE(PlaceDictionary().RunWarnings.first().startsWith("Nie można zapisać słownika miejscowości"));
-    EXPECT_TRUE(PlaceDictionary().RunWarnings.first().contains(PlacesFilePath));
+    EXPECT_EQ(PlaceDictionary().RunWarnings.first(),
+              LangManager().FormatText("ERROR_MSC_SAVE", PlacesFilePath) + "\r\n\r\n" +
+                  LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", dir.path() + "/missing/folder"));
     EXPECT_EQ(PlacePhrase(project, "opole"), "w Opolu");
     EXPECT_TRUE(answers.Requests().empty());  // no box in the middle of a run
 
@@ -127,10 +130,12 @@ TEST_F(PlacePhrases, ClearAsksWithTheNumberOfEntriesAndEmptiesOnYesOnly) {
     EXPECT_EQ(fileBytes(PlacesFilePath), QByteArray("\xEF\xBB\xBF"));
 }
 
-TEST_F(PlacePhrases, SaveFailureFromTheMenuIsShownWithThePath) {
-    PlacesFilePath = dir.path();  // a folder cannot be written as a file
+TEST_F(PlacePhrases, SaveFailureFromTheMenuIsShownWithThePathAndWhy) {
+    PlacesFilePath = dir.path() + "/miejsca.txt";
+    ASSERT_TRUE(QDir().mkpath(PlacesFilePath + "/zajety"));  // a folder cannot be written as a file
     EXPECT_FALSE(SavePlaceDictionary(project));
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
-    EXPECT_TRUE(answers.Requests()[0].text.contains(dir.path()));
+    EXPECT_EQ(answers.Requests()[0].text, LangManager().FormatText("ERROR_MSC_SAVE", PlacesFilePath) + "\r\n\r\n" +
+                                              LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", dir.path()));
 }

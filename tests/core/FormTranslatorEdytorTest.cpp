@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "core/FormTranslatorEdytor.h"
 #include "core/HTMLDialog.h"
@@ -236,7 +238,12 @@ TEST_F(TranslatorEditor, ClosingWithUnsavedChangesAsksFirst) {
     EXPECT_FALSE(editor->isVisible());
 }
 
-TEST_F(TranslatorEditor, UnwritableTableIsReportedAndStaysUnsaved) {
+TEST_F(TranslatorEditor, UnwritableFilesAreToldWithThePathAndWhy) {
+    LoadProgramTexts();
+    const auto told = [](const QString& path, const QString& reasonKey, const QString& folder) {
+        return LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", path) + "\r\n\r\n" +
+               LangManager().FormatText(reasonKey, folder);
+    };
     lang.TableFile = dir.filePath("missing/folder/lang.ini");
     QFile(dir.filePath("missing")).open(QIODevice::WriteOnly);  // a file where the folder should be
     loadGroups();
@@ -244,7 +251,15 @@ TEST_F(TranslatorEditor, UnwritableTableIsReportedAndStaysUnsaved) {
     EXPECT_TRUE(editor->ButtonZapiszZmiany->isEnabled());
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
-    EXPECT_TRUE(answers.Requests()[0].text.contains("lang.ini"));
+    EXPECT_EQ(answers.Requests()[0].text,
+              told(lang.TableFile, "ZAPIS_POWOD_BRAK_FOLDERU", dir.filePath("missing/folder")));
+
+    // The table is written; the string export beside it is a folder.
+    lang.TableFile = dir.filePath("lang.ini");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("text.xml/zajety"));
+    EXPECT_FALSE(editor->SaveAll());
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[1].text, told(dir.filePath("text.xml"), "ZAPIS_POWOD_BRAK_UPRAWNIEN", dir.path()));
 }
 
 TEST_F(TranslatorEditor, PreviewShowsTheTextAsHtml) {

@@ -209,6 +209,32 @@ TEST_F(TranslatorScope, UnreachableServiceCanBeStopped) {
     EXPECT_TRUE(IniFile(file).SectionExists("B"));
 }
 
+// The translator's files that cannot be written are told with the path and
+// why, in the language table's words: the machine translation's list and,
+// in translator mode, the language file made at the start.
+TEST_F(TranslatorScope, FilesThatCannotBeWrittenAreToldWithThePathAndWhy) {
+    LangManager().Load(BuiltInLanguageTable(), "PL");
+    const QString list = home.Path() + "/lang_new_text_list.txt";
+    ASSERT_TRUE(QDir().mkpath(list + "/zajety"));  // a folder where the file goes
+    EXPECT_FALSE(TranslatorTools::MakeAutoTranslation({"[A]", "PL='a'", "Type='MSG'", "EN='a'", "DE='a'", "ES='a'"},
+                                                      list, {}));
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
+    EXPECT_EQ(answers.Requests()[0].text, LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", list) + "\r\n\r\n" +
+                                              LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", home.Path()));
+
+    const QString table = translatorFolder() + "/lang.ini";
+    ASSERT_TRUE(QDir().mkpath(table + "/zajety"));
+    LangManager().Load({}, "PL");  // the start has no table yet
+    auto window = start(true);
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Error);
+    EXPECT_EQ(answers.Requests()[1].text,
+              LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", table) + "\r\n\r\n" +
+                  LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", translatorFolder()));
+    EXPECT_EQ(GetText("UWAGA"), "Uwaga");  // the program goes on with its own table
+}
+
 TEST_F(TranslatorScope, TranslatorModeReadsItsOwnTableFile) {
     auto window = start(true);
     const QString file = translatorFolder() + "/lang.ini";

@@ -2,10 +2,12 @@
 
 #include "relatives_tree/SessionTextMeasurer.h"
 
+#include <QDir>
 #include <QLocale>
 #include <clocale>
 #include <set>
 
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "TreeTestSupport.h"
 #include "relatives_tree/DotFormat.h"
@@ -233,13 +235,25 @@ TEST(DotFile, ASizeOfZeroIsMeasuredAtTheFallbackSizeTheChartDraws) {
     EXPECT_EQ(recorder->sizes, (std::set<double>{12}));
 }
 
-TEST(DotFile, AFileThatCannotBeWrittenFailsThePass) {
+TEST(DotFile, AFileThatCannotBeWrittenFailsThePassWithThePathAndWhy) {
+    LoadProgramTexts();
     TreeDatabase d;
     buildSmallFamily(d);
     TreeUnderTest t(1, 3);
-    t.tree.Ustawienia.PlikGrafu = t.dir.filePath("missing/folder/vk.dot");
-    EXPECT_FALSE(t.tree.CreateTree());
-    EXPECT_TRUE(t.tree.Ustawienia.Komunikat.contains("missing/folder/vk.dot"));
+    ASSERT_TRUE(QDir(t.dir.path()).mkpath("zajety/vk.dot/plik"));
+    const struct {
+        QString file, reasonKey, folder;
+    } cases[] = {
+        {t.dir.filePath("missing/folder/vk.dot"), "ZAPIS_POWOD_BRAK_FOLDERU", t.dir.filePath("missing/folder")},
+        {t.dir.filePath("zajety/vk.dot"), "ZAPIS_POWOD_BRAK_UPRAWNIEN", t.dir.filePath("zajety")},  // a folder there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        t.tree.Ustawienia.PlikGrafu = c.file;
+        EXPECT_FALSE(t.tree.CreateTree());
+        EXPECT_EQ(t.tree.Ustawienia.Komunikat, LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", c.file) +
+                                                   "\r\n\r\n" + LangManager().FormatText(c.reasonKey, c.folder));
+    }
 }
 
 TEST(DotFile, OtherModesWriteNoContent) {

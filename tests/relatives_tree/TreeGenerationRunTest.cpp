@@ -288,6 +288,14 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
          [&] { PublicationsFolder = publications; },
          // The path and why, in the interface's words.
          LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", empty.filePath("plik/PDF"))},
+        {"a graph file that cannot be written",
+         [&] {
+             QFile::remove(TempFolder + "vk.dot");  // the earlier runs' file
+             ASSERT_TRUE(QDir().mkpath(TempFolder + "vk.dot/zajety"));
+         },
+         [&] { QDir(TempFolder + "vk.dot").removeRecursively(); },
+         LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", TempFolder + "vk.dot") + "\r\n\r\n" +
+             LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", QFileInfo(TempFolder + "vk.dot").absolutePath())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
