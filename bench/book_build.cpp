@@ -7,8 +7,12 @@
 // couples above marrying each other), an ancestors book of a full pedigree
 // of G generations (2^G - 1 persons, none twice), an ancestors book of a
 // single line of G generations (one couple each, numbers of G binary
-// digits) and a descendants book of a father of N children. Counters: the
-// seconds of each phase,
+// digits), a descendants book of a father of N children, and ancestors
+// books of a royal house's file of about 300, 1,000 and 3,000 pages, made
+// with the steady heap of the PDF save and without it (steady:0 runs first:
+// once a case has set the heap's limits the C library no longer slides its
+// own, so each case is best run in a process of its own, as a user's first
+// book is made). Counters: the seconds of each phase,
 // the pages, the book entries and the process's peak memory (run one
 // benchmark per process to read it, e.g. --benchmark_filter=BM_Descendants/5000).
 #include <benchmark/benchmark.h>
@@ -17,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <iterator>
 
 #include "ancestors_chart/BookRoad.h"
 #include "book/PlacePhrase.h"
@@ -24,6 +30,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessMemory.h"
+#include "platform/SteadyHeap.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProgramStartup.h"
 #include "sources/GedcomReader.h"
@@ -33,6 +40,7 @@
 #include "tools/FullPedigree.h"
 #include "tools/KinmaraGenerator.h"
 #include "tools/LargeFamily.h"
+#include "tools/RoyalPedigree.h"
 
 namespace {
 
@@ -142,6 +150,28 @@ void BM_SingleLine(benchmark::State& state) {
     MakeBook(state, QStringLiteral("orvalis"), file, -1, QStringLiteral("P"));
 }
 
+// An ancestors book of a royal house's file: persons, ancestors at most in a
+// generation and generations, for a book of about `pages` pages (ancestors
+// standing in the line many times, long names and titles, places of three
+// parts). The save keeps the heap steady unless `steady` is 0.
+void BM_RoyalAncestry(benchmark::State& state) {
+    struct Shape {
+        int pages, persons, width, generations;
+    };
+    static const Shape shapes[] = {{300, 3000, 22, 17}, {1000, 3000, 60, 22}, {3000, 5000, 19, 164}};
+    const int pages = int(state.range(0));
+    const auto shape = std::find_if(std::begin(shapes), std::end(shapes), [&](const Shape& s) { return s.pages == pages; });
+    if (shape == std::end(shapes)) {
+        state.SkipWithError("no royal file of that size");
+        return;
+    }
+    const QString file = WriteFile(QStringLiteral("royal_%1.ged").arg(pages),
+                                   RoyalPedigree::Generate(shape->persons, shape->width, shape->generations));
+    Platform::AllowSteadyHeap(state.range(1) != 0);
+    MakeBook(state, QStringLiteral("orvalis"), file, -1, QStringLiteral("I1"));
+    Platform::AllowSteadyHeap(true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Descendants)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -149,3 +179,10 @@ BENCHMARK(BM_CollapsedPedigree)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LargeFamily)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SingleLine)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RoyalAncestry)
+    ->ArgNames({"pages", "steady"})
+    ->ArgsProduct({{300, 1000, 3000}, {0, 1}})
+    ->MeasureProcessCPUTime()  // the writers' threads too
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -1,13 +1,17 @@
 // Opening a generated GEDCOM file of 50,000 individuals (with families,
 // events, notes, sources, citations and media links) as the genealogy model.
 // Goal: 50 MB/s or more on one core for reading, parsing and building the
-// model; the counters give the rate and the process's peak memory.
+// model; the counters give the rate and the process's peak memory. The same
+// file with a picture linked by every person, opened by a name relative to
+// the working folder as a user's shell opens it, shows what resolving the
+// links costs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include "platform/ProcessMemory.h"
 #include "sources/GedcomReader.h"
@@ -32,7 +36,7 @@ const char* const kSurnames[] = {"Kowalski", "Nowak", "Wiśniewski", "Wójcik", 
 const char* const kPlaces[] = {"Łódź", "Kraków", "Gdańsk", "Poznań", "Zielona Góra", "Świętochłowice"};
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-QByteArray generate() {
+QByteArray generate(bool everyPersonAPicture) {
     QRandomGenerator random(1234);
     const auto pick = [&](const auto& list) { return list[random.bounded(int(std::size(list)))]; };
     const auto date = [&](int year) {
@@ -66,7 +70,7 @@ QByteArray generate() {
         out += "1 OCCU Rolnik\r\n1 RESI\r\n2 DATE 1900\r\n";
         if (i % 4 == 0)
             out += "1 CENS\r\n2 DATE " + date(year + 20) + "\r\n2 PLAC " + pick(kPlaces) + "\r\n";
-        if (i % 5 == 0)
+        if (everyPersonAPicture || i % 5 == 0)
             out += "1 OBJE\r\n2 FILE zdjecia/osoba" + QByteArray::number(i) + ".jpg\r\n2 FORM jpg\r\n2 TITL Portret\r\n";
         if (i % 2 == 0)
             out += "1 NOTE Urodził się w rodzinie chłopskiej i przez całe życie uprawiał\r\n2 CONC  ziemię.\r\n"
@@ -102,14 +106,30 @@ const QString& gedcomFile() {
         const QString p = QDir::tempPath() + QStringLiteral("/relavo_bench_%1.ged").arg(kIndividuals);
         QFile f(p);
         if (f.open(QIODevice::WriteOnly))
-            f.write(generate());
+            f.write(generate(false));
         return p;
     }();
     return path;
 }
 
-void reportRate(benchmark::State& state) {
-    const qint64 bytes = QFile(gedcomFile()).size();
+// The file of a person a picture each, in a folder of its own beside its
+// picture folder (which holds some of the pictures).
+const QString& picturesFolder() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        QDir(dir.path()).mkpath(QStringLiteral("zdjecia"));
+        for (int i = 1; i <= kIndividuals; i += 100)
+            QFile(dir.filePath(QStringLiteral("zdjecia/osoba%1.jpg").arg(i))).open(QIODevice::WriteOnly);
+        QFile f(dir.filePath(QStringLiteral("zdjecia.ged")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(generate(true));
+        return dir.path();
+    }();
+    return path;
+}
+
+void reportRate(benchmark::State& state, const QString& file = gedcomFile()) {
+    const qint64 bytes = QFile(file).size();
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["file_MB"] = double(bytes) / 1e6;
     state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
@@ -145,5 +165,26 @@ void BM_GedcomOpen(benchmark::State& state) {
     reportRate(state);
 }
 BENCHMARK(BM_GedcomOpen)->Unit(benchmark::kMillisecond);
+
+// The whole open of the file whose every person links a picture, named
+// relative to the working folder.
+void BM_GedcomOpenLinkedPictures(benchmark::State& state) {
+    const QString folder = picturesFolder();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    int links = 0;
+    for (auto _ : state) {
+        VK_Baza model;
+        if (!model.Open(QStringLiteral("zdjecia.ged"), true, QString())) {
+            state.SkipWithError("the file did not open");
+            break;
+        }
+        links = int(model.Multimedia.size());
+    }
+    QDir::setCurrent(before);
+    state.counters["links"] = links;
+    reportRate(state, folder + QStringLiteral("/zdjecia.ged"));
+}
+BENCHMARK(BM_GedcomOpenLinkedPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,7 +74,7 @@ struct TitlePageTexts {
 TitlePageTexts titlePageTexts(GF_WachlarzDraw& e) {
     const GF_WachlarzProjekt& p = *e.Project;
     TitlePageTexts t{p.PageTitleTitle, TitleSubtitleText(e), p.PageTitleLinia1, p.PageTitleLinia2};
-    const QString today = FormatDatePattern(FormatDatyGlobal, QDate::currentDate());
+    const QString today = FormatDatePattern(FormatDatyGlobal, Today());
     t.line1.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
     t.line2.replace(QStringLiteral("#DATA#"), today, Qt::CaseInsensitive);
     return t;

@@ -6,6 +6,7 @@
 
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
+#include "core/DateTime.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
@@ -208,7 +209,7 @@ StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
     c.HeaderFont = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, c.HeaderColour);
     c.HeaderSize = e.SelectedSpec.Points();
 
-    const std::vector<QStringList> rows = StatisticsTableRows(s, ancestors, QDate::currentDate().year());
+    const std::vector<QStringList> rows = StatisticsTableRows(s, ancestors, Today().year());
     const int G = int(rows.size()) - 1;
     const int groups = StatisticsGroupsSideBySide(c.CW, c.W0, StatisticsColumnNeed(e, c.Header, c.HeaderFont));
     c.W = (e.PageWidth - (c.L + c.Rr + c.W0)) / (3 * groups);

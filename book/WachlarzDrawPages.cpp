@@ -203,7 +203,7 @@ QString GF_WachlarzDraw::ReplacePagePlaceholders(const QString& text, int pageNu
     if (out.contains(QLatin1String("#IMIE_NAZWISKO_PROBANTA#"), Qt::CaseInsensitive))
         out.replace(QStringLiteral("#IMIE_NAZWISKO_PROBANTA#"), ProbantDisplayName(), Qt::CaseInsensitive);
     if (out.contains(QLatin1String("#DATA#"), Qt::CaseInsensitive))
-        out.replace(QStringLiteral("#DATA#"), FormatDatePattern(FormatDatyGlobal, QDate::currentDate()),
+        out.replace(QStringLiteral("#DATA#"), FormatDatePattern(FormatDatyGlobal, Today()),
                     Qt::CaseInsensitive);
     out.replace(QStringLiteral("#NR_STRONY#"), QString::number(pageNumber), Qt::CaseInsensitive);
     return out;

@@ -1,12 +1,38 @@
 #include "core/DateTime.h"
 
 #include <cmath>
+#include <ctime>
+#include <sys/time.h>
 
 #include "core/DateLocale.h"
 #include "core/DateSettings.h"
 
 namespace {
 const QDate kEpoch(1899, 12, 30);
+}
+
+namespace {
+// The local day now and the seconds of it gone.
+QDate localNow(double& secondOfDay) {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    std::tm local{};
+    const time_t seconds = now.tv_sec;
+    localtime_r(&seconds, &local);
+    secondOfDay = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + now.tv_usec / 1e6;
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+}  // namespace
+
+QDate Today() {
+    double secondOfDay = 0;
+    return localNow(secondOfDay);
+}
+
+double NowDateTime() {
+    double secondOfDay = 0;
+    const QDate date = localNow(secondOfDay);
+    return DateToDateTime(date) + secondOfDay / 86400.0;
 }
 
 bool TryEncodeDate(int year, int month, int day, double& dateTime) {

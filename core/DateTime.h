@@ -9,6 +9,16 @@ double EncodeDate(int year, int month, int day);  // 0 when the day does not exi
 QDate DateTimeToDate(double dateTime);
 double DateToDateTime(const QDate& date);
 
+// The local day today, and the local date and time now as a date-time
+// number (records stamp their insert and update times with it). Both read
+// the C library's local time, which looks the time zone up once per
+// process; Qt's current date looks the zone file up again on every call (a
+// file status call each), which costs more than what a book does with the
+// day for each person it tells of (who counts as deceased) or the loader
+// with each union record it makes.
+QDate Today();
+double NowDateTime();
+
 // Formats a day with the date-format letters (case-insensitive as the
 // settings store them): d, dd, m/M, mm/MM, mmm/MMM (abbreviated month name of
 // the interface language, core/DateLocale.h), mmmm/MMMM (full name), yy, yyyy (the year without leading zeros); "/" writes

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DateTime.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/TextConversion.h"
@@ -9,7 +10,6 @@
 #include "database/DatabaseGlobals.h"
 #include "database/GedcomImportRules.h"
 #include "database/MarriedSurnamePass.h"
-#include "database/NowDateTime.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "database/TZrodlo.h"

@@ -2,11 +2,11 @@
 // and photo rules that persons and unions share.
 #include <cmath>
 
+#include "core/DateTime.h"
 #include "core/TextHelpers.h"
 #include "database/DatabaseGlobals.h"
 #include "database/GedcomImport.h"
 #include "database/GedcomImportRules.h"
-#include "database/NowDateTime.h"
 #include "database/TDaneOsoby.h"
 #include "database/TZdarzenie.h"
 #include "database/TZdjecie.h"

@@ -1,10 +1,10 @@
 #include "database/TRodzina.h"
 
+#include "core/DateTime.h"
 #include "core/TextConversion.h"
 #include "core/TextHelpers.h"
 #include "database/DatabaseGlobals.h"
 #include "database/DisplayOptions.h"
-#include "database/NowDateTime.h"
 
 void TCeremonial::Reset(int kind) {
     Rodzaj = kind;

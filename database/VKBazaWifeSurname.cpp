@@ -1,6 +1,6 @@
+#include "core/DateTime.h"
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
-#include "database/NowDateTime.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "database/VKBaza.h"

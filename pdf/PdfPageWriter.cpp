@@ -12,8 +12,6 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/SteadyHeap.h"
-
 using namespace PdfRecording;
 
 namespace PdfPageWriter {
@@ -160,12 +158,6 @@ bool WritePages(const Document& doc, const QString& creator, int workers,
     }
 
     if (parts.size() == 1) {
-        // One writer takes and frees Qt's two blocks of 10 MB for every
-        // page: with the heap kept steady a 300-page book is written in
-        // about 0.6 s instead of 1 s (bench_pdf_book). Writers side by side
-        // gain nothing from it (bench_book_build), so only this one has it;
-        // the process's heap settings are put back when it is done.
-        const Platform::SteadyHeapScope steadyHeap;
         int done = 0;
         const auto pageDone = [&] {
             if (progress)

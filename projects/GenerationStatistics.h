@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/DateTime.h"
+
 class VK_Osoba;
 
 // The statistics of a book person set, generation by generation (index =
@@ -54,7 +56,7 @@ struct GenerationStatistics {
 
     // Refills the per-generation vectors, oldest and youngest from the list;
     // who is living is told as on `today`.
-    void Compute(const std::vector<VK_Osoba>& persons, int generations, const QDate& today = QDate::currentDate());
+    void Compute(const std::vector<VK_Osoba>& persons, int generations, const QDate& today = Today());
     // Refills the totals from the vectors.
     void ComputeTotals();
 

@@ -1,5 +1,6 @@
 // Loading a GEDCOM file into the reader's line list.
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/LangManager.h"
 #include "sources/DataFile.h"
@@ -18,6 +19,8 @@ bool GedcomReader::LoadFile(const QString& path) {
     splitLines_.clear();  // the previous file's lines go before this one is read
     split_ = std::vector<Line>();
     folderExists_.clear();
+    fileFolder_ = QFileInfo(path).absolutePath();
+    workingFolder_.clear();
 
     // Only a regular file is opened: a pipe would wait for ever.
     if (!DataFileExists(path)) {

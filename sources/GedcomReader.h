@@ -213,6 +213,11 @@ private:
     QHash<QString, _Multimedia> mediaObjects_;  // level-0 OBJE records by xref
     mutable std::vector<quint64> eventKeys_;     // the event table's tags as numbers
     mutable QHash<QString, bool> folderExists_;  // of ResolveMediaFile, for the file being read
+    // The folders ResolveMediaFile finds relative paths in, each resolved
+    // once per file read: the GEDCOM file's own (as named when it was
+    // loaded) and the working folder (at the first link not beside it).
+    QString fileFolder_;
+    mutable QString workingFolder_;
 
     // Open addressing over the records' own xrefs: a slot holds a record's
     // position and its xref's hash, so a lookup reads one slot and, on a

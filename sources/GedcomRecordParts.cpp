@@ -149,12 +149,15 @@ QString GedcomReader::ResolveMediaFile(const QString& value) const {
         return value;
     // A relative path belongs to the GEDCOM file's folder ("photos/a.jpg"
     // beside the file), whatever folder the program was started in; the
-    // working folder is only tried after it. Either way the path is kept
-    // whole, so that it stays found when the working folder changes.
-    const QString beside = QDir::cleanPath(QFileInfo(NazwaPliku).absolutePath() + QLatin1Char('/') + path);
+    // working folder is only tried after it (unless it is that same folder
+    // and the path the same path). Either way the path is kept whole, so
+    // that it stays found when the working folder changes.
+    const QString beside = QDir::cleanPath(fileFolder_ + QLatin1Char('/') + path);
     if (exists(beside))
         return beside;
-    if (exists(value))
-        return QFileInfo(value).absoluteFilePath();
-    return value;
+    if (workingFolder_.isEmpty())
+        workingFolder_ = QDir::currentPath();
+    if ((workingFolder_ == fileFolder_ && path == value) || !exists(value))
+        return value;
+    return QDir::cleanPath(workingFolder_ + QLatin1Char('/') + value);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/AncestorNumber.h"
+#include "core/DateTime.h"
 #include "core/DatedRecords.h"
 #include "core/DeceasedRule.h"
 #include "core/VKData.h"
@@ -108,7 +109,7 @@ public:
     // Deceased as the publications count a person (core/DeceasedRule.h):
     // marked deceased, or born more than 110 years before `today`: on his
     // birth date, else by his line day.
-    bool CountsAsDeceased(const QDate& today = QDate::currentDate()) const {
+    bool CountsAsDeceased(const QDate& today = Today()) const {
         return ::CountsAsDeceased(IsDeceased(), DataUr, DzienLinii, today);
     }
     // Appends unless the value is empty or, for "Dataimienin", a lone "-".

@@ -1,9 +1,11 @@
-// relavo-dev gen-gedcom pedigree|family|collapsed|line|line-sisters N OUT:
+// relavo-dev gen-gedcom pedigree|family|collapsed|line|line-sisters N OUT
+//                       royal N,W,G OUT:
 // writes a generated GEDCOM file to OUT: a full pedigree of N generations
 // (probant I1), one couple with N children (probant P), a collapsed
 // pedigree of N generations (probant P), or a single line of N generations
 // (probant P), with "line-sisters" the wife of every third generation her
-// husband's sister.
+// husband's sister; "royal" a royal house's file of N persons whose probant
+// I1 has G generations of ancestors, at most W in each.
 #include <QFile>
 #include <QTextStream>
 
@@ -12,10 +14,12 @@
 #include "tools/DeepLinePedigree.h"
 #include "tools/FullPedigree.h"
 #include "tools/LargeFamily.h"
+#include "tools/RoyalPedigree.h"
 
 namespace {
 
-const char* const kUsage = "pedigree|family|collapsed|line|line-sisters N OUT  (write a generated GEDCOM file)";
+const char* const kUsage =
+    "pedigree|family|collapsed|line|line-sisters N OUT | royal N,W,G OUT  (write a generated GEDCOM file)";
 
 int runGenGedcom(const QStringList& args) {
     QTextStream err(stderr);
@@ -23,7 +27,17 @@ int runGenGedcom(const QStringList& args) {
     const int count = args.value(1).toInt(&ok);
     const QString kind = args.value(0);
     QByteArray bytes;
-    if (args.size() == 3 && ok && count >= 1) {
+    const QStringList shape = args.value(1).split(QLatin1Char(','));
+    if (args.size() == 3 && kind == QLatin1String("royal") && shape.size() == 3) {
+        int numbers[3] = {};
+        bool all = true;
+        for (int i = 0; i < 3; ++i) {
+            numbers[i] = shape[i].toInt(&ok);
+            all = all && ok && numbers[i] >= 1;
+        }
+        if (all)
+            bytes = RoyalPedigree::Generate(numbers[0], numbers[1], numbers[2]);
+    } else if (args.size() == 3 && ok && count >= 1) {
         if (kind == QLatin1String("pedigree") && count <= 24)
             bytes = FullPedigree::Generate(count);
         else if (kind == QLatin1String("family"))

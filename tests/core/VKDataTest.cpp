@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QLocale>
 
 #include "core/DateSettings.h"
@@ -437,3 +438,23 @@ TEST_F(VKDataTest, DisplayedDatesReadBackAsTheSameDate) {
 }
 
 }  // namespace
+
+// The day and the time now are the local ones Qt tells (read twice around
+// them, so that a midnight in between cannot fail the test).
+TEST(LocalNow, TodayAndNowAreTheLocalDayAndTime) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDate today = Today();
+        const double now = NowDateTime();
+        const QDateTime after = QDateTime::currentDateTime();
+        if (before.date() != after.date())
+            continue;
+        EXPECT_EQ(today, before.date());
+        EXPECT_EQ(DateTimeToDate(now), before.date());
+        const double secondOfDay = (now - DateToDateTime(today)) * 86400.0;
+        EXPECT_GE(secondOfDay, before.time().msecsSinceStartOfDay() / 1000.0 - 1.0);
+        EXPECT_LE(secondOfDay, after.time().msecsSinceStartOfDay() / 1000.0 + 1.0);
+        return;
+    }
+    ADD_FAILURE() << "the day changed three times";
+}

@@ -11,6 +11,7 @@
 #include "PdfTestTools.h"
 #include "pdf/PdfLibrary.h"
 #include "pdf/PdfPageWriter.h"
+#include "platform/SteadyHeap.h"
 
 namespace {
 
@@ -181,6 +182,27 @@ TEST_F(PdfWrittenInParts, GiveTheSameDocumentAsOneWriter) {
         const QImage a(Path("one" + n + ".png")), b(Path("parts" + n + ".png"));
         ASSERT_FALSE(a.isNull());
         EXPECT_EQ(a, b) << "page " << page;
+    }
+}
+
+// The whole save keeps the heap steady, one writer or several side by side
+// (each takes and frees large blocks for every page), and gives it back when
+// the file is written.
+TEST_F(PdfWrittenInParts, KeepTheHeapSteadyWhileTheyWrite) {
+    PdfLibrary pdf;
+    Draw(pdf);
+    for (const int workers : {1, 3}) {
+        int told = 0, steady = 0;
+        pdf.SetSaveProgress([&](int, int) {
+            ++told;
+            steady += int(Platform::SteadyHeapHeld());
+        });
+        pdf.SetSaveWorkers(workers);
+        ASSERT_FALSE(Platform::SteadyHeapHeld());
+        ASSERT_TRUE(pdf.SaveToFile(Path("steady.pdf"))) << pdf.LastError().toStdString();
+        ASSERT_GT(told, 0) << workers << " writers";
+        EXPECT_EQ(steady, told) << workers << " writers";
+        EXPECT_FALSE(Platform::SteadyHeapHeld()) << workers << " writers";
     }
 }
 

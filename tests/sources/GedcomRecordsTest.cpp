@@ -435,6 +435,57 @@ TEST(GedcomRecords, DivorceWithTheValueNoIsNoDivorce) {
     }
 }
 
+// However the GEDCOM file is named (its whole path, or a path relative to
+// the working folder from any folder) every person's links resolve alike:
+// relative paths beside the file or, found only there, in the working folder
+// with its whole path; absolute paths and files found nowhere as written.
+TEST(GedcomRecords, MediaPathsResolveAlikeWhateverTheFileIsNamedBy) {
+    GedcomFiles files;
+    const QString root = files.Folder();
+    QDir(root).mkpath("drzewo/photos");
+    files.Write("jpeg", "drzewo/photos/a.jpg");
+    files.Write("jpeg", "abs.jpg");
+    files.Write("jpeg", "tylko_tu.jpg");
+    QStringList records = {"0 @P1@ Picture", "1 PATH photos/a.jpg"};
+    for (int i = 1; i <= 3; ++i)
+        records << QStringLiteral("0 @I%1@ INDI").arg(i) << "1 OBJE" << "2 FILE photos/a.jpg" << "1 OBJE"
+                << "2 FILE photos\\a.jpg" << "1 OBJE" << "2 FILE " + root + "/abs.jpg" << "1 OBJE"
+                << "2 FILE /nie/ma/x.jpg" << "1 OBJE" << "2 FILE photos/brak.jpg" << "1 OBJE" << "2 FILE tylko_tu.jpg";
+    const QString gedcom = files.WriteLines(GedcomLines(records), "drzewo/test.ged");
+    const QString photo = root + "/drzewo/photos/a.jpg";
+
+    struct Case {
+        QString workingFolder, name;
+    };
+    const Case cases[] = {
+        {root, gedcom},
+        {root, "drzewo/test.ged"},
+        {root, "./drzewo/../drzewo/test.ged"},
+        {root + "/drzewo", "test.ged"},
+        {root + "/drzewo/photos", "../test.ged"},
+    };
+    const QString before = QDir::currentPath();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(c.workingFolder));
+        auto reader = ReadGedcom(c.name);
+        QDir::setCurrent(before);
+        const std::string where = (c.workingFolder + " " + c.name).toStdString();
+        ASSERT_EQ(reader->Osoby.size(), 3u) << where;
+        ASSERT_EQ(reader->Obrazy.size(), 1u) << where;
+        EXPECT_EQ(reader->Obrazy[0].Sciezka, photo) << where;
+        for (const _Osoba& person : reader->Osoby) {
+            const std::vector<_Multimedia>& links = person.Multimedia;
+            ASSERT_EQ(links.size(), 6u) << where;
+            EXPECT_EQ(links[0].Plik, photo) << where;
+            EXPECT_EQ(links[1].Plik, photo) << where;
+            EXPECT_EQ(links[2].Plik, root + "/abs.jpg") << where;
+            EXPECT_EQ(links[3].Plik, "/nie/ma/x.jpg") << where;
+            EXPECT_EQ(links[4].Plik, "photos/brak.jpg") << where;
+            EXPECT_EQ(links[5].Plik, c.workingFolder == root ? root + "/tylko_tu.jpg" : "tylko_tu.jpg") << where;
+        }
+    }
+}
+
 TEST(GedcomRecords, RelativeMediaPathsAreFoundBesideTheGedcomFileFirst) {
     // The working folder holds files of the same names: they are not the
     // GEDCOM file's photos.
