@@ -103,6 +103,7 @@ void ResetProject() {
 
 void LoadTranslatorTexts(const QString& folder) {
     const QString file = Platform::IncludeTrailingSeparator(folder) + "lang.ini";
+    bool told = false;  // a file that could not be made is told once
     if (!Platform::FileExists(file)) {
         if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom)) {
             Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
@@ -110,6 +111,7 @@ void LoadTranslatorTexts(const QString& folder) {
             // Told in the program's own table: the translator's is not there.
             LangManager().Load(BuiltInLanguageTable(), LangManager().Language);
             TellSaveFailed(file);
+            told = true;
         }
     }
     // A file that cannot be read never leaves the program without texts.
@@ -124,7 +126,7 @@ void LoadTranslatorTexts(const QString& folder) {
     }
     LangManager().Load(lines, LangManager().Language);
     LangManager().TableFile = file;
-    if (Platform::IsSkipped(refusal))  // told in the texts just loaded
+    if (Platform::IsSkipped(refusal) && !told)  // told in the texts just loaded
         TellSkippedFile(file, SkipNotice::EveryTime);
     const QString marked = TranslatorTools::MarkerFileLanguage(folder);
     if (!marked.isEmpty())
