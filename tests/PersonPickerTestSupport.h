@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
+#include "UiScript.h"
 
 // Chooses a person in the person picker as a user would with "Wybierz": the
 // row of the person ID in a Kinmara file, of the cross-reference ("I12",
@@ -49,6 +51,26 @@ inline QStringList SelectedListedPersons(const TFormListaOsobGQ& picker) {
     if (!selected.isEmpty() && !currentSelected)
         selected << QString();
     return selected;
+}
+
+// Opens the picker with a window's "Wybierz ..." `button` as a user does and
+// gives the persons it shows selected (SelectedListedPersons); then chooses
+// `choose` (as PickListedPerson names him) or, when "", closes the picker.
+inline QStringList SelectedOnOpening(TFormListaOsobGQ& picker, QAbstractButton& button, const QString& choose) {
+    QStringList shown;
+    UiScript script;
+    script.Then([&] { return picker.isVisible() && picker.ListViewOsoby->topLevelItemCount() > 0; },
+                [&] {
+                    shown = SelectedListedPersons(picker);
+                    if (choose.isEmpty())
+                        picker.reject();
+                    else
+                        PickListedPerson(picker, choose);
+                });
+    script.Start();
+    button.click();
+    EXPECT_TRUE(script.Done());
+    return shown;
 }
 
 // Data files the picker cannot read, written into `folder`: a Kinmara file

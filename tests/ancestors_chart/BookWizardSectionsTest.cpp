@@ -290,20 +290,8 @@ TEST_F(BookWindows, ThePickerOpensOnTheProbantHeld) {
     OpenNewOnSample("orvalis", 17);
     ASSERT_EQ(wizard->ProbandId, 17);
     const auto shownOnOpening = [this](int choose) {
-        QStringList shown;
-        UiScript script;
-        script.Then([this] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
-                    [&] {
-                        shown = SelectedListedPersons(*picker);
-                        if (choose > 0)
-                            PickPerson(choose);
-                        else
-                            picker->reject();
-                    });
-        script.Start();
-        wizard->AdvGlowButtonWybierzProbant->click();
-        EXPECT_TRUE(script.Done());
-        return shown;
+        return SelectedOnOpening(*picker, *wizard->AdvGlowButtonWybierzProbant,
+                                 choose > 0 ? QString::number(choose) : QString());
     };
     EXPECT_EQ(shownOnOpening(10), QStringList{"17"});
     ASSERT_EQ(wizard->ProbandId, 10);

@@ -456,20 +456,7 @@ TEST_F(ChartWindows, ThePickerOpensOnTheProbantHeld) {
     ShowSettings(TFormUtawieniaSzablonYV::ModeLoadData);
     settings->AdvEditPlikVK->setText(file);
     const auto shownOnOpening = [&](const QString& choose) {
-        QStringList shown;
-        UiScript script;
-        script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
-                    [&] {
-                        shown = SelectedListedPersons(*picker);
-                        if (choose.isEmpty())
-                            picker->reject();
-                        else
-                            PickListedPerson(*picker, choose);
-                    });
-        script.Start();
-        settings->AdvGlowButtonWybierzProbant->click();
-        EXPECT_TRUE(script.Done());
-        return shown;
+        return SelectedOnOpening(*picker, *settings->AdvGlowButtonWybierzProbant, choose);
     };
     shownOnOpening("I2");
     ASSERT_EQ(settings->ProbantId, PersonId(file, "I2"));

@@ -17,6 +17,32 @@ QString emptyDocument(const QTemporaryDir& folder) {
     QFile file(document);
     return file.open(QIODevice::WriteOnly) ? document : QString();
 }
+
+// Opens the document and the page as the windows do, waits for the openers'
+// verdicts and gives the error messages told, sorted: the two openers run
+// side by side, so either may give up first.
+QStringList toldOnOpeningBoth(const QString& document, const QString& page, const ScriptedAnswers& answers) {
+    // Both return while the opener looks; its verdict comes later.
+    EXPECT_TRUE(OpenForUser(document));
+    EXPECT_TRUE(OpenForUser(page));
+    QElapsedTimer clock;
+    clock.start();
+    while (QGuiApplication::overrideCursor() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    QStringList told;
+    for (const Msg::Request& request : answers.Requests()) {
+        EXPECT_EQ(request.kind, Msg::Kind::Error);
+        told << request.text;
+    }
+    told.sort();
+    return told;
+}
+
+QStringList sorted(QStringList texts) {
+    texts.sort();
+    return texts;
+}
 }  // namespace
 
 // A document or page that no program on the system opens is told to the
@@ -37,34 +63,14 @@ TEST(OpenForUser, TellsWhenTheDesktopsOpenerGivesUp) {
         SCOPED_TRACE(c.behaviour);
         const StandInOpener opener(QString::fromUtf8(c.behaviour));
         ScriptedAnswers answers;
-        // Both return while the opener looks; its verdict comes later.
-        EXPECT_TRUE(OpenForUser(document));
-        EXPECT_TRUE(OpenForUser(page));
-        QElapsedTimer clock;
-        clock.start();
-        while (QGuiApplication::overrideCursor() && clock.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::processEvents();
-        // The two openers run side by side: either may be first to write
-        // down what it was given, and first to give up.
-        QStringList opened = opener.Opened();
-        opened.sort();
-        QStringList both{document, page};
-        both.sort();
-        EXPECT_EQ(opened, both);
-        if (c.opened) {
-            EXPECT_TRUE(answers.Requests().empty());
-            continue;
-        }
-        ASSERT_EQ(answers.Requests().size(), 2u);
-        for (const Msg::Request& request : answers.Requests())
-            EXPECT_EQ(request.kind, Msg::Kind::Error);
-        QStringList told = answers.Texts();
-        told.sort();
-        QStringList expected{LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"), document),
-                             LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU"), page)};
-        expected.sort();
-        EXPECT_EQ(told, expected);
+        const QStringList told = toldOnOpeningBoth(document, page, answers);
+        // Either opener may be first to write down what it was given.
+        EXPECT_EQ(sorted(opener.Opened()), sorted({document, page}));
+        if (c.opened)
+            EXPECT_TRUE(told.empty());
+        else
+            EXPECT_EQ(told, sorted({LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU"), document),
+                                    LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_ADRESU"), page)}));
     }
 }
 
@@ -91,27 +97,14 @@ TEST(OpenForUser, TellsThatTheProgramSetCouldNotStart) {
                                  : QStringLiteral("[Desktop Entry]\nExec=sh %f\n"));
         const StandInOpener opener(QStringLiteral("echo 'xdg-open: 811: : Permission denied' >&2; exit 4"), mimeQuery);
         ScriptedAnswers answers;
-        EXPECT_TRUE(OpenForUser(document));
-        EXPECT_TRUE(OpenForUser(page));
-        QElapsedTimer clock;
-        clock.start();
-        while (QGuiApplication::overrideCursor() && clock.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::processEvents();
+        const QStringList told = toldOnOpeningBoth(document, page, answers);
         if (!missing) {
-            EXPECT_TRUE(answers.Requests().empty());
+            EXPECT_TRUE(told.empty());
             continue;
         }
-        // The two openers run side by side: either may give up first.
-        ASSERT_EQ(answers.Requests().size(), 2u);
-        for (const Msg::Request& request : answers.Requests())
-            EXPECT_EQ(request.kind, Msg::Kind::Error);
-        QStringList told = answers.Texts();
-        told.sort();
-        QStringList expected{
-            LangManager().FormatText(QStringLiteral("MSG_PROGRAM_PLIKU_NIE_URUCHOMIL_SIE"), document),
-            LangManager().FormatText(QStringLiteral("MSG_PROGRAM_ADRESU_NIE_URUCHOMIL_SIE"), page)};
-        expected.sort();
+        const QStringList expected = sorted(
+            {LangManager().FormatText(QStringLiteral("MSG_PROGRAM_PLIKU_NIE_URUCHOMIL_SIE"), document),
+             LangManager().FormatText(QStringLiteral("MSG_PROGRAM_ADRESU_NIE_URUCHOMIL_SIE"), page)});
         EXPECT_EQ(told, expected);
         EXPECT_TRUE(expected.join(' ').contains(document));
     }

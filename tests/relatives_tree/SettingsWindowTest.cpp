@@ -236,20 +236,8 @@ TEST_F(SettingsWindow, ThePickerOpensOnTheProbantHeld) {
     settings->AdvGlowButton8->click();
     ASSERT_EQ(settings->ProbantXref, "I10");
     const auto shownOnOpening = [&](int choose) {
-        QStringList shown;
-        UiScript again;
-        again.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
-                   [&] {
-                       shown = SelectedListedPersons(*picker);
-                       if (choose > 0)
-                           PickPerson(choose);
-                       else
-                           picker->reject();
-                   });
-        again.Start();
-        settings->AdvGlowButtonWybierzProbant->click();
-        EXPECT_TRUE(again.Done());
-        return shown;
+        return SelectedOnOpening(*picker, *settings->AdvGlowButtonWybierzProbant,
+                                 choose > 0 ? "I" + QString::number(choose) : QString());
     };
     EXPECT_EQ(shownOnOpening(4), QStringList{"I10"});
     EXPECT_EQ(settings->ProbantXref, "I4");
