@@ -10,7 +10,7 @@ const QDate kEpoch(1899, 12, 30);
 }
 
 bool TryEncodeDate(int year, int month, int day, double& dateTime) {
-    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+    if (year < -9999 || year > 9999 || !QDate::isValid(year, month, day))
         return false;
     dateTime = static_cast<double>(kEpoch.daysTo(QDate(year, month, day)));
     return true;

@@ -8,7 +8,8 @@ constexpr int kLongestLife = 110;  // years
 
 QDate LatestDayOf(const __VKData& date) {
     const DatePart& part = date.First;
-    if (date.NNMark || part.Year <= 0)
+    // A negative year is one before Christ, a date like any other.
+    if (date.NNMark || part.Year == 0)
         return {};
     const int month = part.Month != 0 ? part.Month : 12;
     const QDate firstOfMonth(part.Year, month, 1);

@@ -1,5 +1,6 @@
 #include "core/VKData.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "core/DateLocale.h"
@@ -10,9 +11,11 @@
 
 namespace {
 
+// The no-break space is the blank the program shows before the words after
+// a year ("990 p.n.e."), so a shown date reads back.
 bool isSeparator(QChar c) {
     return c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(' ') || c == QLatin1Char('/') ||
-           c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+           c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x00A0);
 }
 
 // Splits at the separators, dropping empty tokens; a quoted stretch is kept
@@ -80,42 +83,79 @@ bool tokenDay(const QString& token, int month, int year, int& day) {
     return tokenNumber(token, 9, day) && day >= 1 && day <= 31 && QDate::isValid(year, month, day);
 }
 
-bool tryDayMonthYear(const QString& d, const QString& m, const QString& y, DatePart& part) {
+// `sign` is -1 for a year before Christ.
+bool tryDayMonthYear(const QString& d, const QString& m, const QString& y, int sign, DatePart& part) {
     int day = 0;
     int month = 0;
     int year = 0;
-    if (!tokenYear(y, year) || !tokenMonth(m, month) || !tokenDay(d, month, year, day))
+    if (!tokenYear(y, year) || !tokenMonth(m, month) || !tokenDay(d, month, sign * year, day))
         return false;
-    return part.Set(day, month, year);
+    return part.Set(day, month, sign * year);
 }
 
-bool tryMonthYear(const QString& m, const QString& y, DatePart& part) {
+bool tryMonthYear(const QString& m, const QString& y, int sign, DatePart& part) {
     int month = 0;
     int year = 0;
     if (!tokenYear(y, year) || !tokenMonth(m, month))
         return false;
-    return part.Set(0, month, year);
+    return part.Set(0, month, sign * year);
 }
 
-// One to three tokens into a part, trying the orders people write in.
+// The token that stands for the words after a year before Christ (see
+// markBeforeChrist); no separator and nothing anyone types.
+const QString kBeforeChristToken = QStringLiteral("#BC#");
+
+// One to three tokens into a part, trying the orders people write in; the
+// before-Christ token after them makes the year one before Christ.
 bool assignPart(const QStringList& tokens, int from, int to, DatePart& part) {
+    int sign = 1;
+    if (to > from && tokens[to - 1] == kBeforeChristToken) {
+        sign = -1;
+        --to;
+    }
     const int count = to - from;
     if (count == 1) {
         int year = 0;
-        return tokenYear(tokens[from], year) && part.Set(0, 0, year);
+        return tokenYear(tokens[from], year) && part.Set(0, 0, sign * year);
     }
     if (count == 2) {
         const QString& a = tokens[from];
         const QString& b = tokens[from + 1];
-        return tryMonthYear(a, b, part) || tryMonthYear(b, a, part);
+        return tryMonthYear(a, b, sign, part) || tryMonthYear(b, a, sign, part);
     }
     if (count == 3) {
         const QString& a = tokens[from];
         const QString& b = tokens[from + 1];
         const QString& c = tokens[from + 2];
-        return tryDayMonthYear(a, b, c, part) || tryDayMonthYear(b, a, c, part) || tryDayMonthYear(c, b, a, part);
+        return tryDayMonthYear(a, b, c, sign, part) || tryDayMonthYear(b, a, c, sign, part) ||
+               tryDayMonthYear(c, b, a, sign, part);
     }
     return false;
+}
+
+// The words written after a year before Christ (the interface language's,
+// the Polish and the English ones, with or without their dots) become one
+// token, since the dots would otherwise split them.
+QString markBeforeChrist(const QString& text) {
+    static QString word;
+    static QRegularExpression words;
+    if (word != BeforeChristWord || !words.isValid() || words.pattern().isEmpty()) {
+        word = BeforeChristWord;
+        QStringList spellings = {QRegularExpression::escape(QStringLiteral("p.n.e.")), QStringLiteral("pne"),
+                                 QRegularExpression::escape(QStringLiteral("B.C.E.")),
+                                 QRegularExpression::escape(QStringLiteral("B.C.")), QStringLiteral("BCE"),
+                                 QStringLiteral("BC")};
+        if (!word.trimmed().isEmpty())
+            spellings.prepend(QRegularExpression::escape(word.trimmed()));
+        words = QRegularExpression(QStringLiteral("(?<!\\p{L})(?:") + spellings.join('|') +
+                                       QStringLiteral(")(?!\\p{L})"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    }
+    if (!text.contains(words))
+        return text;
+    QString marked = text;
+    marked.replace(words, QLatin1Char(' ') + kBeforeChristToken + QLatin1Char(' '));
+    return marked;
 }
 
 // The about word as a token: written with a dot ("ca."), it is read
@@ -211,7 +251,7 @@ int __VKData::ParseText(const QString& input) {
     }
     NNMark = false;
 
-    QStringList tokens = splitTokens(text);
+    QStringList tokens = splitTokens(markBeforeChrist(text));
     if (tokens.isEmpty())
         return 1;
     splitLeadingSymbol(tokens);

@@ -107,6 +107,10 @@ public:
     // come back upper-cased; a four-character phrase that is not a year
     // gives "".
     static QString ConvertDate(const QString& phrase);
+    // False when a phrase that is not blank gave a date text (ConvertDate)
+    // that reads as no date (__VKData::ParseLegacyText), unless the phrase
+    // itself says that the date is unknown ("<unknown>", "UNKNOWN", "?").
+    static bool ReadsAsDate(const QString& phrase, const QString& text);
     void InitEventTable();
     // Appends a row; the table is changed through this and InitEventTable.
     void AddEventTag(const QString& tag, const QString& label);
@@ -176,6 +180,11 @@ private:
     static Line splitInto(QStringView line, SplitMemory& memory, bool& agelongTree);
     void ensureSplit();
     void reportProblem(const QString& text);
+    // Converts a date field in place (ConvertDate); a phrase that reads as
+    // no date is one of the file's problems, told with the phrase, its tag
+    // and the record `owner` names (asked only then), so that no date of a
+    // file is lost unseen.
+    void readDate(QString& field, QStringView tag, const std::function<QString()>& owner);
     // Keeps the first record of each xref; each later one is reported and
     // dropped (records without an xref stay).
     template <typename Record>
@@ -185,6 +194,11 @@ private:
     size_t countRecords(const char16_t (&type)[N]) const;
 
     // Record parts shared by the passes (i: index of the line in split_).
+    // Calls visit(line) for each line below line i: the deeper lines up to
+    // the next one at its level or above, lines without a level skipped; a
+    // visit that returns false ends the walk.
+    template <typename Visit>
+    void walkBelow(int i, Visit&& visit) const;
     QStringView child(int i, QStringView tag) const;
     QStringView below(int i, QStringView tag) const;
     // The PLAC value below line i without its empty parts: "Boston, ,
@@ -231,5 +245,18 @@ private:
     mutable XrefIndex individualIndex_;
 };
 
+template <typename Visit>
+void GedcomReader::walkBelow(int i, Visit&& visit) const {
+    const int level = split_[size_t(i)].Level;
+    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
+        const Line& line = split_[j];
+        if (line.Level < 0)
+            continue;
+        if (line.Level <= level || !visit(line))
+            break;
+    }
+}
+
 // The program's one GEDCOM reader.
 GedcomReader& GlobalGedcomReader();
+

@@ -79,6 +79,9 @@ TEST(DeceasedRule, BirthAndLineDaysBoundTheBirth) {
         {"#101011990", QDate(1600, 1, 1), false, false},  // his own birth date wins over his line's
         {"#101011600", QDate(1990, 1, 1), false, true},
         {"#NN#", QDate(1600, 1, 1), false, true},
+        // A year before Christ is a date like any other.
+        {"#70000-0990", {}, false, true},
+        {"", QDate(-8, 12, 31), false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.born << " line " << c.line.toString(Qt::ISODate).toStdString());
@@ -99,6 +102,8 @@ TEST(DeceasedRule, LatestDayOfADate) {
         {"#700001800", QDate(1800, 12, 31)},               // about
         {"#412061826#31121826", QDate(1826, 6, 12)},       // a range by its start
         {"#131021900", {}},                                // no such day
+        {"#70000-0990", QDate(-990, 12, 31)},              // before Christ
+        {"#13004-0782", QDate(-782, 4, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
