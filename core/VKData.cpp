@@ -96,7 +96,7 @@ StoredLayout storedLayout(const QString& text) {
     return layout;
 }
 
-bool toInt(const QString& text, int& value) {
+bool toInt(QStringView text, int& value) {
     bool ok = false;
     value = text.toInt(&ok);
     return ok;
@@ -106,13 +106,13 @@ bool toInt(const QString& text, int& value) {
 // the same with a sign before the year of a year before Christ ("-0990",
 // "30-04--0782"); the separators are not looked at. Anything else leaves
 // the part empty.
-void readLegacyPart(const QString& written, DatePart& part) {
-    QString text = written;
+void readLegacyPart(QStringView text, DatePart& part) {
     const qsizetype length = text.size();
     const bool beforeChrist =
         (length == 5 || length == 8 || length == 11) && text[length - 5] == QChar(kBeforeChrist);
-    if (beforeChrist)
-        text.remove(length - 5, 1);
+    // The length without the sign; the year is the last four characters.
+    const qsizetype unsignedLength = beforeChrist ? length - 1 : length;
+    const QStringView yearText = text.right(4);
     const int sign = beforeChrist ? -1 : 1;
     int day = 0;
     int month = 0;
@@ -121,21 +121,21 @@ void readLegacyPart(const QString& written, DatePart& part) {
     // A year is written without a sign of its own: the sign above is the
     // only way to a year before Christ.
     const auto encode = [&](int m, int d) { return year >= 1 && TryEncodeDate(sign * year, m, d, dateTime); };
-    if (text.size() == 10) {
-        if (toInt(text.mid(0, 2), day) && toInt(text.mid(3, 2), month) && toInt(text.mid(6, 4), year) &&
+    if (unsignedLength == 10) {
+        if (toInt(text.mid(0, 2), day) && toInt(text.mid(3, 2), month) && toInt(yearText, year) &&
             encode(month, day)) {
             part.Day = day;
             part.Month = month;
             part.Year = sign * year;
             part.DateTime = dateTime;
         }
-    } else if (text.size() == 7) {
-        if (toInt(text.mid(0, 2), month) && toInt(text.mid(3, 4), year) && encode(month, 1)) {
+    } else if (unsignedLength == 7) {
+        if (toInt(text.mid(0, 2), month) && toInt(yearText, year) && encode(month, 1)) {
             part.Month = month;
             part.Year = sign * year;
         }
-    } else if (text.size() == 4) {
-        if (toInt(text, year) && encode(1, 1))
+    } else if (unsignedLength == 4) {
+        if (toInt(yearText, year) && encode(1, 1))
             part.Year = sign * year;
     }
 }
@@ -276,19 +276,20 @@ void __VKData::FromStorageText(const QString& text) {
         Second.Clear();
 }
 
-int __VKData::ParseLegacyText(const QString& text) {
+int __VKData::ParseLegacyText(const QString& written) {
     First.Clear();
     Second.Clear();
     Qualifier = '1';
+    const QStringView text(written);
     if (text.isEmpty())
         return 1;
-    const int rangeAt = text.indexOf(QLatin1String(" - "));
+    const qsizetype rangeAt = text.indexOf(QLatin1String(" - "));
     if (rangeAt >= 0) {
         Qualifier = '4';
-        QString start = text.left(rangeAt).trimmed(), end = text.mid(rangeAt + 3, 100).trimmed();
+        QStringView start = text.left(rangeAt).trimmed(), end = text.mid(rangeAt + 3, 100).trimmed();
         // "około 1103 - około 1105": a range between two dates about.
-        const auto withoutAbout = [](QString& half) {
-            const int blank = half.indexOf(QLatin1Char(' '));
+        const auto withoutAbout = [](QStringView& half) {
+            const qsizetype blank = half.indexOf(QLatin1Char(' '));
             char code = '1';
             if (blank < 0 || !ParseQualifierWord(half.left(blank), code) || (code != '6' && code != '7'))
                 return false;
@@ -310,7 +311,7 @@ int __VKData::ParseLegacyText(const QString& text) {
         }
         return 1;
     }
-    const int blankAt = text.indexOf(QLatin1Char(' '));
+    const qsizetype blankAt = text.indexOf(QLatin1Char(' '));
     if (blankAt >= 0) {
         char code = '1';
         if (ParseQualifierWord(text.left(blankAt).trimmed(), code))

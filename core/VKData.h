@@ -103,7 +103,10 @@ public:
     // The qualifier code of a single word ("przed", "po", AboutWord, "od",
     // "do", "~", "?", "<", ">", the English words, "od"/"do" + AboutWord
     // written together); true when it is not '1'. Case-sensitive.
-    static bool ParseQualifierWord(const QString& word, char& qualifier);
+    static bool ParseQualifierWord(QStringView word, char& qualifier);
+    static bool ParseQualifierWord(const QString& word, char& qualifier) {
+        return ParseQualifierWord(QStringView(word), qualifier);
+    }
 
     // --- Display (reads the program-wide settings of core/DateSettings.h)
     // The text shown for the date: NNDisplayText when marked; with yearOnly

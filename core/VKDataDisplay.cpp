@@ -36,7 +36,7 @@ const QString kNoBreakSpace = QString(QChar(0x00A0));
 // be shown as a day and is left out. A year before Christ is shown by its
 // number, the word after the suffix ("990 r. p.n.e.").
 QString partText(const DatePart& part, const QString& suffix, bool monthName) {
-    const QString after = suffix + BeforeChristText(part.Year, kNoBreakSpace);
+    const QString after = part.Year < 0 ? suffix + BeforeChristText(part.Year, kNoBreakSpace) : suffix;
     if (part.IsComplete())
         return FormatDatePattern(DateFormat, qAbs(part.Year), part.Month, part.Day) + after;
     QString out;
@@ -143,7 +143,9 @@ QString __VKData::ToDisplayText(bool yearOnly, bool withSuffix) const {
     if (yearOnly) {
         if (First.Year == 0)
             return QString();
-        out += ' ' + YearNumberText(First.Year) + suffix + BeforeChristText(First.Year, kNoBreakSpace);
+        out += ' ' + YearNumberText(First.Year) + suffix;
+        if (First.Year < 0)
+            out += BeforeChristText(First.Year, kNoBreakSpace);
         return out.trimmed();
     }
     const bool monthName = monthsByName();

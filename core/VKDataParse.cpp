@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <vector>
 
 #include "core/DateLocale.h"
 #include "core/DateSettings.h"
@@ -151,7 +152,15 @@ QString markBeforeChrist(const QString& text) {
                                        QStringLiteral(")(?!\\p{L})"),
                                    QRegularExpression::CaseInsensitiveOption);
     }
-    if (!text.contains(words))
+    // Most dates hold none of these words: the pattern is tried only when
+    // one of them may be there.
+    const QString trimmedWord = word.trimmed();
+    const bool maybe = text.contains(QLatin1String("p.n.e"), Qt::CaseInsensitive) ||
+                       text.contains(QLatin1String("pne"), Qt::CaseInsensitive) ||
+                       text.contains(QLatin1String("bc"), Qt::CaseInsensitive) ||
+                       text.contains(QLatin1String("b.c"), Qt::CaseInsensitive) ||
+                       (!trimmedWord.isEmpty() && text.contains(trimmedWord, Qt::CaseInsensitive));
+    if (!maybe || !text.contains(words))
         return text;
     QString marked = text;
     marked.replace(words, QLatin1Char(' ') + kBeforeChristToken + QLatin1Char(' '));
@@ -189,9 +198,18 @@ int indexOfKeyword(const QStringList& tokens, const QString& keyword) {
 
 }  // namespace
 
-bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
+namespace {
+
+// The words of ParseQualifierWord, made again only when the about word
+// changes: every date text read from a file asks for its first word.
+const std::vector<std::pair<QString, char>>& qualifierWords() {
+    static QString madeFor;
+    static std::vector<std::pair<QString, char>> words;
+    if (!words.empty() && madeFor == AboutWord)
+        return words;
+    madeFor = AboutWord;
     // Later entries win when two of them spell the same word.
-    const std::pair<QString, char> words[] = {
+    words = {
         {QStringLiteral("do") + AboutWord, '9'},
         {QStringLiteral("od") + AboutWord, '8'},
         {QStringLiteral("do") + aboutToken(), '9'},
@@ -219,8 +237,14 @@ bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
         {QStringLiteral("przed"), '2'},
         {QStringLiteral("po"), '3'},
     };
+    return words;
+}
+
+}  // namespace
+
+bool __VKData::ParseQualifierWord(QStringView word, char& qualifier) {
     qualifier = '1';
-    for (const auto& [text, code] : words)
+    for (const auto& [text, code] : qualifierWords())
         if (word == text)
             qualifier = code;
     return qualifier != '1';

@@ -294,12 +294,13 @@ bool unusual(QStringView token) {
 // "B.C.". Other calendars stay as they are and read as no date.
 void spellAsGedcom(QString& s) {
     bool any = s.contains(QLatin1Char('(')) || s.contains(QLatin1Char(','));
-    if (!any)
-        for (const QStringView token : QStringView(s).split(QLatin1Char(' ')))
-            if (unusual(token)) {
-                any = true;
-                break;
-            }
+    for (qsizetype from = 0; !any && from < s.size();) {
+        qsizetype to = s.indexOf(QLatin1Char(' '), from);
+        if (to < 0)
+            to = s.size();
+        any = unusual(QStringView(s).mid(from, to - from));
+        from = to + 1;
+    }
     if (!any)
         return;
     for (qsizetype open = s.indexOf(QLatin1Char('(')); open >= 0; open = s.indexOf(QLatin1Char('('), open)) {
@@ -359,6 +360,11 @@ double orderOf(const QString& phrase) {
 // joined by a run of joiners ("1076 OR 1088", "30 APR 782 - 783"); a mark
 // of a year before Christ after the later one marks both.
 bool splitPair(const QString& phrase, QString& earlier, QString& later, qsizetype& pairToken) {
+    // No pair without a slash, a hyphen or another joiner.
+    if (!phrase.contains(QLatin1Char('/')) && !phrase.contains(QLatin1Char('-')) &&
+        !phrase.contains(QLatin1Char('&')) && !phrase.contains(QLatin1Char('?')) &&
+        !phrase.contains(QLatin1String(" OR ")))
+        return false;
     QStringList tokens = phrase.split(QLatin1Char(' '));
     const qsizetype n = tokens.size();
     for (qsizetype t = 0; t < n; ++t) {

@@ -99,13 +99,18 @@ public:
 
     // --- Dates and tables
     // A GEDCOM date phrase as the program's date text: "DD-MM-YYYY",
-    // "MM-YYYY" or "YYYY", after "około", "przed", "po", "od" or "do", or
-    // two dates joined by " - " (FROM ... TO, BET ... AND, and two years that
-    // are not a dual year: "935/950"; about on both ends for "ABT 1103/1105",
-    // before the later and after the earlier year). A dual year ("1137/38")
-    // is the later year. Other phrases
-    // come back upper-cased; a four-character phrase that is not a year
-    // gives "".
+    // "MM-YYYY" or "YYYY" (a year before Christ with a sign: "-0990"),
+    // after "około", "przed", "po", "od" or "do", or two dates joined by
+    // " - " (FROM ... TO, BET ... AND, and a pair the author could not
+    // choose between: two years that are not a dual year, "935/950", or two
+    // dates joined by "or", "&", "-" or "?", "1076 or 1088"; about on both
+    // ends for "ABT 1103/1105", before the later and after the earlier
+    // date). A dual year ("1137/38") is the later year. Read past the
+    // grammar as careful readers do: qualifiers written out or with a dot
+    // ("between", "aft."), "&" for AND, weekdays, ordinal days, commas,
+    // whole month names, "B.C."/"BC"/"BCE", the Gregorian and Julian
+    // calendar escapes, INT and a phrase in parentheses. Other phrases come
+    // back upper-cased; a four-character phrase that is not a year gives "".
     static QString ConvertDate(const QString& phrase);
     // False when a phrase that is not blank gave a date text (ConvertDate)
     // that reads as no date (__VKData::ParseLegacyText), unless the phrase
