@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include "core/DateLocale.h"
 #include "core/LangManager.h"
@@ -560,8 +559,11 @@ namespace {
 // A phrase that says the date is not known ("<unknown>", "UNKNOWN", "?"):
 // no date is its right reading.
 bool saysUnknown(const QString& phrase) {
-    QString word = phrase.toUpper();
-    word.remove(QRegularExpression(QStringLiteral("[<>()\\[\\]\\s.]")));
+    QString word;
+    word.reserve(phrase.size());
+    for (const QChar c : phrase)
+        if (!c.isSpace() && !QStringView(u"<>()[].").contains(c))
+            word += c.toUpper();
     static const QStringList words = {QStringLiteral("UNKNOWN"), QStringLiteral("UNK"), QStringLiteral("?"),
                                       QStringLiteral("??"),      QStringLiteral("???"), QStringLiteral("NONE"),
                                       QStringLiteral("N/A"),     QStringLiteral("-")};
