@@ -147,7 +147,7 @@ void FillBookIndex(GF_WachlarzDraw& engine, KR_Indeks& index) {
             const QString number = BookNumberText(person, ancestors);
             const QString birth = BookIndexBirthText(person, FormatPrefiksDataUrGlobal);
             const QString death = BookIndexDeathText(person, FormatPrefiksDataZgGlobal);
-            const double sortValue = person.DataUr.SortValue();
+            const double sortValue = person.DataUr.ListOrder();
             auto add = [&](const QString& surname, const QString& label) {
                 index.AddEntry(surname, label, person.ID, number, person.Pokolenie, birth, death, sortValue);
             };

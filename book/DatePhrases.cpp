@@ -13,28 +13,59 @@ QString text(const QString& key) { return GetText(key); }
 
 QString monthKey(const char* prefix, int month) { return QLatin1String(prefix) + QString::number(month); }
 
-// " r." with the project's no-break space, when the switch is on.
-QString yearSuffix(const GF_WachlarzProjekt& project) {
-    if (!DateSuffixR)
-        return QString();
-    const QString abbreviation = text(QStringLiteral("LABEL_SKROT_ROK"));
-    return abbreviation.isEmpty() ? QString() : project.TwardaSpacja + abbreviation;
+// " r." with the project's no-break space, when the switch is on, and
+// after a year before Christ the no-break space and BeforeChristWord ("8
+// r. p.n.e.").
+QString yearSuffix(const GF_WachlarzProjekt& project, int year) {
+    QString suffix;
+    if (DateSuffixR) {
+        const QString abbreviation = text(QStringLiteral("LABEL_SKROT_ROK"));
+        if (!abbreviation.isEmpty())
+            suffix = project.TwardaSpacja + abbreviation;
+    }
+    return suffix + BeforeChristText(year, project.TwardaSpacja);
 }
 
 bool hasMonth(const DatePart& part) { return part.Month >= 1 && part.Month <= 12; }
 
 // A part in the genitive ("5 stycznia 1900", "stycznia 1900", "1900").
 QString genitivePart(const DatePart& part) {
-    const QString year = QString::number(part.Year);
+    const QString year = YearNumberText(part.Year);
     if (!hasMonth(part))
         return year;
     const QString month = text(monthKey("LABEL_DOP_MSC_", part.Month)) + ' ' + year;
     return part.Day != 0 ? QString::number(part.Day) + ' ' + month : month;
 }
 
+// The qualifier's words as the lists show them ("od", "do około"), also
+// when the program shows dates with symbols: a sentence wants words.
+class QualifierWords {
+public:
+    QualifierWords() : symbols_(DateSymbolMode) { DateSymbolMode = false; }
+    ~QualifierWords() { DateSymbolMode = symbols_; }
+    QualifierWords(const QualifierWords&) = delete;
+    QualifierWords& operator=(const QualifierWords&) = delete;
+
+private:
+    bool symbols_;
+};
+
+// One end of a range given alone: from ('4'), to ('5'), from about ('8',
+// '0'), to about ('9').
+bool isRangeEnd(char qualifier) {
+    return qualifier == '4' || qualifier == '5' || qualifier == '8' || qualifier == '9' || qualifier == '0';
+}
+
 QString singlePhrase(const __VKData& date) {
     const DatePart& part = date.First;
-    const QString year = QString::number(part.Year);
+    const QString year = YearNumberText(part.Year);
+    // A range's end alone reads with the words of the date's own text
+    // ("zmarł do około 1032", where the lists show "+do około 1032"):
+    // "od" and "do" take the genitive.
+    if (date.IsQualified() && isRangeEnd(date.Qualifier)) {
+        const QualifierWords words;
+        return date.QualifierText() + ' ' + genitivePart(part);
+    }
     const QString word = date.IsQualified() ? date.QualifierClassText() : QString();
     if (!word.isEmpty()) {
         if (!hasMonth(part))
@@ -63,22 +94,18 @@ QString DatePhrase(const GF_WachlarzProjekt& project, const __VKData& date) {
         return QString();
     if (date.IsRange() && date.Second.Year != 0)
         return DateRangePhrase(project, date);
-    return singlePhrase(date) + yearSuffix(project);
+    return singlePhrase(date) + yearSuffix(project, date.First.Year);
 }
 
 QString DateRangePhrase(const GF_WachlarzProjekt& project, const __VKData& date) {
     if (!hasPhrase(date))
         return QString();
     if (date.Second.Year == 0)
-        return singlePhrase(date) + yearSuffix(project);
-    const QString suffix = yearSuffix(project);
-    const bool symbols = DateSymbolMode;
-    DateSymbolMode = false;  // the sentence wants the qualifier's words
-    const QString qualifier = date.QualifierText();
-    const QString separator = date.RangeSeparatorText();
-    DateSymbolMode = symbols;
-    return text(QStringLiteral("LABEL_W_OKRESIE")) + ' ' + qualifier + ' ' + genitivePart(date.First) + suffix +
-           separator + genitivePart(date.Second) + suffix;
+        return singlePhrase(date) + yearSuffix(project, date.First.Year);
+    const QualifierWords words;
+    return text(QStringLiteral("LABEL_W_OKRESIE")) + ' ' + date.QualifierText() + ' ' + genitivePart(date.First) +
+           yearSuffix(project, date.First.Year) + date.RangeSeparatorText() + genitivePart(date.Second) +
+           yearSuffix(project, date.Second.Year);
 }
 
 bool FamilyHasEnd(const VK_Rodzina& family) {

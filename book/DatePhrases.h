@@ -8,7 +8,11 @@ class VK_Rodzina;
 // The grammar of dates in the book's sentences: "w 1900", "w styczniu
 // 1900", "5 stycznia 1900", "przed marcem 1900", "około 5 stycznia 1900",
 // "w okresie od 5 stycznia 1900 do 1910", each year followed (with the
-// year-suffix switch on) by the project's no-break space and "r.".
+// year-suffix switch on) by the project's no-break space and "r.", and a
+// year before Christ by the no-break space and BeforeChristWord ("w 8 r.
+// p.n.e."). One end of a range given alone reads with the words the lists
+// show it with ("od 1900", "do około marca 1032"), so that every section
+// tells the same date.
 //
 // A date gives no phrase ("") when it is empty, marked N.N. or has no year;
 // a day and a year without a month read as the year alone. The sentence

@@ -6,6 +6,7 @@ QString AboutWord = QStringLiteral("około");
 QString BeforeWord = QStringLiteral("przed");
 QString AfterWord = QStringLiteral("po");
 QString LikelyWord = QStringLiteral("prawdopodobnie");
+QString BeforeChristWord = QStringLiteral("p.n.e.");
 bool DateSymbolMode = false;
 bool DateSymbolsAscii = false;
 QString DateFormat = QStringLiteral("dd-MMM-yyyy");

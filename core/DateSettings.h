@@ -10,6 +10,7 @@ extern QString AboutWord;       // "około"
 extern QString BeforeWord;      // "przed"
 extern QString AfterWord;       // "po"
 extern QString LikelyWord;      // "prawdopodobnie"
+extern QString BeforeChristWord;  // "p.n.e.", after a year before Christ
 extern bool DateSymbolMode;     // qualifiers shown as symbols
 extern bool DateSymbolsAscii;   // "<" and ">" instead of U+02C2 / U+02C3
 extern QString DateFormat;      // pattern for complete dates

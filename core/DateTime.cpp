@@ -36,7 +36,7 @@ double NowDateTime() {
 }
 
 bool TryEncodeDate(int year, int month, int day, double& dateTime) {
-    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+    if (year < -9999 || year > 9999 || !QDate::isValid(year, month, day))
         return false;
     dateTime = static_cast<double>(kEpoch.daysTo(QDate(year, month, day)));
     return true;

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The program's date-time numbers: days since 30 December 1899, the time of
-// day as the fraction. Dates before year 1 or after 9999 do not exist.
+// day as the fraction. Years run from 9999 before Christ (-9999) to 9999;
+// there is no year 0 (-1 is 1 BC), as in QDate.
 bool TryEncodeDate(int year, int month, int day, double& dateTime);
 double EncodeDate(int year, int month, int day);  // 0 when the day does not exist
 QDate DateTimeToDate(double dateTime);

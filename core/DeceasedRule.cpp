@@ -8,9 +8,10 @@ namespace {
 constexpr int kLongestLife = 110;  // years
 
 // The last day of a part: of its month when it has no day, of its year
-// when it has no month.
+// when it has no month. A negative year is one before Christ, a date like
+// any other.
 QDate lastDayOfPart(const DatePart& part) {
-    if (part.Year <= 0)
+    if (part.Year == 0)
         return {};
     const int month = part.Month != 0 ? part.Month : 12;
     const QDate firstOfMonth(part.Year, month, 1);

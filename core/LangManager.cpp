@@ -128,6 +128,9 @@ QString XJ_LangManager::FormatText(const QString& key, int a) const { return for
 QString XJ_LangManager::FormatText(const QString& key, const QString& a, const QString& b) const {
     return format(key, {a, b});
 }
+QString XJ_LangManager::FormatText(const QString& key, const QString& a, const QString& b, const QString& c) const {
+    return format(key, {a, b, c});
+}
 QString XJ_LangManager::FormatText(const QString& key, const QString& a, int b) const { return format(key, {a, b}); }
 QString XJ_LangManager::FormatText(const QString& key, int a, int b) const { return format(key, {a, b}); }
 

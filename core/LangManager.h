@@ -25,6 +25,7 @@ public:
     QString FormatText(const QString& key, const QString& a) const;
     QString FormatText(const QString& key, int a) const;
     QString FormatText(const QString& key, const QString& a, const QString& b) const;
+    QString FormatText(const QString& key, const QString& a, const QString& b, const QString& c) const;
     QString FormatText(const QString& key, const QString& a, int b) const;
     QString FormatText(const QString& key, int a, int b) const;
     QString HashToLineBreaks(const QString& text) const;

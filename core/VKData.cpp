@@ -21,15 +21,25 @@ bool readDigits(const QString& text, int pos, int count, int& value) {
     return true;
 }
 
-// One part of the stored form: DDMMYYYY from `pos`.
-bool readStoredPart(const QString& text, int pos, DatePart& part) {
+// The sign that marks a year before Christ in stored forms and date texts.
+constexpr char16_t kBeforeChrist = u'-';
+
+// One part of the stored form from `pos`: DDMMYYYY, or DDMM-YYYY for a year
+// before Christ.
+bool readStoredPart(const QString& text, int pos, bool beforeChrist, DatePart& part) {
     int day = 0;
     int month = 0;
     int year = 0;
-    if (!readDigits(text, pos, 2, day) || !readDigits(text, pos + 2, 2, month) || !readDigits(text, pos + 4, 4, year))
+    const int yearAt = pos + (beforeChrist ? 5 : 4);
+    if (!readDigits(text, pos, 2, day) || !readDigits(text, pos + 2, 2, month) || !readDigits(text, yearAt, 4, year))
         return false;
-    if (year > kLatestStoredYear)
+    if (beforeChrist) {
+        if (year == 0)
+            return false;
+        year = -year;
+    } else if (year > kLatestStoredYear) {
         year = kLatestStoredYear;
+    }
     return part.Set(day, month, year);
 }
 
@@ -42,41 +52,91 @@ void appendTwoDigits(QString& out, int value) {
 void appendStoredPart(QString& out, const DatePart& part) {
     appendTwoDigits(out, part.Day);
     appendTwoDigits(out, part.Month);
-    const QString year = QString::number(part.Year);
-    if (part.Year >= 0)
-        out += QString(qMax(0, 4 - year.size()), QLatin1Char('0'));
+    if (part.Year < 0)
+        out += QChar(kBeforeChrist);
+    const QString year = QString::number(qAbs(part.Year));
+    out += QString(qMax(0, 4 - year.size()), QLatin1Char('0'));
     out += year;
 }
 
-bool toInt(const QString& text, int& value) {
+// Where the parts of a stored text begin and whether their years are
+// before Christ. The forms of later years are 10 and 19 characters long,
+// read as they always were; a part before Christ is one character longer.
+struct StoredLayout {
+    bool valid = false;
+    bool range = false;
+    bool firstBeforeChrist = false;
+    bool secondBeforeChrist = false;
+    int secondAt = 11;
+};
+
+StoredLayout storedLayout(const QString& text) {
+    StoredLayout layout;
+    const qsizetype length = text.size();
+    if (length < 10 || text[0] != QLatin1Char('#'))
+        return layout;
+    if (length == 10 || length == 19) {
+        layout.valid = true;
+        layout.range = length == 19;
+        return layout;
+    }
+    const auto signAt = [&](qsizetype i) { return i < length && text[i] == QChar(kBeforeChrist); };
+    const auto hashAt = [&](qsizetype i) { return i < length && text[i] == QLatin1Char('#'); };
+    layout.firstBeforeChrist = signAt(6);
+    const int firstEnd = layout.firstBeforeChrist ? 11 : 10;
+    if (length == firstEnd) {
+        layout.valid = layout.firstBeforeChrist;
+        return layout;
+    }
+    layout.secondAt = firstEnd + 1;
+    layout.secondBeforeChrist = signAt(layout.secondAt + 4);
+    layout.range = true;
+    layout.valid = hashAt(firstEnd) && (layout.firstBeforeChrist || layout.secondBeforeChrist) &&
+                   length == layout.secondAt + (layout.secondBeforeChrist ? 9 : 8);
+    return layout;
+}
+
+bool toInt(QStringView text, int& value) {
     bool ok = false;
     value = text.toInt(&ok);
     return ok;
 }
 
-// A plain date text by its length: "DD-MM-YYYY", "MM-YYYY" or "YYYY"; the
-// separators are not looked at. Anything else leaves the part empty.
-void readLegacyPart(const QString& text, DatePart& part) {
+// A plain date text by its length: "DD-MM-YYYY", "MM-YYYY" or "YYYY", and
+// the same with a sign before the year of a year before Christ ("-0990",
+// "30-04--0782"); the separators are not looked at. Anything else leaves
+// the part empty.
+void readLegacyPart(QStringView text, DatePart& part) {
+    const qsizetype length = text.size();
+    const bool beforeChrist =
+        (length == 5 || length == 8 || length == 11) && text[length - 5] == QChar(kBeforeChrist);
+    // The length without the sign; the year is the last four characters.
+    const qsizetype unsignedLength = beforeChrist ? length - 1 : length;
+    const QStringView yearText = text.right(4);
+    const int sign = beforeChrist ? -1 : 1;
     int day = 0;
     int month = 0;
     int year = 0;
     double dateTime = 0;
-    if (text.size() == 10) {
-        if (toInt(text.mid(0, 2), day) && toInt(text.mid(3, 2), month) && toInt(text.mid(6, 4), year) &&
-            TryEncodeDate(year, month, day, dateTime)) {
+    // A year is written without a sign of its own: the sign above is the
+    // only way to a year before Christ.
+    const auto encode = [&](int m, int d) { return year >= 1 && TryEncodeDate(sign * year, m, d, dateTime); };
+    if (unsignedLength == 10) {
+        if (toInt(text.mid(0, 2), day) && toInt(text.mid(3, 2), month) && toInt(yearText, year) &&
+            encode(month, day)) {
             part.Day = day;
             part.Month = month;
-            part.Year = year;
+            part.Year = sign * year;
             part.DateTime = dateTime;
         }
-    } else if (text.size() == 7) {
-        if (toInt(text.mid(0, 2), month) && toInt(text.mid(3, 4), year) && TryEncodeDate(year, month, 1, dateTime)) {
+    } else if (unsignedLength == 7) {
+        if (toInt(text.mid(0, 2), month) && toInt(yearText, year) && encode(month, 1)) {
             part.Month = month;
-            part.Year = year;
+            part.Year = sign * year;
         }
-    } else if (text.size() == 4) {
-        if (toInt(text, year) && TryEncodeDate(year, 1, 1, dateTime))
-            part.Year = year;
+    } else if (unsignedLength == 4) {
+        if (toInt(yearText, year) && encode(1, 1))
+            part.Year = sign * year;
     }
 }
 
@@ -162,6 +222,15 @@ int __VKData::SecondPartField(int n) const {
 
 int __VKData::Year() const { return First.Year == 0 ? -1 : First.Year; }
 
+double __VKData::ListOrder() const {
+    // Below the earliest sort value a year can have (9999 BC).
+    constexpr double kBeforeEveryDate = 1e9;
+    const double value = SortValue();
+    return NNMark || IsEmpty() ? value - kBeforeEveryDate : value;
+}
+
+int YearsBetween(int from, int to) { return to - from - (from < 0 && to > 0 ? 1 : 0); }
+
 double __VKData::SortValue() const {
     if (NNMark)
         return -1;
@@ -192,34 +261,35 @@ QString __VKData::ToStorageText() const {
 void __VKData::FromStorageText(const QString& text) {
     Clear();
     NNMark = text == NNStoredText;
-    const int length = text.size();
-    if ((length != 10 && length != 19) || text[0] != QLatin1Char('#')) {
+    const StoredLayout layout = storedLayout(text);
+    if (!layout.valid) {
         ParseLegacyText(text);
         return;
     }
     const QChar code = text[1];
-    if (code.unicode() < 128 && readStoredPart(text, 2, First)) {
+    if (code.unicode() < 128 && readStoredPart(text, 2, layout.firstBeforeChrist, First)) {
         Qualifier = static_cast<char>(code.unicode());
     } else {
         Clear();
     }
-    if (length == 19 && !readStoredPart(text, 11, Second))
+    if (layout.range && !readStoredPart(text, layout.secondAt, layout.secondBeforeChrist, Second))
         Second.Clear();
 }
 
-int __VKData::ParseLegacyText(const QString& text) {
+int __VKData::ParseLegacyText(const QString& written) {
     First.Clear();
     Second.Clear();
     Qualifier = '1';
+    const QStringView text(written);
     if (text.isEmpty())
         return 1;
-    const int rangeAt = text.indexOf(QLatin1String(" - "));
+    const qsizetype rangeAt = text.indexOf(QLatin1String(" - "));
     if (rangeAt >= 0) {
         Qualifier = '4';
-        QString start = text.left(rangeAt).trimmed(), end = text.mid(rangeAt + 3, 100).trimmed();
+        QStringView start = text.left(rangeAt).trimmed(), end = text.mid(rangeAt + 3, 100).trimmed();
         // "około 1103 - około 1105": a range between two dates about.
-        const auto withoutAbout = [](QString& half) {
-            const int blank = half.indexOf(QLatin1Char(' '));
+        const auto withoutAbout = [](QStringView& half) {
+            const qsizetype blank = half.indexOf(QLatin1Char(' '));
             char code = '1';
             if (blank < 0 || !ParseQualifierWord(half.left(blank), code) || (code != '6' && code != '7'))
                 return false;
@@ -241,7 +311,7 @@ int __VKData::ParseLegacyText(const QString& text) {
         }
         return 1;
     }
-    const int blankAt = text.indexOf(QLatin1Char(' '));
+    const qsizetype blankAt = text.indexOf(QLatin1Char(' '));
     if (blankAt >= 0) {
         char code = '1';
         if (ParseQualifierWord(text.left(blankAt).trimmed(), code))

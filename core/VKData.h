@@ -8,7 +8,7 @@ struct DatePart {
     double DateTime = 0;
     int Day = 0;    // 1..31, 0 = not given
     int Month = 0;  // 1..12, 0 = not given
-    int Year = 0;   // 1 upward, 0 = not given
+    int Year = 0;   // 0 = not given; negative before Christ (-1 is 1 BC, there is no year 0)
 
     // Day, month and year to 0 (DateTime is left as it is).
     void Clear();
@@ -38,7 +38,10 @@ struct DatePart {
 //
 // Stored form: "#NN#" for N.N., "" for an empty date, otherwise "#" + the
 // qualifier + DDMMYYYY of the first part, and for a range "#" + DDMMYYYY of
-// the second part ("#105051900", "#400001900#00001910").
+// the second part ("#105051900", "#400001900#00001910"). A part of a year
+// before Christ is DDMM-YYYY ("#70000-0990"): its text is never 10 or 19
+// characters long, so a reader that knows only the forms of later years
+// takes it for no date rather than for a wrong one.
 class __VKData {
 public:
     DatePart First;        // the date, or the start of a range
@@ -69,6 +72,10 @@ public:
     int Year() const;
     // -1 when marked N.N., -2 when empty, else First.SortKey(Qualifier).
     double SortValue() const;
+    // The order of the date in a list: SortValue, with the dates that are
+    // empty or marked N.N. before every date, those of years before Christ
+    // (negative sort values) included.
+    double ListOrder() const;
 
     // --- Stored form
     QString ToStorageText() const;
@@ -76,7 +83,8 @@ public:
     // malformed text gives an empty or partly filled date, never an error.
     void FromStorageText(const QString& text);
     // Reads the plain date texts made from GEDCOM dates: "DD-MM-YYYY",
-    // "MM-YYYY" or "YYYY", optionally after a qualifier word and a blank, or
+    // "MM-YYYY" or "YYYY" (a year before Christ with a sign: "-0990",
+    // "30-04--0782"), optionally after a qualifier word and a blank, or
     // two such dates joined by " - " (qualifier '4'; '8' when both are
     // about dates). A range with one half unreadable is its other half: the
     // end alone reads "to" ('5', about: '9'), the start alone "from". Keeps
@@ -86,7 +94,8 @@ public:
     // --- What the user types
     // Fills the date from user text: NNDisplayText, a date (day month year
     // in several orders, with "-", ".", "/", blanks; month by number or
-    // name), optionally after a qualifier word, or a range ("od 1900 do
+    // name; a year before Christ followed by BeforeChristWord, "p.n.e." or
+    // "BC"), optionally after a qualifier word, or a range ("od 1900 do
     // 1910", "from 1900 to 1910", "od około 1900 do około 1910"). Returns 1
     // on success (an empty or blank text is an empty date), -1 when the text
     // is not a date or the range runs backwards.
@@ -94,14 +103,18 @@ public:
     // The qualifier code of a single word ("przed", "po", AboutWord, "od",
     // "do", "~", "?", "<", ">", the English words, "od"/"do" + AboutWord
     // written together); true when it is not '1'. Case-sensitive.
-    static bool ParseQualifierWord(const QString& word, char& qualifier);
+    static bool ParseQualifierWord(QStringView word, char& qualifier);
+    static bool ParseQualifierWord(const QString& word, char& qualifier) {
+        return ParseQualifierWord(QStringView(word), qualifier);
+    }
 
     // --- Display (reads the program-wide settings of core/DateSettings.h)
     // The text shown for the date: NNDisplayText when marked; with yearOnly
     // the qualifier and the year alone; else the qualifier, the first part
     // (complete dates by DateFormat, incomplete ones by DateFormatKind) and
     // a range's second part. withSuffix adds U+00A0 "r." after years when
-    // DateSuffixR is on.
+    // DateSuffixR is on; a year before Christ is followed by U+00A0 and
+    // BeforeChristWord ("990 r. p.n.e.").
     QString ToDisplayText(bool yearOnly, bool withSuffix) const;
     // "~ " and the first part alone (a range shown briefly).
     QString FirstPartDisplayText(bool withSuffix) const;
@@ -116,3 +129,15 @@ public:
     // the same classes; "" otherwise.
     QString QualifierClassText() const;
 };
+
+// Years as every date text shows them: a year before Christ by its number
+// of years and BeforeChristWord after it.
+// The year's number without a sign: 990 for 990 and for 990 BC.
+QString YearNumberText(int year);
+// `space` and BeforeChristWord after a year before Christ, else "".
+QString BeforeChristText(int year, const QString& space);
+// Both, joined by a no-break space: "1900", "990 p.n.e.".
+QString YearText(int year);
+// The whole years from one year to another, across the era (there is no
+// year 0: from 10 BC to 10 AD are 19 years).
+int YearsBetween(int from, int to);

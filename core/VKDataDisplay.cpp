@@ -6,6 +6,14 @@
 
 // The texts a date is shown as, under the program-wide display settings.
 
+QString YearNumberText(int year) { return QString::number(qAbs(year)); }
+
+QString BeforeChristText(int year, const QString& space) {
+    return year < 0 ? space + BeforeChristWord : QString();
+}
+
+QString YearText(int year) { return YearNumberText(year) + BeforeChristText(year, QString(QChar(0x00A0))); }
+
 namespace {
 
 QString suffixText(bool withSuffix) {
@@ -20,20 +28,24 @@ QString monthYearJoin() {
 
 QString twoDigits(int value) { return value >= 0 && value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value); }
 
+const QString kNoBreakSpace = QString(QChar(0x00A0));
+
 // A part without its leading blank. Complete parts follow DateFormat; the
 // others show what is known, a month by name or by number before the year.
 // A day without month or year (only a damaged stored text has one) cannot
-// be shown as a day and is left out.
+// be shown as a day and is left out. A year before Christ is shown by its
+// number, the word after the suffix ("990 r. p.n.e.").
 QString partText(const DatePart& part, const QString& suffix, bool monthName) {
+    const QString after = part.Year < 0 ? suffix + BeforeChristText(part.Year, kNoBreakSpace) : suffix;
     if (part.IsComplete())
-        return FormatDatePattern(DateFormat, part.Year, part.Month, part.Day) + suffix;
+        return FormatDatePattern(DateFormat, qAbs(part.Year), part.Month, part.Day) + after;
     QString out;
     if (part.Month != 0)
         out += monthName ? ShortMonthName(part.Month) : twoDigits(part.Month);
     if (part.Year != 0) {
         if (part.Month != 0)
             out += monthName ? QStringLiteral(" ") : monthYearJoin();
-        out += QString::number(part.Year) + suffix;
+        out += YearNumberText(part.Year) + after;
     }
     return out;
 }
@@ -131,7 +143,9 @@ QString __VKData::ToDisplayText(bool yearOnly, bool withSuffix) const {
     if (yearOnly) {
         if (First.Year == 0)
             return QString();
-        out += ' ' + QString::number(First.Year) + suffix;
+        out += ' ' + YearNumberText(First.Year) + suffix;
+        if (First.Year < 0)
+            out += BeforeChristText(First.Year, kNoBreakSpace);
         return out.trimmed();
     }
     const bool monthName = monthsByName();

@@ -1,6 +1,8 @@
 #include "core/VKData.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <vector>
 
 #include "core/DateLocale.h"
 #include "core/DateSettings.h"
@@ -10,9 +12,11 @@
 
 namespace {
 
+// The no-break space is the blank the program shows before the words after
+// a year ("990 p.n.e."), so a shown date reads back.
 bool isSeparator(QChar c) {
     return c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(' ') || c == QLatin1Char('/') ||
-           c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+           c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x00A0);
 }
 
 // Splits at the separators, dropping empty tokens; a quoted stretch is kept
@@ -80,42 +84,87 @@ bool tokenDay(const QString& token, int month, int year, int& day) {
     return tokenNumber(token, 9, day) && day >= 1 && day <= 31 && QDate::isValid(year, month, day);
 }
 
-bool tryDayMonthYear(const QString& d, const QString& m, const QString& y, DatePart& part) {
+// `sign` is -1 for a year before Christ.
+bool tryDayMonthYear(const QString& d, const QString& m, const QString& y, int sign, DatePart& part) {
     int day = 0;
     int month = 0;
     int year = 0;
-    if (!tokenYear(y, year) || !tokenMonth(m, month) || !tokenDay(d, month, year, day))
+    if (!tokenYear(y, year) || !tokenMonth(m, month) || !tokenDay(d, month, sign * year, day))
         return false;
-    return part.Set(day, month, year);
+    return part.Set(day, month, sign * year);
 }
 
-bool tryMonthYear(const QString& m, const QString& y, DatePart& part) {
+bool tryMonthYear(const QString& m, const QString& y, int sign, DatePart& part) {
     int month = 0;
     int year = 0;
     if (!tokenYear(y, year) || !tokenMonth(m, month))
         return false;
-    return part.Set(0, month, year);
+    return part.Set(0, month, sign * year);
 }
 
-// One to three tokens into a part, trying the orders people write in.
+// The token that stands for the words after a year before Christ (see
+// markBeforeChrist); no separator and nothing anyone types.
+const QString kBeforeChristToken = QStringLiteral("#BC#");
+
+// One to three tokens into a part, trying the orders people write in; the
+// before-Christ token after them makes the year one before Christ.
 bool assignPart(const QStringList& tokens, int from, int to, DatePart& part) {
+    int sign = 1;
+    if (to > from && tokens[to - 1] == kBeforeChristToken) {
+        sign = -1;
+        --to;
+    }
     const int count = to - from;
     if (count == 1) {
         int year = 0;
-        return tokenYear(tokens[from], year) && part.Set(0, 0, year);
+        return tokenYear(tokens[from], year) && part.Set(0, 0, sign * year);
     }
     if (count == 2) {
         const QString& a = tokens[from];
         const QString& b = tokens[from + 1];
-        return tryMonthYear(a, b, part) || tryMonthYear(b, a, part);
+        return tryMonthYear(a, b, sign, part) || tryMonthYear(b, a, sign, part);
     }
     if (count == 3) {
         const QString& a = tokens[from];
         const QString& b = tokens[from + 1];
         const QString& c = tokens[from + 2];
-        return tryDayMonthYear(a, b, c, part) || tryDayMonthYear(b, a, c, part) || tryDayMonthYear(c, b, a, part);
+        return tryDayMonthYear(a, b, c, sign, part) || tryDayMonthYear(b, a, c, sign, part) ||
+               tryDayMonthYear(c, b, a, sign, part);
     }
     return false;
+}
+
+// The words written after a year before Christ (the interface language's,
+// the Polish and the English ones, with or without their dots) become one
+// token, since the dots would otherwise split them.
+QString markBeforeChrist(const QString& text) {
+    static QString word;
+    static QRegularExpression words;
+    if (word != BeforeChristWord || !words.isValid() || words.pattern().isEmpty()) {
+        word = BeforeChristWord;
+        QStringList spellings = {QRegularExpression::escape(QStringLiteral("p.n.e.")), QStringLiteral("pne"),
+                                 QRegularExpression::escape(QStringLiteral("B.C.E.")),
+                                 QRegularExpression::escape(QStringLiteral("B.C.")), QStringLiteral("BCE"),
+                                 QStringLiteral("BC")};
+        if (!word.trimmed().isEmpty())
+            spellings.prepend(QRegularExpression::escape(word.trimmed()));
+        words = QRegularExpression(QStringLiteral("(?<!\\p{L})(?:") + spellings.join('|') +
+                                       QStringLiteral(")(?!\\p{L})"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    }
+    // Most dates hold none of these words: the pattern is tried only when
+    // one of them may be there.
+    const QString trimmedWord = word.trimmed();
+    const bool maybe = text.contains(QLatin1String("p.n.e"), Qt::CaseInsensitive) ||
+                       text.contains(QLatin1String("pne"), Qt::CaseInsensitive) ||
+                       text.contains(QLatin1String("bc"), Qt::CaseInsensitive) ||
+                       text.contains(QLatin1String("b.c"), Qt::CaseInsensitive) ||
+                       (!trimmedWord.isEmpty() && text.contains(trimmedWord, Qt::CaseInsensitive));
+    if (!maybe || !text.contains(words))
+        return text;
+    QString marked = text;
+    marked.replace(words, QLatin1Char(' ') + kBeforeChristToken + QLatin1Char(' '));
+    return marked;
 }
 
 // The about word as a token: written with a dot ("ca."), it is read
@@ -149,9 +198,18 @@ int indexOfKeyword(const QStringList& tokens, const QString& keyword) {
 
 }  // namespace
 
-bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
+namespace {
+
+// The words of ParseQualifierWord, made again only when the about word
+// changes: every date text read from a file asks for its first word.
+const std::vector<std::pair<QString, char>>& qualifierWords() {
+    static QString madeFor;
+    static std::vector<std::pair<QString, char>> words;
+    if (!words.empty() && madeFor == AboutWord)
+        return words;
+    madeFor = AboutWord;
     // Later entries win when two of them spell the same word.
-    const std::pair<QString, char> words[] = {
+    words = {
         {QStringLiteral("do") + AboutWord, '9'},
         {QStringLiteral("od") + AboutWord, '8'},
         {QStringLiteral("do") + aboutToken(), '9'},
@@ -179,8 +237,14 @@ bool __VKData::ParseQualifierWord(const QString& word, char& qualifier) {
         {QStringLiteral("przed"), '2'},
         {QStringLiteral("po"), '3'},
     };
+    return words;
+}
+
+}  // namespace
+
+bool __VKData::ParseQualifierWord(QStringView word, char& qualifier) {
     qualifier = '1';
-    for (const auto& [text, code] : words)
+    for (const auto& [text, code] : qualifierWords())
         if (word == text)
             qualifier = code;
     return qualifier != '1';
@@ -211,7 +275,7 @@ int __VKData::ParseText(const QString& input) {
     }
     NNMark = false;
 
-    QStringList tokens = splitTokens(text);
+    QStringList tokens = splitTokens(markBeforeChrist(text));
     if (tokens.isEmpty())
         return 1;
     splitLeadingSymbol(tokens);

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/AncestorNumber.h"
+#include "core/VKData.h"
 #include "sources/VKOsoba.h"
 
 namespace {
@@ -54,11 +55,11 @@ void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int gen
         else if (p.Plec == 1)
             ++MenPerGeneration[size_t(g)];
 
-        // A date marked unknown sorts below every date: it takes no part.
+        // A date marked unknown takes no part, a year before Christ does.
         // The probant (and the siblings) are neither the oldest ancestor
         // nor the youngest descendant.
         const double born = p.DataUr.SortValue();
-        if (born >= 0 && g != 1) {
+        if (!p.DataUr.NNMark && !p.DataUr.First.IsEmpty() && g != 1) {
             if (OldestPerson < 0 || born < oldest) {
                 OldestPerson = int(i);
                 oldest = born;
@@ -68,14 +69,15 @@ void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int gen
                 youngest = born;
             }
         }
-        const int by = p.DataUr.Year();
-        if (by != -1) {
+        // 0: no year (a negative one is before Christ).
+        const int by = p.DataUr.First.Year;
+        if (by != 0) {
             Keep(MinBirthYear, g, by, std::less<int>());
             Keep(MaxBirthYear, g, by, std::greater<int>());
         }
-        const int dy = p.DataZg.Year();
+        const int dy = p.DataZg.First.Year;
         if (p.CountsAsDeceased(today)) {
-            if (dy != -1) {
+            if (dy != 0) {
                 Keep(MinDeathYear, g, dy, std::less<int>());
                 Keep(MaxDeathYear, g, dy, std::greater<int>());
             }
@@ -84,8 +86,8 @@ void GenerationStatistics::Compute(const std::vector<VK_Osoba>& persons, int gen
         }
         // Whole years from the years alone; a known death year counts even
         // for a person not marked deceased.
-        if (by != -1 && dy != -1 && dy - by >= 0) {
-            const int d = dy - by;
+        if (by != 0 && dy != 0 && YearsBetween(by, dy) >= 0) {
+            const int d = YearsBetween(by, dy);
             LifespanSum[size_t(g)] += d;
             if (++LifespanCount[size_t(g)] == 1) {
                 MinLifespan[size_t(g)] = MaxLifespan[size_t(g)] = d;
@@ -142,11 +144,11 @@ QString GenerationStatistics::CellText(int g, int type, int kind, int currentYea
     const size_t i = size_t(g);
     const QString none = QStringLiteral("-");
     if (type == 1 && kind == 1)
-        return MinBirthYear[i] == 0 ? none : QString::number(MinBirthYear[i]);
+        return MinBirthYear[i] == 0 ? none : YearText(MinBirthYear[i]);
     if (type == 2 && kind == 2) {
         if (MaxDeathYear[i] == kLiving)
             return '>' + QString::number(currentYear);
-        return MaxDeathYear[i] == 0 ? none : QString::number(MaxDeathYear[i]);
+        return MaxDeathYear[i] == 0 ? none : YearText(MaxDeathYear[i]);
     }
     if (type == 3) {
         if (LifespanCount[i] <= 0)
@@ -161,16 +163,14 @@ QString GenerationStatistics::CellText(int g, int type, int kind, int currentYea
         return QString();
     }
     if (type == 10) {
-        const QString a = CellText(g, 1, 1, currentYear);
-        QString b = CellText(g, 2, 2, currentYear);
-        QString prefix;
-        if (b.startsWith('>')) {
-            b = QString::number(currentYear);
-            prefix = QStringLiteral(">");
-        }
-        if (a == none || b == none)
+        // From the years themselves: the shown ones carry the words of a
+        // year before Christ.
+        const int from = MinBirthYear[i], last = MaxDeathYear[i];
+        if (from == 0 || last == 0)
             return none;
-        return prefix + QString::number(b.toInt() - a.toInt());
+        if (last == kLiving)
+            return QStringLiteral(">") + QString::number(YearsBetween(from, currentYear));
+        return QString::number(YearsBetween(from, last));
     }
     return QString();
 }

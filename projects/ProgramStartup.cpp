@@ -154,6 +154,7 @@ void ApplyTexts() {
     BeforeWord = GetText("LABEL_PRZED");
     AfterWord = GetText("LABEL_PO");
     LikelyWord = GetText("LABEL_PRAWDOPODOBNIE");
+    BeforeChristWord = GetText("LABEL_PNE");
     DateSymbolMode = IsEditionYV();
     DateSymbolsAscii = IsEditionYV();
     QCoreApplication::setApplicationName(ProgramName);

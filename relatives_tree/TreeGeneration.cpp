@@ -12,6 +12,7 @@
 #include "core/LangManager.h"
 #include "core/PdfTarget.h"
 #include "core/SaveFailure.h"
+#include "core/VKData.h"
 #include "database/DatabaseGlobals.h"
 #include "database/FamilyDatabaseFile.h"
 #include "database/TDM.h"
@@ -223,7 +224,7 @@ bool TreeGeneration::Generate() {
     Summary.LiczbaKobiet = st.LiczbaKobiet;
     Summary.LiczbaMezczyzn = st.LiczbaMezczyzn;
     Summary.LiczbaZyjacych = st.LiczbaZyjacych;
-    Summary.MinimalnyRok = st.HasEarliestYear() ? QString::number(st.NajwczesniejszyRokUrodzenia) : "?";
+    Summary.MinimalnyRok = st.HasEarliestYear() ? YearText(st.NajwczesniejszyRokUrodzenia) : "?";
     Summary.LiczbaPrzejsc = s.LiczbaLiniiPozaTorami;
     Summary.LiczbaRelacjiWGore = s.LiczbaRelacjiWGore;
     Summary.TypDrzewa = TreeTypeName(project.TypDrzewa);
@@ -334,7 +335,7 @@ void TreeGeneration::fillDescription(TWidok& view, const GF_WachlarzProjekt& pro
     put("#DATA#", FormatDatePattern(FormatDatyGlobal, QDate::currentDate()));
     put("#LICZBA_POKOLEN#", GenerationCountText(s.PoziomyOsob.GetLevelCount()));
     put("#NAJWCZESNIESZY_ROK_URODZENIA#",
-        st.HasEarliestYear() ? QString::number(st.NajwczesniejszyRokUrodzenia) : QStringLiteral("?"));
+        st.HasEarliestYear() ? YearText(st.NajwczesniejszyRokUrodzenia) : QStringLiteral("?"));
     put("#NAJSTARSZA_OSOBA#", oldest);
     put("#NAJMLODSZA_OSOBA#", youngest);
     put("#DANE_PROBANTA#", probant);

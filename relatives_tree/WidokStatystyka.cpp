@@ -38,11 +38,11 @@ void TWidok::ComputeStatistics() {
         if (person->IdZdjecieDomyslne != -1)
             ++st.LiczbaZeZdjeciem;
         const __VKData& born = person->DataUr;
-        if (born.Year() != -1)
-            st.NajwczesniejszyRokUrodzenia = std::min(st.NajwczesniejszyRokUrodzenia, born.Year());
-        // A date marked unknown sorts below every real one: it makes no
-        // one the oldest.
-        if (born.IsEmpty() || born.SortValue() < 0)
+        // 0: no year (a negative one is before Christ).
+        if (born.First.Year != 0)
+            st.NajwczesniejszyRokUrodzenia = std::min(st.NajwczesniejszyRokUrodzenia, born.First.Year);
+        // A date marked unknown makes no one the oldest.
+        if (born.IsEmpty() || born.NNMark)
             continue;
         if (st.IdNajstarszejOsoby == -1) {
             st.IdNajstarszejOsoby = st.IdNajmlodszejOsoby = person->ID;

@@ -95,11 +95,19 @@ void GedcomReader::ReadFamilies() {
 
         family.OstatniaLinia = i - 1;
         reportCutOff(i, QString(), family.PierwszaLinia);
-        family.DataSlubu = ConvertDate(family.DataSlubu);
-        family.DataZareczyn = ConvertDate(family.DataZareczyn);
-        family.DataKonca = ConvertDate(family.DataKonca);
+        // A union's date is told with the names of the spouses.
+        const std::function<QString()> owner = [&family, this] {
+            QStringList spouses;
+            for (const QString& xref : {family.MazXref, family.ZonaXref})
+                if (const int index = FindIndividualByXref(xref); index >= 0)
+                    spouses << Osoby[size_t(index)].Nazwa;
+            return (spouses.join(QStringLiteral(" & ")) + QLatin1Char(' ') + family.Xref).trimmed();
+        };
+        readDate(family.DataSlubu, u"MARR", owner);
+        readDate(family.DataZareczyn, u"ENGA", owner);
+        readDate(family.DataKonca, family.Koniec == 1 ? u"ANUL" : u"DIV", owner);
         for (_event& e : family.Zdarzenia)
-            e.Data = ConvertDate(e.Data);
+            readDate(e.Data, e.Tag, owner);
         // A child listed twice is one child.
         DropRepeated(family.Dzieci, [](const QString& xref) -> const QString& { return xref; });
         Rodziny.push_back(std::move(family));

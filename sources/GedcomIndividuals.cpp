@@ -191,15 +191,16 @@ void GedcomReader::ReadIndividuals() {
         person.OstatniaLinia = i - 1;
         reportCutOff(i, person.Nazwa, person.PierwszaLinia);
         person.SplitName(AgelongTree);
-        person.DataUr = ConvertDate(person.DataUr);
-        person.DataChrztu = ConvertDate(person.DataChrztu);
-        person.DataZg = ConvertDate(person.DataZg);
-        person.DataPochowku = ConvertDate(person.DataPochowku);
-        person.DataKremacji = ConvertDate(person.DataKremacji);
+        const std::function<QString()> owner = [&person] { return (person.Nazwa + QLatin1Char(' ') + person.Xref).trimmed(); };
+        readDate(person.DataUr, u"BIRT", owner);
+        readDate(person.DataChrztu, u"CHR", owner);
+        readDate(person.DataZg, u"DEAT", owner);
+        readDate(person.DataPochowku, u"BURI", owner);
+        readDate(person.DataKremacji, u"CREM", owner);
         for (_event& event : person.Zdarzenia)
-            event.Data = ConvertDate(event.Data);
+            readDate(event.Data, event.Tag, owner);
         for (_event& record : person.DatowaneZapisy)
-            record.Data = ConvertDate(record.Data);
+            readDate(record.Data, record.Tag, owner);
         Osoby.push_back(std::move(person));
     }
     ReportProgress(1, -10);

@@ -250,17 +250,15 @@ void GedcomReader::ensureSplit() {
 }
 
 QStringView GedcomReader::child(int i, QStringView tag) const {
-    const int level = split_[size_t(i)].Level;
-    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
-        const Line& line = split_[j];
-        if (line.Level < 0)
-            continue;
-        if (line.Level <= level)
-            break;
-        if (line.Level == level + 1 && line.Tag == tag)
-            return line.Value;
-    }
-    return {};
+    const int level = split_[size_t(i)].Level + 1;
+    QStringView value;
+    walkBelow(i, [&](const Line& line) {
+        if (line.Level != level || line.Tag != tag)
+            return true;
+        value = line.Value;
+        return false;
+    });
+    return value;
 }
 
 QStringView GedcomReader::below(int i, QStringView tag) const {

@@ -99,14 +99,23 @@ public:
 
     // --- Dates and tables
     // A GEDCOM date phrase as the program's date text: "DD-MM-YYYY",
-    // "MM-YYYY" or "YYYY", after "około", "przed", "po", "od" or "do", or
-    // two dates joined by " - " (FROM ... TO, BET ... AND, and two years that
-    // are not a dual year: "935/950"; about on both ends for "ABT 1103/1105",
-    // before the later and after the earlier year). A dual year ("1137/38")
-    // is the later year. Other phrases
-    // come back upper-cased; a four-character phrase that is not a year
-    // gives "".
+    // "MM-YYYY" or "YYYY" (a year before Christ with a sign: "-0990"),
+    // after "około", "przed", "po", "od" or "do", or two dates joined by
+    // " - " (FROM ... TO, BET ... AND, and a pair the author could not
+    // choose between: two years that are not a dual year, "935/950", or two
+    // dates joined by "or", "&", "-" or "?", "1076 or 1088"; about on both
+    // ends for "ABT 1103/1105", before the later and after the earlier
+    // date). A dual year ("1137/38") is the later year. Read past the
+    // grammar as careful readers do: qualifiers written out or with a dot
+    // ("between", "aft."), "&" for AND, weekdays, ordinal days, commas,
+    // whole month names, "B.C."/"BC"/"BCE", the Gregorian and Julian
+    // calendar escapes, INT and a phrase in parentheses. Other phrases come
+    // back upper-cased; a four-character phrase that is not a year gives "".
     static QString ConvertDate(const QString& phrase);
+    // False when a phrase that is not blank gave a date text (ConvertDate)
+    // that reads as no date (__VKData::ParseLegacyText), unless the phrase
+    // itself says that the date is unknown ("<unknown>", "UNKNOWN", "?").
+    static bool ReadsAsDate(const QString& phrase, const QString& text);
     void InitEventTable();
     // Appends a row; the table is changed through this and InitEventTable.
     void AddEventTag(const QString& tag, const QString& label);
@@ -181,6 +190,11 @@ private:
     static Line splitInto(QStringView line, SplitMemory& memory, bool& agelongTree);
     void ensureSplit();
     void reportProblem(const QString& text);
+    // Converts a date field in place (ConvertDate); a phrase that reads as
+    // no date is one of the file's problems, told with the phrase, its tag
+    // and the record `owner` names (asked only then), so that no date of a
+    // file is lost unseen.
+    void readDate(QString& field, QStringView tag, const std::function<QString()>& owner);
     // Keeps the first record of each xref; each later one is reported and
     // dropped (records without an xref stay).
     template <typename Record>
@@ -190,6 +204,11 @@ private:
     size_t countRecords(const char16_t (&type)[N]) const;
 
     // Record parts shared by the passes (i: index of the line in split_).
+    // Calls visit(line) for each line below line i: the deeper lines up to
+    // the next one at its level or above, lines without a level skipped; a
+    // visit that returns false ends the walk.
+    template <typename Visit>
+    void walkBelow(int i, Visit&& visit) const;
     QStringView child(int i, QStringView tag) const;
     QStringView below(int i, QStringView tag) const;
     // The PLAC value below line i without its empty parts: "Boston, ,
@@ -241,5 +260,18 @@ private:
     mutable XrefIndex individualIndex_;
 };
 
+template <typename Visit>
+void GedcomReader::walkBelow(int i, Visit&& visit) const {
+    const int level = split_[size_t(i)].Level;
+    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
+        const Line& line = split_[j];
+        if (line.Level < 0)
+            continue;
+        if (line.Level <= level || !visit(line))
+            break;
+    }
+}
+
 // The program's one GEDCOM reader.
 GedcomReader& GlobalGedcomReader();
+

@@ -28,12 +28,7 @@ _ODWOLANIE GedcomReader::readCitation(int i, const QString& label) const {
     // CONC / CONT lines continue the field their parent line filled: the
     // citation line itself and TEXT lines continue the text, PAGE the page.
     QString* filled[kDepths] = {&citation.Tekst};
-    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
-        const Line& line = split_[j];
-        if (line.Level < 0)
-            continue;
-        if (line.Level <= level)
-            break;
+    walkBelow(i, [&](const Line& line) {
         const int depth = line.Level - level;
         QString* field = nullptr;
         if (TagIs(line.Tag, u"CONC") || TagIs(line.Tag, u"CONT")) {
@@ -43,7 +38,7 @@ _ODWOLANIE GedcomReader::readCitation(int i, const QString& label) const {
                 else
                     GedcomAppend(*parent, kCrLf, line.Value);
             }
-            continue;  // a continuation fills nothing of its own
+            return true;  // a continuation fills nothing of its own
         }
         if (TagIs(line.Tag, u"PAGE")) {
             citation.Strona = line.Value.toString();
@@ -64,7 +59,8 @@ _ODWOLANIE GedcomReader::readCitation(int i, const QString& label) const {
         }
         if (depth < kDepths)
             filled[depth] = field;
-    }
+        return true;
+    });
     return citation;
 }
 

@@ -76,8 +76,8 @@ SortKey keyOf(const VK_Baza& model, const VK_Osoba& p, int mode) {
             k.text = m->Plik;
         break;
     case ByName: k.text = p.FormatName(VK_Osoba::NameSurnameGivenMaiden, false); break;
-    case ByBirth: k.number = p.DataUr.SortValue(); break;
-    case ByDeath: k.number = std::trunc(p.DataZg.SortValue()) - (p.Zmarla == 0 ? 10 : 0); break;
+    case ByBirth: k.number = p.DataUr.ListOrder(); break;
+    case ByDeath: k.number = std::trunc(p.DataZg.ListOrder()) - (p.Zmarla == 0 ? 10 : 0); break;
     case ByIdentifier: k.number = double(leadingNumber(p.Identyfikator)); break;
     case BySex: k.number = p.Plec; break;
     case ByBirthPlace: k.text = p.MiejsceUr; break;

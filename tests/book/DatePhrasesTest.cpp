@@ -22,7 +22,19 @@ TEST_F(DatePhrases, EveryShapeAndQualifierWithTheYearSuffix) {
         {"#700011900", "około stycznia 1900" + r},
         {"#A00001900", "prawdopodobnie około 1900" + r},
         // With a day the month stands in the genitive after every qualifier.
-        {"#905011900", "przed 5 stycznia 1900" + r},
+        {"#905011900", "do około 5 stycznia 1900" + r},
+        // One end of a range alone: the words its date text shows, the
+        // month in the genitive after "od" and "do".
+        {"#900001032", "do około 1032" + r},
+        {"#500031900", "do marca 1900" + r},
+        {"#400001900", "od 1900" + r},
+        {"#800011900", "od około stycznia 1900" + r},
+        {"#000001900", "od około 1900" + r},
+        // Years before Christ.
+        {"#10000-0008", "w 8" + r + NB + "p.n.e."},
+        {"#70000-0990", "około 990" + r + NB + "p.n.e."},
+        {"#13004-0782", "30 kwietnia 782" + r + NB + "p.n.e."},
+        {"#40000-0010#00000010", "w okresie od 10" + r + NB + "p.n.e. do 10" + r},
         {"#303091900", "po 3 września 1900" + r},
         {"#405011900#00001910", "w okresie od 5 stycznia 1900" + r + " do 1910" + r},
         {"#000011900#03021910", "w okresie od około stycznia 1900" + r + " do 3 lutego 1910" + r},
@@ -45,10 +57,11 @@ TEST_F(DatePhrases, WithoutTheSuffixSwitchNoSuffix) {
     SetDateFormat(DateFormat, false);
     EXPECT_EQ(DatePhrase(project, Date("#100001900")), "w 1900");
     EXPECT_EQ(DatePhrase(project, Date("#405011900#00001910")), "w okresie od 5 stycznia 1900 do 1910");
+    EXPECT_EQ(DatePhrase(project, Date("#10000-0008")), "w 8" + NB + "p.n.e.");
 }
 
 TEST_F(DatePhrases, RangeWhoseEndHasNoYearReadsAsItsStart) {
-    EXPECT_EQ(DateRangePhrase(project, Date("#400001900#00030000")), "po 1900" + NB + "r.");
+    EXPECT_EQ(DateRangePhrase(project, Date("#400001900#00030000")), "od 1900" + NB + "r.");
 }
 
 // GEDCOM dates of two years that are not a dual year read as the range
@@ -62,7 +75,10 @@ TEST_F(DatePhrases, YearPairsAndHalfRangesFromGedcom) {
         {"935/950", "w okresie od 935" + r + " do 950" + r},
         {"ABT 1103/1105", "w okresie od około 1103" + r + " do około 1105" + r},
         {"1137/1138", "w 1138" + r},
-        {"aft. 1035     ? - 1032", "przed 1032" + r},
+        {"aft. 1035     ? - 1032", "po 1032" + r},
+        {"abt. 1023 or ? - 1032", "w okresie od około 1023" + r + " do około 1032" + r},
+        {"ABT ? - 1032", "do około 1032" + r},
+        {"8 BC", "w 8" + r + NB + "p.n.e."},
     };
     for (const auto& c : cases) {
         __VKData date;

@@ -72,6 +72,7 @@ protected:
         BeforeWord = QStringLiteral("przed");
         AfterWord = QStringLiteral("po");
         LikelyWord = QStringLiteral("prawdopodobnie");
+        BeforeChristWord = QStringLiteral("p.n.e.");
         VK_Osoba::MaidenPrefix = QStringLiteral("z") + NB + QStringLiteral("d.") + NB;
         FormatPrefiksDataUrGlobal = QStringLiteral("*");
         FormatPrefiksDataZgGlobal = QStringLiteral("+");

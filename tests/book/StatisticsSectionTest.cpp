@@ -76,6 +76,9 @@ TEST(StatisticsTable, CellsOfOnePerson) {
         {"death before birth", 1950, 1900, true, false, "1950", "1900", "-50", "-", "-"},
         {"unknown birth date", 0, 1950, true, true, "-", "1950", "-", "-", "-"},
         {"deceased without a death year", 1900, 0, true, false, "1900", "-", "-", "-", "-"},
+        // Years before Christ, and no year 0 between them and the later ones.
+        {"born and dead before Christ", -65, -8, true, false, "65\u00A0p.n.e.", "8\u00A0p.n.e.", "57", "57", "57 (1)"},
+        {"born before Christ, dead after", -10, 10, true, false, "10\u00A0p.n.e.", "10", "19", "19", "19 (1)"},
     };
     for (const CellCase& c : cases) {
         BookParts book;
@@ -114,6 +117,18 @@ TEST(StatisticsTable, UnknownBirthDatesAreNeitherOldestNorYoungest) {
     // The first of the two of 1920; the probant is never one of them.
     EXPECT_EQ(s.OldestPerson, 2);
     EXPECT_EQ(s.YoungestPerson, 2);
+}
+
+TEST(StatisticsTable, ABirthBeforeChristMakesTheOldest) {
+    BookParts book;
+    book.Add(1, 1).DataUr = YearDate(1950);
+    book.Add(2, 2).DataUr = YearDate(1920);
+    book.Add(2, 3).DataUr = YearDate(-990);
+    book.Add(2, 4).DataUr.FromStorageText(QStringLiteral("#NN#"));
+    book.Compute();
+    const GenerationStatistics& s = book.tree().Statystyki;
+    EXPECT_EQ(s.OldestPerson, 2);
+    EXPECT_EQ(s.YoungestPerson, 1);
 }
 
 // A descendant reached through both of his parents has two entries but

@@ -71,3 +71,14 @@ TEST(DateProbe, BadInputIsOneErrorLineAndStatusOne) {
         EXPECT_TRUE(run.err.first().startsWith("error: ")) << run.err.first().toStdString();
     }
 }
+
+// "relavo-dev gedcom-date PHRASE": how the GEDCOM reader reads a phrase:
+// the phrase, its date text, the stored form and the display, tab-separated.
+TEST(DateProbe, GedcomPhrasesGiveDateTextStoredFormAndDisplay) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev not built";
+    const DateRun run = runProbe({"gedcom-date", "ABT", "990", "BC"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringList{"ABT 990 BC\tokoło -0990\t#70000-0990\tokoło 990" + kNbsp + "r." + kNbsp +
+                                   "p.n.e."});
+}

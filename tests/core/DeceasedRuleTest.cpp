@@ -107,6 +107,9 @@ TEST(DeceasedRule, BirthAndLineDaysBoundTheBirth) {
         {"#300001800", {}, false, false},                 // born after 1800: maybe yesterday
         {"#300001800", QDate(1850, 12, 31), false, true},  // his line tells
         {"#200001900", {}, false, true},                  // born before 1900
+        // A year before Christ is a date like any other.
+        {"#70000-0990", {}, false, true},
+        {"", QDate(-8, 12, 31), false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.born << " line " << c.line.toString(Qt::ISODate).toStdString());
@@ -133,6 +136,8 @@ TEST(DeceasedRule, LatestDayOfADate) {
         {"#200001900", QDate(1900, 12, 31)},               // before 1900
         {"#300001900", {}},                                // after 1900: no latest day
         {"#131021900", {}},                                // no such day
+        {"#70000-0990", QDate(-990, 12, 31)},              // before Christ
+        {"#13004-0782", QDate(-782, 4, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);

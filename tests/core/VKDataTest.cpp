@@ -18,7 +18,7 @@ class VKDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = {NNDisplayText, AboutWord,      BeforeWord,       AfterWord,  LikelyWord,
-                  DateFormat,    DateSeparator,  LangManager().Language};
+                  DateFormat,    DateSeparator,  LangManager().Language, BeforeChristWord};
         savedFlags_ = {DateSymbolMode, DateSymbolsAscii, DateSuffixR};
         savedKind_ = DateFormatKind;
         NNDisplayText = "N.N.";
@@ -26,6 +26,7 @@ protected:
         BeforeWord = "przed";
         AfterWord = "po";
         LikelyWord = "prawdopodobnie";
+        BeforeChristWord = "p.n.e.";
         DateSeparator = "-";
         LangManager().Language = "PL";
         DateSymbolMode = false;
@@ -42,6 +43,7 @@ protected:
         DateFormat = saved_[5];
         DateSeparator = saved_[6];
         LangManager().Language = saved_[7];
+        BeforeChristWord = saved_[8];
         DateSymbolMode = savedFlags_[0];
         DateSymbolsAscii = savedFlags_[1];
         DateSuffixR = savedFlags_[2];
@@ -172,6 +174,92 @@ TEST_F(VKDataTest, LegacyTextsFromGedcom) {
     marked.NNMark = true;
     marked.ParseLegacyText("1900");
     EXPECT_TRUE(marked.NNMark);
+}
+
+// A year before Christ is a negative year (-1 is 1 BC: there is no year 0).
+// Its stored form writes a sign before the year's four digits, so the texts
+// of later dates keep their 10 and 19 characters, and a reader that knows
+// only those lengths takes a date before Christ for no date.
+TEST_F(VKDataTest, YearsBeforeChristAreStoredWithASign) {
+    const StoredCase cases[] = {
+        {"#10000-0008", '1', 0, 0, -8, 0, 0, 0, false, "#10000-0008"},
+        {"#70000-0990", '7', 0, 0, -990, 0, 0, 0, false, "#70000-0990"},
+        {"#13004-0782", '1', 30, 4, -782, 0, 0, 0, false, "#13004-0782"},
+        {"#40000-0918#0000-0900", '4', 0, 0, -918, 0, 0, -900, false, "#40000-0918#0000-0900"},
+        {"#40000-0010#00000010", '4', 0, 0, -10, 0, 0, 10, false, "#40000-0010#00000010"},
+        // The sign in the place of a digit of a later date is no date.
+        {"#100-51900", '1', 0, 0, 0, 0, 0, 0, false, ""},
+        {"#10000-19000", '1', 0, 0, 0, 0, 0, 0, false, ""},
+    };
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const __VKData d = Stored(c.text);
+        EXPECT_EQ(d.Qualifier, c.qualifier);
+        EXPECT_EQ(d.FirstPartField(1), c.d1);
+        EXPECT_EQ(d.FirstPartField(2), c.m1);
+        EXPECT_EQ(d.FirstPartField(3), c.y1);
+        EXPECT_EQ(d.SecondPartField(3), c.y2);
+        EXPECT_EQ(d.ToStorageText(), QString(c.writtenBack));
+        const qsizetype length = d.ToStorageText().size();
+        EXPECT_TRUE(length != 10 && length != 19) << "read by older versions as a later date";
+    }
+    EXPECT_EQ(Stored("#10000-0990").Year(), -990);
+    EXPECT_TRUE(Stored("#13004-0782").IsComplete());
+
+    // Earlier years first, within a year by month and day, every date before
+    // Christ before every later one.
+    const char* const ordered[] = {"#20000-0990", "#10000-0990", "#10105-0990", "#30000-0990",
+                                   "#10000-0008", "#13112-0001", "#100000001",  "#100001900"};
+    for (size_t i = 1; i < std::size(ordered); ++i)
+        EXPECT_LT(Stored(ordered[i - 1]).SortValue(), Stored(ordered[i]).SortValue()) << ordered[i];
+
+    struct Shown {
+        const char* stored;
+        bool yearOnly;
+        QString text;
+    } const shown[] = {
+        {"#10000-0008", false, "8" + kNbsp + "r." + kNbsp + "p.n.e."},
+        {"#70000-0990", true, "około 990" + kNbsp + "r." + kNbsp + "p.n.e."},
+        {"#13004-0782", false, "30-kwi-782" + kNbsp + "r." + kNbsp + "p.n.e."},
+        {"#40000-0010#00000010", false,
+         "od 10" + kNbsp + "r." + kNbsp + "p.n.e. do 10" + kNbsp + "r."},
+    };
+    for (const Shown& c : shown)
+        EXPECT_EQ(Stored(c.stored).ToDisplayText(c.yearOnly, true), c.text) << c.stored;
+    SetDateFormat("dd-MMM-yyyy", false);
+    EXPECT_EQ(Stored("#10000-0008").ToDisplayText(false, true), "8" + kNbsp + "p.n.e.");
+}
+
+TEST_F(VKDataTest, YearsBeforeChristTypedAndReadFromDateTexts) {
+    struct Case {
+        const char* text;
+        const char* stored;
+    } const typed[] = {
+        {"990 p.n.e.", "#10000-0990"},
+        {"około 990 p.n.e.", "#70000-0990"},
+        {"30 kwi 782 p.n.e.", "#13004-0782"},
+        {"8 BC", "#10000-0008"},
+        {"od 918 p.n.e. do 900 p.n.e.", "#40000-0918#0000-0900"},
+        {"od 10 p.n.e. do 10", "#40000-0010#00000010"},
+    };
+    for (const Case& c : typed)
+        EXPECT_EQ(Typed(c.text).ToStorageText(), QString(c.stored)) << c.text;
+    __VKData backwards;
+    EXPECT_EQ(backwards.ParseText("od 900 p.n.e. do 918 p.n.e."), -1);
+
+    const Case legacy[] = {
+        {"-0990", "#10000-0990"},
+        {"około -0990", "#70000-0990"},
+        {"30-04--0782", "#13004-0782"},
+        {"04--0782", "#10004-0782"},
+        {"-0918 - -0900", "#40000-0918#0000-0900"},
+        {"około -0949 - około -0918", "#80000-0949#0000-0918"},
+    };
+    for (const Case& c : legacy) {
+        __VKData d;
+        d.ParseLegacyText(c.text);
+        EXPECT_EQ(d.ToStorageText(), QString(c.stored)) << c.text;
+    }
 }
 
 // --- Sort values
@@ -426,7 +514,8 @@ TEST_F(VKDataTest, FirstPartAloneAndQualifierClasses) {
 TEST_F(VKDataTest, DisplayedDatesReadBackAsTheSameDate) {
     const char* const stored[] = {"#105051900", "#100051900", "#100001900", "#200001900", "#300051900",
                                   "#400001900", "#500001900", "#700001900", "#900001900", "#A31121900",
-                                  "#400001900#00001910", "#800001900#00051910", "#000001900#01011910"};
+                                  "#400001900#00001910", "#800001900#00051910", "#000001900#01011910",
+                                  "#10000-0990",         "#31208-0782",         "#40000-0918#0000-0900"};
     for (bool symbols : {false, true}) {
         DateSymbolMode = symbols;
         DateSymbolsAscii = false;

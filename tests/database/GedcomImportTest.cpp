@@ -5,6 +5,7 @@
 #include "GedcomImportFixture.h"
 #include "ProgramTexts.h"
 #include "database/MediaImportSettings.h"
+#include "database/PersonLineDays.h"
 #include "database/TZdarzenie.h"
 #include "database/TZdjecie.h"
 #include "database/TZrodlo.h"
@@ -423,6 +424,35 @@ TEST_F(GedcomImportTest, DatedAttributesBecomeEventsOfThePerson) {
     }
     EXPECT_EQ(Person("I2")->ZawodWykonywany, "Rolnik");
     EXPECT_TRUE(Person("I2")->Zdarzenia.empty());
+}
+
+// Dates as real files write them reach the database as the genealogy model
+// reads them; one that cannot be read is in the import's list of problems
+// with its person, and a year before Christ is a date of the line days.
+TEST_F(GedcomImportTest, DatesAsRealFilesWriteThemAndThoseThatCannotBeRead) {
+    LoadProgramTexts();
+    ASSERT_TRUE(import.ImportGedcomFile(true, true, SourcePath("tests/data/gedcom/daty_z_plikow.ged")));
+    const std::pair<const char*, std::pair<const char*, const char*>> persons[] = {
+        {"I1", {"#400001014#00001020", "#800001023#00001032"}},
+        {"I4", {"#300000466", "#300000499"}},
+        {"I5", {"#104081900", ""}},
+        {"I6", {"#10000-0065", "#10000-0008"}},
+        {"I7", {"#70000-0990", ""}},
+        {"I8", {"", "#900001580"}},
+    };
+    for (const auto& [xref, dates] : persons) {
+        const TDaneOsoby* person = Person(xref);
+        ASSERT_NE(person, nullptr) << xref;
+        EXPECT_EQ(person->DataUr.ToStorageText(), dates.first) << xref;
+        EXPECT_EQ(person->DataZg.ToStorageText(), dates.second) << xref;
+    }
+    EXPECT_EQ(Db().GetRodzinaItem(0)->Ceremonia1.Data.ToStorageText(), "#400001089#00001090");
+    EXPECT_EQ(PersonDatedRecords(Db(), Person("I7")->ID).BirthDay(), QDate(-990, 12, 31));
+
+    ASSERT_EQ(reader.Bledy.size(), 2) << reader.Bledy.join('\n').toStdString();
+    EXPECT_TRUE(reader.Bledy[0].contains("(Summer 1537)") && reader.Bledy[0].contains("Anna /Lis/ @I8@"));
+    EXPECT_TRUE(reader.Bledy[1].contains("after the war") &&
+                reader.Bledy[1].contains("Bolesław /Piast/ & Judyta /Czeska/ @F1@"));
 }
 
 // A file with every record written three times under the same xref: each

@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 
 #include "GedcomTestSupport.h"
+#include "ProgramTexts.h"
 #include "TestSupport.h"
 
 namespace {
@@ -139,18 +140,21 @@ TEST_F(DumpProbe, UnreadableFilesGiveStatusOneAndAMessage) {
     }
 }
 
-// Files written by other programs: each loads without a problem reported and
-// every INDI record becomes a person.
+// Files written by other programs: each loads with no problem reported but
+// the dates that cannot be read, and every INDI record becomes a person.
 TEST_F(DumpProbe, SharedGedcomSamples) {
     if (!SharedDataAvailable())
         GTEST_SKIP() << "no shared test data";
+    LoadProgramTexts();
     QDirIterator it(SharedDataPath("gedcom"), {"*.ged"}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {
         const QString path = it.next();
         const DumpRun run = dump(path);
         EXPECT_EQ(run.status, 0) << path.toStdString();
-        EXPECT_FALSE(run.err.contains("warning:")) << path.toStdString() << run.err.toStdString();
+        for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts))
+            if (line.startsWith("warning: "))
+                EXPECT_TRUE(IsUnreadableDateProblem(line.mid(9))) << path.toStdString() << line.toStdString();
         EXPECT_EQ(run.json.value("persons").toArray().size(), individualsIn(path)) << path.toStdString();
         ++files;
     }

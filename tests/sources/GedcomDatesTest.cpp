@@ -44,7 +44,8 @@ TEST(GedcomDates, PhrasesBecomeDates) {
         {"1850", "1850", "#100001850"},
         {"18?0", "", ""},
         {"", "", ""},
-        {"INT 1850 (około)", "INT 1850 (OKOŁO)", ""},
+        // An interpreted date is its date; the phrase in parentheses is read past.
+        {"INT 1850 (około)", "1850", "#100001850"},
         // Years of fewer than four digits keep their year.
         {"ABT 794", "około 0794", "#700000794"},
         {"850", "0850", "#100000850"},
@@ -104,6 +105,58 @@ TEST(GedcomDates, YearPairsThatAreNoDualYearAreRanges) {
     ExpectConverted(cases);
 }
 
+// What real files write beside the GEDCOM grammar: two years joined by
+// "or", "&", "-" or "?" are the range between them (read as a pair of years
+// is: before the pair before its later year, after it after the earlier
+// one), "between" and "&" stand for BET and AND, a weekday, an ordinal
+// suffix, commas and whole month names are read past, a year before Christ
+// is a date, and the Gregorian and Julian calendar escapes read as written.
+TEST(GedcomDates, DatesAsRealFilesWriteThem) {
+    const DateCase cases[] = {
+        {"1076 or 1088", "1076 - 1088", "#400001076#00001088"},
+        {"1076 or 1077", "1076 - 1077", "#400001076#00001077"},  // no dual year: written apart
+        {"between 1014 &1020", "1014 - 1020", "#400001014#00001020"},
+        {"BET. 1014 & 1020", "1014 - 1020", "#400001014#00001020"},
+        {"30 Apr 782 - 783", "30-04-0782 - 0783", "#430040782#00000783"},
+        {"1 JAN 1900 - 5 MAY 1901", "01-01-1900 - 05-05-1901", "#401011900#05051901"},
+        {"aft. 499 ?522", "po 0499", "#300000499"},
+        {"bef. 499 ?522", "przed 0522", "#200000522"},
+        {"abt. 1023 or ? - 1032", "około 1023 - około 1032", "#800001023#00001032"},
+        {"aft. 1035     ? - 1032", "po 1032", "#300001032"},
+        {"1088 or 1076", "1076 - 1088", "#400001076#00001088"},
+        {"ABT 1023 OR ?", "około 1023", "#700001023"},
+        {"Saturday, 4th August 1900", "04-08-1900", "#104081900"},
+        {"Sat 1st Sept. 1900", "01-09-1900", "#101091900"},
+        {"August 4, 1900", "04-08-1900", "#104081900"},
+        {"about 1850", "około 1850", "#700001850"},
+        {"circa 1850", "około 1850", "#700001850"},
+        {"before 3 March 1850", "przed 03-03-1850", "#203031850"},
+        {"8 BC", "-0008", "#10000-0008"},
+        {"ABT 990 BC", "około -0990", "#70000-0990"},
+        {"12 AUG 1401 B.C.", "12-08--1401", "#11208-1401"},
+        {"OCT 1401 B.C.", "10--1401", "#10010-1401"},
+        {"AFT 90 BCE", "po -0090", "#30000-0090"},
+        {"BET 918 B.C. AND 900 B.C.", "-0918 - -0900", "#40000-0918#0000-0900"},
+        {"ABT 918/49 B.C.", "około -0949 - około -0918", "#80000-0949#0000-0918"},
+        {"@#DJULIAN@ 1 JAN 1700", "01-01-1700", "#101011700"},
+        {"@#DGREGORIAN@ 1 JAN 1700", "01-01-1700", "#101011700"},
+        {"ABT JULIAN 26 AUG 918", "około 26-08-0918", "#726080918"},
+        {"INT 1850 (about then)", "1850", "#100001850"},
+    };
+    ExpectConverted(cases);
+}
+
+// Whatever is still not a date reads as no date (and the reader lists it
+// among the file's problems).
+TEST(GedcomDates, WhatIsNoDateStaysNoDate) {
+    for (const char* phrase : {"(Early 1553)", "UNKNOWN", "@#DHEBREW@ 1 TSH 5700", "HEBREW 27", "FRENCH_R 11 FLOR 92",
+                               "ABT ROMAN 89", "<unknown>", "18?0", "deceased"}) {
+        __VKData date;
+        date.ParseLegacyText(GedcomReader::ConvertDate(QString::fromUtf8(phrase)));
+        EXPECT_TRUE(date.IsEmpty()) << phrase << " read as " << date.ToStorageText().toStdString();
+    }
+}
+
 // A range with one end that cannot be read shows its readable end alone.
 TEST(GedcomDates, RangeWithAnUnreadableEndIsItsOtherEnd) {
     const bool savedSuffix = DateSuffixR;
@@ -113,7 +166,8 @@ TEST(GedcomDates, RangeWithAnUnreadableEndIsItsOtherEnd) {
         const char* stored;
         const char* shown;
     };
-    for (const Case& c : {Case{"aft. 1035     ? - 1032", "#500001032", "do 1032\u00A0r."},
+    for (const Case& c : {Case{"? - 1032", "#500001032", "do 1032\u00A0r."},
+                          Case{"ABT ? - 1032", "#900001032", "do około 1032\u00A0r."},
                           Case{"BET ? AND 1032", "#500001032", "do 1032\u00A0r."},
                           Case{"FROM 743 TO ?", "#400000743", "od 743\u00A0r."}}) {
         __VKData date;

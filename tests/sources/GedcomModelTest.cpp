@@ -150,9 +150,46 @@ TEST(GedcomModel, FilesThatCannotBeOpened) {
     EXPECT_EQ(answers.Texts().size(), 1);
 }
 
+// Dates as real files write them come into the model; one that cannot be
+// read is listed among the file's problems with its person, and a person
+// of a year before Christ is one long dead.
+TEST(GedcomModel, DatesAsRealFilesWriteThem) {
+    LoadProgramTexts();
+    VK_Baza model;
+    open(model, GedcomFixture("daty_z_plikow.ged"));
+    const std::pair<const char*, std::pair<const char*, const char*>> persons[] = {
+        {"@I1@", {"#400001014#00001020", "#800001023#00001032"}},
+        {"@I2@", {"#400001076#00001088", ""}},
+        {"@I3@", {"#430041056#00001058", ""}},
+        {"@I4@", {"#300000466", "#300000499"}},
+        {"@I5@", {"#104081900", ""}},
+        {"@I6@", {"#10000-0065", "#10000-0008"}},
+        {"@I7@", {"#70000-0990", ""}},
+        {"@I8@", {"", "#900001580"}},
+    };
+    for (const auto& [xref, dates] : persons) {
+        const VK_Osoba* person = model.FindPerson(-1, xref);
+        ASSERT_NE(person, nullptr) << xref;
+        EXPECT_EQ(person->DataUr.ToStorageText(), dates.first) << xref;
+        EXPECT_EQ(person->DataZg.ToStorageText(), dates.second) << xref;
+    }
+    EXPECT_EQ(model.Rodziny.at(0).DataSlubu.ToStorageText(), "#400001089#00001090");
+    EXPECT_TRUE(model.FindPerson(-1, "@I7@")->CountsAsDeceased(QDate(2025, 6, 15)));
+
+    const QStringList problems = GlobalGedcomReader().Bledy;
+    ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems[0], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "(Summer 1537)", "BIRT",
+                                                    "Anna /Lis/ @I8@"));
+    EXPECT_EQ(problems[1], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "after the war", "DIV",
+                                                    "Bolesław /Piast/ & Judyta /Czeska/ @F1@"));
+    for (const QString& problem : problems)
+        EXPECT_TRUE(IsUnreadableDateProblem(problem));
+}
+
 TEST(GedcomModel, SharedSamplesLoadCompletely) {
     if (!SharedDataAvailable())
         GTEST_SKIP() << "no shared test data";
+    LoadProgramTexts();
     QDirIterator files(SharedDataPath("gedcom"), {"*.ged"}, QDir::Files, QDirIterator::Subdirectories);
     int opened = 0;
     while (files.hasNext()) {
@@ -160,8 +197,11 @@ TEST(GedcomModel, SharedSamplesLoadCompletely) {
         ScriptedAnswers answers;
         VK_Baza model;
         ASSERT_TRUE(model.Open(path, true, QString())) << path.toStdString();
-        EXPECT_TRUE(answers.Texts().isEmpty()) << path.toStdString();
+        // The one message tells the dates that cannot be read, if any.
+        EXPECT_LE(answers.Texts().size(), 1) << path.toStdString();
         const GedcomReader& reader = GlobalGedcomReader();
+        for (const QString& problem : reader.Bledy)
+            EXPECT_TRUE(IsUnreadableDateProblem(problem)) << path.toStdString() << problem.toStdString();
         int individuals = 0;
         for (const QString& line : reader.Linie.toList())
             individuals += line.startsWith("0 @") && line.trimmed().endsWith(" INDI");

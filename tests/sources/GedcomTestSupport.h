@@ -1,9 +1,11 @@
 #pragma once
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "TestSupport.h"
+#include "core/LangManager.h"
 #include "sources/GedcomReader.h"
 
 // A GEDCOM fixture of the test tree.
@@ -42,4 +44,15 @@ inline std::unique_ptr<GedcomReader> ReadGedcom(const QString& path) {
 // Lines of a small file: a header, the given records and the trailer.
 inline QStringList GedcomLines(const QStringList& records) {
     return QStringList{"0 HEAD", "1 CHAR UTF-8"} + records + QStringList{"0 TRLR"};
+}
+
+// True when the text is the reader's report of a date that could not be
+// read, in the loaded language: the only problem files that are otherwise
+// sound may have.
+inline bool IsUnreadableDateProblem(const QString& text) {
+    QStringList parts = LangManager().GetText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA")).split(QStringLiteral("%s"));
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    return parts.size() > 1 &&
+           QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral(".*")) + QLatin1Char('$')).match(text).hasMatch();
 }

@@ -23,17 +23,19 @@ QList<int> ids(const VK_Baza& model) {
 
 TEST(PersonSort, DatesPutEmptyThenUnknownThenDated) {
     VK_Baza model;
-    const char* births[] = {"#100001900", "", "#NN#", "#112031850", "#200001900", "#300001900"};
-    for (int i = 0; i < 6; ++i) {
+    // Years before Christ are dates too: after the empty and the unknown.
+    const char* births[] = {"#100001900", "", "#NN#", "#112031850", "#200001900", "#300001900", "#10000-0008",
+                            "#70000-0990"};
+    for (int i = 0; i < 8; ++i) {
         VK_Osoba p = make(i + 1);
         p.DataUr.FromStorageText(births[i]);
         model.AddPerson(p);
     }
     model.SortPersons(3, true);
-    EXPECT_EQ(ids(model), (QList<int>{2, 3, 4, 5, 1, 6}));
+    EXPECT_EQ(ids(model), (QList<int>{2, 3, 8, 7, 4, 5, 1, 6}));
     EXPECT_EQ(model.SortMode, 3);
     model.SortPersons(3, false);
-    EXPECT_EQ(ids(model), (QList<int>{6, 1, 5, 4, 3, 2}));
+    EXPECT_EQ(ids(model), (QList<int>{6, 1, 5, 4, 7, 8, 3, 2}));
     EXPECT_FALSE(model.SortAscending);
     EXPECT_TRUE(model.ComparePersons(*model.FindPerson(6), *model.FindPerson(1)));
     EXPECT_FALSE(model.ComparePersons(*model.FindPerson(1), *model.FindPerson(6)));
@@ -42,7 +44,7 @@ TEST(PersonSort, DatesPutEmptyThenUnknownThenDated) {
 TEST(PersonSort, DeathDatesPutTheLivingFirst) {
     VK_Baza model;
     struct { int id; int deceased; const char* death; } rows[] = {
-        {1, 1, "#101011950"}, {2, 0, ""}, {3, 1, ""}, {4, 0, "#NN#"}, {5, 1, "#NN#"}};
+        {1, 1, "#101011950"}, {2, 0, ""}, {3, 1, ""}, {4, 0, "#NN#"}, {5, 1, "#NN#"}, {6, 1, "#10000-0008"}};
     for (auto r : rows) {
         VK_Osoba p = make(r.id);
         p.Zmarla = r.deceased;
@@ -50,7 +52,7 @@ TEST(PersonSort, DeathDatesPutTheLivingFirst) {
         model.AddPerson(p);
     }
     model.SortPersons(4, true);
-    EXPECT_EQ(ids(model), (QList<int>{2, 4, 3, 5, 1}));
+    EXPECT_EQ(ids(model), (QList<int>{2, 4, 3, 5, 6, 1}));
 }
 
 TEST(PersonSort, TextColumnsUseTheNationalOrder) {
