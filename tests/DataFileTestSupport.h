@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -89,4 +91,33 @@ private:
     long long limit_;
     std::atomic<bool> stop_{false};
     std::thread watcher_;
+};
+
+// A folder of what a path can name besides a regular file: a small text
+// file ("Wspomnienia"), a link to /dev/zero, a folder and a watched pipe,
+// each with a name a reader would take for a text file, and a link to the
+// pipe.
+class OddPaths {
+public:
+    OddPaths()
+        : plain(dir_.filePath("strona.txt")),
+          zeros(dir_.filePath("zera.txt")),
+          folder(dir_.filePath("folder.txt")),
+          pipe(dir_.filePath("potok.txt")),
+          toPipe(dir_.filePath("do_potoku.txt")) {
+        QFile out(plain);
+        ready_ = out.open(QIODevice::WriteOnly) && out.write("Wspomnienia") == 11 && QFile::link("/dev/zero", zeros) &&
+                 QDir().mkpath(folder) && pipe.Created() && QFile::link(pipe.Path(), toPipe);
+    }
+    bool Ready() const { return ready_; }
+    QString FilePath(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    bool ready_ = false;
+
+public:
+    const QString plain, zeros, folder;
+    WatchedPipe pipe;
+    const QString toPipe;
 };

@@ -44,19 +44,10 @@ TEST(FileBytes, ReadWholeFileGivesTheFilesBytes) {
 // at once and told once with its path; a missing file is left out quietly.
 TEST(FileBytes, NamedFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
     LoadProgramTexts();
-    QTemporaryDir dir;
-    const QString plain = dir.filePath("strona.txt");
-    {
-        QFile out(plain);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("Wspomnienia");
-    }
-    const QString zeros = dir.filePath("zera.txt");
-    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
-    const QString folder = dir.filePath("folder.txt");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    WatchedPipe pipe(dir.filePath("potok.txt"));
-    ASSERT_TRUE(pipe.Created());
+    OddPaths odd;
+    ASSERT_TRUE(odd.Ready());
+    const QString &plain = odd.plain, &zeros = odd.zeros, &folder = odd.folder;
+    const WatchedPipe& pipe = odd.pipe;
 
     struct Case {
         QString path;
@@ -68,7 +59,7 @@ TEST(FileBytes, NamedFilesAreReadOnlyWhenRegularAndWithinTheirBound) {
         {plain, 100, true, false},         {plain, 11, true, false},   {plain, 10, false, true},
         {zeros, 1 << 20, false, true},     {"/dev/zero", 1 << 20, false, true},
         {pipe.Path(), 1 << 20, false, true}, {folder, 1 << 20, false, true},
-        {dir.filePath("brak.txt"), 100, false, false},              {QString(), 100, false, false},
+        {odd.FilePath("brak.txt"), 100, false, false},              {QString(), 100, false, false},
     };
     for (const Case& c : cases) {
         ScriptedAnswers answers;

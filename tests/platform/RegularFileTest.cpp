@@ -13,29 +13,14 @@
 
 using Platform::FileRefusal;
 
-namespace {
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-}
-}  // namespace
-
 // Only a regular file within its bound is read; anything else a path can
 // name is refused at once with the reason, and never opened.
 TEST(RegularFile, ReadsOnlyARegularFileWithinItsBound) {
     MemoryCeiling ceiling;
-    QTemporaryDir dir;
-    const QString plain = dir.filePath("strona.txt");
-    writeBytes(plain, "Wspomnienia");
-    const QString zeros = dir.filePath("zera.txt");
-    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
-    const QString folder = dir.filePath("folder.txt");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    WatchedPipe pipe(dir.filePath("potok.txt"));
-    ASSERT_TRUE(pipe.Created());
-    const QString toPipe = dir.filePath("do_potoku.txt");
-    ASSERT_TRUE(QFile::link(pipe.Path(), toPipe));
+    OddPaths odd;
+    ASSERT_TRUE(odd.Ready());
+    const QString &plain = odd.plain, &zeros = odd.zeros, &folder = odd.folder, &toPipe = odd.toPipe;
+    const WatchedPipe& pipe = odd.pipe;
 
     struct Case {
         QString path;
@@ -47,7 +32,7 @@ TEST(RegularFile, ReadsOnlyARegularFileWithinItsBound) {
         {plain, 10, FileRefusal::TooLarge},       {zeros, 1 << 20, FileRefusal::NotRegular},
         {"/dev/zero", 1 << 20, FileRefusal::NotRegular}, {pipe.Path(), 1 << 20, FileRefusal::NotRegular},
         {toPipe, 1 << 20, FileRefusal::NotRegular}, {folder, 1 << 20, FileRefusal::NotRegular},
-        {dir.filePath("brak.txt"), 100, FileRefusal::Missing}, {QString(), 100, FileRefusal::Missing},
+        {odd.FilePath("brak.txt"), 100, FileRefusal::Missing}, {QString(), 100, FileRefusal::Missing},
     };
     for (const Case& c : cases) {
         QByteArray bytes("stare");
