@@ -309,6 +309,9 @@ public:
         int LastFont = 0;                 // font and size in effect after the last mark
         double LastSize = 0;
         bool TooWide = false;             // a word was wider than the column
+        // A word was broken between its characters: a part of it that no
+        // comma ends (WordPartEnds) was wider than the column.
+        bool WordBroken = false;
         // The height the lines take from y on one page (y is where the
         // sums start, so the result is exactly what a paint that breaks no
         // page returns).

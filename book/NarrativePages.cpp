@@ -291,9 +291,10 @@ private:
         e.SetTextStyle(0, labelFont_, labelSize_, textColour_);
         const double labelHeight =
             label.isEmpty() ? 0 : pdf.WrappedLineCount(fields_.LabelWidth(field), label) * pdf.LineHeight();
-        const double textLeft = paragraphLeft(person, field, photo.Box);
+        double textLeft = paragraphLeft(person, field, photo.Box, true);
+        double textSize = bodySize_;
         const GF_WachlarzDraw::RichTextLayout paragraph =
-            e.LayOutRichText(text.isEmpty() ? QStringLiteral("1") : text, bodySize_, textWidth_ - textLeft);
+            layOutParagraph(text.isEmpty() ? QStringLiteral("1") : text, person, field, photo.Box, textLeft, textSize);
         makeRoomForEntry(keepTogetherHeight(photo.Box, paragraph.Height(nextTop_), labelHeight, captionPending),
                          generation, captionPending);
 
@@ -312,7 +313,7 @@ private:
             text != kPlaceholder ? e.PaintRichText(paragraph, true, textLeft, nextTop_, restartTop_, pageBroken)
                                  : paragraph.Height(nextTop_);
         drawn_.Entries.push_back(
-            {int(index), label, entryPage, nextTop_, pdf.SelectedPage(), leftMargin + textLeft, field});
+            {int(index), label, entryPage, nextTop_, pdf.SelectedPage(), leftMargin + textLeft, field, textSize});
         bottom = pageBroken ? restartTop_ + paragraphHeight : std::max(bottom, nextTop_ + paragraphHeight);
         nextTop_ = bottom + 3 * mm_;
     }
@@ -340,14 +341,53 @@ private:
         return photo;
     }
 
+    // The paragraph laid out at the body size where paragraphLeft puts it,
+    // unless a word of it would break between its characters in that
+    // column: then a spouse entry's box leaves the room beside its
+    // partner's photo for the photo column (under the partner's box), its
+    // text starting where the partner's does, and a word still too wide
+    // makes the paragraph come down in size, 1 pt at a time down to
+    // GF_WachlarzDraw::kSmallestFittedSize, before it breaks. Sets where the
+    // paragraph starts and its size.
+    GF_WachlarzDraw::RichTextLayout layOutParagraph(const QString& text, const VK_Osoba& person, double field,
+                                                    bool box, double& left, double& size) {
+        GF_WachlarzDraw::RichTextLayout paragraph = e.LayOutRichText(text, size, textWidth_ - left);
+        if (!paragraph.WordBroken)
+            return paragraph;
+        const double beside = paragraphLeft(person, field, box, false);
+        if (beside < left) {
+            left = beside;
+            paragraph = e.LayOutRichText(text, size, textWidth_ - left);
+        }
+        if (!paragraph.WordBroken)
+            return paragraph;
+        // Bold and superscript runs take the style's body size.
+        const int body = e.RichText.BodySize;
+        double laidOut = size;
+        size = GF_WachlarzDraw::FitTextSize(size, [&](double s) {
+            if (s != laidOut) {
+                e.RichText.BodySize = int(s);
+                paragraph = e.LayOutRichText(text, s, textWidth_ - left);
+                laidOut = s;
+            }
+            return paragraph.WordBroken;
+        });
+        if (size != laidOut) {
+            e.RichText.BodySize = int(size);
+            paragraph = e.LayOutRichText(text, size, textWidth_ - left);
+        }
+        e.RichText.BodySize = body;
+        return paragraph;
+    }
+
     // Where the paragraph starts, from the left margin: after the label
     // field and the photo column; a spouse entry whose partner shows a
-    // photo leaves room for one more box, and an entry without a box takes
-    // the photo column for its text.
-    double paragraphLeft(const VK_Osoba& person, double field, bool box) const {
+    // photo leaves room for one more box (when `spouseRoom`), and an entry
+    // without a box takes the photo column for its text.
+    double paragraphLeft(const VK_Osoba& person, double field, bool box, bool spouseRoom) const {
         const double labelColumn = field + photoColumn_;
         double left = labelColumn;
-        if (person.KopiaMalzonka) {
+        if (person.KopiaMalzonka && spouseRoom) {
             const VK_Osoba* partner = tree.FindPersonByLabel(person.EtykietaRodzica);
             if (partner && partner->IndeksNaLiscie >= 0 && size_t(partner->IndeksNaLiscie) < photoShown_.size() &&
                 photoShown_[size_t(partner->IndeksNaLiscie)])

@@ -29,6 +29,7 @@ struct NarrativeDrawing {
         int LastPage = 0; // where its paragraph ends
         double TextX = 0; // where its paragraph's lines start
         double Field = 0; // the width of its label field
+        double TextSize = 0; // the size its paragraph is set at
     };
     std::vector<Entry> Entries;      // entries laid out (placeholders too), in order
     std::vector<Caption> Captions;   // every generation caption, continued ones too

@@ -64,6 +64,7 @@ private:
     struct RowLayout {
         double size = 0;  // of the name
         bool wrapped = false;
+        QString name;  // as drawn: a wrapped name in its lines
         QString number;
         bool stacked = false;
         int labelLines = 1;
@@ -217,10 +218,13 @@ void IndexDrawing::Draw() {
         const KR_IndeksItem& item = index_.Item(i);
         const QString text = item.Klucz + QStringLiteral(" (") + QString::number(item.Wpisy.size()) + QLatin1Char(')');
         // A heading of a long surname wraps: it takes the height of its
-        // lines, with half a line below the last.
+        // lines, with half a line below the last; a surname wider than the
+        // page comes down in size before it breaks.
         e.SetTextStyle(p.PageIndeksHeaderAlign, headerFont_, headerSize_, p.PageIndeksHeaderFontColor);
-        const double headerLine = pdf.LineHeight();
-        const double header = (std::max(1, pdf.WrappedLineCount(width_, text)) + 0.5) * headerLine;
+        const GF_WachlarzDraw::BoxText heading =
+            e.FitTextInBox(text, headerSize_, width_, e.PageHeight - restart_ - e.CmToPoints(p.PageMarginBottom),
+                           headerSize_);
+        const double header = (double(std::max<size_t>(1, heading.Lines.size())) + 0.5) * pdf.LineHeight();
         double gap = e.MmToPoints(firstOnPage ? 1 : 3);
         rowFont(rowSize_);
         const double rowLine = pdf.LineHeight();
@@ -232,8 +236,8 @@ void IndexDrawing::Draw() {
             firstOnPage = true;
             gap = e.MmToPoints(1);
         }
-        e.SetTextStyle(p.PageIndeksHeaderAlign, headerFont_, headerSize_, p.PageIndeksHeaderFontColor);
-        e.DrawTextBox(left_, y_ + gap, width_, header, text, 1);
+        e.SetTextStyle(p.PageIndeksHeaderAlign, headerFont_, heading.Size, p.PageIndeksHeaderFontColor);
+        e.DrawTextBox(left_, y_ + gap, width_, header, heading.Joined(), 1);
         if (e.Trace)
             e.Trace->IndexGroups.push_back({item.Klucz, int(item.Wpisy.size()), pdf.SelectedPage()});
         y_ += header + gap;
@@ -258,11 +262,6 @@ IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r, double above) {
             pdf.SetTextSize(--size);
         }
     }
-    // The row is as high as its tallest cell: a wrapped name, a wrapped
-    // number, dates or references (never more than a page holds); a split
-    // row adds the line of the small texts.
-    const int nameLines = wrapped ? std::max(1, pdf.WrappedLineCount(nameColumn_, r.name)) : 1;
-    double height = nameLines * pdf.LineHeight();
     rowFont(rowSize_);
     const double numberWidth = std::max(numberColumn_ - gap, 1.0);
     const QString number = ancestors_ ? numberText(r, numberWidth) : r.number;
@@ -280,6 +279,27 @@ IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r, double above) {
     // above the other cells, rather than a narrow column many times higher
     // than the row.
     const double numberAbove = ancestors_ && numberLines > 2 ? pdf.WrappedLineCount(width_, r.number) * line : 0;
+    // The row never takes more than a page holds.
+    const double pageRoom =
+        (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - above - e.MmToPoints(5)) / 1.2 - numberAbove;
+    // A wrapped name whose word (a long surname with its comma) is wider
+    // than the column comes down further before the word breaks; what the
+    // smallest size cannot hold ends in "…".
+    QString name = r.name;
+    double height = line;
+    if (wrapped) {
+        const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(r.name, size, nameColumn_, pageRoom, size);
+        size = fitted.Size;
+        name = fitted.Joined();
+        height = std::max<size_t>(1, fitted.Lines.size()) * pdf.LineHeight();
+    } else {
+        pdf.SetTextSize(size);
+        height = pdf.LineHeight();
+    }
+    // The row is as high as its tallest cell: a wrapped name, a wrapped
+    // number, dates or references; a split row adds the line of the small
+    // texts.
+    rowFont(rowSize_);
     if (numberAbove == 0)
         height = std::max(height, numberLines * line);
     pdf.SetTextSize(rowSize_ - 1);
@@ -293,10 +313,8 @@ IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r, double above) {
     const double smallHeight = smallLines * pdf.LineHeight();
     const double firstLine = split_ ? height : 0;
     height = split_ ? height + smallHeight : std::max(height, smallHeight);
-    const double pageRoom =
-        (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - above - e.MmToPoints(5)) / 1.2;
-    height = std::min(height, pageRoom - numberAbove);
-    return {size, wrapped, number, stacked, labelLines, birthLines, deathLines, numberAbove, firstLine, height};
+    height = std::min(height, pageRoom);
+    return {size, wrapped, name, number, stacked, labelLines, birthLines, deathLines, numberAbove, firstLine, height};
 }
 
 void IndexDrawing::row(const QString& group, const Row& r, double above) {
@@ -313,7 +331,7 @@ void IndexDrawing::row(const QString& group, const Row& r, double above) {
     const double line = pdf.LineHeight();
     pdf.SetTextSize(size);
     if (newPageIfNoRoom(l.Room(e)))
-        rowFont(wrapped ? kSmallestNameSize : size);
+        rowFont(size);
     if (e.Trace)
         e.Trace->IndexRows.push_back({group, r.number, r.name, r.references, pdf.SelectedPage(), pdf.TextSize(), wrapped});
 
@@ -324,7 +342,7 @@ void IndexDrawing::row(const QString& group, const Row& r, double above) {
         pdf.SetTextSize(size);
     }
     const double firstHeight = split_ ? std::max(firstLine, 1.0) : height;
-    e.DrawTextBox(left_ + numberColumn_, y_, nameColumn_, firstHeight, r.name, wrapped ? 1 : 5);
+    e.DrawTextBox(left_ + numberColumn_, y_, nameColumn_, firstHeight, l.name, wrapped ? 1 : 5);
     rowFont(rowSize_);
     if (ancestors_) {
         if (numberAbove == 0)

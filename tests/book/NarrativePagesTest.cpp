@@ -3,6 +3,7 @@
 #include "BookPartsTestSupport.h"
 #include "BookPdfTools.h"
 #include "book/NarrativePages.h"
+#include "projects/FontSpecText.h"
 
 namespace {
 
@@ -99,6 +100,112 @@ TEST(Narrative, SpouseEntriesOfTheDescendantsBook) {
             << drawn.Texts[size_t(entry.Person)].toStdString();
     }
     EXPECT_GT(spouses, 0);
+}
+
+// The printed words that are pieces of `word` (a part of it, not all).
+QStringList PiecesOf(const std::vector<PdfPageWords>& pages, const QString& word) {
+    QStringList pieces;
+    for (const PdfPageWords& page : pages)
+        for (const PdfWord& w : page.words)
+            if (w.text != word && w.text.size() > 1 && word.contains(w.text))
+                pieces << w.text;
+    return pieces;
+}
+
+bool Printed(const std::vector<PdfPageWords>& pages, const QString& word) {
+    return std::any_of(pages.begin(), pages.end(),
+                       [&](const PdfPageWords& page) { return FindWord(page.words, word) != nullptr; });
+}
+
+const NarrativeDrawing::Entry* EntryOf(const NarrativeDrawing& drawn, int person) {
+    for (const NarrativeDrawing::Entry& entry : drawn.Entries)
+        if (entry.Person == person)
+            return &entry;
+    return nullptr;
+}
+
+// A spouse entry beside its partner's photo leaves room for a photo box of
+// its own before its text. On a page where that room would leave the text
+// column narrower than a word of it, the spouse's box stands in the photo
+// column under the partner's, its text where the partner's starts, and no
+// word breaks.
+TEST(Narrative, SpouseBesideThePartnersPhotoKeepsItsWordsWhole) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "pdftotext not installed";
+    struct Case {
+        double width, height;
+        bool room;  // the spouse's text after a room for its own box
+    };
+    for (const Case& c : {Case{21.0, 29.7, true}, Case{14.8, 21.0, true}, Case{10.5, 14.8, false}}) {
+        SCOPED_TRACE(c.width);
+        BookParts book(QStringLiteral("QJ"));
+        GF_WachlarzProjekt& p = book.project();
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        book.run.engine.SetupPageSize(1.0);
+        p.PageSchematNarracyjnyPokazZdjeciaInt = 2;
+        p.PageSchematNarracyjnyPokazZdjeciaAlways = true;  // an empty frame for every entry
+        VK_Osoba& husband = book.Add(1, 1, 1, "Joseph Patrick", "KENNEDY");
+        husband.Etykieta = "1";
+        VK_Osoba& wife = book.Add(1, 2, 0, "Rose Elizabeth", "FITZGERALD");
+        wife.Etykieta = "1.a";
+        wife.EtykietaRodzica = "1";
+        wife.KopiaMalzonka = true;
+        const NarrativeDrawing drawn = Draw(book);
+        const NarrativeDrawing::Entry* partner = EntryOf(drawn, 0);
+        const NarrativeDrawing::Entry* spouse = EntryOf(drawn, 1);
+        ASSERT_TRUE(partner && spouse);
+        const GF_WachlarzDraw& e = book.run.engine;
+        const double room = c.room ? e.CmToPoints(p.PageSchematNarracyjnyPokazZdjeciaW) + e.MmToPoints(2) : 0;
+        EXPECT_NEAR(spouse->TextX, partner->TextX + room, 1e-6);
+        book.run.pdf().FinishDocument();
+        const std::vector<PdfPageWords> pages = DocumentWords(book.Save());
+        for (const QString word : {"Rose", "Elizabeth", "FITZGERALD", "Joseph", "Patrick", "KENNEDY"}) {
+            EXPECT_TRUE(Printed(pages, word)) << word.toStdString();
+            EXPECT_EQ(PiecesOf(pages, word).join(" | ").toStdString(), "") << word.toStdString();
+        }
+    }
+}
+
+// A paragraph with a word wider than its column comes down in size before
+// the word breaks; a place written with commas and no blanks breaks after
+// them at the paragraph's own size.
+TEST(Narrative, ParagraphComesDownInSizeBeforeAWordBreaks) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "pdftotext not installed";
+    const QString longWord = "Konstantynopolitańczykowianeczkowiańska";
+    const QString place = "Westminster,Middlesex,London,England,Europe";
+    BookParts book;
+    GF_WachlarzProjekt& p = book.project();
+    p.Szerokosc = 10.5;
+    p.Wysokosc = 14.8;
+    book.run.engine.SetupPageSize(1.0);
+    p.PageSchematNarracyjnyPokazZdjeciaInt = 0;
+    p.VKAtr = {GF_VKAtr{"Notatki:", "Notatki", 0, false}};
+    book.Add(1, 1).Atrybuty.push_back({"Notatki", "Mieszkanka " + longWord + " i dalej"});
+    book.Add(2, 2).Atrybuty.push_back({"Notatki", "Mieszkał " + place + " przez lata"});
+    const NarrativeDrawing drawn = Draw(book);
+    ASSERT_EQ(drawn.Entries.size(), 2u);
+    GF_WachlarzDraw& e = book.run.engine;
+    const double body = DrawnFontSpec(p.PageSchematNarracyjnyOpisFont).Points();
+    const double column = e.PageWidth - e.RightMargin() - drawn.Entries[0].TextX;
+    ASSERT_GT(e.TextWidth(e.RichText.RegularFont, longWord, body), column);
+    ASSERT_LT(e.TextWidth(e.RichText.RegularFont, longWord, GF_WachlarzDraw::kSmallestFittedSize), column);
+    ASSERT_GT(e.TextWidth(e.RichText.RegularFont, place, body), column);
+    EXPECT_LT(drawn.Entries[0].TextSize, body);
+    EXPECT_EQ(drawn.Entries[1].TextSize, body);
+    book.run.pdf().FinishDocument();
+    const std::vector<PdfPageWords> pages = DocumentWords(book.Save());
+    EXPECT_TRUE(Printed(pages, longWord));
+    EXPECT_EQ(PiecesOf(pages, longWord).join(" | ").toStdString(), "");
+    // The place on more than one line, each line's piece made of whole parts.
+    const QStringList parts = place.split(',');
+    const QStringList pieces = PiecesOf(pages, place);
+    EXPECT_FALSE(Printed(pages, place));
+    EXPECT_FALSE(pieces.isEmpty());
+    for (const QString& piece : pieces)
+        for (const QString& part : piece.split(',', Qt::SkipEmptyParts))
+            EXPECT_TRUE(parts.contains(part)) << piece.toStdString();
 }
 
 TEST(Narrative, ParagraphLongerThanAPageCarriesOn) {

@@ -115,6 +115,68 @@ TEST(SurnameIndex, LongNamesAreSetSmallerThenWrapped) {
     }
 }
 
+// At A5 the dates and the reference column (free in a descendants book)
+// leave the name column narrower than a long surname with its comma even
+// at the smallest name size: the name comes down further before the
+// surname breaks, and a surname that not even the smallest fitted size
+// holds is cut with "…" (no piece of it on a line of its own). A heading
+// of a surname wider than the page comes down in size too.
+TEST(SurnameIndex, LongSurnameComesDownInSizeBeforeItBreaks) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString longSurname = "SHWARZENEGGERSTEINBERG";
+    for (const QString& surname : {longSurname, longSurname.repeated(3)}) {
+        SCOPED_TRACE(surname.toStdString());
+        BookSectionsRun book("QJ");
+        book.run.project.Szerokosc = 14.8;
+        book.run.project.Wysokosc = 21.0;
+        const int probant = book.Person("Arnold Alois", surname, 1);
+        VK_Osoba& p = book.Model(probant);
+        p.DataUr.First.Set(12, 10, 1930);
+        p.Zmarla = 1;
+        p.DataZg.First.Set(28, 11, 2000);
+        book.Family(probant, book.Person("Maria", "Nowak", 0), {book.Person("Jan", "Nowak", 1)});
+        ASSERT_EQ(book.Build(probant), 1);
+        book.Index();
+        GF_WachlarzDraw& e = book.run.engine;
+        const double column = book.trace.IndexColumns.at(1);
+        e.SelectFontSpec(book.run.project.PageIndeksItemFont, 0);
+        const QString word = surname + ",";
+        const auto widthAt = [&](double size) {
+            e.Pdf->SetTextSize(size);
+            return e.Pdf->TextWidth(word);
+        };
+        ASSERT_GT(widthAt(8), column);
+        const bool whole = widthAt(GF_WachlarzDraw::kSmallestFittedSize) <= column;
+        const BookTrace::IndexRow* row = nullptr;
+        for (const BookTrace::IndexRow& r : book.trace.IndexRows)
+            if (r.Name.startsWith(word))
+                row = &r;
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->Wrapped);
+        EXPECT_LT(row->Size, 8);
+        book.run.pdf().FinishDocument();
+        const QString path = book.run.Save("indeks.pdf");
+        ASSERT_FALSE(path.isEmpty());
+        // The heading prints the surname whole, the row the surname with its
+        // comma or its cut beginning.
+        QStringList pieces;
+        bool heading = false, printed = false;
+        for (const PdfPageWords& page : DocumentWords(path))
+            for (const PdfWord& w : page.words) {
+                heading |= w.text == surname;
+                printed |= w.text == word || (!whole && w.text.endsWith(QChar(0x2026)) && w.text.size() > 4 &&
+                                              surname.startsWith(w.text.chopped(1)));
+                if (w.text != word && w.text != surname && w.text.size() > 1 && word.contains(w.text))
+                    pieces << w.text;
+            }
+        EXPECT_TRUE(heading);
+        EXPECT_TRUE(printed);
+        EXPECT_EQ(pieces.join(" | ").toStdString(), "");
+        EXPECT_EQ(whole, surname == longSurname);
+    }
+}
+
 // A deep ancestry of long names: numbers of up to 49 digits and of up to
 // 150 (those of more than two lines in their column on lines of their own
 // across the row), the names, the dates and the page references each keep inside their
