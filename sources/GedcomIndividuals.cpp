@@ -204,7 +204,8 @@ void GedcomReader::ReadIndividuals() {
             if (datedRecordsKept_ == DatedRecordsKept::DatesOnly) {
                 QString date = split_[size_t(dateLine)].Value.toString();
                 readDate(date, split_[size_t(line)].Tag, owner);
-                datedRecordDates_.push_back(dateLine);
+                datedRecordTexts_ += date;
+                datedRecordDates_.push_back(DatedRecordDate{dateLine, int(datedRecordTexts_.size())});
                 continue;
             }
             _event record = readExtraEvent(line);
@@ -234,14 +235,12 @@ int GedcomReader::datedRecordDateLine(int i) const {
     return -1;
 }
 
-void GedcomReader::DatedRecordDates(const _OsobaDane& person, const std::function<void(const QString&)>& take) const {
-    // The lines were split for Parse and let go after it: each DATE line is
-    // split again alone (it begins with its level, so it needs none before).
-    const auto first = std::lower_bound(datedRecordDates_.begin(), datedRecordDates_.end(), person.PierwszaLinia);
-    const auto end = std::upper_bound(first, datedRecordDates_.end(), person.OstatniaLinia);
-    SplitMemory memory;
-    bool agelongTree = AgelongTree;
-    for (auto line = first; line != end; ++line)
-        if (qsizetype(*line) < Linie.size())
-            take(ConvertDate(splitInto(Linie.view(*line), memory, agelongTree).Value.toString()));
+void GedcomReader::DatedRecordDates(const _OsobaDane& person, const std::function<void(QStringView)>& take) const {
+    const auto first =
+        std::lower_bound(datedRecordDates_.begin(), datedRecordDates_.end(), person.PierwszaLinia,
+                         [](const DatedRecordDate& date, int line) { return date.line < line; });
+    for (auto date = first; date != datedRecordDates_.end() && date->line <= person.OstatniaLinia; ++date) {
+        const int start = date == datedRecordDates_.begin() ? 0 : std::prev(date)->end;
+        take(QStringView(datedRecordTexts_).sliced(start, date->end - start));
+    }
 }

@@ -27,6 +27,7 @@ void GedcomReader::Clear() {
     Notatki.clear();
     mediaObjects_.clear();
     datedRecordDates_.clear();
+    datedRecordTexts_.clear();
     invalidateIndexes();
 }
 
@@ -37,6 +38,7 @@ void GedcomReader::invalidateIndexes() {
 void GedcomReader::Parse(DatedRecordsKept kept) {
     datedRecordsKept_ = kept;
     datedRecordDates_.clear();
+    datedRecordTexts_.clear();
     Bledy.clear();
     LiczbaLinii = int(Linie.size());
     ReportProgress(1, 0);

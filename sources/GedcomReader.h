@@ -55,11 +55,10 @@ public:
     // a cut-off record is kept. A record under an xref read before is a
     // problem too: only the first is kept.
     // What Parse keeps of an individual's dated attributes and events
-    // (IsDatedRecordTag): the events in DatowaneZapisy, or only where their
-    // dates stand, for a caller that needs no more than the dates
-    // (DatedRecordDates), as the genealogy model does: a large file has one
-    // or more in nearly every record. Their unreadable dates are problems
-    // either way.
+    // (IsDatedRecordTag): the events in DatowaneZapisy, or only their dates,
+    // packed in one text, for a caller that needs no more (DatedRecordDates),
+    // as the genealogy model does: a large file has one or more in nearly
+    // every record. Their unreadable dates are problems either way.
     enum class DatedRecordsKept { AsEvents, DatesOnly };
     void Parse(DatedRecordsKept kept = DatedRecordsKept::AsEvents);
 
@@ -140,7 +139,7 @@ public:
     // calls take(date) with the date of each of the individual's dated
     // attributes and events, in the order of the file, converted as
     // DatowaneZapisy would hold it.
-    void DatedRecordDates(const _OsobaDane& person, const std::function<void(const QString&)>& take) const;
+    void DatedRecordDates(const _OsobaDane& person, const std::function<void(QStringView)>& take) const;
     // A FILE value as a path: kept when it names an existing file, else the
     // same path under the GEDCOM file's folder when that exists, else as
     // read. "" for "".
@@ -241,7 +240,15 @@ private:
     void reportCutOff(int end, const QString& name, int firstLine);
 
     DatedRecordsKept datedRecordsKept_ = DatedRecordsKept::AsEvents;  // by the Parse under way
-    std::vector<int> datedRecordDates_;  // with DatesOnly: the DATE lines of the dated records, ascending
+    // With DatesOnly: each dated record's DATE line (ascending) and the end
+    // of its converted date in datedRecordTexts_, where the dates follow
+    // one another.
+    struct DatedRecordDate {
+        int line;
+        int end;
+    };
+    std::vector<DatedRecordDate> datedRecordDates_;
+    QString datedRecordTexts_;
     GedcomLineList splitLines_;  // the lines split_ points into
     std::vector<Line> split_;
     int memoryLevel_ = -1;    // level and tag of the last line SplitLine split

@@ -85,7 +85,7 @@ public:
             person.Daty.Add(DatedRecords::EventKind(event.Tag), legacyDate(event.Data));
         // Only their dates are wanted here: the reader kept no more.
         reader_.DatedRecordDates(
-            individual, [&](const QString& date) { person.Daty.Add(DatedRecords::Event, legacyDate(date)); });
+            individual, [&](QStringView date) { person.Daty.Add(DatedRecords::Event, legacyDate(date.toString())); });
 
         addMediaLinks(individual.Multimedia, person);
         for (const QString& reference : SplitPictureReferences(individual.Zdjecia)) {

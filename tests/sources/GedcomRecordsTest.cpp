@@ -160,17 +160,25 @@ TEST(GedcomRecords, DatedAttributesReadForTheirDatesAlone) {
     EXPECT_EQ(dates->Bledy, events->Bledy);
     EXPECT_FALSE(events->Bledy.isEmpty()) << "the unreadable date and the repeated xref are problems";
     const QStringList expected[] = {{"1850", "około 1840"}, {}, {"W CZASIE WOJNY", "1914 - 1918"}};
-    for (size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        QStringList kept;
-        for (const _event& record : events->Osoby[i].DatowaneZapisy)
-            kept << record.Data;
-        QStringList read;
-        dates->DatedRecordDates(dates->Osoby[i], [&](const QString& date) { read << date; });
-        EXPECT_EQ(read, kept);
-        EXPECT_EQ(read, expected[i]);
-        EXPECT_TRUE(dates->Osoby[i].DatowaneZapisy.empty());
-    }
+    const auto check = [&] {
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            QStringList kept;
+            for (const _event& record : events->Osoby[i].DatowaneZapisy)
+                kept << record.Data;
+            QStringList read;
+            dates->DatedRecordDates(dates->Osoby[i], [&](QStringView date) { read << date.toString(); });
+            EXPECT_EQ(read, kept);
+            EXPECT_EQ(read, expected[i]);
+            EXPECT_TRUE(dates->Osoby[i].DatowaneZapisy.empty());
+        }
+    };
+    check();
+    // A file read again by the same reader gives its dates once.
+    dates->Clear();
+    ASSERT_TRUE(dates->LoadFile(path));
+    dates->Parse(GedcomReader::DatedRecordsKept::DatesOnly);
+    check();
 }
 
 TEST(GedcomRecords, Citations) {
