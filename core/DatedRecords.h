@@ -37,6 +37,8 @@ public:
 
     const std::vector<Record>& Items() const { return items_; }
     bool IsEmpty() const { return items_.empty(); }
+    // Empties the list and keeps its room, for the next person's records.
+    void Clear() { items_.clear(); }
     // The earliest day of the birth records, invalid for none.
     QDate BirthDay() const;
     // The earliest day of all the records, invalid for none.

@@ -1,7 +1,7 @@
 #include "core/LineDates.h"
 
 #include <algorithm>
-#include <deque>
+#include <cstdint>
 #include <utility>
 
 QDate EarlierDay(const QDate& a, const QDate& b) {
@@ -109,6 +109,8 @@ LineDates::LineDates(Records records, Children children, ParentsOf parents, Spou
       parents_(std::move(parents)),
       spouses_(std::move(spouses)) {}
 
+void LineDates::Reserve(size_t persons) { nodes_.reserve(persons); }
+
 QDate LineDates::BornBy(int personId) {
     if (personId == -1)
         return {};
@@ -125,51 +127,82 @@ QDate LineDates::EarliestDay(int personId) {
     return nodes_[size_t(node)].line;
 }
 
+int LineDates::NodeIndex::FindOrAdd(int personId, int fresh) {
+    // Kept at most half full; a multiplicative hash spreads IDs that come
+    // in runs.
+    if (2 * (used_ + 1) > ids_.size()) {
+        std::vector<int> ids = std::move(ids_);
+        std::vector<int> nodes = std::move(nodes_);
+        ids_.assign(std::max<size_t>(64, 2 * ids.size()), 0);
+        nodes_.assign(ids_.size(), -1);
+        used_ = 0;
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (nodes[i] != -1)
+                FindOrAdd(ids[i], nodes[i]);
+    }
+    const size_t mask = ids_.size() - 1;
+    for (size_t i = (uint32_t(personId) * 2654435769u) & mask;; i = (i + 1) & mask) {
+        if (nodes_[i] == -1) {
+            ids_[i] = personId;
+            nodes_[i] = fresh;
+            ++used_;
+            return fresh;
+        }
+        if (ids_[i] == personId)
+            return nodes_[i];
+    }
+}
+
 // Reads the person's records and relatives once.
 int LineDates::nodeOf(int personId) {
-    const auto [found, added] = index_.try_emplace(personId, int(nodes_.size()));
-    if (!added)
-        return found->second;
+    const int fresh = int(nodes_.size());
+    const int found = index_.FindOrAdd(personId, fresh);
+    if (found != fresh)
+        return found;
     Node node;
-    DatedRecords records;
-    records_(personId, records);
-    node.own = records.EarliestDay();
-    node.birth = records.BirthDay();
-    for (const DatedRecords::Record& record : records.Items())
+    read_.Clear();
+    records_(personId, read_);
+    node.own = read_.EarliestDay();
+    node.birth = read_.BirthDay();
+    node.unionStarts = int(unionStarts_.size());
+    for (const DatedRecords::Record& record : read_.Items())
         if (record.unionId != -1)
-            if (const QDate start = records.UnionStartDay(record.unionId); start.isValid())
-                if (std::none_of(node.unionStarts.begin(), node.unionStarts.end(),
+            if (const QDate start = read_.UnionStartDay(record.unionId); start.isValid())
+                if (std::none_of(unionStarts_.begin() + node.unionStarts, unionStarts_.end(),
                                  [&](const auto& known) { return known.first == record.unionId; }))
-                    node.unionStarts.emplace_back(record.unionId, start);
-    children_(personId, node.children);
-    spouses_(personId, node.spouses);
+                    unionStarts_.emplace_back(record.unionId, start);
+    node.unionStartCount = int(unionStarts_.size()) - node.unionStarts;
+    node.links = int(links_.size());
+    children_(personId, links_);
+    node.childCount = int(links_.size()) - node.links;
+    spouses_(personId, links_);
+    node.spouseCount = int(links_.size()) - node.links - node.childCount;
     const Parents parents = parents_(personId);
     node.father = parents.father;
     node.mother = parents.mother;
     node.unionId = parents.unionId;
-    nodes_.push_back(std::move(node));
-    return found->second;
+    nodes_.push_back(node);
+    return fresh;
 }
 
-// The relatives' IDs become nodes (which reads their records).
+// The relatives' IDs become nodes (which reads their records), children
+// first, then spouses, father and mother.
 void LineDates::link(int node) {
     if (nodes_[size_t(node)].linked)
         return;
     nodes_[size_t(node)].linked = true;
     const auto nodeOrNone = [this](int id) { return id == -1 ? -1 : nodeOf(id); };
-    std::vector<int> children = std::move(nodes_[size_t(node)].children);
-    for (int& child : children)
-        child = nodeOrNone(child);
-    std::vector<int> spouses = std::move(nodes_[size_t(node)].spouses);
-    for (int& spouse : spouses)
-        spouse = nodeOrNone(spouse);
+    // Indexed, not held: reading a relative adds to both lists.
+    const int links = nodes_[size_t(node)].links;
+    const int end = nodes_[size_t(node)].SpousesEnd();
+    for (int i = links; i < end; ++i) {
+        const int relative = nodeOrNone(links_[size_t(i)]);
+        links_[size_t(i)] = relative;
+    }
     const int father = nodeOrNone(nodes_[size_t(node)].father);
     const int mother = nodeOrNone(nodes_[size_t(node)].mother);
-    Node& linked = nodes_[size_t(node)];
-    linked.children = std::move(children);
-    linked.spouses = std::move(spouses);
-    linked.father = father;
-    linked.mother = mother;
+    nodes_[size_t(node)].father = father;
+    nodes_[size_t(node)].mother = mother;
 }
 
 // Every person the family reaches from this one (children, parents,
@@ -194,10 +227,8 @@ void LineDates::settleFamilyOf(int start) {
             family.push_back(other);
         };
         const Node& person = nodes_[size_t(node)];
-        for (const int child : person.children)
-            reach(child);
-        for (const int spouse : person.spouses)
-            reach(spouse);
+        for (int k = person.links; k < person.SpousesEnd(); ++k)
+            reach(links_[size_t(k)]);
         reach(person.father);
         reach(person.mother);
     }
@@ -219,9 +250,9 @@ std::vector<int> LineDates::fillLines(const std::vector<int>& family) {
     std::vector<int> componentOf(family.size(), -1);
     int components = 0;
     forEachComponent(
-        int(family.size()), [&](int v) { return int(nodes_[size_t(family[size_t(v)])].children.size()); },
+        int(family.size()), [&](int v) { return nodes_[size_t(family[size_t(v)])].childCount; },
         [&](int v, int i) {
-            const int child = nodes_[size_t(family[size_t(v)])].children[size_t(i)];
+            const int child = links_[size_t(nodes_[size_t(family[size_t(v)])].links + i)];
             return child < 0 ? -1 : nodes_[size_t(child)].slot;
         },
         [&](const std::vector<int>& members) {
@@ -232,7 +263,8 @@ std::vector<int> LineDates::fillLines(const std::vector<int>& family) {
             for (const int member : members) {
                 const Node& person = nodes_[size_t(family[size_t(member)])];
                 day = EarlierDay(day, person.own);
-                for (const int child : person.children) {
+                for (int k = person.links; k < person.ChildrenEnd(); ++k) {
+                    const int child = links_[size_t(k)];
                     if (child < 0)
                         continue;
                     const Node& below = nodes_[size_t(child)];
@@ -320,11 +352,11 @@ void LineDates::settle(const std::vector<int>& family, const std::vector<int>& l
                 else
                     lists.Add(slot, int(v));
             };
-            for (const int child : person.children)
-                if (!sameLoop(int(v), child))
-                    note(leansOnBound, child);
-            for (const int spouse : person.spouses)
-                note(leansOnBornBy, spouse);
+            for (int k = person.links; k < person.ChildrenEnd(); ++k)
+                if (!sameLoop(int(v), links_[size_t(k)]))
+                    note(leansOnBound, links_[size_t(k)]);
+            for (int k = person.ChildrenEnd(); k < person.SpousesEnd(); ++k)
+                note(leansOnBornBy, links_[size_t(k)]);
             note(leansOnBornBy, person.father);
             note(leansOnBornBy, person.mother);
         }
@@ -334,34 +366,39 @@ void LineDates::settle(const std::vector<int>& family, const std::vector<int>& l
         Node& person = nodes_[size_t(node)];
         person.bound = person.bornBy = person.alone;
     }
-    std::deque<int> queue;
-    std::vector<char> queued(count, 1);
+    // First in, first out, round one list: a person waits in it at most
+    // once at a time.
+    std::vector<int> queue(count);
+    size_t head = 0;
+    size_t waiting = count;
     for (size_t v = 0; v < count; ++v)
-        queue.push_back(int(v));
+        queue[v] = int(v);
+    std::vector<char> queued(count, 1);
     const auto wake = [&](const Lists& lists, int v) {
         for (const int* other = lists.begin(v); other != lists.end(v); ++other)
             if (!queued[size_t(*other)]) {
                 queued[size_t(*other)] = 1;
-                queue.push_back(*other);
+                queue[(head + waiting++) % count] = *other;
             }
     };
-    while (!queue.empty()) {
-        const int v = queue.front();
-        queue.pop_front();
+    while (waiting > 0) {
+        const int v = queue[head];
+        head = (head + 1) % count;
+        --waiting;
         queued[size_t(v)] = 0;
         const int node = family[size_t(v)];
         Node& person = nodes_[size_t(node)];
         if (person.birth.isValid())
             continue;
         QDate bound = person.bound;
-        for (const int spouse : person.spouses)
-            if (spouse >= 0 && spouse != node)
+        for (int k = person.ChildrenEnd(); k < person.SpousesEnd(); ++k)
+            if (const int spouse = links_[size_t(k)]; spouse >= 0 && spouse != node)
                 bound = EarlierDay(bound, yearsAfter(nodes_[size_t(spouse)].bornBy, kYearsBetweenSpouses));
         if (!person.line.isValid())
             bound = EarlierDay(bound, parentsGuess(person));
         QDate bornBy = EarlierDay(person.bornBy, bound);
-        for (const int child : person.children)
-            if (child >= 0 && !sameLoop(v, child))
+        for (int k = person.links; k < person.ChildrenEnd(); ++k)
+            if (const int child = links_[size_t(k)]; child >= 0 && !sameLoop(v, child))
                 bornBy = EarlierDay(bornBy, yearsAfter(nodes_[size_t(child)].bound, -kYearsBeforeChild));
         if (bound != person.bound) {
             person.bound = bound;
@@ -393,8 +430,9 @@ QDate LineDates::parentsGuess(const Node& person) const {
 QDate LineDates::unionStart(int node, int unionId) const {
     if (node < 0 || unionId == -1)
         return {};
-    for (const auto& [id, day] : nodes_[size_t(node)].unionStarts)
-        if (id == unionId)
-            return day;
+    const Node& parent = nodes_[size_t(node)];
+    for (int k = parent.unionStarts; k < parent.unionStarts + parent.unionStartCount; ++k)
+        if (unionStarts_[size_t(k)].first == unionId)
+            return unionStarts_[size_t(k)].second;
     return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QDate>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,24 +66,46 @@ public:
     // The bound of his own records and his descendants' alone (13 years a
     // generation); invalid when none of them is dated.
     QDate EarliestDay(int personId);
+    // Makes room for this many persons at once, for a caller that will ask
+    // about all of them.
+    void Reserve(size_t persons);
 
 private:
+    // A person's relatives and dates, in flat lists: persons are many, and
+    // most have few relatives and fewer dated unions.
     struct Node {
-        QDate birth;  // the own birth date
-        QDate own;    // the earliest own record
-        std::vector<std::pair<int, QDate>> unionStarts;  // union ID, the latest day it was entered
-        std::vector<int> children;  // person IDs until linked, then node indices
-        std::vector<int> spouses;   // as the children
-        int father = -1;            // as the children
+        QDate birth;   // the own birth date
+        QDate own;     // the earliest own record
+        QDate line;    // the bound of his records and his descendants'
+        QDate alone;   // the estimate of his line alone: birth, else `line`, else from his ancestors
+        QDate bound;   // the estimate before his children's estimates bound it
+        QDate bornBy;  // the settled estimate
+        int links = 0;         // his first relative in links_: the children, then the spouses
+        int childCount = 0;
+        int spouseCount = 0;
+        int unionStarts = 0;   // his first union in unionStarts_
+        int unionStartCount = 0;
+        int father = -1;       // as the relatives
         int mother = -1;
-        int unionId = -1;           // the parents' union
+        int unionId = -1;      // the parents' union
+        int slot = -1;         // the place in the family being settled
         bool linked = false;
         bool settled = false;
-        int slot = -1;  // the place in the family being settled
-        QDate line;     // the bound of his records and his descendants'
-        QDate alone;    // the estimate of his line alone: birth, else `line`, else from his ancestors
-        QDate bound;    // the estimate before his children's estimates bound it
-        QDate bornBy;   // the settled estimate
+
+        int ChildrenEnd() const { return links + childCount; }
+        int SpousesEnd() const { return links + childCount + spouseCount; }
+    };
+    // Person ID -> node, in one open table: one is asked for every relative
+    // of every person.
+    class NodeIndex {
+    public:
+        // The node of the ID, or `fresh` entered as it.
+        int FindOrAdd(int personId, int fresh);
+
+    private:
+        std::vector<int> ids_;
+        std::vector<int> nodes_;  // -1 for a free slot
+        size_t used_ = 0;
     };
 
     int nodeOf(int personId);
@@ -101,7 +122,10 @@ private:
     ParentsOf parents_;
     Spouses spouses_;
     std::vector<Node> nodes_;
-    std::unordered_map<int, int> index_;  // person ID -> node
+    std::vector<int> links_;  // person IDs until their node is linked, then node indices (-1 none)
+    std::vector<std::pair<int, QDate>> unionStarts_;  // union ID, the latest day it was entered
+    DatedRecords read_;       // the one list every person's records are read into
+    NodeIndex index_;
 };
 
 // The earlier of two days; an invalid day stands for none.

@@ -31,23 +31,28 @@ struct DatabaseLines {
     }
 };
 
-void addEvents(DatedRecords& records, const std::vector<const TZdarzenie*>& events, int unionId) {
-    for (const TZdarzenie* event : events)
+// The events of a person or union, read in place.
+void addEvents(DatedRecords& records, const QHash<int, std::vector<const TZdarzenie*>>& events, int ownerId,
+               int unionId) {
+    const auto found = events.constFind(ownerId);
+    if (found == events.constEnd())
+        return;
+    for (const TZdarzenie* event : *found)
         records.Add(DatedRecords::EventKind(event->Grupa), event->Data, unionId);
 }
 
-// The one place the database's records of a person become his list.
-DatedRecords recordsOf(const VKBaza& db, int personId, const DatabaseLines& lines) {
-    DatedRecords records;
+// The one place the database's records of a person become his list
+// (added to `records`).
+void addRecordsOf(const VKBaza& db, int personId, const DatabaseLines& lines, DatedRecords& records) {
     const TDaneOsoby* person = db.FindPersonById(personId);
     if (!person)
-        return records;
+        return;
     records.Add(DatedRecords::Birth, person->DataUr);
     records.Add(DatedRecords::Baptism, person->DataChrztu);
     records.Add(DatedRecords::Death, person->DataZg);
     records.Add(DatedRecords::Burial, person->DataPog);
     records.Add(DatedRecords::Burial, person->DataPoc);
-    addEvents(records, lines.personEvents.value(personId), -1);
+    addEvents(records, lines.personEvents, personId, -1);
     for (int familyId : person->Rodziny) {
         const TRodzina* family = db.FindFamilyById(familyId);
         if (!family)
@@ -56,21 +61,22 @@ DatedRecords recordsOf(const VKBaza& db, int personId, const DatabaseLines& line
         records.Add(DatedRecords::Marriage, family->Ceremonia1.Data, familyId);
         records.Add(DatedRecords::Marriage, family->Ceremonia2.Data, familyId);
         records.Add(DatedRecords::UnionEnd, family->Koniec.Data, familyId);
-        addEvents(records, lines.unionEvents.value(familyId), familyId);
+        addEvents(records, lines.unionEvents, familyId, familyId);
     }
-    return records;
 }
 
 }  // namespace
 
 DatedRecords PersonDatedRecords(const VKBaza& db, int personId) {
-    return recordsOf(db, personId, DatabaseLines(db));
+    DatedRecords records;
+    addRecordsOf(db, personId, DatabaseLines(db), records);
+    return records;
 }
 
 LineDates PersonLineDays(const VKBaza& db) {
     auto lines = std::make_shared<const DatabaseLines>(db);
     return LineDates(
-        [&db, lines](int id, DatedRecords& records) { records = recordsOf(db, id, *lines); },
+        [&db, lines](int id, DatedRecords& records) { addRecordsOf(db, id, *lines, records); },
         [&db](int id, std::vector<int>& children) {
             if (const TDaneOsoby* person = db.FindPersonById(id))
                 for (int familyId : person->Rodziny)

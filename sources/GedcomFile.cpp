@@ -18,6 +18,8 @@ bool GedcomReader::LoadFile(const QString& path) {
     Linie.clear();
     splitLines_.clear();  // the previous file's lines go before this one is read
     split_ = std::vector<Line>();
+    datedRecordDates_.clear();
+    datedRecordTexts_.clear();
     folderExists_.clear();
     fileFolder_ = QFileInfo(path).absolutePath();
     workingFolder_.clear();

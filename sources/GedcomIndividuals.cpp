@@ -1,4 +1,6 @@
 // The INDI pass of the GEDCOM reader.
+#include <algorithm>
+
 #include "sources/GedcomReader.h"
 #include "sources/GedcomTag.h"
 
@@ -33,6 +35,7 @@ void GedcomReader::ReadIndividuals() {
     ensureSplit();
     Osoby.reserve(Osoby.size() + countRecords(u"INDI"));
     const int count = int(split_.size());
+    std::vector<std::pair<int, int>> datedLines;  // of one individual: the record's line, its DATE line
     int i = 0;
     while (i < count) {
         ReportProgress(1, i + 1);
@@ -41,6 +44,7 @@ void GedcomReader::ReadIndividuals() {
             continue;
 
         _Osoba person;
+        datedLines.clear();
         person.Xref = head.Tag.toString();
         person.PierwszaLinia = person.OstatniaLinia = i;
         QString citationLabel;
@@ -148,11 +152,8 @@ void GedcomReader::ReadIndividuals() {
                 }
                 // Besides what the branch above keeps of it (an occupation's
                 // name, a religion): the day tells when the person lived.
-                if (IsDatedRecordTag(tag) && !child(i, u"DATE").isEmpty()) {
-                    _event record = readExtraEvent(i);
-                    record.Etykieta = record.Typ.isEmpty() ? record.Tag : record.Typ;
-                    person.DatowaneZapisy.push_back(std::move(record));
-                }
+                if (const int dateLine = datedRecordDateLine(i); dateLine != -1)
+                    datedLines.emplace_back(i, dateLine);
             } else if (line.Level == 2) {
                 const bool ownName = type.isEmpty();
                 if (TagIs(tag, u"GIVN")) {
@@ -199,9 +200,47 @@ void GedcomReader::ReadIndividuals() {
         readDate(person.DataKremacji, u"CREM", owner);
         for (_event& event : person.Zdarzenia)
             readDate(event.Data, event.Tag, owner);
-        for (_event& record : person.DatowaneZapisy)
+        for (const auto& [line, dateLine] : datedLines) {
+            if (datedRecordsKept_ == DatedRecordsKept::DatesOnly) {
+                QString date = split_[size_t(dateLine)].Value.toString();
+                readDate(date, split_[size_t(line)].Tag, owner);
+                datedRecordTexts_ += date;
+                datedRecordDates_.push_back(DatedRecordDate{dateLine, int(datedRecordTexts_.size())});
+                continue;
+            }
+            _event record = readExtraEvent(line);
+            record.Etykieta = record.Typ.isEmpty() ? record.Tag : record.Typ;
             readDate(record.Data, record.Tag, owner);
+            person.DatowaneZapisy.push_back(std::move(record));
+        }
         Osoby.push_back(std::move(person));
     }
     ReportProgress(1, -10);
+}
+
+int GedcomReader::datedRecordDateLine(int i) const {
+    if (!IsDatedRecordTag(split_[size_t(i)].Tag))
+        return -1;
+    // The first DATE below, as child() finds it.
+    const int level = split_[size_t(i)].Level + 1;
+    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
+        const Line& line = split_[j];
+        if (line.Level < 0)
+            continue;
+        if (line.Level <= level - 1)
+            break;
+        if (line.Level == level && line.Tag == u"DATE")
+            return line.Value.isEmpty() ? -1 : int(j);
+    }
+    return -1;
+}
+
+void GedcomReader::DatedRecordDates(const _OsobaDane& person, const std::function<void(QStringView)>& take) const {
+    const auto first =
+        std::lower_bound(datedRecordDates_.begin(), datedRecordDates_.end(), person.PierwszaLinia,
+                         [](const DatedRecordDate& date, int line) { return date.line < line; });
+    for (auto date = first; date != datedRecordDates_.end() && date->line <= person.OstatniaLinia; ++date) {
+        const int start = date == datedRecordDates_.begin() ? 0 : std::prev(date)->end;
+        take(QStringView(datedRecordTexts_).sliced(start, date->end - start));
+    }
 }

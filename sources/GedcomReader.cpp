@@ -26,6 +26,8 @@ void GedcomReader::Clear() {
     Obrazy.clear();
     Notatki.clear();
     mediaObjects_.clear();
+    datedRecordDates_.clear();
+    datedRecordTexts_.clear();
     invalidateIndexes();
 }
 
@@ -33,7 +35,10 @@ void GedcomReader::invalidateIndexes() {
     sourceIndex_.valid = pictureIndex_.valid = noteIndex_.valid = individualIndex_.valid = false;
 }
 
-void GedcomReader::Parse() {
+void GedcomReader::Parse(DatedRecordsKept kept) {
+    datedRecordsKept_ = kept;
+    datedRecordDates_.clear();
+    datedRecordTexts_.clear();
     Bledy.clear();
     LiczbaLinii = int(Linie.size());
     ReportProgress(1, 0);
@@ -54,6 +59,7 @@ void GedcomReader::Parse() {
     dropRepeatedRecords(Rodziny);
     dropRepeatedRecords(Zrodla);
     dropRepeatedRecords(Obrazy);
+    datedRecordsKept_ = DatedRecordsKept::AsEvents;
     // The split lines are not needed once the records are read.
     split_ = std::vector<Line>();
     splitLines_.clear();

@@ -54,7 +54,13 @@ public:
     // in Bledy and, with PokazBledy, shown in one message; what was read of
     // a cut-off record is kept. A record under an xref read before is a
     // problem too: only the first is kept.
-    void Parse();
+    // What Parse keeps of an individual's dated attributes and events
+    // (IsDatedRecordTag): the events in DatowaneZapisy, or only their dates,
+    // packed in one text, for a caller that needs no more (DatedRecordDates),
+    // as the genealogy model does: a large file has one or more in nearly
+    // every record. Their unreadable dates are problems either way.
+    enum class DatedRecordsKept { AsEvents, DatesOnly };
+    void Parse(DatedRecordsKept kept = DatedRecordsKept::AsEvents);
 
     // --- Line machinery (over any list of lines, for the header list of the
     // GEDCOM import; a QStringList converts to GedcomLineList)
@@ -129,6 +135,11 @@ public:
     // other attributes of GEDCOM 5.5.1, "CHRA", "FCOM" and a few events
     // other programs write ("_MILT", "_DEG", ...). Exact, case-sensitive.
     static bool IsDatedRecordTag(QStringView tag);
+    // After a Parse that kept DatesOnly, until the next Clear or LoadFile:
+    // calls take(date) with the date of each of the individual's dated
+    // attributes and events, in the order of the file, converted as
+    // DatowaneZapisy would hold it.
+    void DatedRecordDates(const _OsobaDane& person, const std::function<void(QStringView)>& take) const;
     // A FILE value as a path: kept when it names an existing file, else the
     // same path under the GEDCOM file's folder when that exists, else as
     // read. "" for "".
@@ -220,10 +231,24 @@ private:
     _ODWOLANIE readCitation(int i, const QString& label) const;
     _Multimedia readMediaLink(int i) const;
     _event readExtraEvent(int i) const;
+    // For a level-1 line of an individual's dated attribute or event
+    // (IsDatedRecordTag): the line of its DATE, -1 when it has none or an
+    // empty one.
+    int datedRecordDateLine(int i) const;
     // A record whose body ended at `end` without a level-0 line is reported
     // with `name` and the index of its first line.
     void reportCutOff(int end, const QString& name, int firstLine);
 
+    DatedRecordsKept datedRecordsKept_ = DatedRecordsKept::AsEvents;  // by the Parse under way
+    // With DatesOnly: each dated record's DATE line (ascending) and the end
+    // of its converted date in datedRecordTexts_, where the dates follow
+    // one another.
+    struct DatedRecordDate {
+        int line;
+        int end;
+    };
+    std::vector<DatedRecordDate> datedRecordDates_;
+    QString datedRecordTexts_;
     GedcomLineList splitLines_;  // the lines split_ points into
     std::vector<Line> split_;
     int memoryLevel_ = -1;    // level and tag of the last line SplitLine split

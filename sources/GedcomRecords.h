@@ -62,7 +62,6 @@ struct _OsobaDane {
     QString Narodowosc;      // NATI
     QString Religia;         // RELI
     QString Przydomek;       // NICK
-    bool MaNazwiskoPoMezu = false;
     QString NazwiskoPoMezu;  // _MARNM or _MAR
     QString Plec;            // SEX value as written
     QString DataUr;
@@ -72,7 +71,6 @@ struct _OsobaDane {
     QString MiejsceChrztu;
     QString Chrzestni;       // _GODP, else GODFATHER; GODMOTHER
     QString NotatkaChrztu;
-    bool Zmarla = false;     // the record has a DEAT line
     QString DataZg;
     QString MiejsceZg;
     QString PrzyczynaZgonu;  // CAUS
@@ -98,6 +96,10 @@ struct _OsobaDane {
     std::vector<_event> DatowaneZapisy;
     int PierwszaLinia = -1;  // index in the line list of the line after the head line
     int OstatniaLinia = -1;  // index of the record's last line
+    // The flags together, after the numbers: a large file holds tens of
+    // thousands of these records at once.
+    bool MaNazwiskoPoMezu = false;  // of NazwiskoPoMezu
+    bool Zmarla = false;            // the record has a DEAT line
 };
 
 // One individual.

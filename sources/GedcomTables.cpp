@@ -1,6 +1,7 @@
 // The GEDCOM reader's fixed tables: further event tags with their Polish
 // labels, and the labels of header tags shown by the GEDCOM import.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -15,12 +16,12 @@ bool sameTag(const QString& row, QStringView tag) {
 }
 
 // Tags of up to four letters as one number, 0 for any other text.
-quint64 tagKey(QStringView tag) {
+constexpr quint64 tagKey(QStringView tag) {
     if (tag.isEmpty() || tag.size() > 4)
         return 0;
     quint64 key = 0;
-    for (QChar c : tag)
-        key = (key << 16) | c.unicode();
+    for (qsizetype i = 0; i < tag.size(); ++i)
+        key = (key << 16) | tag[i].unicode();
     return key;
 }
 
@@ -81,17 +82,21 @@ bool GedcomReader::IsDatedRecordTag(QStringView tag) {
     // compared as numbers, only a tag of a program's own ("_...") as text.
     // Record keeping ("CHAN") and the ordinances of one church, often
     // performed long after a death, tell nothing of when a person lived.
-    static const quint64 standard[] = {
-        tagKey(u"CAST"), tagKey(u"DSCR"), tagKey(u"EDUC"), tagKey(u"IDNO"), tagKey(u"NATI"),
-        tagKey(u"NCHI"), tagKey(u"NMR"),  tagKey(u"OCCU"), tagKey(u"PROP"), tagKey(u"RELI"),
-        tagKey(u"RESI"), tagKey(u"SSN"),  tagKey(u"TITL"), tagKey(u"FACT"), tagKey(u"CHRA"),
-        tagKey(u"FCOM"),
-    };
-    static const QStringView programs[] = {u"_MILT", u"_DEG", u"_ELEC", u"_EMPLOY", u"_EXCM", u"_MDCL"};
+    static constexpr auto standard = [] {
+        std::array<quint64, 16> keys{
+            tagKey(u"CAST"), tagKey(u"DSCR"), tagKey(u"EDUC"), tagKey(u"IDNO"), tagKey(u"NATI"),
+            tagKey(u"NCHI"), tagKey(u"NMR"),  tagKey(u"OCCU"), tagKey(u"PROP"), tagKey(u"RELI"),
+            tagKey(u"RESI"), tagKey(u"SSN"),  tagKey(u"TITL"), tagKey(u"FACT"), tagKey(u"CHRA"),
+            tagKey(u"FCOM"),
+        };
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }();
+    static constexpr QStringView programs[] = {u"_MILT", u"_DEG", u"_ELEC", u"_EMPLOY", u"_EXCM", u"_MDCL"};
     if (tag.startsWith(u'_'))
         return std::find(std::begin(programs), std::end(programs), tag) != std::end(programs);
     const quint64 key = tagKey(tag);
-    return key != 0 && std::find(std::begin(standard), std::end(standard), key) != std::end(standard);
+    return key != 0 && std::binary_search(standard.begin(), standard.end(), key);
 }
 
 QString GedcomReader::HeaderTagLabel(const QString& tag) {

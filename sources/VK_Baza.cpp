@@ -178,18 +178,25 @@ void VK_Baza::AddPerson(VK_Osoba person) { Osoby.push_back(std::move(person)); }
 void VK_Baza::AddFamily(VK_Rodzina family) { Rodziny.push_back(std::move(family)); }
 
 DatedRecords VK_Baza::DatedRecordsOf(int personId) const {
-    const VK_Osoba* person = FindPerson(personId);
-    if (!person)
-        return {};
-    DatedRecords records = person->Daty;
-    for (int familyId : person->IdRodzin)
-        if (const VK_Rodzina* family = FindFamily(familyId))
-            records.AddUnion(family->Daty, familyId);
+    DatedRecords records;
+    FillDatedRecords(personId, records);
     return records;
 }
 
+void VK_Baza::FillDatedRecords(int personId, DatedRecords& records) const {
+    const VK_Osoba* person = FindPerson(personId);
+    if (!person) {
+        records.Clear();
+        return;
+    }
+    records = person->Daty;
+    for (int familyId : person->IdRodzin)
+        if (const VK_Rodzina* family = FindFamily(familyId))
+            records.AddUnion(family->Daty, familyId);
+}
+
 void VK_Baza::FillLineDays() {
-    LineDates lines([this](int id, DatedRecords& records) { records = DatedRecordsOf(id); },
+    LineDates lines([this](int id, DatedRecords& records) { FillDatedRecords(id, records); },
                     [this](int id, std::vector<int>& children) {
                         if (const VK_Osoba* person = FindPerson(id))
                             for (int familyId : person->IdRodzin)
@@ -209,6 +216,7 @@ void VK_Baza::FillLineDays() {
                                         if (partner != -1 && partner != id)
                                             spouses.push_back(partner);
                     });
+    lines.Reserve(Osoby.size());
     for (VK_Osoba& person : Osoby)
         person.DzienLinii = lines.BornBy(person.ID);
 }

@@ -77,6 +77,8 @@ public:
     // The person's list of dated records: his own and his unions' (empty
     // for an unknown ID).
     DatedRecords DatedRecordsOf(int personId) const;
+    // The same list into `records` (emptied first), reusing its room.
+    void FillDatedRecords(int personId, DatedRecords& records) const;
     // Sets every person's DzienLinii from the dated records of the persons
     // and their families (core/LineDates.h: children, parents, and spouses,
     // the other partners of his unions); the loaders call it once the file

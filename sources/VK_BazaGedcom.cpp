@@ -83,8 +83,9 @@ public:
         person.Daty.Add(DatedRecords::Cremation, legacyDate(individual.DataKremacji));
         for (const _event& event : individual.Zdarzenia)
             person.Daty.Add(DatedRecords::EventKind(event.Tag), legacyDate(event.Data));
-        for (const _event& record : individual.DatowaneZapisy)
-            person.Daty.Add(DatedRecords::Event, legacyDate(record.Data));
+        // Only their dates are wanted here: the reader kept no more.
+        reader_.DatedRecordDates(
+            individual, [&](QStringView date) { person.Daty.Add(DatedRecords::Event, legacyDate(date.toString())); });
 
         addMediaLinks(individual.Multimedia, person);
         for (const QString& reference : SplitPictureReferences(individual.Zdjecia)) {
@@ -176,7 +177,7 @@ bool VK_Baza::LoadGedcom(const QString& fileName, bool readPhotos) {
         TekstBledu = reader.TekstBledu;
         return false;
     }
-    reader.Parse();
+    reader.Parse(GedcomReader::DatedRecordsKept::DatesOnly);
 
     LicznikId = 0;
     GedcomModelBuilder builder(*this, reader);

@@ -137,6 +137,50 @@ TEST(GedcomRecords, DatedAttributesAreKeptWithTheirDates) {
     }
 }
 
+// A reader that needs only the dated records' dates gets the same dates,
+// person by person, and the same problems, with no events kept.
+TEST(GedcomRecords, DatedAttributesReadForTheirDatesAlone) {
+    GedcomFiles files;
+    const QString path = files.WriteLines(GedcomLines({
+        "0 @I1@ INDI", "1 NAME Jan /Kowalski/",
+        "1 OCCU Kowal", "2 DATE 1850", "2 PLAC Łódź",
+        "1 RESI", "2 DATE", "2 DATE 1860",
+        "1 EDUC Gimnazjum", "2 TYPE Szkoła", "2 DATE ABT 1840",
+        "1 CHAN", "2 DATE 1 JAN 2024",
+        "0 @I2@ INDI", "1 NAME Anna /Nowak/",
+        "1 EMIG", "2 DATE 1880",
+        "0 @I3@ INDI", "1 NAME Ewa /Wójcik/",
+        "1 RESI", "2 DATE w czasie wojny",
+        "1 _MILT", "2 DATE BET 1914 AND 1918",
+        "0 @I1@ INDI", "1 NAME Jan /Powtórzony/", "1 OCCU Kowal", "2 DATE 1900"}));
+    const auto events = ReadGedcom(path);
+    const auto dates = ReadGedcom(path, GedcomReader::DatedRecordsKept::DatesOnly);
+    ASSERT_EQ(dates->Osoby.size(), 3u);
+    ASSERT_EQ(events->Osoby.size(), 3u);
+    EXPECT_EQ(dates->Bledy, events->Bledy);
+    EXPECT_FALSE(events->Bledy.isEmpty()) << "the unreadable date and the repeated xref are problems";
+    const QStringList expected[] = {{"1850", "około 1840"}, {}, {"W CZASIE WOJNY", "1914 - 1918"}};
+    const auto check = [&] {
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            QStringList kept;
+            for (const _event& record : events->Osoby[i].DatowaneZapisy)
+                kept << record.Data;
+            QStringList read;
+            dates->DatedRecordDates(dates->Osoby[i], [&](QStringView date) { read << date.toString(); });
+            EXPECT_EQ(read, kept);
+            EXPECT_EQ(read, expected[i]);
+            EXPECT_TRUE(dates->Osoby[i].DatowaneZapisy.empty());
+        }
+    };
+    check();
+    // A file read again by the same reader gives its dates once.
+    dates->Clear();
+    ASSERT_TRUE(dates->LoadFile(path));
+    dates->Parse(GedcomReader::DatedRecordsKept::DatesOnly);
+    check();
+}
+
 TEST(GedcomRecords, Citations) {
     GedcomFiles files;
     auto reader = readRecords(files, {

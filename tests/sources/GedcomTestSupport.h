@@ -33,11 +33,12 @@ private:
 
 // A reader of its own that has loaded and parsed the file; problems are
 // collected, not shown.
-inline std::unique_ptr<GedcomReader> ReadGedcom(const QString& path) {
+inline std::unique_ptr<GedcomReader> ReadGedcom(
+    const QString& path, GedcomReader::DatedRecordsKept kept = GedcomReader::DatedRecordsKept::AsEvents) {
     auto reader = std::make_unique<GedcomReader>();
     reader->PokazBledy = false;
     if (reader->LoadFile(path))
-        reader->Parse();
+        reader->Parse(kept);
     return reader;
 }
 
