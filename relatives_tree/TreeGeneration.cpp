@@ -96,7 +96,7 @@ TreeRollChoice ChooseTreeRoll(int fitMode, int chartHeight) {
 
 void AddRollMargins(VKDrzewoSettings& settings, int sparePoints) {
     const double half = pointsToCentimetres(sparePoints * 0.5);
-    for (const QString key : {QStringLiteral("PageMarginTop"), QStringLiteral("PageMarginBottom")}) {
+    for (const QString& key : {QStringLiteral("PageMarginTop"), QStringLiteral("PageMarginBottom")}) {
         const double margin = settings.GetNumber(key, 2.0, 100) + half;
         if (!HasProjectAttribute(settings.Atrybuty, key))
             settings.Atrybuty.push_back({key, QStringLiteral("0")});

@@ -30,7 +30,7 @@ inline QByteArray Generate(int generations) {
     }
     for (int g = 1; g <= generations; ++g) {
         const QByteArray n = QByteArray::number(g), down = QByteArray::number(g - 1);
-        for (const QByteArray couple : {QByteArray("A"), QByteArray("B")}) {
+        for (const QByteArray& couple : {QByteArray("A"), QByteArray("B")}) {
             out += "0 @F" + couple + n + "@ FAM\n1 HUSB @H" + couple + n + "@\n1 WIFE @W" + couple + n +
                    "@\n1 MARR\n2 DATE " + QByteArray::number(2010 - 28 * g) + "\n2 PLAC Kraków\n";
             if (g == 1 && couple == "A")

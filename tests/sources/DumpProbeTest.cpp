@@ -153,8 +153,9 @@ TEST_F(DumpProbe, SharedGedcomSamples) {
         const DumpRun run = dump(path);
         EXPECT_EQ(run.status, 0) << path.toStdString();
         for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts))
-            if (line.startsWith("warning: "))
+            if (line.startsWith("warning: ")) {
                 EXPECT_TRUE(IsUnreadableDateProblem(line.mid(9))) << path.toStdString() << line.toStdString();
+            }
         EXPECT_EQ(run.json.value("persons").toArray().size(), individualsIn(path)) << path.toStdString();
         ++files;
     }

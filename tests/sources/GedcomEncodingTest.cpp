@@ -116,7 +116,8 @@ TEST(GedcomEncoding, SharedCharacterSetSamples) {
         EXPECT_EQ(reader.Linie.first(), "0 HEAD") << name;
         EXPECT_TRUE(reader.Linie.contains(u"1 NAME Luther Tychonievich")) << name;
         const QString marks = QString::fromUtf8("¶ ☺ 𒍅");
-        if (!QByteArray(name).startsWith("char_ascii"))
+        if (!QByteArray(name).startsWith("char_ascii")) {
             EXPECT_EQ(reader.Linie.toList().filter(marks).size(), 1) << name;
+        }
     }
 }

@@ -561,7 +561,8 @@ TEST(GedcomRecords, RelativeMediaPathsAreFoundBesideTheGedcomFileFirst) {
         EXPECT_EQ(reader->Obrazy[0].Sciezka, files.Folder() + "/photos/p.jpg") << where;
         // Only in the working folder: found there, and held with its whole
         // path so that it stays found when the working folder changes.
-        if (workingFolder == elsewhere.Folder())
+        if (workingFolder == elsewhere.Folder()) {
             EXPECT_EQ(links[2].Plik, elsewhere.Folder() + "/tylko_tu.jpg");
+        }
     }
 }

@@ -347,7 +347,7 @@ TEST_F(KinmaraReader, LargeFilesKeepTheirOrderAndTellTheFirstFault) {
 
     // Women's sex codes spoilt at persons 1500 and 3500.
     QByteArray spoilt = generated;
-    for (const QByteArray id : {QByteArray("3500"), QByteArray("1500")}) {
+    for (const QByteArray& id : {QByteArray("3500"), QByteArray("1500")}) {
         const qsizetype at = spoilt.indexOf("Plec=\"0\"", spoilt.indexOf("<Osoba ID=\"" + id + "\""));
         spoilt.replace(at, 8, "Plec=\"x\"");
     }

@@ -435,8 +435,9 @@ TEST_F(PersonPicker, OpensOnThePersonHeld) {
         }
         // "Wybierz" at once takes the person held.
         form.AdvGlowButton4->click();
-        if (!c.selected.isEmpty())
+        if (!c.selected.isEmpty()) {
             EXPECT_EQ(form.WybraneId.size(), 1u);
+        }
     }
 
     // The cap keeps the person held among its rows: the counter says 200.
@@ -519,8 +520,9 @@ TEST_F(PersonPicker, TheNameColumnTakesTheWidthTheWindowGains) {
         QCoreApplication::processEvents();
         const std::vector<int> now = widths();
         for (int c = 0; c < list.columnCount(); ++c)
-            if (c != nameColumn)
+            if (c != nameColumn) {
                 EXPECT_EQ(now[size_t(c)], opened[size_t(c)]) << c;
+            }
         if (s.roomy) {  // the columns reach the list's right edge, the name's one has the rest
             EXPECT_EQ(list.header()->length(), list.viewport()->width());
             EXPECT_GT(now[size_t(nameColumn)], nameOpened);

@@ -97,8 +97,9 @@ TEST(VKBaza, CloseAndFarApartIdsFindTheFirstRecord) {
         for (int i = 0; i < 50; ++i)
             ASSERT_EQ(model.FindPerson(id(i)), &model.PersonAt(i));
         for (const int absent : {kMin, kMin + 1, -61, 0, 51, 1'000'000'000, kMax - 50, kMax})
-            if (!ids.contains(absent))
+            if (!ids.contains(absent)) {
                 EXPECT_EQ(model.FindPerson(absent), nullptr) << absent;
+            }
 
         for (int f = 0; f < 2; ++f) {
             VK_Rodzina family;
