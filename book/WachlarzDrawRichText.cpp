@@ -138,7 +138,8 @@ private:
 
         if (ww > column) {
             layout_.TooWide = true;
-            layout_.WordBroken = layout_.WordBroken || widestPart(w) > column;
+            layout_.WordBroken =
+                layout_.WordBroken || WidestWordPart(w, [this](const QString& part) { return widthOf(part); }) > column;
         }
         if (ww > column && style_.BreakWideWords) {
             placeWideWord(w);
@@ -195,18 +196,6 @@ private:
         }
         select(savedFont, savedSize);
         return attached;
-    }
-
-    // The widest part of a word that a line breaks only between its
-    // characters (up to and after its commas; WordPartEnds).
-    double widestPart(const QString& w) const {
-        double widest = 0;
-        qsizetype from = 0;
-        for (const qsizetype end : WordPartEnds(w)) {
-            widest = std::max(widest, end - from == w.size() ? widthOf(w) : widthOf(w.mid(from, end - from)));
-            from = end;
-        }
-        return widest;
     }
 
     // Wider than the column: on a line of its own, broken between

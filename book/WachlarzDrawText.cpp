@@ -61,13 +61,9 @@ double GF_WachlarzDraw::TextWidth(int fontId, const QString& text, double size) 
 double GF_WachlarzDraw::WidestWord(const PdfLibrary& pdf, const QString& text) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     double widest = 0;
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
-        qsizetype from = 0;
-        for (const qsizetype end : WordPartEnds(word)) {
-            widest = std::max(widest, pdf.TextWidth(word.mid(from, end - from)));
-            from = end;
-        }
-    }
+    const auto width = [&](const QString& part) { return pdf.TextWidth(part); };
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, WidestWordPart(word, width));
     return widest;
 }
 

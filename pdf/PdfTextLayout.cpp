@@ -149,6 +149,19 @@ std::vector<qsizetype> WordPartEnds(QStringView word) {
     return ends;
 }
 
+double WidestWordPart(const QString& word, const std::function<double(const QString&)>& width) {
+    const std::vector<qsizetype> ends = WordPartEnds(word);
+    if (ends.size() <= 1)
+        return word.isEmpty() ? 0 : width(word);
+    double widest = 0;
+    qsizetype from = 0;
+    for (const qsizetype end : ends) {
+        widest = std::max(widest, width(word.mid(from, end - from)));
+        from = end;
+    }
+    return widest;
+}
+
 std::optional<PdfWordPiece> BreakWideWord(const QString& word, double room,
                                           const std::function<double(qsizetype from, qsizetype length)>& clusterWidth,
                                           const std::function<double(const PdfWordPiece&)>& takePiece,

@@ -35,6 +35,10 @@ double WordWidth(const QString& word, const PdfMeasure& measure,
 // characters. The ends of the word's parts (one past the last character of
 // each; the last is the word's length): "Paris,,,France" gives 8 and 14.
 std::vector<qsizetype> WordPartEnds(QStringView word);
+// The width of the widest part of a word (WordPartEnds), `width` giving
+// a text's width: how wide a line must be for the word not to break
+// between its characters.
+double WidestWordPart(const QString& word, const std::function<double(const QString&)>& width);
 
 // Splits the text at its own line breaks (CR LF, CR, LF and, when not
 // empty, `extraBreak`) and, when `wrap` is set, breaks every line that is

@@ -57,6 +57,14 @@ TEST(PdfTextLayout, AWordWrittenWithCommasBreaksAfterThem) {
     };
     for (const LayoutCase& c : cases)
         EXPECT_EQ(Texts(LayOutTextLines(c.text, c.width, true, "\n", Count)), c.expected) << c.name;
+
+    // The line such a word needs not to break between its characters is
+    // its widest part.
+    const auto characters = [](const QString& part) { return double(part.size()); };
+    EXPECT_EQ(WidestWordPart("Christiansborg,Copenhagen", characters), 15);
+    EXPECT_EQ(WidestWordPart("Paris,,,France", characters), 8);
+    EXPECT_EQ(WidestWordPart("12,5678901", characters), 10);
+    EXPECT_EQ(WidestWordPart("", characters), 0);
 }
 
 TEST(PdfTextLayout, WithoutWrappingOnlyOwnBreaksCount) {
