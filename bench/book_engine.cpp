@@ -131,7 +131,7 @@ std::vector<Word> Words(const QString& story) {
     bool bold = false, superscript = false;
     QString t = story;
     t.replace(QLatin1Char('\n'), QStringLiteral(" \n "));
-    for (const QString& tag : {"<b>", "</b>", "<sup>", "</sup>"})
+    for (const char* tag : {"<b>", "</b>", "<sup>", "</sup>"})
         t.replace(tag, QStringLiteral(" ") + tag + QStringLiteral(" "));
     for (const QString& w : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (w == "<b>")

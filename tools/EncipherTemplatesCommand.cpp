@@ -35,7 +35,7 @@ int run(const QStringList& args) {
     }
     const QDir source(args[0]);
     int count = 0;
-    for (const QString folder : {QStringLiteral("Lines"), QStringLiteral("Ornaments")}) {
+    for (const QString& folder : {QStringLiteral("Lines"), QStringLiteral("Ornaments")}) {
         QDirIterator it(source.filePath(folder), {"*.png"}, QDir::Files);
         while (it.hasNext()) {
             const QString file = it.next();

@@ -108,8 +108,9 @@ protected:
         EXPECT_TRUE(faces.contains(FaceName(Fonts::TitleFace(), "Bold"))) << faces.join(", ").toStdString();
         const QString text = runTool("pdftotext", {pdf, "-"});
         EXPECT_TRUE(text.contains(probantName)) << text.left(400).toStdString();
-        if (withIndex)
+        if (withIndex) {
             EXPECT_TRUE(text.contains("Indeks osobowy"));
+        }
     }
     // The narrative's names and the generation headings are bold text of
     // the text face: drawn in its own bold face.
@@ -242,8 +243,9 @@ protected:
         // the two names.
         ASSERT_EQ(printed.ampersandLines.size(), marital ? 2u : 1u);
         EXPECT_GT(printed.ampersandLines[0].size(), 1) << printed.ampersandLines[0].join(' ').toStdString();
-        if (marital)
+        if (marital) {
             EXPECT_EQ(printed.ampersandLines[1], QStringList{"&"});
+        }
     }
 };
 
@@ -364,8 +366,9 @@ TEST_F(BookFromNew, TwoSidedAndTwoSheetPrintingOfTheWholeSampleBook) {
     EXPECT_FALSE(pageText(pdf, 4).contains("Wprowadzenie"));
     EXPECT_TRUE(pageText(pdf, 4).contains("Strona 2")) << pageText(pdf, 4).toStdString();
     for (const BookBuildReport::Section& s : LastBookRoad().Book.Sections)
-        if (s.Name == "schema")
+        if (s.Name == "schema") {
             EXPECT_EQ(s.FirstPage, 5);
+        }
     EXPECT_TRUE(pageText(pdf, twoSided).isEmpty()) << pageText(pdf, twoSided).toStdString();
 
     // Two-sheet (offered once two-sided is off): a blank page after every page.

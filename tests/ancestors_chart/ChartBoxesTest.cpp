@@ -374,8 +374,9 @@ TEST(ChartBoxes, TextKeepsAPaddingOfItsBoxAndCutsWhatDoesNotFit) {
         const ChartBoxDrawing box = DrawPersonBox(d.engine, {x, y, c.width, c.height, 1, 3, 6, 1});
         QStringList drawn = box.Lines;
         drawn.removeAll(QString());
-        if (c.lines)
+        if (c.lines) {
             EXPECT_EQ(drawn.size(), c.lines) << c.what << ": " << drawn.join("|").toStdString();
+        }
         ASSERT_FALSE(drawn.isEmpty()) << c.what;
         EXPECT_EQ(drawn.last().endsWith(QString::fromUtf8("…")), c.cut) << c.what << ": " << drawn.last().toStdString();
 

@@ -110,10 +110,11 @@ TEST_F(BookBuilder, TwoSidedPrintingEndsOnABlankBackPage) {
         for (int page = 1; page <= c.pages; ++page) {
             const QString text = Text(page);
             const QString mark = c.pageTexts.value(page - 1);
-            if (mark.isEmpty() && page > c.narrativePages + std::max(c.notesPages, 0))
+            if (mark.isEmpty() && page > c.narrativePages + std::max(c.notesPages, 0)) {
                 EXPECT_TRUE(text.isEmpty()) << "page " << page << ": " << text.toStdString();
-            else if (!mark.isEmpty())
+            } else if (!mark.isEmpty()) {
                 EXPECT_TRUE(text.contains(mark)) << "page " << page << ": " << text.toStdString();
+            }
         }
     }
 }

@@ -116,8 +116,9 @@ TEST(DeepBooks, GeneratedLineOf160Generations) {
     const double left = e.LeftMargin(), W = e.PageWidth - left - e.RightMargin();
     for (const NarrativeDrawing::Entry& entry : narrative.Entries) {
         EXPECT_LE(entry.Field, W / 3 + 1e-6) << entry.Label.toStdString();
-        if (entry.Label.size() <= 3)
+        if (entry.Label.size() <= 3) {
             EXPECT_LE(entry.TextX - left, e.CmToPoints(3)) << entry.Label.toStdString();
+        }
     }
     if (PopplerAvailable()) {
         // No word of the narrative, wrapped numbers and superscripts too, passes the margins.
@@ -151,7 +152,7 @@ protected:
 // The probants with the deepest ancestries of the file (ten generations,
 // cousins among the ancestors).
 TEST_F(TudorBooks, StatisticsIntroductionAndNarrativeOfTheDeepestAncestries) {
-    for (const QString& xref : {"@I257@", "@I227@", "@I192@"}) {
+    for (const QString& xref : {QStringLiteral("@I257@"), QStringLiteral("@I227@"), QStringLiteral("@I192@")}) {
         BookParts book;
         ASSERT_TRUE(GenealogyModel().Open(file, false, QString()));
         const VK_Osoba* person = GenealogyModel().FindPerson(-1, xref);

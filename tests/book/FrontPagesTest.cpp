@@ -171,8 +171,9 @@ TEST_F(FrontPages, LongProbantNameWrapsOntoAsManyLinesAsItNeeds) {
     const PdfWord* motto = FindWord(words, "Motto");
     ASSERT_TRUE(motto);
     for (const PdfWord& w : words)
-        if (w.yMin < motto->yMin)
+        if (w.yMin < motto->yMin) {
             EXPECT_LT(w.yMax, motto->yMin + 1) << w.text.toStdString();
+        }
 }
 
 // ---- Introduction -------------------------------------------------------------------------------

@@ -39,7 +39,7 @@ std::vector<int> referencedPages(const QString& references) {
 // first cousins among the ancestors).
 TEST_F(TudorBook, EveryIndexReferenceNamesASchemaPageThatDrawsTheNumber) {
     int repeats = 0;
-    for (const QString& xref : {"@I257@", "@I227@", "@I192@", "@I191@", "@I159@"}) {
+    for (const QString& xref : {QStringLiteral("@I257@"), QStringLiteral("@I227@"), QStringLiteral("@I192@"), QStringLiteral("@I191@"), QStringLiteral("@I159@")}) {
         BookSectionsRun book;
         const int probant = idOf(xref);
         ASSERT_NE(probant, -1) << xref.toStdString();
@@ -67,9 +67,10 @@ TEST_F(TudorBook, EveryIndexReferenceNamesASchemaPageThatDrawsTheNumber) {
                     << xref.toStdString() << ": " << number.toStdString() << " not on page " << page;
             // And every page that draws the number is named.
             for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
-                if (it.value().contains(number))
+                if (it.value().contains(number)) {
                     EXPECT_NE(std::find(pages.begin(), pages.end(), it.key()), pages.end())
                         << xref.toStdString() << ": " << number.toStdString() << " drawn on " << it.key();
+                }
         }
         // Each person once (and once more under a different maiden name);
         // repeat markers never.

@@ -364,8 +364,9 @@ TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
             if (g > 1)
                 labelled.push_back(g);
         EXPECT_EQ(drawn.LabelledGenerations, labelled) << c.generations;
-        if (c.everyTotal)
+        if (c.everyTotal) {
             EXPECT_EQ(drawn.TotalsDrawn, c.generations);
+        }
 
         book.run.pdf().FinishDocument();
         const QString path = book.Save();
@@ -378,8 +379,9 @@ TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
         const bool roman = c.generations <= 39;
         for (int g : labelled) {
             EXPECT_TRUE(FindWord(words, IntToRoman(g, roman))) << c.generations << ": " << g;
-            if (!roman && g > 1 && g <= kLargestRomanNumber)
+            if (!roman && g > 1 && g <= kLargestRomanNumber) {
                 EXPECT_FALSE(FindWord(words, IntToRoman(g, true))) << c.generations << ": " << g;
+            }
         }
         for (size_t i = 0; i < words.size(); ++i) {
             const PdfWord& w = words[i];
@@ -562,8 +564,9 @@ TEST(StatisticsCharts, NamesWrapShrinkAndMarkWhatIsCut) {
                 EXPECT_GE(name.Size, GF_WachlarzDraw::kSmallestFittedSize);
                 const bool others = i + 1 < block.Names.size() && rows[i].Others, total = i + 1 == block.Names.size();
                 EXPECT_TRUE(ShownWithCuts(lines, name.Text)) << lines.toStdString();
-                if (others || total)
+                if (others || total) {
                     EXPECT_FALSE(lines.contains(mark)) << lines.toStdString();  // never cut
+                }
                 cut += lines.contains(mark);
             }
         }
@@ -588,8 +591,9 @@ TEST(StatisticsCharts, BlocksNeverOverlap) {
         const double bottom = book.run.engine.PageHeight - book.run.engine.CmToPoints(book.project().PageMarginBottom);
         for (size_t i = 0; i < drawn.Charts.size(); ++i) {
             EXPECT_LE(drawn.Charts[i].Bottom, bottom + 1e-6) << c.heightCm << " chart " << i;
-            if (i > 0 && drawn.Charts[i].Page == drawn.Charts[i - 1].Page)
+            if (i > 0 && drawn.Charts[i].Page == drawn.Charts[i - 1].Page) {
                 EXPECT_GE(drawn.Charts[i].Top, drawn.Charts[i - 1].Bottom) << c.heightCm << " chart " << i;
+            }
         }
     }
     // On A4 three blocks share one page, a third of it apart.

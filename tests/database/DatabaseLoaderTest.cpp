@@ -310,8 +310,9 @@ TEST_F(Loader, AbortDuringThePersonsKeepsThemWithoutUnions) {
         EXPECT_TRUE(Load(path));
         EXPECT_EQ(db.GetOsobaCount(), 2000);
         EXPECT_EQ(db.GetRodzinaCount(), 10);
-        if (padding)
+        if (padding) {
             EXPECT_EQ(db.FindPersonById(2000)->Notatki.size(), padding);
+        }
     }
 }
 
@@ -476,7 +477,7 @@ TEST_F(Loader, LargeFilesKeepTheirOrderAndTellTheFirstFault) {
     }
 
     QByteArray spoilt = generated;
-    for (const QByteArray id : {QByteArray("3500"), QByteArray("1500")}) {
+    for (const QByteArray& id : {QByteArray("3500"), QByteArray("1500")}) {
         const qsizetype at = spoilt.indexOf("ROD_1=\"", spoilt.indexOf("<Osoba ID=\"" + id + "\""));
         spoilt.insert(at + 7, 'x');
     }

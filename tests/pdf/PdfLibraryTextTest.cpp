@@ -243,7 +243,7 @@ TEST(PdfLibraryText, RepeatedMeasurementsKeepTheirFontAndSize) {
 
     // Single characters (as a word too wide for its line is measured) keep
     // their own font's width, whichever font measured them first.
-    for (const QString character : {QStringLiteral("m"), QStringLiteral("ł"), QStringLiteral("Ω")}) {
+    for (const QString& character : {QStringLiteral("m"), QStringLiteral("ł"), QStringLiteral("Ω")}) {
         auto widths = [&](bool boldFirst) {
             PdfLibrary other;
             const int p = other.AddFont("Tahoma"), b = other.AddFont("Tahoma [Bold]");

@@ -54,8 +54,9 @@ TEST(PdfPageWriterPlan, PartsAreConsecutiveBalancedAndNeverTooSmall) {
     EXPECT_EQ(parts.back().end, 1200u);
     for (size_t k = 0; k < parts.size(); ++k) {
         EXPECT_GE(parts[k].end - parts[k].first, size_t(PdfPageWriter::kMinPartPages)) << k;
-        if (k > 0)
+        if (k > 0) {
             EXPECT_EQ(parts[k].first, parts[k - 1].end);
+        }
     }
     EXPECT_GT(parts.front().end - parts.front().first, parts.back().end - parts.back().first);
 }

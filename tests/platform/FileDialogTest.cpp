@@ -104,8 +104,9 @@ TEST(FileDialog, SpeaksTheInterfaceLanguageAndShowsWholeColumns) {
         const ShownRow row = ShowFileDialogRow(folder.path(), r.name);
         ASSERT_EQ(row.texts.size(), 4);
         EXPECT_EQ(row.texts[0], r.name);
-        if (r.size)
+        if (r.size) {
             EXPECT_EQ(row.texts[1], QString::fromUtf8(r.size));
+        }
         EXPECT_EQ(row.texts[3], QString::fromUtf8(r.date)) << row.texts.join("|").toStdString();
         for (int c = 1; c < 4; ++c)  // the name may be elided, the others never
             EXPECT_GE(row.widths[c], row.needed[c]) << c << " " << row.texts[c].toStdString();

@@ -72,8 +72,9 @@ TEST(FileTemplates, ProgramFolderHoldsTheBackgroundPictures) {
     for (const QString& name : names) {
         const QImage picture(ProgramFolderPath(name));
         EXPECT_FALSE(picture.isNull()) << name.toStdString();
-        if (name.endsWith(".preview"))  // a small picture for small targets
+        if (name.endsWith(".preview")) {  // a small picture for small targets
             EXPECT_LT(picture.width(), QImage(ProgramFolderPath(name.chopped(8) + ".jpg")).width());
+        }
     }
 }
 

@@ -51,8 +51,9 @@ void expectSameFields(const GF_WachlarzProjekt& a, const GF_WachlarzProjekt& b, 
         std::visit(
             [&](auto m) {
                 using M = decltype(m);
-                if constexpr (!std::is_same_v<M, ProjectSpecialExchange>)
+                if constexpr (!std::is_same_v<M, ProjectSpecialExchange>) {
                     EXPECT_EQ(a.*m, b.*m) << f.Key;
+                }
             },
             f.Member);
     }

@@ -119,8 +119,9 @@ TEST(AboutBox, ShowsTheRunningEdition) {
         EXPECT_EQ(form.ImageZT->isVisible(), QString(code) == "ZT");
         // The whole description fits, and the box stands in the middle of the screen.
         for (const QLabel* label : shown)
-            if (label->isVisible())
+            if (label->isVisible()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << code;
+            }
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_LE((form.geometry().center() - screen.center()).manhattanLength(), 10) << code;
         form.AdvGlowButton1->click();

@@ -98,8 +98,9 @@ TEST(GraphvizLayout, SpousesOnDifferentRowsStayWithinTheLimits) {
         const VKDrzewoItem* mother = t.tree.FindPersonItem(3);
         ASSERT_NE(father, nullptr);
         ASSERT_NE(mother, nullptr);
-        if (c.persons == 7)
+        if (c.persons == 7) {
             EXPECT_LT(mother->Y + mother->Wysokosc, father->Y);
+        }
         // The tree's size holds every kept box.
         for (int i = 0; i < t.tree.GetPersonCount(); ++i) {
             const VKDrzewoItem& b = t.tree.GetPerson(i);

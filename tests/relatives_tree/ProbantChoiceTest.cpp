@@ -40,8 +40,9 @@ TEST(ProbantChoice, ProjectNamesHavePlainBlanksAndNoEmptyDates) {
         const QString name = ProbantProjectBaseName(ProbantFileText(person), QStringLiteral("I7"), 7);
         EXPECT_EQ(name, QString::fromUtf8(c.name));
         // The window still shows the unknown death date as "?".
-        if (c.deceased && QString(c.died).isEmpty())
+        if (c.deceased && QString(c.died).isEmpty()) {
             EXPECT_TRUE(ProbantLongText(person).endsWith(QStringLiteral("+?")));
+        }
     }
     SetDateFormat(savedFormat, savedSuffix);
     FormatPrefiksDataUrGlobal = savedBirthSign;

@@ -185,8 +185,9 @@ TEST_F(RelationLinesTest, RoutedLineRunsAlongItsTrackInItsColour) {
         EXPECT_EQ(DrawingSession().ConnectorBend.Y, r.Y3);
         const QImage image = page.Render();
         const QColor middle = page.At(image, (r.X1 + r.X2) / 2, r.Y3);
-        if (straight)
+        if (straight) {
             EXPECT_EQ(middle, QColor(255, 0, 0));  // track 1 is red
+        }
         EXPECT_EQ(page.At(image, r.X2, r.Y2 - 1), QColor(255, 0, 0)) << straight;  // the arrowhead
     }
 }
