@@ -223,16 +223,15 @@ int GedcomReader::datedRecordDateLine(int i) const {
         return -1;
     // The first DATE below, as child() finds it.
     const int level = split_[size_t(i)].Level + 1;
-    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
-        const Line& line = split_[j];
-        if (line.Level < 0)
-            continue;
-        if (line.Level <= level - 1)
-            break;
-        if (line.Level == level && line.Tag == u"DATE")
-            return line.Value.isEmpty() ? -1 : int(j);
-    }
-    return -1;
+    int dateLine = -1;
+    walkBelow(i, [&](const Line& line) {
+        if (line.Level != level || line.Tag != u"DATE")
+            return true;
+        if (!line.Value.isEmpty())
+            dateLine = int(&line - split_.data());
+        return false;
+    });
+    return dateLine;
 }
 
 void GedcomReader::DatedRecordDates(const _OsobaDane& person, const std::function<void(QStringView)>& take) const {
