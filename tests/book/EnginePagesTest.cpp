@@ -154,32 +154,52 @@ TEST(EnginePages, HeaderTooWideAtFivePointsIsDrawnAtFiveOnEveryPage) {
     EXPECT_DOUBLE_EQ(run.pdf().TextSize(), 5.0);
 }
 
+// A probant's name of the length real files give a header.
+constexpr const char* kLongName = "Bleddyn ap CYNFYN aka Bledyn ap KYNUYN Prince of DEHEUBARTH ";
+
+// The words of an A6 page whose running header is `header`, under a top
+// margin of `marginTop` cm (the book's own when negative), and where the
+// header's line stands.
+struct HeaderPage {
+    explicit HeaderPage(const QString& header, double marginTop = -1) {
+        EngineRun run;
+        GF_WachlarzDraw& engine = run.engine;
+        GF_WachlarzProjekt& p = run.project;
+        p.Szerokosc = 10.5;
+        p.Wysokosc = 14.8;
+        if (marginTop >= 0)
+            p.PageMarginTop = marginTop;
+        p.HeaderText = header;
+        engine.StartNewPage(engine.PageHeight, 1, false, true);
+        run.pdf().FinishDocument();
+        const QString path = run.Save("header.pdf");
+        saved = !path.isEmpty();
+        if (saved)
+            words = PageWords(path, 1);
+        line = engine.CmToPoints(p.PageMarginTop);
+    }
+    bool saved = false;
+    std::vector<PdfWord> words;
+    double line = 0;
+};
+
 // A header that takes more than one line even at its smallest size (a
 // probant's name of hundreds of characters on A6) stands whole above its
 // line, in the top margin, and keeps its words.
 TEST(EnginePages, HeaderOfSeveralLinesStandsAboveItsLine) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
-    EngineRun run;
-    GF_WachlarzDraw& engine = run.engine;
-    GF_WachlarzProjekt& p = run.project;
-    p.Szerokosc = 10.5;
-    p.Wysokosc = 14.8;
-    p.HeaderText = "Księga rodu - " + QString("Bleddyn ap CYNFYN aka Bledyn ap KYNUYN Prince of DEHEUBARTH ").repeated(3);
-    engine.StartNewPage(engine.PageHeight, 1, false, true);
-    run.pdf().FinishDocument();
-    const QString path = run.Save("header.pdf");
-    ASSERT_FALSE(path.isEmpty());
-    const auto words = PageWords(path, 1);
-    const double line = engine.CmToPoints(p.PageMarginTop);
+    const QString header = "Księga rodu - " + QString(kLongName).repeated(3);
+    const HeaderPage page(header);
+    ASSERT_TRUE(page.saved);
     std::set<double> rows;
-    for (const PdfWord& w : words) {
+    for (const PdfWord& w : page.words) {
         rows.insert(std::round(w.yMin));
-        EXPECT_LT(w.yMax, line + 0.5) << w.text.toStdString();
+        EXPECT_LT(w.yMax, page.line + 0.5) << w.text.toStdString();
         EXPECT_GT(w.yMin, 0) << w.text.toStdString();
     }
     EXPECT_GE(rows.size(), 2u);
-    EXPECT_EQ(words.size(), size_t(p.HeaderText.split(' ', Qt::SkipEmptyParts).size()));
+    EXPECT_EQ(page.words.size(), size_t(header.split(' ', Qt::SkipEmptyParts).size()));
 }
 
 // A header longer than its top margin holds at the smallest size keeps the
@@ -187,23 +207,13 @@ TEST(EnginePages, HeaderOfSeveralLinesStandsAboveItsLine) {
 TEST(EnginePages, HeaderLongerThanItsMarginIsCutWithAMark) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
-    EngineRun run;
-    GF_WachlarzDraw& engine = run.engine;
-    GF_WachlarzProjekt& p = run.project;
-    p.Szerokosc = 10.5;
-    p.Wysokosc = 14.8;
-    p.PageMarginTop = 0.5;
-    p.HeaderText = QString("Bleddyn ap CYNFYN aka Bledyn ap KYNUYN Prince of DEHEUBARTH ").repeated(6);
-    engine.StartNewPage(engine.PageHeight, 1, false, true);
-    run.pdf().FinishDocument();
-    const QString path = run.Save("header.pdf");
-    ASSERT_FALSE(path.isEmpty());
-    const auto words = PageWords(path, 1);
-    ASSERT_FALSE(words.empty());
-    EXPECT_TRUE(words.back().text.endsWith(QChar(0x2026))) << words.back().text.toStdString();
-    for (const PdfWord& w : words) {
+    const HeaderPage page(QString(kLongName).repeated(6), 0.5);
+    ASSERT_TRUE(page.saved);
+    ASSERT_FALSE(page.words.empty());
+    EXPECT_TRUE(page.words.back().text.endsWith(QChar(0x2026))) << page.words.back().text.toStdString();
+    for (const PdfWord& w : page.words) {
         EXPECT_GT(w.yMin, 0) << w.text.toStdString();
-        EXPECT_LT(w.yMax, engine.CmToPoints(p.PageMarginTop) + 0.5) << w.text.toStdString();
+        EXPECT_LT(w.yMax, page.line + 0.5) << w.text.toStdString();
     }
 }
 
