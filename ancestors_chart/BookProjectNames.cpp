@@ -21,7 +21,7 @@ bool projectExists(const QString& name) { return Platform::FileExists(ProjectFil
 // A name made from data, cut to leave room for the largest version number
 // and for the longer of the project's and the PDF's extensions.
 QString fittedName(const QString& name, int lastVersion) {
-    const int version = FileNameBytes(QStringLiteral(" (%1)").arg(lastVersion));
+    const int version = FileNameBytes(VersionSuffix(lastVersion));
     const int extension =
         std::max(FileNameBytes(QStringLiteral(".pdf")), FileNameBytes(QLatin1Char('.') + ProjectExtension));
     return FitFileName(SanitizeFileName(name), version + extension);
@@ -36,7 +36,7 @@ QString nameWithVersion(const QString& name, const QString& numberedBase, const 
         Msg::Yes)
         return name;
     for (int i = 2; i <= last; ++i) {
-        const QString numbered = numberedBase + QStringLiteral(" (%1)").arg(i);
+        const QString numbered = numberedBase + VersionSuffix(i);
         if (!projectExists(numbered))
             return numbered;
     }

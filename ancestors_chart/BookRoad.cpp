@@ -82,16 +82,16 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     BeginPlacePhraseRun();
     road.Written = BuildBook(WachlarzDraw(), project, pdfPath, &road.Book, progress);
     EndPlacePhraseRun(project);
-    if (!road.Written && road.Book.SaveFailed) {
+    if (road.Written)
+        return true;
+    if (road.Book.SaveFailed) {
         TellSaveFailed(pdfPath, road.Book.Error, QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"));
         return false;
     }
-    if (!road.Written) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"), pdfPath) +
-                       (road.Book.Error.isEmpty() ? QString() : QStringLiteral("\n\n") + road.Book.Error));
-        return false;
-    }
-    return true;
+    // The builder refused the page: its rule saw the book's persons (a
+    // marital book's spouse), which the check above could not.
+    Msg::ShowMessage(road.Book.Error);
+    return false;
 }
 
 QString BookIntroductionText(GF_WachlarzProjekt& project, const QString& dataFile, bool emptyBook, bool siblings,

@@ -44,7 +44,7 @@ struct BookBuildReport {
     std::vector<Section> Sections;
     std::vector<Phase> Phases;
     int PageCount = 0;
-    QString Error;  // why the file was not written
+    QString Error;  // why the file was not written: the page rule's message (book/PageRoom.h), or
     bool SaveFailed = false;  // the book was drawn, its file not written (Error: the writer's reason)
 };
 

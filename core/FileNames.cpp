@@ -1,5 +1,6 @@
 #include "core/FileNames.h"
 
+#include <QFile>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -31,7 +32,9 @@ QString withoutTrailingBlanks(QString text) {
 
 }  // namespace
 
-int FileNameBytes(const QString& text) { return int(text.toUtf8().size()); }
+int FileNameBytes(const QString& text) { return int(QFile::encodeName(text).size()); }
+
+QString VersionSuffix(int version) { return QStringLiteral(" (%1)").arg(version); }
 
 bool IsPlainFileName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -43,7 +46,7 @@ bool IsPlainFileName(const QString& name) {
 }
 
 QString FitFileName(const QString& name, int reservedBytes) {
-    const int room = MaxFileNameBytes - reservedBytes;
+    const int room = MaxFileNameBytes - SaveTemporaryEndingBytes - reservedBytes;
     if (FileNameBytes(name) <= room)
         return name;
     const qsizetype at = name.lastIndexOf(kIdEnding);

@@ -223,8 +223,9 @@ void ExchangeProgramSettings(bool read) {
     if (read && Platform::IsSkipped(ini.ReadRefusal()))
         TellSkippedFile(SettingsIniPath, SkipNotice::EveryTime);
     ExchangeProgramSettings(ini, read);
-    if (!read)
-        ini.UpdateFile();
+    // A file skipped at the start was told then, and is never written.
+    if (!read && !ini.UpdateFile() && !Platform::IsSkipped(ini.ReadRefusal()))
+        TellSaveFailed(SettingsIniPath);
 }
 
 void SetupSettings() {

@@ -48,7 +48,9 @@ QString ApplyPersonNameTexts();
 
 // Reads (read = true) or writes the program options in a settings ini.
 void ExchangeProgramSettings(IniFile& ini, bool read);
-// The same on the file SettingsIniPath; errors are swallowed.
+// The same on the file SettingsIniPath. A write that fails is told
+// (TellSaveFailed: the path and why); a file skipped when it was read (a
+// pipe, a device), told then, is left as it is.
 void ExchangeProgramSettings(bool read);
 
 // Settings folder, ini path, documents and data root; reads the settings

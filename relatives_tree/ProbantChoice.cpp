@@ -33,7 +33,7 @@ QString ProbantProjectBaseName(const QString& longText, const QString& xref, int
     const QString id = xref.isEmpty() ? QString::number(personId) : xref;
     // Room for the largest version number and the extension.
     const int reserved =
-        FileNameBytes(QStringLiteral(" (%1)").arg(kLastVersion)) + FileNameBytes(QLatin1Char('.') + ProjectExtension);
+        FileNameBytes(VersionSuffix(kLastVersion)) + FileNameBytes(QLatin1Char('.') + ProjectExtension);
     return FitFileName(SanitizeFileName(longText + QStringLiteral(" ID ") + id), reserved);
 }
 
@@ -43,7 +43,7 @@ QString TreeProjectFilePath(const QString& name) {
 
 QString NextProjectVersionName(const QString& baseName) {
     for (int n = 2; n <= kLastVersion; ++n) {
-        const QString name = baseName + QStringLiteral(" (%1)").arg(n);
+        const QString name = baseName + VersionSuffix(n);
         if (!Platform::FileExists(TreeProjectFilePath(name)))
             return name;
     }

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
@@ -8,11 +10,17 @@
 #include "tools/Commands.h"
 
 namespace {
-void printUsage() {
-    QTextStream err(stderr);
-    err << "usage: relavo-dev <command> [arguments]\ncommands:\n";
+// The commands by name (they register in the order of the link).
+void printUsage(FILE* stream) {
+    std::vector<const DevCommand*> commands;
     for (const DevCommand& c : DevCommands())
-        err << "  " << c.name << " " << c.usage << "\n";
+        commands.push_back(&c);
+    std::sort(commands.begin(), commands.end(),
+              [](const DevCommand* a, const DevCommand* b) { return a->name < b->name; });
+    QTextStream out(stream);
+    out << "usage: relavo-dev <command> [arguments]\ncommands:\n";
+    for (const DevCommand* c : commands)
+        out << "  " << c->name << " " << c->usage << "\n";
 }
 }  // namespace
 
@@ -39,18 +47,23 @@ int main(int argc, char** argv) {
         return reply;
     });
     QStringList args = QCoreApplication::arguments();
-    // Bad input, a missing or unknown command included, is one error line
-    // (then the usage) and status 1.
+    // Help asked for is the usage on the output and success; bad input, a
+    // missing or unknown command included, is one error line (then the
+    // usage) and status 1.
     if (args.size() < 2) {
         QTextStream(stderr) << "error: no command given\n";
-        printUsage();
+        printUsage(stderr);
         return 1;
     }
     const QString name = args[1];
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        printUsage(stdout);
+        return 0;
+    }
     for (const DevCommand& c : DevCommands())
         if (c.name == name)
             return c.run(args.mid(2));
     QTextStream(stderr) << "error: unknown command: " << name << "\n";
-    printUsage();
+    printUsage(stderr);
     return 1;
 }

@@ -2,6 +2,7 @@
 // user would: the data file chosen through the file dialog, the probant in
 // the picker, "Zapisz i pokaż księgę", closing the wizard.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include "book/BookPdfTools.h"
 #include "ancestors_chart/BookRoad.h"
 #include "book/BookBuilder.h"
+#include "core/FileNames.h"
 #include "core/LangManager.h"
 #include "platform/Fonts.h"
 #include "projects/KRIndeks.h"
@@ -259,25 +261,7 @@ namespace {
 
 // A GEDCOM file of a real person whose name alone takes 346 bytes, with his
 // parents and a son.
-QString longNameGedcom(const QString& folder) {
-    const QString given = "Janusz " + QString("Żółkiewski-Łęczycki ").repeated(13);
-    const QString surname = "Wielkopolski";
-    const QString name = given.trimmed() + " /" + surname + "/";
-    EXPECT_EQ(name.toUtf8().size(), 346);
-    const QString text = "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5.1\n"
-                         "0 @I1@ INDI\n1 NAME " + name + "\n1 SEX M\n1 BIRT\n2 DATE 1 JAN 1900\n1 FAMC @F2@\n1 FAMS @F1@\n"
-                         "0 @I2@ INDI\n1 NAME Anna /Kowalska/\n1 SEX F\n1 FAMS @F1@\n"
-                         "0 @I3@ INDI\n1 NAME Piotr /Wielkopolski/\n1 SEX M\n1 FAMC @F1@\n"
-                         "0 @I4@ INDI\n1 NAME Adam /Wielkopolski/\n1 SEX M\n1 FAMS @F2@\n"
-                         "0 @I5@ INDI\n1 NAME Ewa /Nowak/\n1 SEX F\n1 FAMS @F2@\n"
-                         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
-                         "0 @F2@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n1 CHIL @I1@\n0 TRLR\n";
-    const QString file = folder + "/dlugie_imie.ged";
-    QFile out(file);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(text.toUtf8());
-    return file;
-}
+QString longNameGedcom() { return SourcePath("tests/data/gedcom/dlugie_imie.ged"); }
 
 // The book's names are cut to fit a file name: the book is made and saved,
 // named after its probant, " ID I1" kept.
@@ -296,15 +280,62 @@ void checkLongNameBook(const QStringList& opened) {
 
 TEST_F(BookFromNew, AnAncestorsBookOfAProbantWithAVeryLongName) {
     Start("orvalis");
-    MakeBook(DataAndProbant(longNameGedcom(home.Path()), 1));
+    MakeBook(DataAndProbant(longNameGedcom(), 1));
     checkLongNameBook(opened);
     EXPECT_GE(Projekt().UkladStron.GetPersonCount(), 3);
 }
 
 TEST_F(BookFromNew, ADescendantsBookOfAProbantWithAVeryLongName) {
     Start("nestoria");
-    MakeBook(DataAndProbant(longNameGedcom(home.Path()), 1));
+    MakeBook(DataAndProbant(longNameGedcom(), 1));
     checkLongNameBook(opened);
+}
+
+// Such a book is made again over the one made before, and in a version of
+// its own (" (2)"), made again too: each time the book and its project are
+// written, without a message.
+TEST_F(BookFromNew, ABookOfAProbantWithAVeryLongNameIsMadeAgainAndInANewVersion) {
+    Start("orvalis");
+    const auto errors = [this] {
+        QStringList texts;
+        for (const Msg::Request& r : answers.Requests())
+            if (r.kind == Msg::Kind::Error || r.kind == Msg::Kind::Information)
+                texts << r.text;
+        return texts;
+    };
+    const auto makeAgain = [this] {
+        opened.clear();
+        wizard->show();
+        wizard->Modified = true;
+        wizard->ActionZapiszPokazKsiege->trigger();
+        wizard->reject();
+    };
+    MakeBook(DataAndProbant(longNameGedcom(), 1));
+    const QString first = Projekt().KsiegaFileName;
+    checkLongNameBook(opened);
+    makeAgain();
+    checkLongNameBook(opened);
+    EXPECT_EQ(Projekt().KsiegaFileName, first);
+
+    opened.clear();
+    MakeBook([this] {
+        ChooseDataFile(longNameGedcom());
+        answers.Push(Msg::Yes);  // another version of the book
+        picking_ = std::make_unique<UiScript>();
+        picking_->Then([this] { return picker->isVisible(); }, [this] { PickPerson(1); });
+        picking_->Start();
+        wizard->AdvGlowButtonWybierzProbant->click();
+    });
+    const QString second = Projekt().KsiegaFileName;
+    EXPECT_TRUE(second.endsWith(" (2)")) << second.toStdString();
+    EXPECT_LE(FileNameBytes(second + ".pdf"), MaxFileNameBytes);
+    EXPECT_TRUE(LastBookRoad().Written);
+    EXPECT_EQ(opened, QStringList{BookPdfPath(second)});
+    makeAgain();
+    EXPECT_TRUE(LastBookRoad().Written);
+    EXPECT_EQ(opened, QStringList{BookPdfPath(second)});
+    EXPECT_TRUE(errors().isEmpty()) << errors().join("|").toStdString();
+    EXPECT_EQ(QDir(ProjectsFolder).entryList({"*." + ProjectExtension}, QDir::Files).size(), 2);
 }
 
 TEST_F(BookFromNew, EmptyBookNeedsNoDataFile) {

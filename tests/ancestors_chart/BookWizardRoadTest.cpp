@@ -20,6 +20,7 @@
 #include "ancestors_chart/FormGenerowanieKsiegi.h"
 #include "book/BookBuilder.h"
 #include "book/BookPdfTools.h"
+#include "book/PageRoom.h"
 #include "book/PlacePhrase.h"
 #include "core/LangManager.h"
 #include "projects/ProjectFileCommands.h"
@@ -147,6 +148,42 @@ TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSmallestPage) {
     Projekt().PageMarginLeft = 1;
     Projekt().PageMarginRight = 1;
     EXPECT_EQ(PageRoomProblem(Projekt()), QString());
+}
+
+// A marital book whose spouse's name holds a word too wide for the title
+// page of the smallest page the book needs without it: the union, and so
+// the spouse, is known only once the book's persons are chosen, and the
+// book builder refuses the page. The user hears that the page is too
+// small, not that the file could not be written.
+TEST_F(BookWindows, APageFoundTooSmallWithTheBooksPersonsIsToldAsTooSmall) {
+    Start("nestoria");
+    OpenNew();
+    const QString data = home.Path() + "/malzonka.ged";
+    writeFile(data, "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5.1\n"
+                    "0 @I1@ INDI\n1 NAME Jan /Nowak/\n1 SEX M\n1 FAMS @F1@\n"
+                    "0 @I2@ INDI\n1 NAME Anna /Wielkopolska-Żółkiewska-Łęczycka-Wiśniowiecka-Ostrogska-Zasławska/\n"
+                    "1 SEX F\n1 FAMS @F1@\n"
+                    "0 @I3@ INDI\n1 NAME Piotr /Nowak/\n1 SEX M\n1 FAMC @F1@\n"
+                    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n");
+    ChooseDataFile(data);
+    ChooseInPicker(1);
+    wizard->AdvOfficeCheckBoxKsiegaMalzenska->click();
+    Projekt().KsiegaFileName = "Nowakowie";
+    wizard->ControlsToProject();
+    ASSERT_EQ(Projekt().WybranyZwiazekID, -1);
+    const BookPageRoom room = MeasureBookPageRoom(Projekt());
+    wizard->AdvEditProjektSzerokosc->setText(CmToText(room.Width));
+    wizard->AdvEditProjektWysokosc->setText(CmToText(std::max(room.Height, 29.7)));
+    const qsizetype before = answers.Texts().size();
+    wizard->ActionPokazKsiege->trigger();
+    EXPECT_NE(Projekt().WybranyZwiazekID, -1);
+    EXPECT_FALSE(LastBookRoad().Written);
+    ASSERT_EQ(answers.Texts().size(), before + 1) << answers.Texts().join("|").toStdString();
+    const QString message = answers.Texts().last();
+    EXPECT_EQ(message, PageRoomProblem(Projekt()));
+    EXPECT_TRUE(message.startsWith("Strona jest za mała dla księgi")) << message.toStdString();
+    EXPECT_FALSE(message.contains("nie można zapisać")) << message.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 // The data file was moved: "Pokaż księgę" says so, and the book made

@@ -18,6 +18,7 @@
 #include "ancestors_chart/ChartDataImport.h"
 #include "ancestors_chart/ChartEditor.h"
 #include "ancestors_chart/ChartSettingsRules.h"
+#include "core/FileNames.h"
 #include "core/LangManager.h"
 #include "projects/ColourPanel.h"
 #include "projects/ProjectFiles.h"
@@ -411,10 +412,13 @@ TEST_F(ChartWindows, ALongProjectNameIsCutToFitItsFiles) {
     const QString name = QFileInfo(Projekt().KsiegaFileName).completeBaseName();
     EXPECT_TRUE(name.startsWith("Żółkiewscy i Łęczyccy"));
     EXPECT_LE(("files_" + name).toUtf8().size(), 255);
-    EXPECT_GE(("files_" + name).toUtf8().size(), 250);
+    EXPECT_GE(("files_" + name).toUtf8().size() + SaveTemporaryEndingBytes, 250);
     EXPECT_TRUE(QFile::exists(Projekt().KsiegaFileName));
     ASSERT_TRUE(editor->GeneratePdf(false, QString(), false));
     EXPECT_TRUE(QFile::exists(PublicationsFolder + "/" + name + ".pdf"));
+    // Both are written again over the files made before.
+    EXPECT_TRUE(editor->GeneratePdf(false, QString(), false)) << answers.Texts().join("|").toStdString();
+    EXPECT_TRUE(SaveChartProject(Projekt())) << answers.Texts().join("|").toStdString();
     // The template to fill adds its own ending: its name is cut more.
     editor->TemplateToFillClick();
     const QString blank = ChartPdfPath(Projekt(), false, true);

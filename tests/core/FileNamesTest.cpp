@@ -1,9 +1,11 @@
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/FileNames.h"
+#include "platform/TextCodec.h"
 
 // Names from outside must stay in their folder; names made from data must
-// fit the file systems' 255 bytes.
+// fit the file systems' 255 bytes, with the save's temporary name.
 
 TEST(FileNames, OnlyNamesThatStayInTheirFolderArePlain) {
     for (const QString& name : {QStringLiteral("Nowak Paweł ur. 16-lip-1990 r. ID 17"), QStringLiteral("a..b"),
@@ -39,8 +41,9 @@ TEST(FileNames, LongNamesAreCutBetweenCharactersKeepingTheirIdEnding) {
     for (const Case& c : cases) {
         const QString fitted = FitFileName(c.name, c.reserved);
         const std::string shown = c.name.left(30).toStdString();
-        EXPECT_LE(FileNameBytes(fitted), MaxFileNameBytes - c.reserved) << shown;
-        EXPECT_GE(FileNameBytes(fitted), MaxFileNameBytes - c.reserved - 8) << shown;  // cut no shorter than needed
+        const int room = MaxFileNameBytes - SaveTemporaryEndingBytes - c.reserved;
+        EXPECT_LE(FileNameBytes(fitted), room) << shown;
+        EXPECT_GE(FileNameBytes(fitted), room - 8) << shown;  // cut no shorter than needed
         if (c.ending == "Jan ID 9")
             EXPECT_TRUE(fitted.startsWith(c.ending)) << fitted.toStdString();
         else
@@ -57,6 +60,28 @@ TEST(FileNames, LongNamesAreCutBetweenCharactersKeepingTheirIdEnding) {
     // The accented letters are kept whole: the cut falls after an accent.
     EXPECT_TRUE(FitFileName(accented.repeated(200) + " ID 7", 10).chopped(5).endsWith(accented));
     // Names that fit come back as they were.
-    for (const QString& name : {QString("Kowalski Jan ID 12"), QString("a").repeated(245)})
+    for (const QString& name :
+         {QString("Kowalski Jan ID 12"), QString("a").repeated(MaxFileNameBytes - SaveTemporaryEndingBytes - 10)})
         EXPECT_EQ(FitFileName(name, 10), name);
+}
+
+// A name made from data for a file with versions: every version of it,
+// with its extension, is saved and saved again (a save over a file
+// already there goes through a temporary name longer than the file's).
+TEST(FileNames, EveryVersionOfAFittedNameIsSavedAgain) {
+    QTemporaryDir dir;
+    const QString extension = QStringLiteral(".ovb");
+    const int reserved = FileNameBytes(VersionSuffix(200)) + FileNameBytes(extension);
+    for (const QString& name : {QString("aka Jesus CHRIST (Żółkiewski) ").repeated(12) + " ID I4784",
+                                QString("x").repeated(400), QString::fromUtf8("\xF0\x9F\x8C\xB3").repeated(90)}) {
+        const QString base = FitFileName(name, reserved);
+        for (const int version : {1, 2, 10, 200}) {
+            const QString file = base + (version > 1 ? VersionSuffix(version) : QString()) + extension;
+            const std::string shown = std::to_string(FileNameBytes(file)) + " bytes: " + file.left(20).toStdString();
+            for (int save = 1; save <= 2; ++save)
+                EXPECT_TRUE(Platform::WriteTextFile(dir.filePath(file), QStringLiteral("[a]\r\n"),
+                                                    Platform::TextEncoding::Utf8))
+                    << "save " << save << " of " << shown;
+        }
+    }
 }

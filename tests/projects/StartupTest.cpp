@@ -122,6 +122,7 @@ TEST_F(Startup, ASettingsFileThatIsNoRegularFileGivesTheDefaultsAndStaysAsItIs) 
         EXPECT_FALSE(ApplicationTerminated);
         RunPeriodicUpdateCheck();
         window->close();
+        EXPECT_EQ(answers.Texts().size(), told + 1) << "a skipped file is told once";
     }
     EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
     EXPECT_FALSE(QFileInfo(pipeFile).isFile()) << "the pipe was written over";
@@ -227,6 +228,22 @@ TEST_F(Startup, SettingsReadAndWrittenOnClose) {
     EXPECT_EQ(written.ReadString("Ogolne", "Wersja", ""), "1.3.0.0");
     EXPECT_EQ(written.ReadString("Ogolne", "Exe", ""), "/opt/relavo/relavo");
     EXPECT_EQ(written.ReadString("Foldery", "DokumentyPathStart", ""), customRoot + "/");
+}
+
+// Settings that cannot be written when the main window closes (their
+// folder was removed while the program ran) are told with the path and
+// the reason.
+TEST_F(Startup, SettingsThatCannotBeWrittenOnCloseAreTold) {
+    auto window = start("relavo");
+    const QString iniPath = SettingsIniPath;
+    ASSERT_TRUE(QDir(QFileInfo(iniPath).path()).removeRecursively());
+    const qsizetype told = answers.Texts().size();
+    window->close();
+    ASSERT_EQ(answers.Texts().size(), told + 1) << answers.Texts().join("|").toStdString();
+    EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::Error);
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", iniPath) + "\r\n\r\n" +
+                                          LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", QFileInfo(iniPath).path()));
+    EXPECT_FALSE(QFileInfo::exists(iniPath));
 }
 
 TEST_F(Startup, PictureWidthReadings) {

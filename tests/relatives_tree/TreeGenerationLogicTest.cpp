@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "TreeTestSupport.h"
+#include "core/FileNames.h"
 #include "core/GenerationCountText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -167,15 +168,16 @@ TEST(TreeGenerationLogic, LongNamesAreCutToFitAFileName) {
     const QString longText = "Wielkopolski Janusz " + QString("Żółkiewski-Łęczycki ").repeated(13);
     const QString name = ProbantProjectBaseName(longText, QStringLiteral("I1"), 1);
     EXPECT_TRUE(name.endsWith(" ID I1")) << name.toStdString();
-    EXPECT_LE((name + " (200).rlz").toUtf8().size(), 255);
-    EXPECT_GE((name + " (200).rlz").toUtf8().size(), 250);
+    // With the save's temporary name.
+    EXPECT_LE((name + " (200).rlz").toUtf8().size() + SaveTemporaryEndingBytes, MaxFileNameBytes);
+    EXPECT_GE((name + " (200).rlz").toUtf8().size() + SaveTemporaryEndingBytes, MaxFileNameBytes - 5);
     GF_WachlarzProjekt project;
     project.KsiegaFileName = name;
     project.TypDrzewa = 1;  // the longest type name
     const QString pdf = TreeOutputPath(project).mid(QString("/dane/PDF/").size());
     EXPECT_TRUE(pdf.startsWith("Drzewo Przodków i Potomków - Wielkopolski Janusz")) << pdf.toStdString();
     EXPECT_TRUE(pdf.endsWith(" ID I1.pdf")) << pdf.toStdString();
-    EXPECT_LE(pdf.toUtf8().size(), 255);
+    EXPECT_LE(pdf.toUtf8().size() + SaveTemporaryEndingBytes, MaxFileNameBytes);
     PublicationsFolder = savedFolder;
     ProjectExtension = savedExtension;
 }

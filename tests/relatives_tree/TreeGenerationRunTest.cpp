@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "../pdf/PdfTestTools.h"
@@ -75,13 +76,17 @@ class TreeGenerationRun : public TreeWindows {
 protected:
     // "Nowy", "Zmień ..." with the data file, the person in the picker, the
     // tree type's radio, "Zapisz i utwórz"; the summary is read and closed.
+    // `versionAnswer`, when given, answers the question whether the
+    // person's tree, made before, gets a new version.
     RunResult createTree(const QString& dataFile, int personId, int radio,
-                         const std::function<void()>& whileRunning = {}) {
+                         const std::function<void()>& whileRunning = {}, std::optional<int> versionAnswer = {}) {
         RunResult result;
         UiScript script;
         script.Then([&] { return settings->isVisible(); },
                     [&] {
                         answers.Push(Msg::Ok, dataFile);
+                        if (versionAnswer)
+                            answers.Push(*versionAnswer);  // asked after the file dialog
                         settings->AdvGlowButton8->click();
                     });
         script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
@@ -328,6 +333,34 @@ TEST_F(TreeGenerationRun, PdfThatCannotBeReplacedIsReportedAndKept) {
               QStringLiteral("Plik PDF [%1] jest otwarty w innym programie.\r\n\r\nZamknij go i spróbuj ponownie.")
                   .arg(first.pdf));
     EXPECT_TRUE(QFileInfo(first.pdf + "/zajety").isDir());
+}
+
+// A probant whose name fills a file name: his tree is made again (the same
+// project and PDF written over) and in a version of its own (" (2)"),
+// without a message.
+TEST_F(TreeGenerationRun, ATreeOfAProbantWithAVeryLongNameIsMadeAgainAndInANewVersion) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    const QString data = SourcePath("tests/data/gedcom/dlugie_imie.ged");
+    const auto projects = [] { return QDir(ProjectsFolder).entryList({"*." + ProjectExtension}, QDir::Files); };
+    const RunResult first = createTree(data, 1, 6);
+    ASSERT_TRUE(first.finished) << messages().join("|").toStdString();
+    EXPECT_TRUE(QFileInfo(first.pdf).fileName().startsWith("Krewni i Powinowaci - Wielkopolski Janusz"));
+    const QString project = projects().value(0);
+    EXPECT_TRUE(project.contains(" ID I1")) << project.toStdString();
+    for (const std::optional<int> answer : {std::optional<int>(Msg::No), std::optional<int>(Msg::Yes),
+                                           std::optional<int>(Msg::No)}) {
+        const RunResult again = createTree(data, 1, 6, {}, answer);
+        EXPECT_TRUE(again.finished) << messages().join("|").toStdString();
+        EXPECT_TRUE(QFileInfo::exists(again.pdf));
+    }
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    const QStringList made = projects();
+    ASSERT_EQ(made.size(), 2) << made.join("|").toStdString();
+    EXPECT_TRUE(made.contains(project));
+    EXPECT_TRUE(made.contains(QFileInfo(project).completeBaseName() + " (2)." + ProjectExtension))
+        << made.join("|").toStdString();
+    EXPECT_EQ(pdfFiles().size(), 2) << pdfFiles().join("|").toStdString();
 }
 
 // The PDF of an earlier run stays until a new one is complete: a run whose
