@@ -1,14 +1,18 @@
 #include "platform/MessageService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,6 +82,64 @@ int radioBox(const Request& r) {
     return group->checkedId();
 }
 
+// A warning with its items in a list below the heading. The list shows a
+// dozen lines and scrolls, so that the box keeps to a screen however many
+// items there are; long items wrap, and the items chosen can be copied.
+void warningListBox(const Request& r) {
+    QDialog dialog(parent());
+    dialog.setObjectName(QStringLiteral("WarningListDialog"));
+    dialog.setWindowTitle(r.caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* top = new QHBoxLayout;
+    auto* icon = new QLabel(&dialog);
+    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &dialog).pixmap(size, size));
+    icon->setAlignment(Qt::AlignTop);
+    top->addWidget(icon);
+    auto* heading = new QLabel(r.text, &dialog);
+    heading->setObjectName(QStringLiteral("WarningListHeading"));
+    heading->setWordWrap(true);
+    heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    top->addWidget(heading, 1);
+    layout->addLayout(top);
+
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("WarningList"));
+    list->addItems(r.choices);
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    list->setLayoutMode(QListView::Batched);  // a file with thousands of problems opens at once
+    list->setAlternatingRowColors(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const int lineHeight = list->fontMetrics().lineSpacing();
+    constexpr int kShownLines = 12;
+    list->setMinimumSize(36 * list->fontMetrics().averageCharWidth(), 4 * lineHeight);
+    const int shown = std::clamp(int(r.choices.size()), 3, kShownLines);
+    list->setFixedHeight(shown * (lineHeight + 4) + 2 * list->frameWidth() + 4);
+    auto* copy = new QAction(list);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, list, [list] {
+        QStringList chosen;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                chosen << list->item(i)->text();
+        QApplication::clipboard()->setText(chosen.join(QLatin1Char('\n')));
+    });
+    list->addAction(copy);
+    layout->addWidget(list, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    if (const QString caption = ButtonText(Ok); !caption.isEmpty())
+        buttons->button(QDialogButtonBox::Ok)->setText(caption);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    dialog.exec();
+}
+
 // A message box whose buttons speak the interface language and whose text
 // can be selected and copied (a path or an address to open by hand).
 int showBox(QMessageBox::Icon icon, const Request& r, QMessageBox::StandardButtons buttons) {
@@ -103,6 +165,10 @@ Reply realBox(const Request& r) {
         break;
     case Kind::Error:
         showBox(QMessageBox::Critical, r, QMessageBox::Ok);
+        reply.result = Ok;
+        break;
+    case Kind::WarningList:
+        warningListBox(r);
         reply.result = Ok;
         break;
     case Kind::YesNo: {
@@ -162,6 +228,7 @@ Reply UnattendedReply(const Request& request) {
     switch (request.kind) {
     case Kind::Information:
     case Kind::Error:
+    case Kind::WarningList:
         return Reply{Ok, QString()};
     case Kind::YesNo:
     case Kind::YesNoCancel:
@@ -192,6 +259,18 @@ QString QuestionCaption() { return captionSource() ? captionSource()() : QString
 void ShowMessage(const QString& text) { ask({Kind::Information, QString(), text}); }
 
 void ShowError(const QString& text) { ask({Kind::Error, QString(), text}); }
+
+void ShowWarningList(const QString& heading, const QStringList& items) {
+    ask({Kind::WarningList, QString(), heading, items});
+}
+
+bool IsMessage(Kind kind) { return kind == Kind::Information || kind == Kind::Error || kind == Kind::WarningList; }
+
+QString FullText(const Request& request) {
+    if (request.kind != Kind::WarningList)
+        return request.text;
+    return (QStringList{request.text} + request.choices).join(QLatin1Char('\n'));
+}
 
 int AskYesNo(const QString& text) { return ask({Kind::YesNo, QuestionCaption(), text}).result; }
 
