@@ -82,9 +82,10 @@ int radioBox(const Request& r) {
     return group->checkedId();
 }
 
-// A warning with its items in a list below the heading. The list shows a
-// dozen lines and scrolls, so that the box keeps to a screen however many
-// items there are; long items wrap, and the items chosen can be copied.
+// A warning with its items in a list below the heading. The list opens at
+// most kShownLines high and scrolls, so that the box keeps to a screen
+// however many items there are; long items wrap, and the items chosen can
+// be copied.
 void warningListBox(const Request& r) {
     QDialog dialog(parent());
     dialog.setObjectName(QStringLiteral("WarningListDialog"));
@@ -113,11 +114,12 @@ void warningListBox(const Request& r) {
     list->setLayoutMode(QListView::Batched);  // a file with thousands of problems opens at once
     list->setAlternatingRowColors(true);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const int lineHeight = list->fontMetrics().lineSpacing();
-    constexpr int kShownLines = 12;
-    list->setMinimumSize(36 * list->fontMetrics().averageCharWidth(), 4 * lineHeight);
-    const int shown = std::clamp(int(r.choices.size()), 3, kShownLines);
-    list->setFixedHeight(shown * (lineHeight + 4) + 2 * list->frameWidth() + 4);
+    // Wide enough for most items on a line or two; as high as their lines,
+    // up to kShownLines, and higher when the user makes the box so.
+    constexpr int kShownLines = 16;
+    const int lineHeight = list->fontMetrics().lineSpacing() + 2;
+    const int shown = std::clamp(2 * int(r.choices.size()), 4, kShownLines);
+    list->setMinimumSize(80 * list->fontMetrics().averageCharWidth(), shown * lineHeight + 2 * list->frameWidth());
     auto* copy = new QAction(list);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
