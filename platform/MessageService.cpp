@@ -45,23 +45,29 @@ QString applicationTitle() {
                                                             : QApplication::applicationDisplayName();
 }
 
+// The top of the program's own boxes: the style's icon, and beside it the
+// text, wrapped; the text's label.
+QLabel* addIconAndText(QDialog& dialog, QVBoxLayout& layout, QStyle::StandardPixmap kind, const QString& text) {
+    auto* top = new QHBoxLayout;
+    auto* icon = new QLabel(&dialog);
+    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+    icon->setPixmap(dialog.style()->standardIcon(kind, nullptr, &dialog).pixmap(size, size));
+    icon->setAlignment(Qt::AlignTop);
+    top->addWidget(icon);
+    auto* label = new QLabel(text, &dialog);
+    label->setWordWrap(true);
+    top->addWidget(label, 1);
+    layout.addLayout(top);
+    return label;
+}
+
 // A small modal question with radio items, OK and Cancel.
 int radioBox(const Request& r) {
     QDialog dialog(parent());
     dialog.setObjectName(QStringLiteral("RadioChoiceDialog"));
     dialog.setWindowTitle(r.caption);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* top = new QHBoxLayout;
-    auto* icon = new QLabel(&dialog);
-    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
-    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, &dialog).pixmap(size, size));
-    icon->setAlignment(Qt::AlignTop);
-    top->addWidget(icon);
-    auto* text = new QLabel(r.text, &dialog);
-    text->setWordWrap(true);
-    text->setMinimumWidth(320);
-    top->addWidget(text, 1);
-    layout->addLayout(top);
+    addIconAndText(dialog, *layout, QStyle::SP_MessageBoxQuestion, r.text)->setMinimumWidth(320);
     auto* group = new QButtonGroup(&dialog);
     for (int i = 0; i < r.choices.size(); ++i) {
         auto* radio = new QRadioButton(r.choices[i], &dialog);
@@ -91,18 +97,9 @@ void warningListBox(const Request& r) {
     dialog.setObjectName(QStringLiteral("WarningListDialog"));
     dialog.setWindowTitle(r.caption);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* top = new QHBoxLayout;
-    auto* icon = new QLabel(&dialog);
-    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
-    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &dialog).pixmap(size, size));
-    icon->setAlignment(Qt::AlignTop);
-    top->addWidget(icon);
-    auto* heading = new QLabel(r.text, &dialog);
+    QLabel* heading = addIconAndText(dialog, *layout, QStyle::SP_MessageBoxWarning, r.text);
     heading->setObjectName(QStringLiteral("WarningListHeading"));
-    heading->setWordWrap(true);
     heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    top->addWidget(heading, 1);
-    layout->addLayout(top);
 
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("WarningList"));
