@@ -33,7 +33,7 @@ std::unique_ptr<TDaneOsoby> GedcomImport::ImportPerson(int index) {
     person->Identyfikator = nextPersonUserId(*person);
     person->DataWstawienia = std::floor(NowDateTime());
 
-    person->SetSurname(individual.NazwiskoPoMezu.isEmpty() ? individual.Nazwisko : individual.NazwiskoPoMezu);
+    person->SetSurname(individual.CurrentSurname());
     person->Rodowe = individual.NazwiskoRodowe;
     SplitGivenNames(individual.Imiona, person->ImiePierwsze, person->ImieDrugie);
     if (individual.MaNazwiskoPoMezu && person->Rodowe.isEmpty())

@@ -1,14 +1,18 @@
 #include "platform/MessageService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,23 +45,29 @@ QString applicationTitle() {
                                                             : QApplication::applicationDisplayName();
 }
 
+// The top of the program's own boxes: the style's icon, and beside it the
+// text, wrapped; the text's label.
+QLabel* addIconAndText(QDialog& dialog, QVBoxLayout& layout, QStyle::StandardPixmap kind, const QString& text) {
+    auto* top = new QHBoxLayout;
+    auto* icon = new QLabel(&dialog);
+    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+    icon->setPixmap(dialog.style()->standardIcon(kind, nullptr, &dialog).pixmap(size, size));
+    icon->setAlignment(Qt::AlignTop);
+    top->addWidget(icon);
+    auto* label = new QLabel(text, &dialog);
+    label->setWordWrap(true);
+    top->addWidget(label, 1);
+    layout.addLayout(top);
+    return label;
+}
+
 // A small modal question with radio items, OK and Cancel.
 int radioBox(const Request& r) {
     QDialog dialog(parent());
     dialog.setObjectName(QStringLiteral("RadioChoiceDialog"));
     dialog.setWindowTitle(r.caption);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* top = new QHBoxLayout;
-    auto* icon = new QLabel(&dialog);
-    const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
-    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, &dialog).pixmap(size, size));
-    icon->setAlignment(Qt::AlignTop);
-    top->addWidget(icon);
-    auto* text = new QLabel(r.text, &dialog);
-    text->setWordWrap(true);
-    text->setMinimumWidth(320);
-    top->addWidget(text, 1);
-    layout->addLayout(top);
+    addIconAndText(dialog, *layout, QStyle::SP_MessageBoxQuestion, r.text)->setMinimumWidth(320);
     auto* group = new QButtonGroup(&dialog);
     for (int i = 0; i < r.choices.size(); ++i) {
         auto* radio = new QRadioButton(r.choices[i], &dialog);
@@ -76,6 +86,57 @@ int radioBox(const Request& r) {
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return group->checkedId();
+}
+
+// A warning with its items in a list below the heading. The list opens at
+// most kShownLines high and scrolls, so that the box keeps to a screen
+// however many items there are; long items wrap, and the items chosen can
+// be copied.
+void warningListBox(const Request& r) {
+    QDialog dialog(parent());
+    dialog.setObjectName(QStringLiteral("WarningListDialog"));
+    dialog.setWindowTitle(r.caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    QLabel* heading = addIconAndText(dialog, *layout, QStyle::SP_MessageBoxWarning, r.text);
+    heading->setObjectName(QStringLiteral("WarningListHeading"));
+    heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("WarningList"));
+    list->addItems(r.choices);
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    list->setLayoutMode(QListView::Batched);  // a file with thousands of problems opens at once
+    list->setAlternatingRowColors(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Wide enough for most items on a line or two; as high as their lines,
+    // up to kShownLines, and higher when the user makes the box so.
+    constexpr int kShownLines = 16;
+    const int lineHeight = list->fontMetrics().lineSpacing() + 2;
+    const int shown = std::clamp(2 * int(r.choices.size()), 4, kShownLines);
+    list->setMinimumSize(80 * list->fontMetrics().averageCharWidth(), shown * lineHeight + 2 * list->frameWidth());
+    auto* copy = new QAction(list);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, list, [list] {
+        QStringList chosen;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                chosen << list->item(i)->text();
+        QApplication::clipboard()->setText(chosen.join(QLatin1Char('\n')));
+    });
+    list->addAction(copy);
+    layout->addWidget(list, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    if (const QString caption = ButtonText(Ok); !caption.isEmpty())
+        buttons->button(QDialogButtonBox::Ok)->setText(caption);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    dialog.exec();
 }
 
 // A message box whose buttons speak the interface language and whose text
@@ -103,6 +164,10 @@ Reply realBox(const Request& r) {
         break;
     case Kind::Error:
         showBox(QMessageBox::Critical, r, QMessageBox::Ok);
+        reply.result = Ok;
+        break;
+    case Kind::WarningList:
+        warningListBox(r);
         reply.result = Ok;
         break;
     case Kind::YesNo: {
@@ -162,6 +227,7 @@ Reply UnattendedReply(const Request& request) {
     switch (request.kind) {
     case Kind::Information:
     case Kind::Error:
+    case Kind::WarningList:
         return Reply{Ok, QString()};
     case Kind::YesNo:
     case Kind::YesNoCancel:
@@ -192,6 +258,18 @@ QString QuestionCaption() { return captionSource() ? captionSource()() : QString
 void ShowMessage(const QString& text) { ask({Kind::Information, QString(), text}); }
 
 void ShowError(const QString& text) { ask({Kind::Error, QString(), text}); }
+
+void ShowWarningList(const QString& heading, const QStringList& items) {
+    ask({Kind::WarningList, QString(), heading, items});
+}
+
+bool IsMessage(Kind kind) { return kind == Kind::Information || kind == Kind::Error || kind == Kind::WarningList; }
+
+QString FullText(const Request& request) {
+    if (request.kind != Kind::WarningList)
+        return request.text;
+    return (QStringList{request.text} + request.choices).join(QLatin1Char('\n'));
+}
 
 int AskYesNo(const QString& text) { return ask({Kind::YesNo, QuestionCaption(), text}).result; }
 

@@ -10,7 +10,7 @@ class QWidget;
 // answerer so that nothing ever waits for a person.
 namespace Msg {
 
-enum class Kind { Information, Error, YesNo, YesNoCancel, TaskChoice, Folder, OpenFile, Text, RadioChoice };
+enum class Kind { Information, Error, YesNo, YesNoCancel, TaskChoice, Folder, OpenFile, Text, RadioChoice, WarningList };
 
 // Results of the question boxes (the values of the usual modal results).
 enum Answer { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
@@ -19,7 +19,7 @@ struct Request {
     Kind kind = Kind::Information;
     QString caption;
     QString text;
-    QStringList choices;   // task-dialog buttons, or file filters
+    QStringList choices;   // task-dialog buttons, radio items, file filters or a warning's list
     QString initial;       // folder, file name or text to start from
     int defaultChoice = 0;
 };
@@ -55,6 +55,15 @@ void SetButtonTextSource(std::function<QString(Answer)> source);
 
 void ShowMessage(const QString& text);
 void ShowError(const QString& text);
+// A warning of many items (the problems found in a file): the heading, and
+// below it every item in a list that scrolls when it is longer than the box.
+void ShowWarningList(const QString& heading, const QStringList& items);
+// Whether a request only tells something (information, an error, a
+// warning's list), and what it says as one text: its text, then each item
+// of a warning's list on a line of its own (for answerers that write the
+// messages down).
+bool IsMessage(Kind kind);
+QString FullText(const Request& request);
 // Yes or No.
 int AskYesNo(const QString& text);
 // Yes, No or Cancel.

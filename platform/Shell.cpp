@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <cerrno>
 #include <csignal>
@@ -30,6 +31,11 @@ namespace {
 ShellOpener& opener() {
     static ShellOpener o;
     return o;
+}
+
+int& defaultProgramQueryLimit() {
+    static int limit = kDefaultProgramQueryLimit;
+    return limit;
 }
 
 void waitForChild(pid_t pid, int& status) {
@@ -157,19 +163,16 @@ bool awaitVerdict(int fd) {
     }
 }
 
-// How long the system may take to name the program set for a type.
-constexpr int kDefaultProgramQueryLimit = 5000;
-
 // Listens for the verdict of an opener at work, with the busy cursor shown
 // until the verdict, until another program's window takes the focus (the
 // viewer came up) or until the limit. A failure long after the start is no
 // longer the search for a program: xdg-open without a desktop tries other
 // ways once a viewer it kept in the foreground is closed with an error,
-// and that is not told. An early 4 is told only when the system answers
-// that no program is set to open the target (xdg-mime), or names one whose
-// desktop entry starts a program that cannot be started; a program set that
-// can start (it ran, and was ended), no xdg-mime, or no answer within
-// kDefaultProgramQueryLimit leaves it untold.
+// and that is not told. An early 4 is left untold only when the system
+// names a program set to open the target (xdg-mime) that can start: it ran,
+// and was ended. No program set, one whose desktop entry starts a program
+// that cannot be started, and no answer at all (no xdg-mime, a query that
+// fails or takes longer than the limit, which is ended) are told.
 class OpenerWatch : public QObject {
 public:
     OpenerWatch(int fd, QString target, bool address, std::function<void(ShellOpenFailure)> failed)
@@ -211,11 +214,11 @@ private:
     void askForDefaultProgram() {
         const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
         if (xdgMime.isEmpty())
-            return finish(false);
-        QTimer::singleShot(kDefaultProgramQueryLimit, this, [this] { finish(false); });
+            return unexplained();
+        QTimer::singleShot(defaultProgramQueryLimit(), this, [this] { unexplained(); });
         const auto askDefault = [this, xdgMime](const QString& type) {
             if (type.isEmpty())
-                return finish(false);
+                return unexplained();
             query(xdgMime, {QStringLiteral("default"), type}, [this](const QString& program) {
                 judgeDefaultProgram(program.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(';'), 0, 0).trimmed());
             });
@@ -227,7 +230,7 @@ private:
     }
 
     // Runs `xdg-mime query ...`; its answer (a line, maybe empty) goes to
-    // `answered`, a failed query ends the watch untold.
+    // `answered`, a failed query leaves the failure unexplained.
     void query(const QString& xdgMime, const QStringList& what, std::function<void(const QString&)> answered) {
         auto* process = new QProcess(this);
         process->setStandardErrorFile(QProcess::nullDevice());
@@ -238,14 +241,18 @@ private:
                     if (how == QProcess::NormalExit && code == 0)
                         answered(answer);
                     else
-                        finish(false);
+                        unexplained();
                 });
         connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
-                finish(false);
+                unexplained();
         });
         process->start(xdgMime, QStringList{QStringLiteral("query")} + what);
     }
+
+    // The opener failed and the system does not say why: the user still
+    // hears that the target did not open.
+    void unexplained() { finish(true, ShellOpenFailure::Unexplained); }
 
     void finish(bool told, ShellOpenFailure what = ShellOpenFailure::NotOpened) {
         if (finished_)
@@ -271,6 +278,10 @@ private:
     QElapsedTimer clock_;
 };
 }  // namespace
+
+int SetDefaultProgramQueryLimit(int milliseconds) {
+    return std::exchange(defaultProgramQueryLimit(), milliseconds);
+}
 
 ShellOpener SetShellOpener(ShellOpener o) {
     ShellOpener previous = std::move(opener());

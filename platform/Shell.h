@@ -16,16 +16,20 @@ namespace Platform {
 // program set for it cannot be started), `failed` is called then, on the
 // main thread, with what went wrong. A program it started that ended badly
 // (a viewer closed by a signal or crashing, after which xdg-open exits 4)
-// is no failure: the document was shown; a 4 is told only when the system
-// names no program set to open the target, or names one whose desktop
-// entry starts a program that is missing or not executable. The opener's
+// is no failure: the document was shown. So a 4 is not told when the system
+// names a program set to open the target that can start; it is told when
+// the system names none, or one whose desktop entry starts a program that
+// is missing or not executable, and when the system cannot say (xdg-mime
+// missing, failing or not answering within kDefaultProgramQueryLimit):
+// a failure left unexplained is still a failure. The opener's
 // own output (and a viewer's it keeps in the foreground) goes nowhere: its
 // warnings are no concern of the terminal the program was started from.
 // Without a running application the opener's verdict is awaited for
 // kShellOpenVerdictWait instead, and a failure within it gives false.
 enum class ShellOpenFailure {
-    NotOpened,         // no program opens it, no such file, no opener
-    ProgramNotStarted  // the program set for it in the desktop could not start
+    NotOpened,          // no program opens it, no such file, no opener
+    ProgramNotStarted,  // the program set for it in the desktop could not start
+    Unexplained         // the opener failed and the system could not say why
 };
 bool ShellOpen(const QString& pathOrUrl, const std::function<void(ShellOpenFailure)>& failed = {});
 
@@ -39,6 +43,11 @@ bool IsAddress(const QString& pathOrUrl);
 constexpr int kShellOpenBusyLimit = 15000;
 constexpr int kShellOpenVerdictWait = 2000;
 constexpr int kShellOpenLateVerdictLimit = 60000;
+// How long, after the opener's 4, the system may take to name the program
+// set for the target (milliseconds); tests shorten it, and get the previous
+// limit back.
+constexpr int kDefaultProgramQueryLimit = 5000;
+int SetDefaultProgramQueryLimit(int milliseconds);
 
 // Tests replace the opener so that nothing is launched; returns the previous one.
 using ShellOpener = std::function<bool(const QString&)>;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/LangManager.h"
+#include "platform/ChildProcess.h"
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
 
@@ -26,6 +27,9 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     dot.setProgram(dotPath);
     dot.setArguments({QStringLiteral("-O"), QStringLiteral("-Tplain"), QStringLiteral("-y"), graphFile});
     dot.setStandardInputFile(QProcess::nullDevice());
+    // A run killed half way must not leave dot laying out a large tree for
+    // no one.
+    Platform::EndWithThisProgram(dot);
     dot.start();
     if (!dot.waitForStarted(-1)) {
         message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_MOZNA_URUCHOMIC"), dotPath);

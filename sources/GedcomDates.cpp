@@ -586,6 +586,6 @@ void GedcomReader::readDate(QString& field, QStringView tag, const std::function
     QString text = ConvertDate(field);
     if (!ReadsAsDate(field, text))
         reportProblem(
-            LangManager().FormatText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA"), field, tag.toString(), owner()));
+            LangManager().FormatText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA"), field, TagWord(tag), owner()));
     field = std::move(text);
 }

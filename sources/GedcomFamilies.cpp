@@ -100,7 +100,7 @@ void GedcomReader::ReadFamilies() {
             QStringList spouses;
             for (const QString& xref : {family.MazXref, family.ZonaXref})
                 if (const int index = FindIndividualByXref(xref); index >= 0)
-                    spouses << Osoby[size_t(index)].Nazwa;
+                    spouses << Osoby[size_t(index)].PrintedName();
             return (spouses.join(QStringLiteral(" & ")) + QLatin1Char(' ') + family.Xref).trimmed();
         };
         readDate(family.DataSlubu, u"MARR", owner);

@@ -190,9 +190,12 @@ void GedcomReader::ReadIndividuals() {
         }
 
         person.OstatniaLinia = i - 1;
-        reportCutOff(i, person.Nazwa, person.PierwszaLinia);
         person.SplitName(AgelongTree);
-        const std::function<QString()> owner = [&person] { return (person.Nazwa + QLatin1Char(' ') + person.Xref).trimmed(); };
+        reportCutOff(i, person.PrintedName(), person.PierwszaLinia);
+        // The problems name a person as the books print him, with his xref.
+        const std::function<QString()> owner = [&person] {
+            return (person.PrintedName() + QLatin1Char(' ') + person.Xref).trimmed();
+        };
         readDate(person.DataUr, u"BIRT", owner);
         readDate(person.DataChrztu, u"CHR", owner);
         readDate(person.DataZg, u"DEAT", owner);

@@ -5,13 +5,6 @@
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 
-namespace {
-
-// At most this many problems are listed in the message; the rest are counted.
-constexpr int kListedProblems = 20;
-
-}  // namespace
-
 GedcomReader& GlobalGedcomReader() {
     static GedcomReader reader;
     return reader;
@@ -63,12 +56,10 @@ void GedcomReader::Parse(DatedRecordsKept kept) {
     // The split lines are not needed once the records are read.
     split_ = std::vector<Line>();
     splitLines_.clear();
-    if (PokazBledy && !Bledy.isEmpty()) {
-        QStringList shown = Bledy.mid(0, kListedProblems);
-        if (Bledy.size() > kListedProblems)
-            shown << QStringLiteral("(+%1)").arg(Bledy.size() - kListedProblems);
-        Msg::ShowError(shown.join(QLatin1Char('\n')));
-    }
+    // What was read is kept: the problems are a warning, each one named.
+    if (PokazBledy && !Bledy.isEmpty())
+        Msg::ShowWarningList(
+            LangManager().FormatText(QStringLiteral("GEDCOM_PROBLEMY_PLIKU"), NazwaPliku, int(Bledy.size())), Bledy);
 }
 
 void GedcomReader::reportProblem(const QString& text) { Bledy << text; }

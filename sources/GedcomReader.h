@@ -51,7 +51,8 @@ public:
     // that NOTE references resolve), then media objects, individuals,
     // families, sources and pictures. Problems (a record cut off by the end
     // of the file, a line without a level before any record) are collected
-    // in Bledy and, with PokazBledy, shown in one message; what was read of
+    // in Bledy and, with PokazBledy, shown in one warning that lists each
+    // (a person named as the books print him, a tag in words); what was read of
     // a cut-off record is kept. A record under an xref read before is a
     // problem too: only the first is kept.
     // What Parse keeps of an individual's dated attributes and events
@@ -130,6 +131,10 @@ public:
     QString EventTagLabel(QStringView tag) const;
     // The Polish label of a header tag, or the tag itself.
     static QString HeaderTagLabel(const QString& tag);
+    // A record's tag as the user reads it in the problems: "urodzenie" for
+    // BIRT, "zawód" for OCCU, in the interface language (the language
+    // table's GEDCOM_ZNACZNIK_<tag>); a tag without a word stays as it is.
+    static QString TagWord(QStringView tag);
     // An individual's attribute or event that is read nowhere else but
     // tells, when dated, that he lived then: "OCCU", "RESI", "EDUC", the
     // other attributes of GEDCOM 5.5.1, "CHRA", "FCOM" and a few events
@@ -203,8 +208,8 @@ private:
     void reportProblem(const QString& text);
     // Converts a date field in place (ConvertDate); a phrase that reads as
     // no date is one of the file's problems, told with the phrase, its tag
-    // and the record `owner` names (asked only then), so that no date of a
-    // file is lost unseen.
+    // (TagWord) and the record `owner` names (asked only then), so that no
+    // date of a file is lost unseen.
     void readDate(QString& field, QStringView tag, const std::function<QString()>& owner);
     // Keeps the first record of each xref; each later one is reported and
     // dropped (records without an xref stay).

@@ -1,5 +1,6 @@
 #include "sources/GedcomRecords.h"
 
+#include "core/BlankText.h"
 #include "sources/GedcomReader.h"
 
 namespace {
@@ -12,6 +13,16 @@ QString trimmedRight(const QString& text) {
 }
 
 }  // namespace
+
+QString GedcomGivenNames(const QString& text) {
+    const QString g = text.trimmed();
+    const qsizetype blank = g.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return g;
+    return (g.left(blank).trimmed() + QLatin1Char(' ') + g.mid(blank, 200).trimmed()).trimmed();
+}
+
+QString _Osoba::PrintedName() const { return TrimBlanks(GedcomGivenNames(Imiona) + QLatin1Char(' ') + CurrentSurname()); }
 
 void _Osoba::SplitName() { SplitName(GlobalGedcomReader().AgelongTree); }
 

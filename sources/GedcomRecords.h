@@ -50,6 +50,10 @@ struct _event {
     QString Notatka;   // NOTE below the event
 };
 
+// Given names as the conversions keep them: the first and the rest one
+// blank apart, no blanks at the ends.
+QString GedcomGivenNames(const QString& text);
+
 // The fields of an individual (a level-0 INDI record); _Osoba adds its ID.
 struct _OsobaDane {
     QString Nazwa;           // NAME value of the first name without a type (or of type birth)
@@ -125,6 +129,13 @@ struct _Osoba : _OsobaDane {
     // the program's GEDCOM reader.
     void SplitName(bool agelongTree);
     void SplitName();
+    // The surname the person goes by: the married one when the file gives
+    // it, else the surname.
+    QString CurrentSurname() const { return NazwiskoPoMezu.isEmpty() ? Nazwisko : NazwiskoPoMezu; }
+    // The name as the books print it, after SplitName: the given names
+    // (GedcomGivenNames) and the current surname, without the slashes of
+    // the NAME value ("Margaret Percy" for "Margaret /Percy/").
+    QString PrintedName() const;
 
     int ID = -1;  // set by the conversions: the ID of what they made from it
 };

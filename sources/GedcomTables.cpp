@@ -1,11 +1,13 @@
-// The GEDCOM reader's fixed tables: further event tags with their Polish
-// labels, and the labels of header tags shown by the GEDCOM import.
+// The GEDCOM reader's tables: further event tags with their Polish labels,
+// the labels of header tags shown by the GEDCOM import, and the words of
+// the tags its problems name.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
 #include <utility>
 
+#include "core/LangManager.h"
 #include "sources/GedcomReader.h"
 
 namespace {
@@ -97,6 +99,12 @@ bool GedcomReader::IsDatedRecordTag(QStringView tag) {
         return std::find(std::begin(programs), std::end(programs), tag) != std::end(programs);
     const quint64 key = tagKey(tag);
     return key != 0 && std::binary_search(standard.begin(), standard.end(), key);
+}
+
+QString GedcomReader::TagWord(QStringView tag) {
+    const QString key = QStringLiteral("GEDCOM_ZNACZNIK_") + tag.toString();
+    const QString word = LangManager().GetText(key);
+    return word.isEmpty() || word == key ? tag.toString() : word;
 }
 
 QString GedcomReader::HeaderTagLabel(const QString& tag) {

@@ -20,15 +20,6 @@ bool isImageLink(const _Multimedia& link) {
            link.Format == QLatin1String("image/png");
 }
 
-// Given names with the blanks between the first and the rest folded to one.
-QString givenNames(const QString& text) {
-    const QString g = text.trimmed();
-    const qsizetype blank = g.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return g;
-    return (g.left(blank).trimmed() + QLatin1Char(' ') + g.mid(blank, 200).trimmed()).trimmed();
-}
-
 __VKData legacyDate(const QString& text) {
     __VKData date;
     date.ParseLegacyText(text);
@@ -61,13 +52,14 @@ public:
         names.Nazwisko = individual.Nazwisko;
         names.Sufiks = individual.Sufiks;
         names.NazwiskoRodowe = individual.NazwiskoRodowe;
+        names.NazwiskoPoMezu = individual.NazwiskoPoMezu;
         names.SplitName(reader_.AgelongTree);
 
         VK_Osoba person;
         person.ID = model_.NewId();
         person.GedcomId = individual.Xref;
-        person.Imie = givenNames(names.Imiona);
-        person.Nazwisko = individual.NazwiskoPoMezu.isEmpty() ? names.Nazwisko : individual.NazwiskoPoMezu;
+        person.Imie = GedcomGivenNames(names.Imiona);
+        person.Nazwisko = names.CurrentSurname();
         person.Rodowe = names.NazwiskoRodowe;
         person.DataUr.ParseLegacyText(individual.DataUr);
         person.MiejsceUr = individual.MiejsceUr;

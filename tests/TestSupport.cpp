@@ -32,7 +32,7 @@ void ScriptedAnswers::Push(int result, const QString& text) { queue_.push_back(M
 QStringList ScriptedAnswers::Texts() const {
     QStringList out;
     for (const auto& r : requests_)
-        out << r.text;
+        out << Msg::FullText(r);
     return out;
 }
 

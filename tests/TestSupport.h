@@ -19,7 +19,8 @@ public:
 
     void Push(int result, const QString& text = QString());
     const std::vector<Msg::Request>& Requests() const { return requests_; }
-    // The texts of every request, in order.
+    // The texts of every request, in order (a warning's list with its items,
+    // Msg::FullText).
     QStringList Texts() const;
 
 private:

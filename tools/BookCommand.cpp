@@ -75,8 +75,8 @@ int runBook(const QStringList& args) {
     // Messages are the wizard's; questions are answered No and choices
     // take their preselected item.
     Msg::SetAnswerer([&messages](const Msg::Request& request) {
-        if (request.kind == Msg::Kind::Information || request.kind == Msg::Kind::Error)
-            messages << request.text;
+        if (Msg::IsMessage(request.kind))
+            messages << Msg::FullText(request);
         if (request.kind == Msg::Kind::TaskChoice || request.kind == Msg::Kind::RadioChoice)
             return Msg::Reply{request.defaultChoice, QString()};
         return Msg::Reply{Msg::No, QString()};

@@ -105,8 +105,8 @@ int runBookSections(const QStringList& args) {
     ProductCode = o.edition;
     ProjectExtension = o.edition == "UQ" ? "ovb" : "nsb";
     Msg::SetAnswerer([&err](const Msg::Request& r) {
-        if (r.kind == Msg::Kind::Information || r.kind == Msg::Kind::Error)
-            err << "message: " << r.text << "\n";
+        if (Msg::IsMessage(r.kind))
+            err << "message: " << Msg::FullText(r) << "\n";
         Msg::Reply reply;
         reply.result = r.kind == Msg::Kind::RadioChoice || r.kind == Msg::Kind::TaskChoice ? 0 : Msg::No;
         return reply;

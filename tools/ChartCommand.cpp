@@ -140,8 +140,8 @@ int runChart(const QStringList& args) {
     QStringList messages;
     Msg::SetAnswerer([&messages](const Msg::Request& r) {
         Msg::Reply reply = Msg::UnattendedReply(r);
-        if (r.kind == Msg::Kind::Information || r.kind == Msg::Kind::Error)
-            messages << r.text;
+        if (Msg::IsMessage(r.kind))
+            messages << Msg::FullText(r);
         return reply;
     });
     ProjectPersonSets().AskUnion = [](const UnionChoiceRequest& r) {

@@ -22,7 +22,7 @@ int runDumpDb(const QStringList& args) {
     InitializeDevStartup();
     // Messages go to the error stream instead of boxes.
     const Msg::Answerer previous = Msg::SetAnswerer([&err](const Msg::Request& request) {
-        err << request.text << "\n";
+        err << Msg::FullText(request) << "\n";
         return Msg::Reply{Msg::Ok, QString()};
     });
     gAktualnaBaza = &gBazaGlobalna;

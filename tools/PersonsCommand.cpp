@@ -118,7 +118,7 @@ int run(const QStringList& args) {
     InitializeDevStartup();
     // The program's messages are the failure's text.
     Msg::SetAnswerer([&err](const Msg::Request& request) {
-        err << (request.text.isEmpty() ? request.caption : request.text) << "\n";
+        err << (request.text.isEmpty() ? request.caption : Msg::FullText(request)) << "\n";
         return Msg::UnattendedReply(request);
     });
 

@@ -69,8 +69,8 @@ int runTree(const QStringList& args) {
     // Messages are what the window would show; questions are answered No.
     QStringList messages;
     Msg::SetAnswerer([&messages](const Msg::Request& request) {
-        if (request.kind == Msg::Kind::Information || request.kind == Msg::Kind::Error)
-            messages << request.text;
+        if (Msg::IsMessage(request.kind))
+            messages << Msg::FullText(request);
         return Msg::Reply{Msg::No, QString()};
     });
 

@@ -48,7 +48,7 @@ int TreeLayoutProbe::Run(TWidok& view, QTextStream& err) {
     RegisterChartViewFactory();
     // Messages go to the error stream; questions are answered No.
     previous_ = Msg::SetAnswerer([&err](const Msg::Request& request) {
-        err << request.text << "\n";
+        err << Msg::FullText(request) << "\n";
         return Msg::Reply{Msg::No, QString()};
     });
 

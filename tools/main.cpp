@@ -40,10 +40,9 @@ int main(int argc, char** argv) {
     Msg::SetAnswerer([](const Msg::Request& request) {
         const Msg::Reply reply = Msg::UnattendedReply(request);
         const bool question = request.kind == Msg::Kind::YesNo || request.kind == Msg::Kind::YesNoCancel;
-        const char* answer = request.kind == Msg::Kind::Information || request.kind == Msg::Kind::Error ? ""
-                             : question                                                              ? " -> No"
-                                                                                         : " -> nothing chosen";
-        QTextStream(stderr) << "box: " << (request.text.isEmpty() ? request.caption : request.text) << answer << "\n";
+        const char* answer = Msg::IsMessage(request.kind) ? "" : question ? " -> No" : " -> nothing chosen";
+        QTextStream(stderr) << "box: " << (request.text.isEmpty() ? request.caption : Msg::FullText(request)) << answer
+                            << "\n";
         return reply;
     });
     QStringList args = QCoreApplication::arguments();

@@ -9,6 +9,7 @@
 #include "ProgramTexts.h"
 #include "TestSupport.h"
 #include "core/OpenForUser.h"
+#include "platform/Shell.h"
 
 namespace {
 // An empty help.pdf in the folder: its path, or "" when it cannot be made.
@@ -108,6 +109,30 @@ TEST(OpenForUser, TellsThatTheProgramSetCouldNotStart) {
         EXPECT_EQ(told, expected);
         EXPECT_TRUE(expected.join(' ').contains(document));
     }
+}
+
+// An opener that gives up with 4 while the system's queries about the
+// program set for PDF files and web pages hang (they are ended at the
+// limit) is still told, with the path and the address: the user learns
+// that nothing opened, though no cause is known.
+TEST(OpenForUser, TellsAFailureThatCannotBeExplained) {
+    LoadProgramTexts();
+    QTemporaryDir folder;
+    const QString document = emptyDocument(folder);
+    ASSERT_FALSE(document.isEmpty());
+    const QString page = QStringLiteral("https://www.orvalis.pl/pomoc");
+    const int limit = Platform::SetDefaultProgramQueryLimit(300);
+    {
+        const StandInOpener opener(QStringLiteral("exit 4"), QStringLiteral("exec sleep 30"));
+        ScriptedAnswers answers;
+        const QStringList told = toldOnOpeningBoth(document, page, answers);
+        const QStringList expected =
+            sorted({LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_OTWORZYL_SIE"), document),
+                    LangManager().FormatText(QStringLiteral("MSG_ADRES_NIE_OTWORZYL_SIE"), page)});
+        EXPECT_EQ(told, expected);
+        EXPECT_TRUE(expected.join(' ').contains(document) && expected.join(' ').contains(page));
+    }
+    Platform::SetDefaultProgramQueryLimit(limit);
 }
 
 // An opener that gives up only after the program stopped waiting for it

@@ -450,9 +450,9 @@ TEST_F(GedcomImportTest, DatesAsRealFilesWriteThemAndThoseThatCannotBeRead) {
     EXPECT_EQ(PersonDatedRecords(Db(), Person("I7")->ID).BirthDay(), QDate(-990, 12, 31));
 
     ASSERT_EQ(reader.Bledy.size(), 2) << reader.Bledy.join('\n').toStdString();
-    EXPECT_TRUE(reader.Bledy[0].contains("(Summer 1537)") && reader.Bledy[0].contains("Anna /Lis/ @I8@"));
+    EXPECT_TRUE(reader.Bledy[0].contains("(Summer 1537)") && reader.Bledy[0].contains("Anna Lis @I8@"));
     EXPECT_TRUE(reader.Bledy[1].contains("after the war") &&
-                reader.Bledy[1].contains("Bolesław /Piast/ & Judyta /Czeska/ @F1@"));
+                reader.Bledy[1].contains("Bolesław Piast & Judyta Czeska @F1@"));
 }
 
 // A file with every record written three times under the same xref: each

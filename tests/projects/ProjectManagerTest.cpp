@@ -396,12 +396,20 @@ TEST_F(ProjectManager, RenameQuestionIsAWindowTwoHundredFiftyDialogUnitsWide) {
 // that it works and answers the user meanwhile; what the opener finds is
 // told when it gives its verdict. Only the opener's own failure is told: a
 // viewer that showed the PDF and was then ended by a signal or crashed (the
-// opener exits 4 then) is no failure.
+// opener exits 4 then, and the system names that viewer, which can start)
+// is no failure.
 TEST_F(ProjectManager, ShowingAPdfShowsTheWorkAndTellsOnlyTheOpenersFailure) {
     TFormManager& w = start("relavo");
     writeFile(PublicationsFolder + "/drzewo.pdf");
     w.show();
     const QString done = home.Path() + "/opener-done";
+    StandInDesktop desktop;
+    desktop.AddEntry(QStringLiteral("viewer.desktop"), QStringLiteral("[Desktop Entry]\nExec=sh %f\n"));
+    const QString viewerSet = QStringLiteral(
+        "case \"$2 $3\" in\n"
+        "'filetype '*.pdf) echo application/pdf ;;\n"
+        "'default application/pdf') echo viewer.desktop ;;\n"
+        "esac");
     const struct {
         const char* behaviour;
         bool told;
@@ -413,7 +421,8 @@ TEST_F(ProjectManager, ShowingAPdfShowsTheWorkAndTellsOnlyTheOpenersFailure) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
         QFile::remove(done);
-        const StandInOpener opener(QStringLiteral("trap \"touch '%1'\" EXIT\n%2").arg(done, QString::fromUtf8(c.behaviour)));
+        const StandInOpener opener(QStringLiteral("trap \"touch '%1'\" EXIT\n%2").arg(done, QString::fromUtf8(c.behaviour)),
+                                   viewerSet);
         const qsizetype toldBefore = answers.Texts().size();
         select(w.ListViewPDF, "drzewo");
         w.AdvGlowButtonPDFOtworz->click();

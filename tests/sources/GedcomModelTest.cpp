@@ -178,10 +178,10 @@ TEST(GedcomModel, DatesAsRealFilesWriteThem) {
 
     const QStringList problems = GlobalGedcomReader().Bledy;
     ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
-    EXPECT_EQ(problems[0], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "(Summer 1537)", "BIRT",
-                                                    "Anna /Lis/ @I8@"));
-    EXPECT_EQ(problems[1], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "after the war", "DIV",
-                                                    "Bolesław /Piast/ & Judyta /Czeska/ @F1@"));
+    EXPECT_EQ(problems[0], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "(Summer 1537)", "urodzenie",
+                                                    "Anna Lis @I8@"));
+    EXPECT_EQ(problems[1], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "after the war", "rozwód",
+                                                    "Bolesław Piast & Judyta Czeska @F1@"));
     for (const QString& problem : problems)
         EXPECT_TRUE(IsUnreadableDateProblem(problem));
 }

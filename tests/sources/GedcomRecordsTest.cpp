@@ -299,14 +299,15 @@ TEST(GedcomRecords, FileEndingInsideARecordKeepsWhatWasRead) {
     ASSERT_EQ(reader->Osoby.size(), 2u);
     EXPECT_EQ(reader->Osoby[1].Nazwisko, "Nowak");
     EXPECT_EQ(reader->Osoby[1].OstatniaLinia, 6);
-    EXPECT_EQ(reader->Bledy, QStringList{"Error GEDCOM! Ewa /Nowak/ line: 5"});
+    EXPECT_EQ(reader->Bledy, QStringList{"Error GEDCOM! Ewa Nowak line: 5"});
 
     // The same problem shown to the user.
     ScriptedAnswers answers;
     GedcomReader shown;
     ASSERT_TRUE(shown.LoadFile(GedcomFixture("cut-off.ged")));
     shown.Parse();
-    EXPECT_EQ(answers.Texts(), QStringList{"Error GEDCOM! Ewa /Nowak/ line: 5"});
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].choices, QStringList{"Error GEDCOM! Ewa Nowak line: 5"});
 
     // A note record cut off as well, and a line that continues nothing.
     GedcomFiles files;
