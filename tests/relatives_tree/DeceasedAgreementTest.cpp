@@ -134,3 +134,32 @@ TEST(DeceasedAgreement, ChildrenSpousesAndDatedAttributesDateThePersons) {
     file.close();
     expectAgreement(path, {"Jan", "Ola", "Marta", "Olaf", "Tomasz", "Halina"});
 }
+
+// Births written as real files write them count by their reading, on 13
+// December 2026 (110 years back: 13 December 1916).
+TEST(DeceasedAgreement, BirthsAsRealFilesWriteThemCountByTheirReading) {
+    const std::pair<const char*, const char*> births[] = {
+        {"Ala", "1910 or 20"},             // 1910 to 1920: maybe born in 1920
+        {"Beata", "1\u20133 July 1910"},   // the range of days
+        {"Cezary", "?1900 or 1905"},       // about 1900 to about 1905
+        {"Dorota", "1900 to 1910"},
+        {"Edward", "5? BC"},
+        {"Filip", "POSS ABT 1500 BC"},
+        {"Gustaw", "by abt. 1910"},        // before 1910
+        {"Hanna", "abt 1905 or c. 1915"},
+        {"Igor", "1930?"},
+    };
+    QStringList lines = {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8"};
+    int n = 0;
+    for (const auto& [name, born] : births)
+        lines << QStringLiteral("0 @I%1@ INDI").arg(++n) << QStringLiteral("1 NAME %1 /Rok/").arg(name) << "1 BIRT"
+              << QStringLiteral("2 DATE ") + QString::fromUtf8(born);
+    lines << "0 TRLR";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("urodzeni.ged");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join("\r\n") + "\r\n").toUtf8());
+    file.close();
+    expectAgreement(path, {"Ala", "Igor"});
+}
