@@ -159,6 +159,10 @@ public:
     QString NoteTextByXref(const QString& xref) const;
     // Position of the individual in Osoby, -1 when none or for "".
     int FindIndividualByXref(const QString& xref) const;
+    // The child adopted into each family, by the family's xref: the
+    // position in Osoby of the first individual whose ADOPT record names
+    // the family (RodzinaAdopcyjna).
+    QHash<QString, int> AdoptionsByFamily() const;
 
     // --- State
     _gedcom_events TabelaZdarzen;  // the 19 extra event tags with their labels

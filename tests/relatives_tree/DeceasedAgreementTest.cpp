@@ -135,6 +135,33 @@ TEST(DeceasedAgreement, ChildrenSpousesAndDatedAttributesDateThePersons) {
     expectAgreement(path, {"Jan", "Ola", "Marta", "Olaf", "Tomasz", "Halina"});
 }
 
+// A death, burial or funeral date of a Kinmara person is a death record,
+// whatever the file's flag says, as a GEDCOM death or burial is; an
+// adopted child bounds the parents who raised him, and they him, in a
+// Kinmara file as in a GEDCOM file (PEDI adopted), on 13 December 2026.
+TEST(DeceasedAgreement, DeathDatesWithoutTheFlagAndAdoptedChildrenCountAsInGedcom) {
+    for (const char* file : {"tests/data/zmarli_bez_znacznika.vk8", "tests/data/gedcom/zmarli_bez_znacznika.ged"}) {
+        SCOPED_TRACE(file);
+        expectAgreement(SourcePath(file), {"Maria", "Tomasz"});
+    }
+    // A child whose own ADOPT record names the family, as some programs
+    // write it, is that family's adopted child in both models.
+    const QStringList lines = {
+        "0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8",
+        "0 @I1@ INDI", "1 NAME Adam /Grab/", "1 SEX M", "1 FAMS @F1@",
+        "0 @I2@ INDI", "1 NAME Ewa /Grab/", "1 SEX F", "1 FAMS @F1@",
+        "0 @I3@ INDI", "1 NAME Tomasz /Grab/", "1 SEX M", "1 BIRT", "2 DATE 1920", "1 ADOPT", "2 FAMC @F1@",
+        "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
+        "0 TRLR"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("adopcja.ged");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write((lines.join("\r\n") + "\r\n").toUtf8());
+    out.close();
+    expectAgreement(path, {"Tomasz"});
+}
+
 // Births written as real files write them count by their reading, on 13
 // December 2026 (110 years back: 13 December 1916).
 TEST(DeceasedAgreement, BirthsAsRealFilesWriteThemCountByTheirReading) {
