@@ -4,8 +4,6 @@
 // persons without dates from their families the same way.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -17,6 +15,7 @@
 #include "database/PersonLineDays.h"
 #include "relatives_tree/WidokStatystyka.h"
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTestSupport.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -126,13 +125,8 @@ TEST(DeceasedAgreement, ChildrenSpousesAndDatedAttributesDateThePersons) {
         "0 @F4@ FAM", "1 HUSB @I8@", "1 WIFE @I9@",
         "0 @F5@ FAM", "1 HUSB @I10@", "1 WIFE @I11@",
         "0 TRLR"};
-    QTemporaryDir dir;
-    const QString path = dir.filePath("rodzina.ged");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((lines.join("\r\n") + "\r\n").toUtf8());
-    file.close();
-    expectAgreement(path, {"Jan", "Ola", "Marta", "Olaf", "Tomasz", "Halina"});
+    GedcomFiles files;
+    expectAgreement(files.WriteLines(lines), {"Jan", "Ola", "Marta", "Olaf", "Tomasz", "Halina"});
 }
 
 // A death, burial or funeral date of a Kinmara person is a death record,
@@ -153,13 +147,8 @@ TEST(DeceasedAgreement, DeathDatesWithoutTheFlagAndAdoptedChildrenCountAsInGedco
         "0 @I3@ INDI", "1 NAME Tomasz /Grab/", "1 SEX M", "1 BIRT", "2 DATE 1920", "1 ADOPT", "2 FAMC @F1@",
         "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
         "0 TRLR"};
-    QTemporaryDir dir;
-    const QString path = dir.filePath("adopcja.ged");
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write((lines.join("\r\n") + "\r\n").toUtf8());
-    out.close();
-    expectAgreement(path, {"Tomasz"});
+    GedcomFiles files;
+    expectAgreement(files.WriteLines(lines), {"Tomasz"});
 }
 
 // Births written as real files write them count by their reading, on 13
@@ -182,11 +171,6 @@ TEST(DeceasedAgreement, BirthsAsRealFilesWriteThemCountByTheirReading) {
         lines << QStringLiteral("0 @I%1@ INDI").arg(++n) << QStringLiteral("1 NAME %1 /Rok/").arg(name) << "1 BIRT"
               << QStringLiteral("2 DATE ") + QString::fromUtf8(born);
     lines << "0 TRLR";
-    QTemporaryDir dir;
-    const QString path = dir.filePath("urodzeni.ged");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((lines.join("\r\n") + "\r\n").toUtf8());
-    file.close();
-    expectAgreement(path, {"Ala", "Igor"});
+    GedcomFiles files;
+    expectAgreement(files.WriteLines(lines), {"Ala", "Igor"});
 }
