@@ -31,6 +31,10 @@ QDate LatestDayOf(const __VKData& date) {
     return date.IsRange() ? LaterDay(first, lastDayOfPart(date.Second)) : first;
 }
 
+bool DatesTellDeath(const __VKData& death, const __VKData& funeral, const __VKData& burial) {
+    return !death.IsEmpty() || !funeral.IsEmpty() || !burial.IsEmpty();
+}
+
 bool CountsAsDeceased(bool markedDeceased, const __VKData& birth, const QDate& lineDay, const QDate& today) {
     if (markedDeceased)
         return true;

@@ -13,6 +13,13 @@ class __VKData;
 // core/LineDates.h (invalid when nothing tells: then he counts as living).
 bool CountsAsDeceased(bool markedDeceased, const __VKData& birth, const QDate& lineDay, const QDate& today);
 
+// True when a person's death, funeral or burial date says that he has
+// died: any date, dated in part, "after" or unknown, as a GEDCOM death or
+// burial record does. A Kinmara file keeps its deceased flag apart from
+// these dates; its readers mark a person with such a date deceased
+// whatever the flag says.
+bool DatesTellDeath(const __VKData& death, const __VKData& funeral, const __VKData& burial);
+
 // The last day a date can stand for: a date known in part counts by its
 // latest possible day (the end of its month or year; a range by the end of
 // its second part; a date qualified "before", "about", "from" or "to" by

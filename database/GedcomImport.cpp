@@ -154,12 +154,7 @@ void GedcomImport::ImportFamilies() {
     lastFamilyUserId_ = -1;
     importSources();
     importPersons();
-    adoptions_.clear();
-    for (int i = 0; i < int(reader_.Osoby.size()); ++i) {
-        const QString& family = reader_.Osoby[size_t(i)].RodzinaAdopcyjna;
-        if (!family.isEmpty() && !adoptions_.contains(family))
-            adoptions_.insert(family, i);
-    }
+    adoptions_ = reader_.AdoptionsByFamily();
     if (Opcje.ZmienNazwiskaKobiet)
         marriedSurnames_ = std::make_unique<MarriedSurnamePass>(database_);
     for (int i = 0; i < int(reader_.Rodziny.size()); ++i)

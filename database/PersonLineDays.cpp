@@ -15,7 +15,9 @@ namespace {
 struct DatabaseLines {
     QHash<int, std::vector<const TZdarzenie*>> personEvents;  // Dotyczy 1
     QHash<int, std::vector<const TZdarzenie*>> unionEvents;   // Dotyczy 2
-    QHash<int, const TRodzina*> parentsUnion;                 // child ID -> the first union he is born of
+    // Child ID -> the first union he is born of, else the first that
+    // adopted him.
+    QHash<int, const TRodzina*> parentsUnion;
 
     explicit DatabaseLines(const VKBaza& db) {
         for (const auto& event : db.Zdarzenia) {
@@ -24,10 +26,11 @@ struct DatabaseLines {
             else if (event->Dotyczy == 2)
                 unionEvents[event->IDDotyczy].push_back(event.get());
         }
-        for (const auto& family : db.Rodziny)
-            for (const TDziecko& child : family->Dzieci)
-                if (child.Adopcja == 0 && !parentsUnion.contains(child.IdDziecka))
-                    parentsUnion.insert(child.IdDziecka, family.get());
+        for (const bool adopted : {false, true})
+            for (const auto& family : db.Rodziny)
+                for (const TDziecko& child : family->Dzieci)
+                    if ((child.Adopcja != 0) == adopted && !parentsUnion.contains(child.IdDziecka))
+                        parentsUnion.insert(child.IdDziecka, family.get());
     }
 };
 
@@ -81,9 +84,9 @@ LineDates PersonLineDays(const VKBaza& db) {
             if (const TDaneOsoby* person = db.FindPersonById(id))
                 for (int familyId : person->Rodziny)
                     if (const TRodzina* family = db.FindFamilyById(familyId))
+                        // An adopted child bounds those who raised him.
                         for (const TDziecko& child : family->Dzieci)
-                            if (child.Adopcja == 0)
-                                children.push_back(child.IdDziecka);
+                            children.push_back(child.IdDziecka);
         },
         [lines](int id) {
             const TRodzina* family = lines->parentsUnion.value(id);

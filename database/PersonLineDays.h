@@ -8,8 +8,9 @@ class VKBaza;
 // person's list of dated records: birth, baptism, death, funeral and
 // burial, his events (a "CREM" event a cremation), and his unions'
 // engagement, ceremonies, end and events; children are those of his
-// unions, adopted ones left out; his parents are the first union he is a
-// child of, not adopted; his spouses are the other partners of his unions.
+// unions, adopted ones too; his parents are the first union he is a child
+// of, not adopted, else the first that adopted him; his spouses are the
+// other partners of his unions.
 // Reads the database as it is when made: make a new one after changes.
 LineDates PersonLineDays(const VKBaza& db);
 

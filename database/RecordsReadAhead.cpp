@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/DeceasedRule.h"
 #include "core/Globals.h"
 #include "core/RepeatedItems.h"
 #include "database/IdList.h"
@@ -132,6 +133,8 @@ std::unique_ptr<TDaneOsoby> ReadPersonElement(const pugi::xml_node& node, Record
     for (int family : SparseIndexedList(node, r.others, "ROD"))
         person->Rodziny.push_back(family);
     ReadComments(node, r.others, person->Komentarze);
+    if (DatesTellDeath(person->DataZg, person->DataPog, person->DataPoc))
+        person->Zmarla = true;
     return person;
 }
 

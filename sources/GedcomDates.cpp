@@ -1,6 +1,7 @@
 // GEDCOM date phrases into the program's date text, which
 // __VKData::ParseLegacyText reads.
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include <QHash>
@@ -9,22 +10,41 @@
 #include "core/LangManager.h"
 #include "core/TextConversion.h"
 #include "core/VKData.h"
+#include "sources/GedcomDateWords.h"
 #include "sources/GedcomReader.h"
 #include "sources/GedcomTag.h"
+
+using namespace GedcomDateWords;
+
+bool GedcomDateWords::ReadYearPair(QStringView token, YearPair& pair) {
+    qsizetype mark = -1;
+    for (qsizetype i = 0; i < token.size(); ++i)
+        if (token[i] == QLatin1Char('/') || token[i] == QLatin1Char('-')) {
+            if (mark >= 0)
+                return false;
+            mark = i;
+        }
+    if (mark < 0)
+        return false;
+    const QStringView year = token.left(mark);
+    const QStringView written = token.mid(mark + 1);
+    const bool slash = token[mark] == QLatin1Char('/');
+    if (!Digits(year, 3, 4) || !Digits(written, 1, 4) || (!slash && written.size() != 2 && written.size() != 4))
+        return false;
+    pair.slash = slash;
+    pair.first = year.toInt();
+    pair.written = written.toInt();
+    pair.modulus = pair.firstModulus = 1;
+    for (qsizetype i = 0; i < written.size(); ++i)
+        pair.modulus *= 10;
+    for (qsizetype i = 0; i < year.size(); ++i)
+        pair.firstModulus *= 10;
+    return pair.Second() > 0;
+}
 
 namespace {
 
 constexpr int kTail = 100;  // longest part taken from a phrase
-
-// The month whose English abbreviation the three characters at `p` spell,
-// 0 for none.
-int monthAt(const QChar* p) {
-    for (int m = 0; m < 12; ++m)
-        if (p[0] == QLatin1Char(kEnglishMonths[m][0]) && p[1] == QLatin1Char(kEnglishMonths[m][1]) &&
-            p[2] == QLatin1Char(kEnglishMonths[m][2]))
-            return m + 1;
-    return 0;
-}
 
 // The month names the text holds, as bits (bit m for month m + 1).
 unsigned monthsIn(const QString& text) {
@@ -33,7 +53,7 @@ unsigned monthsIn(const QString& text) {
     for (qsizetype i = 0; i + 3 <= text.size(); ++i) {
         if (p[i] < QLatin1Char('A') || p[i] > QLatin1Char('Z'))
             continue;
-        if (const int m = monthAt(p + i))
+        if (const int m = MonthAt(p + i))
             found |= 1u << (m - 1);
     }
     return found;
@@ -66,9 +86,6 @@ void replaceMonths(QString& text) {
             text.replace(replacements[size_t(m)].start, replacements[size_t(m)].startBy);
 }
 
-// The number of a month name, 0 when the text is none.
-int monthNumber(QStringView text) { return text.size() == 3 ? monthAt(text.data()) : 0; }
-
 void appendYear(QString& out, QStringView year) {
     for (qsizetype i = year.size(); i < 4; ++i)
         out.append(QLatin1Char('0'));
@@ -80,15 +97,6 @@ void appendMonth(QString& out, int month) {
     out.append(QLatin1Char(char('0' + month % 10)));
 }
 
-bool digits(QStringView text, qsizetype least, qsizetype most) {
-    if (text.size() < least || text.size() > most)
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // The common phrases "12 DEC 1850" and "DEC 1850" (upper case, four-digit
 // year) straight to their text, as the general rules would make them.
 bool simpleDate(QStringView s, QString& out) {
@@ -98,9 +106,9 @@ bool simpleDate(QStringView s, QString& out) {
     const qsizetype second = s.indexOf(QLatin1Char(' '), first + 1);
     if (second < 0) {
         // "DEC 1850"
-        const int month = monthNumber(s.left(first));
+        const int month = MonthNumber(s.left(first));
         const QStringView year = s.mid(first + 1);
-        if (!month || !digits(year, 1, 4))
+        if (!month || !Digits(year, 1, 4))
             return false;
         out.clear();
         out.reserve(7);
@@ -111,9 +119,9 @@ bool simpleDate(QStringView s, QString& out) {
     }
     // "12 DEC 1850"
     const QStringView day = s.left(first);
-    const int month = monthNumber(s.mid(first + 1, second - first - 1));
+    const int month = MonthNumber(s.mid(first + 1, second - first - 1));
     const QStringView year = s.mid(second + 1);
-    if (!month || !digits(day, 1, 2) || !digits(year, 1, 4))
+    if (!month || !Digits(day, 1, 2) || !Digits(year, 1, 4))
         return false;
     out.clear();
     out.reserve(10);
@@ -139,51 +147,12 @@ void padYear(QString& text) {
     text.insert(start, QString(4 - length, QLatin1Char('0')));
 }
 
-// Two years joined by "/" or "-" ("1137/1138", "1750/51", "935/950"): the
-// first year, the second as written and the power of ten its digits reach
-// (100 for "51"). False for any other token.
-struct YearPair {
-    int first = 0, written = 0, modulus = 1, firstModulus = 1;
-    bool slash = false;
-    // The second year in full: an abbreviated one takes the first year's
-    // leading digits ("1519/14" is 1514).
-    int Second() const { return modulus >= firstModulus ? written : first - first % modulus + written; }
-    // A dual year: the second year is the next one.
-    bool Dual() const { return written == (first + 1) % modulus; }
-};
-
-bool yearPair(QStringView token, YearPair& pair) {
-    qsizetype mark = -1;
-    for (qsizetype i = 0; i < token.size(); ++i)
-        if (token[i] == QLatin1Char('/') || token[i] == QLatin1Char('-')) {
-            if (mark >= 0)
-                return false;
-            mark = i;
-        }
-    if (mark < 0)
-        return false;
-    const QStringView year = token.left(mark);
-    const QStringView written = token.mid(mark + 1);
-    const bool slash = token[mark] == QLatin1Char('/');
-    if (!digits(year, 3, 4) || !digits(written, 1, 4) || (!slash && written.size() != 2 && written.size() != 4))
-        return false;
-    pair.slash = slash;
-    pair.first = year.toInt();
-    pair.written = written.toInt();
-    pair.modulus = pair.firstModulus = 1;
-    for (qsizetype i = 0; i < written.size(); ++i)
-        pair.modulus *= 10;
-    for (qsizetype i = 0; i < year.size(); ++i)
-        pair.firstModulus *= 10;
-    return pair.Second() > 0;
-}
-
 // A dual year, written where the year began on 25 March ("1137/1138",
 // "1750/51", "1546-1547", "1699/00"), is the later year, which counts from
 // 1 January. Only a year and the next one make a dual year.
 QString dualYear(QStringView token) {
     YearPair pair;
-    return yearPair(token, pair) && pair.Dual() ? QString::number(pair.first + 1) : QString();
+    return ReadYearPair(token, pair) && pair.Dual() ? QString::number(pair.first + 1) : QString();
 }
 
 // The phrase with every dual year read as one year.
@@ -203,30 +172,25 @@ void readDualYears(QString& phrase) {
 
 // --- What real files write beside the GEDCOM grammar
 
-// The mark after a year before Christ, as the phrase is read on.
-const QString kBeforeChrist = QStringLiteral("B.C.");
-
-bool isYearToken(QStringView token) { return digits(token, 1, 4); }
-
-// Words between two years that leave the author's choice open: "1076 or
-// 1088", "1014 & 1020", "782 - 783", "499 ?522", "1023 or ? - 1032".
-bool isJoiner(QStringView token) {
-    return TagIs(token, u"OR") || TagIs(token, u"&") || TagIs(token, u"?") || TagIs(token, u"-");
-}
+// What the spellings table gives for a word of doubt ("POSS", "probably").
+const QString kDoubtWord = QStringLiteral("POSS");
 
 // Spellings of real files and the GEDCOM words they stand for; an empty
 // word is read past (weekdays, "A.D.", the "of" of "5th of May", the
 // Gregorian and Julian calendar escapes: the program's dates are read as
-// written).
+// written); kDoubtWord marks the date uncertain.
 const QHash<QString, QString>& spellings() {
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> t;
         for (const char* word : {"ABT.", "ABOUT", "CIRCA", "CA", "CA.", "C.", "APPROX", "APPROX."})
             t.insert(QLatin1String(word), QStringLiteral("ABT"));
-        for (const auto& [word, as] : {std::pair{"BEF.", "BEF"}, {"BEFORE", "BEF"}, {"AFT.", "AFT"}, {"AFTER", "AFT"},
-                                       {"BET.", "BET"}, {"BETWEEN", "BET"}, {"EST.", "EST"}, {"ESTIMATED", "EST"},
-                                       {"CAL.", "CAL"}, {"CALCULATED", "CAL"}, {"SEPT", "SEP"}, {"SEPT.", "SEP"}})
+        for (const auto& [word, as] : {std::pair{"BEF.", "BEF"}, {"BEFORE", "BEF"}, {"BY", "BEF"}, {"AFT.", "AFT"},
+                                       {"AFTER", "AFT"}, {"BET.", "BET"}, {"BETWEEN", "BET"}, {"EST.", "EST"},
+                                       {"ESTIMATED", "EST"}, {"CAL.", "CAL"}, {"CALCULATED", "CAL"}, {"SEPT", "SEP"},
+                                       {"SEPT.", "SEP"}})
             t.insert(QLatin1String(word), QLatin1String(as));
+        for (const char* word : {"POSS", "POSS.", "POSSIBLY", "PROB", "PROB.", "PROBABLY"})
+            t.insert(QLatin1String(word), kDoubtWord);
         for (const char* word : {"B.C.", "B.C", "BC", "BCE", "B.C.E.", "B.C.E"})
             t.insert(QLatin1String(word), kBeforeChrist);
         for (const char* word : {"A.D.", "A.D", "AD", "CE", "C.E.", "@#DGREGORIAN@", "@#DJULIAN@", "GREGORIAN",
@@ -250,7 +214,7 @@ const QHash<QString, QString>& spellings() {
 // "4TH" -> "4".
 bool readOrdinal(QString& token) {
     const qsizetype n = token.size();
-    if (n < 3 || n > 4 || !digits(QStringView(token).left(n - 2), 1, 2))
+    if (n < 3 || n > 4 || !Digits(QStringView(token).left(n - 2), 1, 2))
         return false;
     const QStringView suffix = QStringView(token).right(2);
     if (!TagIs(suffix, u"ST") && !TagIs(suffix, u"ND") && !TagIs(suffix, u"RD") && !TagIs(suffix, u"TH"))
@@ -259,13 +223,36 @@ bool readOrdinal(QString& token) {
     return true;
 }
 
-// A joiner written onto a year ("&1020", "?522", "1023?") is a word of its own.
-void splitJoiner(const QString& token, QStringList& out) {
+// A joiner written onto a year ("&1020", "?522", "1023?") is a word of its
+// own, and so is the hyphen of a range of days before a month ("1-3
+// JULY"). A "?" written onto a year with no other date on that side
+// ("?1189 or 1194", "1322?", "5? BC") is no joiner: it marks the date
+// uncertain.
+void splitJoiner(const QString& token, const QString* next, QStringList& out, Doubt& doubt) {
+    if (std::none_of(token.cbegin(), token.cend(), [](QChar c) {
+            return c == QLatin1Char('&') || c == QLatin1Char('?') || c == QLatin1Char('-');
+        })) {
+        out << token;
+        return;
+    }
     const QChar first = token.front(), last = token.back();
-    if ((first == QLatin1Char('&') || first == QLatin1Char('?')) && isYearToken(QStringView(token).mid(1))) {
-        out << QString(first) << token.mid(1);
-    } else if (last == QLatin1Char('?') && isYearToken(QStringView(token).chopped(1))) {
-        out << token.chopped(1) << QString(last);
+    const qsizetype hyphen = token.indexOf(QLatin1Char('-'));
+    if ((first == QLatin1Char('&') || first == QLatin1Char('?')) && IsYearToken(QStringView(token).mid(1))) {
+        if (first == QLatin1Char('&') || (!out.isEmpty() && IsYearToken(out.back())))
+            out << QString(first);
+        else
+            doubt.uncertain = true;
+        out << token.mid(1);
+    } else if (last == QLatin1Char('?') && IsYearToken(QStringView(token).chopped(1))) {
+        out << token.chopped(1);
+        if (next && !next->isEmpty() && next->front().isDigit())
+            out << QString(last);
+        else
+            doubt.uncertain = true;
+    } else if (hyphen > 0 && Digits(QStringView(token).left(hyphen), 1, 2) &&
+               Digits(QStringView(token).mid(hyphen + 1), 1, 2) && next && next->size() >= 3 &&
+               MonthAt(next->constData())) {
+        out << token.left(hyphen) << QStringLiteral("-") << token.mid(hyphen + 1);
     } else {
         out << token;
     }
@@ -275,7 +262,7 @@ void splitJoiner(const QString& token, QStringList& out) {
 bool unusual(QStringView token) {
     if (token.isEmpty())
         return false;
-    if (isYearToken(token) || monthNumber(token))
+    if (IsYearToken(token) || MonthNumber(token))
         return false;
     for (const auto word : {u"ABT", u"BEF", u"AFT", u"CAL", u"EST", u"TO", u"FROM", u"BET", u"AND"})
         if (token == QStringView(word))
@@ -283,33 +270,76 @@ bool unusual(QStringView token) {
     return true;
 }
 
+// True when a phrase needs the reading of spellAsGedcom: an unusual word,
+// a stretch in parentheses, a comma, "TO" without its "FROM" ("1900 TO
+// 1910") or "about" after "before" or "after" ("BEF ABT 1270").
+bool needsSpelling(const QString& s) {
+    if (s.contains(QLatin1Char('(')) || s.contains(QLatin1Char(',')))
+        return true;
+    QStringView first;
+    qsizetype index = 0;
+    for (qsizetype from = 0; from < s.size(); ++index) {
+        qsizetype to = s.indexOf(QLatin1Char(' '), from);
+        if (to < 0)
+            to = s.size();
+        const QStringView token = QStringView(s).mid(from, to - from);
+        if (unusual(token))
+            return true;
+        if (index == 0)
+            first = token;
+        else if (TagIs(token, u"TO") && !TagIs(first, u"FROM"))
+            return true;
+        else if (index == 1 && IsAboutWord(token) && (TagIs(first, u"BEF") || TagIs(first, u"AFT")))
+            return true;
+        from = to + 1;
+    }
+    return false;
+}
+
+// The phrase without its stretches in parentheses (one left open runs to
+// the end).
+QString withoutParentheses(const QString& s) {
+    if (!s.contains(QLatin1Char('(')))
+        return s;
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size();) {
+        if (s[i] != QLatin1Char('(')) {
+            out += s[i++];
+            continue;
+        }
+        const qsizetype close = s.indexOf(QLatin1Char(')'), i);
+        if (close < 0)
+            break;
+        i = close + 1;
+    }
+    return out;
+}
+
+// True when a token can start a date: a year, a day or a month.
+bool startsDate(QStringView token) { return IsYearToken(token) || MonthNumber(token); }
+
 // The phrase as the GEDCOM grammar writes it: a stretch in parentheses (a
 // phrase of INT or a date phrase) and INT itself, commas, weekdays,
 // ordinal suffixes and the calendar escapes of the Gregorian and Julian
 // calendars read past; whole and dotted month names, qualifiers written out
-// ("between", "about", "aft."), "&" or "-" as the AND of BET; a month
-// before the day ("AUG 4 1900") put after it; a joiner after the last year
-// ("ABT 1023 OR ?") dropped; the mark of a year before Christ written
-// "B.C.". Other calendars stay as they are and read as no date.
-void spellAsGedcom(QString& s) {
-    bool any = s.contains(QLatin1Char('(')) || s.contains(QLatin1Char(','));
-    for (qsizetype from = 0; !any && from < s.size();) {
-        qsizetype to = s.indexOf(QLatin1Char(' '), from);
-        if (to < 0)
-            to = s.size();
-        any = unusual(QStringView(s).mid(from, to - from));
-        from = to + 1;
-    }
-    if (!any)
+// ("between", "about", "aft.", "by"), "&" or "-" as the AND of BET, "TO"
+// without "FROM" ("1900 to 1910") as FROM ... TO; a month before the day
+// ("AUG 4 1900") put after it; a joiner after the last year ("ABT 1023 OR
+// ?") dropped; the mark of a year before Christ written "B.C.". "About"
+// after "before" or "after" is read past: the program's dates say no
+// "before about". Words of doubt ("POSS", a "?" written onto a year) are
+// taken out into `doubt`. Other calendars stay as they are and read as no
+// date.
+void spellAsGedcom(QString& s, Doubt& doubt) {
+    if (!needsSpelling(s))
         return;
-    for (qsizetype open = s.indexOf(QLatin1Char('(')); open >= 0; open = s.indexOf(QLatin1Char('('), open)) {
-        const qsizetype close = s.indexOf(QLatin1Char(')'), open);
-        s.remove(open, close < 0 ? s.size() - open : close - open + 1);
-    }
+    s = withoutParentheses(s);
     s.replace(QLatin1Char(','), QLatin1Char(' '));
+    const QStringList words = s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList tokens;
-    for (const QString& token : s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        splitJoiner(token, tokens);
+    for (qsizetype i = 0; i < words.size(); ++i)
+        splitJoiner(words[i], i + 1 < words.size() ? &words[i + 1] : nullptr, tokens, doubt);
     QStringList read;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         QString token = tokens[i];
@@ -318,12 +348,19 @@ void spellAsGedcom(QString& s) {
         readOrdinal(token);
         const auto spelled = spellings().constFind(token);
         if (spelled != spellings().constEnd()) {
+            if (*spelled == kDoubtWord) {
+                doubt.uncertain = true;
+                continue;
+            }
             if (spelled->isEmpty())
                 continue;
             token = *spelled;
         }
         read << token;
     }
+    // "BEF ABT 1270": before 1270.
+    if (read.size() > 1 && (TagIs(read[0], u"BEF") || TagIs(read[0], u"AFT")) && IsAboutWord(read[1]))
+        read.removeAt(1);
     // BET ... & ...: the AND of BET.
     const qsizetype between = read.indexOf(QStringLiteral("BET"));
     if (between >= 0 && !read.contains(QStringLiteral("AND")))
@@ -332,113 +369,70 @@ void spellAsGedcom(QString& s) {
                 read[i] = QStringLiteral("AND");
                 break;
             }
+    // "1900 TO 1910": from 1900 to 1910.
+    if (!read.isEmpty() && startsDate(read[0]) && read.indexOf(QStringLiteral("TO")) > 0)
+        read.prepend(QStringLiteral("FROM"));
     // "AUG 4 1900" -> "4 AUG 1900".
     for (qsizetype i = 0; i + 2 < read.size(); ++i)
-        if (monthNumber(read[i]) && digits(read[i + 1], 1, 2) && isYearToken(read[i + 2]))
+        if (MonthNumber(read[i]) && Digits(read[i + 1], 1, 2) && IsYearToken(read[i + 2]))
             read.swapItemsAt(i, i + 1);
     // "ABT 1023 OR ?": the year alone.
     qsizetype end = read.size();
-    while (end > 0 && isJoiner(read[end - 1]))
+    while (end > 0 && IsJoiner(read[end - 1]))
         --end;
-    if (end < read.size() && end > 0 && (isYearToken(read[end - 1]) || read[end - 1] == kBeforeChrist))
+    if (end < read.size() && end > 0 && (IsYearToken(read[end - 1]) || read[end - 1] == kBeforeChrist))
         read.erase(read.begin() + end, read.end());
     s = read.join(QLatin1Char(' '));
 }
 
-// The reading of a date alone, to order the two dates of a pair.
-double orderOf(const QString& phrase) {
-    __VKData date;
-    date.ParseLegacyText(GedcomReader::ConvertDate(phrase));
-    return date.SortValue();
-}
-
-// Two dates the author could not choose between. The phrase once with the
-// earlier and once with the later date, and the token of the pair; false
-// without a pair. A pair is two years that make no dual year, written as
-// one token ("935/950", "ABT 1103/1105", "1401/8 B.C."), or two dates
-// joined by a run of joiners ("1076 OR 1088", "30 APR 782 - 783"); a mark
-// of a year before Christ after the later one marks both.
-bool splitPair(const QString& phrase, QString& earlier, QString& later, qsizetype& pairToken) {
-    // No pair without a slash, a hyphen or another joiner.
-    if (!phrase.contains(QLatin1Char('/')) && !phrase.contains(QLatin1Char('-')) &&
-        !phrase.contains(QLatin1Char('&')) && !phrase.contains(QLatin1Char('?')) &&
-        !phrase.contains(QLatin1String(" OR ")))
-        return false;
-    QStringList tokens = phrase.split(QLatin1Char(' '));
-    const qsizetype n = tokens.size();
-    for (qsizetype t = 0; t < n; ++t) {
-        // A hyphen and two digits may be a year and a month: only a slash
-        // or a hyphen between two whole years joins a pair.
-        YearPair pair;
-        if (!yearPair(tokens[t], pair) || (!pair.slash && pair.modulus < pair.firstModulus))
-            continue;
-        // The mark of the pair's own date: before the end of a range.
-        bool beforeChrist = false;
-        for (qsizetype i = t + 1; i < n && !TagIs(tokens[i], u"AND") && !TagIs(tokens[i], u"TO"); ++i)
-            beforeChrist = beforeChrist || tokens[i] == kBeforeChrist;
-        const int first = pair.first, second = pair.Second();
-        tokens[t] = QString::number(beforeChrist ? std::max(first, second) : std::min(first, second));
-        earlier = tokens.join(QLatin1Char(' '));
-        tokens[t] = QString::number(beforeChrist ? std::min(first, second) : std::max(first, second));
-        later = tokens.join(QLatin1Char(' '));
-        pairToken = t;
-        return true;
+// A date its author doubted: a range about at both ends, a date alone
+// likely ("? 1322", likely about for a date about); the program's dates
+// say no doubt of a date before, after, from or to, which stay as they are.
+QString markDoubt(const QString& text, const Doubt& doubt) {
+    const QString about = QStringLiteral("około ");
+    const auto plain = [](QStringView part) {
+        return !part.isEmpty() && ((part[0] >= QLatin1Char('0') && part[0] <= QLatin1Char('9')) ||
+                                   part[0] == QLatin1Char('-'));
+    };
+    const qsizetype range = text.indexOf(QLatin1String(" - "));
+    if (range >= 0) {
+        QString start = text.left(range), end = text.mid(range + 3);
+        if (plain(start))
+            start.prepend(about);
+        if (plain(end))
+            end.prepend(about);
+        return start + QStringLiteral(" - ") + end;
     }
-    for (qsizetype t = 0; t < n; ++t) {
-        if (!isYearToken(tokens[t]))
-            continue;
-        qsizetype leftEnd = t + 1;
-        const bool leftBeforeChrist = leftEnd < n && tokens[leftEnd] == kBeforeChrist;
-        if (leftBeforeChrist)
-            ++leftEnd;
-        qsizetype right = leftEnd;
-        while (right < n && isJoiner(tokens[right]))
-            ++right;
-        if (right == leftEnd || right == n)
-            continue;
-        // The date after the joiners: a year, a month and a year, or a day,
-        // a month and a year.
-        qsizetype rightEnd = right;
-        if (isYearToken(tokens[right]) && !(right + 1 < n && monthNumber(tokens[right + 1])))
-            rightEnd = right + 1;
-        else if (monthNumber(tokens[right]) && right + 1 < n && isYearToken(tokens[right + 1]))
-            rightEnd = right + 2;
-        else if (digits(tokens[right], 1, 2) && right + 2 < n && monthNumber(tokens[right + 1]) &&
-                 isYearToken(tokens[right + 2]))
-            rightEnd = right + 3;
-        else
-            continue;
-        const bool rightBeforeChrist = rightEnd < n && tokens[rightEnd] == kBeforeChrist;
-        if (rightBeforeChrist)
-            ++rightEnd;
-        // The date before them: the year, after a month and a day.
-        qsizetype left = t;
-        if (left > 0 && monthNumber(tokens[left - 1])) {
-            --left;
-            if (left > 0 && digits(tokens[left - 1], 1, 2))
-                --left;
-        }
-        QStringList leftDate = tokens.mid(left, leftEnd - left);
-        const QStringList rightDate = tokens.mid(right, rightEnd - right);
-        if (rightBeforeChrist && !leftBeforeChrist)
-            leftDate << kBeforeChrist;
-        const QStringList head = tokens.mid(0, left), tail = tokens.mid(rightEnd);
-        QString a = (head + leftDate + tail).join(QLatin1Char(' '));
-        QString b = (head + rightDate + tail).join(QLatin1Char(' '));
-        if (orderOf(leftDate.join(QLatin1Char(' '))) > orderOf(rightDate.join(QLatin1Char(' '))))
-            std::swap(a, b);
-        earlier = a;
-        later = b;
-        pairToken = left;
-        return true;
-    }
-    return false;
+    if (!doubt.uncertain)
+        return plain(text) ? about + text : text;
+    if (plain(text))
+        return QStringLiteral("? ") + text;
+    if (text.startsWith(about))
+        return QStringLiteral("? ") + text.mid(about.size());
+    return text;
 }
 
 // A one-digit day ("1-01-1900") gets its leading zero.
 void padDay(QString& text) {
     if (text.size() == 9)
         text.prepend(QLatin1Char('0'));
+}
+
+// The parts of a range in order: "BET 1900 AND 1850" is 1850 to 1900. A
+// range is backwards only when its start begins after its end is over
+// ("FROM JAN 1701 TO 1701" is in order).
+void orderRange(QString& first, QString& second) {
+    __VKData start, end;
+    start.ParseLegacyText(first);
+    end.ParseLegacyText(second);
+    if (start.IsEmpty() || end.IsEmpty())
+        return;
+    const DatePart& a = start.First;
+    const DatePart& b = end.First;
+    const auto beginning = std::tuple(a.Year, a.Month != 0 ? a.Month : 1, a.Day != 0 ? a.Day : 1);
+    const auto ending = std::tuple(b.Year, b.Month != 0 ? b.Month : 12, b.Day != 0 ? b.Day : 31);
+    if (beginning > ending)
+        std::swap(first, second);
 }
 
 // A part of the date text made final: the year padded to four digits, a
@@ -460,47 +454,26 @@ void finishPart(QString& part) {
         part.insert(year, QLatin1Char('-'));
 }
 
+// True when the part of a range begins with "about", which is taken off.
+bool takeAbout(QString& part) {
+    if (part.size() < 4 || !IsAboutWord(QStringView(part).left(3)) || part[3] != QLatin1Char(' '))
+        return false;
+    part.remove(0, 4);
+    return true;
+}
+
+// The dashes of typeset text ("1–3 July 1035") as hyphens.
+void readDashes(QString& s) {
+    for (QChar& c : s)
+        if ((c.unicode() >= 0x2010 && c.unicode() <= 0x2015) || c.unicode() == 0x2212)
+            c = QLatin1Char('-');
+}
+
 }  // namespace
 
-QString GedcomReader::ConvertDate(const QString& phrase) {
-    // Blanks are separators only: "ABT  968" is "ABT 968".
-    QString s = phrase.toUpper().simplified();
-    if (s.isEmpty())
-        return QString();
-    // The common phrases first: "1850", "12 DEC 1850", "DEC 1850".
+QString GedcomDateWords::ConvertSpelled(const QString& s) {
     QString simple;
-    if (s.size() <= 4 && digits(s, 1, 4)) {
-        appendYear(simple, s);
-        return simple;
-    }
-    if (simpleDate(s, simple))
-        return simple;
-    const QString written = s;
-    spellAsGedcom(s);
-    readDualYears(s);
-    // Nothing of a date left (a phrase in parentheses): as written.
-    if (s.isEmpty())
-        return written;
-    QString earlier, later;
-    qsizetype pairToken = 0;
-    if (splitPair(s, earlier, later, pairToken)) {
-        // Before the pair is before its later date, after it after the
-        // earlier one; the start of a range is its earlier date and the end
-        // its later one; "about" stays on both ends of the range between
-        // them, and a plain pair is the range itself.
-        const QStringView head = QStringView(s).left(3);
-        if (TagIs(head, u"BEF") || TagIs(head, u"TO "))
-            return ConvertDate(later);
-        if (TagIs(head, u"AFT"))
-            return ConvertDate(earlier);
-        if (TagIs(head, u"FRO") || TagIs(head, u"BET")) {
-            const QStringList tokens = s.split(QLatin1Char(' '));
-            const qsizetype end = std::max(tokens.indexOf(QStringLiteral("TO")), tokens.indexOf(QStringLiteral("AND")));
-            return ConvertDate(end >= 0 && pairToken > end ? later : earlier);
-        }
-        return ConvertDate(earlier) + QStringLiteral(" - ") + ConvertDate(later);
-    }
-    if (s.size() <= 4 && digits(s, 1, 4)) {
+    if (s.size() <= 4 && Digits(s, 1, 4)) {
         appendYear(simple, s);
         return simple;
     }
@@ -536,6 +509,10 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
         first = andAt < 0 ? QString() : s.left(andAt - 1).mid(4, kTail);
     }
 
+    // "BET ABT 1900 AND ABT 1910": a range about at both ends.
+    const bool aboutStart = !second.isEmpty() && takeAbout(first);
+    const bool about = (!second.isEmpty() && takeAbout(second)) || aboutStart;
+
     replaceMonths(first);
     if (!second.isEmpty())
         replaceMonths(second);
@@ -550,8 +527,39 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
 
     finishPart(first);
     finishPart(second);
-    const QString result = second.isEmpty() ? prefix + first : first + QStringLiteral(" - ") + second;
-    return result.trimmed();
+    if (second.isEmpty())
+        return (prefix + first).trimmed();
+    orderRange(first, second);
+    if (about)
+        return QStringLiteral("około ") + first + QStringLiteral(" - około ") + second;
+    return (first + QStringLiteral(" - ") + second).trimmed();
+}
+
+QString GedcomReader::ConvertDate(const QString& phrase) {
+    // Blanks are separators only: "ABT  968" is "ABT 968".
+    QString s = phrase.toUpper().simplified();
+    if (s.isEmpty())
+        return QString();
+    // The common phrases first: "1850", "12 DEC 1850", "DEC 1850".
+    QString simple;
+    if (s.size() <= 4 && Digits(s, 1, 4)) {
+        appendYear(simple, s);
+        return simple;
+    }
+    if (simpleDate(s, simple))
+        return simple;
+    const QString written = s;
+    readDashes(s);
+    Doubt doubt;
+    spellAsGedcom(s, doubt);
+    readDualYears(s);
+    // Nothing of a date left (a phrase in parentheses): as written.
+    if (s.isEmpty())
+        return written;
+    QString text;
+    if (!ReadAlternatives(s, text, doubt))
+        text = ConvertSpelled(s);
+    return doubt.uncertain || doubt.about ? markDoubt(text, doubt) : text;
 }
 
 namespace {

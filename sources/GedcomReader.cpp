@@ -151,6 +151,16 @@ QString GedcomReader::NoteTextByXref(const QString& xref) const {
     return note ? note->Tekst : QString();
 }
 
+QHash<QString, int> GedcomReader::AdoptionsByFamily() const {
+    QHash<QString, int> adoptions;
+    for (int i = 0; i < int(Osoby.size()); ++i) {
+        const QString& family = Osoby[size_t(i)].RodzinaAdopcyjna;
+        if (!family.isEmpty() && !adoptions.contains(family))
+            adoptions.insert(family, i);
+    }
+    return adoptions;
+}
+
 int GedcomReader::FindIndividualByXref(const QString& xref) const {
     if (xref.isEmpty())
         return -1;

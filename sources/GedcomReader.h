@@ -107,17 +107,23 @@ public:
     // --- Dates and tables
     // A GEDCOM date phrase as the program's date text: "DD-MM-YYYY",
     // "MM-YYYY" or "YYYY" (a year before Christ with a sign: "-0990"),
-    // after "około", "przed", "po", "od" or "do", or two dates joined by
-    // " - " (FROM ... TO, BET ... AND, and a pair the author could not
-    // choose between: two years that are not a dual year, "935/950", or two
-    // dates joined by "or", "&", "-" or "?", "1076 or 1088"; about on both
-    // ends for "ABT 1103/1105", before the later and after the earlier
-    // date). A dual year ("1137/38") is the later year. Read past the
-    // grammar as careful readers do: qualifiers written out or with a dot
-    // ("between", "aft."), "&" for AND, weekdays, ordinal days, commas,
-    // whole month names, "B.C."/"BC"/"BCE", the Gregorian and Julian
-    // calendar escapes, INT and a phrase in parentheses. Other phrases come
-    // back upper-cased; a four-character phrase that is not a year gives "".
+    // after "około", "przed", "po", "od", "do" or "?" (likely), or two
+    // dates joined by " - ", in order however they are written (FROM ... TO,
+    // BET ... AND, "1900 to 1910", and dates the author could not choose
+    // between: two years that are not a dual year, "935/950", or dates
+    // joined by "or", "&", "-" or "?", "1076 or 1088", the range from the
+    // earliest to the latest; about on both ends for "ABT 1103/1105",
+    // before the latest and after the earliest date). A dual year
+    // ("1137/38") is the later year; an abbreviated later year takes the
+    // first one's leading digits ("1030 or 36"). Read past the grammar as
+    // careful readers do: qualifiers written out or with a dot ("between",
+    // "aft.", "by"), "&" for AND, a range of days ("1-3 JUL 1035"),
+    // weekdays, ordinal days, commas, whole month names,
+    // "B.C."/"BC"/"BCE", the Gregorian and Julian calendar escapes, INT and
+    // a phrase in parentheses; a "?" written onto a year, "c." or "POSS"
+    // inside a phrase make it likely (a date alone) or about (a range).
+    // Other phrases come back upper-cased; a four-character phrase that is
+    // not a year gives "". Takes time in proportion to the phrase's length.
     static QString ConvertDate(const QString& phrase);
     // False when a phrase that is not blank gave a date text (ConvertDate)
     // that reads as no date (__VKData::ParseLegacyText), unless the phrase
@@ -158,6 +164,10 @@ public:
     QString NoteTextByXref(const QString& xref) const;
     // Position of the individual in Osoby, -1 when none or for "".
     int FindIndividualByXref(const QString& xref) const;
+    // The child adopted into each family, by the family's xref: the
+    // position in Osoby of the first individual whose ADOPT record names
+    // the family (RodzinaAdopcyjna).
+    QHash<QString, int> AdoptionsByFamily() const;
 
     // --- State
     _gedcom_events TabelaZdarzen;  // the 19 extra event tags with their labels

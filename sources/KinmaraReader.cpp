@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/BlankText.h"
+#include "core/DeceasedRule.h"
 #include "core/FileBytes.h"
 #include "core/LangManager.h"
 #include "core/ParallelChunks.h"
@@ -276,11 +277,14 @@ public:
         }
         if (const char* v = a.Value(photo))
             p.IdZdjecieDomyslne = a.Whole(v, "IdZdjecieDomyslne", p.ID);
+        const __VKData funeralDate = storedDate(a.Value(funeral)), burialDate = storedDate(a.Value(burial));
+        if (!p.Zmarla && DatesTellDeath(p.DataZg, funeralDate, burialDate))
+            p.Zmarla = 1;
         p.Daty.Add(DatedRecords::Birth, p.DataUr);
         p.Daty.Add(DatedRecords::Baptism, storedDate(a.Value(baptised)));
         p.Daty.Add(DatedRecords::Death, p.DataZg);
-        p.Daty.Add(DatedRecords::Burial, storedDate(a.Value(funeral)));
-        p.Daty.Add(DatedRecords::Burial, storedDate(a.Value(burial)));
+        p.Daty.Add(DatedRecords::Burial, funeralDate);
+        p.Daty.Add(DatedRecords::Burial, burialDate);
         p.Atrybuty.reserve(a.CountPresent(extras));
         for (const auto& [name, slot] : extras)
             if (const char* v = a.Value(slot))
@@ -339,13 +343,15 @@ public:
         f.Daty.Add(DatedRecords::Marriage, storedDate(a.Value(secondCeremony)));
         f.Daty.Add(DatedRecords::UnionEnd, f.DataKonca);
         if (const char* v = a.Value(children)) {
-            // Adopted children stay out of the list; a missing item is skipped.
+            // Adopted children stay out of the list of children, in a list
+            // of their own; a missing item is skipped.
             const size_t n = size_t(std::max(0, a.Whole(v, "DZI", f.ID)));
             for (size_t i = 1; i <= n && i < a.ItemLimit(); ++i)
-                if (const char* item = a.Item(i); item && !a.Adopted(i))
-                    f.AddChild(a.WholeItem(item, i, f.ID));
+                if (const char* item = a.Item(i))
+                    (a.Adopted(i) ? f.DzieciAdoptowane : f.Dzieci).push_back(a.WholeItem(item, i, f.ID));
             // A child listed twice is one child.
             DropRepeated(f.Dzieci, [](int child) { return child; });
+            DropRepeated(f.DzieciAdoptowane, [](int child) { return child; });
         }
         if (model_.WczytajMscZMiejsc) {
             f.MiejsceSlubu = model_.LocalityOfPlace(f.MiejsceSlubu);

@@ -28,6 +28,9 @@ public:
     __VKData DataKonca;
     QString MiejsceKonca;
     std::vector<int> Dzieci;  // children in the source's order (adopted ones left out)
+    // Adopted children, kept apart: they count only where a child bounds
+    // when the parents who raised him were born, and they him (LineDates).
+    std::vector<int> DzieciAdoptowane;
     DatedRecords Daty;        // the union's dated records (engagement, ceremonies, end, events)
     std::vector<int> IdMultimediow;
 };

@@ -93,6 +93,10 @@ void VK_Baza::ensureFamilyIndex() const {
         for (int child : f.Dzieci)
             add(child);
     });
+    adoptiveFamily_.Build(Rodziny, [](const VK_Rodzina& f, auto add) {
+        for (int child : f.DzieciAdoptowane)
+            add(child);
+    });
     families_.indexed = Rodziny.size();
     families_.valid = true;
 }
@@ -200,11 +204,19 @@ void VK_Baza::FillLineDays() {
                     [this](int id, std::vector<int>& children) {
                         if (const VK_Osoba* person = FindPerson(id))
                             for (int familyId : person->IdRodzin)
-                                if (const VK_Rodzina* family = FindFamily(familyId))
+                                if (const VK_Rodzina* family = FindFamily(familyId)) {
                                     children.insert(children.end(), family->Dzieci.begin(), family->Dzieci.end());
+                                    children.insert(children.end(), family->DzieciAdoptowane.begin(),
+                                                    family->DzieciAdoptowane.end());
+                                }
                     },
                     [this](int id) {
+                        // His parents, else those who adopted him.
                         const VK_Rodzina* family = FindParentsFamily(id);
+                        if (!family) {
+                            const int i = adoptiveFamily_.Find(id);
+                            family = i < 0 ? nullptr : &Rodziny[size_t(i)];
+                        }
                         return family ? LineDates::Parents{family->Maz, family->Zona, family->ID}
                                       : LineDates::Parents{};
                     },

@@ -80,9 +80,10 @@ public:
     // The same list into `records` (emptied first), reusing its room.
     void FillDatedRecords(int personId, DatedRecords& records) const;
     // Sets every person's DzienLinii from the dated records of the persons
-    // and their families (core/LineDates.h: children, parents, and spouses,
-    // the other partners of his unions); the loaders call it once the file
-    // is read.
+    // and their families (core/LineDates.h: children, adopted ones too,
+    // parents, those who adopted a child without parents in the file, and
+    // spouses, the other partners of his unions); the loaders call it once
+    // the file is read.
     void FillLineDays();
     // Lookups keep indexes; code that changes IDs or cross-references of
     // records already added calls this afterwards.
@@ -154,7 +155,8 @@ private:
     mutable IdIndex persons_;
     mutable QHash<QString, int> personsByXref_;
     mutable IdIndex families_;
-    mutable IdPositions parentsFamily_;  // child ID -> first family position
+    mutable IdPositions parentsFamily_;   // child ID -> first family position
+    mutable IdPositions adoptiveFamily_;  // adopted child ID -> first family position
     mutable IdIndex media_;
     struct NameIndex {
         QHash<QString, int> byName;

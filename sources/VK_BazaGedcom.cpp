@@ -37,7 +37,8 @@ int sexCode(const QString& sex) {
 // The conversion steps over the program's GEDCOM reader.
 class GedcomModelBuilder {
 public:
-    GedcomModelBuilder(VK_Baza& model, GedcomReader& reader) : model_(model), reader_(reader) {}
+    GedcomModelBuilder(VK_Baza& model, GedcomReader& reader)
+        : model_(model), reader_(reader), adoptions_(reader.AdoptionsByFamily()) {}
 
     // The person made from the individual at `index`, -1 when it has no xref.
     int AddGedcomPerson(int index) {
@@ -135,6 +136,12 @@ public:
             if (id != -1)
                 family.AddChild(id);
         }
+        // The child its ADOPT record names, as the family-database import
+        // adds him.
+        const auto adopted = source.Xref.isEmpty() ? adoptions_.cend() : adoptions_.constFind(source.Xref);
+        if (adopted != adoptions_.cend())
+            if (const int id = reader_.Osoby[size_t(*adopted)].ID; id != -1)
+                family.DzieciAdoptowane.push_back(id);
         addMediaLinks(source.Multimedia, family);
         model_.AddFamily(std::move(family));
     }
@@ -157,6 +164,7 @@ private:
 
     VK_Baza& model_;
     GedcomReader& reader_;
+    const QHash<QString, int> adoptions_;  // see GedcomReader::AdoptionsByFamily
 };
 
 }  // namespace

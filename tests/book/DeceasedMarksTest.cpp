@@ -5,6 +5,7 @@
 #include "book/BookTexts.h"
 #include "book/PersonList.h"
 #include "book/PersonPhrases.h"
+#include "sources/VK_Baza.h"
 
 using DeceasedMarks = ProseTest;
 
@@ -34,4 +35,28 @@ TEST_F(DeceasedMarks, TheListsAndTheIndexMarkThePersonsTheNarrativeTellsDead) {
         EXPECT_EQ(BookIndexDeathText(p, "+"), c.deceased ? "+?" : "") << "index";
         EXPECT_EQ(PersonListRowText(p, 3, "*", "+", false), c.deceased ? "+ " : "") << "person list";
     }
+}
+
+// A Kinmara person whose file gives a death, burial or funeral date but
+// the flag "not deceased" is told dead in the narrative, with his date,
+// and marked in the lists.
+TEST_F(DeceasedMarks, AKinmaraDeathDateWithoutItsFlagIsADeath) {
+    VK_Baza model;
+    ASSERT_TRUE(model.Open(SourcePath("tests/data/zmarli_bez_znacznika.vk8"), false, QString()));
+    const struct {
+        int id;
+        const char* death;
+    } cases[] = {
+        {1, "zmarł w 1990"},   // Datazg
+        {2, "zmarł"},          // Datapoc
+        {3, "zmarła"},         // Datapog, after 1995
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const VK_Osoba* person = model.FindPerson(c.id);
+        ASSERT_NE(person, nullptr);
+        EXPECT_TRUE(DeathPhrase(project, *person, QString(), QString()).startsWith(QString::fromUtf8(c.death)));
+        EXPECT_EQ(BookIndexDeathText(*person, "+").left(1), "+");
+    }
+    EXPECT_EQ(DeathPhrase(project, *model.FindPerson(4), QString(), QString()), "");
 }

@@ -265,8 +265,8 @@ TEST(ChartStatistics, PersonsWithoutDatesAreDeceasedByTheDatesOfTheirLines) {
 }
 
 // The database's own records of a person: events, baptism, a union's
-// church ceremony, an event of the union; an adopted child's dates tell
-// nothing of the parent's birth.
+// church ceremony, an event of the union; an adopted child's dates bound
+// the birth of the parent who raised him, as a child's do.
 TEST(ChartStatistics, TheDatabaseRecordsThatBoundABirth) {
     TreeDatabase d;
     const QDate today(2025, 6, 15);
@@ -289,7 +289,7 @@ TEST(ChartStatistics, TheDatabaseRecordsThatBoundABirth) {
     d.db.FindPersonById(6)->DataUr.FromStorageText("#100001600");          // ... born in 1600
     event(102, 1, 7, "#101011990");                                        // 7: an event of 1990
     LineDates lines = PersonLineDays(d.db);
-    const std::pair<int, bool> cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, true},
+    const std::pair<int, bool> cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false},
                                           {6, false}, {7, true},  {8, true}};
     for (const auto& [id, living] : cases) {
         SCOPED_TRACE(id);

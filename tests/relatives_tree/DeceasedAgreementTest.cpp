@@ -4,8 +4,6 @@
 // persons without dates from their families the same way.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -17,6 +15,7 @@
 #include "database/PersonLineDays.h"
 #include "relatives_tree/WidokStatystyka.h"
 #include "sources/GedcomReader.h"
+#include "sources/GedcomTestSupport.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -126,11 +125,52 @@ TEST(DeceasedAgreement, ChildrenSpousesAndDatedAttributesDateThePersons) {
         "0 @F4@ FAM", "1 HUSB @I8@", "1 WIFE @I9@",
         "0 @F5@ FAM", "1 HUSB @I10@", "1 WIFE @I11@",
         "0 TRLR"};
-    QTemporaryDir dir;
-    const QString path = dir.filePath("rodzina.ged");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((lines.join("\r\n") + "\r\n").toUtf8());
-    file.close();
-    expectAgreement(path, {"Jan", "Ola", "Marta", "Olaf", "Tomasz", "Halina"});
+    GedcomFiles files;
+    expectAgreement(files.WriteLines(lines), {"Jan", "Ola", "Marta", "Olaf", "Tomasz", "Halina"});
+}
+
+// A death, burial or funeral date of a Kinmara person is a death record,
+// whatever the file's flag says, as a GEDCOM death or burial is; an
+// adopted child bounds the parents who raised him, and they him, in a
+// Kinmara file as in a GEDCOM file (PEDI adopted), on 13 December 2026.
+TEST(DeceasedAgreement, DeathDatesWithoutTheFlagAndAdoptedChildrenCountAsInGedcom) {
+    for (const char* file : {"tests/data/zmarli_bez_znacznika.vk8", "tests/data/gedcom/zmarli_bez_znacznika.ged"}) {
+        SCOPED_TRACE(file);
+        expectAgreement(SourcePath(file), {"Maria", "Tomasz"});
+    }
+    // A child whose own ADOPT record names the family, as some programs
+    // write it, is that family's adopted child in both models.
+    const QStringList lines = {
+        "0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8",
+        "0 @I1@ INDI", "1 NAME Adam /Grab/", "1 SEX M", "1 FAMS @F1@",
+        "0 @I2@ INDI", "1 NAME Ewa /Grab/", "1 SEX F", "1 FAMS @F1@",
+        "0 @I3@ INDI", "1 NAME Tomasz /Grab/", "1 SEX M", "1 BIRT", "2 DATE 1920", "1 ADOPT", "2 FAMC @F1@",
+        "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
+        "0 TRLR"};
+    GedcomFiles files;
+    expectAgreement(files.WriteLines(lines), {"Tomasz"});
+}
+
+// Births written as real files write them count by their reading, on 13
+// December 2026 (110 years back: 13 December 1916).
+TEST(DeceasedAgreement, BirthsAsRealFilesWriteThemCountByTheirReading) {
+    const std::pair<const char*, const char*> births[] = {
+        {"Ala", "1910 or 20"},             // 1910 to 1920: maybe born in 1920
+        {"Beata", "1\u20133 July 1910"},   // the range of days
+        {"Cezary", "?1900 or 1905"},       // about 1900 to about 1905
+        {"Dorota", "1900 to 1910"},
+        {"Edward", "5? BC"},
+        {"Filip", "POSS ABT 1500 BC"},
+        {"Gustaw", "by abt. 1910"},        // before 1910
+        {"Hanna", "abt 1905 or c. 1915"},
+        {"Igor", "1930?"},
+    };
+    QStringList lines = {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8"};
+    int n = 0;
+    for (const auto& [name, born] : births)
+        lines << QStringLiteral("0 @I%1@ INDI").arg(++n) << QStringLiteral("1 NAME %1 /Rok/").arg(name) << "1 BIRT"
+              << QStringLiteral("2 DATE ") + QString::fromUtf8(born);
+    lines << "0 TRLR";
+    GedcomFiles files;
+    expectAgreement(files.WriteLines(lines), {"Ala", "Igor"});
 }

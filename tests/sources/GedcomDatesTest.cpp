@@ -1,6 +1,8 @@
 // GEDCOM date phrases into the program's date text and on into dates.
 #include <gtest/gtest.h>
 
+#include "GedcomTestSupport.h"
+#include "ProgramTexts.h"
 #include "core/DateLocale.h"
 #include "core/DateSettings.h"
 #include "core/VKData.h"
@@ -144,6 +146,77 @@ TEST(GedcomDates, DatesAsRealFilesWriteThem) {
         {"INT 1850 (about then)", "1850", "#100001850"},
     };
     ExpectConverted(cases);
+}
+
+// An abbreviated second year takes the first one's leading digits, and a
+// range is read in order whichever way it is written.
+TEST(GedcomDates, AbbreviatedYearsAndRangesInOrder) {
+    const DateCase cases[] = {
+        {"1030 or 36", "1030 - 1036", "#400001030#00001036"},
+        {"918 or 19", "0918 - 0919", "#400000918#00000919"},
+        {"910 or 12", "0910 - 0912", "#400000910#00000912"},
+        {"434 or 6", "0434 - 0436", "#400000434#00000436"},
+        {"978 or 83", "0978 - 0983", "#400000978#00000983"},
+        {"abt 1148 or 55", "około 1148 - około 1155", "#800001148#00001155"},
+        {"1181 or 72", "1172 - 1181", "#400001172#00001181"},
+        {"990 or 85 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
+        {"BET 1900 AND 1850", "1850 - 1900", "#400001850#00001900"},
+        {"FROM 1910 TO 1900", "1900 - 1910", "#400001900#00001910"},
+        {"BET 12 OCT 1950 AND 92 B.C.", "-0092 - 12-10-1950", "#40000-0092#12101950"},
+        {"BET ABT 1910 AND ABT 1900", "około 1900 - około 1910", "#800001900#00001910"},
+    };
+    ExpectConverted(cases);
+}
+
+// "By" is before; a range of days; "to" without "from"; a "?", "c." or
+// "POSS" inside a phrase marks it uncertain (likely, "?", for a date
+// alone) or about (a range): the program's dates say no "before about", no
+// likely range.
+TEST(GedcomDates, ByRangesOfDaysAndMarksOfDoubt) {
+    const DateCase cases[] = {
+        {"by 1362", "przed 1362", "#200001362"},
+        {"by abt. 1270", "przed 1270", "#200001270"},
+        {"BEF ABT 1270", "przed 1270", "#200001270"},
+        {"AFT EST 1270", "po 1270", "#300001270"},
+        {"1\u20133 July 1035", "01-07-1035 - 03-07-1035", "#401071035#03071035"},
+        {"1-3 July 1035", "01-07-1035 - 03-07-1035", "#401071035#03071035"},
+        {"1 - 3 JUL 1035", "01-07-1035 - 03-07-1035", "#401071035#03071035"},
+        {"1 JUL \u2013 3 AUG 1035", "01-07-1035 - 03-08-1035", "#401071035#03081035"},
+        {"1900 to 1910", "1900 - 1910", "#400001900#00001910"},
+        {"?1189 or 1194", "około 1189 - około 1194", "#800001189#00001194"},
+        {"abt 1183 or c. 1195", "około 1183 - około 1195", "#800001183#00001195"},
+        {"1183 or c. 1195", "około 1183 - około 1195", "#800001183#00001195"},
+        {"5? BC", "? -0005", "#A0000-0005"},
+        {"POSS ABT 1500 BC", "? -1500", "#A0000-1500"},
+        {"POSS 1500", "? 1500", "#A00001500"},
+        {"1322?", "? 1322", "#A00001322"},
+        {"?1322", "? 1322", "#A00001322"},
+        {"BEF ?1322", "przed 1322", "#200001322"},
+    };
+    ExpectConverted(cases);
+}
+
+// A phrase of many alternatives or pairs is read in one pass: 200 joiners
+// give the range they span, a phrase of pairs reads as no date, and a
+// file that holds such a phrase lists it once among its problems.
+TEST(GedcomDates, LongPhrasesAreReadInOnePass) {
+    QString alternatives = QStringLiteral("1000");
+    for (int year = 1001; year <= 1200; ++year)
+        alternatives += QStringLiteral(" or %1").arg(year);
+    EXPECT_EQ(GedcomReader::ConvertDate(alternatives), "1000 - 1200");
+    const QString pairs = QStringLiteral("100/5 ").repeated(200).trimmed();
+    __VKData date;
+    date.ParseLegacyText(GedcomReader::ConvertDate(pairs));
+    EXPECT_TRUE(date.IsEmpty());
+
+    LoadProgramTexts();
+    GedcomFiles files;
+    const auto reader = ReadGedcom(files.WriteLines(GedcomLines(
+        {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE " + pairs, "1 DEAT", "2 DATE " + alternatives})));
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    EXPECT_EQ(reader->Osoby[0].DataZg, "1000 - 1200");
+    ASSERT_EQ(reader->Bledy.size(), 1) << reader->Bledy.join('\n').toStdString();
+    EXPECT_TRUE(IsUnreadableDateProblem(reader->Bledy[0]));
 }
 
 // Whatever is still not a date reads as no date (and the reader lists it

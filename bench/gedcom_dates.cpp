@@ -1,0 +1,47 @@
+// Reading GEDCOM date phrases: the time a phrase takes grows with its
+// length, never faster, however many alternatives or pairs of years it
+// holds.
+#include <benchmark/benchmark.h>
+
+#include "sources/GedcomReader.h"
+
+namespace {
+
+// "1000 or 1001 or 1002 ...": a date of `joiners` alternatives.
+QString alternatives(int joiners) {
+    QString phrase = QStringLiteral("1000");
+    for (int i = 1; i <= joiners; ++i)
+        phrase += QStringLiteral(" or %1").arg(1000 + i);
+    return phrase;
+}
+
+void BM_AlternativesByJoiners(benchmark::State& state) {
+    const QString phrase = alternatives(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AlternativesByJoiners)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
+// "100/5 100/5 ...": pairs of years that make no dual year.
+void BM_YearPairsByCount(benchmark::State& state) {
+    const QString phrase = QStringLiteral("100/5 ").repeated(int(state.range(0))).trimmed();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_YearPairsByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
+// The phrases of real files, for the cost of the common case.
+void BM_CommonPhrases(benchmark::State& state) {
+    const QStringList phrases = {"12 DEC 1850",     "ABT 1850",           "BET 1900 AND 1910", "DEC 1850",
+                                 "1850",            "BEF 3 MAR 1700",     "1076 or 1088",      "8 MAR 1137/1138",
+                                 "abt. 1023 or ?",  "Saturday, 4th August 1900"};
+    for (auto _ : state)
+        for (const QString& phrase : phrases)
+            benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetItemsProcessed(state.iterations() * phrases.size());
+}
+BENCHMARK(BM_CommonPhrases);
+
+}  // namespace

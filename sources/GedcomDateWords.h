@@ -1,0 +1,87 @@
+#pragma once
+// The words of GEDCOM date phrases as the date reader reads them
+// (GedcomReader::ConvertDate, sources/GedcomDates.cpp), once spelled the
+// GEDCOM way: upper case, qualifiers as GEDCOM writes them, the mark of a
+// year before Christ "B.C."; and the reading of dates the author could not
+// choose between (sources/GedcomDateAlternatives.cpp).
+#include <QString>
+#include <QStringView>
+
+#include "core/DateLocale.h"
+#include "sources/GedcomTag.h"
+
+namespace GedcomDateWords {
+
+// The mark after a year before Christ, as the phrase is read on.
+inline const QString kBeforeChrist = QStringLiteral("B.C.");
+
+// The month whose English abbreviation the three characters at `p` spell,
+// 0 for none.
+inline int MonthAt(const QChar* p) {
+    for (int m = 0; m < 12; ++m)
+        if (p[0] == QLatin1Char(kEnglishMonths[m][0]) && p[1] == QLatin1Char(kEnglishMonths[m][1]) &&
+            p[2] == QLatin1Char(kEnglishMonths[m][2]))
+            return m + 1;
+    return 0;
+}
+
+// The number of a month name, 0 when the text is none.
+inline int MonthNumber(QStringView text) { return text.size() == 3 ? MonthAt(text.data()) : 0; }
+
+// From `least` to `most` decimal digits and nothing else.
+inline bool Digits(QStringView text, qsizetype least, qsizetype most) {
+    if (text.size() < least || text.size() > most)
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+inline bool IsYearToken(QStringView token) { return Digits(token, 1, 4); }
+
+inline bool IsAboutWord(QStringView token) {
+    return TagIs(token, u"ABT") || TagIs(token, u"EST") || TagIs(token, u"CAL");
+}
+
+// Words between two dates that leave the author's choice open: "1076 or
+// 1088", "1014 & 1020", "782 - 783", "499 ?522", "1023 or ? - 1032".
+inline bool IsJoiner(QStringView token) {
+    return TagIs(token, u"OR") || TagIs(token, u"&") || TagIs(token, u"?") || TagIs(token, u"-");
+}
+
+// Two years joined by "/" or "-" ("1137/1138", "1750/51", "935/950"): the
+// first year, the second as written and the power of ten its digits reach
+// (100 for "51"). False for any other token.
+struct YearPair {
+    int first = 0, written = 0, modulus = 1, firstModulus = 1;
+    bool slash = false;
+    // The second year in full: an abbreviated one takes the first year's
+    // leading digits ("1519/14" is 1514).
+    int Second() const { return modulus >= firstModulus ? written : first - first % modulus + written; }
+    // A dual year: the second year is the next one.
+    bool Dual() const { return written == (first + 1) % modulus; }
+};
+
+
+bool ReadYearPair(QStringView token, YearPair& pair);
+
+// What a phrase says beside its dates about how sure its author was: a
+// mark of doubt ("?1189", "1322?", "POSS ABT 1500") and an "about" written
+// inside it ("1183 or c. 1195").
+struct Doubt {
+    bool uncertain = false;
+    bool about = false;
+};
+
+// A phrase spelled the GEDCOM way, without dates to choose between, into
+// the program's date text.
+QString ConvertSpelled(const QString& phrase);
+
+// Reads the dates the author could not choose between (two years that
+// make no dual year, "935/950"; dates joined by joiners, "1076 OR 1088")
+// into the date text; an "about" among them goes to `doubt`. False when
+// the phrase has none.
+bool ReadAlternatives(const QString& phrase, QString& text, Doubt& doubt);
+
+}  // namespace GedcomDateWords
