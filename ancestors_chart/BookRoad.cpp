@@ -41,7 +41,7 @@ bool descendantsBookWanted(const GF_WachlarzProjekt& project) {
 
 const BookRoadReport& LastBookRoad() { return lastRoad(); }
 
-QString PageRoomProblem(GF_WachlarzProjekt& p) { return BookPageRoomProblem(p); }
+QString PageRoomProblem(GF_WachlarzProjekt& p) { return BookPageRoomProblem(p, BookPersons::NotYetBuilt); }
 
 bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath,
                  const BookProgressReport& progress) {
@@ -77,6 +77,12 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     clock.restart();
     ComputeBookStatistics(project);
     road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
+    // The persons' numbers may need more room than the page leaves.
+    const QString numbers = BookPageRoomProblem(project);
+    if (!numbers.isEmpty()) {
+        Msg::ShowMessage(numbers);
+        return false;
+    }
     if (!emptyBook && !descendantsBookWanted(project))
         return false;
     BeginPlacePhraseRun();

@@ -3,10 +3,14 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "book/DescendantsList.h"
 #include "book/FrontPages.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/PersonList.h"
 #include "book/SchemaPages.h"
 #include "book/StatisticsSection.h"
 #include "core/Globals.h"
@@ -30,9 +34,11 @@ struct Heading {
 
 class Measure {
 public:
-    explicit Measure(GF_WachlarzProjekt& project) : p(project) {
+    Measure(GF_WachlarzProjekt& project, BookPersons persons) : p(project) {
         e.BeginRun(p);
         e.Pdf->AppendPage();  // the title page: the second page of the library's document
+        if (IsEditionUQ() && p.ShowPageWykazOsob)
+            personList.emplace(e, persons == BookPersons::Built ? p.UkladStron.MaxPokolenie : 0);
     }
     ~Measure() { e.EndRun(); }
 
@@ -53,13 +59,15 @@ public:
             need = std::max(need, points(room.Height));
         return need;
     }
-    // Whether the title page fits a page of this size (cm).
-    bool TitlePageFits(double width, double height) {
-        if (!p.ShowPageStronaGlowna)
-            return true;
+    // Whether the parts whose room depends on both sides of the page fit a
+    // page of this size (cm): the title page, and the person list's
+    // entries, drawn smaller on a smaller page, with their texts.
+    bool Fits(double width, double height) {
         e.PageWidth = e.CmToPoints(width);
         e.PageHeight = e.CmToPoints(height);
-        return ::TitlePageFits(e);
+        if (p.ShowPageStronaGlowna && !::TitlePageFits(e))
+            return false;
+        return !personList || personList->Holds(e.PageWidth, e.PageHeight);
     }
 
 private:
@@ -116,44 +124,93 @@ private:
 
     GF_WachlarzProjekt& p;
     GF_WachlarzDraw e;
+    std::optional<PersonListRoom> personList;
 };
 
-// The smallest size in [low, kLargestPageCm] at which `fits` holds, when it
-// holds at the largest (fitting grows with the size).
-// The result is rounded up to the hundredth of a centimetre the message shows.
+// The page size the message shows: rounded up to its hundredth of a centimetre.
+double shown(double cm) { return std::ceil(cm * 100 - 1e-6) / 100; }
+
+// The smallest value in [low, high] at which `fits` holds (fitting grows
+// with the value), within `step`; none when it does not hold at `high`.
 template <class Fits>
-double smallest(double low, Fits fits) {
-    const auto shown = [](double cm) { return std::ceil(cm * 100 - 1e-6) / 100; };
+std::optional<double> smallestFitting(double low, double high, double step, Fits fits) {
+    if (low > high || !fits(high))
+        return std::nullopt;
     if (fits(low))
-        return shown(low);
-    double high = kLargestPageCm;
-    while (high - low > kSearchStepCm) {
+        return low;
+    while (high - low > step) {
         const double mid = (low + high) / 2;
         (fits(mid) ? high : low) = mid;
     }
-    return shown(high);
+    return high;
 }
 
 }  // namespace
 
-BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p) {
-    Measure m(p);
-    const double sideMargins = p.PageMarginLeft + p.PageMarginRight;
-    const double endMargins = p.PageMarginTop + p.PageMarginBottom;
-    BookPageRoom room;
-    const double tall = std::max(p.Wysokosc, kLargestPageCm);
-    room.Width = smallest(sideMargins + m.Width(), [&](double w) { return m.TitlePageFits(w, tall); });
-    room.Height = smallest(endMargins + m.Height(), [&](double h) {
-        return m.TitlePageFits(std::max(room.Width, p.Szerokosc), h);
+BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p, BookPersons persons) {
+    Measure m(p, persons);
+    const double width = p.Szerokosc, height = p.Wysokosc;
+    const double leastWidth = p.PageMarginLeft + p.PageMarginRight + m.Width();
+    const double leastHeight = p.PageMarginTop + p.PageMarginBottom + m.Height();
+    BookPageRoom room{width, height, true};
+    room.Fits = width >= leastWidth - 1e-6 && height >= leastHeight - 1e-6 && m.Fits(width, height);
+    if (room.Fits)
+        return room;
+    // Pages the book is made on, near the project's: its width with the
+    // height that needs, its height with the width that needs, or both
+    // sides grown in proportion. The least of them is named; its sides are
+    // worked out together, so the book is made on the page named.
+    std::vector<std::pair<double, double>> pages;
+    // A page found is named as the message shows it, once the book is seen
+    // to be made on it. (A larger page is not always roomier: the person
+    // list's captions grow with its entries and leave the numbers less of
+    // the line; so the page is grown a little until it is.)
+    const auto named = [&](double w, double h, double growWidth, double growHeight) {
+        for (double step = 0; step < kLargestPageCm; step = std::max(0.01, 2 * step)) {
+            const double sw = shown(w + growWidth * step), sh = shown(h + growHeight * step);
+            if (m.Fits(sw, sh)) {
+                pages.emplace_back(sw, sh);
+                return;
+            }
+        }
+    };
+    if (width >= leastWidth)
+        if (const auto h = smallestFitting(leastHeight, kLargestPageCm, kSearchStepCm,
+                                           [&](double h) { return m.Fits(width, h); }))
+            named(width, *h, 0, 1);
+    if (height >= leastHeight)
+        if (const auto w = smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm,
+                                           [&](double w) { return m.Fits(w, height); }))
+            named(*w, height, 1, 0);
+    if (width > 0 && height > 0) {
+        const double longer = std::max(width, height);
+        if (const auto k = smallestFitting(std::max({1.0, leastWidth / width, leastHeight / height}),
+                                           kLargestPageCm / longer, kSearchStepCm / longer,
+                                           [&](double k) { return m.Fits(k * width, k * height); }))
+            named(*k * width, *k * height, width / longer, height / longer);
+    }
+    if (pages.empty()) {
+        // No page of the project's width, height or shape: the narrowest
+        // page, and the height it needs.
+        const double w = shown(smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm, [&](double w) {
+                                   return m.Fits(w, kLargestPageCm);
+                               }).value_or(kLargestPageCm));
+        named(w, smallestFitting(leastHeight, kLargestPageCm, kSearchStepCm, [&](double h) {
+                     return m.Fits(w, h);
+                 }).value_or(kLargestPageCm), 0, 1);
+    }
+    if (pages.empty())
+        pages.emplace_back(kLargestPageCm, kLargestPageCm);
+    const auto least = std::min_element(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+        return a.first * a.second < b.first * b.second;
     });
-    room.Fits = p.Szerokosc - sideMargins >= room.Width - sideMargins - 1e-6 &&
-                p.Wysokosc - endMargins >= room.Height - endMargins - 1e-6 &&
-                m.TitlePageFits(p.Szerokosc, p.Wysokosc);
+    room.Width = least->first;
+    room.Height = least->second;
     return room;
 }
 
-QString BookPageRoomProblem(GF_WachlarzProjekt& p) {
-    const BookPageRoom room = MeasureBookPageRoom(p);
+QString BookPageRoomProblem(GF_WachlarzProjekt& p, BookPersons persons) {
+    const BookPageRoom room = MeasureBookPageRoom(p, persons);
     if (room.Fits)
         return QString();
     const QString page = LangManager().FormatText(

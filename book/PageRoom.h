@@ -8,7 +8,8 @@ class GF_WachlarzProjekt;
 // footers (both texts side by side with a four-digit page number) and the
 // section headings, each drawn down to half its size on a narrow page; the
 // title page, drawn down to half its sizes on a small page (the probant's
-// name wrapped as it is drawn); the room a section needs under its heading;
+// name wrapped as it is drawn); the person list's entries with their texts
+// and numbers (PersonListRoom); the room a section needs under its heading;
 // and the room the sections shown report they need (SectionRoom): the
 // descendants schema's columns, the ancestors schema's narrowest boxes
 // holding a date whole, and the statistics' table in its narrowest form
@@ -21,13 +22,21 @@ struct SectionRoom {
 };
 
 struct BookPageRoom {
-    double Width = 0, Height = 0;  // cm, the smallest page at the project's margins
-    bool Fits = true;              // the project's page is at least that large
+    // cm: the project's page when it fits; otherwise the page the rule
+    // names, at the project's margins: the least of the project's width
+    // with the height the book needs at it, its height with the width
+    // needed, and its page grown in proportion.
+    double Width = 0, Height = 0;
+    bool Fits = true;  // the project's page leaves the book room
 };
 
+// Whether the book's person set in the project's page tree is the one the
+// book is made of: the person list's numbers grow with its depth.
+enum class BookPersons { NotYetBuilt, Built };
+
 // Measured on a document of its own: any engine run is left alone.
-BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& project);
+BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& project, BookPersons persons = BookPersons::Built);
 
 // "" when the project's page leaves room for the book, otherwise the
 // message that names the page, its margins and the smallest page.
-QString BookPageRoomProblem(GF_WachlarzProjekt& project);
+QString BookPageRoomProblem(GF_WachlarzProjekt& project, BookPersons persons = BookPersons::Built);
