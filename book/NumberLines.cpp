@@ -31,7 +31,7 @@ std::vector<double> sizesFrom(double size, double least) {
 
 }  // namespace
 
-QString GroupedDigits(const QString& number) { return groupsOf(number).join(kThinSpace); }
+QString GroupedDigits(const QString& number, QChar separator) { return groupsOf(number).join(separator); }
 
 NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, double least, double width,
                            double height) {

@@ -26,5 +26,6 @@ struct NumberLines {
 NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, double least, double width,
                            double height = std::numeric_limits<double>::infinity());
 
-// The number in groups of three digits from its end, thin spaces between.
-QString GroupedDigits(const QString& number);
+// The number in groups of three digits from its end, `separator` (a thin
+// space) between them.
+QString GroupedDigits(const QString& number, QChar separator = QChar(0x2009));

@@ -11,6 +11,7 @@
 #include "BookPdfTools.h"
 #include "book/BookBuilder.h"
 #include "book/Introductions.h"
+#include "book/NumberLines.h"
 #include "book/NarrativePages.h"
 #include "book/PageRoom.h"
 #include "book/StatisticsSection.h"
@@ -82,7 +83,8 @@ TEST(DeepBooks, GeneratedLineOf160Generations) {
 
     const QString intro = IntroductionText(book.run.engine, &tree.GetPerson(0), false, false);
     EXPECT_TRUE(intro.contains("Księga obejmuje 160 pokoleń i" + NB + "zawiera informację o " +
-                               QString::number(s.FoundPersons) + " przodkach z " + PossibleAncestorsText(160) +
+                               QString::number(s.FoundPersons) + " przodkach z " +
+                               GroupedDigits(PossibleAncestorsText(160), ' ') +
                                " możliwych do odnalezienia."))
         << intro.toStdString();
 
