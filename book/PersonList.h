@@ -14,9 +14,12 @@ class VK_Osoba;
 // with framed ancestor numbers and the parents' numbers beside them. An
 // empty book prints the same sheets without texts, for filling in by hand.
 // The entries are drawn at A4 sizes; on a smaller page each entry is drawn
-// smaller as a whole (photos, rows, fonts, number fields) to keep to its slot.
-// Numbers of any length keep to their end of the line, beside the generation
-// caption and between the entries' rows, wrapping onto more lines. A name or
+// smaller as a whole (photos, rows, fonts, number fields) to keep to its slot,
+// its texts no larger than their rows and captions' room hold and never
+// under 5 pt (the page rule refuses a page where they find no room:
+// PersonListRoom). Numbers keep to their end of the line, beside the
+// generation caption and between the entries' rows, in groups of three
+// digits on more lines when one line does not hold them. A name or
 // place too long for its row wraps inside its own column (a couple's father
 // in the left half, the mother in the right) onto the lines its row holds,
 // ending with an ellipsis where they hold no more.
