@@ -156,18 +156,18 @@ BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p, BookPersons persons) {
     room.Fits = width >= leastWidth - 1e-6 && height >= leastHeight - 1e-6 && m.Fits(width, height);
     if (room.Fits)
         return room;
-    // Pages the book is made on, near the project's: its width with the
-    // height that needs, its height with the width that needs, or both
-    // sides grown in proportion. The least of them is named; its sides are
+    // Pages the book is made on: the project's width with the height that
+    // needs, its height with the width that needs, and the narrowest page
+    // with the height it needs. The least of them is named; its sides are
     // worked out together, so the book is made on the page named.
     std::vector<std::pair<double, double>> pages;
     // A page found is named as the message shows it, once the book is seen
     // to be made on it. (A larger page is not always roomier: the person
     // list's captions grow with its entries and leave the numbers less of
     // the line; so the page is grown a little until it is.)
-    const auto named = [&](double w, double h, double growWidth, double growHeight) {
+    const auto named = [&](double w, double h, bool growWidth) {
         for (double step = 0; step < kLargestPageCm; step = std::max(0.01, 2 * step)) {
-            const double sw = shown(w + growWidth * step), sh = shown(h + growHeight * step);
+            const double sw = shown(w + (growWidth ? step : 0)), sh = shown(h + (growWidth ? 0 : step));
             if (m.Fits(sw, sh)) {
                 pages.emplace_back(sw, sh);
                 return;
@@ -177,27 +177,17 @@ BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p, BookPersons persons) {
     if (width >= leastWidth)
         if (const auto h = smallestFitting(leastHeight, kLargestPageCm, kSearchStepCm,
                                            [&](double h) { return m.Fits(width, h); }))
-            named(width, *h, 0, 1);
+            named(width, *h, false);
     if (height >= leastHeight)
         if (const auto w = smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm,
                                            [&](double w) { return m.Fits(w, height); }))
-            named(*w, height, 1, 0);
-    if (width > 0 && height > 0) {
-        const double longer = std::max(width, height);
-        if (const auto k = smallestFitting(std::max({1.0, leastWidth / width, leastHeight / height}),
-                                           kLargestPageCm / longer, kSearchStepCm / longer,
-                                           [&](double k) { return m.Fits(k * width, k * height); }))
-            named(*k * width, *k * height, width / longer, height / longer);
-    }
-    if (pages.empty()) {
-        // No page of the project's width, height or shape: the narrowest
-        // page, and the height it needs.
-        const double w = shown(smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm, [&](double w) {
-                                   return m.Fits(w, kLargestPageCm);
-                               }).value_or(kLargestPageCm));
-        named(w, smallestFitting(leastHeight, kLargestPageCm, kSearchStepCm, [&](double h) {
-                     return m.Fits(w, h);
-                 }).value_or(kLargestPageCm), 0, 1);
+            named(*w, height, true);
+    if (const auto narrowest = smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm,
+                                               [&](double w) { return m.Fits(w, kLargestPageCm); })) {
+        const double w = shown(*narrowest);
+        if (const auto h = smallestFitting(leastHeight, kLargestPageCm, kSearchStepCm,
+                                           [&](double h) { return m.Fits(w, h); }))
+            named(w, *h, false);
     }
     if (pages.empty())
         pages.emplace_back(kLargestPageCm, kLargestPageCm);

@@ -25,7 +25,7 @@ struct BookPageRoom {
     // cm: the project's page when it fits; otherwise the page the rule
     // names, at the project's margins: the least of the project's width
     // with the height the book needs at it, its height with the width
-    // needed, and its page grown in proportion.
+    // needed, and the narrowest page with the height it needs.
     double Width = 0, Height = 0;
     bool Fits = true;  // the project's page leaves the book room
 };

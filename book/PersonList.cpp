@@ -88,15 +88,17 @@ void writingLine(GF_WachlarzDraw& e, double x1, double x2, double y) {
     e.DrawLine(x1, y, x2, y, e.Project->PageWykazOsobLiniaPrzerywanaColor, 0.1, true, e.MmToPoints(2));
 }
 
-// The sizes are those of an A4 sheet; a smaller page draws each entry
-// smaller as a whole, so that it keeps to its slot above the next entry's
-// number field (or the footer), its photos to their half of the line, and
-// its number fields with the parents' numbers to the line.
+// From an entry's line to its last writing line (mm).
 double entryMm(int kind) {
     return kind == PersonListSingle        ? kSingleEntryMm
            : kind == PersonListLargeCouple ? kLargeCoupleMm
                                            : kCompactCoupleMm;
 }
+
+// The sizes are those of an A4 sheet; a smaller page draws each entry
+// smaller as a whole, so that it keeps to its slot above the next entry's
+// number field (or the footer), its photos to their half of the line, and
+// its number fields with the parents' numbers to the line.
 
 double entryScale(GF_WachlarzDraw& e, const Geometry& g, int kind) {
     const double band = e.MmToPoints(kCaptionBandMm);
