@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "book/DescendantsList.h"
 #include "book/FrontPages.h"
@@ -24,6 +22,8 @@ namespace {
 constexpr double kSectionBodyCm = 3.0;
 // The sizes tried for the title page, and how close the search comes (cm).
 constexpr double kLargestPageCm = 500.0, kSearchStepCm = 0.05;
+// How many times the width is sought again at the height found.
+constexpr int kNarrowingRounds = 4;
 
 QString cm(double value) { return FormatNumber(value, 2).remove(QLocale().groupSeparator()); }
 
@@ -156,46 +156,34 @@ BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p, BookPersons persons) {
     room.Fits = width >= leastWidth - 1e-6 && height >= leastHeight - 1e-6 && m.Fits(width, height);
     if (room.Fits)
         return room;
-    // Pages the book is made on: the project's width with the height that
-    // needs, its height with the width that needs, and the narrowest page
-    // with the height it needs. The least of them is named; its sides are
-    // worked out together, so the book is made on the page named.
-    std::vector<std::pair<double, double>> pages;
-    // A page found is named as the message shows it, once the book is seen
-    // to be made on it. (A larger page is not always roomier: the person
-    // list's captions grow with its entries and leave the numbers less of
-    // the line; so the page is grown a little until it is.)
-    const auto named = [&](double w, double h, bool growWidth) {
-        for (double step = 0; step < kLargestPageCm; step = std::max(0.01, 2 * step)) {
-            const double sw = shown(w + (growWidth ? step : 0)), sh = shown(h + (growWidth ? 0 : step));
-            if (m.Fits(sw, sh)) {
-                pages.emplace_back(sw, sh);
-                return;
-            }
-        }
+    // The narrowest page, and the height the book needs at that width, as
+    // the message shows them: the book is made on the page named. A taller
+    // page is not always roomier (the person list's entries grow with it,
+    // captions and all, until they reach their A4 size), so the width is
+    // sought again at the height found, until it is the narrowest there.
+    // The lowest height at width w up to one it is known to fit.
+    const auto lowest = [&](double w, double fits) {
+        const double h = smallestFitting(std::min(leastHeight, fits), fits, kSearchStepCm, [&](double h) {
+                             return m.Fits(w, h);
+                         }).value_or(fits);
+        // Grown a little where the height as shown does not fit.
+        double named = shown(h);
+        for (double step = 0.01; !m.Fits(w, named) && h + step < fits; step *= 2)
+            named = shown(h + step);
+        return m.Fits(w, named) ? named : fits;
     };
-    if (width >= leastWidth)
-        if (const auto h = smallestFitting(leastHeight, kLargestPageCm, kSearchStepCm,
-                                           [&](double h) { return m.Fits(width, h); }))
-            named(width, *h, false);
-    if (height >= leastHeight)
-        if (const auto w = smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm,
-                                           [&](double w) { return m.Fits(w, height); }))
-            named(*w, height, true);
-    if (const auto narrowest = smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm,
-                                               [&](double w) { return m.Fits(w, kLargestPageCm); })) {
-        const double w = shown(*narrowest);
-        if (const auto h = smallestFitting(leastHeight, kLargestPageCm, kSearchStepCm,
-                                           [&](double h) { return m.Fits(w, h); }))
-            named(w, *h, false);
+    room.Width = shown(smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm, [&](double w) {
+                           return m.Fits(w, kLargestPageCm);
+                       }).value_or(kLargestPageCm));
+    room.Height = lowest(room.Width, kLargestPageCm);
+    for (int round = 0; round < kNarrowingRounds; ++round) {
+        const auto narrower = smallestFitting(leastWidth, room.Width, kSearchStepCm,
+                                              [&](double w) { return m.Fits(w, room.Height); });
+        if (!narrower || shown(*narrower) >= room.Width || !m.Fits(shown(*narrower), room.Height))
+            break;
+        room.Width = shown(*narrower);
+        room.Height = lowest(room.Width, room.Height);
     }
-    if (pages.empty())
-        pages.emplace_back(kLargestPageCm, kLargestPageCm);
-    const auto least = std::min_element(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
-        return a.first * a.second < b.first * b.second;
-    });
-    room.Width = least->first;
-    room.Height = least->second;
     return room;
 }
 

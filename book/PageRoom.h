@@ -23,9 +23,8 @@ struct SectionRoom {
 
 struct BookPageRoom {
     // cm: the project's page when it fits; otherwise the page the rule
-    // names, at the project's margins: the least of the project's width
-    // with the height the book needs at it, its height with the width
-    // needed, and the narrowest page with the height it needs.
+    // names, at the project's margins: the narrowest page the book is made
+    // on, and the height it needs at that width.
     double Width = 0, Height = 0;
     bool Fits = true;  // the project's page leaves the book room
 };
