@@ -41,18 +41,25 @@ bool descendantsBookWanted(const GF_WachlarzProjekt& project) {
 
 const BookRoadReport& LastBookRoad() { return lastRoad(); }
 
-QString PageRoomProblem(GF_WachlarzProjekt& p) { return BookPageRoomProblem(p, BookPersons::NotYetBuilt); }
+QString PageRoomProblem(GF_WachlarzProjekt& p) { return BookPageRoomProblem(p); }
 
 bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const QString& pdfPath,
                  const BookProgressReport& progress) {
     BookRoadReport& road = lastRoad();
     road = BookRoadReport{};
-    const QString room = PageRoomProblem(project);
-    if (!room.isEmpty()) {
-        Msg::ShowMessage(room);
-        return false;
-    }
+    // A page too small for the book is told before anything is made. With
+    // its data at hand the book's persons are built first: the page named
+    // then holds their numbers too, so that the book is made on it.
     const bool emptyBook = project.DanePrzodkowTypKsiegi == 1;
+    const bool dataAtHand =
+        emptyBook || (!project.VKGEDCOMFileName.isEmpty() && DataFileExists(project.VKGEDCOMFileName));
+    if (!dataAtHand) {
+        const QString room = PageRoomProblem(project);
+        if (!room.isEmpty()) {
+            Msg::ShowMessage(room);
+            return false;
+        }
+    }
     if (!emptyBook) {
         if (project.VKGEDCOMFileName.isEmpty()) {
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
@@ -77,10 +84,9 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     clock.restart();
     ComputeBookStatistics(project);
     road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
-    // The persons' numbers may need more room than the page leaves.
-    const QString numbers = BookPageRoomProblem(project);
-    if (!numbers.isEmpty()) {
-        Msg::ShowMessage(numbers);
+    const QString room = PageRoomProblem(project);
+    if (!room.isEmpty()) {
+        Msg::ShowMessage(room);
         return false;
     }
     if (!emptyBook && !descendantsBookWanted(project))

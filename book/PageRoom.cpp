@@ -34,11 +34,11 @@ struct Heading {
 
 class Measure {
 public:
-    Measure(GF_WachlarzProjekt& project, BookPersons persons) : p(project) {
+    explicit Measure(GF_WachlarzProjekt& project) : p(project) {
         e.BeginRun(p);
         e.Pdf->AppendPage();  // the title page: the second page of the library's document
         if (IsEditionUQ() && p.ShowPageWykazOsob)
-            personList.emplace(e, persons == BookPersons::Built ? p.UkladStron.MaxPokolenie : 0);
+            personList.emplace(e, p.UkladStron.MaxPokolenie);
     }
     ~Measure() { e.EndRun(); }
 
@@ -147,8 +147,8 @@ std::optional<double> smallestFitting(double low, double high, double step, Fits
 
 }  // namespace
 
-BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p, BookPersons persons) {
-    Measure m(p, persons);
+BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p) {
+    Measure m(p);
     const double width = p.Szerokosc, height = p.Wysokosc;
     const double leastWidth = p.PageMarginLeft + p.PageMarginRight + m.Width();
     const double leastHeight = p.PageMarginTop + p.PageMarginBottom + m.Height();
@@ -187,8 +187,8 @@ BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p, BookPersons persons) {
     return room;
 }
 
-QString BookPageRoomProblem(GF_WachlarzProjekt& p, BookPersons persons) {
-    const BookPageRoom room = MeasureBookPageRoom(p, persons);
+QString BookPageRoomProblem(GF_WachlarzProjekt& p) {
+    const BookPageRoom room = MeasureBookPageRoom(p);
     if (room.Fits)
         return QString();
     const QString page = LangManager().FormatText(

@@ -29,13 +29,11 @@ struct BookPageRoom {
     bool Fits = true;  // the project's page leaves the book room
 };
 
-// Whether the book's person set in the project's page tree is the one the
-// book is made of: the person list's numbers grow with its depth.
-enum class BookPersons { NotYetBuilt, Built };
-
-// Measured on a document of its own: any engine run is left alone.
-BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& project, BookPersons persons = BookPersons::Built);
+// Measured on a document of its own: any engine run is left alone. The
+// person list's numbers are those of the person set in the project's page
+// tree (short ones while it is empty).
+BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& project);
 
 // "" when the project's page leaves room for the book, otherwise the
 // message that names the page, its margins and the smallest page.
-QString BookPageRoomProblem(GF_WachlarzProjekt& project, BookPersons persons = BookPersons::Built);
+QString BookPageRoomProblem(GF_WachlarzProjekt& project);

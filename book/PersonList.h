@@ -63,8 +63,8 @@ void DrawAncestorNumberField(GF_WachlarzDraw& engine, const AncestorNumber& numb
 // the room above the entry's first row, and the number fields with the
 // parents' numbers their end of the line, for the longest numbers of each
 // kind of entry the book shows. `generations`: the depth of the book's
-// person set, 0 while it is not built yet (every kind is then taken, with
-// short numbers). Measured on the engine's run, whose role fonts it selects.
+// person set, 0 while there is none (every kind is then taken, with short
+// numbers). Measured on the engine's run, whose role fonts it selects.
 class PersonListRoom {
 public:
     PersonListRoom(GF_WachlarzDraw& engine, int generations);
