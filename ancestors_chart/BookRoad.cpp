@@ -47,12 +47,19 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
                  const BookProgressReport& progress) {
     BookRoadReport& road = lastRoad();
     road = BookRoadReport{};
-    const QString room = PageRoomProblem(project);
-    if (!room.isEmpty()) {
-        Msg::ShowMessage(room);
-        return false;
-    }
+    // A page too small for the book is told before anything is made. With
+    // its data at hand the book's persons are built first: the page named
+    // then holds their numbers too, so that the book is made on it.
     const bool emptyBook = project.DanePrzodkowTypKsiegi == 1;
+    const bool dataAtHand =
+        emptyBook || (!project.VKGEDCOMFileName.isEmpty() && DataFileExists(project.VKGEDCOMFileName));
+    if (!dataAtHand) {
+        const QString room = PageRoomProblem(project);
+        if (!room.isEmpty()) {
+            Msg::ShowMessage(room);
+            return false;
+        }
+    }
     if (!emptyBook) {
         if (project.VKGEDCOMFileName.isEmpty()) {
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
@@ -77,6 +84,11 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     clock.restart();
     ComputeBookStatistics(project);
     road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
+    const QString room = PageRoomProblem(project);
+    if (!room.isEmpty()) {
+        Msg::ShowMessage(room);
+        return false;
+    }
     if (!emptyBook && !descendantsBookWanted(project))
         return false;
     BeginPlacePhraseRun();

@@ -32,7 +32,8 @@ const BookRoadReport& LastBookRoad();
 // A page too small at its margins for what the book's parts need
 // (book/PageRoom.h), however little room the margins leave: the message
 // naming the page, its margins and the smallest page at those margins; ""
-// when the page has room.
+// when the page has room. The person list's numbers are those of the
+// project's person set as last built.
 QString PageRoomProblem(GF_WachlarzProjekt& project);
 
 // The introduction text made from the probant's data (the wizard's paste

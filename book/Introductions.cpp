@@ -4,6 +4,7 @@
 
 #include "book/BookSentences.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/NumberLines.h"
 #include "book/PersonPhrases.h"
 #include "core/GenerationCountText.h"
 #include "core/Globals.h"
@@ -142,12 +143,17 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
                  LifeSummary(p, *mother, QStringLiteral(" "), QStringLiteral("."));
     }
 
-    // The possible ancestors are told exactly, however deep the book.
+    // The possible ancestors are told exactly, however deep the book: a
+    // count of five digits or more in groups of three, so that a narrow
+    // page wraps it between its groups, never between two digits.
     const int G = std::max(stats.Generations, 1);
+    QString possible = PossibleAncestorsText(G);
+    if (possible.size() > 4)
+        possible = GroupedDigits(possible, QLatin1Char(' '));
     t += kParagraph + text("LABEL_OPIS_KSIEGA_OBEJMUJE") + ' ' + GenerationCountText(G) + ' ' +
          text("LABEL_SPOJNIK_I") + nbsp + text("LABEL_OPIS_ZAWIERA_INFO") + ' ' + QString::number(stats.FoundPersons) +
-         ' ' + text(stats.FoundPersons == 1 ? "LABEL_OPIS_PRZODKU" : "LABEL_OPIS_PRZODKACH") + ' ' + text("LABEL_SPOJNIK_Z") + ' ' + PossibleAncestorsText(G) + ' ' +
-         text("LABEL_OPIS_MOZLIWYCH_DO_ODNALEZIENIA");
+         ' ' + text(stats.FoundPersons == 1 ? "LABEL_OPIS_PRZODKU" : "LABEL_OPIS_PRZODKACH") + ' ' +
+         text("LABEL_SPOJNIK_Z") + ' ' + possible + ' ' + text("LABEL_OPIS_MOZLIWYCH_DO_ODNALEZIENIA");
 
     if (const VK_Osoba* oldest = entryAt(tree, stats.OldestPerson))
         t += kParagraph + text("LABEL_OPIS_NAJSTARSZYM_PRZODKIEM_JEST") + ' ' + s.Name(*oldest) +

@@ -7,6 +7,7 @@
 #include "book/BookSentences.h"
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/NumberLines.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -289,8 +290,9 @@ private:
         const QString& label = labels_[index];
         const double field = fields_.Field(labelWidths_[index]);
         e.SetTextStyle(0, labelFont_, labelSize_, textColour_);
+        const QString shownLabel = labelLines(label, field);
         const double labelHeight =
-            label.isEmpty() ? 0 : pdf.WrappedLineCount(fields_.LabelWidth(field), label) * pdf.LineHeight();
+            label.isEmpty() ? 0 : pdf.WrappedLineCount(fields_.LabelWidth(field), shownLabel) * pdf.LineHeight();
         double textLeft = paragraphLeft(person, field, photo.Box, true);
         double textSize = bodySize_;
         const GF_WachlarzDraw::RichTextLayout paragraph =
@@ -303,7 +305,7 @@ private:
         double bottom = nextTop_;
         if (text == kPlaceholder)
             bottom = drawPlaceholderLine(leftMargin, textLeft);
-        bottom = std::max(bottom, drawLabel(leftMargin, label, field, labelHeight));
+        bottom = std::max(bottom, drawLabel(leftMargin, shownLabel, field, labelHeight));
         if (photo.Box) {
             photoShown_[index] = 1;
             bottom = std::max(bottom, drawPhotoBox(person, photo.File, leftMargin + textLeft));
@@ -440,6 +442,17 @@ private:
         const double y = nextTop_ + bodyLineHeight_;
         DrawDottedLine(e, leftMargin + textLeft, y, leftMargin + textWidth_, y, kGrey, false);
         return y + mm_;
+    }
+
+    // An ancestor number wider than its field, in groups of three digits
+    // on the lines it needs (it is never set smaller: FitNumberLines); a
+    // descendant label as it is, to wrap in the field.
+    QString labelLines(const QString& label, double field) {
+        if (!ancestors || label.isEmpty())
+            return label;
+        const QString lines = FitNumberLines(pdf, label, labelSize_, labelSize_, fields_.LabelWidth(field)).Joined();
+        pdf.SetTextSize(labelSize_);
+        return lines;
     }
 
     // The label in its field, a wrapped number down to the page's bottom

@@ -3,10 +3,12 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "book/DescendantsList.h"
 #include "book/FrontPages.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/PersonList.h"
 #include "book/SchemaPages.h"
 #include "book/StatisticsSection.h"
 #include "core/Globals.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr double kSectionBodyCm = 3.0;
 // The sizes tried for the title page, and how close the search comes (cm).
 constexpr double kLargestPageCm = 500.0, kSearchStepCm = 0.05;
+// How many times the width is sought again at the height found.
+constexpr int kNarrowingRounds = 4;
 
 QString cm(double value) { return FormatNumber(value, 2).remove(QLocale().groupSeparator()); }
 
@@ -33,6 +37,8 @@ public:
     explicit Measure(GF_WachlarzProjekt& project) : p(project) {
         e.BeginRun(p);
         e.Pdf->AppendPage();  // the title page: the second page of the library's document
+        if (IsEditionUQ() && p.ShowPageWykazOsob)
+            personList.emplace(e, p.UkladStron.MaxPokolenie);
     }
     ~Measure() { e.EndRun(); }
 
@@ -53,13 +59,15 @@ public:
             need = std::max(need, points(room.Height));
         return need;
     }
-    // Whether the title page fits a page of this size (cm).
-    bool TitlePageFits(double width, double height) {
-        if (!p.ShowPageStronaGlowna)
-            return true;
+    // Whether the parts whose room depends on both sides of the page fit a
+    // page of this size (cm): the title page, and the person list's
+    // entries, drawn smaller on a smaller page, with their texts.
+    bool Fits(double width, double height) {
         e.PageWidth = e.CmToPoints(width);
         e.PageHeight = e.CmToPoints(height);
-        return ::TitlePageFits(e);
+        if (p.ShowPageStronaGlowna && !::TitlePageFits(e))
+            return false;
+        return !personList || personList->Holds(e.PageWidth, e.PageHeight);
     }
 
 private:
@@ -116,39 +124,66 @@ private:
 
     GF_WachlarzProjekt& p;
     GF_WachlarzDraw e;
+    std::optional<PersonListRoom> personList;
 };
 
-// The smallest size in [low, kLargestPageCm] at which `fits` holds, when it
-// holds at the largest (fitting grows with the size).
-// The result is rounded up to the hundredth of a centimetre the message shows.
+// The page size the message shows: rounded up to its hundredth of a centimetre.
+double shown(double cm) { return std::ceil(cm * 100 - 1e-6) / 100; }
+
+// The smallest value in [low, high] at which `fits` holds (fitting grows
+// with the value), within `step`; none when it does not hold at `high`.
 template <class Fits>
-double smallest(double low, Fits fits) {
-    const auto shown = [](double cm) { return std::ceil(cm * 100 - 1e-6) / 100; };
+std::optional<double> smallestFitting(double low, double high, double step, Fits fits) {
+    if (low > high || !fits(high))
+        return std::nullopt;
     if (fits(low))
-        return shown(low);
-    double high = kLargestPageCm;
-    while (high - low > kSearchStepCm) {
+        return low;
+    while (high - low > step) {
         const double mid = (low + high) / 2;
         (fits(mid) ? high : low) = mid;
     }
-    return shown(high);
+    return high;
 }
 
 }  // namespace
 
 BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p) {
     Measure m(p);
-    const double sideMargins = p.PageMarginLeft + p.PageMarginRight;
-    const double endMargins = p.PageMarginTop + p.PageMarginBottom;
-    BookPageRoom room;
-    const double tall = std::max(p.Wysokosc, kLargestPageCm);
-    room.Width = smallest(sideMargins + m.Width(), [&](double w) { return m.TitlePageFits(w, tall); });
-    room.Height = smallest(endMargins + m.Height(), [&](double h) {
-        return m.TitlePageFits(std::max(room.Width, p.Szerokosc), h);
-    });
-    room.Fits = p.Szerokosc - sideMargins >= room.Width - sideMargins - 1e-6 &&
-                p.Wysokosc - endMargins >= room.Height - endMargins - 1e-6 &&
-                m.TitlePageFits(p.Szerokosc, p.Wysokosc);
+    const double width = p.Szerokosc, height = p.Wysokosc;
+    const double leastWidth = p.PageMarginLeft + p.PageMarginRight + m.Width();
+    const double leastHeight = p.PageMarginTop + p.PageMarginBottom + m.Height();
+    BookPageRoom room{width, height, true};
+    room.Fits = width >= leastWidth - 1e-6 && height >= leastHeight - 1e-6 && m.Fits(width, height);
+    if (room.Fits)
+        return room;
+    // The narrowest page, and the height the book needs at that width, as
+    // the message shows them: the book is made on the page named. A taller
+    // page is not always roomier (the person list's entries grow with it,
+    // captions and all, until they reach their A4 size), so the width is
+    // sought again at the height found, until it is the narrowest there.
+    // The lowest height at width w up to one it is known to fit.
+    const auto lowest = [&](double w, double fits) {
+        const double h = smallestFitting(std::min(leastHeight, fits), fits, kSearchStepCm, [&](double h) {
+                             return m.Fits(w, h);
+                         }).value_or(fits);
+        // Grown a little where the height as shown does not fit.
+        double named = shown(h);
+        for (double step = 0.01; !m.Fits(w, named) && h + step < fits; step *= 2)
+            named = shown(h + step);
+        return m.Fits(w, named) ? named : fits;
+    };
+    room.Width = shown(smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm, [&](double w) {
+                           return m.Fits(w, kLargestPageCm);
+                       }).value_or(kLargestPageCm));
+    room.Height = lowest(room.Width, kLargestPageCm);
+    for (int round = 0; round < kNarrowingRounds; ++round) {
+        const auto narrower = smallestFitting(leastWidth, room.Width, kSearchStepCm,
+                                              [&](double w) { return m.Fits(w, room.Height); });
+        if (!narrower || shown(*narrower) >= room.Width || !m.Fits(shown(*narrower), room.Height))
+            break;
+        room.Width = shown(*narrower);
+        room.Height = lowest(room.Width, room.Height);
+    }
     return room;
 }
 

@@ -8,7 +8,8 @@ class GF_WachlarzProjekt;
 // footers (both texts side by side with a four-digit page number) and the
 // section headings, each drawn down to half its size on a narrow page; the
 // title page, drawn down to half its sizes on a small page (the probant's
-// name wrapped as it is drawn); the room a section needs under its heading;
+// name wrapped as it is drawn); the person list's entries with their texts
+// and numbers (PersonListRoom); the room a section needs under its heading;
 // and the room the sections shown report they need (SectionRoom): the
 // descendants schema's columns, the ancestors schema's narrowest boxes
 // holding a date whole, and the statistics' table in its narrowest form
@@ -21,11 +22,16 @@ struct SectionRoom {
 };
 
 struct BookPageRoom {
-    double Width = 0, Height = 0;  // cm, the smallest page at the project's margins
-    bool Fits = true;              // the project's page is at least that large
+    // cm: the project's page when it fits; otherwise the page the rule
+    // names, at the project's margins: the narrowest page the book is made
+    // on, and the height it needs at that width.
+    double Width = 0, Height = 0;
+    bool Fits = true;  // the project's page leaves the book room
 };
 
-// Measured on a document of its own: any engine run is left alone.
+// Measured on a document of its own: any engine run is left alone. The
+// person list's numbers are those of the person set in the project's page
+// tree (short ones while it is empty).
 BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& project);
 
 // "" when the project's page leaves room for the book, otherwise the

@@ -8,7 +8,9 @@
 #include "book/BookPhotos.h"
 #include "book/BookSentences.h"
 #include "book/BookTrace.h"
+#include "book/BookTexts.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/NumberLines.h"
 #include "book/SchemaPages.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -31,23 +33,38 @@ constexpr double kSingleEntryMm = 15 + 50 + 2.5 + 36, kLargeCoupleMm = 15 + 50 +
 // A number field with the parents' numbers beside it, either end of the line (mm).
 constexpr double kNumberFieldsMm = 2 * (kNumberFieldWidthMm + 2 + 2 * kNumberFieldWidthMm);
 
+// A font's size in an entry drawn at `scale`: smaller with the entry, but
+// never under 5 pt (a font set smaller than that keeps its own size).
+double textSize(double size, double scale) {
+    return std::max(size * scale, std::min(size, GF_WachlarzDraw::kSmallestFittedSize));
+}
+
 struct Geometry {
     double top, bottom, left, right, pageWidth, pageHeight, width, height;
     double scale = 1;  // of the entry's sizes, fonts and offsets (entryScale)
+    double size(double fontSize) const { return textSize(fontSize, scale); }
 };
 
-Geometry geometry(GF_WachlarzDraw& e) {
+Geometry geometry(GF_WachlarzDraw& e, double pageWidth, double pageHeight) {
     const GF_WachlarzProjekt& p = *e.Project;
     Geometry g;
     g.top = e.CmToPoints(p.PageMarginTop);
     g.bottom = e.CmToPoints(p.PageMarginBottom);
     g.left = e.LeftMargin();
     g.right = e.RightMargin();
-    g.pageWidth = e.PageWidth;
-    g.pageHeight = e.PageHeight;
+    g.pageWidth = pageWidth;
+    g.pageHeight = pageHeight;
     g.width = g.pageWidth - g.left - g.right;
     g.height = g.pageHeight - g.top - g.bottom;
     return g;
+}
+
+// A font's size in an entry: smaller with the entry, and no larger than a
+// line `room` high holds, but not under 5 pt.
+double fittedSize(GF_WachlarzDraw& e, int font, double fontSize, const Geometry& g, double room) {
+    const double size = g.size(fontSize);
+    return std::max(std::min(size, GF_WachlarzDraw::kSmallestFittedSize),
+                    std::min(size, room / e.FontLineHeight(font, 1)));
 }
 
 const VK_Osoba* entryOf(const OV_Tree& tree, const AncestorNumber& n) { return tree.FindPersonByNumber(n); }
@@ -71,17 +88,22 @@ void writingLine(GF_WachlarzDraw& e, double x1, double x2, double y) {
     e.DrawLine(x1, y, x2, y, e.Project->PageWykazOsobLiniaPrzerywanaColor, 0.1, true, e.MmToPoints(2));
 }
 
+// From an entry's line to its last writing line (mm).
+double entryMm(int kind) {
+    return kind == PersonListSingle        ? kSingleEntryMm
+           : kind == PersonListLargeCouple ? kLargeCoupleMm
+                                           : kCompactCoupleMm;
+}
+
 // The sizes are those of an A4 sheet; a smaller page draws each entry
 // smaller as a whole, so that it keeps to its slot above the next entry's
 // number field (or the footer), its photos to their half of the line, and
 // its number fields with the parents' numbers to the line.
+
 double entryScale(GF_WachlarzDraw& e, const Geometry& g, int kind) {
     const double band = e.MmToPoints(kCaptionBandMm);
     const double slot = (g.height - band) / (kind == PersonListCompactCouple ? 4 : 2);
-    const double entry = kind == PersonListSingle        ? kSingleEntryMm
-                         : kind == PersonListLargeCouple ? kLargeCoupleMm
-                                                         : kCompactCoupleMm;
-    const double scale = std::min({slot / e.MmToPoints(entry + kNumberFieldMm),
+    const double scale = std::min({slot / e.MmToPoints(entryMm(kind) + kNumberFieldMm),
                                    g.width / 2 / e.CmToPoints(kPhotoWidthCm), g.width / e.MmToPoints(kNumberFieldsMm)});
     return scale < 1 ? std::max(scale, 0.01) : 1.0;
 }
@@ -99,7 +121,7 @@ void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int ali
     if (text.isEmpty())
         return;
     PdfLibrary& pdf = *e.Pdf;
-    const double size = e.PersonListSize * g.scale;
+    const double size = fittedSize(e, e.PersonListFont, e.PersonListSize, g, height);
     const double smallest = std::min(size, std::max(GF_WachlarzDraw::kSmallestFittedSize, size * kSmallestRowShare));
     pdf.SelectFont(e.PersonListFont);
     // The lines the box holds at a size (the text size left set to it).
@@ -321,45 +343,6 @@ void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& fi
     rowText(e, g, endMark, 1, g.left, unionTop + row, rightEdge - g.left, row);
 }
 
-// A number wrapped between its digits to a width, from `size` set smaller
-// while its lines are higher than `room` (down to a size still drawn).
-struct NumberLines {
-    double size = 0, height = 0;
-    int lines = 1;
-};
-constexpr double kSmallestWrappedSize = 1.0;
-
-// `perPoint` is the number's width at 1 pt. No line holds more than
-// `width`, so a size at which the number laid end to end fills more lines
-// than the room holds is passed over without laying it out: a number of
-// hundreds of digits in a small room would otherwise be laid out at each of
-// a dozen sizes. (The end-to-end width is taken a little short, since the
-// wrapping measures the digits one by one.)
-NumberLines numberLines(PdfLibrary& pdf, const QString& text, double perPoint, double width, double size,
-                        double room) {
-    NumberLines n;
-    n.size = size;
-    for (;;) {
-        pdf.SetTextSize(n.size);
-        const double lineHeight = pdf.LineHeight();
-        const bool tooLong = n.size > kSmallestWrappedSize && 0.95 * perPoint * n.size / width * lineHeight > room;
-        if (!tooLong) {
-            n.lines = pdf.WrappedLineCount(width, text);
-            n.height = n.lines * lineHeight;
-            if (n.height <= room || n.size <= kSmallestWrappedSize)
-                return n;
-        }
-        n.size = std::max(kSmallestWrappedSize, n.size * 0.9);
-    }
-}
-
-// The wrapped lines with their top at y, in the current font and alignment.
-void drawLines(GF_WachlarzDraw& e, double x, double y, double width, const NumberLines& lines, const QString& text) {
-    e.Pdf->SetTextSize(lines.size);
-    // A hair of extra height: the box draws only the lines it holds whole.
-    e.DrawTextBox(x, y, width, lines.height + 0.01, text, 1);
-}
-
 // The text of a parent's number beside a field: the parent's number (a
 // repeat marker's first number), "" when the book has no such parent.
 QString parentNumberText(const OV_Tree& tree, const AncestorNumber& n) {
@@ -369,35 +352,121 @@ QString parentNumberText(const OV_Tree& tree, const AncestorNumber& n) {
     return entry->PowtorzonyPrzodek ? firstOccurrence(*entry).ToString() : n.ToString();
 }
 
+// The width of the captions over the middle of an entry's line: the
+// generation caption above it and the relation below it.
+double captionsWidth(GF_WachlarzDraw& e, double size, const QString& caption, const QString& relation) {
+    return std::max(e.TextWidth(e.GenerationCaptionFont, caption, size),
+                    relation.isEmpty() ? 0.0 : e.TextWidth(e.GenerationCaptionFont, relation, size));
+}
+
+// The gap between the line of an entry in a lower slot and the last
+// writing line of the entry above it, one of its kind. (The parents' large
+// couple under the probant's single entry has more: the single entry is
+// shorter at the larger scale its kind is drawn at.)
+double gapAboveLowerSlot(GF_WachlarzDraw& e, const Geometry& g, int kind) {
+    const double band = e.MmToPoints(kCaptionBandMm);
+    const double slotHeight = (g.height - band) / (kind == PersonListCompactCouple ? 4 : 2);
+    return slotHeight - mm(e, g, entryMm(kind));
+}
+
+// The texts of an entry of a kind in a slot: the size of its rows' texts
+// (the rows of a single entry are 1 cm high, a couple's 9 mm), and of its
+// captions: the generation caption stands in the gap above the line (the
+// caption band on a page's first entry), the relation (when it has one)
+// under the line above the first row or the photos.
+struct EntryTexts {
+    double rowHeight = 0, rowSize = 0, rowLine = 0;
+    double captionRoom = 0, captionSize = 0, captionLine = 0;
+};
+
+EntryTexts entryTexts(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, bool relation) {
+    EntryTexts t;
+    t.rowHeight = kind == PersonListSingle ? cm(e, g, 1) : mm(e, g, 9);
+    t.rowSize = fittedSize(e, e.PersonListFont, e.PersonListSize, g, t.rowHeight);
+    t.rowLine = e.FontLineHeight(e.PersonListFont, t.rowSize);
+    const bool firstSlot = slot == kUpperHalf || slot == 1;
+    t.captionRoom = firstSlot ? e.MmToPoints(kCaptionBandMm) : gapAboveLowerSlot(e, g, kind);
+    if (relation)
+        t.captionRoom = std::min(t.captionRoom, mm(e, g, 14) - (kind == PersonListCompactCouple ? t.rowLine : 0.0));
+    t.captionSize = fittedSize(e, e.GenerationCaptionFont, e.GenerationCaptionSize, g, t.captionRoom);
+    t.captionLine = e.FontLineHeight(e.GenerationCaptionFont, t.captionSize);
+    return t;
+}
+
 // The room of each end's number fields: the line beside the wider of the
 // generation caption above it and the relation below it, up to the previous
 // entry's last writing line (or the page's top margin) and down to the
 // entry's first row or photo, a millimetre clear of each.
 AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, const QString& caption,
                               const QString& relation) {
-    const double size = e.GenerationCaptionSize * g.scale;
-    const double centre = std::max(e.TextWidth(e.GenerationCaptionFont, caption, size),
-                                   relation.isEmpty() ? 0.0 : e.TextWidth(e.GenerationCaptionFont, relation, size));
     const double gap = mm(e, g, 1);
+    const EntryTexts texts = entryTexts(e, g, kind, slot, !relation.isEmpty());
     AncestorNumberRoom room;
-    room.side = std::max((g.width - centre) / 2 - 2 * gap, g.width / 6);
-    const double band = e.MmToPoints(kCaptionBandMm);
+    room.side = std::max(0.0, (g.width - captionsWidth(e, texts.captionSize, caption, relation)) / 2 - 2 * gap);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
-    if (firstSlot) {
-        room.above = band - gap;
-    } else {
-        // Above a lower half stands a single entry or a large couple.
-        const double slotHeight = (g.height - band) / (kind == PersonListCompactCouple ? 4 : 2);
-        room.above = slotHeight - mm(e, g, kind == PersonListCompactCouple ? kCompactCoupleMm : kLargeCoupleMm) - gap;
-    }
+    room.above = (firstSlot ? e.MmToPoints(kCaptionBandMm) : gapAboveLowerSlot(e, g, kind)) - gap;
     // A compact couple's first row stands on its writing line 15 mm below;
     // photos start there.
     room.below = mm(e, g, 15) - gap;
     if (kind == PersonListCompactCouple)
-        room.below -= e.FontLineHeight(e.PersonListFont, e.PersonListSize * g.scale);
+        room.below -= texts.rowLine;
     room.above = std::max(room.above, gap);
     room.below = std::max(room.below, gap);
     return room;
+}
+
+// The number fields at one end of an entry's line, laid out in the end's
+// room (FitNumberLines): the field's own number, whose field reaches as far
+// above the line as below it, is as wide as its lines (14 mm at least) and
+// takes up to half the end's share while parents' numbers stand beside it;
+// the parents' numbers take the rest of the share, the father's lines
+// above the line, the mother's below.
+struct EndNumbers {
+    double width = 0, height = 0;  // of the field
+    double parentsWidth = 0;       // of the parents' boxes
+    double gap = 0;                // between the field and the parents' boxes
+    bool parents = false;
+    NumberLines own, father, mother;
+    // Every number whole inside the end's share.
+    bool Whole(const AncestorNumberRoom& room) const {
+        const double parentsUsed = std::max(father.Width, mother.Width);
+        return own.Whole && father.Whole && mother.Whole &&
+               width + (parents ? gap + parentsUsed : 0.0) <= room.side + 1e-6;
+    }
+};
+
+EndNumbers layOutEnd(GF_WachlarzDraw& e, const QString& own, const QString& father, const QString& mother,
+                     double scale, const AncestorNumberRoom& room) {
+    PdfLibrary& pdf = *e.Pdf;
+    pdf.SelectFont(e.GenerationCaptionFont);
+    EndNumbers end;
+    end.gap = e.MmToPoints(2) * scale;
+    end.parents = !father.isEmpty() || !mother.isEmpty();
+    const double usual = e.MmToPoints(kNumberFieldWidthMm) * scale;
+    const double limit = std::max(usual, end.parents ? (room.side - end.gap) / 2 : room.side);
+    const double ownSize = textSize(e.GenerationCaptionSize + 1, scale);
+    end.own = FitNumberLines(pdf, own, ownSize, std::min(ownSize, GF_WachlarzDraw::kSmallestFittedSize),
+                             limit - end.gap, 2 * std::min(room.above, room.below) - end.gap);
+    // A number in groups takes the field's whole share: how many digits its
+    // lines hold leaves the parents no less room.
+    end.width = std::max(usual, end.own.Lines.size() > 1 ? limit : end.own.Width + end.gap);
+    end.height = std::max(e.MmToPoints(kNumberFieldMm) * scale, end.own.Height() + end.gap);
+    end.parentsWidth = std::max(0.0, room.side - end.width - end.gap);
+    const double parentSize = textSize(e.GenerationCaptionSize, scale);
+    const double least = std::min(parentSize, GF_WachlarzDraw::kSmallestFittedSize);
+    if (!father.isEmpty())
+        end.father = FitNumberLines(pdf, father, parentSize, least, end.parentsWidth, room.above);
+    if (!mother.isEmpty())
+        end.mother = FitNumberLines(pdf, mother, parentSize, least, end.parentsWidth, room.below);
+    return end;
+}
+
+// A number's lines centred in their box (no wrapping: the lines are made).
+void drawNumber(GF_WachlarzDraw& e, const NumberLines& n, double x, double y, double width, double height) {
+    if (n.Lines.isEmpty())
+        return;
+    e.Pdf->SetTextSize(n.Size);
+    e.DrawTextBox(x, y, width, std::max(height, n.Height() + 0.01), n.Joined(), 4);
 }
 
 }  // namespace
@@ -407,7 +476,7 @@ void DrawPersonList(GF_WachlarzDraw& engine) { PersonListDrawing(engine).Draw();
 void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumber& first,
                          const AncestorNumber& second, int slot, int kind, int personId, bool sibling) {
     const GF_WachlarzProjekt& p = *e.Project;
-    Geometry g = geometry(e);
+    Geometry g = geometry(e, e.PageWidth, e.PageHeight);
     g.scale = entryScale(e, g, kind);
     const double y = entryTop(e, g, kind, slot);
     const double band = e.MmToPoints(kCaptionBandMm);
@@ -422,7 +491,8 @@ void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumbe
     const AncestorNumberRoom room = numberRoom(e, g, kind, slot, caption, relation);
     DrawAncestorNumberField(e, first, g.left, y, true, g.scale, room);
     DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false, g.scale, room);
-    e.SetTextStyle(1, e.GenerationCaptionFont, e.GenerationCaptionSize * g.scale, p.PageWykazOsobPokoleniaFontColor);
+    const double captionSize = entryTexts(e, g, kind, slot, !relation.isEmpty()).captionSize;
+    e.SetTextStyle(1, e.GenerationCaptionFont, captionSize, p.PageWykazOsobPokoleniaFontColor);
     e.DrawTextBox(g.left, y - band, g.width, band, caption, 2);
     e.DrawTextBox(g.left, y + mm(e, g, 1), g.width, band, relation, 1);
 
@@ -441,71 +511,36 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
                              bool leftAnchored, double scale, const AncestorNumberRoom& room) {
     const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
-    const QString text = number ? number.ToString() : QStringLiteral("1");
-    const double mm2 = e.MmToPoints(2) * scale;
-    double height = e.MmToPoints(kNumberFieldMm) * scale;
-    const double usual = e.MmToPoints(kNumberFieldWidthMm) * scale;
-    pdf.SelectFont(e.GenerationCaptionFont);
-    // Widths grow with the size: a number of hundreds of digits is measured once.
-    pdf.SetTextSize(1);
-    const double perPoint = pdf.TextWidth(text);
-    double size = GF_WachlarzDraw::FitTextSize((e.GenerationCaptionSize + 1) * scale,
-                                               [&](double s) { return perPoint * s + mm2 > usual; });
-    const double width = std::min(std::max(usual, perPoint * size + mm2), std::max(usual, room.side / 3));
-    const double left = leftAnchored ? x : x - width;
-    NumberLines lines;
-    if (perPoint * size + mm2 > width) {
-        lines = numberLines(pdf, text, perPoint, width - mm2, size, 2 * std::min(room.above, room.below) - mm2);
-        size = lines.size;
-        height = std::max(height, lines.height + mm2);
+    const OV_Tree& tree = p.UkladStron;
+    QString father, mother;
+    if (AncestorNumber(2) <= number) {
+        // A repeat marker's line goes on at its first number.
+        const VK_Osoba* self = entryOf(tree, number);
+        const AncestorNumber base = self && self->PowtorzonyPrzodek ? firstOccurrence(*self) : number;
+        father = parentNumberText(tree, base.Father());
+        mother = parentNumberText(tree, base.Mother());
     }
-    pdf.SetTextSize(size);
+    const EndNumbers end =
+        layOutEnd(e, number ? number.ToString() : QStringLiteral("1"), father, mother, scale, room);
+    const double left = leftAnchored ? x : x - end.width;
 
     e.SetLineAndFillColor(p.PageWykazOsobLiniaRozdzielajacaColor, p.PageWykazOsobPoleNumerPrzodkaColor);
     pdf.SetLineWidth(e.MmToPoints(0.2));
     pdf.SetLineDash(0, 0);
-    pdf.DrawRoundedBox(left, y - height / 2, width, height, e.MmToPoints(1) * scale, 2);
+    pdf.DrawRoundedBox(left, y - end.height / 2, end.width, end.height, e.MmToPoints(1) * scale, 2);
     e.SetTextColor(p.PageWykazOsobPokoleniaFontColor);
     pdf.SetTextAlign(1);
-    if (lines.lines > 1)
-        drawLines(e, left + mm2 / 2, y - lines.height / 2, width - mm2, lines, text);
-    else
-        e.DrawTextBox(left, y - height / 2, width, height, text, 4);
+    drawNumber(e, end.own, left, y - end.height / 2, end.width, end.height);
 
-    if (!(AncestorNumber(2) <= number))
-        return;
-    const OV_Tree& tree = p.UkladStron;
-    // A repeat marker's line goes on at its first number.
-    const VK_Osoba* self = entryOf(tree, number);
-    const AncestorNumber base = self && self->PowtorzonyPrzodek ? firstOccurrence(*self) : number;
-    const QString father = parentNumberText(tree, base.Father());
-    const QString mother = parentNumberText(tree, base.Mother());
-    // Twice the field's usual width: long numbers are set smaller rather
-    // than run into the generation caption; longer ones wrap in the rest of
-    // the end's share.
-    const double boxWidth = 2 * usual;
-    const double widest = std::max(boxWidth, room.side - width - mm2);
-    auto parentNumber = [&](const QString& parent, bool above) {
-        if (parent.isEmpty())
-            return;
-        pdf.SetTextSize(1);
-        const double perPoint = pdf.TextWidth(parent);
-        const double size = GF_WachlarzDraw::FitTextSize(e.GenerationCaptionSize * scale,
-                                                         [&](double s) { return perPoint * s > boxWidth; });
-        const double w = std::min(std::max(boxWidth, perPoint * size + 1), widest);
-        const double boxLeft = leftAnchored ? left + width + mm2 : left - mm2 - w;
-        pdf.SetTextAlign(leftAnchored ? 0 : 2);
-        if (perPoint * size + 1 <= w) {
-            pdf.SetTextSize(size);
-            e.DrawTextBox(boxLeft, above ? y - height : y, w, height, parent, 4);
-            return;
-        }
-        // Wrapped: the father's lines end at the line, the mother's start there.
-        const NumberLines wrapped = numberLines(pdf, parent, perPoint, w, size, above ? room.above : room.below);
-        drawLines(e, boxLeft, above ? y - wrapped.height : y, w, wrapped, parent);
-    };
-    parentNumber(father, true);
-    parentNumber(mother, false);
+    // Beside the field, each in a box as high as the field (or as its
+    // lines) that ends at the line (the father's) or starts there (the
+    // mother's), as far as the room reaches.
+    const double boxLeft = leftAnchored ? left + end.width + end.gap : left - end.gap - end.parentsWidth;
+    pdf.SetTextAlign(leftAnchored ? 0 : 2);
+    const double fatherBox = std::max(end.father.Height(), std::min(end.height, room.above));
+    const double motherBox = std::max(end.mother.Height(), std::min(end.height, room.below));
+    drawNumber(e, end.father, boxLeft, y - fatherBox, end.parentsWidth, fatherBox);
+    drawNumber(e, end.mother, boxLeft, y, end.parentsWidth, motherBox);
 }
 
 bool DrawPersonListPhoto(GF_WachlarzDraw& e, int photoId, const VK_Osoba* person, double x, double y, double width,
@@ -530,4 +565,90 @@ QString PersonListRowText(const VK_Osoba& person, int row, const QString& birthP
     case 3: return AppendCountedDeathText(QString(), person, QString(), deathPrefix + QLatin1Char(' '), true, false);
     default: return QString();
     }
+}
+
+namespace {
+
+// As long as the longest number of the generation (2^g - 1), in the
+// widest digit of the selected font.
+QString longestNumber(PdfLibrary& pdf, int generation) {
+    QChar widest('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (pdf.TextWidth(QString(QChar(c))) > pdf.TextWidth(QString(widest)))
+            widest = QChar(c);
+    return QString(AncestorNumber::PowerOfTwo(generation).ToString().size(), widest);
+}
+
+// The wider of two texts in the selected font.
+QString wider(PdfLibrary& pdf, const QString& a, const QString& b) {
+    return pdf.TextWidth(b) > pdf.TextWidth(a) ? b : a;
+}
+
+}  // namespace
+
+PersonListRoom::PersonListRoom(GF_WachlarzDraw& engine, int generations) : e(engine) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    SelectGenerationCaptionFont(e);
+    SelectBookRoleFonts(e);
+    PdfLibrary& pdf = *e.Pdf;
+    pdf.SelectFont(e.GenerationCaptionFont);
+    pdf.SetTextSize(e.GenerationCaptionSize);
+    const int lastLarge = p.PageWykazOsobZdjeciaPokoleniaIndex + 4;
+    const int depth = generations > 0 ? generations : lastLarge + 1;
+    const auto add = [&](int kind, int from, int to) {
+        if (from > to)
+            return;
+        Kind k;
+        k.kind = kind;
+        for (int g = from; g <= to; ++g) {
+            k.caption = wider(pdf, k.caption,
+                              GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper() + QLatin1Char(' ') +
+                                  IntToRoman(g, p.PageWykazOsobPokoleniaInfoType > 0));
+            if (g == 1)
+                k.relation = wider(pdf, GenerationCaption(1, AncestorNumber(1), false),
+                                   GenerationCaption(1, AncestorNumber(1), true));
+            else if (g <= 4)
+                for (quint64 n = quint64(1) << (g - 1); n < quint64(1) << g; ++n)
+                    k.relation = wider(pdf, k.relation, GenerationCaption(g, AncestorNumber(n), false));
+        }
+        // The deepest generation of the kind, with its parents' numbers
+        // when the book goes on; at the book's end, the one before it too.
+        const auto numbers = [&](int g) {
+            const bool parents = g < depth;
+            k.numbers.push_back({longestNumber(pdf, g), parents ? longestNumber(pdf, g + 1) : QString(),
+                                 parents ? longestNumber(pdf, g + 1) : QString()});
+        };
+        if (kind == PersonListSingle)
+            k.numbers.push_back({QStringLiteral("1"), QString(), QString()});
+        else
+            numbers(to);
+        if (kind != PersonListSingle && to == depth && to > from)
+            numbers(to - 1);
+        kinds_.push_back(k);
+    };
+    add(PersonListSingle, 1, 1);
+    add(PersonListLargeCouple, 2, std::min(lastLarge, depth));
+    add(PersonListCompactCouple, lastLarge + 1, depth);
+}
+
+bool PersonListRoom::Holds(double pageWidth, double pageHeight) {
+    constexpr double kHair = 1e-6;
+    for (const Kind& k : kinds_) {
+        Geometry g = geometry(e, pageWidth, pageHeight);
+        g.scale = entryScale(e, g, k.kind);
+        // Each row holds a line of its text, and the captions their room
+        // (in a lower slot, which has the least above its line), at 5 pt at
+        // the least.
+        const int lowerSlot = k.kind == PersonListSingle ? kLowerHalf : 2;
+        const EntryTexts texts = entryTexts(e, g, k.kind, lowerSlot, !k.relation.isEmpty());
+        if (texts.rowLine > texts.rowHeight + kHair || texts.captionLine > texts.captionRoom + kHair)
+            return false;
+        if (captionsWidth(e, texts.captionSize, k.caption, k.relation) > g.width + kHair)
+            return false;
+        const AncestorNumberRoom room = numberRoom(e, g, k.kind, lowerSlot, k.caption, k.relation);
+        for (const Numbers& n : k.numbers)
+            if (!layOutEnd(e, n.own, n.father, n.mother, g.scale, room).Whole(room))
+                return false;
+    }
+    return true;
 }

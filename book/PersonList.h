@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "core/AncestorNumber.h"
 
@@ -13,9 +14,12 @@ class VK_Osoba;
 // with framed ancestor numbers and the parents' numbers beside them. An
 // empty book prints the same sheets without texts, for filling in by hand.
 // The entries are drawn at A4 sizes; on a smaller page each entry is drawn
-// smaller as a whole (photos, rows, fonts, number fields) to keep to its slot.
-// Numbers of any length keep to their end of the line, beside the generation
-// caption and between the entries' rows, wrapping onto more lines. A name or
+// smaller as a whole (photos, rows, fonts, number fields) to keep to its slot,
+// its texts no larger than their rows and captions' room hold and never
+// under 5 pt (the page rule refuses a page where they find no room:
+// PersonListRoom). Numbers keep to their end of the line, beside the
+// generation caption and between the entries' rows, in groups of three
+// digits on more lines when one line does not hold them. A name or
 // place too long for its row wraps inside its own column (a couple's father
 // in the left half, the mother in the right) onto the lines its row holds,
 // ending with an ellipsis where they hold no more.
@@ -43,14 +47,41 @@ struct AncestorNumberRoom {
 
 // The framed number centred on y (starting at x, or ending at x), with the
 // numbers of the person's father above and mother below the line beside it.
-// The font is lowered to fit the field, down to 5 pt, then the field widens
-// up to a third of its end's share; a longer number wraps inside the field
-// onto more lines. The parents' numbers take the rest of the share and wrap
-// likewise. Wrapped numbers are set smaller while their lines reach past the
-// room above or below. `scale`: of the field's sizes and fonts, below 1 on a
-// page too small for the A4 sheet's entries.
+// The field widens to its number, up to half its end's share beside the
+// parents' numbers (all of it without them); the parents' numbers take the
+// rest. A number too wide for its room is set smaller, down to 5 pt, and
+// one that still does not stand on one line is written in groups of three
+// digits on as many lines as the room holds (FitNumberLines). `scale`: of
+// the field's sizes and fonts, below 1 on a page too small for the A4
+// sheet's entries (its fonts not under 5 pt).
 void DrawAncestorNumberField(GF_WachlarzDraw& engine, const AncestorNumber& number, double x, double y,
                              bool leftAnchored, double scale = 1, const AncestorNumberRoom& room = {});
+
+// Whether the person list's entries hold their texts on a page of this
+// size (points, at the project's margins), no text under 5 pt: each row a
+// line of its text, the generation captions the gap above their line and
+// the room above the entry's first row, and the number fields with the
+// parents' numbers their end of the line, for the longest numbers of each
+// kind of entry the book shows. `generations`: the depth of the book's
+// person set, 0 while there is none (every kind is then taken, with short
+// numbers). Measured on the engine's run, whose role fonts it selects.
+class PersonListRoom {
+public:
+    PersonListRoom(GF_WachlarzDraw& engine, int generations);
+    bool Holds(double pageWidth, double pageHeight);
+
+private:
+    struct Numbers {
+        QString own, father, mother;  // "" for a parent not shown
+    };
+    struct Kind {
+        int kind = 0;
+        QString caption, relation;     // the widest of each
+        std::vector<Numbers> numbers;  // the longest ones, with and without parents
+    };
+    GF_WachlarzDraw& e;
+    std::vector<Kind> kinds_;
+};
 
 // The medium `photoId` (or the person's default photo), else the person's
 // avatar when the project shows avatars; true when a picture was drawn.

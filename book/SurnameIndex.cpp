@@ -6,6 +6,7 @@
 #include "book/BookMaps.h"
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/NumberLines.h"
 #include "core/BlankText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -66,6 +67,7 @@ private:
         bool wrapped = false;
         QString name;  // as drawn: a wrapped name in its lines
         QString number;
+        QString acrossRow;  // a number too long for its column, on the row's whole width above it
         bool stacked = false;
         int labelLines = 1;
         int birthLines = 0, deathLines = 0;  // of the small texts
@@ -77,11 +79,17 @@ private:
     // group's heading, for the group's first row).
     RowLayout layOut(const Row& r, double above);
     void row(const QString& group, const Row& r, double above);
-    // The ancestor number, its Roman generation on a line of its own when
-    // the whole is wider than the column (a number never breaks inside the
-    // numeral).
+    // The ancestor number in the row's font, its Roman generation on a line
+    // of its own when the whole is wider than the width (a number never
+    // breaks inside the numeral), the digits in groups of three on the
+    // lines they need when they too are wider (FitNumberLines).
     QString numberText(const Row& r, double width) const {
-        return pdf.TextWidth(r.number) <= width ? r.number : r.roman + QLatin1Char('\n') + r.digits;
+        if (pdf.TextWidth(r.number) <= width)
+            return r.number;
+        const double size = pdf.TextSize();
+        const QString digits = FitNumberLines(pdf, r.digits, size, size, width).Joined();
+        pdf.SetTextSize(size);
+        return r.roman + QLatin1Char('\n') + digits;
     }
     // The left edge of the small texts' columns: beside the name, or (when
     // the row is split) from the row's left edge on the line below it.
@@ -278,7 +286,8 @@ IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r, double above) {
     // hundreds of digits) takes the row's whole width on lines of its own
     // above the other cells, rather than a narrow column many times higher
     // than the row.
-    const double numberAbove = ancestors_ && numberLines > 2 ? pdf.WrappedLineCount(width_, r.number) * line : 0;
+    const QString acrossRow = ancestors_ && numberLines > 2 ? numberText(r, width_) : QString();
+    const double numberAbove = acrossRow.isEmpty() ? 0 : pdf.WrappedLineCount(width_, acrossRow) * line;
     // The row never takes more than a page holds.
     const double pageRoom =
         (e.PageHeight - e.CmToPoints(p.PageMarginBottom) - restart_ - above - e.MmToPoints(5)) / 1.2 - numberAbove;
@@ -314,7 +323,8 @@ IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r, double above) {
     const double firstLine = split_ ? height : 0;
     height = split_ ? height + smallHeight : std::max(height, smallHeight);
     height = std::min(height, pageRoom);
-    return {size, wrapped, name, number, stacked, labelLines, birthLines, deathLines, numberAbove, firstLine, height};
+    return {size,       wrapped,    name,       number,         acrossRow, stacked,
+            labelLines, birthLines, deathLines, numberAbove, firstLine, height};
 }
 
 void IndexDrawing::row(const QString& group, const Row& r, double above) {
@@ -337,7 +347,7 @@ void IndexDrawing::row(const QString& group, const Row& r, double above) {
 
     if (numberAbove > 0) {
         rowFont(rowSize_);
-        e.DrawTextBox(left_, y_, width_, numberAbove, r.number, 1);
+        e.DrawTextBox(left_, y_, width_, numberAbove, l.acrossRow, 1);
         y_ += numberAbove;
         pdf.SetTextSize(size);
     }

@@ -21,6 +21,14 @@ constexpr double kRuleSpace = 0.2;
 constexpr double kIndent = 10;
 constexpr double kSuperscriptScale = 0.8;
 
+// A superscript is smaller than its text, but not under 5 pt: a text of 5
+// pt or more keeps its numbers readable. (A text set smaller still keeps
+// the usual share.)
+double superscriptSize(double body) {
+    const double least = GF_WachlarzDraw::kSmallestFittedSize;
+    return body < least ? kSuperscriptScale * body : std::max(kSuperscriptScale * body, least);
+}
+
 QStringList Words(const QString& text) {
     QString t = text.isEmpty() ? QStringLiteral(" ") : text;
     const QString mark = ' ' + kParagraph + ' ';
@@ -97,7 +105,7 @@ private:
         else if (w == QLatin1String("</b>"))
             select(regularFont_, body_);
         else if (w == QLatin1String("<sup>"))
-            select(style_.BoldFont, kSuperscriptScale * body_), superscript = true;
+            select(style_.BoldFont, superscriptSize(body_)), superscript = true;
         else if (w == QLatin1String("</sup>"))
             select(regularFont_, body_), superscript = false;
         else

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DataFileTestSupport.h"
@@ -109,6 +110,32 @@ TEST(BookProbe, AProjectWithFontsOfBillionsOfPointsMakesItsBook) {
     EXPECT_TRUE(json["pdf"].toString().endsWith("/Księgi/Olbrzymie.pdf")) << json["pdf"].toString().toStdString();
     EXPECT_GE(json["pages"].toInt(), 1);
     EXPECT_EQ(json["persons"].toInt(), 11);
+}
+
+// A line of 80 generations on A6 at the default margins: the wizard refuses
+// the page, naming one that holds every part of this very book, the person
+// list's numbers of 25 digits too; on that page the book is made.
+TEST(BookProbe, TheBookIsMadeOnThePageItsRefusalNames) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    QTemporaryDir folder;
+    const QString data = folder.filePath("linia.ged");
+    ASSERT_EQ(RunProbe({"gen-gedcom", "line", "80", data}).status, 0);
+    const auto book = [&](const QString& width, const QString& height) {
+        const QString project = folder.filePath("linia.ovb");
+        XJ_Settings file;
+        file.ActiveList() = {"Project_Szerokosc=" + QString(width).replace('.', '#'),
+                             "Project_Wysokosc=" + QString(height).replace('.', '#')};
+        EXPECT_TRUE(file.SaveToFile(project));
+        return RunProbe({"book", data, "--probant", "P", "--edition", "UQ", "--project", project});
+    };
+    const ProbeRun refused = book("10.5", "14.8");
+    ASSERT_EQ(refused.status, 1);
+    const QString message = QString::fromUtf8(refused.err);
+    const QRegularExpressionMatch named = QRegularExpression("to ([\\d.]+) × ([\\d.]+) cm\\.").match(message);
+    ASSERT_TRUE(named.hasMatch()) << message.toStdString();
+    const ProbeRun made = book(named.captured(1), named.captured(2));
+    EXPECT_EQ(made.status, 0) << named.captured(0).toStdString() << ": " << made.err.toStdString();
 }
 
 // The files a book project names, and the place dictionary of the projects'

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -57,6 +58,33 @@ inline std::vector<PdfPageWords> DocumentWords(const QString& pdfPath) {
                                           m.captured(5).toDouble(), m.captured(6).toDouble()});
     }
     return pages;
+}
+
+// The texts of pages first to last with the size a viewer reads for each
+// (poppler's pdftohtml, to a third of a point).
+struct PdfSizedText {
+    int page = 0;
+    double size = 0;
+    QString text;
+};
+inline std::vector<PdfSizedText> TextSizes(const QString& pdfPath, int first, int last) {
+    const QString xml = RunPoppler("pdftohtml", {"-xml", "-i", "-stdout", "-zoom", "3", "-f", QString::number(first),
+                                                 "-l", QString::number(last), pdfPath});
+    static const QRegularExpression re(R"re(<page number="(\d+)"|<fontspec id="(\d+)" size="(-?\d+)"|)re"
+                                       R"re(<text [^>]*font="(\d+)">(.*)</text>)re");
+    std::vector<PdfSizedText> texts;
+    QHash<QString, double> sizes;
+    int page = 0;
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            page = m.captured(1).toInt();
+        else if (!m.captured(2).isEmpty())
+            sizes[m.captured(2)] = m.captured(3).toDouble() / 3;
+        else
+            texts.push_back({page, sizes.value(m.captured(4)), m.captured(5).remove(QRegularExpression("<[^>]*>"))});
+    }
+    return texts;
 }
 
 inline const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {

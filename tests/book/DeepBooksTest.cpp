@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 
 #include "BookPartsTestSupport.h"
 #include "BookPdfTools.h"
+#include "book/BookBuilder.h"
 #include "book/Introductions.h"
+#include "book/NumberLines.h"
 #include "book/NarrativePages.h"
+#include "book/PageRoom.h"
 #include "book/StatisticsSection.h"
 
 namespace {
@@ -17,7 +22,7 @@ constexpr int kGenerations = 160;
 
 // Generation g (2 .. 160) is one couple; the husband is a son of the couple
 // above, and every third generation the wife is his sister.
-void MakeDeepLine(VK_Baza& model) {
+void MakeDeepLine(VK_Baza& model, int generations = kGenerations) {
     int nextId = 1;
     auto person = [&](int sex, int year) {
         VK_Osoba p;
@@ -33,7 +38,7 @@ void MakeDeepLine(VK_Baza& model) {
     };
     int child = person(1, 2000);
     int childSister = -1;
-    for (int g = 2; g <= kGenerations; ++g) {
+    for (int g = 2; g <= generations; ++g) {
         const int year = 2000 - 12 * (g - 1);
         const int husband = person(1, year);
         const int wife = person(0, year + 1);
@@ -78,7 +83,8 @@ TEST(DeepBooks, GeneratedLineOf160Generations) {
 
     const QString intro = IntroductionText(book.run.engine, &tree.GetPerson(0), false, false);
     EXPECT_TRUE(intro.contains("Księga obejmuje 160 pokoleń i" + NB + "zawiera informację o " +
-                               QString::number(s.FoundPersons) + " przodkach z " + PossibleAncestorsText(160) +
+                               QString::number(s.FoundPersons) + " przodkach z " +
+                               GroupedDigits(PossibleAncestorsText(160), ' ') +
                                " możliwych do odnalezienia."))
         << intro.toStdString();
 
@@ -134,6 +140,73 @@ TEST(DeepBooks, GeneratedLineOf160Generations) {
                 EXPECT_LE(w.xMax, left + W + 0.5) << page << " " << w.text.toStdString();
             }
         EXPECT_GT(words, 1000);
+    }
+}
+
+// Numbers of up to 31 digits (100 generations) in the person list's
+// fields, the narrative's number column and the index, on A4 and on A6 at
+// 1.25 cm side margins (refused there: made on the page the refusal
+// names). Each number stands whole on its line or in groups of three
+// digits, never broken between two digits, and no word stands over
+// another; no text is under 5 pt.
+TEST(DeepBooks, NumbersNeverBreakBetweenDigitsNorStandOverText) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        double width, height, sides;
+        bool refused;  // by the rule
+    };
+    for (const Case& c : {Case{21.0, 29.7, 2.0, false}, Case{10.5, 14.8, 1.25, true}}) {
+        SCOPED_TRACE(QString("%1 × %2").arg(c.width).arg(c.height).toStdString());
+        BookParts book;
+        MakeDeepLine(GenealogyModel(), 100);
+        book.builder.OpenDataFile = [](const QString&) { return true; };
+        ASSERT_EQ(book.Build(1, QStringLiteral("dane.ged")), 1);
+        GF_WachlarzProjekt& p = book.project();
+        p.ShowPageStronaGlowna = p.ShowPageWprowadzenie = p.ShowPageSchematGraficzny = p.ShowPageStatystyka = false;
+        p.ShowPageDodatkoweStrony = false;
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        p.PageMarginLeft = p.PageMarginRight = c.sides;
+        const BookPageRoom room = MeasureBookPageRoom(p);
+        if (c.refused) {
+            EXPECT_FALSE(room.Fits);
+        }
+        p.Szerokosc = room.Width;
+        p.Wysokosc = room.Height;
+        BookBuildReport report;
+        const QString path = book.run.home.Path() + "/ksiega.pdf";
+        ASSERT_TRUE(BuildBook(book.run.engine, p, path, &report)) << report.Error.toStdString();
+
+        QSet<QString> numbers;
+        for (const VK_Osoba& entry : book.tree().Osoby)
+            numbers << entry.ExactNumber().ToString();
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        const double cm = 72 / 2.54;
+        for (const BookBuildReport::Section& s : report.Sections) {
+            if (s.Name != "list" && s.Name != "narrative" && s.Name != "index")
+                continue;
+            int digits = 0;
+            for (int page = s.FirstPage; page < s.FirstPage + s.PageCount; ++page) {
+                const std::vector<PdfWord>& words = pages[size_t(page - 1)].words;
+                const auto digitsOnly = [](const QString& t) {
+                    return std::all_of(t.begin(), t.end(), [](QChar d) { return d.isDigit(); });
+                };
+                for (const PdfWord& w : words)
+                    if (w.text.size() >= 5 && digitsOnly(w.text)) {
+                        ++digits;
+                        EXPECT_TRUE(numbers.contains(w.text))
+                            << s.Name.toStdString() << " page " << page << ": " << w.text.toStdString();
+                    }
+                EXPECT_EQ(OverlappingWords(words, c.sides * cm, (room.Width - c.sides) * cm), QStringList())
+                    << s.Name.toStdString() << " page " << page;
+            }
+            EXPECT_GT(digits, 0) << s.Name.toStdString();
+            double smallest = 100;
+            for (const PdfSizedText& t : TextSizes(path, s.FirstPage, s.FirstPage + s.PageCount - 1))
+                smallest = std::min(smallest, t.size);
+            EXPECT_GE(smallest, GF_WachlarzDraw::kSmallestFittedSize - 0.1) << s.Name.toStdString();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "BookPdfTools.h"
 #include "BookSectionsTestSupport.h"
+#include "book/PageRoom.h"
 
 namespace {
 
@@ -131,6 +132,51 @@ TEST(PersonList, NumberFieldsPrintLongNumbersWhole) {
     EXPECT_LE(field->xMax, book.run.engine.PageWidth - book.Cm(1.5) + 0.5);  // inside the right margin
 }
 
+// On pages smaller than A4 the entries are drawn smaller, but their texts
+// not under 5 pt: A6 at 1.25 cm side margins and 11.64 × 13.00 cm at the
+// default margins, which the page rule accepts; nothing stands over
+// anything else.
+TEST(PersonList, TextsStayAtFivePointsOnSmallPages) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        double width, height, sides;
+    };
+    for (const Case& c : {Case{10.5, 14.8, 1.25}, Case{11.64, 13.0, 0}}) {
+        SCOPED_TRACE(QString("%1 × %2").arg(c.width).arg(c.height).toStdString());
+        BookSectionsRun book;
+        book.FullPedigree(6);
+        GF_WachlarzProjekt& p = book.run.project;
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        if (c.sides > 0)
+            p.PageMarginLeft = p.PageMarginRight = c.sides;
+        ASSERT_EQ(book.Build(1), 1);
+        EXPECT_TRUE(MeasureBookPageRoom(p).Fits);
+        book.PersonList();
+        GF_WachlarzDraw& e = book.run.engine;
+        const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
+        const int first = book.trace.ListEntries.front().LibraryPage - 1, last = book.Pages();
+        book.run.pdf().FinishDocument();
+        const QString path = book.run.Save("list.pdf");
+        ASSERT_FALSE(path.isEmpty());
+        double smallest = 100;
+        QString smallestText;
+        for (const PdfSizedText& t : TextSizes(path, first, last))
+            if (t.size < smallest) {
+                smallest = t.size;
+                smallestText = t.text;
+            }
+        EXPECT_GE(smallest, GF_WachlarzDraw::kSmallestFittedSize - 0.1) << smallestText.toStdString();
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        for (int page = first; page <= last; ++page)
+            EXPECT_EQ(OverlappingWords(pages[size_t(page - 1)].words, left, right), QStringList()) << page;
+    }
+}
+
+// Numbers of 151 digits find no room at 5 pt on A4: the page rule refuses
+// it, and on the page it names they print whole, in groups of three digits
+// on as many lines as they need, clear of every other word.
 TEST(PersonList, NumbersOfHundredsOfDigitsWrapInsideTheirFields) {
     BookSectionsRun book;
     // A line of 500 couples: the oldest numbers have 151 digits.
@@ -142,8 +188,13 @@ TEST(PersonList, NumbersOfHundredsOfDigitsWrapInsideTheirFields) {
         book.Family(husband, book.Person("Anna", "Lipska", 0), {child});
         child = husband;
     }
-    book.run.project.PageWykazOsobZdjeciaType = 0;
+    GF_WachlarzProjekt& p = book.run.project;
+    p.PageWykazOsobZdjeciaType = 0;
     ASSERT_EQ(book.Build(probant), 1);
+    const BookPageRoom room = MeasureBookPageRoom(p);
+    EXPECT_FALSE(room.Fits);
+    p.Szerokosc = room.Width;
+    p.Wysokosc = room.Height;
     book.PersonList();
     GF_WachlarzDraw& e = book.run.engine;
     const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <cmath>
+#include <map>
+
 #include "BookPdfTools.h"
 #include "BookSectionsTestSupport.h"
 #include "core/DateSettings.h"
@@ -214,13 +218,20 @@ TEST(SurnameIndex, DeepAncestryOfLongNamesKeepsEveryColumnInside) {
         int castles = 0, references = 0, acrossTheRow = 0;
         const std::vector<PdfPageWords> pages = DocumentWords(path);
         for (const PdfPageWords& page : pages) {
+            // The lines of a number (whole, or its groups of three digits),
+            // by their top, with the span of each.
+            static const QRegularExpression number(QStringLiteral("^([IVXLCDM]+\\.)?\\d+$"));
+            std::map<int, std::pair<double, double>> digitLines;
             for (size_t i = 0; i < page.words.size(); ++i) {
                 const PdfWord& w = page.words[i];
                 EXPECT_GE(w.xMin, left - 0.5) << w.text.toStdString();
                 EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
                 castles += w.text == "Castle)";
                 references += w.text == "str.";
-                acrossTheRow += w.xMax - w.xMin > (right - left) / 2;
+                if (number.match(w.text).hasMatch()) {
+                    auto [line, fresh] = digitLines.try_emplace(int(std::lround(w.yMin)), w.xMin, w.xMax);
+                    line->second = {std::min(line->second.first, w.xMin), std::max(line->second.second, w.xMax)};
+                }
                 for (size_t j = i + 1; j < page.words.size(); ++j) {
                     const PdfWord& o = page.words[j];
                     const bool overlap = w.xMin < o.xMax - 0.5 && o.xMin < w.xMax - 0.5 && w.yMin < o.yMax - 0.5 &&
@@ -228,6 +239,8 @@ TEST(SurnameIndex, DeepAncestryOfLongNamesKeepsEveryColumnInside) {
                     EXPECT_FALSE(overlap) << w.text.toStdString() << " / " << o.text.toStdString();
                 }
             }
+            for (const auto& [top, span] : digitLines)
+                acrossTheRow += span.second - span.first > (right - left) / 2;
         }
         EXPECT_EQ(castles, generations - 1);  // every name whole
         EXPECT_EQ(references, 2 * generations - 1);

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <limits>
+
+class PdfLibrary;
+
+// A number of many digits (an ancestor number of a deep pedigree) set in a
+// column: whole on one line at the largest size, from `size` down 1 pt at a
+// time to `least`, at which the column holds it; otherwise, at `least`,
+// written in groups of three digits with thin spaces between them, its
+// lines breaking only between groups, so that they read as one number.
+// What the height cannot hold keeps the lines it holds (one at least), the
+// last ending in "…", and is not Whole.
+struct NumberLines {
+    QStringList Lines;
+    double Size = 0;
+    double LineHeight = 0;
+    double Width = 0;  // of the widest line
+    bool Whole = true;
+    double Height() const { return Lines.size() * LineHeight; }
+    QString Joined() const { return Lines.join(QLatin1Char('\n')); }
+};
+
+// In the selected font; the text size is left at the size chosen.
+NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, double least, double width,
+                           double height = std::numeric_limits<double>::infinity());
+
+// The number in groups of three digits from its end, `separator` (a thin
+// space) between them.
+QString GroupedDigits(const QString& number, QChar separator = QChar(0x2009));
