@@ -64,6 +64,12 @@ struct BookTrace {
         QString Label;
         bool Top = true;  // at the top of the page (the parent's label), else at its bottom
     };
+    // A vertical line of the descendants schema joining a parent to its
+    // children.
+    struct ConnectorLine {
+        int LibraryPage = 0;
+        double X = 0, Top = 0, Bottom = 0;
+    };
     struct IndexGroup {
         QString Key;
         int Count = 0;
@@ -83,6 +89,7 @@ struct BookTrace {
     std::vector<ListEntry> ListEntries;
     std::vector<DescendantEntry> DescendantEntries;
     std::vector<ConnectorMark> ConnectorMarks;
+    std::vector<ConnectorLine> ConnectorLines;
     double DescendantIndent = 0;  // points per generation
     std::vector<IndexGroup> IndexGroups;
     std::vector<IndexRow> IndexRows;

@@ -1,6 +1,7 @@
 #include "book/DescendantsList.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -30,6 +31,12 @@ constexpr double kLeastIndentsCm = 0.5;
 // bottom margin where the connectors end with their labels (cm); the first
 // entry of a page below that top (mm); the room an entry leaves below it (cm).
 constexpr double kEntriesTopCm = 2, kConnectorBandCm = 1, kFirstEntryBelowTopMm = 5, kRoomBelowEntryCm = 1;
+// A connector's line stands this far right of its parent's column, but no
+// further than a third of the generations' step, so that it keeps clear of
+// the labels of the next column where the generations stand close (cm).
+constexpr double kConnectorInsetCm = 0.1;
+// The labels at the top of a page keep this below the running header (mm).
+constexpr double kBelowHeaderMm = 0.5;
 
 QString lifeLine(const VK_Osoba& person) {
     const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
@@ -48,14 +55,24 @@ QString datePlaceLine(const __VKData& date, const QString& place, const QString&
 
 bool unionEnded(const VK_Rodzina& family) { return family.Koniec != 0; }
 
-// The size at which every word of the text fits the width (a long place, a
-// date joined to its "r." by a no-break space), from `size` down as the
-// schema boxes come down, so that no word is broken between its characters.
-double wordsFittingSize(PdfLibrary& pdf, int font, double size, const QString& text, double width) {
-    pdf.SelectFont(font);
-    pdf.SetTextSize(size);
-    const double widest = GF_WachlarzDraw::WidestWord(pdf, text) / size;
-    return GF_WachlarzDraw::FitTextSize(size, [&](double s) { return widest * s > width; });
+// A text of an entry in its column, fitted as the schema boxes fit theirs
+// (GF_WachlarzDraw::FitTextInBox) in a box of any height: smaller before a
+// word (a long place, a date joined to its "r." by a no-break space) breaks,
+// broken after its commas, and a word even the smallest size cannot hold cut
+// with "…"; with the height its lines take.
+struct FittedText {
+    GF_WachlarzDraw::BoxText Box;
+    double Height = 0;
+};
+FittedText fitText(GF_WachlarzDraw& e, int font, double size, const QString& text, double width) {
+    FittedText fitted;
+    fitted.Box.Size = size;
+    if (text.isEmpty())
+        return fitted;
+    e.Pdf->SelectFont(font);
+    fitted.Box = e.FitTextInBox(text, size, width, std::numeric_limits<double>::infinity());
+    fitted.Height = double(fitted.Box.Lines.size()) * e.Pdf->LineHeight();
+    return fitted;
 }
 
 // The drawing of the section: measures and state shared by its steps.
@@ -70,20 +87,15 @@ private:
     // The left edge of generation 0 on the selected page (the margins of a
     // two-sided book change from page to page).
     double x0() { return std::trunc(e.LeftMargin()); }
-    double connectorX(int generation) { return x0() + (generation - 1) * step_ + e.CmToPoints(0.1); }
+    double connectorX(int generation) { return x0() + (generation - 1) * step_ + inset_; }
     void nameStyle() { e.SetTextStyle(0, e.DescendantNameFont, e.DescendantNameSize, p.PageSchematListaPotomkowImieFontColor); }
     void descriptionStyle(double size) {
         e.SetTextStyle(0, e.DescendantDescriptionFont, size, p.PageSchematListaPotomkowOpisFontColor);
     }
-    double wrappedHeight(int font, double size, const QString& text, double width) {
-        if (text.isEmpty())
-            return 0;
-        pdf.SelectFont(font);
-        pdf.SetTextSize(size);
-        return pdf.WrappedLineCount(width, text) * pdf.LineHeight();
-    }
     void line(double x1, double y1, double x2, double y2) {
         e.DrawLine(x1, y1, x2, y2, p.PageSchematListaPotomkowKolorLinii, kConnectorWidthMm, false, 0);
+        if (e.Trace && x1 == x2)
+            e.Trace->ConnectorLines.push_back({pdf.SelectedPage(), x1, std::min(y1, y2), std::max(y1, y2)});
     }
     // A label of the index-reference font centred on x, standing above y
     // (top) or below it. Where the lines stand closer than their labels are
@@ -108,7 +120,7 @@ private:
     const GF_WachlarzProjekt& p;
     const OV_Tree& tree;
     PdfLibrary& pdf;
-    double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, labelWidth_ = 0, lineHeight_ = 0;
+    double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, inset_ = 0, labelWidth_ = 0, lineHeight_ = 0;
     // The labels set at the top and at the foot of each page: per row, the
     // spans their texts take.
     using Spans = std::vector<std::pair<double, double>>;
@@ -121,7 +133,10 @@ void DescendantsDrawing::referenceLabel(const QString& label, double x, double y
     const double h = pdf.LineHeight();
     const double textWidth = pdf.TextWidth(label);
     const double w = std::max(textWidth + e.MmToPoints(2), e.CmToPoints(2));
-    const double band = top ? y - e.CmToPoints(p.PageMarginTop) : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y;
+    // Above the line, the band below the running header (its rule, the
+    // section's caption); below it, the band down to the margin.
+    const double ceiling = std::max(e.CmToPoints(p.PageMarginTop), e.HeaderFoot + e.MmToPoints(kBelowHeaderMm));
+    const double band = top ? y - ceiling : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y;
     std::vector<Spans>& rows = labelRows_[{pdf.SelectedPage(), top}];
     rows.resize(std::max<size_t>(1, std::max(rows.size(), size_t(band / h))));
     const double gap = e.MmToPoints(1);
@@ -171,6 +186,7 @@ void DescendantsDrawing::Draw() {
     bottomLimit_ = e.PageHeight - (e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kConnectorBandCm));
     step_ = std::min(e.CmToPoints(kLargestIndentCm),
                      (contentWidth - e.CmToPoints(kEntryColumnsCm)) / std::max(1, tree.MaxPokolenie));
+    inset_ = std::min(e.CmToPoints(kConnectorInsetCm), step_ / 3);
     if (e.Trace)
         e.Trace->DescendantIndent = step_;
 
@@ -216,13 +232,10 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
     double x = 0, boxWidth = 0;
     measures(x, boxWidth);
     const double textWidth = std::max(minimum, boxWidth - labelWidth_);
-    const double nameSize =
-        wordsFittingSize(pdf, e.DescendantNameFont, e.DescendantNameSize, person.SchemaName, textWidth);
-    const double textSize =
-        wordsFittingSize(pdf, e.DescendantDescriptionFont, e.DescendantDescriptionSize, person.SchemaText, textWidth);
-    const double nameHeight = wrappedHeight(e.DescendantNameFont, nameSize, person.SchemaName, textWidth);
-    const double textHeight = wrappedHeight(e.DescendantDescriptionFont, textSize, person.SchemaText, textWidth);
-    const double total = nameHeight + textHeight +
+    const FittedText name = fitText(e, e.DescendantNameFont, e.DescendantNameSize, person.SchemaName, textWidth);
+    const FittedText life =
+        fitText(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, person.SchemaText, textWidth);
+    const double total = name.Height + life.Height +
                          FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines,
                                            boxWidth - labelWidth_ - unionIndent, e.MmToPoints(1));
     const double room = e.CmToPoints(kRoomBelowEntryCm);
@@ -235,32 +248,34 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
     const bool flows = y_ + total + room > e.PageHeight - e.CmToPoints(p.PageMarginBottom);
     // The style of the text in hand: the header and the footer of a page
     // started on the way draw in their own fonts.
-    const auto restyle = [&](bool name, double size) {
-        if (name)
+    const auto restyle = [&](bool isName, double size) {
+        if (isName)
             e.SetTextStyle(0, e.DescendantNameFont, size, p.PageSchematListaPotomkowImieFontColor);
         else
             descriptionStyle(size);
     };
-    const auto lineRoom = [&](double height, bool name, double size) {
+    const auto lineRoom = [&](double height, bool isName, double size) {
         if (!flows || y_ + height <= bottomLimit_)
             return;
         e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
         y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
         measures(x, boxWidth);
-        restyle(name, size);
+        restyle(isName, size);
     };
     // A text at `dx` from the entry's edge: one box, or line by line when the entry flows.
-    const auto text = [&](double dx, double width, double height, const QString& t, bool name, double size) {
-        restyle(name, size);
+    const auto text = [&](double dx, double width, const FittedText& t, bool isName) {
+        if (t.Box.Lines.empty())
+            return;
+        restyle(isName, t.Box.Size);
         if (!flows) {
-            e.DrawTextBox(x + dx, y_, width, height, t, 1);
-            y_ += height;
+            e.DrawTextBox(x + dx, y_, width, t.Height, t.Box.Joined(), 5);
+            y_ += t.Height;
             return;
         }
         const double lh = pdf.LineHeight();
-        for (const QString& line : pdf.WrapText(width, QStringLiteral("\n"), t).split(QLatin1Char('\n'))) {
-            lineRoom(lh, name, size);
-            e.DrawTextBox(x + dx, y_, width, lh, line, 1);
+        for (const PdfTextLine& line : t.Box.Lines) {
+            lineRoom(lh, isName, t.Box.Size);
+            e.DrawTextBox(x + dx, y_, width, lh, line.text, 5);
             y_ += lh;
         }
     };
@@ -270,8 +285,8 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
     const double xStart = x;
     nameStyle();
     e.DrawTextBox(x, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
-    text(labelWidth_, textWidth, nameHeight, person.SchemaName, true, nameSize);
-    text(labelWidth_, textWidth, textHeight, person.SchemaText, false, textSize);
+    text(labelWidth_, textWidth, name, true);
+    text(labelWidth_, textWidth, life, false);
     const double descriptionSize = e.DescendantDescriptionSize;
     descriptionStyle(descriptionSize);
     const double descriptionLine = pdf.LineHeight();
@@ -287,10 +302,8 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
             e.DrawTextBox(x + labelWidth_ + unionIndent, y_, pdf.TextWidth(t) + 1, descriptionLine, t, 5);
         } else {
             const double width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
-            const double size = wordsFittingSize(pdf, e.DescendantDescriptionFont, descriptionSize, t, width);
-            restyle(false, size);
-            text(labelWidth_ + headerWidth + unionIndent, width, pdf.WrappedLineCount(width, t) * pdf.LineHeight(), t,
-                 false, size);
+            text(labelWidth_ + headerWidth + unionIndent, width,
+                 fitText(e, e.DescendantDescriptionFont, descriptionSize, t, width), false);
         }
     }
 
@@ -305,12 +318,12 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
     if (generation > 1) {
         const double level = yStart + lineHeight_ / 2;
         const double xp = x0() + (generation - 1) * step_;
-        line(xp + e.CmToPoints(0.1), level, xStart - e.CmToPoints(0.1), level);
+        line(xp + inset_, level, xStart - inset_, level);
         const VK_Osoba* parent = tree.FindPersonByLabel(person.EtykietaRodzica);
         if (parent && parent->GetUnionCount() > 1) {
             descriptionStyle(e.DescendantDescriptionSize - 1);
             const QString number = QLatin1Char('#') + QString::number(person.NumerZwiazkuRodzica);
-            const double markLeft = xp + e.CmToPoints(0.1) + e.MmToPoints(0.5), markWidth = pdf.TextWidth(number);
+            const double markLeft = xp + inset_ + e.MmToPoints(0.5), markWidth = pdf.TextWidth(number);
             const double markLine = pdf.LineHeight();
             if (markLeft + markWidth <= xStart) {
                 e.DrawTextBox(markLeft, level - markLine - e.MmToPoints(0.5), markWidth + 1, markLine, number, 5);
@@ -433,8 +446,7 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
                 w = std::max(minimum, w - pdf.TextWidth(line));
             narrowed = true;
         } else {
-            pdf.SetTextSize(wordsFittingSize(pdf, fontId, size, line, w));
-            height += pdf.WrappedLineCount(w, line) * pdf.LineHeight();
+            height += fitText(engine, fontId, size, line, w).Height;
         }
     }
     return height;

@@ -31,9 +31,10 @@ QString UnionEndLine(const VK_Rodzina& family, const QString& prefix, const QStr
 
 // Height of the union lines at the width in the font: an empty line counts
 // emptyLineHeight, the first "#" header narrows the width of all later
-// lines by its own width (never below 1 cm), other lines their wrapped height
-// at the size at which their widest word fits the width (a line is drawn
-// smaller rather than a word broken between its characters).
+// lines by its own width (never below 1 cm), other lines the height of their
+// lines fitted as the schema boxes fit their texts (GF_WachlarzDraw::
+// FitTextInBox): smaller rather than a word broken between its characters,
+// and a word even the smallest size cannot hold cut with "…".
 double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const QStringList& lines, double width,
                          double emptyLineHeight);
 

@@ -28,6 +28,7 @@ PdfLibrary& GF_WachlarzDraw::BeginRun(GF_WachlarzProjekt& project) {
     TextureImageId = -1;
     TemplateImages.clear();
     HeaderTextSize = -1;
+    HeaderFoot = 0;
     FrontPageCount = 0;
     Maps.reset();
     return *Pdf;

@@ -55,6 +55,10 @@ public:
     int SectionCode = 0;                // 100, 5, 6, 7, 9; -1 between sections
     int SectionPageCounter = 0;         // pages of the section with a header, less one
     int HeaderTextSize = 0;             // fitted size of the running header; -1 not fitted yet
+    // How far down the running header drawn last reaches: its rule (a
+    // curve's ends, a picture's lower half) and the section's caption under
+    // it; 0 before the first.
+    double HeaderFoot = 0;
     QStringList SchemaWorkList;         // lines of the descendants schema
     QStringList LineList;               // lines the rich-text layout collected
     // Set while a book's introduction makes its union sentences: they leave
@@ -204,8 +208,9 @@ public:
     // (WidestWord) is wider than the box, down to kSmallestFittedSize, and
     // while its lines are more than the box holds, down to `leastForLines`.
     // At that size it takes the lines the box holds (one at least), the last
-    // of them cut with "…" when the text needs more; a word still wider than
-    // the box is cut with "…" on its line. The size stays set.
+    // of them cut with "…" when the text needs more (at the end of a word or
+    // after a comma); a word still wider than the box is cut with "…" on its
+    // line. A box of infinite height takes every line. The size stays set.
     struct BoxText {
         std::vector<PdfTextLine> Lines;  // `forced`: the text's own break ends it
         double Size = 0;

@@ -20,9 +20,10 @@
 
 namespace {
 
-// The size a box's name and life lines come down to so as to take fewer
-// lines; only a word wider than the box takes them lower, to the engine's
-// smallest fitted size.
+// The size a box's name comes down to so as to stand on one line, and the
+// size of the life line it leaves room for. To hold their texts in the box
+// the name and the life lines come down further, to the engine's smallest
+// fitted size, before anything is cut.
 constexpr double kSmallestBoxSize = 6.0;
 // The life lines' marks stand in a column of their own from the box's left
 // edge (its inset, its width); the text beside it keeps this off the box's
@@ -427,7 +428,7 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
     while (size > kSmallestBoxSize && pdf.WrappedLineCount(width - 2 * mm1, entry->SchemaName, 2) >= 2)
         pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
     const GF_WachlarzDraw::BoxText name =
-        e.FitTextInBox(entry->SchemaName, size, width - 2 * mm1, height - 2 * mm1 - textLine, kSmallestBoxSize);
+        e.FitTextInBox(entry->SchemaName, size, width - 2 * mm1, height - 2 * mm1 - textLine);
     record.NameSize = name.Size;
     e.DrawTextBox(x + mm1, y + mm1, width - 2 * mm1, height - 2 * mm1, name.Joined(), 5);
     const double separator = y + int(name.Lines.size()) * pdf.LineHeight() + mm1;
@@ -436,8 +437,8 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
 
     // Life lines: each paragraph's mark ("*", "+", the union's sign) stands
     // in a column of its own, and the text beside it is fitted to the room
-    // left: smaller before a word breaks, down to 6 pt to take fewer lines,
-    // what still finds no room cut with "…".
+    // left: smaller before a word breaks or to take fewer lines, down to the
+    // smallest fitted size, what even then finds no room cut with "…".
     if (text.isEmpty())
         return true;
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
@@ -458,8 +459,7 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
     const double textWidth = SchemaBoxTextWidth(e, width);
     e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
     const GF_WachlarzDraw::BoxText lines =
-        e.FitTextInBox(bodies.join(QLatin1Char('\n')), e.FrameDescriptionSize, textWidth, y + height - top,
-                       kSmallestBoxSize);
+        e.FitTextInBox(bodies.join(QLatin1Char('\n')), e.FrameDescriptionSize, textWidth, y + height - top);
     record.TextSize = lines.Size;
     const double lineHeight = pdf.LineHeight();
     double yy = top;

@@ -58,10 +58,12 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
     for (const PdfTextLine& line : Pdf->WrapTextToLineList(width, room, text, QString(QChar(0x2026))))
         lines << line.text;
     DrawTextBox(x1, y - lines.size() * lh - above, width, lines.size() * lh, lines.join(QLatin1Char('\n')), 5);
+    HeaderFoot = y + kRuleWidth / 2;
     if (!caption.isEmpty()) {
         Pdf->SetTextSize(HeaderSize - 1);
         Pdf->SetTextAlign(1);
-        DrawTextBox(x1, y + MmToPoints(0.5), width, 3 * lh, caption, 1);
+        const double top = y + MmToPoints(0.5);
+        HeaderFoot = std::max(HeaderFoot, top + DrawTextBox(x1, top, width, 3 * lh, caption, 1) * Pdf->LineHeight());
     }
 
     SetLineColor(p.HeaderLineColor);
@@ -73,12 +75,14 @@ void GF_WachlarzDraw::DrawPageHeader(int pageNumber, double x1, double x2, doubl
         Pdf->StartPath(x1, y + lh / 2);
         Pdf->AddCurveToPath(x1 + width / 4, y, x1 + 3 * width / 4, y, x2, y + lh / 2);
         Pdf->DrawPath(0);
+        HeaderFoot = std::max(HeaderFoot, y + lh / 2 + kRuleWidth / 2);
     } else if (p.HeaderLineStyle >= 2) {
         const int image =
             TemplateImageId(QStringLiteral("Lines\\line_%1.shp").arg(p.HeaderLineStyle - 1));
         if (image > 0 && Pdf->SelectImage(image) && Pdf->ImageWidth() > 0) {
             const double h = width * Pdf->ImageHeight() / Pdf->ImageWidth();
             Pdf->DrawImage(x1, y - h / 2, width, h);
+            HeaderFoot = std::max(HeaderFoot, y + h / 2);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "book/GFWachlarzDraw.h"
 
 #include <QRegularExpression>
+#include <climits>
 #include <cmath>
 
 #include "pdf/PdfFontKey.h"
@@ -97,13 +98,16 @@ GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, doub
     // Widths grow with the size: the words are measured once.
     Pdf->SetTextSize(size);
     const double widest = WidestWord(*Pdf, text) / size;
-    const auto lines = [&] { return int(std::floor(height / Pdf->LineHeight() + 1e-6)); };
+    // A box of any height holds every line (one more is asked for below).
+    const auto lines = [&] {
+        return int(std::min(std::floor(height / Pdf->LineHeight() + 1e-6), double(INT_MAX - 1)));
+    };
     BoxText box;
     box.Size = FitTextSize(size, [&](double s) {
         Pdf->SetTextSize(s);
         if (widest * s > width)
             return true;
-        if (s <= leastForLines)
+        if (s <= leastForLines || std::isinf(height))
             return false;
         const int room = lines();
         return Pdf->WrappedLineCount(width, text, room + 1) > room;

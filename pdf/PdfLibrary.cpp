@@ -668,14 +668,23 @@ std::vector<PdfTextLine> PdfLibrary::WrapTextToLineList(double width, int maxLin
     for (PdfTextLine& line : lines)
         line.text = SingleLine(TrimEnd(line.text));
     if (cut) {
-        // Cut by whole characters (clusters), then drop what would stand
-        // before the mark without meaning: blanks and separators.
+        // Cut at the end of a word or of a part after its comma, the last
+        // where the mark fits beside it; a line without one (a single word)
+        // by whole characters (clusters). Then drop what would stand before
+        // the mark without meaning: blanks and separators.
         QString& last = lines.back().text;
-        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, last);
-        clusters.toEnd();
-        while (!last.isEmpty() && d->Advance(last + mark) > room + kFitSlack) {
-            const qsizetype end = clusters.toPreviousBoundary();
-            last.truncate(std::max<qsizetype>(0, end));
+        const auto fits = [&](qsizetype length) { return d->Advance(last.left(length) + mark) <= room + kFitSlack; };
+        if (!fits(last.size())) {
+            const std::vector<qsizetype> ends = LineCutEnds(last);
+            const auto end = std::find_if(ends.rbegin(), ends.rend(), fits);
+            if (end != ends.rend()) {
+                last.truncate(*end);
+            } else {
+                QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, last);
+                clusters.toEnd();
+                while (!last.isEmpty() && !fits(last.size()))
+                    last.truncate(std::max<qsizetype>(0, clusters.toPreviousBoundary()));
+            }
         }
         while (!last.isEmpty() && (last.back().isSpace() || last.back() == QLatin1Char(',') ||
                                    last.back() == QLatin1Char(';')))

@@ -149,6 +149,20 @@ std::vector<qsizetype> WordPartEnds(QStringView word) {
     return ends;
 }
 
+std::vector<qsizetype> LineCutEnds(QStringView line) {
+    std::vector<qsizetype> ends;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != QLatin1Char(' ') && line[i] != QChar(0x00A0))
+            continue;
+        for (const qsizetype end : WordPartEnds(line.mid(from, i - from)))
+            if (from + end < line.size())
+                ends.push_back(from + end);
+        from = i + 1;
+    }
+    return ends;
+}
+
 double WidestWordPart(const QString& word, const std::function<double(const QString&)>& width) {
     const std::vector<qsizetype> ends = WordPartEnds(word);
     if (ends.size() <= 1)

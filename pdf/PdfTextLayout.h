@@ -35,6 +35,11 @@ double WordWidth(const QString& word, const PdfMeasure& measure,
 // characters. The ends of the word's parts (one past the last character of
 // each; the last is the word's length): "Paris,,,France" gives 8 and 14.
 std::vector<qsizetype> WordPartEnds(QStringView word);
+// Where a line may be cut short before a mark: the end of each of its words
+// (at a blank, or at a no-break space, which joins a date to its "r." only
+// against a line break) and of each part of a word after its comma
+// (WordPartEnds), in order; the line's own end is not among them.
+std::vector<qsizetype> LineCutEnds(QStringView line);
 // The width of the widest part of a word (WordPartEnds), `width` giving
 // a text's width: how wide a line must be for the word not to break
 // between its characters.

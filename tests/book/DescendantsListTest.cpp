@@ -26,6 +26,28 @@ void OnA6WithDefaultMargins(BookSectionsRun& book) {
     p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1.5;
 }
 
+// A line of generations, each but the last with a second child, whose
+// deepest person has `leaves` children: every generation's connector runs
+// over the pages of the leaves, so each page break carries a label of every
+// generation at either end. Returns the probant.
+int LineWithLeaves(BookSectionsRun& book, int generations, int leaves) {
+    int parent = book.Person("G1", "Nowak", 1);
+    const int probant = parent;
+    for (int g = 2; g <= generations; ++g) {
+        const int next = book.Person("G" + QString::number(g), "Nowak", 1);
+        const int last = book.Person("L" + QString::number(g), "Nowak", 1);
+        book.Family(parent, -1, {next, last});
+        parent = next;
+    }
+    std::vector<int> children;
+    for (int i = 0; i < leaves; ++i)
+        children.push_back(book.Person("W" + QString::number(i), "Nowak", 1));
+    book.Family(parent, -1, children);
+    return probant;
+}
+
+const QRegularExpression kLabel("^\\d+(\\.\\d+)*$");
+
 }  // namespace
 
 TEST(DescendantsList, SampleProbantsDescendantsInBookOrderWithSpousesBesideThem) {
@@ -136,18 +158,7 @@ TEST(DescendantsList, LabelsOfCloseConnectorsOnASmallPageStandClearOfEachOther) 
     // each page break carries ten labels at either end.
     BookSectionsRun book("QJ");
     OnA6WithDefaultMargins(book);
-    int parent = book.Person("G1", "Nowak", 1);
-    const int probant = parent;
-    for (int g = 2; g <= 11; ++g) {
-        const int next = book.Person("G" + QString::number(g), "Nowak", 1);
-        const int last = book.Person("L" + QString::number(g), "Nowak", 1);
-        book.Family(parent, -1, {next, last});
-        parent = next;
-    }
-    std::vector<int> leaves;
-    for (int i = 0; i < 30; ++i)
-        leaves.push_back(book.Person("W" + QString::number(i), "Nowak", 1));
-    book.Family(parent, -1, leaves);
+    const int probant = LineWithLeaves(book, 11, 30);
     ASSERT_EQ(book.Build(probant), 1);
     book.DescendantsList();
     ASSERT_GE(book.Pages(), 4);
@@ -240,4 +251,117 @@ TEST(DescendantsList, EntriesOfASmallPageStayOnTheirPagesClearOfEachOther) {
     // No word is broken between its characters to fit its column.
     EXPECT_EQ(shown.count("r.,"), 10) << shown.join(' ').toStdString();
     EXPECT_EQ(shown.filter(QRegularExpression("^[.,]")), QStringList());
+}
+
+// The labels at the top of a page stand below the running header: its rule
+// (a curve's low ends) and the section's caption under it; and on A6 the
+// generations stand closer than the connectors' inset, yet no connector
+// runs through an entry's label.
+TEST(DescendantsList, LabelsStandBelowTheHeaderAndClearOfTheConnectors) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    struct Case {
+        int ruleStyle;
+        bool caption;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.ruleStyle);
+        BookSectionsRun book("QJ");
+        OnA6WithDefaultMargins(book);
+        GF_WachlarzProjekt& p = book.run.project;
+        p.HeaderLineStyle = c.ruleStyle;
+        p.HeaderAddSectionName = c.caption;
+        ASSERT_EQ(book.Build(LineWithLeaves(book, 13, 40)), 1);
+        book.DescendantsList();
+        ASSERT_GE(book.Pages(), 4);
+        GF_WachlarzDraw& e = book.run.engine;
+        const QString path = book.run.Save("a6.pdf");
+        ASSERT_FALSE(path.isEmpty());
+        const double cm = book.Cm(1), top = 1.5 * cm, entriesTop = top + 2 * cm, entriesFoot = 14.8 * cm - 2.5 * cm;
+        const double rule = c.ruleStyle == 0 ? top : top + e.FontLineHeight(e.HeaderFont, e.HeaderTextSize) / 2;
+        const QStringList caption = GetText("SEKCJA_SCHEMAT_GRAFICZNY").split(' ');
+        int labelsAtTop = 0, entryLabels = 0;
+        for (int page = 3; page <= book.Pages() + 1; ++page) {
+            const std::vector<PdfWord> words = PageWords(path, page);
+            double headerFoot = rule;
+            for (const PdfWord& w : words)
+                if (c.caption && caption.contains(w.text) && w.yMin < entriesTop)
+                    headerFoot = std::max(headerFoot, w.yMax);
+            for (const PdfWord& w : words) {
+                if (!kLabel.match(w.text).hasMatch() || w.yMin < top - cm || w.yMax > entriesFoot)
+                    continue;
+                if (w.yMax <= entriesTop + 1) {
+                    ++labelsAtTop;
+                    EXPECT_GE(w.yMin, headerFoot) << "page " << page << ": " << w.text.toStdString();
+                    continue;
+                }
+                ++entryLabels;
+                for (const BookTrace::ConnectorLine& l : book.trace.ConnectorLines) {
+                    if (l.LibraryPage == page && l.Top < w.yMax && l.Bottom > w.yMin) {
+                        EXPECT_FALSE(l.X > w.xMin - 0.5 && l.X < w.xMax)
+                            << "page " << page << ": " << w.text.toStdString() << " crossed at " << l.X;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(labelsAtTop, 13 * (book.Pages() - 2));
+        EXPECT_GT(entryLabels, 40);
+    }
+}
+
+// On A6 a deep descendant's column is a few centimetres wide: its places
+// come down in size before a word breaks, break after their commas, and a
+// word even the smallest size cannot hold is cut with "…", as the schema
+// boxes of the ancestors book set their texts.
+TEST(DescendantsList, NarrowEntriesShrinkBreakAfterCommasAndMarkWhatTheyCut) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    BookSectionsRun book("QJ");
+    OnA6WithDefaultMargins(book);
+    const QStringList places = {"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, Anglesey, Wales",
+                                "Llanidloes, Montgomeryshire, Wales", "Saint-Denis-en-Lyons,Rhône,France",
+                                "Caernarfon, Caernarfonshire, Wales"};
+    int parent = book.Person("Gwilym", "Pryce-Montgomery", 1);
+    const int probant = parent;
+    for (int g = 1; g <= 12; ++g) {
+        const int first = book.Person("Gwenllian", "Vaughan", 0), second = book.Person("Angharad", "Jones", 0);
+        const int child = book.Person("Gwilym" + QString::number(g), "Pryce-Montgomery", 1);
+        const int other = book.Person("Dafydd" + QString::number(g), "Pryce-Montgomery", 1);
+        for (const int id : {first, second, child}) {
+            book.Model(id).DataUr.ParseText(QString("17 MAR %1").arg(1600 + 25 * g));
+            book.Model(id).MiejsceUr = places[(id + g) % 4];
+            book.Model(id).DataZg.ParseText(QString("9 SEP %1").arg(1660 + 25 * g));
+            book.Model(id).MiejsceZg = places[(id + g + 1) % 4];
+            book.Model(id).Zmarla = 1;
+        }
+        const int f = book.Family(parent, first, {child});
+        book.FamilyRecord(f).DataSlubu.ParseText(QString("%1").arg(1620 + 25 * g));
+        book.FamilyRecord(f).MiejsceSlubu = places[g % 4];
+        book.Family(parent, second, {other});
+        parent = child;
+    }
+    ASSERT_EQ(book.Build(probant), 1);
+    book.DescendantsList();
+    const QString path = book.run.Save("a6.pdf");
+    ASSERT_FALSE(path.isEmpty());
+    GF_WachlarzDraw& e = book.run.engine;
+    QStringList vocabulary = WordsAndParts(book.run.project.PageSchematListaPotomkowTitle);
+    for (const VK_Osoba& entry : book.tree().Osoby) {
+        vocabulary << entry.Etykieta << WordsAndParts(entry.SchemaName) << WordsAndParts(entry.SchemaText);
+        DescendantFamilyText(e, entry);
+        for (const QString& line : e.SchemaWorkList)
+            vocabulary << WordsAndParts(line);
+    }
+    const double cm = book.Cm(1), height = 14.8 * cm;
+    int cut = 0;
+    for (int page = 2; page <= book.Pages() + 1; ++page) {
+        std::vector<PdfWord> body;
+        for (const PdfWord& w : PageWords(path, page))
+            if (w.yMin > 1.5 * cm && w.yMax < height - 1.5 * cm)
+                body.push_back(w);
+        EXPECT_EQ(BrokenWords(body, vocabulary).join(" | ").toStdString(), "") << "page " << page;
+        for (const PdfWord& w : body)
+            cut += w.text.endsWith(QChar(0x2026));
+    }
+    EXPECT_GT(cut, 0);  // the Welsh village even at the smallest size
 }

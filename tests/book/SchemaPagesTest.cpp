@@ -338,8 +338,13 @@ TEST(SchemaPages, BoxTextsShrinkBeforeAWordBreaksAndMarkWhatTheyCut) {
         double smallest = 100;
         for (const BookTrace::SchemaPage& page : book.trace.SchemaPages)
             for (const BookTrace::SchemaBox& box : page.Boxes)
-                if (box.Drawn && !box.Repeat)
+                if (box.Drawn && !box.Repeat) {
                     smallest = std::min(smallest, box.TextSize);
+                    // A box cuts its life lines only where the smallest size cannot hold them either.
+                    if (box.Lines.join(' ').contains(kEllipsis)) {
+                        EXPECT_EQ(box.TextSize, GF_WachlarzDraw::kSmallestFittedSize) << box.Number.toStdString();
+                    }
+                }
         EXPECT_GE(smallest, GF_WachlarzDraw::kSmallestFittedSize);
         const int cut = expectWholeWordsAndMarkedCuts(book, "schemat.pdf");
         if (c.width == 0) {

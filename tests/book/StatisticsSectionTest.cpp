@@ -564,6 +564,13 @@ TEST(StatisticsCharts, NamesWrapShrinkAndMarkWhatIsCut) {
                 EXPECT_GE(name.Size, GF_WachlarzDraw::kSmallestFittedSize);
                 const bool others = i + 1 < block.Names.size() && rows[i].Others, total = i + 1 == block.Names.size();
                 EXPECT_TRUE(ShownWithCuts(lines, name.Text)) << lines.toStdString();
+                // A cut ends at a word of the name or after its comma, never after a letter.
+                if (lines.endsWith(mark)) {
+                    const QString kept = lines.chopped(1).section(' ', -1);
+                    EXPECT_TRUE(kept.isEmpty() || WordsAndParts(name.Text).contains(kept) ||
+                                WordsAndParts(name.Text).contains(kept + ','))
+                        << lines.toStdString();
+                }
                 if (others || total) {
                     EXPECT_FALSE(lines.contains(mark)) << lines.toStdString();  // never cut
                 }

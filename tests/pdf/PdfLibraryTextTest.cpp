@@ -134,6 +134,39 @@ TEST(PdfLibraryText, WrapTextToLinesCutsWhatFindsNoRoomWithAMark) {
     EXPECT_TRUE(word.endsWith(mark));
 }
 
+// A cut ends at a word or after a comma, where the mark fits beside what
+// is kept, never after a letter of a word that would have fitted; only a
+// line of one word too wide for the mark is cut between its characters.
+TEST(PdfLibraryText, WrapTextToLinesCutsAtTheEndOfAWordOrAfterAComma) {
+    PdfLibrary pdf;
+    pdf.AddFont("Arial");
+    pdf.SetTextSize(10);
+    const QString mark(QChar(0x2026));
+    // A date's "r." is joined to it by a no-break space against a line
+    // break, not against a cut.
+    const QString date = "+20-gru-1917\u00A0r.";
+    struct Case {
+        QString text, firstLine, kept;
+        double slack;  // the room the first line leaves (for the date: "r" and the mark fit)
+    };
+    for (const Case& c : {Case{"Albany, Dougherty, Georgia, USA", "Albany, Dougherty, Georgia,", "Albany, Dougherty", 0.5},
+                          Case{"Lock Haven, Pennsylvania, USA", "Lock Haven, Pennsylvania,", "Lock Haven", 0.5},
+                          Case{"Paris,,,France,Europe", "Paris,,,France,", "Paris", 0.5},
+                          Case{"Westminster,Abbey London", "Westminster,Abbey", "Westminster", 0.5},
+                          Case{date + " Lock Haven", date, "+20-gru-1917",
+                               pdf.TextWidth(date.chopped(1) + mark) - pdf.TextWidth(date) + 0.5}}) {
+        // The first line just holds its words, and the rest goes to a second.
+        const double width = pdf.TextWidth(c.firstLine) + c.slack;
+        ASSERT_EQ(pdf.WrapText(width, "|", c.text).section('|', 0, 0).toStdString(), c.firstLine.toStdString());
+        EXPECT_EQ(pdf.WrapTextToLines(width, 1, c.text, mark).toStdString(), (c.kept + mark).toStdString());
+    }
+    const QString word = "Llanfairpwllgwyngyllgogerychwyrndrobwll";
+    const double width = pdf.TextWidth(word.left(12)) + 0.5;
+    const QString cut = pdf.WrapTextToLines(width, 1, word, mark);
+    EXPECT_TRUE(cut.endsWith(mark) && word.startsWith(cut.chopped(1)) && cut.size() > 4) << cut.toStdString();
+    EXPECT_LE(pdf.TextWidth(cut), width);
+}
+
 TEST(PdfLibraryText, TextBoxDrawsTheLinesThatFitAndCountsThem) {
     PdfLibrary pdf;
     pdf.AddFont("Arial");
