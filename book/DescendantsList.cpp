@@ -8,6 +8,7 @@
 
 #include "book/BookMaps.h"
 #include "book/BookTrace.h"
+#include "book/DatePhrases.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/BlankText.h"
 #include "core/Globals.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+constexpr QChar kNoBreakSpace(0x00A0);
 // Width argument of every connector line (in mm: 0.05 pt-inch units).
 constexpr double kConnectorWidthMm = 0.05 * 72 / 25.4;
 // The columns of an entry beside the generations' indents, which share what
@@ -36,14 +38,18 @@ QString lifeLine(const VK_Osoba& person) {
     return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
 }
 
+// The mark ("∞ ", "ø ") stands with the date after it on its line.
 QString datePlaceLine(const __VKData& date, const QString& place, const QString& prefix, const QString& fallback) {
     QString t;
     if (!date.IsEmpty())
-        t += QLatin1Char(' ') + date.ToDisplayText(false, true);
+        t += QLatin1Char(' ') + ListDateText(date);
     if (!place.isEmpty())
         t += QLatin1Char(' ') + place;
     t = TrimBlanks(t);
-    return prefix + (t.isEmpty() ? fallback : t);
+    QString mark = prefix;
+    if (mark.endsWith(QLatin1Char(' ')))
+        mark.back() = kNoBreakSpace;
+    return mark + (t.isEmpty() ? fallback : t);
 }
 
 bool unionEnded(const VK_Rodzina& family) { return family.Koniec != 0; }
@@ -56,6 +62,25 @@ double wordsFittingSize(PdfLibrary& pdf, int font, double size, const QString& t
     pdf.SetTextSize(size);
     const double widest = GF_WachlarzDraw::WidestWord(pdf, text) / size;
     return GF_WachlarzDraw::FitTextSize(size, [&](double s) { return widest * s > width; });
+}
+
+// A union line as its column sets it: the size at which its words fit
+// (wordsFittingSize). A date held whole by no-break spaces that does not
+// fit even at the smallest size breaks between its words after all, rather
+// than between its characters.
+struct UnionLineText {
+    QString text;
+    double size = 0;
+};
+UnionLineText fittedUnionLine(PdfLibrary& pdf, int font, double size, const QString& line, double width) {
+    UnionLineText fitted{line, wordsFittingSize(pdf, font, size, line, width)};
+    pdf.SetTextSize(fitted.size);
+    if (fitted.size <= GF_WachlarzDraw::kSmallestFittedSize && line.contains(kNoBreakSpace) &&
+        GF_WachlarzDraw::WidestWord(pdf, line) > width) {
+        fitted.text.replace(kNoBreakSpace, QLatin1Char(' '));
+        fitted.size = wordsFittingSize(pdf, font, size, fitted.text, width);
+    }
+    return fitted;
 }
 
 // The drawing of the section: measures and state shared by its steps.
@@ -109,6 +134,8 @@ private:
     const OV_Tree& tree;
     PdfLibrary& pdf;
     double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, labelWidth_ = 0, lineHeight_ = 0;
+    // Nothing stands under the section's heading yet.
+    bool headingAlone_ = false;
     // The labels set at the top and at the foot of each page: per row, the
     // spans their texts take.
     using Spans = std::vector<std::pair<double, double>>;
@@ -183,6 +210,7 @@ void DescendantsDrawing::Draw() {
     e.DrawTextBox(e.LeftMargin(), headingY, contentWidth, headingHeight, p.PageSchematListaPotomkowTitle, 1);
     y_ = headingY + headingHeight + e.CmToPoints(p.PageSchematListaPotomkowSpaceY);
 
+    headingAlone_ = true;
     nameStyle();
     double widest = 0;
     for (const VK_Osoba& person : tree.Osoby)
@@ -226,12 +254,18 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
                          FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines,
                                            boxWidth - labelWidth_ - unionIndent, e.MmToPoints(1));
     const double room = e.CmToPoints(kRoomBelowEntryCm);
-    if (e.NewPageIfNoRoom(y_, total + room, true, true, true, true)) {
-        y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+    const double freshTop = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+    // The first entry goes on from under the heading where it does not fit
+    // there whole: the heading never stands alone on its page.
+    const bool underHeading = std::exchange(headingAlone_, false);
+    if (!(underHeading && e.NeedsNewPage(y_, total + room)) &&
+        e.NewPageIfNoRoom(y_, total + room, true, true, true, true)) {
+        y_ = freshTop;
         measures(x, boxWidth);
     }
-    // An entry taller than a page goes on over the next pages line by line
-    // (a prince of many unions on a small page); any other stands whole on one.
+    // An entry taller than a page goes on over the next pages (a prince of
+    // many unions on a small page), and so does the first one under the
+    // heading; any other stands whole on one page.
     const bool flows = y_ + total + room > e.PageHeight - e.CmToPoints(p.PageMarginBottom);
     // The style of the text in hand: the header and the footer of a page
     // started on the way draw in their own fonts.
@@ -241,13 +275,19 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
         else
             descriptionStyle(size);
     };
-    const auto lineRoom = [&](double height, bool name, double size) {
-        if (!flows || y_ + height <= bottomLimit_)
-            return;
+    const auto newPage = [&](bool name, double size) {
         e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
-        y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+        y_ = freshTop;
         measures(x, boxWidth);
         restyle(name, size);
+    };
+    // In an entry that flows, a text that a page holds stands whole on one
+    // page (a date is never cut from its line); a taller one goes on line
+    // by line, never leaving its last line alone at the top of a page.
+    const double pageRoom = bottomLimit_ - freshTop;
+    const auto keepRoom = [&](double height, bool name, double size) {
+        if (flows && height <= pageRoom && y_ + height > bottomLimit_)
+            newPage(name, size);
     };
     // A text at `dx` from the entry's edge: one box, or line by line when the entry flows.
     const auto text = [&](double dx, double width, double height, const QString& t, bool name, double size) {
@@ -257,14 +297,38 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
             y_ += height;
             return;
         }
+        keepRoom(height, name, size);
         const double lh = pdf.LineHeight();
-        for (const QString& line : pdf.WrapText(width, QStringLiteral("\n"), t).split(QLatin1Char('\n'))) {
-            lineRoom(lh, name, size);
-            e.DrawTextBox(x + dx, y_, width, lh, line, 1);
+        const QStringList wrapped = pdf.WrapText(width, QStringLiteral("\n"), t).split(QLatin1Char('\n'));
+        const int count = int(wrapped.size());
+        for (int i = 0; i < count; ++i) {
+            if (height > pageRoom &&
+                e.LineStartsPage(y_, lh, lh + e.CmToPoints(kConnectorBandCm), i >= 1 && i + 2 == count))
+                newPage(name, size);
+            e.DrawTextBox(x + dx, y_, width, lh, wrapped[i], 1);
             y_ += lh;
         }
     };
+    // A union line as it is set beside its union's header: its text,
+    // width, size and height.
+    const double descriptionSize = e.DescendantDescriptionSize;
+    struct UnionLine {
+        QString text;
+        double width = 0, size = 0, height = 0;
+    };
+    const auto unionLine = [&](const QString& t, double headerWidth) {
+        UnionLine l;
+        l.width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
+        const UnionLineText fitted = fittedUnionLine(pdf, e.DescendantDescriptionFont, descriptionSize, t, l.width);
+        l.text = fitted.text;
+        l.size = fitted.size;
+        restyle(false, l.size);
+        l.height = pdf.WrappedLineCount(l.width, l.text) * pdf.LineHeight();
+        return l;
+    };
 
+    // The label stands with the name's lines.
+    keepRoom(nameHeight, true, nameSize);
     const int startPage = pdf.SelectedPage();
     const double yStart = y_;
     const double xStart = x;
@@ -272,25 +336,29 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
     e.DrawTextBox(x, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
     text(labelWidth_, textWidth, nameHeight, person.SchemaName, true, nameSize);
     text(labelWidth_, textWidth, textHeight, person.SchemaText, false, textSize);
-    const double descriptionSize = e.DescendantDescriptionSize;
     descriptionStyle(descriptionSize);
     const double descriptionLine = pdf.LineHeight();
     double headerWidth = 0;
-    for (const QString& t : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& t = lines[i];
         if (t.isEmpty()) {
             y_ += e.MmToPoints(1);
         } else if (t.startsWith(QLatin1Char('#'))) {
             descriptionStyle(descriptionSize);
+            const double width = pdf.TextWidth(t);
             if (headerWidth == 0)
-                headerWidth = pdf.TextWidth(t);
-            lineRoom(descriptionLine, false, descriptionSize);
-            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, pdf.TextWidth(t) + 1, descriptionLine, t, 5);
+                headerWidth = width;
+            // The header stands beside its union's first line, on its page.
+            double beside = descriptionLine;
+            if (flows && i + 1 < lines.size() && !lines[i + 1].isEmpty() &&
+                !lines[i + 1].startsWith(QLatin1Char('#')))
+                beside = std::max(beside, unionLine(lines[i + 1], headerWidth).height);
+            keepRoom(beside, false, descriptionSize);
+            descriptionStyle(descriptionSize);
+            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, width + 1, descriptionLine, t, 5);
         } else {
-            const double width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
-            const double size = wordsFittingSize(pdf, e.DescendantDescriptionFont, descriptionSize, t, width);
-            restyle(false, size);
-            text(labelWidth_ + headerWidth + unionIndent, width, pdf.WrappedLineCount(width, t) * pdf.LineHeight(), t,
-                 false, size);
+            const UnionLine l = unionLine(t, headerWidth);
+            text(labelWidth_ + headerWidth + unionIndent, l.width, l.height, l.text, false, l.size);
         }
     }
 
@@ -433,8 +501,9 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
                 w = std::max(minimum, w - pdf.TextWidth(line));
             narrowed = true;
         } else {
-            pdf.SetTextSize(wordsFittingSize(pdf, fontId, size, line, w));
-            height += pdf.WrappedLineCount(w, line) * pdf.LineHeight();
+            const UnionLineText fitted = fittedUnionLine(pdf, fontId, size, line, w);
+            pdf.SetTextSize(fitted.size);
+            height += pdf.WrappedLineCount(w, fitted.text) * pdf.LineHeight();
         }
     }
     return height;
