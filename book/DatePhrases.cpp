@@ -56,33 +56,49 @@ bool isRangeEnd(char qualifier) {
     return qualifier == '4' || qualifier == '5' || qualifier == '8' || qualifier == '9' || qualifier == '0';
 }
 
-QString singlePhrase(const __VKData& date) {
+// The words of one date on one line: the blanks between them become the
+// project's no-break space.
+QString unbroken(const GF_WachlarzProjekt& project, QString words) {
+    const QString space = project.TwardaSpacja.isEmpty() ? QString(QChar(0x00A0)) : project.TwardaSpacja;
+    return words.replace(QLatin1Char(' '), space);
+}
+
+// The phrase of one date with its year suffix.
+QString singlePhrase(const GF_WachlarzProjekt& project, const __VKData& date) {
     const DatePart& part = date.First;
     const QString year = YearNumberText(part.Year);
+    const QString suffix = yearSuffix(project, part.Year);
     // A range's end alone reads with the words of the date's own text
     // ("zmarł do około 1032", where the lists show "+do około 1032"):
     // "od" and "do" take the genitive.
     if (date.IsQualified() && isRangeEnd(date.Qualifier)) {
         const QualifierWords words;
-        return date.QualifierText() + ' ' + genitivePart(part);
+        return unbroken(project, date.QualifierText() + ' ' + genitivePart(part) + suffix);
     }
     const QString word = date.IsQualified() ? date.QualifierClassText() : QString();
     if (!word.isEmpty()) {
+        // The class word stays with the date; a word before it
+        // ("prawdopodobnie około") may end a line.
+        const qsizetype lead = word.lastIndexOf(QLatin1Char(' ')) + 1;
+        const auto phrase = [&](const QString& date) {
+            return word.left(lead) + unbroken(project, word.mid(lead) + ' ' + date + suffix);
+        };
         if (!hasMonth(part))
-            return word + ' ' + year;
+            return phrase(year);
         // "przed marcem 1900", "po marcu 1900", but with a day the month is
         // in the genitive after every word: "przed 5 marca 1900".
         if (part.Day != 0)
-            return word + ' ' + genitivePart(part);
+            return phrase(genitivePart(part));
         const QString month = text(QLatin1String("LABEL_MSC_") + date.QualifierClassUpper() + '_' +
                                    QString::number(part.Month));
-        return word + ' ' + month + ' ' + year;
+        return phrase(month + ' ' + year);
     }
     if (!hasMonth(part))
-        return text(QStringLiteral("LABEL_W_ROKU")) + ' ' + year;
+        return unbroken(project, text(QStringLiteral("LABEL_W_ROKU")) + ' ' + year + suffix);
     if (part.Day == 0)
-        return text(monthKey("LABEL_W_MSC_", part.Month)) + ' ' + year;
-    return QString::number(part.Day) + ' ' + text(monthKey("LABEL_DOP_MSC_", part.Month)) + ' ' + year;
+        return unbroken(project, text(monthKey("LABEL_W_MSC_", part.Month)) + ' ' + year + suffix);
+    return unbroken(project, QString::number(part.Day) + ' ' + text(monthKey("LABEL_DOP_MSC_", part.Month)) + ' ' +
+                                 year + suffix);
 }
 
 bool hasPhrase(const __VKData& date) { return !date.NNMark && date.First.Year != 0; }
@@ -94,18 +110,32 @@ QString DatePhrase(const GF_WachlarzProjekt& project, const __VKData& date) {
         return QString();
     if (date.IsRange() && date.Second.Year != 0)
         return DateRangePhrase(project, date);
-    return singlePhrase(date) + yearSuffix(project, date.First.Year);
+    return singlePhrase(project, date);
 }
 
 QString DateRangePhrase(const GF_WachlarzProjekt& project, const __VKData& date) {
     if (!hasPhrase(date))
         return QString();
     if (date.Second.Year == 0)
-        return singlePhrase(date) + yearSuffix(project, date.First.Year);
+        return singlePhrase(project, date);
     const QualifierWords words;
-    return text(QStringLiteral("LABEL_W_OKRESIE")) + ' ' + date.QualifierText() + ' ' + genitivePart(date.First) +
-           yearSuffix(project, date.First.Year) + date.RangeSeparatorText() + genitivePart(date.Second) +
-           yearSuffix(project, date.Second.Year);
+    return text(QStringLiteral("LABEL_W_OKRESIE")) + ' ' +
+           unbroken(project, date.QualifierText() + ' ' + genitivePart(date.First) +
+                                 yearSuffix(project, date.First.Year)) +
+           ' ' +
+           unbroken(project, date.RangeSeparatorText().trimmed() + ' ' + genitivePart(date.Second) +
+                                 yearSuffix(project, date.Second.Year));
+}
+
+QString ListDateText(const __VKData& date) {
+    // The no-break space the shown date joins its "r." with.
+    const auto unbroken = [](QString words) { return words.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    const QString shown = date.ToDisplayText(false, true);
+    const QString separator = date.IsRange() ? date.RangeSeparatorText() : QString();
+    const qsizetype joint = separator.isEmpty() ? -1 : shown.indexOf(separator);
+    if (joint < 0)
+        return unbroken(shown);
+    return unbroken(shown.left(joint)) + ' ' + unbroken(shown.mid(joint + 1));
 }
 
 bool FamilyHasEnd(const VK_Rodzina& family) {

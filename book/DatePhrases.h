@@ -14,12 +14,22 @@ class VK_Rodzina;
 // show it with ("od 1900", "do około marca 1032"), so that every section
 // tells the same date.
 //
+// A date stays whole on its line: the words of one date ("5 stycznia 1900
+// r.", with the word before it: "około 1900 r.", "w 1900 r.", "od 5
+// stycznia 1900 r.") are joined by the project's no-break space, so that a
+// line breaks before a date, between the two ends of a range, or after
+// "prawdopodobnie", never inside one.
+//
 // A date gives no phrase ("") when it is empty, marked N.N. or has no year;
 // a day and a year without a month read as the year alone. The sentence
 // builders treat a date without a phrase as an empty date.
 QString DatePhrase(const GF_WachlarzProjekt& project, const __VKData& date);
 // A range ("od ... do ..."); a range whose end has no year reads as its start.
 QString DateRangePhrase(const GF_WachlarzProjekt& project, const __VKData& date);
+// The date as the lists show it (`__VKData::ToDisplayText` with the year
+// suffix), each of its ends whole on a line in the same way ("od 969 r." /
+// "do 981 r.").
+QString ListDateText(const __VKData& date);
 
 // True when the family's end has a date phrase or a place.
 bool FamilyHasEnd(const VK_Rodzina& family);

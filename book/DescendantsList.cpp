@@ -9,6 +9,7 @@
 
 #include "book/BookMaps.h"
 #include "book/BookTrace.h"
+#include "book/DatePhrases.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/BlankText.h"
 #include "core/Globals.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+constexpr QChar kNoBreakSpace(0x00A0);
 // Width argument of every connector line (in mm: 0.05 pt-inch units).
 constexpr double kConnectorWidthMm = 0.05 * 72 / 25.4;
 // The columns of an entry beside the generations' indents, which share what
@@ -43,14 +45,18 @@ QString lifeLine(const VK_Osoba& person) {
     return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
 }
 
+// The mark ("∞ ", "ø ") stands with the date after it on its line.
 QString datePlaceLine(const __VKData& date, const QString& place, const QString& prefix, const QString& fallback) {
     QString t;
     if (!date.IsEmpty())
-        t += QLatin1Char(' ') + date.ToDisplayText(false, true);
+        t += QLatin1Char(' ') + ListDateText(date);
     if (!place.isEmpty())
         t += QLatin1Char(' ') + place;
     t = TrimBlanks(t);
-    return prefix + (t.isEmpty() ? fallback : t);
+    QString mark = prefix;
+    if (mark.endsWith(QLatin1Char(' ')))
+        mark.back() = kNoBreakSpace;
+    return mark + (t.isEmpty() ? fallback : t);
 }
 
 bool unionEnded(const VK_Rodzina& family) { return family.Koniec != 0; }
@@ -72,6 +78,20 @@ FittedText fitText(GF_WachlarzDraw& e, int font, double size, const QString& tex
     e.Pdf->SelectFont(font);
     fitted.Box = e.FitTextInBox(text, size, width, std::numeric_limits<double>::infinity());
     fitted.Height = double(fitted.Box.Lines.size()) * e.Pdf->LineHeight();
+    return fitted;
+}
+
+// A union line as its column sets it (fitText). A date held whole by
+// no-break spaces that does not fit even at the smallest size breaks between
+// its words after all, rather than being cut.
+FittedText fittedUnionLine(GF_WachlarzDraw& e, int font, double size, const QString& line, double width) {
+    FittedText fitted = fitText(e, font, size, line, width);
+    if (fitted.Box.Size <= GF_WachlarzDraw::kSmallestFittedSize && line.contains(kNoBreakSpace) &&
+        GF_WachlarzDraw::WidestWord(*e.Pdf, line) > width) {
+        QString broken = line;
+        broken.replace(kNoBreakSpace, QLatin1Char(' '));
+        fitted = fitText(e, font, size, broken, width);
+    }
     return fitted;
 }
 
@@ -121,6 +141,8 @@ private:
     const OV_Tree& tree;
     PdfLibrary& pdf;
     double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, inset_ = 0, labelWidth_ = 0, lineHeight_ = 0;
+    // Nothing stands under the section's heading yet.
+    bool headingAlone_ = false;
     // The labels set at the top and at the foot of each page: per row, the
     // spans their texts take.
     using Spans = std::vector<std::pair<double, double>>;
@@ -199,6 +221,7 @@ void DescendantsDrawing::Draw() {
     e.DrawTextBox(e.LeftMargin(), headingY, contentWidth, headingHeight, p.PageSchematListaPotomkowTitle, 1);
     y_ = headingY + headingHeight + e.CmToPoints(p.PageSchematListaPotomkowSpaceY);
 
+    headingAlone_ = true;
     nameStyle();
     double widest = 0;
     for (const VK_Osoba& person : tree.Osoby)
@@ -239,12 +262,18 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
                          FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines,
                                            boxWidth - labelWidth_ - unionIndent, e.MmToPoints(1));
     const double room = e.CmToPoints(kRoomBelowEntryCm);
-    if (e.NewPageIfNoRoom(y_, total + room, true, true, true, true)) {
-        y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+    const double freshTop = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+    // The first entry goes on from under the heading where it does not fit
+    // there whole: the heading never stands alone on its page.
+    const bool underHeading = std::exchange(headingAlone_, false);
+    if (!(underHeading && e.NeedsNewPage(y_, total + room)) &&
+        e.NewPageIfNoRoom(y_, total + room, true, true, true, true)) {
+        y_ = freshTop;
         measures(x, boxWidth);
     }
-    // An entry taller than a page goes on over the next pages line by line
-    // (a prince of many unions on a small page); any other stands whole on one.
+    // An entry taller than a page goes on over the next pages (a prince of
+    // many unions on a small page), and so does the first one under the
+    // heading; any other stands whole on one page.
     const bool flows = y_ + total + room > e.PageHeight - e.CmToPoints(p.PageMarginBottom);
     // The style of the text in hand: the header and the footer of a page
     // started on the way draw in their own fonts.
@@ -254,13 +283,19 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
         else
             descriptionStyle(size);
     };
-    const auto lineRoom = [&](double height, bool isName, double size) {
-        if (!flows || y_ + height <= bottomLimit_)
-            return;
+    const auto newPage = [&](bool isName, double size) {
         e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
-        y_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+        y_ = freshTop;
         measures(x, boxWidth);
         restyle(isName, size);
+    };
+    // In an entry that flows, a text that a page holds stands whole on one
+    // page (a date is never cut from its line); a taller one goes on line
+    // by line, never leaving its last line alone at the top of a page.
+    const double pageRoom = bottomLimit_ - freshTop;
+    const auto keepRoom = [&](double height, bool isName, double size) {
+        if (flows && height <= pageRoom && y_ + height > bottomLimit_)
+            newPage(isName, size);
     };
     // A text at `dx` from the entry's edge: one box, or line by line when the entry flows.
     const auto text = [&](double dx, double width, const FittedText& t, bool isName) {
@@ -272,14 +307,33 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
             y_ += t.Height;
             return;
         }
+        keepRoom(t.Height, isName, t.Box.Size);
         const double lh = pdf.LineHeight();
-        for (const PdfTextLine& line : t.Box.Lines) {
-            lineRoom(lh, isName, t.Box.Size);
-            e.DrawTextBox(x + dx, y_, width, lh, line.text, 5);
+        const int count = int(t.Box.Lines.size());
+        for (int i = 0; i < count; ++i) {
+            if (t.Height > pageRoom &&
+                e.LineStartsPage(y_, lh, lh + e.CmToPoints(kConnectorBandCm), i >= 1 && i + 2 == count))
+                newPage(isName, t.Box.Size);
+            e.DrawTextBox(x + dx, y_, width, lh, t.Box.Lines[size_t(i)].text, 5);
             y_ += lh;
         }
     };
+    // A union line as it is set beside its union's header: its text,
+    // width, size and height.
+    const double descriptionSize = e.DescendantDescriptionSize;
+    struct UnionLine {
+        FittedText text;
+        double width = 0;
+    };
+    const auto unionLine = [&](const QString& t, double headerWidth) {
+        UnionLine l;
+        l.width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
+        l.text = fittedUnionLine(e, e.DescendantDescriptionFont, descriptionSize, t, l.width);
+        return l;
+    };
 
+    // The label stands with the name's lines.
+    keepRoom(name.Height, true, name.Box.Size);
     const int startPage = pdf.SelectedPage();
     const double yStart = y_;
     const double xStart = x;
@@ -287,23 +341,29 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
     e.DrawTextBox(x, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
     text(labelWidth_, textWidth, name, true);
     text(labelWidth_, textWidth, life, false);
-    const double descriptionSize = e.DescendantDescriptionSize;
     descriptionStyle(descriptionSize);
     const double descriptionLine = pdf.LineHeight();
     double headerWidth = 0;
-    for (const QString& t : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& t = lines[i];
         if (t.isEmpty()) {
             y_ += e.MmToPoints(1);
         } else if (t.startsWith(QLatin1Char('#'))) {
             descriptionStyle(descriptionSize);
+            const double width = pdf.TextWidth(t);
             if (headerWidth == 0)
-                headerWidth = pdf.TextWidth(t);
-            lineRoom(descriptionLine, false, descriptionSize);
-            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, pdf.TextWidth(t) + 1, descriptionLine, t, 5);
+                headerWidth = width;
+            // The header stands beside its union's first line, on its page.
+            double beside = descriptionLine;
+            if (flows && i + 1 < lines.size() && !lines[i + 1].isEmpty() &&
+                !lines[i + 1].startsWith(QLatin1Char('#')))
+                beside = std::max(beside, unionLine(lines[i + 1], headerWidth).text.Height);
+            keepRoom(beside, false, descriptionSize);
+            descriptionStyle(descriptionSize);
+            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, width + 1, descriptionLine, t, 5);
         } else {
-            const double width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
-            text(labelWidth_ + headerWidth + unionIndent, width,
-                 fitText(e, e.DescendantDescriptionFont, descriptionSize, t, width), false);
+            const UnionLine l = unionLine(t, headerWidth);
+            text(labelWidth_ + headerWidth + unionIndent, l.width, l.text, false);
         }
     }
 
@@ -446,7 +506,7 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
                 w = std::max(minimum, w - pdf.TextWidth(line));
             narrowed = true;
         } else {
-            height += fitText(engine, fontId, size, line, w).Height;
+            height += fittedUnionLine(engine, fontId, size, line, w).Height;
         }
     }
     return height;

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
+#include <vector>
 
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
@@ -191,44 +193,128 @@ void DrawTitlePage(GF_WachlarzDraw& e) {
 
 // ---- Paragraph flow --------------------------------------------------------------------------
 
-double FlowParagraphs(GF_WachlarzDraw& e, const QStringList& paragraphs, int fontId, double size, int colour,
-                      double y, double restartY) {
-    PdfLibrary& pdf = *e.Pdf;
-    const double room = e.MmToPoints(kParagraphRoomMm);
-    const double freshPage = e.PageHeight - e.CmToPoints(e.Project->PageMarginBottom) - restartY;
+namespace {
+
+// The paragraphs of one text laid out down the pages: whole, or line by line.
+class ParagraphFlow {
+public:
+    ParagraphFlow(GF_WachlarzDraw& engine, int fontId, double size, int colour, double restartY)
+        : e(engine), pdf(*engine.Pdf), font_(fontId), size_(size), colour_(colour), restart_(restartY),
+          room_(engine.MmToPoints(kParagraphRoomMm)) {}
+
+    // How a paragraph goes onto the pages: whole on one page (a new one
+    // when it does not fit with the room below it), or line by line from
+    // where it is.
+    enum class Way { Whole, Lines };
+
+    double Height(const QString& paragraph) {
+        int lines = 0;
+        return paragraph.isEmpty() ? 0 : e.TextBoxHeight(font_, paragraph, width(), QString(), size_, false, lines);
+    }
+    int LineCount(double height) {
+        pdf.SelectFont(font_);
+        pdf.SetTextSize(size_);
+        return int(std::lround(height / pdf.LineHeight()));
+    }
+    bool FitsAFreshPage(double height) const { return height + room_ <= e.PageHeight - bottom() - restart_; }
+    bool FitsHere(double y, double height) const { return !e.NeedsNewPage(y, height + room_); }
+    // Where the next thing goes after an empty paragraph or a paragraph of
+    // that height, placed the way asked from y on, its last line on a new
+    // page when `lastLineOver` is set; the paragraph is drawn when `draw` is
+    // set, otherwise the pages are only counted out.
+    double Place(const QString& paragraph, double height, double y, Way way, bool lastLineOver, bool draw) {
+        if (paragraph.isEmpty())
+            return y + e.MmToPoints(kEmptyLineMm);
+        if (way == Way::Whole && !FitsHere(y, height))
+            y = newPage(draw);
+        if (way == Way::Whole && !lastLineOver) {
+            if (draw) {
+                e.SetTextColor(colour_);
+                e.DrawFittedText(font_, paragraph, 0, e.LeftMargin(), y, QString(), size_, width(), height, false, 1,
+                                 false);
+            }
+            return y + height;
+        }
+        pdf.SelectFont(font_);
+        pdf.SetTextSize(size_);
+        const double lh = pdf.LineHeight();
+        const QStringList wrapped = pdf.WrapText(width(), QStringLiteral("\n"), paragraph).split(QLatin1Char('\n'));
+        const int lines = int(wrapped.size());
+        int pageStart = -1;  // the line that started a page, if one did
+        for (int i = 0; i < lines; ++i) {
+            // The last line goes over unless the line before it already has.
+            const bool over = lastLineOver && i + 1 == lines && !(i > 0 && pageStart == i - 1);
+            if (over || e.LineStartsPage(y, lh, lh, i >= 1 && i + 2 == lines)) {
+                y = newPage(draw);
+                pageStart = i;
+            }
+            if (draw) {
+                e.SetTextColor(colour_);
+                e.DrawFittedText(font_, wrapped[i], 0, e.LeftMargin(), y, QString(), size_, width(), lh, false, 1,
+                                 false);
+            }
+            y += lh;
+        }
+        return y;
+    }
+
+private:
+    double bottom() const { return e.CmToPoints(e.Project->PageMarginBottom); }
     // The text stands between the margins of the page it is on: a page
     // started on the way may have the other side's (two-sided printing).
-    const auto left = [&e] { return e.LeftMargin(); };
-    const auto width = [&e] { return e.PageWidth - e.LeftMargin() - e.RightMargin(); };
+    double width() { return e.PageWidth - e.LeftMargin() - e.RightMargin(); }
+    double newPage(bool draw) {
+        if (draw)
+            e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
+        return restart_;
+    }
+
+    GF_WachlarzDraw& e;
+    PdfLibrary& pdf;
+    const int font_;
+    const double size_;
+    const int colour_;
+    const double restart_, room_;
+};
+
+}  // namespace
+
+double FlowParagraphs(GF_WachlarzDraw& e, const QStringList& paragraphs, int fontId, double size, int colour,
+                      double y, double restartY) {
+    ParagraphFlow flow(e, fontId, size, colour, restartY);
+    QStringList texts;
+    std::vector<double> heights;
+    int last = -1, beforeLast = -1;  // the text's last paragraph and the one before it
     for (const QString& raw : paragraphs) {
-        const QString paragraph = raw.trimmed();
-        int lines = 0;
-        double hp = paragraph.isEmpty() ? 0 : e.TextBoxHeight(fontId, paragraph, width(), QString(), size, false, lines);
-        if (hp + room <= freshPage) {
-            if (e.NewPageIfNoRoom(y, hp + room, true, true, true, true))
-                y = restartY;
-            if (!paragraph.isEmpty()) {
-                e.SetTextColor(colour);
-                e.DrawFittedText(fontId, paragraph, 0, left(), y, QString(), size, width(), hp, false, 1, false);
-            }
-        } else {
-            // Taller than a page: line by line, breaking pages as it goes.
-            pdf.SelectFont(fontId);
-            pdf.SetTextSize(size);
-            const double lh = pdf.LineHeight();
-            const QStringList wrapped = pdf.WrapText(width(), QStringLiteral("\n"), paragraph).split(QLatin1Char('\n'));
-            for (const QString& line : wrapped) {
-                if (e.NewPageIfNoRoom(y, lh, true, true, true, true))
-                    y = restartY;
-                e.SetTextColor(colour);
-                e.DrawFittedText(fontId, line, 0, left(), y, QString(), size, width(), lh, false, 1, false);
-                y += lh;
-            }
-            hp = 0;
+        texts << raw.trimmed();
+        heights.push_back(flow.Height(texts.last()));
+        if (!texts.last().isEmpty()) {
+            beforeLast = last;
+            last = int(texts.size()) - 1;
         }
-        if (hp <= 0 && paragraph.isEmpty())
-            hp = e.MmToPoints(kEmptyLineMm);
-        y += hp;
+    }
+    const bool lastAlone = last >= 0 && flow.FitsAFreshPage(heights[size_t(last)]) &&
+                           flow.LineCount(heights[size_t(last)]) == 1;
+    bool started = false;  // a line of the text stands under its heading
+    for (int k = 0; k < int(texts.size()); ++k) {
+        const QString& paragraph = texts[k];
+        const double hp = heights[size_t(k)];
+        // A paragraph that a fresh page holds goes whole onto one page; a
+        // taller one, and the first under the heading where it does not fit
+        // (the heading never stands alone), go on line by line from here.
+        const auto way = flow.FitsAFreshPage(hp) && (started || flow.FitsHere(y, hp)) ? ParagraphFlow::Way::Whole
+                                                                                      : ParagraphFlow::Way::Lines;
+        // The text's last line never stands alone on a page: when it would
+        // go to a new page by itself, the last line before it goes along.
+        bool lastLineOver = false;
+        if (k == beforeLast && lastAlone && (started || flow.LineCount(hp) > 1)) {
+            double after = flow.Place(paragraph, hp, y, way, false, false);
+            for (int gap = k + 1; gap < last; ++gap)
+                after = flow.Place(texts[gap], 0, after, way, false, false);
+            lastLineOver = !flow.FitsHere(after, heights[size_t(last)]);
+        }
+        y = flow.Place(paragraph, hp, y, way, lastLineOver, true);
+        started = started || !paragraph.isEmpty();
     }
     return y;
 }

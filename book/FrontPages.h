@@ -33,10 +33,16 @@ bool ReadExtraPageText(const QString& file, QStringList& lines);
 // The heading of a page left for the reader's notes.
 void DrawNotesPage(GF_WachlarzDraw& engine);
 
-// Lays paragraphs out from y on between the margins of each page, each
-// whole on one page when it fits a fresh page (a page is started when it
-// does not fit below y), and line by line over as many pages as it needs
-// when it is taller; an empty paragraph adds 2 mm. A new page goes on at
-// restartY. Returns the y under the last paragraph.
+// Lays paragraphs out from y on, under their heading, between the margins
+// of each page, each whole on one page when it fits a fresh page (a page is
+// started when it does not fit below y), and line by line over as many
+// pages as it needs when it is taller; an empty paragraph adds 2 mm. A new
+// page goes on at restartY. The heading never stands alone: the first
+// paragraph goes on line by line from under it where it does not fit there
+// whole. A last line never stands alone at the top of a page: a paragraph
+// flowed line by line takes the line before along, and the text's last
+// paragraph of one line, when it would go to a new page by itself, takes
+// the last line of the paragraph before it. Returns the y under the last
+// paragraph.
 double FlowParagraphs(GF_WachlarzDraw& engine, const QStringList& paragraphs, int fontId, double size, int colour,
                       double y, double restartY);

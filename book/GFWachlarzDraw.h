@@ -245,6 +245,15 @@ public:
     bool NewPageIfNoRoom(double y, double needed, bool footer, bool header, bool background, bool forPrint);
     bool StartNewPage(double y, double neededMm, bool footer, bool header);
     bool NeedsNewPage(double y, double needed) const;
+    // Whether a line of a text flowed line by line, standing at `top` and
+    // needing `room` below its top, starts a new page: when it does not
+    // fit, and also when it fits but the next line (`step` lower), the last
+    // of this line's paragraph, would not: a paragraph's last line never
+    // stands alone at the top of a page, the line before it goes over with
+    // it. `lastFollows` tells that the next line ends this line's paragraph
+    // and that this line may go over (it is not the first line of the text,
+    // which its caller placed).
+    bool LineStartsPage(double top, double step, double room, bool lastFollows) const;
     // The running header above the line y and the footer below the line y,
     // between x1 and x2.
     void DrawPageHeader(int pageNumber, double x1, double x2, double y);
@@ -304,6 +313,7 @@ public:
     struct RichTextLine {
         std::vector<RichTextWord> Words;
         int Rules = 0;  // "<hr>" marks on the line; the next line starts below them
+        bool EndsParagraph = false;  // a line break of the text follows it
     };
     struct RichTextLayout {
         std::vector<RichTextLine> Lines;  // at least one

@@ -159,6 +159,10 @@ bool GF_WachlarzDraw::NeedsNewPage(double y, double needed) const {
     return y + needed > PageHeight - CmToPoints(Project->PageMarginBottom);
 }
 
+bool GF_WachlarzDraw::LineStartsPage(double top, double step, double room, bool lastFollows) const {
+    return NeedsNewPage(top, room) || (lastFollows && NeedsNewPage(top + step, room));
+}
+
 // ---- Sections and placeholders -----------------------------------------------------------
 
 QString GF_WachlarzDraw::SectionCaption() const {

@@ -127,6 +127,7 @@ private:
         if (w == kParagraph) {
             if (i == last_)
                 return;  // a break at the very end of the text
+            layout_.Lines.back().EndsParagraph = true;
             newLine();
             firstOnLine_ = true;
             return;
@@ -284,17 +285,23 @@ double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeft
     };
     textSettings();
     double top = y, pageTop = y;
-    for (size_t i = 0; i < layout.Lines.size(); ++i) {
+    const int lines = int(layout.Lines.size());
+    for (int i = 0; i < lines; ++i) {
         if (i > 0) {
             top += lh;
-            if (StartNewPage(top, kLineRoomMm, true, true)) {
+            // The next line ends a paragraph this line belongs to too.
+            const bool lastFollows = i + 1 < lines && !layout.Lines[size_t(i)].EndsParagraph &&
+                                     (i + 2 == lines || layout.Lines[size_t(i) + 1].EndsParagraph);
+            const double step = lh + layout.Lines[size_t(i)].Rules * layout.RuleSpace;
+            if (LineStartsPage(top, step, MmToPoints(kLineRoomMm), lastFollows) &&
+                StartNewPage(PageHeight, kLineRoomMm, true, true)) {
                 top = newPageY;
                 pageTop = newPageY;
                 pageBroken = true;
                 textSettings();  // the header and footer changed them
             }
         }
-        const RichTextLine& line = layout.Lines[i];
+        const RichTextLine& line = layout.Lines[size_t(i)];
         const double left = x + (addLeftMargin ? LeftMargin() : 0);
         int rules = 0;
         for (const RichTextWord& word : line.Words) {

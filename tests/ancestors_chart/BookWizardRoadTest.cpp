@@ -171,7 +171,10 @@ TEST_F(BookWindows, APageFoundTooSmallWithTheBooksPersonsIsToldAsTooSmall) {
     Projekt().KsiegaFileName = "Nowakowie";
     wizard->ControlsToProject();
     ASSERT_EQ(Projekt().WybranyZwiazekID, -1);
+    // The page the rule names for a page far too small, without the spouse.
+    Projekt().Szerokosc = Projekt().Wysokosc = 5;
     const BookPageRoom room = MeasureBookPageRoom(Projekt());
+    ASSERT_FALSE(room.Fits);
     wizard->AdvEditProjektSzerokosc->setText(CmToText(room.Width));
     wizard->AdvEditProjektWysokosc->setText(CmToText(std::max(room.Height, 29.7)));
     const qsizetype before = answers.Texts().size();

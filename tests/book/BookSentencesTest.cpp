@@ -69,8 +69,7 @@ protected:
 TEST_F(BookSentencesTest, LifeDescriptionOfAPersonWithDatesAndPlaces) {
     BookSentences prose(engine, model, nullptr, false);
     EXPECT_EQ(prose.PersonLifeDescription(person(1), false, false),
-              "<b>Jan Nowak</b> urodził się 5 stycznia 1900" + NB + "r. w Krakowie, zmarł 3 maja 1950" + NB +
-                  "r. w Warszawie.");
+              Nb("<b>Jan Nowak</b> urodził się 5␣stycznia␣1900␣r. w Krakowie, zmarł 3␣maja␣1950␣r. w Warszawie."));
 }
 
 TEST_F(BookSentencesTest, AncestorsBookNamesBothParentsWithTheirNumbers) {
@@ -78,8 +77,9 @@ TEST_F(BookSentencesTest, AncestorsBookNamesBothParentsWithTheirNumbers) {
     BookSentences prose(engine, model, &book, true);
     const QString anna = "<b>Anna Nowak z" + NB + "d." + NB + "Kowalska<sup>3</sup></b>";
     EXPECT_EQ(prose.PersonLifeDescription(book[0], true, true),
-              "<b>Piotr Nowak</b> urodził się w 1921" + NB + "r. w Krakowie. Jego rodzicami byli <b>Jan Nowak<sup>2</sup></b> i" +
-                  NB + anna + ".");
+              Nb("<b>Piotr Nowak</b> urodził się w␣1921␣r. w Krakowie. Jego rodzicami byli "
+                 "<b>Jan Nowak<sup>2</sup></b> i␣") +
+                  anna + ".");
     // Living: not marked deceased and born less than 110 years ago.
     const __VKData recent = Date("#10000" + QString::number(QDate::currentDate().year() - 70));
     book[2].Zmarla = 0;
@@ -123,18 +123,18 @@ TEST_F(BookSentencesTest, UnknownSexStatesNoSex) {
     person(3).Plec = 2;
     BookSentences prose(engine, model, nullptr, false);
     EXPECT_EQ(prose.PersonLifeDescription(person(3), true, false),
-              "<b>Piotr Nowak</b> ur. w 1921" + NB + "r. w Krakowie. Rodzicami byli <b>Jan Nowak<sup>1</sup></b> i" +
-                  NB + "<b>Anna Nowak z" + NB + "d." + NB + "Kowalska</b>.");
+              Nb("<b>Piotr Nowak</b> ur. w␣1921␣r. w Krakowie. Rodzicami byli <b>Jan Nowak<sup>1</sup></b> i␣<b>Anna "
+                 "Nowak z␣d.␣Kowalska</b>."));
 
     person(1).Plec = 2;
     const QString his = prose.UnionsText(person(1), false, false);
-    EXPECT_TRUE(his.startsWith("Związek małżeński zawarto 5 maja 1920" + NB +
-                               "r. w Krakowie. Małżonką w tym związku została <b>Anna"))
+    EXPECT_TRUE(his.startsWith(Nb("Związek małżeński zawarto 5␣maja␣1920␣r. w Krakowie. Małżonką w tym związku "
+                                  "została <b>Anna")))
         << ::testing::PrintToString(his);
     const QString hers = prose.UnionsText(person(2), false, false);
-    EXPECT_TRUE(hers.startsWith("Związek małżeński zawarła 5 maja 1920" + NB +
-                                "r. w Krakowie. Drugą stroną w tym związku jest <b>Jan Nowak</b>, ur. 5 "
-                                "stycznia 1900" + NB + "r. w Krakowie, zm. 3 maja 1950" + NB + "r. w Warszawie. Z tego"))
+    EXPECT_TRUE(hers.startsWith(Nb("Związek małżeński zawarła 5␣maja␣1920␣r. w Krakowie. Drugą stroną w tym związku "
+                                   "jest <b>Jan Nowak</b>, ur. 5␣stycznia␣1900␣r. w Krakowie, zm. 3␣maja␣1950␣r. w "
+                                   "Warszawie. Z tego")))
         << ::testing::PrintToString(hers);
     for (const QString& text : {his, hers})
         for (const char* gendered : {"Jego", "Jej", "jego", "jej", "który", "urodził ", "zmarł ", "zawarł ", "został "})
@@ -153,12 +153,10 @@ TEST_F(BookSentencesTest, DescendantsBookUnionWithChildrenAsAList) {
     project.PageSchematNarracyjnyPokazDzieciJakoLista = true;
     BookSentences prose(engine, model, nullptr, false);
     EXPECT_EQ(prose.UnionsText(person(1), false, false),
-              "Związek małżeński zawarł 5 maja 1920" + NB +
-                  "r. w Krakowie. Jego małżonką w tym związku została <b>Anna Nowak z" + NB + "d." + NB +
-                  "Kowalska</b>, która urodziła się 12 marca 1902" + NB +
-                  "r. w Krakowie, zmarła w nieznanym czasie i miejscu. Z tego związku urodziło się dwoje "
-                  "dzieci:<hr>\r\n1) <b>Piotr Nowak<sup>2.1</sup></b> *1921" +
-                  NB + "r. Kraków\r\n2) <b>Maria Nowak<sup>2.2</sup></b> *1923" + NB + "r.<hr>\r\n");
+              Nb("Związek małżeński zawarł 5␣maja␣1920␣r. w Krakowie. Jego małżonką w tym związku została <b>Anna "
+                 "Nowak z␣d.␣Kowalska</b>, która urodziła się 12␣marca␣1902␣r. w Krakowie, zmarła w nieznanym czasie "
+                 "i miejscu. Z tego związku urodziło się dwoje dzieci:<hr>\r\n1) <b>Piotr Nowak<sup>2.1</sup></b> "
+                 "*1921␣r. Kraków\r\n2) <b>Maria Nowak<sup>2.2</sup></b> *1923␣r.<hr>\r\n"));
     EXPECT_EQ(prose.UnionsText(person(1), true, true), ' ' + prose.UnionsText(person(1), false, false) + "\r\n");
 }
 
@@ -166,7 +164,7 @@ TEST_F(BookSentencesTest, InlineChildrenEndWithOneFullStop) {
     person(4).Zmarla = 1;
     BookSentences prose(engine, model, nullptr, false);
     const QString text = prose.UnionsText(person(2), false, false);
-    EXPECT_TRUE(text.startsWith("Związek małżeński zawarła 5 maja 1920" + NB + "r. w Krakowie. Jej małżonkiem"));
+    EXPECT_TRUE(text.startsWith(Nb("Związek małżeński zawarła 5␣maja␣1920␣r. w Krakowie. Jej małżonkiem")));
     EXPECT_TRUE(text.endsWith("Z tego związku urodziło się dwoje dzieci: <b>Piotr Nowak<sup>2.1</sup></b> *1921" +
                               NB + "r. Kraków, <b>Maria Nowak<sup>2.2</sup></b> *1923" + NB + "r. +?."))
         << text.toStdString();
@@ -205,10 +203,8 @@ TEST_F(BookSentencesTest, IntroductionLeavesOutLabelsAndDatesAndIndentsTheList) 
         EXPECT_TRUE(prose.UnionsText(person(1), false, false).contains("została Anna Nowak z"));
         // The couple sentence of a marital book's introduction.
         EXPECT_EQ(prose.CoupleSentence(person(1), person(2), &model.Rodziny[0]),
-                  "Jan Nowak i" + NB + "Anna Nowak z" + NB + "d." + NB +
-                      "Kowalska zawarli związek małżeński 5 maja 1920" + NB +
-                      "r. w Krakowie, z którego urodziło się dwoje dzieci:\r\n" + NB + "1) Piotr Nowak\r\n" + NB +
-                      "2) Maria Nowak\r\n");
+                  Nb("Jan Nowak i␣Anna Nowak z␣d.␣Kowalska zawarli związek małżeński 5␣maja␣1920␣r. w Krakowie, z "
+                     "którego urodziło się dwoje dzieci:\r\n␣1) Piotr Nowak\r\n␣2) Maria Nowak\r\n"));
         EXPECT_EQ(prose.CoupleSentence(person(1), person(2), nullptr), "");
         model.Rodziny[0].Dzieci.clear();
         EXPECT_TRUE(prose.CoupleSentence(person(1), person(2), &model.Rodziny[0]).endsWith("r. w Krakowie."));
@@ -304,7 +300,7 @@ TEST_F(ManyUnions, HeadingsSpousesChildrenAndEnds) {
     });
     const QString text = BookSentences(engine, model, nullptr, false).UnionsText(ewa, false, false);
     EXPECT_TRUE(text.startsWith("Zawarła 5 związków, z których urodziło się 1 dziecko. Pierwszy związek małżeński "
-                                "zawarła w 1920" + NB + "r. Związek zakończył się rozwodem. W drugim związku "
+                                "zawarła " + Nb("w␣1920␣r.") + " Związek zakończył się rozwodem. W drugim związku "
                                 "małżeńskim jej małżonkiem został <b>Jan Nowak</b>, który urodził się"))
         << ::testing::PrintToString(text);
     EXPECT_TRUE(text.contains(" Trzeci związek małżeński zakończył się rozwodem. Z piątego związku małżeńskiego urodziło "

@@ -47,7 +47,7 @@ TEST_F(DeceasedMarks, AKinmaraDeathDateWithoutItsFlagIsADeath) {
         int id;
         const char* death;
     } cases[] = {
-        {1, "zmarł w 1990"},   // Datazg
+        {1, "zmarł w\u00A01990"},  // Datazg; the date held to its "w"
         {2, "zmarł"},          // Datapoc
         {3, "zmarła"},         // Datapog, after 1995
     };

@@ -3,8 +3,10 @@
 #include "BookPdfTools.h"
 #include "BookSectionsTestSupport.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -15,7 +17,14 @@ QStringList labels(const BookSectionsRun& book) {
     return out;
 }
 
-const QString kInfinity = QString(QChar(0x221E)) + ' ';
+// The marriage mark, held to the date after it.
+const QString kMarriageMark = QString(QChar(0x221E)) + QChar(0x00A0);
+
+__VKData StoredDate(const QString& stored) {
+    __VKData date;
+    date.FromStorageText(stored);
+    return date;
+}
 
 // A6 with the default margins of a new book.
 void OnA6WithDefaultMargins(BookSectionsRun& book) {
@@ -61,7 +70,7 @@ TEST(DescendantsList, SampleProbantsDescendantsInBookOrderWithSpousesBesideThem)
     DescendantFamilyText(book.run.engine, *probant);
     const QStringList lines = book.run.engine.SchemaWorkList;
     EXPECT_EQ(lines.value(0), "");
-    EXPECT_TRUE(lines.value(1).startsWith(kInfinity)) << lines.value(1).toStdString();
+    EXPECT_TRUE(lines.value(1).startsWith(kMarriageMark)) << lines.value(1).toStdString();
     EXPECT_EQ(lines.value(2), "Maria Anna Nowak z d. Lis [1.a]");
     EXPECT_EQ(lines.last(), "");
     EXPECT_EQ(probant->SchemaName, "Stanisław Nowak (2)");
@@ -95,8 +104,8 @@ TEST(DescendantsList, UnionLinesOfSeveralAndOfEndedUnions) {
     DescendantFamilyText(book.run.engine, *book.tree().FindPersonByLabel("1"));
     const QString nb = QString(QChar(0x00A0));
     EXPECT_EQ(book.run.engine.SchemaWorkList,
-              QStringList({"", "#1 (2) ", kInfinity + "1920" + nb + "r. Kraków", "Anna Lis [1.a]", "", "#2 (1) ",
-                           QString(QChar(0x00F8)) + " ?", "Ewa Kos [1.b]", "*1901" + nb + "r., +", ""}));
+              QStringList({"", "#1 (2) ", kMarriageMark + "1920" + nb + "r. Kraków", "Anna Lis [1.a]", "",
+                           "#2 (1) ", QString(QChar(0x00F8)) + nb + "?", "Ewa Kos [1.b]", "*1901" + nb + "r., +", ""}));
 
     // The lines' height: the header narrows the later lines once.
     GF_WachlarzDraw& e = book.run.engine;
@@ -251,6 +260,92 @@ TEST(DescendantsList, EntriesOfASmallPageStayOnTheirPagesClearOfEachOther) {
     // No word is broken between its characters to fit its column.
     EXPECT_EQ(shown.count("r.,"), 10) << shown.join(' ').toStdString();
     EXPECT_EQ(shown.filter(QRegularExpression("^[.,]")), QStringList());
+}
+
+// The section's heading never stands alone on its page: a first entry too
+// tall for the room under the heading goes on from there, whether a fresh
+// page would hold it whole (four unions on A6) or not (fourteen).
+TEST(DescendantsList, HeadingKeepsTheFirstEntryOnItsPage) {
+    for (const int unions : {1, 4, 14}) {
+        SCOPED_TRACE(unions);
+        BookSectionsRun book("QJ");
+        OnA6WithDefaultMargins(book);
+        const int probant = book.Person("Henryk", "Tudor", 1);
+        for (int u = 1; u <= unions; ++u) {
+            const int f = book.Family(probant, book.Person("Katarzyna", "Aragońska", 0), {});
+            book.FamilyRecord(f).DataSlubu.ParseText("1509");
+            book.FamilyRecord(f).MiejsceSlubu = "Greenwich";
+        }
+        ASSERT_EQ(book.Build(probant), 1);
+        const int headingPage = book.run.pdf().PageCount() + 1;
+        book.DescendantsList();
+        ASSERT_EQ(book.trace.DescendantEntries.size(), 1u);
+        EXPECT_EQ(book.trace.DescendantEntries.front().LibraryPage, headingPage);
+    }
+}
+
+// A date of a union line keeps its words together on a line at any width
+// that holds them: the line breaks between the two ends of a range, never
+// after "od" or "do", nor before a year's "r.", and the union's mark stands
+// with the date.
+TEST(DescendantsList, AUnionDateStaysWholeOnALine) {
+    BookSectionsRun book("QJ");
+    const int probant = book.Person("Jan", "Nowak", 1);
+    const int f = book.Family(probant, book.Person("Anna", "Lis", 0), {});
+    book.FamilyRecord(f).DataSlubu = StoredDate("#400000969#00000981");
+    book.FamilyRecord(f).MiejsceSlubu = "Kraków";
+    ASSERT_EQ(book.Build(probant), 1);
+    GF_WachlarzDraw& e = book.run.engine;
+    DescendantFamilyText(e, *book.tree().FindPersonByLabel("1"));
+    const QString nb = QString(QChar(0x00A0));
+    const QString line = e.SchemaWorkList.value(1);
+    EXPECT_EQ(line, kMarriageMark + "od" + nb + "969" + nb + "r. do" + nb + "981" + nb + "r. Kraków");
+    PdfLibrary& pdf = book.run.pdf();
+    pdf.SelectFont(e.DescendantDescriptionFont);
+    pdf.SetTextSize(e.DescendantDescriptionSize);
+    for (double width = pdf.TextWidth(line.section(' ', 0, 0)); width < pdf.TextWidth(line) + 10; width += 0.5) {
+        const QStringList lines = pdf.WrapText(width, "\n", line).split('\n');
+        for (const QString& l : lines) {
+            const QStringList words = l.split(QRegularExpression("[ \\x{00A0}]"), Qt::SkipEmptyParts);
+            EXPECT_NE(words.last(), "od") << width;
+            EXPECT_NE(words.last(), "do") << width;
+            EXPECT_NE(words.first(), "r.") << width;
+            EXPECT_NE(words.last(), QString(QChar(0x221E))) << width;
+        }
+    }
+}
+
+// In an entry that goes on over several pages, each of its texts stands
+// whole on one page: a union line (with its date) is never cut between two
+// pages, and a union's "#n" heading stands with its first line.
+TEST(DescendantsList, TextsOfAnEntryOverSeveralPagesStayWholeOnTheirPages) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    BookSectionsRun book("QJ");
+    OnA6WithDefaultMargins(book);
+    const int probant = book.Person("Henryk", "Tudor", 1);
+    const int unions = 16;
+    for (int u = 1; u <= unions; ++u) {
+        const int f = book.Family(probant, book.Person("Katarzyna", "Aragońska", 0), {});
+        // From 900 + u to 950 + u.
+        book.FamilyRecord(f).DataSlubu = StoredDate(QString("#400000%1#00000%2").arg(900 + u).arg(950 + u));
+        book.FamilyRecord(f).MiejsceSlubu = QString("Miasto%1a, Miasto%1b, Miasto%1c, Miasto%1d, Miasto%1e").arg(u);
+    }
+    ASSERT_EQ(book.Build(probant), 1);
+    book.DescendantsList();
+    ASSERT_GE(book.Pages(), 3);
+    const QString path = book.run.Save("a6.pdf");
+    ASSERT_FALSE(path.isEmpty());
+    std::map<QString, std::set<int>> pagesOf;  // a union's number: the pages of its line and heading
+    const QRegularExpression place("^Miasto(\\d+)[a-e],?$"), heading("^#(\\d+)$");
+    for (int page = 2; page <= book.Pages() + 1; ++page)
+        for (const PdfWord& w : PageWords(path, page))
+            for (const QRegularExpression& re : {place, heading})
+                if (const auto m = re.match(w.text); m.hasMatch())
+                    pagesOf[m.captured(1)].insert(page);
+    EXPECT_EQ(pagesOf.size(), size_t(unions));
+    for (const auto& [number, pages] : pagesOf)
+        EXPECT_EQ(pages.size(), 1u) << "union " << number.toStdString();
 }
 
 // The labels at the top of a page stand below the running header: its rule

@@ -212,6 +212,45 @@ TEST_F(RichText, DrawingBreaksPagesWithHeaderAndFooter) {
     EXPECT_NEAR(lines, std::round(lines), 1e-6);
 }
 
+// A paragraph whose last line alone would go over to the next page takes
+// the line before it along, also a paragraph that other lines of the text
+// follow (an item of a list).
+TEST_F(RichText, ALastLineNeverStandsAloneAtTheTopOfAPage) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const double lh = engine.FontLineHeight(engine.RichText.RegularFont, 10);
+    // One word a line; each line needs 10 mm below its top.
+    double column = 0;
+    for (const char* word : {"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Omega", "Psi"})
+        column = std::max(column, Width(word) + 1);
+    const struct {
+        const char* text;
+        int fitting;        // lines the page holds
+        const char* moved;  // the first word on the next page
+    } cases[] = {
+        {"Alfa Beta Gamma Delta Epsilon", 4, "Delta"},
+        {"Alfa Beta Gamma Delta\nOmega Psi", 3, "Gamma"},
+    };
+    std::vector<int> pages;  // where each text starts, in the finished document
+    for (const auto& c : cases) {
+        engine.StartNewPage(engine.PageHeight, 1, true, true);
+        pages.push_back(run.pdf().PageCount() - 1);
+        const double limit =
+            engine.PageHeight - engine.CmToPoints(run.project.PageMarginBottom) - engine.MmToPoints(10);
+        bool broken = false, tooWide = false;
+        engine.DrawRichText(true, c.text, true, 0, limit - (c.fitting - 1) * lh - 0.5, 10, column, 80, broken,
+                            tooWide);
+        EXPECT_TRUE(broken) << c.text;
+        EXPECT_EQ(engine.LineList.size(), QString(c.text).split(QRegularExpression("[ \\n]")).size()) << c.text;
+    }
+    run.pdf().FinishDocument();
+    const QString path = run.Save("widow.pdf");
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_FALSE(FindWord(PageWords(path, pages[i]), cases[i].moved)) << cases[i].text;
+        EXPECT_TRUE(FindWord(PageWords(path, pages[i] + 1), cases[i].moved)) << cases[i].text;
+    }
+}
+
 TEST_F(RichText, WordsStandAtTheLineTopAndSuperscriptsSitHigh) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";

@@ -211,6 +211,83 @@ TEST_F(FrontPages, ParagraphTallerThanAPageCarriesOn) {
     EXPECT_TRUE(FindWord(PageWords(path, book.run.pdf().PageCount()), "Koniec"));
 }
 
+// The introduction's heading keeps the start of its text: a first paragraph
+// that a fresh page holds but the room under the heading does not goes on
+// from under the heading rather than to the next page.
+TEST_F(FrontPages, IntroductionHeadingKeepsTheFirstLinesOfItsText) {
+    BookParts book;
+    GF_WachlarzProjekt& p = book.project();
+    p.PageCoverInfoSpaceY = 10;  // 10 cm between the heading and the text
+    QStringList words;
+    for (int i = 0; i < 450; ++i)
+        words << "słowo" + QString::number(i);
+    p.PageCoverInfoAuto = false;
+    p.PageCoverInfo = words.join(' ') + "\r\nKoniec";
+    book.NewPage();
+    GF_WachlarzDraw& e = book.run.engine;
+    e.SelectFontSpec(p.PageCoverInfoFont, 0);
+    const double width = e.PageWidth - e.LeftMargin() - e.RightMargin();
+    const double height = book.run.pdf().WrappedLineCount(width, words.join(' ')) * book.run.pdf().LineHeight();
+    const double top = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(p.PageCoverTitleSpaceY);
+    const double bottom = e.PageHeight - e.CmToPoints(p.PageMarginBottom) - e.MmToPoints(10);
+    ASSERT_LE(top + height, bottom) << "the paragraph fits a fresh page";
+    ASSERT_GT(top + e.CmToPoints(10) + height, bottom) << "but not the room under the heading";
+    DrawIntroductionPage(e);
+    EXPECT_TRUE(FindWord(Words(book), "słowo0"));
+}
+
+// A last line never stands alone at the top of a page: a paragraph going on
+// over a page takes the line before its last along, and a one-line last
+// paragraph that would go to a new page by itself takes the last line of
+// the paragraph before it. Wherever the text starts, its last page holds
+// two lines at the least.
+TEST_F(FrontPages, ALastLineNeverStandsAloneAtTheTopOfAPage) {
+    BookParts book;
+    GF_WachlarzDraw& e = book.run.engine;
+    GF_WachlarzProjekt& p = book.project();
+    book.NewPage();
+    const int font = e.SelectFontSpec(p.PageCoverInfoFont, 0);
+    const double size = e.SelectedSpec.Points();
+    const double lh = book.run.pdf().LineHeight();
+    const double restart = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(p.PageCoverTitleSpaceY);
+    const double bottom = e.PageHeight - e.CmToPoints(p.PageMarginBottom);
+    // A paragraph of four lines more than a page holds: started a few
+    // lines above the foot of a page, it ends with one to seven lines.
+    const double width = e.PageWidth - e.LeftMargin() - e.RightMargin();
+    QStringList tall, three;
+    while (book.run.pdf().WrappedLineCount(width, tall.join(' ')) < int((bottom - restart) / lh) + 4)
+        tall << "słowo" + QString::number(tall.size());
+    for (int i = 0; i < 30; ++i)
+        three << "wyraz" + QString::number(i);
+    const QString closing = QStringLiteral("Serdecznie zapraszam do lektury.");
+    const struct {
+        const char* what;
+        QStringList paragraphs;
+        int breaks;  // the pages it starts at the most
+    } cases[] = {
+        {"a paragraph taller than a page", {tall.join(' ')}, 2},
+        {"a one-line paragraph after a longer one", {three.join(' '), "", closing}, 1},
+        {"a one-line paragraph after one-line ones", {"Pierwszy akapit.", "Drugi akapit.", "", closing}, 1},
+        {"a one-line paragraph after one taller than a page", {tall.join(' '), closing}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int broken = 0;
+        // Start the text anywhere over the last 30 mm of a page.
+        for (double y = bottom - e.MmToPoints(30); y < bottom; y += 1) {
+            book.NewPage();
+            const int pages = book.Pages();
+            const double end = FlowParagraphs(e, c.paragraphs, font, size, 0, y, restart);
+            if (book.Pages() == pages)
+                continue;
+            ++broken;
+            EXPECT_LE(book.Pages() - pages, c.breaks) << "starting at " << y;
+            EXPECT_GE(end - restart, 2 * lh - 0.01) << "starting at " << y;
+        }
+        EXPECT_GT(broken, 0);
+    }
+}
+
 TEST_F(FrontPages, TwoSidedContinuationPagesKeepTheirOwnMargins) {
     // A 5 cm binding margin: on the left of odd pages, on the right of even ones.
     BookParts book;

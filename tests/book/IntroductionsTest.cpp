@@ -24,10 +24,10 @@ TEST(Introductions, AncestorsOfPawel) {
                               "zawiera informację o 10 przodkach z 30 możliwych do odnalezienia.\r\n\r\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Jego rodzicami są Marek Nowak i" + NB + "Katarzyna Nowak z" + NB + "d." + NB +
-                              "Dąbrowska.\r\nOjciec: Marek Nowak urodził się 25 kwietnia 1962"))
+                              "Dąbrowska.\r\nOjciec: Marek Nowak urodził się 25" + NB + "kwietnia" + NB + "1962"))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("\r\n\r\nNajstarszym znanym przodkiem jest Józef Wiśniewski, który urodził się 7 lipca "
-                              "1878"))
+    EXPECT_TRUE(text.contains(Nb("\r\n\r\nNajstarszym znanym przodkiem jest Józef Wiśniewski, który urodził się "
+                                 "7␣lipca␣1878")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("\r\n\r\nSerdecznie zapraszam do lektury."));
     ExpectNoMarks(text);
@@ -43,8 +43,8 @@ TEST(Introductions, DescendantsOfStanislaw) {
         << text.toStdString();
     EXPECT_TRUE(text.contains("\r\n\r\nNajliczniejszym pokoleniem jest pokolenie II, które obejmuje 2 osoby.")) << text.toStdString();
     // The youngest, with his parents.
-    EXPECT_TRUE(text.contains("Najmłodszym udokumentowanym potomkiem jest Paweł Nowak, który urodził się 16 lipca "
-                              "1990"))
+    EXPECT_TRUE(text.contains(Nb("Najmłodszym udokumentowanym potomkiem jest Paweł Nowak, który urodził się "
+                                 "16␣lipca␣1990")))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Jego rodzicami są Marek Nowak i" + NB + "Katarzyna")) << text.toStdString();
     ExpectNoMarks(text);

@@ -53,22 +53,21 @@ TEST_F(PersonPhrases, GenderedWordsFemaleForSexZeroMasculineOtherwise) {
 }
 
 TEST_F(PersonPhrases, LifeSummaries) {
-    const QString r = NB + "r.";
     const struct {
         const char* what;
         VK_Osoba p;
         QString summary;
     } cases[] = {
         {"born and died with dates and places", person(1, "#105011900", "Kraków", true, "#103051950", "Warszawa"),
-         " urodził się 5 stycznia 1900" + r + " w Krakowie, zmarł 3 maja 1950" + r + " w Warszawie."},
+         Nb(" urodził się 5␣stycznia␣1900␣r. w Krakowie, zmarł 3␣maja␣1950␣r. w Warszawie.")},
         {"birth date without place, death without data", person(0, "#105011900", "", true),
-         " urodziła się 5 stycznia 1900" + r + ", zmarła w nieznanym czasie i miejscu."},
+         Nb(" urodziła się 5␣stycznia␣1900␣r., zmarła w nieznanym czasie i miejscu.")},
         {"birth place only", person(1, "", "Kraków"), " urodził się w Krakowie."},
         {"birth with N.N. date", person(1, "#NN#", ""), "."},
         {"birth date without a year and a place", person(1, "#105010000", "Kraków"), " urodził się w Krakowie."},
-        {"death date without place", person(2, "", "", true, "#100001950"), " zm. w 1950" + r},
+        {"death date without place", person(2, "", "", true, "#100001950"), Nb(" zm. w␣1950␣r.")},
         {"unknown sex born and died", person(2, "#105011900", "Kraków", true, "#103051950", "Warszawa"),
-         " ur. 5 stycznia 1900" + r + " w Krakowie, zm. 3 maja 1950" + r + " w Warszawie."},
+         Nb(" ur. 5␣stycznia␣1900␣r. w Krakowie, zm. 3␣maja␣1950␣r. w Warszawie.")},
         {"living, death data ignored", person(1, "", "", false, "#100001950", "Kraków"), "."},
         {"no data", person(0, "", ""), "."},
     };
@@ -81,13 +80,13 @@ TEST_F(PersonPhrases, LifeSummaries) {
 TEST_F(PersonPhrases, WithoutTheYearSuffixNoBlankIsLeftBeforeCommaOrStop) {
     SetDateFormat(DateFormat, false);
     EXPECT_EQ(LifeSummary(project, person(0, "#100001900", "", true, "#100001920"), " ", "."),
-              " urodziła się w 1900, zmarła w 1920.");
+              Nb(" urodziła się w␣1900, zmarła w␣1920."));
 }
 
 TEST_F(PersonPhrases, BirthClauseWithoutPlaceEndsInABlank) {
     const VK_Osoba p = person(0, "#105011900", "");
-    EXPECT_EQ(BirthPhrase(project, p, "", ""), "urodziła się 5 stycznia 1900" + NB + "r. ");
-    EXPECT_EQ(BirthPhrase(project, p, "X", "; "), "X; urodziła się 5 stycznia 1900" + NB + "r. ");
+    EXPECT_EQ(BirthPhrase(project, p, "", ""), Nb("urodziła się 5␣stycznia␣1900␣r. "));
+    EXPECT_EQ(BirthPhrase(project, p, "X", "; "), Nb("X; urodziła się 5␣stycznia␣1900␣r. "));
     EXPECT_EQ(BirthPhrase(project, person(0, "", ""), "X", "; "), "X");
 }
 
@@ -99,5 +98,5 @@ TEST_F(PersonPhrases, BurialPlaceFollowsTheDeathClauseAsPlainText) {
     p.MiejsceZg = "Warszawa";
     p.MiejscePochowku = "<b>Kraków</b>";
     EXPECT_EQ(DeathPhrase(project, p, "", ""),
-              "zmarł w 1950" + NB + "r. w Warszawie, miejsce pochówku: Kraków");
+              Nb("zmarł w␣1950␣r. w Warszawie, miejsce pochówku: Kraków"));
 }

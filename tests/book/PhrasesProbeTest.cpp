@@ -16,6 +16,8 @@ QJsonObject runPhrases(const QStringList& args, ProbeRun* run = nullptr) {
     return QJsonDocument::fromJson(probe.out).object();
 }
 const QString NB = QString(QChar(0x00A0));
+// A text written with "␣" for each no-break space.
+QString Nb(const char* text) { return QString::fromUtf8(text).replace(QStringLiteral("␣"), NB); }
 }  // namespace
 
 class PhrasesProbe : public ::testing::Test {
@@ -32,12 +34,12 @@ TEST_F(PhrasesProbe, PrintsThePhrasesOfAPersonByCrossReferenceOrId) {
     // Born more than 110 years ago: she has died, though the data does not
     // say when; the life line and the sentence say so alike.
     EXPECT_EQ(byXref["deathLine"].toString(), "+?");
-    EXPECT_EQ(byXref["birthDate"].toString(), "5 maja 1855" + NB + "r.");
+    EXPECT_EQ(byXref["birthDate"].toString(), Nb("5␣maja␣1855␣r."));
     EXPECT_EQ(byXref["deathDate"].toString(), "");
-    EXPECT_EQ(byXref["life"].toString(), "<b>Anna Maria Kowalska z" + NB + "d." + NB + "Nowak</b> urodziła się 5 maja 1855" +
-                                             NB + "r., zmarła w nieznanym czasie i miejscu.");
-    EXPECT_TRUE(byXref["unions"].toString().startsWith("Związek małżeński zawarła w okresie od 1875" + NB +
-                                                       "r. do 1876" + NB + "r. w miejscowości Łódź. Jej małżonkiem"));
+    EXPECT_EQ(byXref["life"].toString(), Nb("<b>Anna Maria Kowalska z␣d.␣Nowak</b> urodziła się 5␣maja␣1855␣r., zmarła "
+                                            "w nieznanym czasie i miejscu."));
+    EXPECT_TRUE(byXref["unions"].toString().startsWith(
+        Nb("Związek małżeński zawarła w okresie od␣1875␣r. do␣1876␣r. w miejscowości Łódź. Jej małżonkiem")));
     EXPECT_EQ(byXref["chart"].toString(), "Anna Maria Kowalska (Nowak)\r\n*05-maj-1855" + NB + "r.");
 
     const QJsonObject jan = runPhrases({"--person", "@I1@"});
@@ -54,8 +56,8 @@ TEST_F(PhrasesProbe, PlacesFileIsReadAndWrittenBackWithTheDefaultsOfNewPlaces) {
         file.write("\xEF\xBB\xBFKrak\xC3\xB3w=w Krakowie\r\n");
     }
     const QJsonObject json = runPhrases({"--person", "I1", "--places", places});
-    EXPECT_TRUE(json["life"].toString().contains("zmarł w okresie od 1 stycznia 1900" + NB + "r. do 5 maja 1901" + NB +
-                                                  "r. w Krakowie,"));
+    EXPECT_TRUE(
+        json["life"].toString().contains(Nb("zmarł w okresie od␣1␣stycznia␣1900␣r. do␣5␣maja␣1901␣r. w Krakowie,")));
     QFile file(places);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBFKrak\xC3\xB3w=w Krakowie\r\n"
@@ -75,9 +77,9 @@ TEST_F(PhrasesProbe, WithoutPlacesFileNothingIsWrittenAndErrorsAreTold) {
 TEST_F(PhrasesProbe, BookEntriesCarryTheirLabels) {
     const QJsonObject ancestors = runPhrases({"--person", "I3", "--book", "ancestors", "--probant", "I3"});
     EXPECT_EQ(ancestors["life"].toString(),
-              "<b>Piotr Kowalski</b> urodził się w grudniu 1880" + NB + "r., zmarł w nieznanym czasie i miejscu. Jego "
-              "rodzicami byli <b>Jan Józef Kowalski<sup>2</sup></b> i" + NB + "<b>Anna Maria Kowalska z" + NB + "d." + NB +
-              "Nowak<sup>3</sup></b>.");
+              Nb("<b>Piotr Kowalski</b> urodził się w␣grudniu␣1880␣r., zmarł w nieznanym czasie i miejscu. Jego "
+                 "rodzicami byli <b>Jan Józef Kowalski<sup>2</sup></b> i␣<b>Anna Maria Kowalska "
+                 "z␣d.␣Nowak<sup>3</sup></b>."));
     const QJsonObject descendants = runPhrases({"--person", "I1", "--book", "descendants", "--probant", "I1"});
     EXPECT_TRUE(descendants["unions"].toString().contains("<b>Piotr Kowalski<sup>2.2</sup></b>"));
     ProbeRun run = RunProbe({"phrases", SourcePath("tests/data/gedcom/rodzina.ged"), "--person", "I1", "--book",

@@ -24,6 +24,9 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 // U+00A0, as the prose puts it before "r." and inside "z d.".
 inline const QString NB = QString(QChar(0x00A0));
+// A text written with "␣" for each no-break space, as failures show it:
+// Nb("5␣stycznia␣1900␣r.").
+inline QString Nb(const char* text) { return QString::fromUtf8(text).replace(QStringLiteral("␣"), NB); }
 
 inline __VKData Date(const QString& stored) {
     __VKData date;

@@ -54,7 +54,10 @@ TEST_F(SectionDates, EverySectionReadsADateOneWay) {
                 (!d.date.Second.IsEmpty() && !d.date.Second.IsYearOnly()))
                 continue;
             const QString shown = d.date.ToDisplayText(false, true);
-            EXPECT_TRUE(narrative.contains(shown)) << narrative.toStdString() << " / " << shown.toStdString();
+            // The sentence keeps the date's words on one line (no-break
+            // spaces between them); the words are the list's.
+            EXPECT_TRUE(QString(narrative).replace(kNb, " ").contains(QString(shown).replace(kNb, " ")))
+                << narrative.toStdString() << " / " << shown.toStdString();
             EXPECT_TRUE(p.SchemaText.contains(d.mark + shown)) << p.SchemaText.toStdString();
             EXPECT_EQ(PersonListRowText(p, d.row, "*", "+", false), d.mark + ' ' + shown);
             bool indexed = false;
@@ -74,20 +77,18 @@ TEST_F(SectionDates, EverySectionReadsADateOneWay) {
 // The dates of the file in the narrative's sentences.
 TEST_F(SectionDates, DatesOfRealFilesInTheNarrative) {
     GF_WachlarzProjekt& project = book.run.project;
-    const QString r = kNb + "r.";
     const struct {
         const char* given;
-        QString summary;
+        const char* summary;
     } cases[] = {
-        {"Mieszko", " urodził się w okresie od 1014" + r + " do 1020" + r + ", zmarł w okresie od około 1023" + r +
-                        " do około 1032" + r},
-        {"Anna", " zmarła do około 1580" + r},
-        {"Chlodwig", " urodził się po 466" + r + ", zmarł po 499" + r},
-        {"Jan", " urodził się 4 sierpnia 1900" + r + ", zmarł w nieznanym czasie i miejscu."},
-        {"Horacy", " urodził się w 65" + r + kNb + "p.n.e., zmarł w 8" + r + kNb + "p.n.e."},
+        {"Mieszko", " urodził się w okresie od␣1014␣r. do␣1020␣r., zmarł w okresie od␣około␣1023␣r. do␣około␣1032␣r."},
+        {"Anna", " zmarła do␣około␣1580␣r."},
+        {"Chlodwig", " urodził się po␣466␣r., zmarł po␣499␣r."},
+        {"Jan", " urodził się 4␣sierpnia␣1900␣r., zmarł w nieznanym czasie i miejscu."},
+        {"Horacy", " urodził się w␣65␣r.␣p.n.e., zmarł w␣8␣r.␣p.n.e."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LifeSummary(project, entry(c.given), " ", "."), c.summary) << c.given;
+        EXPECT_EQ(LifeSummary(project, entry(c.given), " ", "."), Nb(c.summary)) << c.given;
     // A woman of a year before Christ without a death record is long dead.
     EXPECT_TRUE(entry("Salome").CountsAsDeceased());
 }
