@@ -19,12 +19,10 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
-#include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
-#include "sources/FormListaOsobGQ.h"
-#include "sources/ProbantPicker.h"
+#include "sources/ProbantSource.h"
 #include "sources/VK_Baza.h"
 
 TFormSzablonWybor* FormSzablonWybor = nullptr;
@@ -245,81 +243,37 @@ void TFormSzablonWybor::forgetProband() {
     UpdateCaption();
 }
 
-void TFormSzablonWybor::AdvGlowButton8Click() {
-    const QString file = AskDataFile(AdvEditPlikVK->text());
-    if (file.isEmpty())
-        return;
-    takeDataFile(file);
+ProbantSource TFormSzablonWybor::probantSource() {
+    ProbantSource::Window window;
+    window.DataFile = [this] { return AdvEditPlikVK->text(); };
+    window.SetDataFile = [this](const QString& file) { AdvEditPlikVK->setText(file); };
+    window.Held = [this] { return HeldProbant{ProbandId, ProbandXref}; };
+    window.Forget = [this] { forgetProband(); };
+    window.Take = [this](const PickedProbant& picked, bool changed) { takeProband(picked, changed); };
+    // A new file leaves the probant to "Wybierz ...".
+    return ProbantSource(std::move(window), ProbantSource::NewFile::LeaveProbantToUser);
 }
 
-void TFormSzablonWybor::AdvGlowButtonPobierzZVKClick() {
-    QString file;
-    try {
-        file = IniFile(VKIniPath).ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), QString());
-    } catch (...) {
-        file.clear();
-    }
-    if (file.isEmpty()) {
-        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_Z_VK")));
-        return;
-    }
-    takeDataFile(file);
-}
+void TFormSzablonWybor::AdvGlowButton8Click() { probantSource().AskDataFile(); }
 
-void TFormSzablonWybor::takeDataFile(const QString& file) {
-    // A file that cannot be read is not taken: the wizard keeps the file,
-    // the probant and the book's name it had, and the picker has said which
-    // file failed.
-    if (!ReadyProbantPicker(file))
-        return;
-    AdvEditPlikVK->setText(file);
-    forgetProband();
-}
+void TFormSzablonWybor::AdvGlowButtonPobierzZVKClick() { probantSource().TakeKinmaraFile(); }
 
 // --- Probant ---------------------------------------------------------------------------
 
 void TFormSzablonWybor::ChooseProband(bool silent) {
-    const QString dataFile = AdvEditPlikVK->text();
-    // The stored probant is looked up in the file as it is; the list is
-    // shown only for a file that reads.
-    TFormListaOsobGQ* picker =
-        silent ? OpenProbantPicker(dataFile) : ReadyProbantPicker(dataFile, {ProbandId, ProbandXref});
-    if (!picker)
-        return;
-    if (silent) {
-        const GF_WachlarzProjekt& project = Projekt();
-        PickStoredProbant(*picker, project.GEDCOM_ID, project.ProbantID);
-        ProbandId = -1;
-        ProbandXref.clear();
-    } else {
-        picker->exec();
-        // Another file opened in the picker is the book's data file from now
-        // on: the probant is picked from it, and the book reads it.
-        if (picker->PlikWybranyRecznie && !picker->PlikWczytany.isEmpty() &&
-            picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) != 0) {
-            AdvEditPlikVK->setText(picker->PlikWczytany);
-            forgetProband();
-        }
-    }
-    if (picker->WybraneId.empty())
-        return;
+    if (silent)
+        probantSource().ChooseStored({Projekt().ProbantID, Projekt().GEDCOM_ID});
+    else
+        probantSource().Choose();
+}
 
-    const PickedProbant picked = PickedProbantOf(*picker);
-    ProbandChanged = picked.DiffersFrom(ProbandId, ProbandXref);
+void TFormSzablonWybor::takeProband(const PickedProbant& picked, bool changed) {
+    ProbandChanged = changed;
     ProbandId = picked.Id;
     ProbandXref = picked.Xref;
-    const VK_Osoba* person = picked.Person;
-    if (!person) {
-        // A stored or requested probant the file does not hold: no book
-        // is made for a person that is not there. The user hears of it
-        // unless the picker has already said that the file cannot be read.
-        if (silent && picker->PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
-            Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
-        forgetProband();
-        return;
-    }
-    const QString dataLabel = BookProbantDataLabel(*person);
-    AdvEditProbant->setText(person->FormatName(4));
+    const VK_Osoba& person = *picked.Person;
+    const QString dataLabel = BookProbantDataLabel(person);
+    AdvEditProbant->setText(person.FormatName(4));
     shownSpouse_.clear();  // the edit shows the name alone until the boxes add to it
     AdvEditProbant->setCursorPosition(0);
     LabelDaneOrg->setText(dataLabel);

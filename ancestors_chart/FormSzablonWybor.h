@@ -22,6 +22,8 @@ class QScrollArea;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class ProbantSource;
+struct PickedProbant;
 class TColourPanel;
 class TFormGenerowanieKsiegi;
 
@@ -314,9 +316,10 @@ private:
                          const char* panelName, bool GF_WachlarzProjekt::*switchField);
     void buildMenus();
 
+    // The data file and probant group's steps, with this wizard's texts.
+    ProbantSource probantSource();
     void forgetProband();
-    // A data file from "Zmień ..." or "z VK", taken only when it reads.
-    void takeDataFile(const QString& file);
+    void takeProband(const PickedProbant& picked, bool changed);
     void refreshProbandSuffixes();
     QString spouseWords() const;
     // The project's probant text as the edit shows it, and back.

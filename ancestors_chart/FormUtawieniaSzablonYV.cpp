@@ -28,16 +28,13 @@
 #include "core/OpenForUser.h"
 #include "core/Utils.h"
 #include "core/SaveFailure.h"
-#include "platform/IniFile.h"
-#include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "projects/ColourPanel.h"
 #include "projects/FormIMG.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/Help.h"
 #include "projects/ProjectFiles.h"
-#include "sources/FormListaOsobGQ.h"
-#include "sources/ProbantPicker.h"
+#include "sources/ProbantSource.h"
 #include "sources/VK_Baza.h"
 
 TFormUtawieniaSzablonYV* FormUtawieniaSzablonYV = nullptr;
@@ -357,63 +354,29 @@ void TFormUtawieniaSzablonYV::WybierzTypWidoku() {
 
 // --- Data file, probant and import ------------------------------------------------------------
 
-void TFormUtawieniaSzablonYV::AdvGlowButtonPobierzZVKClick() {
-    QString file;
-    try {
-        file = IniFile(VKIniPath).ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), QString());
-    } catch (...) {
-        return;
-    }
-    if (file.isEmpty()) {
-        Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_Z_VK")));
-        return;
-    }
-    takeDataFile(file);
-}
-
-void TFormUtawieniaSzablonYV::AdvGlowButton8Click() {
-    const QString file = AskDataFile(AdvEditPlikVK->text());
-    if (file.isEmpty())
-        return;
-    takeDataFile(file);
-}
-
-void TFormUtawieniaSzablonYV::takeDataFile(const QString& file) {
-    // A file that cannot be read is not taken: the window keeps the file and
-    // the probant it had, and the picker has said which file failed.
-    TFormListaOsobGQ* picker = ReadyProbantPicker(file);
-    if (!picker)
-        return;
-    AdvEditPlikVK->setText(file);
-    ProbantId = -1;
-    AdvEditProbant->clear();
-    chooseProbant(*picker);
-}
-
-void TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick() {
-    if (TFormListaOsobGQ* picker = ReadyProbantPicker(AdvEditPlikVK->text(), {ProbantId}))
-        chooseProbant(*picker);
-}
-
-void TFormUtawieniaSzablonYV::chooseProbant(TFormListaOsobGQ& picker) {
-    picker.exec();
-    // Another file read in the picker is the window's data file from now on:
-    // the probant is chosen from it.
-    if (picker.PlikWybranyRecznie && !picker.PlikWczytany.isEmpty() &&
-        picker.PlikWczytany.compare(AdvEditPlikVK->text(), Qt::CaseInsensitive) != 0) {
-        AdvEditPlikVK->setText(picker.PlikWczytany);
+ProbantSource TFormUtawieniaSzablonYV::probantSource() {
+    ProbantSource::Window window;
+    window.DataFile = [this] { return AdvEditPlikVK->text(); };
+    window.SetDataFile = [this](const QString& file) { AdvEditPlikVK->setText(file); };
+    window.Held = [this] { return HeldProbant{ProbantId, QString()}; };
+    window.Forget = [this] {
         ProbantId = -1;
         AdvEditProbant->clear();
-    }
-    if (picker.WybraneId.empty())
-        return;
-    ProbantId = picker.WybraneId.front();
-    if (const VK_Osoba* person = GenealogyModel().FindPerson(ProbantId)) {
-        AdvEditProbant->setText(person->FormatName(4));
+    };
+    window.Take = [this](const PickedProbant& picked, bool) {
+        ProbantId = picked.Id;
+        AdvEditProbant->setText(picked.Person->FormatName(4));
         AdvEditProbant->setCursorPosition(0);
-    }
-    AdvEditProbant->setReadOnly(true);
+        AdvEditProbant->setReadOnly(true);
+    };
+    return ProbantSource(std::move(window), ProbantSource::NewFile::ChooseProbant);
 }
+
+void TFormUtawieniaSzablonYV::AdvGlowButtonPobierzZVKClick() { probantSource().TakeKinmaraFile(); }
+
+void TFormUtawieniaSzablonYV::AdvGlowButton8Click() { probantSource().AskDataFile(); }
+
+void TFormUtawieniaSzablonYV::AdvGlowButtonWybierzProbantClick() { probantSource().Choose(); }
 
 void TFormUtawieniaSzablonYV::AdvGlowButtonGenerujClick(bool clicked) {
     if (clicked)

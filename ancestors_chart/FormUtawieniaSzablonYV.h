@@ -20,7 +20,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TColourPanel;
-class TFormListaOsobGQ;
+class ProbantSource;
 
 // "Ustawienia": the settings window of the ancestors chart, shown modally
 // by the chart editor in one of three modes (SetMode):
@@ -175,8 +175,8 @@ private:
     void updateCaptionPanel();
     void controlsToProject();
     QString frameFieldName(int edit) const;
-    void takeDataFile(const QString& file);
-    void chooseProbant(TFormListaOsobGQ& picker);
+    // The data file and probant group's steps, with this window's probant.
+    ProbantSource probantSource();
 
     struct Background {
         int ColorFrom = 0, ColorTo = 0, GradientType = 0, Type = 0, Texture = 0, Maska = 0, MaskaColor = 0,

@@ -20,7 +20,8 @@ class QRadioButton;
 class QTabWidget;
 class TColourPanel;
 class TFormGenerowaniePDF;
-class TFormListaOsobGQ;
+class ProbantSource;
+struct PickedProbant;
 
 // "Relavo - Ustawienia projektu": the relatives-tree project window. The
 // user picks the data file and the probant, names the project, chooses the
@@ -164,10 +165,10 @@ private:
     QCheckBox* keyCheckBox(const QString& caption, const char* key);
     QComboBox* keyCombo(const QStringList& items, const char* key);
 
+    // The data file and probant group's steps, with this window's texts.
+    ProbantSource probantSource();
     void resetProbant();
-    // A data file from "Zmień ..." or "Plik z VK", taken only when it reads.
-    void takeDataFile(const QString& file);
-    void chooseProbant(TFormListaOsobGQ& picker, bool automatic);
+    void takeProbant(const PickedProbant& picked, bool changed);
     void limitsToForm();
     void limitsFromForm();
     void treeTypeToForm();

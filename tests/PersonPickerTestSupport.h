@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QFile>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -9,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
+#include "TestSupport.h"
 #include "UiScript.h"
 
 // Chooses a person in the person picker as a user would with "Wybierz": the
@@ -71,6 +73,28 @@ inline QStringList SelectedOnOpening(TFormListaOsobGQ& picker, QAbstractButton& 
     button.click();
     EXPECT_TRUE(script.Done());
     return shown;
+}
+
+// Opens the picker with a window's "Wybierz ..." `button` as a user does,
+// reads `file` there with the picker's own "Zmień ..." (its open dialog
+// answered through `answers`) and then chooses `choose` from that file (as
+// PickListedPerson names him) or, when "", closes the picker with "Zamknij".
+inline void ChangeFileInPicker(TFormListaOsobGQ& picker, QAbstractButton& button, ScriptedAnswers& answers,
+                               const QString& file, const QString& choose) {
+    UiScript script;
+    script.Then([&] { return picker.isVisible() && picker.ListViewOsoby->topLevelItemCount() > 0; },
+                [&] {
+                    answers.Push(Msg::Ok, file);
+                    picker.AdvGlowButton6->click();
+                    EXPECT_EQ(picker.PlikWczytany, file);
+                    if (choose.isEmpty())
+                        picker.AdvGlowButton3->click();
+                    else
+                        PickListedPerson(picker, choose);
+                });
+    script.Start();
+    button.click();
+    EXPECT_TRUE(script.Done());
 }
 
 // Data files the picker cannot read, written into `folder`: a Kinmara file

@@ -284,6 +284,27 @@ TEST_F(BookWindows, AFileOpenedInThePickerBecomesTheWizardsDataFile) {
     EXPECT_FALSE(wizard->AdvEditProbant->text().isEmpty());
 }
 
+// A file read with the picker's own "Zmień ..." and the picker closed
+// without a choice leaves the wizard's file, probant and book name as they
+// were, and the list opens on them again.
+TEST_F(BookWindows, AFileReadInThePickerIsNotTakenWithoutAChoice) {
+    OpenNewOnSample("orvalis", 17);
+    ASSERT_EQ(wizard->ProbandId, 17);
+    const QString probant = wizard->AdvEditProbant->text();
+    const QString label = wizard->LabelDaneOrg->text();
+    const QString name = Projekt().KsiegaFileName;
+    ASSERT_FALSE(name.isEmpty());
+    ChangeFileInPicker(*picker, *wizard->AdvGlowButtonWybierzProbant, answers, Sample("ged"), QString());
+    EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("vk8"));
+    EXPECT_EQ(wizard->ProbandId, 17);
+    EXPECT_EQ(wizard->ProbandXref, "");
+    EXPECT_EQ(wizard->AdvEditProbant->text(), probant);
+    EXPECT_EQ(wizard->LabelDaneOrg->text(), label);
+    EXPECT_EQ(Projekt().KsiegaFileName, name);
+    EXPECT_TRUE(wizard->AdvGlowButtonUsun->isVisibleTo(wizard));
+    EXPECT_EQ(SelectedOnOpening(*picker, *wizard->AdvGlowButtonWybierzProbant, QString()), QStringList{"17"});
+}
+
 // "Wybierz ..." opens the list on the probant the wizard holds: the one
 // of the project, then the one chosen in the list.
 TEST_F(BookWindows, ThePickerOpensOnTheProbantHeld) {

@@ -470,6 +470,31 @@ TEST_F(ChartWindows, ThePickerOpensOnTheProbantHeld) {
     EXPECT_EQ(shownOnOpening(QString()), QStringList{"I1"});
 }
 
+// Another file read with the picker's own "Zmień ..." is the window's only
+// with a person chosen from it: "Zamknij" leaves the file and the probant as
+// they were, and the list opens on him again.
+TEST_F(ChartWindows, AFileReadInThePickerIsTakenOnlyWithAPersonChosen) {
+    const QString kinmara = Sample("vk8");
+    const QString gedcom = Fixture("wykres_przodkow.ged");
+    const int anna = PersonId(gedcom, "I1");
+    ShowSettings(TFormUtawieniaSzablonYV::ModeLoadData);
+    settings->AdvEditPlikVK->setText(kinmara);
+    SelectedOnOpening(*picker, *settings->AdvGlowButtonWybierzProbant, "10");
+    ASSERT_EQ(settings->ProbantId, 10);
+    const QString probant = settings->AdvEditProbant->text();
+
+    ChangeFileInPicker(*picker, *settings->AdvGlowButtonWybierzProbant, answers, gedcom, QString());
+    EXPECT_EQ(settings->AdvEditPlikVK->text(), kinmara);
+    EXPECT_EQ(settings->ProbantId, 10);
+    EXPECT_EQ(settings->AdvEditProbant->text(), probant);
+    EXPECT_EQ(SelectedOnOpening(*picker, *settings->AdvGlowButtonWybierzProbant, QString()), QStringList{"10"});
+
+    ChangeFileInPicker(*picker, *settings->AdvGlowButtonWybierzProbant, answers, gedcom, "I1");
+    EXPECT_EQ(settings->AdvEditPlikVK->text(), gedcom);
+    EXPECT_EQ(settings->ProbantId, anna);
+    EXPECT_NE(settings->AdvEditProbant->text(), probant);
+}
+
 TEST_F(ChartWindows, ImportKeepsTheRowWithinItsLimits) {
     const QString file = Fixture("wykres_przodkow.ged");
     const int anna = PersonId(file, "I1");

@@ -222,6 +222,40 @@ TEST_F(SettingsWindow, PickerChoiceNamesTheProjectAndClosingItChangesNothing) {
     EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), name);
 }
 
+// Another file read with the picker's own "Zmień ..." is the window's only
+// with a person chosen from it: "Zamknij" leaves the file, the probant, his
+// texts and the project name as they were, and the list opens on them again.
+TEST_F(SettingsWindow, AFileReadInThePickerIsTakenOnlyWithAPersonChosen) {
+    Projekt().SetDefaults(true);
+    open();
+    UiScript first;
+    first.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+               [&] { PickPerson(10); });
+    first.Start();
+    answers.Push(Msg::Ok, Sample("vk8"));
+    settings->AdvGlowButton8->click();
+    ASSERT_EQ(settings->ProbantId, 10);
+    const QString probant = settings->AdvEditProbant->text();
+    const QString label = settings->LabelDaneOrg->text();
+    const QString name = settings->AdvEditNazwaProjektu->text();
+
+    ChangeFileInPicker(*picker, *settings->AdvGlowButtonWybierzProbant, answers, Sample("ged"), QString());
+    EXPECT_EQ(settings->AdvEditPlikVK->text(), Sample("vk8"));
+    EXPECT_EQ(settings->ProbantId, 10);
+    EXPECT_EQ(settings->ProbantXref, "");
+    EXPECT_EQ(settings->AdvEditProbant->text(), probant);
+    EXPECT_EQ(settings->LabelDaneOrg->text(), label);
+    EXPECT_EQ(settings->AdvEditNazwaProjektu->text(), name);
+    EXPECT_EQ(Projekt().KsiegaFileName, name);
+    EXPECT_EQ(SelectedOnOpening(*picker, *settings->AdvGlowButtonWybierzProbant, QString()), QStringList{"10"});
+
+    ChangeFileInPicker(*picker, *settings->AdvGlowButtonWybierzProbant, answers, Sample("ged"), "I4");
+    EXPECT_EQ(settings->AdvEditPlikVK->text(), Sample("ged"));
+    EXPECT_EQ(settings->ProbantXref, "I4");
+    EXPECT_NE(settings->AdvEditProbant->text(), probant);
+    EXPECT_TRUE(settings->AdvEditNazwaProjektu->text().endsWith(" ID I4"));
+}
+
 // "Wybierz / Zmień ..." opens the list on the probant the window holds,
 // whichever way he came: chosen in the list, or from a project loaded.
 TEST_F(SettingsWindow, ThePickerOpensOnTheProbantHeld) {
@@ -475,8 +509,7 @@ TEST_F(SettingsWindow, CommandLineRequestForAnAbsentPersonIsToldAndAsksForAProba
         const char* kind;
         const char* extension;
         const char* person;
-        const char* shown;
-    } cases[] = {{"VK", "vk8", "999", "[999]"}, {"GED", "ged", "@I999@", "[I999]"}};
+    } cases[] = {{"VK", "vk8", "999"}, {"GED", "ged", "@I999@"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const qsizetype before = answers.Texts().size();
@@ -495,9 +528,7 @@ TEST_F(SettingsWindow, CommandLineRequestForAnAbsentPersonIsToldAndAsksForAProba
         EXPECT_EQ(shownProbant, -1);
         const QStringList texts = answers.Texts().mid(before);
         ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
-        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("W pliku z danymi [%1] nie ma osoby %2")
-                                            .arg(Sample(c.extension), QString::fromLatin1(c.shown))))
-            << texts[0].toStdString();
+        EXPECT_EQ(texts[0], "Nie można wczytać danych probanta ze wskazanego pliku!");
         EXPECT_EQ(texts[1], "Wybierz osobę [probanta] dla której ma być utworzone drzewo!");
         EXPECT_TRUE(QDir(ProjectsFolder).entryList({"*.rlz"}, QDir::Files).isEmpty());
     }
