@@ -187,238 +187,302 @@ double DrawCenteredLines(GF_WachlarzDraw& engine, int alignment, int fontId, dou
     return size;
 }
 
-ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& box) {
-    const GF_WachlarzProjekt& project = *engine.Project;
-    const bool marital = project.ProbanKsiegaMalzenska;
-    const bool siblingsView = !marital && project.ProbantAddRodzenstwo;
-    const double x = box.X, y = box.Y, w = box.Width, h = box.Height;
-    const bool left = x < engine.PageWidth / 2;
-    int generation = box.Generation;
-    qint64 number = box.Number;
-    int kind = box.Kind;
-    ChartBoxDrawing result;
-    int sex = box.DefaultSex;
+namespace {
 
-    // The person, the union text and the picture.
-    const YV_Osoba* person = nullptr;
-    QString unionText;
-    const bool addFrame = number == -1 && kind == YV_Osoba::KindChildrenRow;
-    if (!engine.TemplateToFill) {
-        if (generation > 0)
-            person = project.OsobyWykresu.FindPerson(number, kind);
-        else if (generation == 0)
-            person = project.OsobyWykresu.FindChild(number);
-        if (!person && generation != 0 && project.SkipEmptyFrameInDrawing(generation, engine.ScreenMode))
-            return result;  // left out of the export: nothing, not even a frame
-        if (person) {
-            if (kind == YV_Osoba::KindChildrenRow || (!marital && number == 1))
-                sex = person->Plec;
-            QString path = project.PageSchematGraficznyZdjecia == 0 ? QString() : person->GetPhotoPath(false, project);
-            // On screen the cached thumbnail stands in for the photo (a
-            // program without a thumbnail folder shows the photo itself).
-            if (engine.ScreenMode && project.ZdjeciaOsobyStyle != 2 && !path.isEmpty() &&
-                !Miniatury().Folder.isEmpty())
-                path = Miniatury().GetThumbnail(path);
-            if (!path.isEmpty() && QFileInfo::exists(path))
-                result.Picture = path;
-            if ((result.Picture.isEmpty() && project.PageSchematGraficznyZdjecia > 0 &&
-                 project.ZdjeciaOsobyStyle == 1) ||
-                project.ZdjeciaOsobyStyle == 2) {
-                result.Picture = GetSexIconPath(person->Plec);
-                result.Silhouette = !result.Picture.isEmpty();
-            }
-        } else if (kind == 10) {
-            // The couple's union: in the couple view on the spouses, else on
-            // the probant's parents.
-            static constexpr std::pair<int, int> kCouple[] = {{1, 1}, {1, 2}}, kParents[] = {{2, 1}, {3, 1}};
-            const YV_Osoba* partner = nullptr;
-            for (const auto& [n, k] : marital ? kCouple : kParents) {
-                if ((partner = project.OsobyWykresu.FindPerson(n, k)))
-                    break;
-            }
-            if (partner)
-                unionText = ChartPersonUnionText(*partner);
-        }
-        if (addFrame)
-            result.Picture = ProgramImgPath(QStringLiteral("plus.png"));
+// One box drawn step by step: its person and what it shows, the frame
+// record, the fill, the frame, the number bubble, the picture and the
+// text. Lengths are points of the drawing page.
+class PersonBox {
+public:
+    PersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& box)
+        : e(engine), p(*engine.Project), marital(p.ProbanKsiegaMalzenska),
+          siblingsView(!marital && p.ProbantAddRodzenstwo), x(box.X), y(box.Y), w(box.Width), h(box.Height),
+          left(x < engine.PageWidth / 2), generation_(box.Generation), number_(box.Number), kind_(box.Kind),
+          sex_(box.DefaultSex), addFrame_(number_ == -1 && kind_ == YV_Osoba::KindChildrenRow) {}
+
+    ChartBoxDrawing Draw() {
+        if (!e.TemplateToFill && !findContent())
+            return drawn_;  // left out of the export: nothing, not even a frame
+        recordFrame();
+        chooseFill();
+        drawFrame();
+        drawBubble();
+        standSiblingAsProbant();
+        drawPicture();
+        fitTextBox();
+        drawText();
+        return drawn_;
     }
+
+private:
+    // The person, the union text and the picture; false when the box is
+    // left out.
+    bool findContent() {
+        if (generation_ > 0)
+            person_ = p.OsobyWykresu.FindPerson(number_, kind_);
+        else if (generation_ == 0)
+            person_ = p.OsobyWykresu.FindChild(number_);
+        if (!person_ && generation_ != 0 && p.SkipEmptyFrameInDrawing(generation_, e.ScreenMode))
+            return false;
+        if (person_) {
+            if (kind_ == YV_Osoba::KindChildrenRow || (!marital && number_ == 1))
+                sex_ = person_->Plec;
+            choosePicture();
+        } else if (kind_ == 10) {
+            findUnionText();
+        }
+        if (addFrame_)
+            drawn_.Picture = ProgramImgPath(QStringLiteral("plus.png"));
+        return true;
+    }
+
+    // The person's photo (on screen its thumbnail), or the silhouette of
+    // his sex where the photo style asks for one.
+    void choosePicture() {
+        QString path = p.PageSchematGraficznyZdjecia == 0 ? QString() : person_->GetPhotoPath(false, p);
+        // On screen the cached thumbnail stands in for the photo (a program
+        // without a thumbnail folder shows the photo itself).
+        if (e.ScreenMode && p.ZdjeciaOsobyStyle != 2 && !path.isEmpty() && !Miniatury().Folder.isEmpty())
+            path = Miniatury().GetThumbnail(path);
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            drawn_.Picture = path;
+        if ((drawn_.Picture.isEmpty() && p.PageSchematGraficznyZdjecia > 0 && p.ZdjeciaOsobyStyle == 1) ||
+            p.ZdjeciaOsobyStyle == 2) {
+            drawn_.Picture = GetSexIconPath(person_->Plec);
+            drawn_.Silhouette = !drawn_.Picture.isEmpty();
+        }
+    }
+
+    // The couple's union: in the couple view on the spouses, else on the
+    // probant's parents.
+    void findUnionText() {
+        static constexpr std::pair<int, int> kCouple[] = {{1, 1}, {1, 2}}, kParents[] = {{2, 1}, {3, 1}};
+        const YV_Osoba* partner = nullptr;
+        for (const auto& [n, k] : marital ? kCouple : kParents) {
+            if ((partner = p.OsobyWykresu.FindPerson(n, k)))
+                break;
+        }
+        if (partner)
+            unionText_ = ChartPersonUnionText(*partner);
+    }
+
     // A template to fill keeps its frames too: its links, number bubbles and
     // captions are drawn from them.
-    if (kind != 10) {
-        engine.Frames.emplace_back(int(number), kind, x, y, w, h);
-        result.Framed = true;
+    void recordFrame() {
+        if (kind_ != 10) {
+            e.Frames.emplace_back(int(number_), kind_, x, y, w, h);
+            drawn_.Framed = true;
+        }
+        drawn_.Drawn = true;
+        drawn_.HasPerson = person_ != nullptr;
+        drawn_.Sex = sex_;
     }
-    result.Drawn = true;
-    result.HasPerson = person != nullptr;
-    result.Sex = sex;
 
     // Fill: plain by the sex's strength, or a gradient of the sex's colours.
-    bool plain = false;
-    int strength = 100;
-    if (sex == -1 && project.PageSchematGraficznyOFillStyle == 0) {
-        plain = true;
-        strength = project.PageSchematGraficznyOFillStyleTransparentLevel;
-    }
-    if (sex == 0 && project.PageSchematGraficznyKFillStyle == 0) {
-        plain = true;
-        strength = project.PageSchematGraficznyKFillStyleTransparentLevel;
-    }
-    if (sex == 1 && project.PageSchematGraficznyMFillStyle == 0) {
-        plain = true;
-        strength = project.PageSchematGraficznyMFillStyleTransparentLevel;
-    }
-    if (isUnknownSex(sex)) {
-        plain = true;
-        strength = project.PageSchematGraficznyMFillStyleTransparentLevel;
-    }
-    const bool emptyUnderRule = !person && generation != 0 && project.SkipEmptyFrame(generation);
-    if (emptyUnderRule) {
-        plain = true;
-        strength = 0;
-    }
-    const int part1 = isUnknownSex(sex) ? kWhite : project.ChartColor(0, sex);
-    result.GradientName = QString::number(gGradientCounter);
-    if (!plain) {
-        const int part2 = isUnknownSex(sex) ? kWhite : project.ChartColor(1, sex);
-        engine.SetLineColor(part1);
-        engine.DefineGradient(part1, part2, std::trunc(x - w), std::trunc(y), std::trunc(x + 2 * w),
-                              result.GradientName);
-        result.Gradient = true;
-        result.FillColour = part1;
-    } else {
-        const int fill = isUnknownSex(sex) ? kWhite : part1;
-        engine.SetLineAndFillColor(isUnknownSex(sex) ? kGrey : part1, fill);
-        result.Transparency = 100 - strength;
-        engine.Pdf->SetTransparency(result.Transparency);
-        result.FillColour = fill;
-        if (emptyUnderRule) {
-            engine.DefineGradient(kWhite, kWhite, std::trunc(x - w), std::trunc(y), std::trunc(x + 2 * w),
-                                  result.GradientName);
-            engine.SetLineAndFillColor(kGrey, kWhite);
-            result.FillColour = kWhite;
+    void chooseFill() {
+        bool plain = false;
+        int strength = 100;
+        if (sex_ == -1 && p.PageSchematGraficznyOFillStyle == 0) {
+            plain = true;
+            strength = p.PageSchematGraficznyOFillStyleTransparentLevel;
+        }
+        if (sex_ == 0 && p.PageSchematGraficznyKFillStyle == 0) {
+            plain = true;
+            strength = p.PageSchematGraficznyKFillStyleTransparentLevel;
+        }
+        if (sex_ == 1 && p.PageSchematGraficznyMFillStyle == 0) {
+            plain = true;
+            strength = p.PageSchematGraficznyMFillStyleTransparentLevel;
+        }
+        if (isUnknownSex(sex_)) {
+            plain = true;
+            strength = p.PageSchematGraficznyMFillStyleTransparentLevel;
+        }
+        emptyUnderRule_ = !person_ && generation_ != 0 && p.SkipEmptyFrame(generation_);
+        if (emptyUnderRule_) {
+            plain = true;
+            strength = 0;
+        }
+        const int part1 = isUnknownSex(sex_) ? kWhite : p.ChartColor(0, sex_);
+        drawn_.GradientName = QString::number(gGradientCounter);
+        if (!plain) {
+            const int part2 = isUnknownSex(sex_) ? kWhite : p.ChartColor(1, sex_);
+            e.SetLineColor(part1);
+            e.DefineGradient(part1, part2, std::trunc(x - w), std::trunc(y), std::trunc(x + 2 * w),
+                             drawn_.GradientName);
+            drawn_.Gradient = true;
+            drawn_.FillColour = part1;
+            return;
+        }
+        const int fill = isUnknownSex(sex_) ? kWhite : part1;
+        e.SetLineAndFillColor(isUnknownSex(sex_) ? kGrey : part1, fill);
+        drawn_.Transparency = 100 - strength;
+        e.Pdf->SetTransparency(drawn_.Transparency);
+        drawn_.FillColour = fill;
+        if (emptyUnderRule_) {
+            e.DefineGradient(kWhite, kWhite, std::trunc(x - w), std::trunc(y), std::trunc(x + 2 * w),
+                             drawn_.GradientName);
+            e.SetLineAndFillColor(kGrey, kWhite);
+            drawn_.FillColour = kWhite;
         }
     }
 
     // Frame: the fill, an inner white rim and the outline; the deceased
     // corner across the top right. The wide rim covers the edge of the fill,
     // so the fill needs no outline of its own.
-    if (!addFrame)
-        engine.Pdf->DrawBox(x, y, w, h, 1);
-    engine.Pdf->SetTransparency(0);
-    engine.Pdf->SetLineWidth(engine.MmToPoints(kRimMm));
-    engine.SetLineAndFillColor(kWhite, kWhite);
-    if (!addFrame)
-        engine.Pdf->DrawBox(x, y, w, h, 0);
-    engine.Pdf->SetLineWidth(engine.MmToPoints(kOutlineMm));
-    result.OutlineColour = emptyUnderRule ? kBlack : isUnknownSex(sex) ? kGrey : project.ChartColor(2, sex);
-    engine.SetLineColor(result.OutlineColour);
-    if (!addFrame)
-        engine.Pdf->DrawBox(x, y, w, h, 0);
-    if (person && person->Zg)
-        engine.Pdf->DrawLine(x + w - engine.MmToPoints(5), y, x + w, y + engine.MmToPoints(5));
-    ++gGradientCounter;
+    void drawFrame() {
+        if (!addFrame_)
+            e.Pdf->DrawBox(x, y, w, h, 1);
+        e.Pdf->SetTransparency(0);
+        e.Pdf->SetLineWidth(e.MmToPoints(kRimMm));
+        e.SetLineAndFillColor(kWhite, kWhite);
+        if (!addFrame_)
+            e.Pdf->DrawBox(x, y, w, h, 0);
+        e.Pdf->SetLineWidth(e.MmToPoints(kOutlineMm));
+        drawn_.OutlineColour = emptyUnderRule_ ? kBlack : isUnknownSex(sex_) ? kGrey : p.ChartColor(2, sex_);
+        e.SetLineColor(drawn_.OutlineColour);
+        if (!addFrame_)
+            e.Pdf->DrawBox(x, y, w, h, 0);
+        if (person_ && person_->Zg)
+            e.Pdf->DrawLine(x + w - e.MmToPoints(5), y, x + w, y + e.MmToPoints(5));
+        ++gGradientCounter;
+    }
 
-    // Ancestor number bubble.
-    if (project.PageSchematGraficznyShowIndexGenealogiczny) {
+    // The ancestor number bubble: beside the probant's box in the siblings
+    // view, below it in the children view, beside the parents' boxes.
+    void drawBubble() {
+        if (!p.PageSchematGraficznyShowIndexGenealogiczny)
+            return;
         std::optional<QPointF> centre;
-        qint64 shown = number;
-        const QPointF below(x + w / 2, y + h + engine.MmToPoints(3.5));
-        if (siblingsView && kind == YV_Osoba::KindChildrenRow && number > 0 &&
-            number == project.OsobyWykresu.ProbantRowNumber()) {
+        qint64 shown = number_;
+        const QPointF below(x + w / 2, y + h + e.MmToPoints(3.5));
+        if (siblingsView && kind_ == YV_Osoba::KindChildrenRow && number_ > 0 &&
+            number_ == p.OsobyWykresu.ProbantRowNumber()) {
             // Beside the probant's box: below it stands the next sibling.
-            centre = QPointF(x - engine.MmToPoints(4), y + h / 2);
+            centre = QPointF(x - e.MmToPoints(4), y + h / 2);
             shown = 1;
-        } else if (!marital && !siblingsView && kind != YV_Osoba::KindChildrenRow && number == 1) {
+        } else if (!marital && !siblingsView && kind_ != YV_Osoba::KindChildrenRow && number_ == 1) {
             centre = below;
             shown = 1;
-        } else if (!marital && generation == 2) {
-            centre = QPointF(left ? x + w + engine.MmToPoints(4) : x - engine.MmToPoints(4), y + h / 2);
+        } else if (!marital && generation_ == 2) {
+            centre = QPointF(left ? x + w + e.MmToPoints(4) : x - e.MmToPoints(4), y + h / 2);
         }
         if (centre) {
-            DrawNumberBubble(engine, centre->x(), centre->y(), 3, 3, shown);
-            result.BubbleCentre = centre;
-            result.BubbleNumber = int(shown);
+            DrawNumberBubble(e, centre->x(), centre->y(), 3, 3, shown);
+            drawn_.BubbleCentre = centre;
+            drawn_.BubbleNumber = int(shown);
         }
     }
+
     // A sibling stands where the probant would: placed as the probant.
-    if (siblingsView && kind == YV_Osoba::KindChildrenRow && number > 0) {
-        generation = 1;
-        number = 1;
-        kind = YV_Osoba::KindProbantSide;
+    void standSiblingAsProbant() {
+        if (siblingsView && kind_ == YV_Osoba::KindChildrenRow && number_ > 0) {
+            generation_ = 1;
+            number_ = 1;
+            kind_ = YV_Osoba::KindProbantSide;
+        }
     }
 
-    // Picture and the text box beside it.
-    QRectF text(x + engine.MmToPoints(1), y, w - engine.MmToPoints(2), h);
-    if (!result.Picture.isEmpty()) {
-        const double mm1 = engine.MmToPoints(1), mm2 = engine.MmToPoints(2);
-        QRectF area;  // left, top, right, bottom as a rectangle
+    // The picture where its placement puts it, and the text box beside it.
+    void drawPicture() {
+        text_ = QRectF(x + e.MmToPoints(1), y, w - e.MmToPoints(2), h);
+        if (drawn_.Picture.isEmpty())
+            return;
         int vAlign = 2;
-        switch (placementFor(generation, marital, project.ChartSlotCount())) {
+        const QRectF area = pictureArea(vAlign);  // left, top, right, bottom as a rectangle
+        if (area.isNull())
+            return;
+        const bool photo = !drawn_.Silhouette && !addFrame_;
+        drawn_.PictureRect =
+            QRect(QPoint(int(area.left()), int(area.top())), QPoint(int(area.right()), int(area.bottom())));
+        e.DrawImageInFrame(drawn_.Picture, int(area.left()), int(area.top()), int(area.right()), int(area.bottom()),
+                           1.0, 1, vAlign, photo ? p.PageSchematGraficznyZdjecia : 0, false, photo ? kSilver : -1,
+                           kWhite, false);
+    }
+
+    // The picture's area by its placement (null: none); moves the text box
+    // aside where the picture stands inside the box.
+    QRectF pictureArea(int& vAlign) {
+        const double mm1 = e.MmToPoints(1), mm2 = e.MmToPoints(2);
+        switch (placementFor(generation_, marital, p.ChartSlotCount())) {
         case Placement::InsideTop:
-            area = QRectF(QPointF(x, y + mm2), QPointF(x + w, y + 0.4 * h));
-            text.setTop(y + 0.4 * h);
-            text.setHeight(0.6 * h);
-            break;
+            text_.setTop(y + 0.4 * h);
+            text_.setHeight(0.6 * h);
+            return QRectF(QPointF(x, y + mm2), QPointF(x + w, y + 0.4 * h));
         case Placement::AboveFull:
-            area = QRectF(QPointF(x, y - h), QPointF(x + w, y - mm1));
-            break;
+            return QRectF(QPointF(x, y - h), QPointF(x + w, y - mm1));
         case Placement::AboveOuterHalf:
-            area = left ? QRectF(QPointF(x, y - h), QPointF(x + w / 2, y - mm1))
+            return left ? QRectF(QPointF(x, y - h), QPointF(x + w / 2, y - mm1))
                         : QRectF(QPointF(x + w / 2, y - h), QPointF(x + w, y - mm1));
-            break;
         case Placement::AboveInnerHalf:
-            area = left ? QRectF(QPointF(x + w / 2, y - h), QPointF(x + w, y - mm1))
+            return left ? QRectF(QPointF(x + w / 2, y - h), QPointF(x + w, y - mm1))
                         : QRectF(QPointF(x, y - h), QPointF(x + w / 2, y - mm1));
-            break;
         case Placement::InsideOuterQuarter:
             vAlign = 1;
-            area = left ? QRectF(QPointF(x + mm1, y + mm1), QPointF(x + 0.25 * w - mm1, y + h - mm1))
+            text_.setWidth(0.75 * w - mm2);
+            text_.moveLeft(left ? x + 0.25 * w + mm1 : x + mm1);
+            return left ? QRectF(QPointF(x + mm1, y + mm1), QPointF(x + 0.25 * w - mm1, y + h - mm1))
                         : QRectF(QPointF(x + 0.75 * w + mm1, y + mm1), QPointF(x + w - mm1, y + h - mm1));
-            text.setWidth(0.75 * w - mm2);
-            text.moveLeft(left ? x + 0.25 * w + mm1 : x + mm1);
-            break;
         case Placement::Row:
             vAlign = 1;
-            area = addFrame ? QRectF(QPointF(x + mm1, y + mm1), QPointF(x + w - mm1, y + h - mm1))
-                            : QRectF(QPointF(x + mm1, y + mm2), QPointF(x + 0.3 * w - mm1, y + h - mm1));
-            text = QRectF(x + 0.3 * w + mm1, y, 0.7 * w - mm2, h);
-            break;
+            text_ = QRectF(x + 0.3 * w + mm1, y, 0.7 * w - mm2, h);
+            return addFrame_ ? QRectF(QPointF(x + mm1, y + mm1), QPointF(x + w - mm1, y + h - mm1))
+                             : QRectF(QPointF(x + mm1, y + mm2), QPointF(x + 0.3 * w - mm1, y + h - mm1));
         case Placement::None:
             break;
         }
-        if (!area.isNull()) {
-            const bool photo = !result.Silhouette && !addFrame;
-            result.PictureRect = QRect(QPoint(int(area.left()), int(area.top())),
-                                       QPoint(int(area.right()), int(area.bottom())));
-            engine.DrawImageInFrame(result.Picture, int(area.left()), int(area.top()), int(area.right()),
-                                    int(area.bottom()), 1.0, 1, vAlign,
-                                    photo ? project.PageSchematGraficznyZdjecia : 0, false,
-                                    photo ? kSilver : -1, kWhite, false);
-        }
+        return QRectF();
     }
-    // The text keeps inside the box's padding, off the frame's rim; its
-    // size starts from the text box of the placement.
-    const double startSize = 0.2 * text.height();
-    const double padding = ChartBoxTextPadding(engine, w, h);
-    text = text.intersected(QRectF(x + padding, y + padding, w - 2 * padding, h - 2 * padding));
-    result.TextBox = text;
 
-    // Text.
-    const int textColour = project.ChartTextColor(sex);
-    engine.SetTextColor(textColour);
-    if (person) {
-        ChartCornerMark mark;
-        if (person->Zg)
-            mark = {QPointF(x + w, y), engine.MmToPoints(5)};
-        result.TextSize = DrawCenteredLines(engine, 1, engine.ChartPersonFont, startSize,
-                                            ChartPersonLabel(project, *person), text.x(), text.y(), text.width(),
-                                            text.height(), 0, textColour, &result.Lines, mark);
-    } else if (kind == 10) {
-        engine.DrawFittedText(engine.ChartPersonFont, unionText, 1, text.x(), text.y(), QString(),
-                              project.MaxFontSize, text.width(), text.height(), false, 0, true);
-        result.Lines = QStringList{unionText};
-        result.TextSize = project.MaxFontSize;
+    // The text keeps inside the box's padding, off the frame's rim; its size
+    // starts from the text box of the placement.
+    void fitTextBox() {
+        startSize_ = 0.2 * text_.height();
+        const double padding = ChartBoxTextPadding(e, w, h);
+        text_ = text_.intersected(QRectF(x + padding, y + padding, w - 2 * padding, h - 2 * padding));
+        drawn_.TextBox = text_;
     }
-    engine.SetTextColor(kBlack);
-    return result;
+
+    // The person's label fitted to the text box, or the union text.
+    void drawText() {
+        const int textColour = p.ChartTextColor(sex_);
+        e.SetTextColor(textColour);
+        if (person_) {
+            ChartCornerMark mark;
+            if (person_->Zg)
+                mark = {QPointF(x + w, y), e.MmToPoints(5)};
+            drawn_.TextSize =
+                DrawCenteredLines(e, 1, e.ChartPersonFont, startSize_, ChartPersonLabel(p, *person_), text_.x(),
+                                  text_.y(), text_.width(), text_.height(), 0, textColour, &drawn_.Lines, mark);
+        } else if (kind_ == 10) {
+            e.DrawFittedText(e.ChartPersonFont, unionText_, 1, text_.x(), text_.y(), QString(), p.MaxFontSize,
+                             text_.width(), text_.height(), false, 0, true);
+            drawn_.Lines = QStringList{unionText_};
+            drawn_.TextSize = p.MaxFontSize;
+        }
+        e.SetTextColor(kBlack);
+    }
+
+    GF_WachlarzDraw& e;
+    const GF_WachlarzProjekt& p;
+    const bool marital, siblingsView;
+    const double x, y, w, h;
+    const bool left;  // in the left half of the page
+    int generation_;
+    qint64 number_;
+    int kind_;
+    int sex_;  // the sex its colours follow
+    const bool addFrame_;
+    const YV_Osoba* person_ = nullptr;
+    QString unionText_;
+    bool emptyUnderRule_ = false;  // an empty box the empty-frame rule draws invisible
+    QRectF text_;
+    double startSize_ = 0;
+    ChartBoxDrawing drawn_;
+};
+
+}  // namespace
+
+ChartBoxDrawing DrawPersonBox(GF_WachlarzDraw& engine, const ChartBoxRequest& box) {
+    return PersonBox(engine, box).Draw();
 }

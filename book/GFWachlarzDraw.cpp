@@ -1,7 +1,7 @@
 #include "book/GFWachlarzDraw.h"
 
-#include "core/ImageHelpers.h"
 #include "pdf/PdfLibrary.h"
+#include "pdf/StoredColours.h"
 #include "projects/GFWachlarzProjekt.h"
 
 GF_WachlarzDraw::GF_WachlarzDraw() = default;
@@ -50,20 +50,11 @@ void GF_WachlarzDraw::EndRun() { Pdf.reset(); }
 
 // ---- Colours ----------------------------------------------------------------------------
 
-void GF_WachlarzDraw::SetTextColor(int colour) {
-    const RGBColor c(colour);
-    Pdf->SetTextColor(ColorByteToUnit(c.red), ColorByteToUnit(c.green), ColorByteToUnit(c.blue));
-}
+void GF_WachlarzDraw::SetTextColor(int colour) { PdfColours::SetText(*Pdf, colour); }
 
-void GF_WachlarzDraw::SetLineColor(int colour) {
-    const RGBColor c(colour);
-    Pdf->SetLineColor(ColorByteToUnit(c.red), ColorByteToUnit(c.green), ColorByteToUnit(c.blue));
-}
+void GF_WachlarzDraw::SetLineColor(int colour) { PdfColours::SetLine(*Pdf, colour); }
 
-void GF_WachlarzDraw::SetFillColor(int colour) {
-    const RGBColor c(colour);
-    Pdf->SetFillColor(ColorByteToUnit(c.red), ColorByteToUnit(c.green), ColorByteToUnit(c.blue));
-}
+void GF_WachlarzDraw::SetFillColor(int colour) { PdfColours::SetFill(*Pdf, colour); }
 
 void GF_WachlarzDraw::SetLineAndFillColor(int lineColour, int fillColour) {
     SetLineColor(lineColour);
@@ -72,10 +63,7 @@ void GF_WachlarzDraw::SetLineAndFillColor(int lineColour, int fillColour) {
 
 void GF_WachlarzDraw::DefineLinearGradient(const QString& name, double x1, double y1, int colour1, double x2,
                                            double y2, int colour2) {
-    const RGBColor a(colour1), b(colour2);
-    Pdf->DefineLinearGradient(name, x1, y1, ColorByteToUnit(a.red), ColorByteToUnit(a.green),
-                              ColorByteToUnit(a.blue), x2, y2, ColorByteToUnit(b.red), ColorByteToUnit(b.green),
-                              ColorByteToUnit(b.blue));
+    PdfColours::DefineLinearGradient(*Pdf, name, x1, y1, colour1, x2, y2, colour2);
     Pdf->SetFillGradient(name);
 }
 

@@ -145,7 +145,6 @@ public:
     double PointsToCm(double pt) const { return pt / PointsPerInch * 2.54; }
 
     // ---- Colours ------------------------------------------------------------------
-    static double ColorByteToUnit(int channel) { return channel / 255.0; }
     void SetTextColor(int colour);
     void SetLineColor(int colour);
     void SetFillColor(int colour);

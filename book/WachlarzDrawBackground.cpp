@@ -2,8 +2,8 @@
 #include "book/GFWachlarzDraw.h"
 
 #include "core/Globals.h"
-#include "core/ImageHelpers.h"
 #include "pdf/PdfLibrary.h"
+#include "pdf/StoredColours.h"
 #include "projects/GFWachlarzProjekt.h"
 
 namespace {
@@ -46,10 +46,7 @@ void GF_WachlarzDraw::DrawPageBackground(bool forPrint) {
             Pdf->DrawBox(0, q - 1, W, H - (q - 1), 1);
         } else if (kind == 9) {
             // ColorFrom at the centre, ColorTo at the distance of the page width.
-            const RGBColor a(from), b(to);
-            Pdf->DefineRadialGradient(kFirstBand, W / 2, H / 2, ColorByteToUnit(a.red), ColorByteToUnit(a.green),
-                                      ColorByteToUnit(a.blue), W, ColorByteToUnit(b.red),
-                                      ColorByteToUnit(b.green), ColorByteToUnit(b.blue));
+            PdfColours::DefineRadialGradient(*Pdf, kFirstBand, W / 2, H / 2, from, W, to);
             Pdf->SetFillGradient(kFirstBand);
             Pdf->DrawBox(0, 0, W, H, 1);
         }

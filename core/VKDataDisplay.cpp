@@ -50,6 +50,32 @@ QString partText(const DatePart& part, const QString& suffix, bool monthName) {
     return out;
 }
 
+// The group of a qualifier, told by its class word and its class name:
+// before ('2' before, '5' to, '9' to about), after ('3' after, '4' from,
+// '8' from about), about ('6', '7') and likely ('A'). Plain dates and '0'
+// (from about ... to) have none.
+enum class QualifierClass { None, Before, After, About, Likely };
+
+QualifierClass qualifierClass(char qualifier) {
+    switch (qualifier) {
+    case '2':
+    case '5':
+    case '9':
+        return QualifierClass::Before;
+    case '3':
+    case '4':
+    case '8':
+        return QualifierClass::After;
+    case '6':
+    case '7':
+        return QualifierClass::About;
+    case 'A':
+        return QualifierClass::Likely;
+    default:
+        return QualifierClass::None;
+    }
+}
+
 QString beforeSymbol() { return DateSymbolsAscii ? QStringLiteral("<") : QString(QChar(0x02C2)); }
 QString afterSymbol() { return DateSymbolsAscii ? QStringLiteral(">") : QString(QChar(0x02C3)); }
 
@@ -94,42 +120,34 @@ QString __VKData::RangeSeparatorText() const {
 }
 
 QString __VKData::QualifierClassUpper() const {
-    switch (Qualifier) {
-    case '2':
-    case '5':
-    case '9':
+    switch (qualifierClass(Qualifier)) {
+    case QualifierClass::Before:
         return QStringLiteral("PRZED");
-    case '3':
-    case '4':
-    case '8':
+    case QualifierClass::After:
         return QStringLiteral("PO");
-    case '6':
-    case '7':
-    case 'A':
+    case QualifierClass::About:
+    case QualifierClass::Likely:
         return QStringLiteral("OKOLO");
-    default:
-        return QString();
+    case QualifierClass::None:
+        break;
     }
+    return QString();
 }
 
 QString __VKData::QualifierClassText() const {
-    switch (Qualifier) {
-    case '2':
-    case '5':
-    case '9':
+    switch (qualifierClass(Qualifier)) {
+    case QualifierClass::Before:
         return BeforeWord;
-    case '3':
-    case '4':
-    case '8':
+    case QualifierClass::After:
         return AfterWord;
-    case '6':
-    case '7':
+    case QualifierClass::About:
         return AboutWord;
-    case 'A':
+    case QualifierClass::Likely:
         return LikelyWord + ' ' + AboutWord;
-    default:
-        return QString();
+    case QualifierClass::None:
+        break;
     }
+    return QString();
 }
 
 QString __VKData::ToDisplayText(bool yearOnly, bool withSuffix) const {

@@ -215,18 +215,12 @@ const ProjectField kBookFields[] = {
 std::span<const ProjectField> BookProjectFields() { return kBookFields; }
 
 bool ExchangeBookProjectFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withData) {
-    XJ_Settings& s = project.Ustawienia;
-    s.Clear();
-    if (load && !s.LoadFromFile(fileName))
-        return false;
-    ExchangeBackgroundSection(s, load, project.Tlo);
-    QStringList refused;
-    ExchangeProjectFields(s, load, project, kBookFields, withData, &refused);
-    if (!load)
-        return s.SaveToFile(fileName);
-    refuseTextPageFiles(project, refused);
-    TellRefusedFileNames(fileName, refused);
-    return true;
+    return ExchangeProjectSettings(project, load, fileName, [&](XJ_Settings& s, QStringList& refused) {
+        ExchangeBackgroundSection(s, load, project.Tlo);
+        ExchangeProjectFields(s, load, project, kBookFields, withData, &refused);
+        if (load)
+            refuseTextPageFiles(project, refused);
+    });
 }
 
 bool ExchangeProjectFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withData) {

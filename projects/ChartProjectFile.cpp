@@ -86,6 +86,29 @@ constexpr QLatin1StringView kPersonKeyStems[] = {
     QLatin1StringView("ZwMsc_"),  QLatin1StringView("Probant_"),  QLatin1StringView("Zdjecie_"),
     QLatin1StringView("Opis_")};
 
+// The number of persons and, with the data source, the persons themselves
+// (appended on load).
+void exchangePersons(XJ_Settings& s, bool load, YV_Baza& persons, bool withData) {
+    int count = persons.Count();
+    if (load)
+        // Without the key there are no persons to read, nor more than the
+        // file holds.
+        count = PresentItemCount(s, kData, kPersonKeyStems, s.ReadInt(kData, QStringLiteral("Count"), 0));
+    else
+        s.ExchangeInt(false, kData, QStringLiteral("Count"), count);
+    if (!withData)
+        return;
+    for (int n = 1; n <= count; ++n) {
+        if (load) {
+            YV_Osoba person;
+            exchangePerson(s, true, n, person);
+            persons.Add(person);
+        } else {
+            exchangePerson(s, false, n, persons.GetPerson(n - 1));
+        }
+    }
+}
+
 #define F(name) ProjectField{#name, &GF_WachlarzProjekt::name}
 #define D(name) ProjectField{#name, &GF_WachlarzProjekt::name, true}
 // A font spec, a number within its window's range, centimetres.
@@ -129,38 +152,16 @@ const ProjectField kChartFields[] = {
 std::span<const ProjectField> ChartProjectFields() { return kChartFields; }
 
 bool ExchangeChartProjectFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withData) {
-    XJ_Settings& s = project.Ustawienia;
-    s.Clear();
-    if (load && !s.LoadFromFile(fileName))
-        return false;
-    ExchangeBackgroundSection(s, load, project.Tlo);
-    if (withData)
-        project.KsiegaFileName = fileName;
-    ExchangeProjectFields(s, load, project, kChartFields, withData);
-    if (load) {
-        // The settings window never lets the inner frame outgrow the outer one.
-        project.FrameInW = std::min(project.FrameInW, project.FrameOutW);
-        project.FrameInH = std::min(project.FrameInH, project.FrameOutH);
-    }
-
-    YV_Baza& persons = project.OsobyWykresu;
-    int count = persons.Count();
-    if (load)
-        // Without the key there are no persons to read, nor more than the
-        // file holds.
-        count = PresentItemCount(s, kData, kPersonKeyStems, s.ReadInt(kData, QStringLiteral("Count"), 0));
-    else
-        s.ExchangeInt(false, kData, QStringLiteral("Count"), count);
-    if (withData) {
-        for (int n = 1; n <= count; ++n) {
-            if (load) {
-                YV_Osoba person;
-                exchangePerson(s, true, n, person);
-                persons.Add(person);
-            } else {
-                exchangePerson(s, false, n, persons.GetPerson(n - 1));
-            }
+    return ExchangeProjectSettings(project, load, fileName, [&](XJ_Settings& s, QStringList&) {
+        ExchangeBackgroundSection(s, load, project.Tlo);
+        if (withData)
+            project.KsiegaFileName = fileName;
+        ExchangeProjectFields(s, load, project, kChartFields, withData);
+        if (load) {
+            // The settings window never lets the inner frame outgrow the outer one.
+            project.FrameInW = std::min(project.FrameInW, project.FrameOutW);
+            project.FrameInH = std::min(project.FrameInH, project.FrameOutH);
         }
-    }
-    return load ? true : s.SaveToFile(fileName);
+        exchangePersons(s, load, project.OsobyWykresu, withData);
+    });
 }

@@ -96,6 +96,20 @@ void ExchangeProjectFields(XJ_Settings& settings, bool load, GF_WachlarzProjekt&
     }
 }
 
+bool ExchangeProjectSettings(GF_WachlarzProjekt& project, bool load, const QString& fileName,
+                             const std::function<void(XJ_Settings& settings, QStringList& refused)>& exchange) {
+    XJ_Settings& s = project.Ustawienia;
+    s.Clear();
+    if (load && !s.LoadFromFile(fileName))
+        return false;
+    QStringList refused;
+    exchange(s, refused);
+    if (!load)
+        return s.SaveToFile(fileName);
+    TellRefusedFileNames(fileName, refused);
+    return true;
+}
+
 void TellRefusedFileNames(const QString& fileName, const QStringList& refused) {
     if (refused.isEmpty())
         return;

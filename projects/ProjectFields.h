@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <span>
 #include <variant>
 
@@ -35,6 +36,15 @@ struct ProjectField {
 // refused leaves the field as it was and is added to `refused`.
 void ExchangeProjectFields(XJ_Settings& settings, bool load, GF_WachlarzProjekt& project,
                            std::span<const ProjectField> fields, bool withData, QStringList* refused = nullptr);
+
+// The frame of every edition's project file: the project's settings are
+// emptied and, on load, read from the file (false when it cannot be read);
+// `exchange` moves the file's sections between them and the project,
+// adding the file names a load refuses to `refused`; then a save writes
+// the file (false when it cannot be written) and a load tells the refused
+// names.
+bool ExchangeProjectSettings(GF_WachlarzProjekt& project, bool load, const QString& fileName,
+                             const std::function<void(XJ_Settings& settings, QStringList& refused)>& exchange);
 
 // Tells the user, once, the names a project file held that the program will
 // not make files of; nothing when `refused` is empty.

@@ -29,18 +29,11 @@ const ProjectField kTreeFields[] = {
 #undef R
 
 bool exchangeTreeFile(GF_WachlarzProjekt& project, bool load, const QString& fileName, bool withProjectKeys) {
-    XJ_Settings& s = project.Ustawienia;
-    s.Clear();
-    if (load && !s.LoadFromFile(fileName))
-        return false;
-    QStringList refused;
-    if (withProjectKeys)
-        ExchangeProjectFields(s, load, project, kTreeFields, true, &refused);
-    ExchangeAttributeList(project.Atrybuty, load, s.ActiveList());
-    if (!load)
-        return s.SaveToFile(fileName);
-    TellRefusedFileNames(fileName, refused);
-    return true;
+    return ExchangeProjectSettings(project, load, fileName, [&](XJ_Settings& s, QStringList& refused) {
+        if (withProjectKeys)
+            ExchangeProjectFields(s, load, project, kTreeFields, true, &refused);
+        ExchangeAttributeList(project.Atrybuty, load, s.ActiveList());
+    });
 }
 
 }  // namespace

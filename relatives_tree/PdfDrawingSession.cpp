@@ -6,10 +6,10 @@
 #include <QWidget>
 
 #include "core/BlankText.h"
-#include "core/ImageHelpers.h"
 #include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
 #include "pdf/PdfTextLayout.h"
+#include "pdf/StoredColours.h"
 
 namespace {
 
@@ -75,20 +75,11 @@ void PdfDrawingSession::PdfStopMeasuring() { ReleaseInstance(); }
 
 // ---- Colours --------------------------------------------------------------------------
 
-void PdfDrawingSession::SetLineColour(int colour) {
-    const RGBColor c(colour);
-    Pdf->SetLineColor(ColorComponentToPdf(c.red), ColorComponentToPdf(c.green), ColorComponentToPdf(c.blue));
-}
+void PdfDrawingSession::SetLineColour(int colour) { PdfColours::SetLine(*Pdf, colour); }
 
-void PdfDrawingSession::SetFillColour(int colour) {
-    const RGBColor c(colour);
-    Pdf->SetFillColor(ColorComponentToPdf(c.red), ColorComponentToPdf(c.green), ColorComponentToPdf(c.blue));
-}
+void PdfDrawingSession::SetFillColour(int colour) { PdfColours::SetFill(*Pdf, colour); }
 
-void PdfDrawingSession::SetTextColour(int colour) {
-    const RGBColor c(colour);
-    Pdf->SetTextColor(ColorComponentToPdf(c.red), ColorComponentToPdf(c.green), ColorComponentToPdf(c.blue));
-}
+void PdfDrawingSession::SetTextColour(int colour) { PdfColours::SetText(*Pdf, colour); }
 
 // ---- Text -------------------------------------------------------------------------------
 

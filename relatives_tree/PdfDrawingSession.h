@@ -72,7 +72,6 @@ public:
     void EndPdfOutput() { output_ = false; }
     bool IsPdfOutput() const { return output_; }
     double ScaleToPdf(double value) const { return value * Skala; }
-    static double ColorComponentToPdf(double component) { return component / 255.0; }
 
     // A new library instance becomes the session's one, at scale k (also
     // the library's drawing scale); the gradient counter restarts at 1 and

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/ImageHelpers.h"
 #include "pdf/PdfLibrary.h"
+#include "pdf/StoredColours.h"
 #include "relatives_tree/PdfDrawingSession.h"
 
 namespace {
@@ -117,12 +117,9 @@ void DrawFrame(int left, int top, int right, int bottom, double width, int frame
     }
     pdf.SetLineWidth(width);
     if (gradient && fillColour != -1) {
-        const RGBColor top2(secondColour), bottom1(fillColour);
-        const auto c = PdfDrawingSession::ColorComponentToPdf;
         const QString name = QStringLiteral("ramka_") + QString::number(gradientNumber);
         const int height = bottom - top;
-        if (pdf.DefineLinearGradient(name, left, top, c(top2.red), c(top2.green), c(top2.blue), left, top + height,
-                                     c(bottom1.red), c(bottom1.green), c(bottom1.blue), 0) == 1)
+        if (PdfColours::DefineLinearGradient(pdf, name, left, top, secondColour, left, top + height, fillColour) == 1)
             pdf.SetFillGradient(name);
     }
     if (frameColour != -1 && fillColour != -1)

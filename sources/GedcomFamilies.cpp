@@ -23,20 +23,14 @@ void fill(QString& field, const QString& value) {
 void GedcomReader::ReadFamilies() {
     ensureSplit();
     Rodziny.reserve(Rodziny.size() + countRecords(u"FAM"));
-    const int count = int(split_.size());
-    int i = 0;
-    while (i < count) {
-        ReportProgress(2, i + 1);
-        const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || !TagIs(head.Value, u"FAM"))
-            continue;
-
+    const auto isFamily = [](QStringView type) { return TagIs(type, u"FAM"); };
+    forEachRecord(2, isFamily, [this](const Line& head, int first, int end) {
         _Fam family;
         family.Xref = head.Tag.toString();
-        family.PierwszaLinia = family.OstatniaLinia = i;
+        family.PierwszaLinia = first;
         QString citationLabel;
 
-        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
+        for (int i = first; i < end; ++i) {
             const Line& line = split_[size_t(i)];
             if (line.Level < 0)
                 continue;
@@ -93,8 +87,8 @@ void GedcomReader::ReadFamilies() {
             }
         }
 
-        family.OstatniaLinia = i - 1;
-        reportCutOff(i, QString(), family.PierwszaLinia);
+        family.OstatniaLinia = end - 1;
+        reportCutOff(end, QString(), family.PierwszaLinia);
         // A union's date is told with the names of the spouses.
         const std::function<QString()> owner = [&family, this] {
             QStringList spouses;
@@ -111,6 +105,5 @@ void GedcomReader::ReadFamilies() {
         // A child listed twice is one child.
         DropRepeated(family.Dzieci, [](const QString& xref) -> const QString& { return xref; });
         Rodziny.push_back(std::move(family));
-    }
-    ReportProgress(2, -10);
+    });
 }

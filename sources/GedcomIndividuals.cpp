@@ -31,194 +31,252 @@ void fill(QString& field, QStringView value) {
 
 }  // namespace
 
+// One INDI record read into a person, step by step: each level-1 line (a
+// name, the sex, an event or a fact of his life, a note, a link, a
+// citation), each level-2 part of his own name, and then his dates
+// converted and his dated attributes and events kept as the Parse asks.
+// One reading serves the whole pass, reusing its list of dated lines.
+class GedcomIndividualReading {
+public:
+    using Line = GedcomReader::Line;
+
+    explicit GedcomIndividualReading(GedcomReader& reader) : r(reader), lines(reader.split_) {}
+
+    _Osoba Read(const Line& head, int first, int end) {
+        startPerson(head, first);
+        for (int i = first; i < end; ++i) {
+            const Line& line = lines[size_t(i)];
+            if (line.Level == 1)
+                readFact(line, i);
+            else if (line.Level == 2)
+                readNamePart(line, i);
+        }
+        person_.OstatniaLinia = end - 1;
+        person_.SplitName(r.AgelongTree);
+        r.reportCutOff(end, person_.PrintedName(), person_.PierwszaLinia);
+        // The problems name a person as the books print him, with his xref.
+        const std::function<QString()> owner = [this] {
+            return (person_.PrintedName() + QLatin1Char(' ') + person_.Xref).trimmed();
+        };
+        convertDates(owner);
+        keepDatedRecords(owner);
+        return std::move(person_);
+    }
+
+private:
+    void startPerson(const Line& head, int first) {
+        person_ = _Osoba();
+        person_.Xref = head.Tag.toString();
+        person_.PierwszaLinia = first;
+        datedLines_.clear();
+        citationLabel_.clear();
+        type_.clear();
+        namedYet_ = false;
+    }
+
+    // A level-1 line; the citations below it are told with its event's label.
+    void readFact(const Line& line, int i) {
+        const QStringView tag = line.Tag;
+        citationLabel_.clear();
+        // A death, a burial or a cremation, dated or not, tells that the
+        // person has died.
+        if (TagIs(tag, u"DEAT") || TagIs(tag, u"BURI") || TagIs(tag, u"CREM"))
+            person_.Zmarla = true;
+        if (TagIs(tag, u"NAME")) {
+            readName(line, i);
+        } else if (TagIs(tag, u"SEX")) {
+            person_.Plec = line.Value.toString();
+        } else if (TagIs(tag, u"BIRT")) {
+            readEvent(i, r.EtykietaUrodzenia, person_.DataUr, person_.MiejsceUr, &person_.NotatkaUr);
+        } else if (r.IsEventTag(tag)) {
+            person_.Zdarzenia.push_back(r.readExtraEvent(i));
+        } else if (TagIs(tag, u"BAPM") || TagIs(tag, u"BAPTISM") || TagIs(tag, u"CHR")) {
+            readBaptism(i);
+        } else if (TagIs(tag, u"DEAT")) {
+            readEvent(i, r.EtykietaZgonu, person_.DataZg, person_.MiejsceZg, &person_.NotatkaZg);
+            fill(person_.PrzyczynaZgonu, r.child(i, u"CAUS"));
+        } else if (TagIs(tag, u"BURI")) {
+            readEvent(i, r.EtykietaPochowku, person_.DataPochowku, person_.MiejscePochowku, &person_.NotatkaPochowku);
+        } else if (TagIs(tag, u"CREM")) {
+            readEvent(i, QString(), person_.DataKremacji, person_.MiejsceKremacji, nullptr);
+        } else if (TagIs(tag, u"OCCU")) {
+            person_.Zawod = line.Value.toString();
+        } else if (TagIs(tag, u"NICK")) {
+            person_.Przydomek = line.Value.toString();
+        } else if (TagIs(tag, u"NATI")) {
+            person_.Narodowosc = line.Value.toString();
+        } else if (TagIs(tag, u"RELI")) {
+            person_.Religia = line.Value.toString();
+        } else if (TagIs(tag, u"ADDR")) {
+            readAddress(line, i);
+        } else if (TagIs(tag, u"ADOPT")) {
+            citationLabel_ = r.EtykietaAdopcji;
+            person_.RodzinaAdopcyjna = r.child(i, u"FAMC").toString();
+        } else if (TagIs(tag, u"NOTE")) {
+            GedcomAppend(person_.Notatki, kCrLf, r.noteLine(i));
+        } else if (TagIs(tag, u"OBJE")) {
+            person_.Multimedia.push_back(r.readMediaLink(i));
+        } else if (TagIs(tag, u"PICTURES")) {
+            readPictureList(line, i);
+        } else if (TagIs(tag, u"SOUR")) {
+            person_.Odwolania.push_back(r.readCitation(i, citationLabel_));
+        }
+        // Besides what the branch above keeps of it (an occupation's name, a
+        // religion): the day tells when the person lived.
+        if (const int dateLine = r.datedRecordDateLine(i); dateLine != -1)
+            datedLines_.emplace_back(i, dateLine);
+    }
+
+    // The person's name is his first NAME without a type; a maiden name
+    // gives his birth surname. The parts below any further name are not
+    // his: its type ("?" for an untyped one) tells readNamePart so.
+    void readName(const Line& line, int i) {
+        type_ = nameType(r.child(i, u"TYPE"));
+        if (type_.isEmpty()) {
+            if (!namedYet_)
+                person_.Nazwa = line.Value.toString();
+            else
+                type_ = QStringLiteral("?");
+            namedYet_ = true;
+        } else if (isMaidenType(type_)) {
+            person_.NazwiskoRodowe = line.Value.toString().remove(QLatin1Char('/'));
+        }
+    }
+
+    // An event's date, place and (where the person keeps one) note; the
+    // citations below it are told with `label`.
+    void readEvent(int i, const QString& label, QString& date, QString& place, QString* note) {
+        citationLabel_ = label;
+        fill(date, r.child(i, u"DATE"));
+        fill(place, r.placeBelow(i));
+        if (note)
+            fill(*note, r.noteBelow(i));
+    }
+
+    // The godparents are one _GODP line, or a godfather and a godmother.
+    void readBaptism(int i) {
+        readEvent(i, r.EtykietaChrztu, person_.DataChrztu, person_.MiejsceChrztu, &person_.NotatkaChrztu);
+        QString godparents = r.child(i, u"_GODP").toString();
+        if (godparents.isEmpty())
+            godparents = GedcomJoin(r.child(i, u"GODFATHER").toString(), QStringLiteral("; "),
+                                    r.child(i, u"GODMOTHER").toString());
+        fill(person_.Chrzestni, godparents);
+    }
+
+    void readAddress(const Line& line, int i) {
+        _Adres& address = person_.Adres;
+        address.Miasto = r.child(i, u"CITY").toString();
+        address.Ulica = r.child(i, u"ADDR").toString();
+        if (const QStringView adr1 = r.child(i, u"ADR1"); !adr1.isEmpty())
+            address.Ulica = adr1.toString();
+        if (address.Ulica.isEmpty())
+            address.Ulica = line.Value.toString();  // the usual "1 ADDR street"
+        address.Wojewodztwo = r.child(i, u"STAE").toString();
+        address.KodPocztowy = r.child(i, u"POST").toString();
+        address.Kraj = r.child(i, u"CTRY").toString();
+        if (address.Miasto.isEmpty())
+            address.Miasto = r.placeBelow(i);
+    }
+
+    // The photo list goes on in CONC lines; PRIMARY names the main photo.
+    void readPictureList(const Line& line, int i) {
+        person_.Zdjecia = line.Value.toString();
+        for (size_t j = size_t(i) + 1; j < lines.size(); ++j) {
+            const Line& part = lines[j];
+            if (part.Level < 0)
+                continue;
+            if (TagIs(part.Tag, u"CONC"))
+                person_.Zdjecia += part.Value;
+            else if (TagIs(part.Tag, u"PRIMARY"))
+                person_.ZdjecieGlowne = part.Value.toString();
+            if (part.Level <= line.Level)
+                break;
+        }
+    }
+
+    // A level-2 line: a part of the person's own name (of his maiden name
+    // for the surname), or a citation of the level-1 event above.
+    void readNamePart(const Line& line, int i) {
+        const QStringView tag = line.Tag;
+        const bool ownName = type_.isEmpty();
+        if (TagIs(tag, u"GIVN")) {
+            // GEDCOM separates the given names with commas.
+            if (ownName)
+                person_.Imiona = line.Value.toString()
+                                     .split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                     .join(QLatin1Char(' '))
+                                     .simplified();
+        } else if (TagIs(tag, u"NPFX")) {
+            if (ownName)
+                person_.Prefiks = line.Value.toString();
+        } else if (TagIs(tag, u"NSFX")) {
+            if (ownName)
+                person_.Sufiks = line.Value.toString();
+        } else if (TagIs(tag, u"MIDDLE")) {
+            if (ownName) {
+                person_.Imiona += QLatin1Char(' ');
+                person_.Imiona += line.Value;
+            }
+        } else if (TagIs(tag, u"SURN")) {
+            if (isMaidenType(type_))
+                person_.NazwiskoRodowe = line.Value.toString();
+            else if (ownName)
+                person_.Nazwisko = line.Value.toString();
+        } else if (TagIs(tag, u"_MARNM") || TagIs(tag, u"_MAR")) {
+            if (ownName) {
+                person_.NazwiskoPoMezu = line.Value.toString();
+                person_.MaNazwiskoPoMezu = true;
+            }
+        } else if (TagIs(tag, u"SOUR")) {
+            person_.Odwolania.push_back(r.readCitation(i, citationLabel_));
+        }
+    }
+
+    void convertDates(const std::function<QString()>& owner) {
+        r.readDate(person_.DataUr, u"BIRT", owner);
+        r.readDate(person_.DataChrztu, u"CHR", owner);
+        r.readDate(person_.DataZg, u"DEAT", owner);
+        r.readDate(person_.DataPochowku, u"BURI", owner);
+        r.readDate(person_.DataKremacji, u"CREM", owner);
+        for (_event& event : person_.Zdarzenia)
+            r.readDate(event.Data, event.Tag, owner);
+    }
+
+    // The dated attributes and events as events of the person, or only
+    // their dates, packed for DatedRecordDates.
+    void keepDatedRecords(const std::function<QString()>& owner) {
+        for (const auto& [line, dateLine] : datedLines_) {
+            if (r.datedRecordsKept_ == GedcomReader::DatedRecordsKept::DatesOnly) {
+                QString date = lines[size_t(dateLine)].Value.toString();
+                r.readDate(date, lines[size_t(line)].Tag, owner);
+                r.datedRecordTexts_ += date;
+                r.datedRecordDates_.push_back(
+                    GedcomReader::DatedRecordDate{dateLine, int(r.datedRecordTexts_.size())});
+                continue;
+            }
+            _event record = r.readExtraEvent(line);
+            record.Etykieta = record.Typ.isEmpty() ? record.Tag : record.Typ;
+            r.readDate(record.Data, record.Tag, owner);
+            person_.DatowaneZapisy.push_back(std::move(record));
+        }
+    }
+
+    GedcomReader& r;
+    const std::vector<Line>& lines;
+    _Osoba person_;
+    std::vector<std::pair<int, int>> datedLines_;  // the record's line and its DATE line
+    QString citationLabel_;
+    QString type_;           // of the last level-1 NAME
+    bool namedYet_ = false;  // the person's name is its first NAME without a type
+};
+
 void GedcomReader::ReadIndividuals() {
     ensureSplit();
     Osoby.reserve(Osoby.size() + countRecords(u"INDI"));
-    const int count = int(split_.size());
-    std::vector<std::pair<int, int>> datedLines;  // of one individual: the record's line, its DATE line
-    int i = 0;
-    while (i < count) {
-        ReportProgress(1, i + 1);
-        const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || !TagIs(head.Value, u"INDI"))
-            continue;
-
-        _Osoba person;
-        datedLines.clear();
-        person.Xref = head.Tag.toString();
-        person.PierwszaLinia = person.OstatniaLinia = i;
-        QString citationLabel;
-        QString type;           // of the last level-1 NAME
-        bool namedYet = false;  // the person's name is its first NAME without a type
-
-        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
-            const Line& line = split_[size_t(i)];
-            if (line.Level < 0)
-                continue;
-            const QStringView tag = line.Tag;
-            if (line.Level == 1) {
-                citationLabel.clear();
-                // A death, a burial or a cremation, dated or not, tells that
-                // the person has died.
-                if (TagIs(tag, u"DEAT") || TagIs(tag, u"BURI") || TagIs(tag, u"CREM"))
-                    person.Zmarla = true;
-                if (TagIs(tag, u"NAME")) {
-                    type = nameType(child(i, u"TYPE"));
-                    if (type.isEmpty()) {
-                        if (!namedYet)
-                            person.Nazwa = line.Value.toString();
-                        else
-                            type = QStringLiteral("?");  // a further name: its parts are not the person's
-                        namedYet = true;
-                    } else if (isMaidenType(type)) {
-                        person.NazwiskoRodowe = line.Value.toString().remove(QLatin1Char('/'));
-                    }
-                } else if (TagIs(tag, u"SEX")) {
-                    person.Plec = line.Value.toString();
-                } else if (TagIs(tag, u"BIRT")) {
-                    citationLabel = EtykietaUrodzenia;
-                    fill(person.DataUr, child(i, u"DATE"));
-                    fill(person.MiejsceUr, placeBelow(i));
-                    fill(person.NotatkaUr, noteBelow(i));
-                } else if (IsEventTag(tag)) {
-                    person.Zdarzenia.push_back(readExtraEvent(i));
-                } else if (TagIs(tag, u"BAPM") || TagIs(tag, u"BAPTISM") || TagIs(tag, u"CHR")) {
-                    citationLabel = EtykietaChrztu;
-                    fill(person.DataChrztu, child(i, u"DATE"));
-                    fill(person.MiejsceChrztu, placeBelow(i));
-                    QString godparents = child(i, u"_GODP").toString();
-                    if (godparents.isEmpty())
-                        godparents = GedcomJoin(child(i, u"GODFATHER").toString(), QStringLiteral("; "),
-                                                child(i, u"GODMOTHER").toString());
-                    fill(person.Chrzestni, godparents);
-                    fill(person.NotatkaChrztu, noteBelow(i));
-                } else if (TagIs(tag, u"DEAT")) {
-                    citationLabel = EtykietaZgonu;
-                    fill(person.DataZg, child(i, u"DATE"));
-                    fill(person.MiejsceZg, placeBelow(i));
-                    fill(person.PrzyczynaZgonu, child(i, u"CAUS"));
-                    fill(person.NotatkaZg, noteBelow(i));
-                } else if (TagIs(tag, u"BURI")) {
-                    citationLabel = EtykietaPochowku;
-                    fill(person.DataPochowku, child(i, u"DATE"));
-                    fill(person.MiejscePochowku, placeBelow(i));
-                    fill(person.NotatkaPochowku, noteBelow(i));
-                } else if (TagIs(tag, u"CREM")) {
-                    fill(person.DataKremacji, child(i, u"DATE"));
-                    fill(person.MiejsceKremacji, placeBelow(i));
-                } else if (TagIs(tag, u"OCCU")) {
-                    person.Zawod = line.Value.toString();
-                } else if (TagIs(tag, u"NICK")) {
-                    person.Przydomek = line.Value.toString();
-                } else if (TagIs(tag, u"NATI")) {
-                    person.Narodowosc = line.Value.toString();
-                } else if (TagIs(tag, u"RELI")) {
-                    person.Religia = line.Value.toString();
-                } else if (TagIs(tag, u"ADDR")) {
-                    _Adres& address = person.Adres;
-                    address.Miasto = child(i, u"CITY").toString();
-                    address.Ulica = child(i, u"ADDR").toString();
-                    if (const QStringView adr1 = child(i, u"ADR1"); !adr1.isEmpty())
-                        address.Ulica = adr1.toString();
-                    if (address.Ulica.isEmpty())
-                        address.Ulica = line.Value.toString();  // the usual "1 ADDR street"
-                    address.Wojewodztwo = child(i, u"STAE").toString();
-                    address.KodPocztowy = child(i, u"POST").toString();
-                    address.Kraj = child(i, u"CTRY").toString();
-                    if (address.Miasto.isEmpty())
-                        address.Miasto = placeBelow(i);
-                } else if (TagIs(tag, u"ADOPT")) {
-                    citationLabel = EtykietaAdopcji;
-                    person.RodzinaAdopcyjna = child(i, u"FAMC").toString();
-                } else if (TagIs(tag, u"NOTE")) {
-                    GedcomAppend(person.Notatki, kCrLf, noteLine(i));
-                } else if (TagIs(tag, u"OBJE")) {
-                    person.Multimedia.push_back(readMediaLink(i));
-                } else if (TagIs(tag, u"PICTURES")) {
-                    person.Zdjecia = line.Value.toString();
-                    for (size_t j = size_t(i) + 1; j < split_.size(); ++j) {
-                        const Line& part = split_[j];
-                        if (part.Level < 0)
-                            continue;
-                        if (TagIs(part.Tag, u"CONC"))
-                            person.Zdjecia += part.Value;
-                        else if (TagIs(part.Tag, u"PRIMARY"))
-                            person.ZdjecieGlowne = part.Value.toString();
-                        if (part.Level <= line.Level)
-                            break;
-                    }
-                } else if (TagIs(tag, u"SOUR")) {
-                    person.Odwolania.push_back(readCitation(i, citationLabel));
-                }
-                // Besides what the branch above keeps of it (an occupation's
-                // name, a religion): the day tells when the person lived.
-                if (const int dateLine = datedRecordDateLine(i); dateLine != -1)
-                    datedLines.emplace_back(i, dateLine);
-            } else if (line.Level == 2) {
-                const bool ownName = type.isEmpty();
-                if (TagIs(tag, u"GIVN")) {
-                    // GEDCOM separates the given names with commas.
-                    if (ownName)
-                        person.Imiona = line.Value.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)
-                                            .join(QLatin1Char(' '))
-                                            .simplified();
-                } else if (TagIs(tag, u"NPFX")) {
-                    if (ownName)
-                        person.Prefiks = line.Value.toString();
-                } else if (TagIs(tag, u"NSFX")) {
-                    if (ownName)
-                        person.Sufiks = line.Value.toString();
-                } else if (TagIs(tag, u"MIDDLE")) {
-                    if (ownName) {
-                        person.Imiona += QLatin1Char(' ');
-                        person.Imiona += line.Value;
-                    }
-                } else if (TagIs(tag, u"SURN")) {
-                    if (isMaidenType(type))
-                        person.NazwiskoRodowe = line.Value.toString();
-                    else if (ownName)
-                        person.Nazwisko = line.Value.toString();
-                } else if (TagIs(tag, u"_MARNM") || TagIs(tag, u"_MAR")) {
-                    if (ownName) {
-                        person.NazwiskoPoMezu = line.Value.toString();
-                        person.MaNazwiskoPoMezu = true;
-                    }
-                } else if (TagIs(tag, u"SOUR")) {
-                    person.Odwolania.push_back(readCitation(i, citationLabel));
-                }
-            }
-        }
-
-        person.OstatniaLinia = i - 1;
-        person.SplitName(AgelongTree);
-        reportCutOff(i, person.PrintedName(), person.PierwszaLinia);
-        // The problems name a person as the books print him, with his xref.
-        const std::function<QString()> owner = [&person] {
-            return (person.PrintedName() + QLatin1Char(' ') + person.Xref).trimmed();
-        };
-        readDate(person.DataUr, u"BIRT", owner);
-        readDate(person.DataChrztu, u"CHR", owner);
-        readDate(person.DataZg, u"DEAT", owner);
-        readDate(person.DataPochowku, u"BURI", owner);
-        readDate(person.DataKremacji, u"CREM", owner);
-        for (_event& event : person.Zdarzenia)
-            readDate(event.Data, event.Tag, owner);
-        for (const auto& [line, dateLine] : datedLines) {
-            if (datedRecordsKept_ == DatedRecordsKept::DatesOnly) {
-                QString date = split_[size_t(dateLine)].Value.toString();
-                readDate(date, split_[size_t(line)].Tag, owner);
-                datedRecordTexts_ += date;
-                datedRecordDates_.push_back(DatedRecordDate{dateLine, int(datedRecordTexts_.size())});
-                continue;
-            }
-            _event record = readExtraEvent(line);
-            record.Etykieta = record.Typ.isEmpty() ? record.Tag : record.Typ;
-            readDate(record.Data, record.Tag, owner);
-            person.DatowaneZapisy.push_back(std::move(record));
-        }
-        Osoby.push_back(std::move(person));
-    }
-    ReportProgress(1, -10);
+    GedcomIndividualReading reading(*this);
+    const auto isIndividual = [](QStringView type) { return TagIs(type, u"INDI"); };
+    forEachRecord(1, isIndividual,
+                  [&](const Line& head, int first, int end) { Osoby.push_back(reading.Read(head, first, end)); });
 }
 
 int GedcomReader::datedRecordDateLine(int i) const {

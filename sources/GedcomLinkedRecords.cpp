@@ -22,21 +22,16 @@ bool isContinuation(const GedcomReader::Line& line) { return TagIs(line.Tag, u"C
 void GedcomReader::ReadNotes() {
     ensureSplit();
     Notatki.reserve(Notatki.size() + countRecords(u"NOTE"));
-    const int count = int(split_.size());
-    int i = 0;
-    while (i < count) {
-        ReportProgress(5, i + 1);
-        const Line& head = split_[size_t(i++)];
-        // "0 @N1@ NOTE" and "0 @N1@ NOTE text of the note".
-        if (head.Level != 0 || !(TagIs(head.Value, u"NOTE") || head.Value.startsWith(u"NOTE ")))
-            continue;
+    // "0 @N1@ NOTE" and "0 @N1@ NOTE text of the note".
+    const auto isNote = [](QStringView type) { return TagIs(type, u"NOTE") || type.startsWith(u"NOTE "); };
+    forEachRecord(5, isNote, [this](const Line& head, int first, int end) {
         _NOTE note;
         note.Xref = head.Tag.toString();
         note.Tekst = head.Value.mid(5).toString();
-        note.PierwszaLinia = note.OstatniaLinia = i;
+        note.PierwszaLinia = first;
         // The text goes on in the level-1 CONC / CONT lines right below.
         bool collecting = true;
-        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
+        for (int i = first; i < end; ++i) {
             const Line& line = split_[size_t(i)];
             if (line.Level < 0)
                 continue;
@@ -45,25 +40,18 @@ void GedcomReader::ReadNotes() {
             if (collecting && isContinuation(line))
                 continueText(note.Tekst, line);
         }
-        note.OstatniaLinia = i - 1;
-        reportCutOff(i, note.Xref, note.PierwszaLinia);
+        note.OstatniaLinia = end - 1;
+        reportCutOff(end, note.Xref, note.PierwszaLinia);
         Notatki.push_back(std::move(note));
-    }
-    ReportProgress(5, -10);
+    });
 }
 
 void GedcomReader::ReadMediaObjects() {
-    ensureSplit();
-    const int count = int(split_.size());
-    int i = 0;
-    while (i < count) {
-        const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || !TagIs(head.Value, u"OBJE"))
-            continue;
+    const auto isObject = [](QStringView type) { return TagIs(type, u"OBJE"); };
+    forEachRecord(0, isObject, [this](const Line& head, int first, int end) {
         const QString xref = head.Tag.toString();
-        const int first = i;
         _Multimedia object;
-        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
+        for (int i = first; i < end; ++i) {
             const Line& line = split_[size_t(i)];
             // The first FILE is the object's file (5.5.1 may list several);
             // FORM and TITL stand beside it (5.5) or below it (5.5.1).
@@ -76,27 +64,22 @@ void GedcomReader::ReadMediaObjects() {
             else if (line.Level == 1 && TagIs(line.Tag, u"NOTE"))
                 GedcomAppend(object.Notatka, kCrLf, noteLine(i));
         }
-        reportCutOff(i, xref, first);
+        reportCutOff(end, xref, first);
         if (!mediaObjects_.contains(xref))
             mediaObjects_.insert(xref, object);
-    }
+    });
 }
 
 void GedcomReader::ReadSources() {
     ensureSplit();
     Zrodla.reserve(Zrodla.size() + countRecords(u"SOUR"));
-    const int count = int(split_.size());
-    int i = 0;
-    while (i < count) {
-        ReportProgress(4, i + 1);
-        const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || !TagIs(head.Value, u"SOUR"))
-            continue;
+    const auto isSource = [](QStringView type) { return TagIs(type, u"SOUR"); };
+    forEachRecord(4, isSource, [this](const Line& head, int first, int end) {
         _SOURCE source;
         source.Xref = head.Tag.toString();
-        source.PierwszaLinia = source.OstatniaLinia = i;
+        source.PierwszaLinia = first;
         QString* continued = nullptr;  // the field that level-2 CONC / CONT lines go on
-        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
+        for (int i = first; i < end; ++i) {
             const Line& line = split_[size_t(i)];
             if (line.Level < 0)
                 continue;
@@ -126,27 +109,21 @@ void GedcomReader::ReadSources() {
                 source.Nosnik = below(i, u"MEDI").toString();
             }
         }
-        source.OstatniaLinia = i - 1;
-        reportCutOff(i, source.Xref, source.PierwszaLinia);
+        source.OstatniaLinia = end - 1;
+        reportCutOff(end, source.Xref, source.PierwszaLinia);
         Zrodla.push_back(std::move(source));
-    }
-    ReportProgress(4, -10);
+    });
 }
 
 void GedcomReader::ReadPictures() {
     ensureSplit();
     Obrazy.reserve(Obrazy.size() + countRecords(u"Picture"));
-    const int count = int(split_.size());
-    int i = 0;
-    while (i < count) {
-        ReportProgress(3, i + 1);
-        const Line& head = split_[size_t(i++)];
-        if (head.Level != 0 || !TagIs(head.Value, u"Picture"))
-            continue;
+    const auto isPicture = [](QStringView type) { return TagIs(type, u"Picture"); };
+    forEachRecord(3, isPicture, [this](const Line& head, int first, int end) {
         _PICTURE picture;
         picture.Xref = head.Tag.toString();
-        picture.PierwszaLinia = picture.OstatniaLinia = i;
-        for (; i < count && split_[size_t(i)].Level != 0; ++i) {
+        picture.PierwszaLinia = first;
+        for (int i = first; i < end; ++i) {
             const Line& line = split_[size_t(i)];
             if (line.Level != 1)
                 continue;
@@ -157,9 +134,8 @@ void GedcomReader::ReadPictures() {
             else if (TagIs(line.Tag, u"DESCRIPTION"))
                 picture.Opis = line.Value.toString();
         }
-        picture.OstatniaLinia = i - 1;
-        reportCutOff(i, picture.Xref, picture.PierwszaLinia);
+        picture.OstatniaLinia = end - 1;
+        reportCutOff(end, picture.Xref, picture.PierwszaLinia);
         Obrazy.push_back(std::move(picture));
-    }
-    ReportProgress(3, -10);
+    });
 }

@@ -209,6 +209,7 @@ public:
     };
 
 private:
+    friend class GedcomIndividualReading;  // the INDI pass's steps
     struct SplitMemory {
         int level = -1;
         QStringView tag;
@@ -235,6 +236,13 @@ private:
     // visit that returns false ends the walk.
     template <typename Visit>
     void walkBelow(int i, Visit&& visit) const;
+    // The passes' walk over the file: for each level-0 record whose type
+    // (its head line's value) `isType` accepts, in file order,
+    // read(head, first, end) with the record's lines below its head,
+    // [first, end). The walk tells its progress line by line as `phase`
+    // (1 to 5; 0 tells none), and at its end all lines read.
+    template <typename IsType, typename Read>
+    void forEachRecord(int phase, IsType&& isType, Read&& read);
     QStringView child(int i, QStringView tag) const;
     QStringView below(int i, QStringView tag) const;
     // The PLAC value below line i without its empty parts: "Boston, ,
@@ -310,6 +318,26 @@ void GedcomReader::walkBelow(int i, Visit&& visit) const {
         if (line.Level <= level || !visit(line))
             break;
     }
+}
+
+template <typename IsType, typename Read>
+void GedcomReader::forEachRecord(int phase, IsType&& isType, Read&& read) {
+    ensureSplit();
+    const int count = int(split_.size());
+    int i = 0;
+    while (i < count) {
+        if (phase != 0)
+            ReportProgress(phase, i + 1);
+        const Line& head = split_[size_t(i++)];
+        if (head.Level != 0 || !isType(head.Value))
+            continue;
+        const int first = i;
+        while (i < count && split_[size_t(i)].Level != 0)
+            ++i;
+        read(head, first, i);
+    }
+    if (phase != 0)
+        ReportProgress(phase, -10);
 }
 
 // The program's one GEDCOM reader.

@@ -4,6 +4,7 @@
 
 #include "BookTestSupport.h"
 #include "core/DateSettings.h"
+#include "pdf/StoredColours.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ TEST(EngineColours, StoredColoursReachThePageAsTheirChannels) {
     const QImage page = run.Render();
     for (int k = 0; k < i; ++k)
         EXPECT_EQ(page.pixel(25 + 40 * k, 25) & 0xFFFFFF, cases[k].expected & 0xFFFFFF) << "case " << k;
-    EXPECT_DOUBLE_EQ(GF_WachlarzDraw::ColorByteToUnit(255), 1.0);
+    const PdfColours::Parts parts = PdfColours::Of(0x80FF00);  // stored as 0x00BBGGRR
+    EXPECT_DOUBLE_EQ(parts.Red, 0.0);
+    EXPECT_DOUBLE_EQ(parts.Green, 1.0);
+    EXPECT_DOUBLE_EQ(parts.Blue, 128 / 255.0);
 }
 
 TEST(EngineFonts, OneFontPerNameAndStyle) {
