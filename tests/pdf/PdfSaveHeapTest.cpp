@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 
+#include "TestSupport.h"
 #include "pdf/PdfLibrary.h"
 
 #if defined(__GLIBC__)
@@ -75,15 +74,10 @@ TEST(PdfSaveHeap, TheProcessKeepsTheLibrarysOwnHeapLimits) {
                                  "MALLOC_TOP_PAD_", "MALLOC_MMAP_MAX_"})
             env.remove(name);
         env.insert("RELAVO_TEST_SAVE_HEAP", modes[i]);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PdfSaveHeap.TakesProcess"});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        ASSERT_EQ(child.exitCode(), 0) << modes[i] << "\n" << output.toStdString();
-        const QRegularExpressionMatch told = QRegularExpression("page faults of the takes: (\\d+)").match(output);
-        ASSERT_TRUE(told.hasMatch()) << output.toStdString();
+        const TestRun run = RunTestAlone("PdfSaveHeap.TakesProcess", env);
+        ASSERT_EQ(run.status, 0) << modes[i] << "\n" << run.output.toStdString();
+        const QRegularExpressionMatch told = QRegularExpression("page faults of the takes: (\\d+)").match(run.output);
+        ASSERT_TRUE(told.hasMatch()) << run.output.toStdString();
         faults[i] = told.captured(1).toLong();
     }
     // A block mapped anew faults at least once a take (once for each of its

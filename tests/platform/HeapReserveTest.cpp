@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "TestSupport.h"
 #include "platform/HeapReserve.h"
 
 #if defined(__GLIBC__)
@@ -126,14 +125,9 @@ TEST(HeapReserve, TheUsersOwnLimitsHold) {
         if (QByteArray(setting[0]) == "MALLOC_MMAP_THRESHOLD_")
             env.insert("MALLOC_TRIM_THRESHOLD_", "131072");
         env.insert("RELAVO_TEST_USERS_HEAP", "1");
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=HeapReserve.UsersLimitsProcess"});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << setting[0] << "\n" << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        const TestRun run = RunTestAlone("HeapReserve.UsersLimitsProcess", env);
+        EXPECT_EQ(run.status, 0) << setting[0] << "\n" << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
     }
 #else
     GTEST_SKIP() << "reserves are held in the GNU C library's heap";
