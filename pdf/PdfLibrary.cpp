@@ -281,6 +281,11 @@ void PdfLibrary::FinishDocument() {
 }
 
 bool PdfLibrary::Private::Build(QIODevice& out) {
+    // The writers take and free Qt's large blocks page after page out of
+    // heap reserves of their own threads (PdfPageWriter), and the finishing
+    // reads the parts through one buffer it keeps (PdfFileInputSource). The
+    // save sets nothing of the C library's heap: a setting would hold for
+    // the rest of the process and stop the library's own sliding limits.
     PdfPageWriter::Written written;
     if (!PdfPageWriter::WritePages(doc, information.value(5), saveWorkers, saveProgress, written, error))
         return false;
