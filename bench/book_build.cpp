@@ -9,10 +9,10 @@
 // single line of G generations (one couple each, numbers of G binary
 // digits), a descendants book of a father of N children, and ancestors
 // books of a royal house's file of about 300, 1,000 and 3,000 pages, made
-// with the steady heap of the PDF save and without it (steady:0 runs first:
-// once a case has set the heap's limits the C library no longer slides its
-// own, so each case is best run in a process of its own, as a user's first
-// book is made). Counters: the seconds of each phase,
+// with the heap reserves of the PDF save's writers and without them (each
+// case is best run in a process of its own, as a user's first book is
+// made: the C library slides its heap limits after the first large blocks
+// a process frees). Counters: the seconds of each phase,
 // the pages, the book entries and the process's peak memory (run one
 // benchmark per process to read it, e.g. --benchmark_filter=BM_Descendants/5000).
 #include <benchmark/benchmark.h>
@@ -28,9 +28,9 @@
 #include "book/PlacePhrase.h"
 #include "core/Globals.h"
 #include "platform/Fonts.h"
+#include "platform/HeapReserve.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessMemory.h"
-#include "platform/SteadyHeap.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProgramStartup.h"
 #include "sources/GedcomReader.h"
@@ -153,7 +153,7 @@ void BM_SingleLine(benchmark::State& state) {
 // An ancestors book of a royal house's file: persons, ancestors at most in a
 // generation and generations, for a book of about `pages` pages (ancestors
 // standing in the line many times, long names and titles, places of three
-// parts). The save keeps the heap steady unless `steady` is 0.
+// parts). The save's writers hold heap reserves unless `reserve` is 0.
 void BM_RoyalAncestry(benchmark::State& state) {
     struct Shape {
         int pages, persons, width, generations;
@@ -167,9 +167,9 @@ void BM_RoyalAncestry(benchmark::State& state) {
     }
     const QString file = WriteFile(QStringLiteral("royal_%1.ged").arg(pages),
                                    RoyalPedigree::Generate(shape->persons, shape->width, shape->generations));
-    Platform::AllowSteadyHeap(state.range(1) != 0);
+    Platform::AllowHeapReserves(state.range(1) != 0);
     MakeBook(state, QStringLiteral("orvalis"), file, -1, QStringLiteral("I1"));
-    Platform::AllowSteadyHeap(true);
+    Platform::AllowHeapReserves(true);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(BM_LargeFamily)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SingleLine)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RoyalAncestry)
-    ->ArgNames({"pages", "steady"})
+    ->ArgNames({"pages", "reserve"})
     ->ArgsProduct({{300, 1000, 3000}, {0, 1}})
     ->MeasureProcessCPUTime()  // the writers' threads too
     ->UseRealTime()

@@ -12,11 +12,17 @@ void PdfFileInputSource::Load(qpdf_offset_t offset) {
     if (blockStart_ >= 0 && offset >= blockStart_ && offset < blockStart_ + qpdf_offset_t(block_.size()))
         return;
     const qpdf_offset_t start = offset - offset % kBlockSize;
+    blockStart_ = -1;
     if (!file_.seek(start))
         throw std::runtime_error(name_ + ": " + file_.errorString().toStdString());
-    block_ = file_.read(std::min(kBlockSize, size_ - start));
-    if (block_.isEmpty())
+    // One buffer serves every block: a new one for each, larger than what
+    // the heap hands out itself at first, would be mapped and faulted in
+    // anew block after block.
+    block_.resize(qsizetype(std::min(kBlockSize, size_ - start)));
+    const qint64 read = file_.read(block_.data(), block_.size());
+    if (read <= 0)
         throw std::runtime_error(name_ + ": " + file_.errorString().toStdString());
+    block_.resize(qsizetype(read));
     blockStart_ = start;
 }
 

@@ -11,8 +11,8 @@
 // qpdf reads object by object, seeking back and forth: its own file reading
 // goes to the system for every few bytes, and a mapping of the whole file
 // would count the whole file into the process's memory. A document of
-// thousands of pages is read here a block at a time, and only one block is
-// held.
+// thousands of pages is read here a block at a time, into one buffer kept
+// from block to block.
 class PdfFileInputSource : public InputSource {
 public:
     PdfFileInputSource(QFile& file, std::string name);

@@ -19,7 +19,6 @@
 #include "pdf/PdfPageWriter.h"
 #include "pdf/PdfRecording.h"
 #include "pdf/PdfTextLayout.h"
-#include "platform/SteadyHeap.h"
 
 using namespace PdfRecording;
 
@@ -282,14 +281,11 @@ void PdfLibrary::FinishDocument() {
 }
 
 bool PdfLibrary::Private::Build(QIODevice& out) {
-    // The writers (one, or several side by side) take and free Qt's blocks
-    // of 10 MB and a compressor's tables for every page, and the finishing
-    // reads and writes the parts through large buffers: the whole save keeps
-    // the heap steady (a book of 3,300 pages made with 54,000 page faults
-    // instead of 191,000, in 1.0 s of system time instead of 5.0 s). Reading
-    // the data and drawing take no fewer page faults with it, so outside the
-    // save the heap is as the user's system has it.
-    const Platform::SteadyHeapScope steadyHeap;
+    // The writers take and free Qt's large blocks page after page out of
+    // heap reserves of their own threads (PdfPageWriter), and the finishing
+    // reads the parts through one buffer it keeps (PdfFileInputSource). The
+    // save sets nothing of the C library's heap: a setting would hold for
+    // the rest of the process and stop the library's own sliding limits.
     PdfPageWriter::Written written;
     if (!PdfPageWriter::WritePages(doc, information.value(5), saveWorkers, saveProgress, written, error))
         return false;

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/HeapReserve.h"
+
 using namespace PdfRecording;
 
 namespace PdfPageWriter {
@@ -69,6 +71,9 @@ void SettlePaths(const std::vector<Page>& pages) {
 // error of the part's own).
 bool WritePart(const Document& doc, PageRange range, const QString& creator, const Written& sizes, QFileDevice& file,
                const std::function<bool()>& pageDone, QString& error) {
+    // Qt's writer takes and frees its large blocks for every page: they come
+    // out of the reserve, which outlives the writer, and go back into it.
+    const Platform::HeapReserve reserve(kWriterHeapReserve);
     QPdfWriter writer(&file);
     writer.setResolution(72);  // painter units are PDF points
     writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);

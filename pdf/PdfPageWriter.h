@@ -2,6 +2,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTemporaryFile>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,11 @@ constexpr double kMaxPageSide = 14400.0;
 constexpr int kMinPartPages = 200;
 // More parts gain little on most machines and cost a font subset each.
 constexpr int kMaxWorkers = 4;
+// Each writer holds this much free memory in its thread's heap while it
+// writes (Platform::HeapReserve): Qt's writer takes two blocks of 10 MB and
+// a compressor's tables of about 0.3 MB for every page, and the small blocks
+// the drawing of a page leaves in the reserve take some of the rest.
+constexpr std::size_t kWriterHeapReserve = std::size_t(24) << 20;
 
 // Consecutive pages [first, end).
 struct PageRange {

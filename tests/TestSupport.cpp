@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +103,23 @@ QString ProgramFolderPath(const QString& relative) { return QStringLiteral(RELAV
 QString ProbePath() { return QStringLiteral(RELAVO_BUILD_DIR) + "/relavo-dev"; }
 
 bool ProbeBuilt() { return QFileInfo(ProbePath()).isExecutable(); }
+
+TestRun RunTestAlone(const QString& test, const QProcessEnvironment& environment, int seconds) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    TestRun run;
+    const bool ended = child.waitForFinished(seconds * 1000) && child.exitStatus() == QProcess::NormalExit;
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    } else {
+        run.status = child.exitCode();
+    }
+    run.output = QString::fromLocal8Bit(child.readAll());
+    return run;
+}
 
 ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds) {
     TempHome home;

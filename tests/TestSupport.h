@@ -1,4 +1,5 @@
 #pragma once
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -76,6 +77,15 @@ QString SourcePath(const QString& relative);
 // A file of the built program's folder (the build directory), such as the
 // template pictures that the build enciphers into IMG/.
 QString ProgramFolderPath(const QString& relative);
+
+// One test of this test program (`test` as gtest names it, "Suite.Name")
+// run in a process of its own with `environment`: its exit code (-1 when it
+// did not end by itself within `seconds`) and all it wrote.
+struct TestRun {
+    int status = -1;
+    QString output;
+};
+TestRun RunTestAlone(const QString& test, const QProcessEnvironment& environment, int seconds = 120);
 
 // One run of the developer probe relavo-dev built beside the program, with
 // a fresh home, so that nothing a user has set changes what it prints.

@@ -11,7 +11,7 @@
 #include "PdfTestTools.h"
 #include "pdf/PdfLibrary.h"
 #include "pdf/PdfPageWriter.h"
-#include "platform/SteadyHeap.h"
+#include "platform/HeapReserve.h"
 
 namespace {
 
@@ -186,24 +186,29 @@ TEST_F(PdfWrittenInParts, GiveTheSameDocumentAsOneWriter) {
     }
 }
 
-// The whole save keeps the heap steady, one writer or several side by side
-// (each takes and frees large blocks for every page), and gives it back when
-// the file is written.
-TEST_F(PdfWrittenInParts, KeepTheHeapSteadyWhileTheyWrite) {
+// Every writer (each takes and frees large blocks for every page) holds its
+// heap reserve while it writes: the one writer of a small document is told
+// of its pages on the saving thread, between them. Writers side by side
+// hold theirs on their own threads; no reserve outlives the save.
+TEST_F(PdfWrittenInParts, HoldHeapReservesWhileTheyWrite) {
     PdfLibrary pdf;
     Draw(pdf);
     for (const int workers : {1, 3}) {
-        int told = 0, steady = 0;
+        int told = 0, held = 0;
         pdf.SetSaveProgress([&](int, int) {
             ++told;
-            steady += int(Platform::SteadyHeapHeld());
+            held += int(Platform::HeapReservesHeld() >= PdfPageWriter::kWriterHeapReserve);
         });
         pdf.SetSaveWorkers(workers);
-        ASSERT_FALSE(Platform::SteadyHeapHeld());
-        ASSERT_TRUE(pdf.SaveToFile(Path("steady.pdf"))) << pdf.LastError().toStdString();
+        ASSERT_EQ(Platform::HeapReservesHeld(), 0u);
+        ASSERT_TRUE(pdf.SaveToFile(Path("reserved.pdf"))) << pdf.LastError().toStdString();
         ASSERT_GT(told, 0) << workers << " writers";
-        EXPECT_EQ(steady, told) << workers << " writers";
-        EXPECT_FALSE(Platform::SteadyHeapHeld()) << workers << " writers";
+#if defined(__GLIBC__)
+        if (workers == 1) {
+            EXPECT_EQ(held, told);
+        }
+#endif
+        EXPECT_EQ(Platform::HeapReservesHeld(), 0u) << workers << " writers";
     }
 }
 
