@@ -127,7 +127,7 @@ void LoadTranslatorTexts(const QString& folder) {
     LangManager().Load(lines, LangManager().Language);
     LangManager().TableFile = file;
     if (Platform::IsSkipped(refusal) && !told)  // told in the texts just loaded
-        TellSkippedFile(file, SkipNotice::EveryTime);
+        TellSkippedFile(file, refusal, Platform::kLargestTextFile, SkipNotice::EveryTime);
     const QString marked = TranslatorTools::MarkerFileLanguage(folder);
     if (!marked.isEmpty())
         LangManager().Language = marked;
@@ -221,7 +221,7 @@ void ExchangeProgramSettings(bool read) {
     // A settings file that is a pipe or a device gives the defaults; the
     // document never writes over it.
     if (read && Platform::IsSkipped(ini.ReadRefusal()))
-        TellSkippedFile(SettingsIniPath, SkipNotice::EveryTime);
+        TellSkippedFile(SettingsIniPath, ini.ReadRefusal(), Platform::kLargestTextFile, SkipNotice::EveryTime);
     ExchangeProgramSettings(ini, read);
     if (!read)
         ini.UpdateFile();
