@@ -1,6 +1,7 @@
 #include "projects/ProgramStartup.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 #include <exception>
@@ -97,14 +98,16 @@ void ApplyEdition(const EditionChoice& edition) {
 
 void ResetProject() {
     Projekt().SetDefaults(true);
-    if (Platform::FileExists(PlacesFilePath))
-        Projekt().FrazyMiejsc.LoadFromFile(PlacesFilePath);
+    // A missing file is no fault; anything else but a file there is told.
+    Projekt().FrazyMiejsc.LoadFromFile(PlacesFilePath);
 }
 
 void LoadTranslatorTexts(const QString& folder) {
     const QString file = Platform::IncludeTrailingSeparator(folder) + "lang.ini";
     bool told = false;  // a file that could not be made is told once
-    if (!Platform::FileExists(file)) {
+    // Made only where nothing is: a folder or a pipe in its place is told
+    // below as a file that was not read.
+    if (!QFileInfo::exists(file)) {
         if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom)) {
             Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
         } else {
@@ -230,7 +233,10 @@ void ExchangeProgramSettings(bool read) {
 void SetupSettings() {
     DateSeparator = "-";
     const QString appData = Platform::AppDataFolder();
-    const QString documents = Platform::DocumentsFolder();
+    Platform::FileRefusal userDirs = Platform::FileRefusal::None;
+    const QString documents = Platform::DocumentsFolder(&userDirs);
+    if (Platform::IsSkipped(userDirs))
+        TellSkippedFile(Platform::UserDirsFile(), userDirs, Platform::kLargestUserDirsFile);
     VKIniPath = appData + "/quorvane/vk/vk8.ini";
     SettingsFolder = appData + "/quorvane/" + IniFolderName + "/";
     Platform::ForceDirectories(SettingsFolder);

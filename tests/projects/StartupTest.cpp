@@ -128,6 +128,32 @@ TEST_F(Startup, ASettingsFileThatIsNoRegularFileGivesTheDefaultsAndStaysAsItIs) 
     EXPECT_EQ(QFileInfo(deviceFile).symLinkTarget(), "/dev/zero");
 }
 
+// Folders where the places file and the user's own defaults should be, and
+// Qt's list of the user's folders as a named pipe (which Qt would wait on
+// for ever): the program starts at once, opens none of them and tells each
+// once, with its path, as no regular file.
+TEST_F(Startup, OddFilesInThePlacesOfItsFilesAreToldOnceEach) {
+    MemoryCeiling ceiling;
+    const QString root = home.DocumentsFolder() + "/Orvalis/";
+    const QString places = root + "Projekty/miejsca.txt";
+    const QString defaults = root + "szablon.ovb";
+    ASSERT_TRUE(QDir().mkpath(places) && QDir().mkpath(defaults));
+    WatchedPipe userDirs(home.ConfigFolder() + "/user-dirs.dirs");
+    ASSERT_TRUE(userDirs.Created());
+    const auto told = [](const QString& path) { return LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", path); };
+
+    auto window = start("orvalis");
+    EXPECT_FALSE(ApplicationTerminated);
+    EXPECT_EQ(DataRoot, root);
+    EXPECT_EQ(PlacesFilePath, places);
+    EXPECT_EQ(answers.Texts(), (QStringList{told(userDirs.Path()), told(places)}));
+    window->AdvGlowButtonNowyProjektClick();
+    EXPECT_EQ(answers.Texts().count(told(defaults)), 1) << answers.Texts().join("\n").toStdString();
+    EXPECT_EQ(answers.Texts().count(told(places)), 1);
+    EXPECT_FALSE(userDirs.Opened()) << "Qt read the list of the user's folders";
+    window->close();
+}
+
 TEST_F(Startup, BookEditionCreatesItsFolders) {
     auto window = start("orvalis");
     EXPECT_EQ(ProductCode, "UQ");
