@@ -121,16 +121,15 @@ void LoadTranslatorTexts(const QString& folder) {
     QString text;
     QStringList lines;
     Platform::FileRefusal refusal = Platform::FileRefusal::None;
-    if (Platform::ReadTextFile(file, text, nullptr, &refusal)) {
-        text.replace("\r\n", "\n");
-        lines = text.split('\n');
+    if (Platform::ReadTextFile(file, text, nullptr, &refusal, IniFile::kLargestIniFile)) {
+        lines = Platform::SplitTextLines(text);
     } else {
         lines = BuiltInLanguageTable();
     }
     LangManager().Load(lines, LangManager().Language);
     LangManager().TableFile = file;
     if (Platform::IsSkipped(refusal) && !told)  // told in the texts just loaded
-        TellSkippedFile(file, refusal, Platform::kLargestTextFile, SkipNotice::EveryTime);
+        TellSkippedFile(file, refusal, IniFile::kLargestIniFile, SkipNotice::EveryTime);
     const QString marked = TranslatorTools::MarkerFileLanguage(folder);
     if (!marked.isEmpty())
         LangManager().Language = marked;
@@ -224,7 +223,7 @@ void ExchangeProgramSettings(bool read) {
     // A settings file that is a pipe or a device gives the defaults; the
     // document never writes over it.
     if (read && Platform::IsSkipped(ini.ReadRefusal()))
-        TellSkippedFile(SettingsIniPath, ini.ReadRefusal(), Platform::kLargestTextFile, SkipNotice::EveryTime);
+        TellSkippedFile(SettingsIniPath, ini.ReadRefusal(), IniFile::kLargestIniFile, SkipNotice::EveryTime);
     ExchangeProgramSettings(ini, read);
     if (!read)
         ini.UpdateFile();

@@ -225,15 +225,19 @@ TEST_F(TranslatorScope, FilesThatCannotBeWrittenAreToldWithThePathAndWhy) {
     EXPECT_EQ(answers.Requests()[0].text, LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", list) + "\r\n\r\n" +
                                               LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", home.Path()));
 
+    // The table's name links to a folder that is not there (a folder in its
+    // place is no file that failed to be made: it is told as not read).
     const QString table = translatorFolder() + "/lang.ini";
-    ASSERT_TRUE(QDir().mkpath(table + "/zajety"));
+    const QString missing = home.Path() + "/usuniety";
+    ASSERT_TRUE(QDir().mkpath(translatorFolder()));
+    ASSERT_TRUE(QFile::link(missing + "/lang.ini", table));
     LangManager().Load({}, "PL");  // the start has no table yet
     auto window = start(true);
     ASSERT_EQ(answers.Requests().size(), 2u);
     EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Error);
     EXPECT_EQ(answers.Requests()[1].text,
               LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", table) + "\r\n\r\n" +
-                  LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", translatorFolder()));
+                  LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", missing));
     EXPECT_EQ(GetText("UWAGA"), "Uwaga");  // the program goes on with its own table
 }
 
