@@ -105,24 +105,21 @@ QStringList& XJ_Settings::ActiveList() {
     return lines_;
 }
 
-size_t qHash(const XJ_Settings::LineName& name, size_t seed) {
+XJ_Settings::LineName::LineName(QStringView name) : text(name), folded(0) {
     // Over the case-folded characters, as the comparison takes them.
-    size_t hash = 0;
-    const QStringView text = name.text;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
-        hash = hash * 31 + QChar::toCaseFolded(c);
+        folded = folded * 31 + QChar::toCaseFolded(c);
     }
-    return ::qHash(hash, seed);
 }
 
 void XJ_Settings::indexLine(qsizetype index) const {
     const QString& line = lines_.at(index);
     const qsizetype eq = line.indexOf(u'=');
     if (eq >= 0)
-        names_.insert(LineName{QStringView(line).left(eq)}, index);
+        names_.insert(LineName(QStringView(line).left(eq)), index);
 }
 
 bool XJ_Settings::find(const QString& section, const QString& key, QString& value) const {
@@ -134,7 +131,7 @@ bool XJ_Settings::find(const QString& section, const QString& key, QString& valu
         namesCurrent_ = true;
     }
     const QString name = section + u'_' + TrimBlanks(key);
-    const auto it = names_.constFind(LineName{name});
+    const auto it = names_.constFind(LineName(name));
     if (it == names_.constEnd())
         return false;
     const QString& line = lines_.at(*it);
@@ -147,7 +144,7 @@ void XJ_Settings::append(const QString& section, const QString& key, const QStri
     // Indexed only when its name is new: the first line of a name wins.
     if (namesCurrent_) {
         const QString& line = lines_.last();
-        if (!names_.contains(LineName{QStringView(line).left(line.indexOf(u'='))}))
+        if (!names_.contains(LineName(QStringView(line).left(line.indexOf(u'=')))))
             indexLine(lines_.size() - 1);
     }
 }

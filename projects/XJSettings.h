@@ -69,13 +69,17 @@ private:
     // A line's name (the text before its first "=") as the index keys it: a
     // view of the line itself, compared and hashed without letter case, so
     // that indexing a file of millions of lines copies none of its names.
+    // Its hash is kept with it: names of other hashes met in a search of the
+    // index are told apart without reading their lines.
     struct LineName {
+        explicit LineName(QStringView name);
         QStringView text;
+        size_t folded;  // the hash of the case-folded name
         friend bool operator==(const LineName& a, const LineName& b) {
-            return a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+            return a.folded == b.folded && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
         }
     };
-    friend size_t qHash(const LineName& name, size_t seed);
+    friend size_t qHash(const LineName& name, size_t seed) { return qHash(name.folded, seed); }
 
     // The value of the first matching line; false when none matches.
     bool find(const QString& section, const QString& key, QString& value) const;
