@@ -65,8 +65,8 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
             return false;
         }
-        if (!DataFileExists(project.VKGEDCOMFileName)) {
-            Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFileText));
+        if (const QString problem = DataFileProblem(project.VKGEDCOMFileName, dataFileText); !problem.isEmpty()) {
+            Msg::ShowMessage(problem);
             return false;
         }
     }

@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMutex>
 #include <QSet>
 #include <QThread>
 #include <atomic>
+#include <cmath>
+#include <iterator>
 
 #include "core/LangManager.h"
 #include "core/ParallelChunks.h"
@@ -46,9 +49,33 @@ bool ReadWholeFile(QFile& file, QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
+namespace {
+// A size as the user reads it: "50 GB", "1,5 MB" (the locale's decimal mark).
+QString sizeText(qint64 bytes) {
+    static const char* const kUnits[] = {"B", "KB", "MB", "GB", "TB", "PB", "EB"};
+    double value = double(bytes);
+    int unit = 0;
+    while (value >= 1024 && unit + 1 < int(std::size(kUnits))) {
+        value /= 1024;
+        ++unit;
+    }
+    const bool whole = unit == 0 || value >= 10 || value == std::floor(value);
+    return QLocale().toString(value, 'f', whole ? 0 : 1) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
+}
+}  // namespace
+
+QString SkippedFileText(const QString& path, Platform::FileRefusal refusal, qint64 limit, const QString& shown) {
+    const QString named = shown.isEmpty() ? path : shown;
+    if (refusal != Platform::FileRefusal::TooLarge)
+        return LangManager().FormatText(QStringLiteral("PLIK_NIE_JEST_ZWYKLYM"), named);
+    qint64 size = limit + 1;
+    Platform::RegularFileStatus(path, limit, &size);
+    return LangManager().FormatText(QStringLiteral("PLIK_ZA_DUZY"), named, sizeText(size), sizeText(limit));
+}
+
 // Each skipped file is told once in a run where asked: a chart drawn again
 // after every change would otherwise repeat the message.
-void TellSkippedFile(const QString& path, SkipNotice notice) {
+void TellSkippedFile(const QString& path, Platform::FileRefusal refusal, qint64 limit, SkipNotice notice) {
     static QMutex mutex;
     static QSet<QString> told;
     {
@@ -57,7 +84,7 @@ void TellSkippedFile(const QString& path, SkipNotice notice) {
             return;
         told.insert(path);
     }
-    const auto tell = [path] { Msg::ShowError(LangManager().FormatText(QStringLiteral("PLIK_POMINIETY"), path)); };
+    const auto tell = [text = SkippedFileText(path, refusal, limit)] { Msg::ShowError(text); };
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread())
         tell();
@@ -68,7 +95,7 @@ void TellSkippedFile(const QString& path, SkipNotice notice) {
 bool OpenNamedFile(const QString& path, qint64 limit, QFile& file) {
     const Platform::FileRefusal refusal = Platform::OpenRegularFile(path, limit, file);
     if (Platform::IsSkipped(refusal))
-        TellSkippedFile(path);
+        TellSkippedFile(path, refusal, limit);
     return refusal == Platform::FileRefusal::None;
 }
 
@@ -76,7 +103,7 @@ Platform::FileRefusal ReadNamedFile(const QString& path, qint64 limit, QByteArra
                                     QString* error) {
     const Platform::FileRefusal refusal = Platform::ReadRegularFile(path, limit, bytes, error);
     if (Platform::IsSkipped(refusal))
-        TellSkippedFile(path, notice);
+        TellSkippedFile(path, refusal, limit, notice);
     return refusal;
 }
 

@@ -16,15 +16,23 @@ bool ReadWholeFile(QFile& file, QByteArray& bytes);
 // files themselves) may be anything a path can name. They are read through
 // Platform::OpenRegularFile: only a regular file (or a link to one) of at
 // most `limit` bytes is opened. A file that is there but skipped for that is
-// told (language text PLIK_POMINIETY with the path the caller gives, never
-// where a link leads); a missing file is left out without a word.
+// told with the path the caller gives, never where a link leads: one that is
+// no regular file as such (language text PLIK_NIE_JEST_ZWYKLYM), one beyond
+// its bound with its size and the bound (PLIK_ZA_DUZY). A missing file is
+// left out without a word.
 
 // How often a skipped file is told.
 enum class SkipNotice {
     OncePerRun,  // files of drawings made again after every change
     EveryTime,   // a file the user asked for (a project to open)
 };
-void TellSkippedFile(const QString& path, SkipNotice notice = SkipNotice::OncePerRun);
+// The text that tells a file skipped so (Platform::IsSkipped(refusal)),
+// `limit` the bound it was read with; it names `shown` when given (the path
+// as the user wrote it), else `path`.
+QString SkippedFileText(const QString& path, Platform::FileRefusal refusal, qint64 limit,
+                        const QString& shown = QString());
+void TellSkippedFile(const QString& path, Platform::FileRefusal refusal, qint64 limit,
+                     SkipNotice notice = SkipNotice::OncePerRun);
 
 bool OpenNamedFile(const QString& path, qint64 limit, QFile& file);
 // The whole of such a file; false when it is missing, skipped or unreadable.

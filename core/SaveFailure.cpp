@@ -21,7 +21,9 @@ bool isSystemError(const QString& writerError, std::initializer_list<int> codes)
 }  // namespace
 
 QString SaveFailureReason(const QString& path, const QString& writerError) {
-    const QFileInfo target(path);
+    // A link is written where it leads: the reason is that place's.
+    const QFileInfo named(path);
+    const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : path);
     const QFileInfo folder(target.absolutePath());
     const QString folderPath = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (isSystemError(writerError, {ENOSPC, EDQUOT, EFBIG}))

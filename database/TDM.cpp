@@ -58,12 +58,13 @@ bool TDM::LoadDatabase(VKBaza& database, const QString& fileName) {
     LastError.clear();
     const ProcessMessagesReset reset{ProcessMessages};
 
-    // Only a regular file is opened: a device would be read without end.
-    if (!DataFileExists(fileName))
-        return fail(fileName, DataFileProblem(fileName));
-    QFile file(fileName);
+    // Only a regular file within its bound is opened: a device would be
+    // read without end, a file larger than memory would end the program.
+    QFile file;
+    if (const QString problem = OpenDataFile(fileName, file); !problem.isEmpty())
+        return fail(fileName, problem);
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly) || !ReadWholeFile(file, bytes))
+    if (!ReadWholeFile(file, bytes))
         return fail(fileName, file.errorString());
     SideBySideXmlDocument document;
     DatabaseLoading::RecordsReadAhead readAhead(document, DatabaseLoading::kPersonSection,

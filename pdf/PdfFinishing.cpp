@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "pdf/PdfFileInputSource.h"
 
 namespace {
@@ -385,28 +386,38 @@ bool FinishPdf(const std::vector<QFile*>& parts, const PdfFinishing& finishing, 
 }
 
 bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const PdfEncryption& encryption,
-                    QString& error) {
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = input.errorString();
+                    QString& error, Platform::FileRefusal* refusal) {
+    QFile input;
+    const Platform::FileRefusal opened = Platform::OpenRegularFile(inputPath, kLargestEncryptedPdf, input, &error);
+    if (refusal)
+        *refusal = opened;
+    if (Platform::IsSkipped(opened))
+        error = SkippedFileText(inputPath, opened, kLargestEncryptedPdf);
+    else if (opened == Platform::FileRefusal::Missing)
+        error = QStringLiteral("no such file");
+    if (opened != Platform::FileRefusal::None)
         return false;
-    }
-    const QByteArray bytes = input.readAll();
-    input.close();
-    QByteArray out;
+    // Read a block at a time and written as it goes: the copy of a large
+    // chart never stands whole in memory.
+    QSaveFile out(outputPath);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        const std::string description = inputPath.toStdString();
-        pdf.processMemoryFile(description.c_str(), bytes.constData(), size_t(bytes.size()));
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        Write(pdf, QStringLiteral("1.6"), encryption, buffer);
+        pdf.processInputSource(std::make_shared<PdfFileInputSource>(input, inputPath.toStdString()));
+        if (!out.open(QIODevice::WriteOnly)) {
+            error = out.errorString();
+            return false;
+        }
+        Write(pdf, QStringLiteral("1.6"), encryption, out);
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
         return false;
     }
-    return WriteFileAtomically(outputPath, out, error);
+    if (!out.commit()) {
+        error = out.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/RegularFile.h"
+
 // What QPdfWriter cannot write itself, added by a second pass over its
 // output with qpdf: document information, page magnification (/UserUnit),
 // viewer preferences, subset tags on the embedded fonts, object streams and
@@ -36,9 +38,18 @@ bool IsKnownViewerPreference(int option);
 // as it goes; false with a reason on failure (`out` may then hold a part).
 bool FinishPdf(const std::vector<QFile*>& parts, const PdfFinishing& finishing, QIODevice& out, QString& error);
 
-// Writes an encrypted copy of a PDF file.
+// The largest PDF of which an encrypted copy is made (a print order's
+// chart): a chart of thousands of persons with their photos is some hundred
+// megabytes. The copy is read and written a block at a time, so the bound
+// is no question of memory.
+constexpr qint64 kLargestEncryptedPdf = 4LL << 30;
+
+// Writes an encrypted copy of a PDF file, which is opened only when it is a
+// regular file within kLargestEncryptedPdf. False with a reason on failure;
+// `refusal` says whether the file was opened, and for one left unread so
+// (Platform::IsSkipped) `error` is the text that tells the user.
 bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const PdfEncryption& encryption,
-                    QString& error);
+                    QString& error, Platform::FileRefusal* refusal = nullptr);
 
 // Writes bytes to a file through a temporary file that replaces it only
 // when complete.

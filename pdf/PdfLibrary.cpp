@@ -354,11 +354,15 @@ void PdfLibrary::EncryptOnSave(const QString& ownerPassword, const QString& user
 }
 
 int PdfLibrary::EncryptFile(const QString& inputPath, const QString& outputPath, const QString& ownerPassword,
-                            const QString& userPassword, int strength, int permissions) {
+                            const QString& userPassword, int strength, int permissions, QString* skipped) {
     QString error;
-    return EncryptPdfFile(inputPath, outputPath, {true, ownerPassword, userPassword, strength, permissions}, error)
-               ? 1
-               : 0;
+    Platform::FileRefusal refusal = Platform::FileRefusal::None;
+    if (EncryptPdfFile(inputPath, outputPath, {true, ownerPassword, userPassword, strength, permissions}, error,
+                       &refusal))
+        return 1;
+    if (skipped && Platform::IsSkipped(refusal))
+        *skipped = error;
+    return 0;
 }
 
 // ---- Pages ------------------------------------------------------------------------

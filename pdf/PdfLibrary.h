@@ -126,9 +126,12 @@ public:
                        int permissions);
     // Writes an encrypted copy of a PDF file (through a temporary file, as
     // SaveToFile). Returns 1 on success and 0 on failure (missing or broken
-    // input, output not writable).
+    // input, output not writable). An input that is no regular file or is
+    // beyond kLargestEncryptedPdf (pdf/PdfFinishing.h) is not opened;
+    // `skipped` then gets the text that tells the user so.
     static int EncryptFile(const QString& inputPath, const QString& outputPath, const QString& ownerPassword,
-                           const QString& userPassword, int strength, int permissions);
+                           const QString& userPassword, int strength, int permissions,
+                           QString* skipped = nullptr);
 
     // ---- Pages --------------------------------------------------------------
     // A new document holds one blank page 1 of A4 size, selected.

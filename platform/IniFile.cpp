@@ -5,40 +5,43 @@
 IniFile::IniFile(const QString& fileName) : fileName_(fileName), readFrom_(fileName) {
     QString text;
     Platform::TextEncoding found = Platform::TextEncoding::Utf8;
-    if (Platform::ReadTextFile(fileName, text, &found, &readRefusal_)) {
+    if (Platform::ReadTextFile(fileName, text, &found, &readRefusal_, kLargestIniFile)) {
         encoding_ = found;
         LoadFromText(text);
     }
 }
 
 void IniFile::LoadFromText(const QString& text) {
-    QString normalized = text;
-    normalized.replace("\r\n", "\n");
-    normalized.replace('\r', '\n');
-    LoadFromLines(normalized.split('\n'));
+    Clear();
+    Section* current = nullptr;
+    Platform::ForEachTextLine(text, [this, &current](QStringView line) { addLine(line, current); });
+    rebuildIndex();
 }
 
 void IniFile::LoadFromLines(const QStringList& lines) {
     Clear();
     Section* current = nullptr;
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(';'))
-            continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            sections_.push_back(Section{line.mid(1, line.size() - 2).trimmed(), {}});
-            current = &sections_.back();
-            continue;
-        }
-        if (!current)
-            continue;  // lines before the first section are ignored
-        const int eq = line.indexOf('=');
-        if (eq < 0)
-            current->lines.push_back(Line{QString(), line, false});
-        else
-            current->lines.push_back(Line{line.left(eq).trimmed(), line.mid(eq + 1).trimmed(), true});
-    }
+    for (const QString& line : lines)
+        addLine(line, current);
     rebuildIndex();
+}
+
+void IniFile::addLine(QStringView raw, Section*& current) {
+    const QStringView line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(u';'))
+        return;
+    if (line.startsWith(u'[') && line.endsWith(u']')) {
+        sections_.push_back(Section{line.mid(1, line.size() - 2).trimmed().toString(), {}});
+        current = &sections_.back();
+        return;
+    }
+    if (!current)
+        return;  // lines before the first section are ignored
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        current->lines.push_back(Line{QString(), line.toString(), false});
+    else
+        current->lines.push_back(Line{line.left(eq).trimmed().toString(), line.mid(eq + 1).trimmed().toString(), true});
 }
 
 void IniFile::rebuildIndex() {

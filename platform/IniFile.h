@@ -13,11 +13,17 @@
 // Held in memory; UpdateFile writes it back.
 class IniFile {
 public:
+    // The bound of the files read so: the program's settings are some
+    // kilobytes, its language table of four languages some 220 KB, and a
+    // start reads the settings file several times.
+    static constexpr qint64 kLargestIniFile = 8LL * 1024 * 1024;
+
     IniFile() = default;
     // Reads the file when it exists (UTF-8, UTF-8 with BOM, UTF-16 with BOM)
-    // and is a text file (Platform::ReadTextFile); ReadRefusal says why
-    // nothing was read. A file skipped so (a pipe, a device, a file beyond
-    // the bound) is never written over by this document.
+    // and is a text file within kLargestIniFile (Platform::ReadTextFile);
+    // ReadRefusal says why nothing was read. A file skipped so (a pipe, a
+    // device, a file beyond the bound) is never written over by this
+    // document.
     explicit IniFile(const QString& fileName);
     Platform::FileRefusal ReadRefusal() const { return readRefusal_; }
 
@@ -66,6 +72,9 @@ private:
         std::vector<Line> lines;
     };
 
+    // One line of the file into the document; `current` is the section it
+    // belongs to (none before the first).
+    void addLine(QStringView line, Section*& current);
     const Section* findSection(const QString& name) const;
     Section& sectionForWrite(const QString& name);
     const Line* findLine(const Section& s, const QString& ident) const;

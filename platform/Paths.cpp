@@ -37,7 +37,14 @@ QString AppDataFolder() {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-QString DocumentsFolder() {
+QString UserDirsFile() { return AppDataFolder() + QStringLiteral("/user-dirs.dirs"); }
+
+QString DocumentsFolder(FileRefusal* passedOver) {
+    const FileRefusal refusal = RegularFileStatus(UserDirsFile(), kLargestUserDirsFile);
+    if (passedOver)
+        *passedOver = refusal;
+    if (IsSkipped(refusal))
+        return QDir::homePath() + QStringLiteral("/Documents");
     QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (docs.isEmpty())
         docs = QDir::homePath();

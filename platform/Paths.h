@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/RegularFile.h"
+
 // Where the program finds itself and the user's folders. Paths use "/" as the
 // separator; folder values that callers keep with a trailing separator get it
 // from the caller, not from here.
@@ -15,8 +17,18 @@ QString ProgramFileFolder();
 
 // The user's application-data folder (GenericConfigLocation), no trailing "/".
 QString AppDataFolder();
-// The user's documents folder, or the home folder when there is none.
-QString DocumentsFolder();
+// The desktop's list of the user's folders ("user-dirs.dirs" in the
+// application-data folder), which Qt reads to find the documents folder.
+QString UserDirsFile();
+// It holds some ten lines.
+constexpr qint64 kLargestUserDirsFile = 1024 * 1024;
+// The user's documents folder, or the home folder when there is none. Qt
+// reads UserDirsFile for it as it finds it: a named pipe there would hold
+// the program for ever, a device would be read without end. So Qt is asked
+// only when that file is missing or a regular file within its bound;
+// otherwise the folder is the one Qt names without the file ("Documents"
+// in the home folder), and `passedOver` says why the file was not read.
+QString DocumentsFolder(FileRefusal* passedOver = nullptr);
 
 // Backslashes become "/"; doubled separators are folded.
 QString NormalizePath(const QString& path);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 
@@ -23,13 +24,45 @@ FileRefusal unreadable(QString* error, const QString& why) {
     return FileRefusal::Unreadable;
 }
 
+bool nameable(const QString& path) { return !path.isEmpty() && !path.contains(QChar(0)); }
+
+bool isResource(const QString& path) { return path.startsWith(QLatin1Char(':')); }
+
+// A status query of a file outside the program's resources; `cause` gets
+// the system's error when it cannot be asked.
+FileRefusal statusOf(const QByteArray& native, qint64 limit, qint64* size, int& cause) {
+    struct stat status;
+    if (stat(native.constData(), &status) != 0) {
+        cause = errno;
+        return cause == ENOENT || cause == ENOTDIR ? FileRefusal::Missing : FileRefusal::Unreadable;
+    }
+    if (size && S_ISREG(status.st_mode))
+        *size = status.st_size;
+    return refusalOf(status, limit);
+}
+
 }  // namespace
 
-FileRefusal OpenRegularFile(const QString& path, qint64 limit, QFile& file, QString* error) {
-    if (path.isEmpty() || path.contains(QChar(0)))
+FileRefusal RegularFileStatus(const QString& path, qint64 limit, qint64* size) {
+    if (!nameable(path))
         return FileRefusal::Missing;
     // Resources of the program itself are in memory.
-    if (path.startsWith(QLatin1Char(':'))) {
+    if (isResource(path)) {
+        const QFileInfo resource(path);
+        if (!resource.exists())
+            return FileRefusal::Missing;
+        if (size)
+            *size = resource.size();
+        return resource.size() > limit ? FileRefusal::TooLarge : FileRefusal::None;
+    }
+    int cause = 0;
+    return statusOf(QFile::encodeName(path), limit, size, cause);
+}
+
+FileRefusal OpenRegularFile(const QString& path, qint64 limit, QFile& file, QString* error) {
+    if (!nameable(path))
+        return FileRefusal::Missing;
+    if (isResource(path)) {
         file.setFileName(path);
         if (!file.exists())
             return FileRefusal::Missing;
@@ -43,23 +76,19 @@ FileRefusal OpenRegularFile(const QString& path, qint64 limit, QFile& file, QStr
     }
     const QByteArray native = QFile::encodeName(path);
     // A status query first, so that a device is never opened at all.
-    struct stat status;
-    if (stat(native.constData(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return FileRefusal::Missing;
-        return unreadable(error, qt_error_string(errno));
-    }
-    if (const FileRefusal refusal = refusalOf(status, limit); refusal != FileRefusal::None)
-        return refusal;
+    int cause = 0;
+    if (const FileRefusal refusal = statusOf(native, limit, nullptr, cause); refusal != FileRefusal::None)
+        return refusal == FileRefusal::Unreadable ? unreadable(error, qt_error_string(cause)) : refusal;
     // Opened without waiting, and asked again: the path may have been
     // replaced by a pipe in between.
     const int descriptor = open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0)
         return errno == ENOENT ? FileRefusal::Missing : unreadable(error, qt_error_string(errno));
+    struct stat status;
     if (fstat(descriptor, &status) != 0) {
-        const int cause = errno;
+        const int failure = errno;
         close(descriptor);
-        return unreadable(error, qt_error_string(cause));
+        return unreadable(error, qt_error_string(failure));
     }
     if (const FileRefusal refusal = refusalOf(status, limit); refusal != FileRefusal::None) {
         close(descriptor);

@@ -24,8 +24,13 @@ constexpr bool IsSkipped(FileRefusal refusal) {
     return refusal == FileRefusal::NotRegular || refusal == FileRefusal::TooLarge;
 }
 
+// What OpenRegularFile would say of the path, from its status alone
+// (nothing is opened): for a check before the file is asked for. `size`
+// gets the size of a regular file.
+FileRefusal RegularFileStatus(const QString& path, qint64 limit, qint64* size = nullptr);
+
 // Opens the file for reading when it is a regular file of at most `limit`
-// bytes. The program's own resources (":/...") are in memory and read as
+// bytes; the open handle is checked again, so what is opened is that file. The program's own resources (":/...") are in memory and read as
 // they are. `error` gets the system's words when the file is unreadable.
 FileRefusal OpenRegularFile(const QString& path, qint64 limit, QFile& file, QString* error = nullptr);
 // The whole of such a file; one that grew since it was asked is read to

@@ -17,6 +17,15 @@ bool IsValidUtf8(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
+QStringList SplitTextLines(QStringView text) {
+    qsizetype count = 1;
+    ForEachTextLine(text, [&count](QStringView) { ++count; });
+    QStringList lines;
+    lines.reserve(count - 1);
+    ForEachTextLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
 namespace {
 // Runs iconv over the whole input. An input unit the target cannot take
 // (`inStep` bytes) becomes the replacement bytes and the conversion goes on.
@@ -85,8 +94,11 @@ QString DecodeText(const QByteArray& bytes, TextEncoding* found) {
         return d(bytes.mid(2));
     }
     report(TextEncoding::Utf8);
-    if (IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+    // Decoded once: the text of valid UTF-8, else the code page's.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (!decoder.hasError())
+        return text;
     return DecodeCp1250(bytes);
 }
 
@@ -108,9 +120,9 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding) {
     return text.toUtf8();
 }
 
-bool ReadTextFile(const QString& path, QString& text, TextEncoding* found, FileRefusal* refusal) {
+bool ReadTextFile(const QString& path, QString& text, TextEncoding* found, FileRefusal* refusal, qint64 limit) {
     QByteArray bytes;
-    const FileRefusal read = ReadRegularFile(path, kLargestTextFile, bytes);
+    const FileRefusal read = ReadRegularFile(path, limit, bytes);
     if (refusal)
         *refusal = read;
     if (read != FileRefusal::None) {

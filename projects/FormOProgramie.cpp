@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "core/Globals.h"
+#include "core/ImageHelpers.h"
 #include "core/LangManager.h"
 #include "platform/Paths.h"
 
@@ -29,11 +30,19 @@ QLabel* makeDescription(const char* name, QWidget* parent) {
 QLabel* makePicture(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    const QPixmap picture(Platform::IncludeTrailingSeparator(ProgramFolder) + "IMG/tree.jpg");
-    if (!picture.isNull())
-        label->setPixmap(picture.scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     label->setVisible(false);
     return label;
+}
+
+// The product picture, read when its edition's box first shows: read as
+// every picture a program folder holds, a regular file within the
+// pictures' bound, anything else told.
+void showPicture(QLabel* label) {
+    if (!label->pixmap().isNull())
+        return;
+    const QImage picture = ReadPictureFile(Platform::IncludeTrailingSeparator(ProgramFolder) + "IMG/tree.jpg", false);
+    if (!picture.isNull())
+        label->setPixmap(QPixmap::fromImage(picture.scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 }  // namespace
@@ -111,8 +120,12 @@ void TFormOProgramie::FormActivate() {
         entry.label->setText("<b>" + GetText("PROGRAM_NAME_" + code) + "</b><br><br>" + EditionDescription(code));
         entry.label->setVisible(entry.shown);
     }
-    ImageYV->setVisible(IsEditionYV());
-    ImageZT->setVisible(IsEditionZT());
+    for (QLabel* picture : {ImageYV, ImageZT}) {
+        const bool shown = picture == ImageYV ? IsEditionYV() : IsEditionZT();
+        if (shown)
+            showPicture(picture);
+        picture->setVisible(shown);
+    }
 }
 
 void TFormOProgramie::showEvent(QShowEvent* event) {

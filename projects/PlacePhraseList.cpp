@@ -52,12 +52,11 @@ bool PlacePhraseList::LoadFromFile(const QString& path) {
         return false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace('\r', '\n');
-    for (const QString& line : text.split('\n'))
+    const QString text = QString::fromUtf8(bytes);
+    Platform::ForEachTextLine(text, [this](QStringView line) {
         if (!line.isEmpty())
-            Add(line);
+            Add(line.toString());
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "projects/ProgramStartup.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 #include <exception>
@@ -97,14 +98,16 @@ void ApplyEdition(const EditionChoice& edition) {
 
 void ResetProject() {
     Projekt().SetDefaults(true);
-    if (Platform::FileExists(PlacesFilePath))
-        Projekt().FrazyMiejsc.LoadFromFile(PlacesFilePath);
+    // A missing file is no fault; anything else but a file there is told.
+    Projekt().FrazyMiejsc.LoadFromFile(PlacesFilePath);
 }
 
 void LoadTranslatorTexts(const QString& folder) {
     const QString file = Platform::IncludeTrailingSeparator(folder) + "lang.ini";
     bool told = false;  // a file that could not be made is told once
-    if (!Platform::FileExists(file)) {
+    // Made only where nothing is: a folder or a pipe in its place is told
+    // below as a file that was not read.
+    if (!QFileInfo::exists(file)) {
         if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom)) {
             Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
         } else {
@@ -118,16 +121,15 @@ void LoadTranslatorTexts(const QString& folder) {
     QString text;
     QStringList lines;
     Platform::FileRefusal refusal = Platform::FileRefusal::None;
-    if (Platform::ReadTextFile(file, text, nullptr, &refusal)) {
-        text.replace("\r\n", "\n");
-        lines = text.split('\n');
+    if (Platform::ReadTextFile(file, text, nullptr, &refusal, IniFile::kLargestIniFile)) {
+        lines = Platform::SplitTextLines(text);
     } else {
         lines = BuiltInLanguageTable();
     }
     LangManager().Load(lines, LangManager().Language);
     LangManager().TableFile = file;
     if (Platform::IsSkipped(refusal) && !told)  // told in the texts just loaded
-        TellSkippedFile(file, SkipNotice::EveryTime);
+        TellSkippedFile(file, refusal, IniFile::kLargestIniFile, SkipNotice::EveryTime);
     const QString marked = TranslatorTools::MarkerFileLanguage(folder);
     if (!marked.isEmpty())
         LangManager().Language = marked;
@@ -221,7 +223,7 @@ void ExchangeProgramSettings(bool read) {
     // A settings file that is a pipe or a device gives the defaults; the
     // document never writes over it.
     if (read && Platform::IsSkipped(ini.ReadRefusal()))
-        TellSkippedFile(SettingsIniPath, SkipNotice::EveryTime);
+        TellSkippedFile(SettingsIniPath, ini.ReadRefusal(), IniFile::kLargestIniFile, SkipNotice::EveryTime);
     ExchangeProgramSettings(ini, read);
     // A file skipped at the start was told then, and is never written.
     if (!read && !ini.UpdateFile() && !Platform::IsSkipped(ini.ReadRefusal()))
@@ -231,7 +233,10 @@ void ExchangeProgramSettings(bool read) {
 void SetupSettings() {
     DateSeparator = "-";
     const QString appData = Platform::AppDataFolder();
-    const QString documents = Platform::DocumentsFolder();
+    Platform::FileRefusal userDirs = Platform::FileRefusal::None;
+    const QString documents = Platform::DocumentsFolder(&userDirs);
+    if (Platform::IsSkipped(userDirs))
+        TellSkippedFile(Platform::UserDirsFile(), userDirs, Platform::kLargestUserDirsFile);
     VKIniPath = appData + "/quorvane/vk/vk8.ini";
     SettingsFolder = appData + "/quorvane/" + IniFolderName + "/";
     Platform::ForceDirectories(SettingsFolder);

@@ -63,6 +63,8 @@ void ExchangeAttributeList(XJ_AtrList& list, bool load, QStringList& lines) {
     // The names read so far: a file may hold very many lines, and each is
     // checked against the others.
     QSet<QString> names;
+    names.reserve(lines.size());
+    list.reserve(size_t(lines.size()));
     for (const QString& line : lines) {
         if (!line.startsWith(kAtrPrefix))
             continue;

@@ -1,5 +1,7 @@
 #include "projects/UserDefaultsFiles.h"
 
+#include <QFileInfo>
+
 #include "core/Globals.h"
 #include "platform/Paths.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -12,7 +14,8 @@ QString UserDefaultsFilePath() {
 
 bool LoadUserDefaults(GF_WachlarzProjekt& project) {
     const QString file = UserDefaultsFilePath();
-    if (!Platform::FileExists(file))
+    // None is no fault; a folder or a pipe in its place is told by the read.
+    if (!QFileInfo::exists(file))
         return true;
     if (IsEditionZT())
         return ExchangeTreeSettingsFile(project, true, file);

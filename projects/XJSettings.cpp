@@ -70,20 +70,19 @@ bool XJ_Settings::LoadFromFile(const QString& fileName) {
     default:  // skipped, and told
         return false;
     }
-    if (bytes.startsWith("\xFF\xFE"))
-        bytes.remove(0, 2);
-    // UTF-16LE whether or not the mark is there; a NUL character ends the text.
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    // UTF-16LE whether or not the mark is there; a NUL character ends the
+    // text. The lines are taken from the file's bytes as they stand.
+    const qsizetype mark = bytes.startsWith("\xFF\xFE") ? 2 : 0;
+    QStringView text(reinterpret_cast<const char16_t*>(bytes.constData() + mark), (bytes.size() - mark) / 2);
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace('\r', '\n');
-    QStringList lines = text.split('\n');
+    QStringList lines = Platform::SplitTextLines(text);
     // The line end after the last line does not start one more line.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    lines_ = lines;
+    lines_ = std::move(lines);
+    names_.clear();
     namesCurrent_ = false;
     return true;
 }
@@ -106,42 +105,48 @@ QStringList& XJ_Settings::ActiveList() {
     return lines_;
 }
 
-namespace {
-// The name of a line: the text before its first "=", case folded; null
-// for a line without "=".
-QString lineName(const QString& line) {
-    const qsizetype eq = line.indexOf('=');
-    return eq < 0 ? QString() : QStringView(line).left(eq).toString().toCaseFolded();
+XJ_Settings::LineName::LineName(QStringView name) : text(name), folded(0) {
+    // Over the case-folded characters, as the comparison takes them.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        folded = folded * 31 + QChar::toCaseFolded(c);
+    }
 }
-}  // namespace
+
+void XJ_Settings::indexLine(qsizetype index) const {
+    const QString& line = lines_.at(index);
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq >= 0)
+        names_.insert(LineName(QStringView(line).left(eq)), index);
+}
 
 bool XJ_Settings::find(const QString& section, const QString& key, QString& value) const {
     if (!namesCurrent_) {
         names_.clear();
         names_.reserve(lines_.size());
-        for (qsizetype i = 0; i < lines_.size(); ++i) {
-            const QString name = lineName(lines_.at(i));
-            if (!name.isNull() && !names_.contains(name))
-                names_.insert(name, i);  // the first line of a name wins
-        }
+        for (qsizetype i = lines_.size() - 1; i >= 0; --i)
+            indexLine(i);
         namesCurrent_ = true;
     }
-    const auto it = names_.constFind((section + '_' + TrimBlanks(key)).toCaseFolded());
+    const QString name = section + u'_' + TrimBlanks(key);
+    const auto it = names_.constFind(LineName(name));
     if (it == names_.constEnd())
         return false;
     const QString& line = lines_.at(*it);
-    value = line.mid(line.indexOf('=') + 1);
+    value = line.mid(line.indexOf(u'=') + 1);
     return true;
 }
 
 void XJ_Settings::append(const QString& section, const QString& key, const QString& value) {
-    const QString line = section + '_' + TrimBlanks(key) + '=' + value;
+    lines_.append(section + u'_' + TrimBlanks(key) + u'=' + value);
+    // Indexed only when its name is new: the first line of a name wins.
     if (namesCurrent_) {
-        const QString name = lineName(line);
-        if (!names_.contains(name))
-            names_.insert(name, lines_.size());
+        const QString& line = lines_.last();
+        if (!names_.contains(LineName(QStringView(line).left(line.indexOf(u'=')))))
+            indexLine(lines_.size() - 1);
     }
-    lines_.append(line);
 }
 
 bool XJ_Settings::KeyExists(const QString& section, const QString& key) const {

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include "core/BlankText.h"
 
@@ -18,9 +19,11 @@
 // A missing key or a malformed number keeps the variable's current value.
 class XJ_Settings {
 public:
-    // Far beyond any project: a chart of thousands of persons in UTF-16 is
-    // some megabytes.
-    static constexpr qint64 kLargestProjectFile = 256LL * 1024 * 1024;
+    // Far beyond any project: a chart at the reader's 10,000 boxes, each
+    // with a description of a page, is some 40 MB in UTF-16; real projects
+    // are some kilobytes. A file of the bound is read in about a second and
+    // takes three times its size in memory.
+    static constexpr qint64 kLargestProjectFile = 64LL * 1024 * 1024;
 
     XJ_Settings() = default;
 
@@ -63,12 +66,31 @@ public:
     static bool TextToDouble(const QString& text, double& value);
 
 private:
+    // A line's name (the text before its first "=") as the index keys it: a
+    // view of the line itself, compared and hashed without letter case, so
+    // that indexing a file of millions of lines copies none of its names.
+    // Its hash is kept with it: names of other hashes met in a search of the
+    // index are told apart without reading their lines.
+    struct LineName {
+        explicit LineName(QStringView name);
+        QStringView text;
+        size_t folded;  // the hash of the case-folded name
+        friend bool operator==(const LineName& a, const LineName& b) {
+            return a.folded == b.folded && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+        }
+    };
+    friend size_t qHash(const LineName& name, size_t seed) { return qHash(name.folded, seed); }
+
     // The value of the first matching line; false when none matches.
     bool find(const QString& section, const QString& key, QString& value) const;
     void append(const QString& section, const QString& key, const QString& value);
+    // Adds the name of line `index` to the index (the first line of a name
+    // is the one kept when the lines are indexed from the last to the first).
+    void indexLine(qsizetype index) const;
 
     QStringList lines_;
-    // The first line of each name (case folded); made when first needed.
-    mutable QHash<QString, qsizetype> names_;
+    // The first line of each name, viewing the lines' own text; made when
+    // first needed, again after the lines were handed out to change.
+    mutable QHash<LineName, qsizetype> names_;
     mutable bool namesCurrent_ = false;
 };

@@ -102,8 +102,10 @@ PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, QProgress
     const QString password = GenerateOrderPassword();
     const QString copy = EncryptedCopyPath(pdfPath);
     const int permissions = PdfLibrary::EncodePermissions(true, false, false, false, false, false, false, true);
-    if (PdfLibrary::EncryptFile(pdfPath, copy, password, password, kEncryptionStrength, permissions) == 0) {
-        outcome.Message = EncryptionFailedText;
+    QString skipped;
+    if (PdfLibrary::EncryptFile(pdfPath, copy, password, password, kEncryptionStrength, permissions, &skipped) == 0) {
+        // A chart that is no regular file or too large is told why.
+        outcome.Message = skipped.isEmpty() ? EncryptionFailedText : EncryptionFailedText + "\n\n" + skipped;
         return outcome;
     }
     UTILStrStrList fields;

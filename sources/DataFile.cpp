@@ -1,18 +1,34 @@
 #include "sources/DataFile.h"
 
-#include <QFileInfo>
-
+#include "core/FileBytes.h"
 #include "core/LangManager.h"
 
+namespace {
+QString problemText(const QString& path, Platform::FileRefusal refusal, const QString& shown) {
+    if (Platform::IsSkipped(refusal))
+        return SkippedFileText(path, refusal, kLargestDataFile, shown);
+    return LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), shown.isEmpty() ? path : shown);
+}
+}  // namespace
+
 bool DataFileExists(const QString& path) {
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return false;
     // A status query: nothing is opened, so a pipe does not block here.
-    return QFileInfo(path).isFile();
+    return Platform::RegularFileStatus(path, kLargestDataFile) == Platform::FileRefusal::None;
 }
 
-QString DataFileProblem(const QString& path) {
-    if (DataFileExists(path))
+QString DataFileProblem(const QString& path, const QString& shown) {
+    const Platform::FileRefusal refusal = Platform::RegularFileStatus(path, kLargestDataFile);
+    if (refusal == Platform::FileRefusal::None)
         return QString();
-    return LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), path);
+    return problemText(path, refusal, shown);
+}
+
+QString OpenDataFile(const QString& path, QFile& file) {
+    QString error;
+    const Platform::FileRefusal refusal = Platform::OpenRegularFile(path, kLargestDataFile, file, &error);
+    if (refusal == Platform::FileRefusal::None)
+        return QString();
+    if (refusal == Platform::FileRefusal::Unreadable)
+        return LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), path, error);
+    return problemText(path, refusal, QString());
 }

@@ -1,15 +1,32 @@
 #pragma once
+#include <QFile>
 #include <QString>
 
 // A genealogy data file (a Kinmara database or a GEDCOM file) is read
-// whole, so only a regular file (or a link to one) is one: a device such as
-// /dev/zero reads without end and a named pipe waits for a writer for ever.
-// Every place that checks or opens a data file asks here first, without
-// opening it.
+// whole, so only a regular file (or a link to one) within kLargestDataFile
+// is one: a device such as /dev/zero reads without end, a named pipe waits
+// for a writer for ever and a file larger than memory would end the
+// program. Every place that checks a data file asks here first, without
+// opening it, and every reader opens it through OpenDataFile.
 
-// True when the path names a regular file.
+// Far beyond any real family file: a GEDCOM file of 200,000 persons is
+// some 70 MB, so a million persons are about 350 MB. What a file within the
+// bound takes is the machine's memory: the genealogy model about 17 times
+// the file's size (1.2 GB for those 70 MB), the family database's import
+// about 40 times.
+constexpr qint64 kLargestDataFile = 1LL << 30;
+
+// True when the path names a data file that can be read.
 bool DataFileExists(const QString& path);
 
-// "" for a data file that can be read; otherwise the text of a missing file
-// (language text BRAK_PLIKU with the path), also for a device or a pipe.
-QString DataFileProblem(const QString& path);
+// "" for a data file that can be read; otherwise what the user is told, with
+// the path (`shown` when given: the path as the user wrote it): a missing
+// file (language text BRAK_PLIKU), one that is no regular file (a folder, a
+// pipe, a device) or one beyond kLargestDataFile with its size
+// (SkippedFileText, core/FileBytes.h).
+QString DataFileProblem(const QString& path, const QString& shown = QString());
+
+// Opens a data file for reading, checked on the open handle; "" when it is
+// open, otherwise the text DataFileProblem gives, or for a file the system
+// will not open, the system's words.
+QString OpenDataFile(const QString& path, QFile& file);

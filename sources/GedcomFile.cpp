@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/FileBytes.h"
 #include "core/LangManager.h"
 #include "sources/DataFile.h"
 #include "sources/GedcomReader.h"
@@ -24,18 +25,14 @@ bool GedcomReader::LoadFile(const QString& path) {
     fileFolder_ = QFileInfo(path).absolutePath();
     workingFolder_.clear();
 
-    // Only a regular file is opened: a pipe would wait for ever.
-    if (!DataFileExists(path)) {
-        TekstBledu = DataFileProblem(path);
+    // Only a regular file within its bound is opened: a pipe would wait for
+    // ever, a device or a file larger than memory would end the program.
+    QFile file;
+    TekstBledu = OpenDataFile(path, file);
+    if (!TekstBledu.isEmpty())
         return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        TekstBledu = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), path, file.errorString());
-        return false;
-    }
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    if (file.read(bytes.data(), bytes.size()) != bytes.size()) {
+    QByteArray bytes;
+    if (!ReadWholeFile(file, bytes)) {
         TekstBledu = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_ODCZYTAC_PLIKU_BLAD"), path, file.errorString());
         return false;
     }

@@ -452,14 +452,14 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
     Clear();
     LicznikId = 0;
 
-    // Only a regular file is opened: a device would be read without end.
-    if (!DataFileExists(fileName)) {
-        TekstBledu = DataFileProblem(fileName);
+    // Only a regular file within its bound is opened: a device would be
+    // read without end, a file larger than memory would end the program.
+    QFile file;
+    TekstBledu = OpenDataFile(fileName, file);
+    if (!TekstBledu.isEmpty())
         return false;
-    }
-    QFile file(fileName);
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly) || !ReadWholeFile(file, bytes)) {
+    if (!ReadWholeFile(file, bytes)) {
         TekstBledu =
             LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), fileName, file.errorString());
         return false;

@@ -13,8 +13,8 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
         Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
         return nullptr;
     }
-    if (!DataFileExists(dataFile)) {
-        Msg::ShowMessage(LangManager().FormatText(QStringLiteral("BRAK_PLIKU"), dataFile));
+    if (const QString problem = DataFileProblem(dataFile); !problem.isEmpty()) {
+        Msg::ShowMessage(problem);
         return nullptr;
     }
     TFormListaOsobGQ* picker = FormListaOsobGQ;

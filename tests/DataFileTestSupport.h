@@ -93,6 +93,13 @@ private:
     std::thread watcher_;
 };
 
+// A file of `size` bytes that takes no room on the disk (a sparse file:
+// zeros that were never written), as large as a file larger than memory.
+inline bool MakeSparseFile(const QString& path, qint64 size) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 // A folder of what a path can name besides a regular file: a small text
 // file ("Wspomnienia"), a link to /dev/zero, a folder and a watched pipe,
 // each with a name a reader would take for a text file, and a link to the

@@ -284,13 +284,13 @@ TEST_F(BookWindows, AMissingDataFileStopsTheBuildWithTheEditsText) {
     wizard->ActionPokazKsiege->trigger();
     EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("BRAK_PLIKU", home.Path() + "/brak.vk8")});
     // A named pipe is no data file either: it is not opened (it would wait
-    // for a writer for ever), and the user hears of it as of a missing file.
+    // for a writer for ever), and the user hears that it is no regular file.
     {
         WatchedPipe pipe(home.Path() + "/potok.vk8");
         ASSERT_TRUE(pipe.Created());
         wizard->AdvEditPlikVK->setText(pipe.Path());
         wizard->ActionPokazKsiege->trigger();
-        EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("BRAK_PLIKU", pipe.Path()));
+        EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", pipe.Path()));
         EXPECT_FALSE(pipe.Opened());
     }
     wizard->AdvEditPlikVK->clear();

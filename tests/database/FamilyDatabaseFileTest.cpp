@@ -119,7 +119,10 @@ TEST(LoadFamilyDatabaseFile, PhotosNamedRelativeToTheGedcomFileStayWhereTheyAre)
     EXPECT_GT(defaults, 3);
 }
 
-TEST(LoadFamilyDatabaseFile, NoDeviceAndNoPipeIsOpened) {
+// Neither a device nor a pipe is opened, and a file larger than memory is
+// not read: each is told for what it is, with its path (and size).
+TEST(LoadFamilyDatabaseFile, NoDeviceNoPipeAndNoFileBeyondTheBoundIsOpened) {
+    MemoryCeiling ceiling;
     LoadProgramTexts();
     CurrentDatabase current;
     QTemporaryDir dir;
@@ -132,8 +135,17 @@ TEST(LoadFamilyDatabaseFile, NoDeviceAndNoPipeIsOpened) {
         ScriptedAnswers answers;
         QString error;
         EXPECT_FALSE(LoadFamilyDatabaseFile(current.db, path, &error)) << path.toStdString();
-        EXPECT_TRUE(error.contains(LangManager().FormatText("BRAK_PLIKU", path))) << error.toStdString();
+        EXPECT_TRUE(error.contains(LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", path))) << error.toStdString();
     }
     EXPECT_FALSE(gedcomPipe.Opened());
     EXPECT_FALSE(kinmaraPipe.Opened());
+    for (const char* name : {"ogromna.vk8", "ogromny.ged"}) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(MakeSparseFile(path, 50LL << 30));
+        ScriptedAnswers answers;
+        QString error;
+        EXPECT_FALSE(LoadFamilyDatabaseFile(current.db, path, &error)) << name;
+        EXPECT_TRUE(error.contains(LangManager().FormatText("PLIK_ZA_DUZY", path, "50 GB", "1 GB")))
+            << error.toStdString();
+    }
 }

@@ -7,7 +7,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "DataFileTestSupport.h"
 #include "PdfTestTools.h"
+#include "ProgramTexts.h"
+#include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
 
 namespace {
@@ -236,6 +239,31 @@ TEST_F(PdfOutput, EncryptFileWritesAnEncryptedCopy) {
     junk.close();
     EXPECT_EQ(PdfLibrary::EncryptFile(Path("junk.pdf"), Path("y.pdf"), "o", "u", 3, permissions), 0);
     EXPECT_FALSE(QFile::exists(Path("x.pdf")) || QFile::exists(Path("y.pdf")));
+}
+
+// The copy is made only of a regular file within the bound: a pipe is not
+// opened, a file larger than memory not read, and each is told by the text
+// the caller shows.
+TEST_F(PdfOutput, EncryptFileTakesOnlyARegularFileWithinItsBound) {
+    MemoryCeiling ceiling;
+    LoadProgramTexts();
+    WatchedPipe pipe(Path("potok.pdf"));
+    ASSERT_TRUE(pipe.Created());
+    ASSERT_TRUE(MakeSparseFile(Path("ogromny.pdf"), 50LL << 30));
+    const struct {
+        QString path;
+        QString told;
+    } cases[] = {
+        {pipe.Path(), LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", pipe.Path())},
+        {Path("ogromny.pdf"), LangManager().FormatText("PLIK_ZA_DUZY", Path("ogromny.pdf"), "50 GB", "4 GB")},
+    };
+    for (const auto& c : cases) {
+        QString skipped;
+        EXPECT_EQ(PdfLibrary::EncryptFile(c.path, Path("copy.pdf"), "o", "u", 3, 0, &skipped), 0);
+        EXPECT_EQ(skipped, c.told);
+        EXPECT_FALSE(QFile::exists(Path("copy.pdf")));
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
 }
 
 TEST_F(PdfOutput, DocumentInformationAndViewerPreferences) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "DataFileTestSupport.h"
+#include "TestSupport.h"
 #include "platform/Paths.h"
 
 TEST(Paths, NamePartsAndSeparators) {
@@ -19,4 +23,41 @@ TEST(Paths, ProgramFileKeepsTheLinkName) {
     Platform::SetProgramFile("/opt/relavo/orvalis");
     EXPECT_EQ(Platform::ProgramFile(), "/opt/relavo/orvalis");
     EXPECT_EQ(Platform::ProgramFileFolder(), "/opt/relavo");
+}
+
+// Qt finds the documents folder in the desktop's list of the user's
+// folders, which it opens without asking what it is: a named pipe there
+// would hold every edition at its start for ever. The list is read only
+// when it is a file; anything else is passed over, and the folder is the
+// one Qt names without the list.
+TEST(Paths, DocumentsFolderPassesOverAListOfFoldersThatIsNoFile) {
+    MemoryCeiling ceiling;
+    TempHome home;
+    const QString list = home.ConfigFolder() + "/user-dirs.dirs";
+    EXPECT_EQ(Platform::UserDirsFile(), list);
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+    }
+    Platform::FileRefusal passedOver = Platform::FileRefusal::NotRegular;
+    EXPECT_EQ(Platform::DocumentsFolder(&passedOver), home.Path() + "/Dokumenty");
+    EXPECT_EQ(passedOver, Platform::FileRefusal::None);
+    QFile::remove(list);
+    EXPECT_EQ(Platform::DocumentsFolder(&passedOver), home.DocumentsFolder());
+    EXPECT_EQ(passedOver, Platform::FileRefusal::Missing);
+
+    ASSERT_TRUE(MakeSparseFile(list, 50LL << 30));
+    EXPECT_EQ(Platform::DocumentsFolder(&passedOver), home.DocumentsFolder());
+    EXPECT_EQ(passedOver, Platform::FileRefusal::TooLarge);
+    QFile::remove(list);
+    ASSERT_TRUE(QFile::link("/dev/zero", list));
+    EXPECT_EQ(Platform::DocumentsFolder(&passedOver), home.DocumentsFolder());
+    EXPECT_EQ(passedOver, Platform::FileRefusal::NotRegular);
+    QFile::remove(list);
+    WatchedPipe pipe(list);
+    ASSERT_TRUE(pipe.Created());
+    EXPECT_EQ(Platform::DocumentsFolder(&passedOver), home.DocumentsFolder());
+    EXPECT_EQ(passedOver, Platform::FileRefusal::NotRegular);
+    EXPECT_FALSE(pipe.Opened()) << "Qt read the list of the user's folders";
 }

@@ -58,3 +58,27 @@ TEST(TextCodec, WritesNoFileOverAPipeOrWhereALinkToOneLeads) {
     ASSERT_TRUE(Platform::ReadTextFile(plain, text));
     EXPECT_EQ(text, "b");
 }
+
+// Lines end at CR LF, at a lone CR and at a lone LF, as the files of other
+// systems and editors write them; a break at the end leaves an empty line.
+TEST(TextCodec, SplitsLinesAtEveryKindOfBreak) {
+    const struct {
+        const char16_t* text;
+        QStringList lines;
+    } cases[] = {
+        {u"", {""}},
+        {u"a", {"a"}},
+        {u"a\r\nb\r\n", {"a", "b", ""}},
+        {u"a\rb\nc\r\n\r\nd", {"a", "b", "c", "", "d"}},
+        {u"\n\r", {"", "", ""}},
+        {u"\r\r\n\n", {"", "", "", ""}},
+        {u"zażółć=gęślą\r\njaźń", {"zażółć=gęślą", "jaźń"}},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(Platform::SplitTextLines(text), c.lines) << text.toStdString();
+        QStringList each;
+        Platform::ForEachTextLine(text, [&each](QStringView line) { each << line.toString(); });
+        EXPECT_EQ(each, c.lines) << text.toStdString();
+    }
+}

@@ -63,6 +63,23 @@ TEST(HostileProjectFiles, AProjectFileThatIsNoRegularFileIsToldAndNotRead) {
     }
 }
 
+// A project file beyond what any project holds is not read (its reading
+// would take seconds and a multiple of its size in memory): it is told with
+// its path and size.
+TEST(HostileProjectFiles, AProjectFileBeyondTheBoundIsToldWithItsSize) {
+    MemoryCeiling ceiling;
+    for (const QString edition : {"UQ", "YV", "ZT"}) {
+        EditionScope scope(edition);
+        const QString path = scope.Path("ogromny." + ProjectExtension);
+        ASSERT_TRUE(MakeSparseFile(path, XJ_Settings::kLargestProjectFile + (1 << 20)));
+        ScriptedAnswers answers;
+        GF_WachlarzProjekt p;
+        p.SetDefaults(true);
+        EXPECT_FALSE(ExchangeProjectFile(p, true, path, true));
+        EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("PLIK_ZA_DUZY", path, "65 MB", "64 MB")});
+    }
+}
+
 TEST(HostileProjectFiles, NamesThatLeadOutOfTheirFolderAreRefusedWithAMessage) {
     const QString hostile[] = {"../../../../victim", "/tmp/victim", "a/b", "..\\..\\victim", "..", "C:victim",
                                "ofiara\tx", QString("ofiara") + QChar(0x1B)};

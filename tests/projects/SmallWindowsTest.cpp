@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "DataFileTestSupport.h"
 #include "ProjectTestSupport.h"
 #include "projects/FileTemplates.h"
 #include "projects/FormIMG.h"
@@ -127,6 +130,36 @@ TEST(AboutBox, ShowsTheRunningEdition) {
         form.AdvGlowButton1->click();
         EXPECT_EQ(form.result(), 1);
     }
+}
+
+// The product picture of the program folder is read as every picture: a
+// pipe in its place is not opened (the box would wait for ever) but told,
+// once; a picture is shown.
+TEST(AboutBox, TakesItsPictureOnlyFromARegularFile) {
+    EditionScope edition("ZT");
+    const QString folder = ProgramFolder;
+    ProgramFolder = edition.Path("program");
+    ASSERT_TRUE(QDir().mkpath(ProgramFolder + "/IMG"));
+    {
+        WatchedPipe pipe(ProgramFolder + "/IMG/tree.jpg");
+        ASSERT_TRUE(pipe.Created());
+        ScriptedAnswers answers;
+        for (int showing = 0; showing < 2; ++showing) {
+            TFormOProgramie form;
+            form.show();
+            EXPECT_TRUE(form.ImageZT->isVisible());
+            EXPECT_TRUE(form.ImageZT->pixmap().isNull());
+        }
+        EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", pipe.Path())});
+        EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
+    }
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(ProgramFolder + "/IMG/tree.jpg"));
+    TFormOProgramie form;
+    form.show();
+    EXPECT_EQ(form.ImageZT->pixmap().size(), QSize(160, 100));
+    ProgramFolder = folder;
 }
 
 TEST(PictureHolder, PreviewPicturesAtTheirSizes) {

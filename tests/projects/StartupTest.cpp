@@ -92,23 +92,27 @@ TEST_F(Startup, QtDialogsSpeakTheInterfaceLanguage) {
     window->ZmienJezyk("PL");
 }
 
-// The settings file as a named pipe or a link to a device: the program
-// starts at once on its defaults and tells the file's path; neither the end
-// of the run nor the update check's schedule writes over it.
+// The settings file as a named pipe, a link to a device or a file beyond
+// what a settings file holds (a start read it several times over): the
+// program starts at once on its defaults and tells the file's path; neither
+// the end of the run nor the update check's schedule writes over it.
 TEST_F(Startup, ASettingsFileThatIsNoRegularFileGivesTheDefaultsAndStaysAsItIs) {
     MemoryCeiling ceiling;
     const QString pipeFile = home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini";
     const QString deviceFile = home.ConfigFolder() + "/quorvane/Orvalis/Orvalis.ini";
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(pipeFile).path()));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(deviceFile).path()));
+    const QString largeFile = home.ConfigFolder() + "/quorvane/Nestoria/Nestoria.ini";
+    for (const QString& file : {pipeFile, deviceFile, largeFile})
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
     WatchedPipe pipe(pipeFile);
     ASSERT_TRUE(pipe.Created());
     ASSERT_TRUE(QFile::link("/dev/zero", deviceFile));
+    const qint64 largeSize = IniFile::kLargestIniFile + (1 << 20);
+    ASSERT_TRUE(MakeSparseFile(largeFile, largeSize));
     const struct {
         const char* program;
         QString file;
         const char* name;
-    } cases[] = {{"relavo", pipeFile, "Relavo"}, {"orvalis", deviceFile, "Orvalis"}};
+    } cases[] = {{"relavo", pipeFile, "Relavo"}, {"orvalis", deviceFile, "Orvalis"}, {"nestoria", largeFile, "Nestoria"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
         const qsizetype told = answers.Texts().size();
@@ -127,6 +131,35 @@ TEST_F(Startup, ASettingsFileThatIsNoRegularFileGivesTheDefaultsAndStaysAsItIs) 
     EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
     EXPECT_FALSE(QFileInfo(pipeFile).isFile()) << "the pipe was written over";
     EXPECT_EQ(QFileInfo(deviceFile).symLinkTarget(), "/dev/zero");
+    EXPECT_EQ(QFileInfo(largeFile).size(), largeSize);
+    EXPECT_TRUE(answers.Texts().contains(LangManager().FormatText("PLIK_ZA_DUZY", largeFile, "9 MB", "8 MB")))
+        << answers.Texts().join("\n").toStdString();
+}
+
+// Folders where the places file and the user's own defaults should be, and
+// Qt's list of the user's folders as a named pipe (which Qt would wait on
+// for ever): the program starts at once, opens none of them and tells each
+// once, with its path, as no regular file.
+TEST_F(Startup, OddFilesInThePlacesOfItsFilesAreToldOnceEach) {
+    MemoryCeiling ceiling;
+    const QString root = home.DocumentsFolder() + "/Orvalis/";
+    const QString places = root + "Projekty/miejsca.txt";
+    const QString defaults = root + "szablon.ovb";
+    ASSERT_TRUE(QDir().mkpath(places) && QDir().mkpath(defaults));
+    WatchedPipe userDirs(home.ConfigFolder() + "/user-dirs.dirs");
+    ASSERT_TRUE(userDirs.Created());
+    const auto told = [](const QString& path) { return LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", path); };
+
+    auto window = start("orvalis");
+    EXPECT_FALSE(ApplicationTerminated);
+    EXPECT_EQ(DataRoot, root);
+    EXPECT_EQ(PlacesFilePath, places);
+    EXPECT_EQ(answers.Texts(), (QStringList{told(userDirs.Path()), told(places)}));
+    window->AdvGlowButtonNowyProjektClick();
+    EXPECT_EQ(answers.Texts().count(told(defaults)), 1) << answers.Texts().join("\n").toStdString();
+    EXPECT_EQ(answers.Texts().count(told(places)), 1);
+    EXPECT_FALSE(userDirs.Opened()) << "Qt read the list of the user's folders";
+    window->close();
 }
 
 TEST_F(Startup, BookEditionCreatesItsFolders) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -223,15 +225,19 @@ TEST_F(TranslatorScope, FilesThatCannotBeWrittenAreToldWithThePathAndWhy) {
     EXPECT_EQ(answers.Requests()[0].text, LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", list) + "\r\n\r\n" +
                                               LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", home.Path()));
 
+    // The table's name links to a folder that is not there (a folder in its
+    // place is no file that failed to be made: it is told as not read).
     const QString table = translatorFolder() + "/lang.ini";
-    ASSERT_TRUE(QDir().mkpath(table + "/zajety"));
+    const QString missing = home.Path() + "/usuniety";
+    ASSERT_TRUE(QDir().mkpath(translatorFolder()));
+    ASSERT_TRUE(QFile::link(missing + "/lang.ini", table));
     LangManager().Load({}, "PL");  // the start has no table yet
     auto window = start(true);
     ASSERT_EQ(answers.Requests().size(), 2u);
     EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Error);
     EXPECT_EQ(answers.Requests()[1].text,
               LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", table) + "\r\n\r\n" +
-                  LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", translatorFolder()));
+                  LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", missing));
     EXPECT_EQ(GetText("UWAGA"), "Uwaga");  // the program goes on with its own table
 }
 
@@ -261,34 +267,38 @@ TEST_F(TranslatorScope, TranslatorModeReadsItsOwnTableFile) {
     EXPECT_TRUE(window->LangMenu->menuAction()->isVisible());
 }
 
-// A translator's table file that is a named pipe or a link to a device is
-// not read: the program starts at once on its own texts, tells the file's
-// path, and writes nothing over it.
+// A translator's table file that is a named pipe, a link to a device or a
+// folder is not read: the program starts at once on its own texts, tells
+// the file's path once, as no regular file, and writes nothing over it.
 TEST_F(TranslatorScope, ATableFileThatIsNoRegularFileLeavesTheBuiltInTexts) {
     MemoryCeiling ceiling;
     QDir().mkpath(translatorFolder());
     const QString file = translatorFolder() + "/lang.ini";
-    for (const bool pipeFile : {true, false}) {
-        SCOPED_TRACE(pipeFile ? "pipe" : "device");
+    for (const char* kind : {"pipe", "device", "folder"}) {
+        SCOPED_TRACE(kind);
         std::unique_ptr<WatchedPipe> pipe;
-        if (pipeFile)
+        if (kind == std::string("pipe"))
             pipe = std::make_unique<WatchedPipe>(file);
-        else
+        else if (kind == std::string("device"))
             ASSERT_TRUE(QFile::link("/dev/zero", file));
+        else
+            ASSERT_TRUE(QDir().mkpath(file));
         const qsizetype told = answers.Texts().size();
         auto window = start(true);
         const QStringList texts = answers.Texts().mid(told);
-        ASSERT_EQ(texts.size(), 1) << texts.join("\n").toStdString();
-        EXPECT_TRUE(texts.first().contains("[" + file + "]")) << texts.first().toStdString();
+        EXPECT_EQ(texts, QStringList{LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", file)});
         EXPECT_EQ(GetText("UWAGA"), "Uwaga");
         EXPECT_EQ(ProgramName, "Relavo");
         window.reset();
         if (pipe) {
             EXPECT_FALSE(pipe->Opened()) << "the pipe was opened to be read";
             EXPECT_FALSE(QFileInfo(file).isFile()) << "the pipe was written over";
-        } else {
+        } else if (kind == std::string("device")) {
             EXPECT_EQ(QFileInfo(file).symLinkTarget(), "/dev/zero");
             QFile::remove(file);
+        } else {
+            EXPECT_TRUE(QFileInfo(file).isDir());
+            QDir(file).removeRecursively();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <limits>
+#include <memory>
 
 #include "projects/XJSettings.h"
 
@@ -190,4 +191,19 @@ TEST_F(SettingsStore, LookupsFollowTheLinesAsTheyChange) {
     EXPECT_FALSE(s.KeyExists("Project", "D"));
     s.Clear();
     EXPECT_FALSE(s.KeyExists("Project", "B"));
+}
+
+// The index of the names looks into the lines' own text: a copy keeps
+// finding its lines when the original changes them or goes, and letter case
+// is ignored beyond ASCII too.
+TEST_F(SettingsStore, ACopyFindsItsOwnLinesWhateverBecomesOfTheOriginal) {
+    auto original = std::make_unique<XJ_Settings>(lines({"Atr_Źródło=1", "Project_B=2"}));
+    EXPECT_EQ(original->ReadText("atr", "źRÓDŁO", "-"), "1");
+    const XJ_Settings copy = *original;
+    original->ActiveList()[0] = "Atr_Inne=3";
+    EXPECT_EQ(original->ReadText("Atr", "Źródło", "-"), "-");
+    EXPECT_EQ(original->ReadText("Atr", "Inne", "-"), "3");
+    original.reset();
+    EXPECT_EQ(copy.ReadText("ATR", "źródło", "-"), "1");
+    EXPECT_EQ(copy.ReadText("Project", "b", "-"), "2");
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <set>
 
+#include "DataFileTestSupport.h"
 #include "TestSupport.h"
 #include "core/LangManager.h"
 #include "core/LocalHttpServer.h"
@@ -410,16 +411,31 @@ TEST_F(PrintOrderWindow, FailedOrdersShowAMessageAndNoLink) {
     }
 }
 
+// A chart that is gone, or one larger than the copy is made of (told why,
+// with its size), sends nothing.
 TEST_F(PrintOrderWindow, EncryptionFailureSendsNothing) {
-    LocalHttpServer server([](const HttpRequestRecord& r) { return priceOrOrder(r, HttpReplySpec{200, "{}"}); });
-    useServer(server.BaseUrl());
-    TFormZlecenieWydruku form;
-    form.Prepare(dir.path() + "/brak.pdf", 320, QString());
-    form.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, 10000));
-    giveConsents(form);
-    form.ButtonZamowWydruk->click();
-    EXPECT_EQ(answers.Texts().join('|').toStdString(), EncryptionFailedText.toStdString());
-    EXPECT_EQ(server.Requests().size(), 1u);
-    EXPECT_TRUE(form.ButtonZamowWydruk->isEnabled());
+    const QString large = dir.path() + "/ogromne.pdf";
+    ASSERT_TRUE(MakeSparseFile(large, 50LL << 30));
+    const struct {
+        QString pdf;
+        QString told;
+    } cases[] = {
+        {dir.path() + "/brak.pdf", EncryptionFailedText},
+        {large, EncryptionFailedText + "\n\n" + LangManager().FormatText("PLIK_ZA_DUZY", large, "50 GB", "4 GB")},
+    };
+    for (const auto& c : cases) {
+        CurrentPrintOrderPrices() = PrintOrderPrices();  // the prices are asked for again
+        LocalHttpServer server([](const HttpRequestRecord& r) { return priceOrOrder(r, HttpReplySpec{200, "{}"}); });
+        useServer(server.BaseUrl());
+        ScriptedAnswers caseAnswers;
+        TFormZlecenieWydruku form;
+        form.Prepare(c.pdf, 320, QString());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, 10000));
+        giveConsents(form);
+        form.ButtonZamowWydruk->click();
+        EXPECT_EQ(caseAnswers.Texts().join('|').toStdString(), c.told.toStdString());
+        EXPECT_EQ(server.Requests().size(), 1u);
+        EXPECT_TRUE(form.ButtonZamowWydruk->isEnabled());
+    }
 }

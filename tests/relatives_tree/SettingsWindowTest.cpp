@@ -17,7 +17,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "DataFileTestSupport.h"
 #include "TreeWindowsFixture.h"
+#include "core/LangManager.h"
 #include "projects/ProjectFiles.h"
 #include "projects/UserDefaultsFiles.h"
 #include "projects/ColourPanel.h"
@@ -502,6 +504,35 @@ TEST_F(SettingsWindow, CommandLineRequestOpensTheWindowWithTheProbantChosen) {
     EXPECT_EQ(dataFile, Sample("vk8"));
     EXPECT_FALSE(Projekt().ZLiniiPolecen);
     EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join("|").toStdString();
+}
+
+// Kinmara asks for a tree of a data file that is there but is no regular
+// file: it is not opened, and the user hears what it is, not that it is
+// missing.
+TEST_F(SettingsWindow, CommandLineRequestOfADataFileThatIsNoRegularFileSaysSo) {
+    MemoryCeiling ceiling;
+    WatchedPipe pipe(home.Path() + "/potok.ged");
+    ASSERT_TRUE(pipe.Created());
+    const QString folder = home.Path() + "/folder.ged";
+    const QString device = home.Path() + "/zera.vk8";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    const struct {
+        const char* kind;
+        QString path;
+    } cases[] = {{"GEDCOM", pipe.Path()}, {"GEDCOM", folder}, {"VK", device}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const qsizetype before = answers.Texts().size();
+        manager->CommandLine = {"NEWPROJECT", c.kind, c.path, c.kind == QLatin1String("VK") ? "10" : "@I1@"};
+        UiScript script;
+        script.Then([&] { return settings->isVisible(); }, [&] { settings->AdvGlowButtonAnuluj->click(); });
+        script.Start();
+        manager->TimerAutoCreateProjectTimer();
+        EXPECT_FALSE(script.TimedOut());
+        EXPECT_EQ(answers.Texts().mid(before), QStringList{LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", c.path)});
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
 }
 
 TEST_F(SettingsWindow, CommandLineRequestForAnAbsentPersonIsToldAndAsksForAProbant) {

@@ -1,10 +1,12 @@
-// Data files that are not regular files: a device reads without end and a
-// named pipe waits for ever, so neither is opened, and the user hears of
-// them as of a missing file.
+// Data files that are not regular files or are larger than the readers
+// take: a device reads without end, a named pipe waits for ever and a file
+// larger than memory would end the program, so none is opened, and the user
+// hears what the file is.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "DataFileTestSupport.h"
@@ -45,8 +47,43 @@ TEST(DataFile, OnlyARegularFileIsADataFile) {
         EXPECT_EQ(DataFileExists(path), isDataFile) << path.toStdString();
         EXPECT_EQ(DataFileProblem(path).isEmpty(), isDataFile) << path.toStdString();
     }
-    EXPECT_EQ(DataFileProblem("/dev/zero"), LangManager().FormatText("BRAK_PLIKU", "/dev/zero"));
+    EXPECT_EQ(DataFileProblem(dir.filePath("brak.ged")), LangManager().FormatText("BRAK_PLIKU", dir.filePath("brak.ged")));
+    for (const QString& path : {QStringLiteral("/dev/zero"), pipe.Path(), dir.path()})
+        EXPECT_EQ(DataFileProblem(path), LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", path)) << path.toStdString();
     EXPECT_FALSE(pipe.Opened());
+}
+
+// A file beyond the readers' bound, up to one far larger than memory, is
+// refused before a byte of it is read, and told with its path and size.
+TEST(DataFile, AFileLargerThanTheBoundIsToldWithItsPathAndSize) {
+    MemoryCeiling ceiling;
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    const struct {
+        QString path;
+        qint64 size;
+        QString sizeText;
+    } cases[] = {
+        {dir.filePath("ogromny.ged"), 50LL << 30, "50 GB"},
+        {dir.filePath("ogromny.vk8"), 50LL << 30, "50 GB"},
+        {dir.filePath("za_duzy.ged"), kLargestDataFile + (100LL << 20), QLocale().toString(1.1, 'f', 1) + " GB"},
+    };
+    ScriptedAnswers answers;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ASSERT_TRUE(MakeSparseFile(c.path, c.size));
+        const QString told = LangManager().FormatText("PLIK_ZA_DUZY", c.path, c.sizeText, "1 GB");
+        EXPECT_FALSE(DataFileExists(c.path));
+        EXPECT_EQ(DataFileProblem(c.path), told);
+        VK_Baza model;
+        EXPECT_FALSE(model.Open(c.path, true, QString()));
+        EXPECT_EQ(model.TekstBledu, told);
+        GedcomReader reader;
+        EXPECT_FALSE(reader.LoadFile(c.path));
+        EXPECT_EQ(reader.TekstBledu, told);
+        EXPECT_EQ(OpenProbantPicker(c.path), nullptr);
+        EXPECT_EQ(answers.Texts().last(), told);
+    }
 }
 
 TEST(DataFile, TheModelAndTheReaderOpenNoDeviceAndNoPipe) {
@@ -62,12 +99,12 @@ TEST(DataFile, TheModelAndTheReaderOpenNoDeviceAndNoPipe) {
                                 kinmaraPipe.Path()}) {
         VK_Baza model;
         EXPECT_FALSE(model.Open(path, true, QString())) << path.toStdString();
-        EXPECT_EQ(model.TekstBledu, LangManager().FormatText("BRAK_PLIKU", path)) << path.toStdString();
+        EXPECT_EQ(model.TekstBledu, LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", path)) << path.toStdString();
         EXPECT_EQ(model.PersonCount(), 0);
     }
     GedcomReader reader;
     EXPECT_FALSE(reader.LoadFile(gedcomPipe.Path()));
-    EXPECT_EQ(reader.TekstBledu, LangManager().FormatText("BRAK_PLIKU", gedcomPipe.Path()));
+    EXPECT_EQ(reader.TekstBledu, LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", gedcomPipe.Path()));
     EXPECT_FALSE(gedcomPipe.Opened());
     EXPECT_FALSE(kinmaraPipe.Opened());
     EXPECT_TRUE(answers.Texts().isEmpty());
@@ -82,7 +119,7 @@ TEST(DataFile, ThePickerTakesNoDeviceAndNoPipe) {
     for (const QString& path : {QStringLiteral("/dev/zero"), pipe.Path()}) {
         ScriptedAnswers answers;
         EXPECT_EQ(OpenProbantPicker(path), nullptr) << path.toStdString();
-        EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("BRAK_PLIKU", path)});
+        EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", path)});
     }
     EXPECT_FALSE(pipe.Opened());
 }
