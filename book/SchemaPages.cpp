@@ -128,6 +128,17 @@ private:
         double x = 0, width = 0, rowHeight = 0, boxHeight = 0, inset = 0;
         bool photos = false, onward = false, brackets = true;
     };
+    // The columns of a page of G generations: their widths (columnWidths;
+    // on the siblings page every column takes the siblings' width, u, and
+    // the root reaches into no other) and the x of the outermost column,
+    // whose right edge is `rightEdge`.
+    struct ColumnLayout {
+        double t = 0, g = 0, f = 0, u = 0, x = 0;
+    };
+    ColumnLayout layOutColumns(int G, bool siblings, double contentWidth, double rightEdge) const;
+    // A column of `rows` rows from x: each row's box of the nominal height,
+    // fitted to its row (fittedBox) and centred in it.
+    Column rowsColumn(double x, double width, int rows, double nominalBox) const;
     // Draws the boxes of the numbers A..Z in the column, one per row; true
     // when one or more were drawn.
     bool column(const Column& c, std::vector<double>* centres = nullptr);
@@ -141,8 +152,32 @@ private:
     int index;
     const OV_Page& page;
     AncestorNumber from_, to_;
-    double top_ = 0, contentHeight_ = 0, gap_ = 0, photoHeight_ = 0;
+    // The columns' top, and the band under them that holds the banners.
+    double top_ = 0, bottomBand_ = 0, contentHeight_ = 0, gap_ = 0, photoHeight_ = 0;
 };
+
+SchemaPageDrawing::ColumnLayout SchemaPageDrawing::layOutColumns(int G, bool siblings, double contentWidth,
+                                                                 double rightEdge) const {
+    const ColumnWidths widths = columnWidths(e, G, contentWidth, contentHeight_);
+    ColumnLayout l{widths.t, widths.g, widths.f, widths.t, rightEdge - widths.f};
+    if (siblings) {
+        l.u = l.t = siblingsColumnWidth(e, contentWidth);
+        l.g = 0;
+        l.x = rightEdge - l.u;
+    }
+    l.x = std::trunc(l.x);
+    return l;
+}
+
+SchemaPageDrawing::Column SchemaPageDrawing::rowsColumn(double x, double width, int rows, double nominalBox) const {
+    Column c;
+    c.x = x;
+    c.width = width;
+    c.rowHeight = contentHeight_ / rows;
+    c.boxHeight = fittedBox(nominalBox, c.rowHeight);
+    c.inset = (c.rowHeight - c.boxHeight) / 2;
+    return c;
+}
 
 bool SchemaPageDrawing::column(const Column& c, std::vector<double>* centres) {
     e.SchemaGeneration = -1;
@@ -183,30 +218,17 @@ void SchemaPageDrawing::Draw() {
     // stand inside the right margin.
     const double right = e.RightMargin() + PageReferenceRoom(e);
     top_ = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(2);
-    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
-    contentHeight_ = pageHeight - top_ - bottomBand;
+    bottomBand_ = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
+    contentHeight_ = pageHeight - top_ - bottomBand_;
     const double contentWidth = pageWidth - left - right;
     gap_ = e.CmToPoints(kColumnGapCm);
     const double K = gap_;
     const double boxHeight = e.CmToPoints(3);
-    double t, g, f;
-    auto layOut = [&](int G) {
-        const ColumnWidths c = columnWidths(e, G, contentWidth, contentHeight_);
-        t = c.t;
-        g = c.g;
-        f = c.f;
-    };
-    layOut(generations);
     const bool siblings =
         index == 0 && generations == 3 && p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() >= 2;
-    double u = t;
-    double x = pageWidth - right - f;
-    if (siblings) {
-        u = t = siblingsColumnWidth(e, contentWidth);
-        g = 0;
-        x = pageWidth - right - u;
-    }
-    x = std::trunc(x);
+    ColumnLayout layout = layOutColumns(generations, siblings, contentWidth, pageWidth - right);
+    double t = layout.t, g = layout.g, u = layout.u, x = layout.x;
+    const double f = layout.f;
     from_ = page.Od;
     to_ = page.Do;
     // The photo height of the two and four-row columns (and the root).
@@ -215,12 +237,7 @@ void SchemaPageDrawing::Draw() {
         trace->Generations = generations;
 
     if (generations == 4) {
-        Column c;
-        c.x = x;
-        c.width = f;
-        c.rowHeight = contentHeight_ / 8;
-        c.boxHeight = fittedBox(e.CmToPoints(2.5), c.rowHeight);
-        c.inset = (c.rowHeight - c.boxHeight) / 2;
+        Column c = rowsColumn(x, f, 8, e.CmToPoints(2.5));
         c.onward = true;
         const bool any = column(c);
         banner(c.x, f);
@@ -230,32 +247,24 @@ void SchemaPageDrawing::Draw() {
             // Nothing in the outermost generation: the page is laid out
             // again with three.
             generations = 3;
-            layOut(3);
-            u = t;
-            x = std::trunc(pageWidth - right - t);
+            layout = layOutColumns(3, false, contentWidth, pageWidth - right);
+            t = layout.t;
+            g = layout.g;
+            u = layout.u;
+            x = layout.x;
             if (BookTrace::SchemaPage* trace = tracePage(e))
                 trace->Generations = 3;
         }
     }
     if (generations >= 3) {
-        Column c;
-        c.x = x;
-        c.width = u;
-        c.rowHeight = contentHeight_ / 4;
-        c.boxHeight = fittedBox(boxHeight, c.rowHeight);
-        c.inset = (c.rowHeight - c.boxHeight) / 2;
+        Column c = rowsColumn(x, u, 4, boxHeight);
         c.photos = true;
         c.onward = generations == 3;
         column(c);
         banner(c.x, u);
         x = std::trunc(x - K - u);
     }
-    Column two;
-    two.x = x;
-    two.width = u;
-    two.rowHeight = contentHeight_ / 2;
-    two.boxHeight = fittedBox(boxHeight, two.rowHeight);
-    two.inset = (two.rowHeight - two.boxHeight) / 2;
+    Column two = rowsColumn(x, u, 2, boxHeight);
     two.photos = true;
     two.onward = generations == 2;
     two.brackets = !siblings;
@@ -285,8 +294,7 @@ void SchemaPageDrawing::Draw() {
 void SchemaPageDrawing::siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres) {
     const double K = gap_;
     const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(1);
-    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
-    const double room = e.PageHeight - (y0 + bottomBand + e.MmToPoints(5));
+    const double room = e.PageHeight - (y0 + bottomBand_ + e.MmToPoints(5));
     double boxHeight = e.CmToPoints(3), photoHeight = e.CmToPoints(2);
     const int entries = int(p.RodzenstwoProbanta.size());
     const double fullGap = e.CmToPoints(0.4);
