@@ -1,11 +1,9 @@
 #include "book/SchemaPages.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 #include "book/BookMaps.h"
-#include "book/BookPhotos.h"
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/BlankText.h"
@@ -20,15 +18,6 @@
 
 namespace {
 
-// The size a box's name comes down to so as to stand on one line, and the
-// size of the life line it leaves room for. To hold their texts in the box
-// the name and the life lines come down further, to the engine's smallest
-// fitted size, before anything is cut.
-constexpr double kSmallestBoxSize = 6.0;
-// The life lines' marks stand in a column of their own from the box's left
-// edge (its inset, its width); the text beside it keeps this off the box's
-// right edge (mm).
-constexpr double kMarkInsetMm = 0.5, kMarkColumnMm = 5, kTextRightMm = 1;
 // The least room above and below a box in its row (points).
 constexpr double kBoxInset = 3.0;
 // The gap between two columns, which holds the couples' brackets (cm).
@@ -54,28 +43,7 @@ void useBookFont(GF_WachlarzDraw& e, int& font, const QString& spec, int colour)
     e.SetTextColor(colour);
 }
 
-BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) {
-    return e.Trace && !e.Trace->SchemaPages.empty() ? &e.Trace->SchemaPages.back() : nullptr;
-}
-
-// Draws the text centred in the box, fitted as the boxes' texts are
-// (GF_WachlarzDraw::FitTextInBox): smaller until every word fits the width
-// and the lines the height, down to 5 pt; what even then finds no room is
-// cut with "…".
-void drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, double x, double y, double width,
-                       double height) {
-    const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(text, size, width, height);
-    e.Pdf->SetTextAlign(1);
-    e.DrawTextBox(x, y, width, height, fitted.Joined(), 4);
-}
-
-// The page numbers (offset + schema page) of the pages that hold n.
-QString pageList(GF_WachlarzDraw& e, const AncestorNumber& n) {
-    QStringList pages;
-    for (int page : BookMapsOf(e).PagesContaining(n))
-        pages << QString::number(e.PageNumberOffset + page);
-    return pages.join(QStringLiteral(", "));
-}
+BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) { return e.Trace ? e.Trace->CurrentSchemaPage() : nullptr; }
 
 // A box's height in a row: its own while the row leaves a few points above
 // and below it, on a low page the row less those points.
@@ -356,141 +324,6 @@ void DrawSchemaPage(GF_WachlarzDraw& engine, int pageIndex) {
         engine.Trace->SchemaPages.push_back(record);
     }
     SchemaPageDrawing(engine, pageIndex).Draw();
-}
-
-bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y, double width,
-                         double height, bool withPhoto, double photoHeight, double photoSpan, const VK_Osoba* person) {
-    const GF_WachlarzProjekt& p = *e.Project;
-    PdfLibrary& pdf = *e.Pdf;
-    BookTrace::SchemaBox record;
-    record.Number = number.ToString();
-    record.Box = QRectF(x, y, width, height);
-    record.WithPhoto = withPhoto;
-    record.PhotoHeight = photoHeight;
-    record.PhotoSpan = photoSpan;
-    struct Recorder {
-        GF_WachlarzDraw& e;
-        BookTrace::SchemaBox& r;
-        ~Recorder() {
-            if (BookTrace::SchemaPage* trace = tracePage(e))
-                trace->Boxes.push_back(r);
-        }
-    } recorder{e, record};
-
-    const VK_Osoba* entry = person ? person : p.UkladStron.FindPersonByNumber(number);
-    if (!entry)
-        return false;
-    record.Drawn = true;
-    pdf.SetLineDash(0, 0);
-    // The column's banner names the generation of its boxes, small ones too.
-    e.SchemaGeneration = entry->Pokolenie;
-    if (entry->PowtorzonyPrzodek) {
-        record.Repeat = true;
-        const AncestorNumber first = entry->NumerPierwszegoWystapieniaDokladny
-                                         ? entry->NumerPierwszegoWystapieniaDokladny
-                                         : AncestorNumber::FromInt64(entry->NumerPierwszegoWystapienia);
-        e.SetLineAndFillColor(0x000000, 0xFFFFFF);
-        pdf.SetLineWidth(e.MmToPoints(0.3));
-        pdf.DrawRoundedBox(x, y + height / 4, width, height / 2, height * 0.2, 2);
-        QString text = first.ToString();
-        const QString pages = pageList(e, first);
-        if (!pages.isEmpty())
-            text += QStringLiteral("\r\n") + GetText(QStringLiteral("LABEL_STRONA_SKROT")) + QLatin1Char(' ') + pages;
-        record.Text = text;
-        e.SetTextStyle(1, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
-        const double mm1 = e.MmToPoints(1);
-        drawShrunkCentred(e, text, e.FrameHeaderSize, x + mm1, y + height / 4 + mm1, width - 2 * mm1,
-                          height / 2 - 2 * mm1);
-        return true;
-    }
-
-    const int* colours = p.PageSchematGraficznyKolory + (entry->IsFemale() ? 0 : 5);
-    pdf.SetLineWidth(e.MmToPoints(0.3));
-
-    if (withPhoto && p.PageSchematGraficznyZdjecia > 0 && photoHeight > 0) {
-        const double w = photoHeight * 7 / 9;
-        record.Photo = QRectF(x + (photoSpan - w) / 2, y - e.MmToPoints(1) - photoHeight, w, photoHeight);
-        const QString file = BookPhotoFile(entry->IdZdjecieDomyslne,
-                                           p.PageSchematGraficznyZdjeciaPokazAvatarPlci ? entry->Plec : -1);
-        record.PhotoDrawn = DrawBookPhoto(e, file, record.Photo, p.PageSchematGraficznyZdjecia, colours[1],
-                                          colours[0]) > 0;
-        pdf.SetLineWidth(e.MmToPoints(0.3));
-        pdf.SetLineDash(0, 0);
-    }
-    const bool shadow = entry->IsFemale() ? p.PageSchematGraficznyKoloryShowShadowK
-                                          : p.PageSchematGraficznyKoloryShowShadowM;
-    if (shadow) {
-        e.SetLineAndFillColor(colours[3], colours[2]);
-        pdf.DrawBox(x + e.MmToPoints(1.2), y + e.MmToPoints(1.2), width, height, 2);
-    }
-    e.SetLineAndFillColor(colours[1], colours[0]);
-    pdf.DrawBox(x, y, width, height, 2);
-
-    // Name line: one line if it can, down to 6 pt; it leaves the life lines
-    // one line at least.
-    const double mm1 = e.MmToPoints(1);
-    const QString& text = entry->SchemaText;
-    const double textLine = text.isEmpty() ? 0 : e.FontLineHeight(e.FrameDescriptionFont, kSmallestBoxSize) + mm1;
-    e.SetTextStyle(0, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
-    double size = e.FrameHeaderSize;
-    while (size > kSmallestBoxSize && pdf.WrappedLineCount(width - 2 * mm1, entry->SchemaName, 2) >= 2)
-        pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
-    const GF_WachlarzDraw::BoxText name =
-        e.FitTextInBox(entry->SchemaName, size, width - 2 * mm1, height - 2 * mm1 - textLine);
-    record.NameSize = name.Size;
-    e.DrawTextBox(x + mm1, y + mm1, width - 2 * mm1, height - 2 * mm1, name.Joined(), 5);
-    const double separator = y + int(name.Lines.size()) * pdf.LineHeight() + mm1;
-    e.DrawLine(x + mm1, separator, x + width - mm1, separator, colours[4], 0.2, false, 0);
-    e.SchemaSeparatorY = separator;
-
-    // Life lines: each paragraph's mark ("*", "+", the union's sign) stands
-    // in a column of its own, and the text beside it is fitted to the room
-    // left: smaller before a word breaks or to take fewer lines, down to the
-    // smallest fitted size, what even then finds no room cut with "…".
-    if (text.isEmpty())
-        return true;
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QStringList marks, bodies;
-    for (const QString& paragraph : text.split(breaks)) {
-        const QChar lead = paragraph.isEmpty() ? QChar() : paragraph.at(0);
-        QString mark;
-        if (lead == QLatin1Char('*') || lead == QLatin1Char('+'))
-            mark = lead;
-        else if (lead == QChar(0x221E) || lead == QChar(0x00F8))
-            mark = QString(lead) + QLatin1Char(' ');
-        const QString body = TrimBlanks(paragraph.mid(mark.isEmpty() ? 0 : 1));
-        marks << mark;
-        // A mark alone keeps its line.
-        bodies << (body.isEmpty() ? QStringLiteral(" ") : body);
-    }
-    const double top = separator + mm1;
-    const double textWidth = SchemaBoxTextWidth(e, width);
-    e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
-    const GF_WachlarzDraw::BoxText lines =
-        e.FitTextInBox(bodies.join(QLatin1Char('\n')), e.FrameDescriptionSize, textWidth, y + height - top);
-    record.TextSize = lines.Size;
-    const double lineHeight = pdf.LineHeight();
-    double yy = top;
-    bool opens = true;
-    int paragraph = -1;
-    for (const PdfTextLine& line : lines.Lines) {
-        const QString mark = opens ? marks.value(++paragraph) : QString();
-        opens = line.forced;
-        if (!mark.isEmpty()) {
-            pdf.SetTextAlign(1);
-            e.DrawTextBox(x + e.MmToPoints(kMarkInsetMm), yy, e.MmToPoints(kMarkColumnMm), lineHeight, mark, 5);
-            pdf.SetTextAlign(0);
-        }
-        const QString piece = TrimBlanks(line.text);
-        record.Lines << mark + piece;
-        e.DrawTextBox(x + e.MmToPoints(kMarkColumnMm), yy, textWidth, lineHeight, piece, 5);
-        yy += lineHeight;
-    }
-    return true;
-}
-
-double SchemaBoxTextWidth(const GF_WachlarzDraw& e, double boxWidth) {
-    return boxWidth - e.MmToPoints(kMarkColumnMm + kTextRightMm);
 }
 
 void DrawSchemaLine(GF_WachlarzDraw& e, double a, double b, double c, bool vertical) {
