@@ -111,6 +111,10 @@ private:
     // when one or more were drawn.
     bool column(const Column& c, std::vector<double>* centres = nullptr);
     void banner(double x, double width);
+    // The root's box between its parents' boxes (t wide, reaching g into
+    // the next column), with the marker back to the page where the root
+    // stands outermost.
+    void rootBox(double rootX, double t, double g);
     void siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres);
 
     GF_WachlarzDraw& e;
@@ -194,9 +198,8 @@ void SchemaPageDrawing::Draw() {
     const double boxHeight = e.CmToPoints(3);
     const bool siblings =
         index == 0 && generations == 3 && p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() >= 2;
-    ColumnLayout layout = layOutColumns(generations, siblings, contentWidth, pageWidth - right);
-    double t = layout.t, g = layout.g, u = layout.u, x = layout.x;
-    const double f = layout.f;
+    ColumnLayout l = layOutColumns(generations, siblings, contentWidth, pageWidth - right);
+    double x = l.x;
     from_ = page.Od;
     to_ = page.Do;
     // The photo height of the two and four-row columns (and the root).
@@ -205,58 +208,55 @@ void SchemaPageDrawing::Draw() {
         trace->Generations = generations;
 
     if (generations == 4) {
-        Column c = rowsColumn(x, f, 8, e.CmToPoints(2.5));
+        Column c = rowsColumn(x, l.f, 8, e.CmToPoints(2.5));
         c.onward = true;
         const bool any = column(c);
-        banner(c.x, f);
+        banner(c.x, l.f);
         if (any) {
-            x = std::trunc(x - K - t);
+            x = std::trunc(x - K - l.t);
         } else {
             // Nothing in the outermost generation: the page is laid out
             // again with three.
             generations = 3;
-            layout = layOutColumns(3, false, contentWidth, pageWidth - right);
-            t = layout.t;
-            g = layout.g;
-            u = layout.u;
-            x = layout.x;
+            l = layOutColumns(3, false, contentWidth, pageWidth - right);
+            x = l.x;
             if (BookTrace::SchemaPage* trace = tracePage(e))
                 trace->Generations = 3;
         }
     }
     if (generations >= 3) {
-        Column c = rowsColumn(x, u, 4, boxHeight);
+        Column c = rowsColumn(x, l.u, 4, boxHeight);
         c.photos = true;
         c.onward = generations == 3;
         column(c);
-        banner(c.x, u);
-        x = std::trunc(x - K - u);
+        banner(c.x, l.u);
+        x = std::trunc(x - K - l.u);
     }
-    Column two = rowsColumn(x, u, 2, boxHeight);
+    Column two = rowsColumn(x, l.u, 2, boxHeight);
     two.photos = true;
     two.onward = generations == 2;
     two.brackets = !siblings;
     std::vector<double> parentCentres;
     column(two, &parentCentres);
-    banner(two.x, u);
+    banner(two.x, l.u);
 
     const double rootX = std::trunc(left);
     e.SchemaGeneration = -1;
-    double rootBottom = 0;
-    if (siblings) {
-        siblingsColumn(t, two.x, parentCentres);
-    } else {
-        const double rootHeight = fittedBox(boxHeight, contentHeight_);
-        const double y = std::trunc(top_ + (contentHeight_ - rootHeight) / 2);
-        DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, rootHeight, true, photoHeight_,
-                            std::min(t, t - g - K / 2));
-        rootBottom = y + rootHeight;
-        if (const int w = maps.FindPageByOuterNumber(page.Korzen))
-            DrawPageReference(e, false, page.Korzen, rootX, rootBottom, e.PageNumberOffset + w);
-    }
+    if (siblings)
+        siblingsColumn(l.t, two.x, parentCentres);
+    else
+        rootBox(rootX, l.t, l.g);
     if (BookTrace::SchemaPage* trace = tracePage(e))
-        trace->Columns.push_back({rootX, t, 0, 1, e.SchemaGeneration});
-    banner(rootX, siblings ? t - g : t - g - K);
+        trace->Columns.push_back({rootX, l.t, 0, 1, e.SchemaGeneration});
+    banner(rootX, siblings ? l.t - l.g : l.t - l.g - K);
+}
+
+void SchemaPageDrawing::rootBox(double rootX, double t, double g) {
+    const double rootHeight = fittedBox(e.CmToPoints(3), contentHeight_);
+    const double y = std::trunc(top_ + (contentHeight_ - rootHeight) / 2);
+    DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, rootHeight, true, photoHeight_, std::min(t, t - g - gap_ / 2));
+    if (const int w = maps.FindPageByOuterNumber(page.Korzen))
+        DrawPageReference(e, false, page.Korzen, rootX, y + rootHeight, e.PageNumberOffset + w);
 }
 
 void SchemaPageDrawing::siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres) {
