@@ -1,5 +1,6 @@
 // The statistics section: its title and the generation table; the charts
-// that follow the table are book/StatisticsCharts.cpp.
+// that follow the table are book/SexAndGenerationCharts.cpp (the sex circle
+// and the generation bars) and book/StatisticsCharts.cpp (the ranked charts).
 #include "book/StatisticsSection.h"
 
 #include <QDate>
