@@ -86,6 +86,8 @@ struct BookTrace {
     };
 
     std::vector<SchemaPage> SchemaPages;
+    // The schema page being drawn; none before the first.
+    SchemaPage* CurrentSchemaPage() { return SchemaPages.empty() ? nullptr : &SchemaPages.back(); }
     std::vector<ListEntry> ListEntries;
     std::vector<DescendantEntry> DescendantEntries;
     std::vector<ConnectorMark> ConnectorMarks;

@@ -95,6 +95,12 @@ FittedText fittedUnionLine(GF_WachlarzDraw& e, int font, double size, const QStr
     return fitted;
 }
 
+// A union line as it is set beside its union's header: its text and width.
+struct UnionLine {
+    FittedText text;
+    double width = 0;
+};
+
 // The drawing of the section: measures and state shared by its steps.
 class DescendantsDrawing {
 public:
@@ -126,6 +132,17 @@ private:
     void referenceLabel(const QString& label, double x, double y, bool top);
     void dot(double x, double y);
     void entry(const VK_Osoba& person);
+    // The steps of an entry, on the entry in hand (cur_).
+    void measure();
+    void placeEntry(double total);
+    void restyle(bool isName, double size);
+    void newPage(bool isName, double size);
+    void keepRoom(double height, bool isName, double size);
+    void drawText(double dx, double width, const FittedText& t, bool isName);
+    UnionLine unionLine(const QString& t, double headerWidth) const;
+    void drawUnionLines(const QStringList& lines);
+    void linkToParent(const VK_Osoba& person, double yStart, double xStart, bool onePage);
+    void unionMark(const VK_Osoba& person, double xp, double level, double yStart, double xStart, bool onePage);
     // Where an entry drawn so far stands: the page and the foot of its first line.
     struct EntryPlace {
         int Page = 0;
@@ -141,6 +158,18 @@ private:
     const OV_Tree& tree;
     PdfLibrary& pdf;
     double y_ = 0, yTop_ = 0, bottomLimit_ = 0, step_ = 0, inset_ = 0, labelWidth_ = 0, lineHeight_ = 0;
+    // The top of a page's first entry and the room a page gives an entry
+    // from there; the union lines' indent and the least width of a text.
+    double freshTop_ = 0, pageRoom_ = 0, unionIndent_ = 0, minimum_ = 0;
+    // The entry in hand: its generation, its left edge and box width on the
+    // current page (two-sided pages move them), and whether it flows over
+    // pages.
+    struct Current {
+        int Generation = 0;
+        double X = 0, BoxWidth = 0;
+        bool Flows = false;
+    };
+    Current cur_;
     // Nothing stands under the section's heading yet.
     bool headingAlone_ = false;
     // The labels set at the top and at the foot of each page: per row, the
@@ -209,6 +238,10 @@ void DescendantsDrawing::Draw() {
     step_ = std::min(e.CmToPoints(kLargestIndentCm),
                      (contentWidth - e.CmToPoints(kEntryColumnsCm)) / std::max(1, tree.MaxPokolenie));
     inset_ = std::min(e.CmToPoints(kConnectorInsetCm), step_ / 3);
+    freshTop_ = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
+    pageRoom_ = bottomLimit_ - freshTop_;
+    unionIndent_ = e.MmToPoints(kUnionIndentMm);
+    minimum_ = e.CmToPoints(kLeastTextWidthCm);
     if (e.Trace)
         e.Trace->DescendantIndent = step_;
 
@@ -245,102 +278,123 @@ void DescendantsDrawing::Draw() {
 void DescendantsDrawing::entry(const VK_Osoba& person) {
     DescendantFamilyText(e, person);
     const QStringList lines = e.SchemaWorkList;
-    const double unionIndent = e.MmToPoints(kUnionIndentMm);
-    const double minimum = e.CmToPoints(kLeastTextWidthCm);
-    const int generation = person.Pokolenie;
-    auto measures = [&](double& x, double& boxWidth) {
-        x = x0() + generation * step_;
-        boxWidth = e.PageWidth - e.RightMargin() - x - labelWidth_;
-    };
-    double x = 0, boxWidth = 0;
-    measures(x, boxWidth);
-    const double textWidth = std::max(minimum, boxWidth - labelWidth_);
+    cur_.Generation = person.Pokolenie;
+    measure();
+    const double textWidth = std::max(minimum_, cur_.BoxWidth - labelWidth_);
     const FittedText name = fitText(e, e.DescendantNameFont, e.DescendantNameSize, person.SchemaName, textWidth);
     const FittedText life =
         fitText(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, person.SchemaText, textWidth);
-    const double total = name.Height + life.Height +
-                         FamilyLinesHeight(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, lines,
-                                           boxWidth - labelWidth_ - unionIndent, e.MmToPoints(1));
-    const double room = e.CmToPoints(kRoomBelowEntryCm);
-    const double freshTop = yTop_ + e.MmToPoints(kFirstEntryBelowTopMm);
-    // The first entry goes on from under the heading where it does not fit
-    // there whole: the heading never stands alone on its page.
-    const bool underHeading = std::exchange(headingAlone_, false);
-    if (!(underHeading && e.NeedsNewPage(y_, total + room)) &&
-        e.NewPageIfNoRoom(y_, total + room, true, true, true, true)) {
-        y_ = freshTop;
-        measures(x, boxWidth);
-    }
-    // An entry taller than a page goes on over the next pages (a prince of
-    // many unions on a small page), and so does the first one under the
-    // heading; any other stands whole on one page.
-    const bool flows = y_ + total + room > e.PageHeight - e.CmToPoints(p.PageMarginBottom);
-    // The style of the text in hand: the header and the footer of a page
-    // started on the way draw in their own fonts.
-    const auto restyle = [&](bool isName, double size) {
-        if (isName)
-            e.SetTextStyle(0, e.DescendantNameFont, size, p.PageSchematListaPotomkowImieFontColor);
-        else
-            descriptionStyle(size);
-    };
-    const auto newPage = [&](bool isName, double size) {
-        e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
-        y_ = freshTop;
-        measures(x, boxWidth);
-        restyle(isName, size);
-    };
-    // In an entry that flows, a text that a page holds stands whole on one
-    // page (a date is never cut from its line); a taller one goes on line
-    // by line, never leaving its last line alone at the top of a page.
-    const double pageRoom = bottomLimit_ - freshTop;
-    const auto keepRoom = [&](double height, bool isName, double size) {
-        if (flows && height <= pageRoom && y_ + height > bottomLimit_)
-            newPage(isName, size);
-    };
-    // A text at `dx` from the entry's edge: one box, or line by line when the entry flows.
-    const auto text = [&](double dx, double width, const FittedText& t, bool isName) {
-        if (t.Box.Lines.empty())
-            return;
-        restyle(isName, t.Box.Size);
-        if (!flows) {
-            e.DrawTextBox(x + dx, y_, width, t.Height, t.Box.Joined(), 5);
-            y_ += t.Height;
-            return;
-        }
-        keepRoom(t.Height, isName, t.Box.Size);
-        const double lh = pdf.LineHeight();
-        const int count = int(t.Box.Lines.size());
-        for (int i = 0; i < count; ++i) {
-            if (t.Height > pageRoom &&
-                e.LineStartsPage(y_, lh, lh + e.CmToPoints(kConnectorBandCm), i >= 1 && i + 2 == count))
-                newPage(isName, t.Box.Size);
-            e.DrawTextBox(x + dx, y_, width, lh, t.Box.Lines[size_t(i)].text, 5);
-            y_ += lh;
-        }
-    };
-    // A union line as it is set beside its union's header: its text,
-    // width, size and height.
-    const double descriptionSize = e.DescendantDescriptionSize;
-    struct UnionLine {
-        FittedText text;
-        double width = 0;
-    };
-    const auto unionLine = [&](const QString& t, double headerWidth) {
-        UnionLine l;
-        l.width = std::max(minimum, boxWidth - (headerWidth + labelWidth_ + unionIndent));
-        l.text = fittedUnionLine(e, e.DescendantDescriptionFont, descriptionSize, t, l.width);
-        return l;
-    };
+    placeEntry(name.Height + life.Height + FamilyLinesHeight(e, e.DescendantDescriptionFont,
+                                                             e.DescendantDescriptionSize, lines,
+                                                             cur_.BoxWidth - labelWidth_ - unionIndent_,
+                                                             e.MmToPoints(1)));
 
     // The label stands with the name's lines.
     keepRoom(name.Height, true, name.Box.Size);
     const int startPage = pdf.SelectedPage();
     const double yStart = y_;
-    const double xStart = x;
+    const double xStart = cur_.X;
     nameStyle();
-    e.DrawTextBox(x, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
-    text(labelWidth_, textWidth, name, true);
-    text(labelWidth_, textWidth, life, false);
+    e.DrawTextBox(cur_.X, y_, labelWidth_, lineHeight_, person.Etykieta, 5);
+    drawText(labelWidth_, textWidth, name, true);
+    drawText(labelWidth_, textWidth, life, false);
+    drawUnionLines(lines);
+
+    // The entry's marks and lines stand by its first line.
+    const int endPage = pdf.SelectedPage();
+    if (endPage != startPage)
+        pdf.SelectPage(startPage);
+    places_[&person] = {startPage, yStart + lineHeight_};
+    if (e.Trace)
+        e.Trace->DescendantEntries.push_back({person.Etykieta, startPage, yStart, QString(), lines});
+    if (cur_.Generation > 1)
+        linkToParent(person, yStart, xStart, endPage == startPage);
+    if (endPage != startPage)
+        pdf.SelectPage(endPage);
+    nameStyle();
+}
+
+// The entry's left edge and box width on the selected page.
+void DescendantsDrawing::measure() {
+    cur_.X = x0() + cur_.Generation * step_;
+    cur_.BoxWidth = e.PageWidth - e.RightMargin() - cur_.X - labelWidth_;
+}
+
+// A new page for an entry of `total` height that does not fit with the
+// room below it. The first entry goes on from under the heading where it
+// does not fit there whole: the heading never stands alone on its page. An
+// entry taller than a page goes on over the next pages (a prince of many
+// unions on a small page), and so does the first one under the heading;
+// any other stands whole on one page.
+void DescendantsDrawing::placeEntry(double total) {
+    const double room = e.CmToPoints(kRoomBelowEntryCm);
+    const bool underHeading = std::exchange(headingAlone_, false);
+    if (!(underHeading && e.NeedsNewPage(y_, total + room)) &&
+        e.NewPageIfNoRoom(y_, total + room, true, true, true, true)) {
+        y_ = freshTop_;
+        measure();
+    }
+    cur_.Flows = y_ + total + room > e.PageHeight - e.CmToPoints(p.PageMarginBottom);
+}
+
+// The style of the text in hand: the header and the footer of a page
+// started on the way draw in their own fonts.
+void DescendantsDrawing::restyle(bool isName, double size) {
+    if (isName)
+        e.SetTextStyle(0, e.DescendantNameFont, size, p.PageSchematListaPotomkowImieFontColor);
+    else
+        descriptionStyle(size);
+}
+
+void DescendantsDrawing::newPage(bool isName, double size) {
+    e.NewPageIfNoRoom(e.PageHeight, 0, true, true, true, true);
+    y_ = freshTop_;
+    measure();
+    restyle(isName, size);
+}
+
+// In an entry that flows, a text that a page holds stands whole on one
+// page (a date is never cut from its line); a taller one goes on line by
+// line, never leaving its last line alone at the top of a page.
+void DescendantsDrawing::keepRoom(double height, bool isName, double size) {
+    if (cur_.Flows && height <= pageRoom_ && y_ + height > bottomLimit_)
+        newPage(isName, size);
+}
+
+// A text at `dx` from the entry's edge: one box, or line by line when the entry flows.
+void DescendantsDrawing::drawText(double dx, double width, const FittedText& t, bool isName) {
+    if (t.Box.Lines.empty())
+        return;
+    restyle(isName, t.Box.Size);
+    if (!cur_.Flows) {
+        e.DrawTextBox(cur_.X + dx, y_, width, t.Height, t.Box.Joined(), 5);
+        y_ += t.Height;
+        return;
+    }
+    keepRoom(t.Height, isName, t.Box.Size);
+    const double lh = pdf.LineHeight();
+    const int count = int(t.Box.Lines.size());
+    for (int i = 0; i < count; ++i) {
+        if (t.Height > pageRoom_ &&
+            e.LineStartsPage(y_, lh, lh + e.CmToPoints(kConnectorBandCm), i >= 1 && i + 2 == count))
+            newPage(isName, t.Box.Size);
+        e.DrawTextBox(cur_.X + dx, y_, width, lh, t.Box.Lines[size_t(i)].text, 5);
+        y_ += lh;
+    }
+}
+
+UnionLine DescendantsDrawing::unionLine(const QString& t, double headerWidth) const {
+    UnionLine l;
+    l.width = std::max(minimum_, cur_.BoxWidth - (headerWidth + labelWidth_ + unionIndent_));
+    l.text = fittedUnionLine(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, t, l.width);
+    return l;
+}
+
+// The union lines (DescendantFamilyText): an empty line is a small gap, a
+// "#" header stands beside its union's first line, on its page, and the
+// union's lines stand right of the first header.
+void DescendantsDrawing::drawUnionLines(const QStringList& lines) {
+    const double descriptionSize = e.DescendantDescriptionSize;
     descriptionStyle(descriptionSize);
     const double descriptionLine = pdf.LineHeight();
     double headerWidth = 0;
@@ -353,59 +407,57 @@ void DescendantsDrawing::entry(const VK_Osoba& person) {
             const double width = pdf.TextWidth(t);
             if (headerWidth == 0)
                 headerWidth = width;
-            // The header stands beside its union's first line, on its page.
             double beside = descriptionLine;
-            if (flows && i + 1 < lines.size() && !lines[i + 1].isEmpty() &&
+            if (cur_.Flows && i + 1 < lines.size() && !lines[i + 1].isEmpty() &&
                 !lines[i + 1].startsWith(QLatin1Char('#')))
                 beside = std::max(beside, unionLine(lines[i + 1], headerWidth).text.Height);
             keepRoom(beside, false, descriptionSize);
             descriptionStyle(descriptionSize);
-            e.DrawTextBox(x + labelWidth_ + unionIndent, y_, width + 1, descriptionLine, t, 5);
+            e.DrawTextBox(cur_.X + labelWidth_ + unionIndent_, y_, width + 1, descriptionLine, t, 5);
         } else {
             const UnionLine l = unionLine(t, headerWidth);
-            text(labelWidth_ + headerWidth + unionIndent, l.width, l.text, false);
+            drawText(labelWidth_ + headerWidth + unionIndent_, l.width, l.text, false);
         }
     }
+}
 
-    // The entry's marks and lines stand by its first line.
-    const int endPage = pdf.SelectedPage();
-    if (endPage != startPage)
-        pdf.SelectPage(startPage);
-    places_[&person] = {startPage, yStart + lineHeight_};
+// The line from the parent's column to the entry's first line, the mark of
+// the parent's union when the parent has more than one, and, at the
+// parent's last child, the connector down from the parent's entry.
+void DescendantsDrawing::linkToParent(const VK_Osoba& person, double yStart, double xStart, bool onePage) {
+    const int generation = cur_.Generation;
+    const double level = yStart + lineHeight_ / 2;
+    const double xp = x0() + (generation - 1) * step_;
+    line(xp + inset_, level, xStart - inset_, level);
+    const VK_Osoba* parent = tree.FindPersonByLabel(person.EtykietaRodzica);
+    if (parent && parent->GetUnionCount() > 1)
+        unionMark(person, xp, level, yStart, xStart, onePage);
+    const auto placed = parent ? places_.find(parent) : places_.end();
+    if (placed != places_.end() && person.NrDziecka == parent->LiczbaDzieci)
+        connector(*parent, placed->second, generation, level, person.Etykieta);
+}
+
+// "#n", the parent's union the entry comes from, above the line beside the
+// parent's column.
+void DescendantsDrawing::unionMark(const VK_Osoba& person, double xp, double level, double yStart, double xStart,
+                                   bool onePage) {
+    descriptionStyle(e.DescendantDescriptionSize - 1);
+    const QString number = QLatin1Char('#') + QString::number(person.NumerZwiazkuRodzica);
+    const double markLeft = xp + inset_ + e.MmToPoints(0.5), markWidth = pdf.TextWidth(number);
+    const double markLine = pdf.LineHeight();
+    if (markLeft + markWidth <= xStart) {
+        e.DrawTextBox(markLeft, level - markLine - e.MmToPoints(0.5), markWidth + 1, markLine, number, 5);
+    } else {
+        // The generations stand too close for the mark beside the
+        // line: it goes under the label, at the right of its column,
+        // and the entry keeps the room of that line.
+        pdf.SetTextAlign(2);
+        e.DrawTextBox(xStart, yStart + lineHeight_, labelWidth_ - e.MmToPoints(1), markLine, number, 5);
+        if (onePage)
+            y_ = std::max(y_, yStart + lineHeight_ + markLine);
+    }
     if (e.Trace)
-        e.Trace->DescendantEntries.push_back({person.Etykieta, startPage, yStart, QString(), lines});
-
-    if (generation > 1) {
-        const double level = yStart + lineHeight_ / 2;
-        const double xp = x0() + (generation - 1) * step_;
-        line(xp + inset_, level, xStart - inset_, level);
-        const VK_Osoba* parent = tree.FindPersonByLabel(person.EtykietaRodzica);
-        if (parent && parent->GetUnionCount() > 1) {
-            descriptionStyle(e.DescendantDescriptionSize - 1);
-            const QString number = QLatin1Char('#') + QString::number(person.NumerZwiazkuRodzica);
-            const double markLeft = xp + inset_ + e.MmToPoints(0.5), markWidth = pdf.TextWidth(number);
-            const double markLine = pdf.LineHeight();
-            if (markLeft + markWidth <= xStart) {
-                e.DrawTextBox(markLeft, level - markLine - e.MmToPoints(0.5), markWidth + 1, markLine, number, 5);
-            } else {
-                // The generations stand too close for the mark beside the
-                // line: it goes under the label, at the right of its column,
-                // and the entry keeps the room of that line.
-                pdf.SetTextAlign(2);
-                e.DrawTextBox(xStart, yStart + lineHeight_, labelWidth_ - e.MmToPoints(1), markLine, number, 5);
-                if (endPage == startPage)
-                    y_ = std::max(y_, yStart + lineHeight_ + markLine);
-            }
-            if (e.Trace)
-                e.Trace->DescendantEntries.back().UnionMark = number;
-        }
-        const auto placed = parent ? places_.find(parent) : places_.end();
-        if (placed != places_.end() && person.NrDziecka == parent->LiczbaDzieci)
-            connector(*parent, placed->second, generation, level, person.Etykieta);
-    }
-    if (endPage != startPage)
-        pdf.SelectPage(endPage);
-    nameStyle();
+        e.Trace->DescendantEntries.back().UnionMark = number;
 }
 
 void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at, int childGeneration,

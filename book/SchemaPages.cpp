@@ -1,11 +1,9 @@
 #include "book/SchemaPages.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 #include "book/BookMaps.h"
-#include "book/BookPhotos.h"
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/BlankText.h"
@@ -20,15 +18,6 @@
 
 namespace {
 
-// The size a box's name comes down to so as to stand on one line, and the
-// size of the life line it leaves room for. To hold their texts in the box
-// the name and the life lines come down further, to the engine's smallest
-// fitted size, before anything is cut.
-constexpr double kSmallestBoxSize = 6.0;
-// The life lines' marks stand in a column of their own from the box's left
-// edge (its inset, its width); the text beside it keeps this off the box's
-// right edge (mm).
-constexpr double kMarkInsetMm = 0.5, kMarkColumnMm = 5, kTextRightMm = 1;
 // The least room above and below a box in its row (points).
 constexpr double kBoxInset = 3.0;
 // The gap between two columns, which holds the couples' brackets (cm).
@@ -54,28 +43,7 @@ void useBookFont(GF_WachlarzDraw& e, int& font, const QString& spec, int colour)
     e.SetTextColor(colour);
 }
 
-BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) {
-    return e.Trace && !e.Trace->SchemaPages.empty() ? &e.Trace->SchemaPages.back() : nullptr;
-}
-
-// Draws the text centred in the box, fitted as the boxes' texts are
-// (GF_WachlarzDraw::FitTextInBox): smaller until every word fits the width
-// and the lines the height, down to 5 pt; what even then finds no room is
-// cut with "…".
-void drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, double x, double y, double width,
-                       double height) {
-    const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(text, size, width, height);
-    e.Pdf->SetTextAlign(1);
-    e.DrawTextBox(x, y, width, height, fitted.Joined(), 4);
-}
-
-// The page numbers (offset + schema page) of the pages that hold n.
-QString pageList(GF_WachlarzDraw& e, const AncestorNumber& n) {
-    QStringList pages;
-    for (int page : BookMapsOf(e).PagesContaining(n))
-        pages << QString::number(e.PageNumberOffset + page);
-    return pages.join(QStringLiteral(", "));
-}
+BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) { return e.Trace ? e.Trace->CurrentSchemaPage() : nullptr; }
 
 // A box's height in a row: its own while the row leaves a few points above
 // and below it, on a low page the row less those points.
@@ -128,10 +96,25 @@ private:
         double x = 0, width = 0, rowHeight = 0, boxHeight = 0, inset = 0;
         bool photos = false, onward = false, brackets = true;
     };
+    // The columns of a page of G generations: their widths (columnWidths;
+    // on the siblings page every column takes the siblings' width, u, and
+    // the root reaches into no other) and the x of the outermost column,
+    // whose right edge is `rightEdge`.
+    struct ColumnLayout {
+        double t = 0, g = 0, f = 0, u = 0, x = 0;
+    };
+    ColumnLayout layOutColumns(int G, bool siblings, double contentWidth, double rightEdge) const;
+    // A column of `rows` rows from x: each row's box of the nominal height,
+    // fitted to its row (fittedBox) and centred in it.
+    Column rowsColumn(double x, double width, int rows, double nominalBox) const;
     // Draws the boxes of the numbers A..Z in the column, one per row; true
     // when one or more were drawn.
     bool column(const Column& c, std::vector<double>* centres = nullptr);
     void banner(double x, double width);
+    // The root's box between its parents' boxes (t wide, reaching g into
+    // the next column), with the marker back to the page where the root
+    // stands outermost.
+    void rootBox(double rootX, double t, double g);
     void siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres);
 
     GF_WachlarzDraw& e;
@@ -141,8 +124,32 @@ private:
     int index;
     const OV_Page& page;
     AncestorNumber from_, to_;
-    double top_ = 0, contentHeight_ = 0, gap_ = 0, photoHeight_ = 0;
+    // The columns' top, and the band under them that holds the banners.
+    double top_ = 0, bottomBand_ = 0, contentHeight_ = 0, gap_ = 0, photoHeight_ = 0;
 };
+
+SchemaPageDrawing::ColumnLayout SchemaPageDrawing::layOutColumns(int G, bool siblings, double contentWidth,
+                                                                 double rightEdge) const {
+    const ColumnWidths widths = columnWidths(e, G, contentWidth, contentHeight_);
+    ColumnLayout l{widths.t, widths.g, widths.f, widths.t, rightEdge - widths.f};
+    if (siblings) {
+        l.u = l.t = siblingsColumnWidth(e, contentWidth);
+        l.g = 0;
+        l.x = rightEdge - l.u;
+    }
+    l.x = std::trunc(l.x);
+    return l;
+}
+
+SchemaPageDrawing::Column SchemaPageDrawing::rowsColumn(double x, double width, int rows, double nominalBox) const {
+    Column c;
+    c.x = x;
+    c.width = width;
+    c.rowHeight = contentHeight_ / rows;
+    c.boxHeight = fittedBox(nominalBox, c.rowHeight);
+    c.inset = (c.rowHeight - c.boxHeight) / 2;
+    return c;
+}
 
 bool SchemaPageDrawing::column(const Column& c, std::vector<double>* centres) {
     e.SchemaGeneration = -1;
@@ -183,30 +190,16 @@ void SchemaPageDrawing::Draw() {
     // stand inside the right margin.
     const double right = e.RightMargin() + PageReferenceRoom(e);
     top_ = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(2);
-    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
-    contentHeight_ = pageHeight - top_ - bottomBand;
+    bottomBand_ = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
+    contentHeight_ = pageHeight - top_ - bottomBand_;
     const double contentWidth = pageWidth - left - right;
     gap_ = e.CmToPoints(kColumnGapCm);
     const double K = gap_;
     const double boxHeight = e.CmToPoints(3);
-    double t, g, f;
-    auto layOut = [&](int G) {
-        const ColumnWidths c = columnWidths(e, G, contentWidth, contentHeight_);
-        t = c.t;
-        g = c.g;
-        f = c.f;
-    };
-    layOut(generations);
     const bool siblings =
         index == 0 && generations == 3 && p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() >= 2;
-    double u = t;
-    double x = pageWidth - right - f;
-    if (siblings) {
-        u = t = siblingsColumnWidth(e, contentWidth);
-        g = 0;
-        x = pageWidth - right - u;
-    }
-    x = std::trunc(x);
+    ColumnLayout l = layOutColumns(generations, siblings, contentWidth, pageWidth - right);
+    double x = l.x;
     from_ = page.Od;
     to_ = page.Do;
     // The photo height of the two and four-row columns (and the root).
@@ -215,78 +208,61 @@ void SchemaPageDrawing::Draw() {
         trace->Generations = generations;
 
     if (generations == 4) {
-        Column c;
-        c.x = x;
-        c.width = f;
-        c.rowHeight = contentHeight_ / 8;
-        c.boxHeight = fittedBox(e.CmToPoints(2.5), c.rowHeight);
-        c.inset = (c.rowHeight - c.boxHeight) / 2;
+        Column c = rowsColumn(x, l.f, 8, e.CmToPoints(2.5));
         c.onward = true;
         const bool any = column(c);
-        banner(c.x, f);
+        banner(c.x, l.f);
         if (any) {
-            x = std::trunc(x - K - t);
+            x = std::trunc(x - K - l.t);
         } else {
             // Nothing in the outermost generation: the page is laid out
             // again with three.
             generations = 3;
-            layOut(3);
-            u = t;
-            x = std::trunc(pageWidth - right - t);
+            l = layOutColumns(3, false, contentWidth, pageWidth - right);
+            x = l.x;
             if (BookTrace::SchemaPage* trace = tracePage(e))
                 trace->Generations = 3;
         }
     }
     if (generations >= 3) {
-        Column c;
-        c.x = x;
-        c.width = u;
-        c.rowHeight = contentHeight_ / 4;
-        c.boxHeight = fittedBox(boxHeight, c.rowHeight);
-        c.inset = (c.rowHeight - c.boxHeight) / 2;
+        Column c = rowsColumn(x, l.u, 4, boxHeight);
         c.photos = true;
         c.onward = generations == 3;
         column(c);
-        banner(c.x, u);
-        x = std::trunc(x - K - u);
+        banner(c.x, l.u);
+        x = std::trunc(x - K - l.u);
     }
-    Column two;
-    two.x = x;
-    two.width = u;
-    two.rowHeight = contentHeight_ / 2;
-    two.boxHeight = fittedBox(boxHeight, two.rowHeight);
-    two.inset = (two.rowHeight - two.boxHeight) / 2;
+    Column two = rowsColumn(x, l.u, 2, boxHeight);
     two.photos = true;
     two.onward = generations == 2;
     two.brackets = !siblings;
     std::vector<double> parentCentres;
     column(two, &parentCentres);
-    banner(two.x, u);
+    banner(two.x, l.u);
 
     const double rootX = std::trunc(left);
     e.SchemaGeneration = -1;
-    double rootBottom = 0;
-    if (siblings) {
-        siblingsColumn(t, two.x, parentCentres);
-    } else {
-        const double rootHeight = fittedBox(boxHeight, contentHeight_);
-        const double y = std::trunc(top_ + (contentHeight_ - rootHeight) / 2);
-        DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, rootHeight, true, photoHeight_,
-                            std::min(t, t - g - K / 2));
-        rootBottom = y + rootHeight;
-        if (const int w = maps.FindPageByOuterNumber(page.Korzen))
-            DrawPageReference(e, false, page.Korzen, rootX, rootBottom, e.PageNumberOffset + w);
-    }
+    if (siblings)
+        siblingsColumn(l.t, two.x, parentCentres);
+    else
+        rootBox(rootX, l.t, l.g);
     if (BookTrace::SchemaPage* trace = tracePage(e))
-        trace->Columns.push_back({rootX, t, 0, 1, e.SchemaGeneration});
-    banner(rootX, siblings ? t - g : t - g - K);
+        trace->Columns.push_back({rootX, l.t, 0, 1, e.SchemaGeneration});
+    banner(rootX, siblings ? l.t - l.g : l.t - l.g - K);
+}
+
+void SchemaPageDrawing::rootBox(double rootX, double t, double g) {
+    const double rootHeight = fittedBox(e.CmToPoints(3), contentHeight_);
+    const double y = std::trunc(top_ + (contentHeight_ - rootHeight) / 2);
+    DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, rootHeight, true, photoHeight_, std::min(t, t - g - gap_ / 2));
+    if (const int w = maps.FindPageByOuterNumber(page.Korzen))
+        DrawPageReference(e, false, page.Korzen, rootX, y + rootHeight, e.PageNumberOffset + w);
 }
 
 void SchemaPageDrawing::siblingsColumn(double t, double xTwoRow, const std::vector<double>& parentCentres) {
     const double K = gap_;
     const double y0 = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(1);
-    const double bottomBand = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
-    const double room = e.PageHeight - (y0 + bottomBand + e.MmToPoints(5));
+    const double room = e.PageHeight - (y0 + bottomBand_ + e.MmToPoints(5));
     double boxHeight = e.CmToPoints(3), photoHeight = e.CmToPoints(2);
     const int entries = int(p.RodzenstwoProbanta.size());
     const double fullGap = e.CmToPoints(0.4);
@@ -348,141 +324,6 @@ void DrawSchemaPage(GF_WachlarzDraw& engine, int pageIndex) {
         engine.Trace->SchemaPages.push_back(record);
     }
     SchemaPageDrawing(engine, pageIndex).Draw();
-}
-
-bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, double x, double y, double width,
-                         double height, bool withPhoto, double photoHeight, double photoSpan, const VK_Osoba* person) {
-    const GF_WachlarzProjekt& p = *e.Project;
-    PdfLibrary& pdf = *e.Pdf;
-    BookTrace::SchemaBox record;
-    record.Number = number.ToString();
-    record.Box = QRectF(x, y, width, height);
-    record.WithPhoto = withPhoto;
-    record.PhotoHeight = photoHeight;
-    record.PhotoSpan = photoSpan;
-    struct Recorder {
-        GF_WachlarzDraw& e;
-        BookTrace::SchemaBox& r;
-        ~Recorder() {
-            if (BookTrace::SchemaPage* trace = tracePage(e))
-                trace->Boxes.push_back(r);
-        }
-    } recorder{e, record};
-
-    const VK_Osoba* entry = person ? person : p.UkladStron.FindPersonByNumber(number);
-    if (!entry)
-        return false;
-    record.Drawn = true;
-    pdf.SetLineDash(0, 0);
-    // The column's banner names the generation of its boxes, small ones too.
-    e.SchemaGeneration = entry->Pokolenie;
-    if (entry->PowtorzonyPrzodek) {
-        record.Repeat = true;
-        const AncestorNumber first = entry->NumerPierwszegoWystapieniaDokladny
-                                         ? entry->NumerPierwszegoWystapieniaDokladny
-                                         : AncestorNumber::FromInt64(entry->NumerPierwszegoWystapienia);
-        e.SetLineAndFillColor(0x000000, 0xFFFFFF);
-        pdf.SetLineWidth(e.MmToPoints(0.3));
-        pdf.DrawRoundedBox(x, y + height / 4, width, height / 2, height * 0.2, 2);
-        QString text = first.ToString();
-        const QString pages = pageList(e, first);
-        if (!pages.isEmpty())
-            text += QStringLiteral("\r\n") + GetText(QStringLiteral("LABEL_STRONA_SKROT")) + QLatin1Char(' ') + pages;
-        record.Text = text;
-        e.SetTextStyle(1, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
-        const double mm1 = e.MmToPoints(1);
-        drawShrunkCentred(e, text, e.FrameHeaderSize, x + mm1, y + height / 4 + mm1, width - 2 * mm1,
-                          height / 2 - 2 * mm1);
-        return true;
-    }
-
-    const int* colours = p.PageSchematGraficznyKolory + (entry->IsFemale() ? 0 : 5);
-    pdf.SetLineWidth(e.MmToPoints(0.3));
-
-    if (withPhoto && p.PageSchematGraficznyZdjecia > 0 && photoHeight > 0) {
-        const double w = photoHeight * 7 / 9;
-        record.Photo = QRectF(x + (photoSpan - w) / 2, y - e.MmToPoints(1) - photoHeight, w, photoHeight);
-        const QString file = BookPhotoFile(entry->IdZdjecieDomyslne,
-                                           p.PageSchematGraficznyZdjeciaPokazAvatarPlci ? entry->Plec : -1);
-        record.PhotoDrawn = DrawBookPhoto(e, file, record.Photo, p.PageSchematGraficznyZdjecia, colours[1],
-                                          colours[0]) > 0;
-        pdf.SetLineWidth(e.MmToPoints(0.3));
-        pdf.SetLineDash(0, 0);
-    }
-    const bool shadow = entry->IsFemale() ? p.PageSchematGraficznyKoloryShowShadowK
-                                          : p.PageSchematGraficznyKoloryShowShadowM;
-    if (shadow) {
-        e.SetLineAndFillColor(colours[3], colours[2]);
-        pdf.DrawBox(x + e.MmToPoints(1.2), y + e.MmToPoints(1.2), width, height, 2);
-    }
-    e.SetLineAndFillColor(colours[1], colours[0]);
-    pdf.DrawBox(x, y, width, height, 2);
-
-    // Name line: one line if it can, down to 6 pt; it leaves the life lines
-    // one line at least.
-    const double mm1 = e.MmToPoints(1);
-    const QString& text = entry->SchemaText;
-    const double textLine = text.isEmpty() ? 0 : e.FontLineHeight(e.FrameDescriptionFont, kSmallestBoxSize) + mm1;
-    e.SetTextStyle(0, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
-    double size = e.FrameHeaderSize;
-    while (size > kSmallestBoxSize && pdf.WrappedLineCount(width - 2 * mm1, entry->SchemaName, 2) >= 2)
-        pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
-    const GF_WachlarzDraw::BoxText name =
-        e.FitTextInBox(entry->SchemaName, size, width - 2 * mm1, height - 2 * mm1 - textLine);
-    record.NameSize = name.Size;
-    e.DrawTextBox(x + mm1, y + mm1, width - 2 * mm1, height - 2 * mm1, name.Joined(), 5);
-    const double separator = y + int(name.Lines.size()) * pdf.LineHeight() + mm1;
-    e.DrawLine(x + mm1, separator, x + width - mm1, separator, colours[4], 0.2, false, 0);
-    e.SchemaSeparatorY = separator;
-
-    // Life lines: each paragraph's mark ("*", "+", the union's sign) stands
-    // in a column of its own, and the text beside it is fitted to the room
-    // left: smaller before a word breaks or to take fewer lines, down to the
-    // smallest fitted size, what even then finds no room cut with "…".
-    if (text.isEmpty())
-        return true;
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QStringList marks, bodies;
-    for (const QString& paragraph : text.split(breaks)) {
-        const QChar lead = paragraph.isEmpty() ? QChar() : paragraph.at(0);
-        QString mark;
-        if (lead == QLatin1Char('*') || lead == QLatin1Char('+'))
-            mark = lead;
-        else if (lead == QChar(0x221E) || lead == QChar(0x00F8))
-            mark = QString(lead) + QLatin1Char(' ');
-        const QString body = TrimBlanks(paragraph.mid(mark.isEmpty() ? 0 : 1));
-        marks << mark;
-        // A mark alone keeps its line.
-        bodies << (body.isEmpty() ? QStringLiteral(" ") : body);
-    }
-    const double top = separator + mm1;
-    const double textWidth = SchemaBoxTextWidth(e, width);
-    e.SetTextStyle(0, e.FrameDescriptionFont, e.FrameDescriptionSize, p.PageSchematGraficznyFrameDescriptionFontColor);
-    const GF_WachlarzDraw::BoxText lines =
-        e.FitTextInBox(bodies.join(QLatin1Char('\n')), e.FrameDescriptionSize, textWidth, y + height - top);
-    record.TextSize = lines.Size;
-    const double lineHeight = pdf.LineHeight();
-    double yy = top;
-    bool opens = true;
-    int paragraph = -1;
-    for (const PdfTextLine& line : lines.Lines) {
-        const QString mark = opens ? marks.value(++paragraph) : QString();
-        opens = line.forced;
-        if (!mark.isEmpty()) {
-            pdf.SetTextAlign(1);
-            e.DrawTextBox(x + e.MmToPoints(kMarkInsetMm), yy, e.MmToPoints(kMarkColumnMm), lineHeight, mark, 5);
-            pdf.SetTextAlign(0);
-        }
-        const QString piece = TrimBlanks(line.text);
-        record.Lines << mark + piece;
-        e.DrawTextBox(x + e.MmToPoints(kMarkColumnMm), yy, textWidth, lineHeight, piece, 5);
-        yy += lineHeight;
-    }
-    return true;
-}
-
-double SchemaBoxTextWidth(const GF_WachlarzDraw& e, double boxWidth) {
-    return boxWidth - e.MmToPoints(kMarkColumnMm + kTextRightMm);
 }
 
 void DrawSchemaLine(GF_WachlarzDraw& e, double a, double b, double c, bool vertical) {

@@ -1,5 +1,6 @@
 // The statistics section: its title and the generation table; the charts
-// that follow the table are book/StatisticsCharts.cpp.
+// that follow the table are book/SexAndGenerationCharts.cpp (the sex circle
+// and the generation bars) and book/StatisticsCharts.cpp (the ranked charts).
 #include "book/StatisticsSection.h"
 
 #include <QDate>
@@ -170,135 +171,194 @@ void ComputeBookStatistics(GF_WachlarzProjekt& project) {
     FillStatisticsCharts(project);
 }
 
-StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) {
-    const GF_WachlarzProjekt& p = *e.Project;
-    PdfLibrary& pdf = *e.Pdf;
-    const OV_Tree& tree = p.UkladStron;
-    const bool ancestors = IsEditionUQ();
-    StatisticsDrawing drawn;
-    drawn.FirstPage = pdf.SelectedPage();
+namespace {
 
-    StatisticsContext c;
-    c.T = e.CmToPoints(p.PageMarginTop);
-    c.B = e.CmToPoints(p.PageMarginBottom);
-    c.R = e.MmToPoints(kRowMm);
-    c.M = e.MmToPoints(1);
-    c.W0 = e.MmToPoints(kGenerationColumnMm);
-    c.Y0 = c.T + e.CmToPoints(p.PageStatystykaTitleSpaceY);
+// The section drawn step by step from the page the book started: the
+// title, the table's fonts and texts, the table in one or more parts of
+// column groups, then the charts. Lengths are points.
+class StatisticsSectionDrawing {
+public:
+    explicit StatisticsSectionDrawing(GF_WachlarzDraw& engine)
+        : e(engine), p(*engine.Project), pdf(*engine.Pdf), tree(p.UkladStron), ancestors(IsEditionUQ()) {}
 
-    e.SelectFontSpec(p.PageStatystykaTitleFont, p.PageStatystykaTitleFontColor);
-    pdf.SetTextAlign(1);
-    const double lh = pdf.LineHeight();
-    c.L = e.LeftMargin();
-    c.Rr = e.RightMargin();
-    c.CW = e.PageWidth - (c.L + c.Rr);
-    c.W = (e.PageWidth - (c.L + c.Rr + c.W0)) / 9;
-    e.FitHeadingSize(p.PageStatystykaTitle, c.CW);
-    e.DrawTextBox(c.L, c.Y0, c.CW, pdf.LineHeight(), p.PageStatystykaTitle, 1);
+    StatisticsDrawing Draw() {
+        drawn_.FirstPage = pdf.SelectedPage();
+        drawTitle();
+        selectTableFonts();
+        rows_ = StatisticsTableRows(tree.Statystyki, ancestors, Today().year());
+        G_ = int(rows_.size()) - 1;
+        drawTable();
+        if (p.ShowStat1 || p.ShowStat2)
+            DrawSexAndGenerationCharts(e, c_, drawn_);
+        if (p.ShowStat3 || p.ShowStat4 || p.ShowStat5)
+            DrawRankedCharts(e, c_, drawn_);
+        traceSection();
+        return drawn_;
+    }
 
-    double Yh = c.Y0 + lh + e.CmToPoints(p.PageStatystykaTableSpaceY) + c.R;
-    double Y = Yh;
+private:
+    // The fixed measures, and the title centred under the top margin; the
+    // table's header ends a row below the table's spacing under it.
+    void drawTitle() {
+        c_.T = e.CmToPoints(p.PageMarginTop);
+        c_.B = e.CmToPoints(p.PageMarginBottom);
+        c_.R = e.MmToPoints(kRowMm);
+        c_.M = e.MmToPoints(1);
+        c_.W0 = e.MmToPoints(kGenerationColumnMm);
+        c_.Y0 = c_.T + e.CmToPoints(p.PageStatystykaTitleSpaceY);
+        e.SelectFontSpec(p.PageStatystykaTitleFont, p.PageStatystykaTitleFontColor);
+        pdf.SetTextAlign(1);
+        const double lh = pdf.LineHeight();
+        c_.L = e.LeftMargin();
+        c_.Rr = e.RightMargin();
+        c_.CW = e.PageWidth - (c_.L + c_.Rr);
+        e.FitHeadingSize(p.PageStatystykaTitle, c_.CW);
+        e.DrawTextBox(c_.L, c_.Y0, c_.CW, pdf.LineHeight(), p.PageStatystykaTitle, 1);
+        Yh_ = c_.Y0 + lh + e.CmToPoints(p.PageStatystykaTableSpaceY) + c_.R;
+        Y_ = Yh_;
+    }
 
-    const GenerationStatistics& s = tree.Statystyki;
-    c.Header = StatisticsHeaderTexts(ancestors);
+    void selectTableFonts() {
+        c_.Header = StatisticsHeaderTexts(ancestors);
+        c_.RowColour = p.PageStatystykaTableRowFontColor;
+        c_.HeaderColour = p.PageStatystykaTableHeaderFontColor;
+        c_.RowFont = e.SelectFontSpec(p.PageStatystykaTableRowFont, c_.RowColour);
+        c_.RowSize = e.SelectedSpec.Points();
+        c_.HeaderFont = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, c_.HeaderColour);
+        c_.HeaderSize = e.SelectedSpec.Points();
+    }
 
-    c.RowColour = p.PageStatystykaTableRowFontColor;
-    c.HeaderColour = p.PageStatystykaTableHeaderFontColor;
-    c.RowFont = e.SelectFontSpec(p.PageStatystykaTableRowFont, c.RowColour);
-    c.RowSize = e.SelectedSpec.Points();
-    c.HeaderFont = e.SelectFontSpec(p.PageStatystykaTableHeaderFont, c.HeaderColour);
-    c.HeaderSize = e.SelectedSpec.Points();
-
-    const std::vector<QStringList> rows = StatisticsTableRows(s, ancestors, Today().year());
-    const int G = int(rows.size()) - 1;
-    const int groups = StatisticsGroupsSideBySide(c.CW, c.W0, StatisticsColumnNeed(e, c.Header, c.HeaderFont));
-    c.W = (e.PageWidth - (c.L + c.Rr + c.W0)) / (3 * groups);
-    for (c.FirstGroup = 0; c.FirstGroup < 3; c.FirstGroup += groups) {
-        c.Groups = std::min(groups, 3 - c.FirstGroup);
-        if (c.FirstGroup > 0) {
-            // A further part of the table: a row's space, its header and two rows.
-            if (e.NewPageIfNoRoom(Y, kPartStartRows * c.R, true, true, true, true)) {
-                c.L = e.LeftMargin();
-                c.Rr = e.RightMargin();
-                Y = c.Y0;
-            } else {
-                Y += c.R;
-            }
-            Yh = Y + c.R;
-            Y = Yh;
-        }
-        bool needsHeader = true;
-        // The total row fills the first group's columns only: the closing line
-        // leaves the others open, and a part without that group has none.
-        const bool totals = c.FirstGroup == 0;
-        const int openColumns = totals ? 3 * (c.Groups - 1) : 0;
-        const int end = totals ? G + 1 : G;
-        for (int m = 0; m <= end; ++m) {
-            const bool closingPass = m == end;
-            bool wide = m == 0 || m >= G;
-            // The last generation keeps the total row on its page.
-            const double h = closingPass ? 0 : m == G - 1 && totals ? 2 * c.R : c.R;
-            bool closed = closingPass;
-            if (!closingPass && e.NeedsNewPage(Y, h)) {
-                e.DrawLine(c.L, Y, e.PageWidth - c.Rr, Y, kGrey, kThinMm, false, 0);
-                closed = true;
-            }
-            if (closed)
-                drawSeparators(e, c, Yh, Y, closingPass && totals);
-            if (!closingPass && e.NewPageIfNoRoom(Y, h, true, true, true, true)) {
-                // Two-sided books exchange the margins from page to page.
-                c.L = e.LeftMargin();
-                c.Rr = e.RightMargin();
-                Y = c.Y0;
-                Yh = Y + c.R;
-                Y += c.R;
-                needsHeader = true;
-                wide = true;
-            }
-            if (needsHeader) {
-                drawTableHeader(e, c, Yh);
-                drawn.TableHeaderPages.push_back(pdf.SelectedPage());
-                needsHeader = false;
-            }
-            const double right = e.PageWidth - c.Rr - (closingPass ? openColumns * c.W : 0);
-            if (wide)
-                e.DrawLine(c.L, Y, right, Y, kBlack, kWideMm, false, 0);
-            else
-                e.DrawLine(c.L, Y, right, Y, kGrey, kThinMm, false, 0);
-            if (closingPass)
-                break;
-            const QStringList& row = rows[size_t(m)];
-            if (m < G) {
-                e.SetTextColor(c.RowColour);
-                e.DrawFittedText(c.RowFont, row[0], 1, c.L, Y, QString(), c.RowSize, c.W0, c.R, false, 3, false);
-                drawRowCells(e, c, row, Y, c.RowFont, c.RowSize);
-            } else {
-                e.SetTextColor(c.HeaderColour);
-                e.DrawFittedText(c.HeaderFont, row[0], 2, c.L, Y, QString(), c.RowSize + 1, c.W0 - c.M, c.R, false, 3,
-                                 false);
-                drawRowCells(e, c, row, Y, c.HeaderFont, c.RowSize);
-            }
-            Y += c.R;
+    // As many of the three column groups side by side as the page's width
+    // gives room, each part of the table under the one before.
+    void drawTable() {
+        const int groups = StatisticsGroupsSideBySide(c_.CW, c_.W0, StatisticsColumnNeed(e, c_.Header, c_.HeaderFont));
+        c_.W = (e.PageWidth - (c_.L + c_.Rr + c_.W0)) / (3 * groups);
+        for (c_.FirstGroup = 0; c_.FirstGroup < 3; c_.FirstGroup += groups) {
+            c_.Groups = std::min(groups, 3 - c_.FirstGroup);
+            if (c_.FirstGroup > 0)
+                startFurtherPart();
+            drawPart();
         }
     }
 
-    if (p.ShowStat1 || p.ShowStat2)
-        DrawSexAndGenerationCharts(e, c, drawn);
-    if (p.ShowStat3 || p.ShowStat4 || p.ShowStat5)
-        DrawRankedCharts(e, c, drawn);
+    // A further part of the table: a row's space, its header and two rows.
+    void startFurtherPart() {
+        if (e.NewPageIfNoRoom(Y_, kPartStartRows * c_.R, true, true, true, true)) {
+            c_.L = e.LeftMargin();
+            c_.Rr = e.RightMargin();
+            Y_ = c_.Y0;
+        } else {
+            Y_ += c_.R;
+        }
+        Yh_ = Y_ + c_.R;
+        Y_ = Yh_;
+    }
 
-    if (BookTrace* trace = e.Trace) {
-        trace->StatisticsRows = rows;
-        trace->SexAngle = p.ShowStat1 ? SexCircle(s).Angle : -1;
+    // One part: its header, the generation rows (each under its top line)
+    // and, in the part of the first group, the total row; a closing pass
+    // draws the line under the last row and the column separators. The
+    // total row fills the first group's columns only: the closing line
+    // leaves the others open, and a part without that group has none.
+    void drawPart() {
+        bool needsHeader = true;
+        const bool totals = c_.FirstGroup == 0;
+        const int openColumns = totals ? 3 * (c_.Groups - 1) : 0;
+        const int end = totals ? G_ + 1 : G_;
+        for (int m = 0; m <= end; ++m) {
+            const bool closingPass = m == end;
+            bool wide = m == 0 || m >= G_;
+            // The last generation keeps the total row on its page.
+            const double h = closingPass ? 0 : m == G_ - 1 && totals ? 2 * c_.R : c_.R;
+            if (closePage(h, closingPass, totals))
+                needsHeader = wide = true;
+            if (needsHeader) {
+                drawTableHeader(e, c_, Yh_);
+                drawn_.TableHeaderPages.push_back(pdf.SelectedPage());
+                needsHeader = false;
+            }
+            const double right = e.PageWidth - c_.Rr - (closingPass ? openColumns * c_.W : 0);
+            if (wide)
+                e.DrawLine(c_.L, Y_, right, Y_, kBlack, kWideMm, false, 0);
+            else
+                e.DrawLine(c_.L, Y_, right, Y_, kGrey, kThinMm, false, 0);
+            if (closingPass)
+                break;
+            drawRow(m);
+            Y_ += c_.R;
+        }
+    }
+
+    // Where a row h high does not fit, the page's part is closed (its
+    // bottom line, the separators) and a new page started, in that page's
+    // margins (two-sided books exchange them), the header a row below its
+    // top; true then. The closing pass only closes the part.
+    bool closePage(double h, bool closingPass, bool totals) {
+        bool closed = closingPass;
+        if (!closingPass && e.NeedsNewPage(Y_, h)) {
+            e.DrawLine(c_.L, Y_, e.PageWidth - c_.Rr, Y_, kGrey, kThinMm, false, 0);
+            closed = true;
+        }
+        if (closed)
+            drawSeparators(e, c_, Yh_, Y_, closingPass && totals);
+        if (closingPass || !e.NewPageIfNoRoom(Y_, h, true, true, true, true))
+            return false;
+        c_.L = e.LeftMargin();
+        c_.Rr = e.RightMargin();
+        Y_ = c_.Y0;
+        Yh_ = Y_ + c_.R;
+        Y_ += c_.R;
+        return true;
+    }
+
+    // A generation's row in the row font; the total row in the header
+    // font, its caption right-aligned and a size larger.
+    void drawRow(int m) {
+        const QStringList& row = rows_[size_t(m)];
+        if (m < G_) {
+            e.SetTextColor(c_.RowColour);
+            e.DrawFittedText(c_.RowFont, row[0], 1, c_.L, Y_, QString(), c_.RowSize, c_.W0, c_.R, false, 3, false);
+            drawRowCells(e, c_, row, Y_, c_.RowFont, c_.RowSize);
+        } else {
+            e.SetTextColor(c_.HeaderColour);
+            e.DrawFittedText(c_.HeaderFont, row[0], 2, c_.L, Y_, QString(), c_.RowSize + 1, c_.W0 - c_.M, c_.R, false,
+                             3, false);
+            drawRowCells(e, c_, row, Y_, c_.HeaderFont, c_.RowSize);
+        }
+    }
+
+    // The table's texts, the sex circle's angle and the ranked charts' rows
+    // as drawn, for the developer probe and the tests.
+    void traceSection() {
+        BookTrace* trace = e.Trace;
+        if (!trace)
+            return;
+        trace->StatisticsRows = rows_;
+        trace->SexAngle = p.ShowStat1 ? SexCircle(tree.Statystyki).Angle : -1;
         trace->Charts.clear();
         const int N = ChartRowsPerChart(p.PageStatystykaStatNumPerPage);
         for (int i = 0; i < tree.GetChartCount(); ++i) {
             BookTrace::Chart chart{tree.GetChart(i).Title, {}, tree.GetChart(i).Total,
-                                   i < int(drawn.Charts.size()) ? drawn.Charts[size_t(i)].Page : 0};
+                                   i < int(drawn_.Charts.size()) ? drawn_.Charts[size_t(i)].Page : 0};
             for (const ShownBar& bar : ChartRows(tree.GetChart(i), N))
                 chart.Rows.push_back({bar.Name, bar.Count});
             trace->Charts.push_back(chart);
         }
     }
-    return drawn;
-}
+
+    GF_WachlarzDraw& e;
+    const GF_WachlarzProjekt& p;
+    PdfLibrary& pdf;
+    const OV_Tree& tree;
+    const bool ancestors;
+    StatisticsDrawing drawn_;
+    StatisticsContext c_;
+    std::vector<QStringList> rows_;
+    // The generations; the bottom edge of the current part's header and
+    // the top of the next row.
+    int G_ = 0;
+    double Yh_ = 0, Y_ = 0;
+};
+
+}  // namespace
+
+StatisticsDrawing DrawStatistics(GF_WachlarzDraw& e) { return StatisticsSectionDrawing(e).Draw(); }

@@ -1,0 +1,380 @@
+// The statistics section's page of the sex circle and the generation bars
+// (declared in book/StatisticsSection.h).
+#include <algorithm>
+#include <cmath>
+
+#include "book/GFWachlarzDraw.h"
+#include "book/StatisticsSection.h"
+#include "core/LangManager.h"
+#include "pdf/PdfLibrary.h"
+#include "projects/GFWachlarzProjekt.h"
+#include "projects/IntToRoman.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kGrey = 0x808080;
+// The circle's sector of persons of unknown sex.
+constexpr int kUnknownSexColour = 0xB0B0B0;
+// The sex circle: the larger part's radius (the smaller one's is 25 mm) and
+// the outer ring's, and the least share of those sizes it comes down to on
+// a small page (mm). The legends' size (pt).
+constexpr double kLargerRadiusMm = 30, kOuterRingMm = 30, kSmallestCircleShare = 0.25, kLegendSize = 14;
+// The circle keeps above the page's middle less this, when the bars are shown (mm).
+constexpr double kCircleAboveMiddleMm = 5;
+// The generation bars: their base above the bottom margin and their top
+// below the page's middle when the circle is shown, or below the top margin
+// when they stand alone; the least height the page leaves them (mm).
+constexpr double kBarsBaseMm = 20, kBarsBelowMiddleMm = 20, kBarsBelowTopMm = 40, kLeastBarsMm = 10;
+
+// One sector: filled with the gradient and bordered by the wide line, then
+// outlined thinly in its own colour. A sector without extent draws nothing.
+void drawSector(GF_WachlarzDraw& e, double cx, double cy, double radius, double from, double to, int colour,
+                int borderColour, const QString& gradient, double rO) {
+    if (to - from <= 0)
+        return;
+    PdfLibrary& pdf = *e.Pdf;
+    pdf.SetLineWidth(e.MmToPoints(2));
+    e.SetLineColor(borderColour);
+    e.DefineGradient(colour, kWhite, cx - rO, cy - rO, cx + rO, gradient);
+    pdf.DrawPie(cx, cy, radius, from, to, 1, 3);
+    e.SetLineColor(colour);
+    pdf.SetLineWidth(e.MmToPoints(2) / 6);
+    pdf.DrawPie(cx, cy, radius, from, to, 1, 0);
+}
+
+// A legend: the coloured line, the caption at 7 pt under it and the count
+// at 14 pt above it, in boxes `width` wide from x.
+void drawLegend(GF_WachlarzDraw& e, const StatisticsContext& c, double x, double y, double width, int lineColour,
+                const QString& caption, int count, double h14) {
+    e.DrawLine(x, y, x + width, y, lineColour, 0.8, false, 0);
+    e.SetTextColor(c.RowColour);
+    // A caption or count wider than the legend is set smaller.
+    e.DrawFittedText(c.RowFont, caption, 1, x, y, QString(), 7, width, c.R / 2, false, 3, true);
+    e.DrawFittedText(c.RowFont, QString::number(count), 1, x, y - h14, QString(), 14, width, c.R / 2, false, 3, true);
+}
+
+// The step after k among 1, 2, 5, 10, 20, 50, 100, ...
+int nextLabelStep(int k) {
+    int magnitude = 1;
+    while (magnitude * 10 <= k)
+        magnitude *= 10;
+    return k / magnitude == 2 ? magnitude * 5 : k * 2;
+}
+
+// The generations whose labels are drawn under the bars, given each label's
+// centre and width. When they do not all fit side by side, only the first
+// generation's and every k-th one's are drawn, k the first step with which
+// no two labels on a line come closer than `gap`. With `twoRows` the labels
+// drawn alternate between two lines.
+std::vector<int> labelledGenerations(const std::vector<double>& centres, const std::vector<double>& widths,
+                                     double gap, bool twoRows) {
+    const int G = int(centres.size());
+    const size_t neighbour = twoRows ? 2 : 1;
+    for (int k = 1;; k = nextLabelStep(k)) {
+        std::vector<int> shown;
+        for (int g = 1; g <= G; ++g)
+            if (g == 1 || g % k == 0)
+                shown.push_back(g);
+        bool fits = true;
+        for (size_t j = neighbour; j < shown.size() && fits; ++j) {
+            const size_t a = size_t(shown[j - neighbour] - 1), b = size_t(shown[j] - 1);
+            fits = centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) >= gap;
+        }
+        if (fits)  // at the latest with k > G: the first label alone
+            return shown;
+    }
+}
+
+
+// The page of the sex circle and the generation bars, drawn step by step
+// from a fresh page: the circle with its legends (when shown), then the
+// bars' frame, their sizes and labels, the bar of every generation and the
+// bars' title. Lengths are points.
+class SexAndGenerationPage {
+public:
+    SexAndGenerationPage(GF_WachlarzDraw& engine, const StatisticsContext& context, StatisticsDrawing& drawn)
+        : e(engine), c(context), drawn_(drawn), p(*engine.Project), pdf(*engine.Pdf), s(p.UkladStron.Statystyki) {}
+
+    void Draw() {
+        e.StartNewPage(e.PageHeight, 100, true, true);
+        drawn_.ChartsPage = pdf.SelectedPage();
+        layOutCircle();
+        if (p.ShowStat1)
+            drawSexCircle();
+        if (!p.ShowStat2)
+            return;
+        G_ = std::min(s.Generations, int(s.PersonsPerGeneration.size()) - 1);
+        if (G_ < 1)
+            return;
+        drawAxis();
+        sizeBars();
+        placeLabels();
+        for (int g = 1; g <= G_; ++g)
+            drawGeneration(g);
+        e.SetTextColor(c.HeaderColour);
+        e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecTabela, 1, L_, yB_ - H_ - 25 * mm_, QString(),
+                         c.HeaderSize, CW_, c.R, false, 1, false);
+    }
+
+private:
+    // On a small page the circle and the distances of its legends shrink
+    // alike: the side legends (2 rM either side of the centre) stay between
+    // the margins, the total's legend under the title, and the circle above
+    // the bars' title (half the page less 5 mm) or the bottom margin.
+    void layOutCircle() {
+        L_ = e.LeftMargin();
+        Rr_ = e.RightMargin();
+        CW_ = e.PageWidth - (L_ + Rr_);
+        PH_ = e.PageHeight;
+        PW_ = e.PageWidth;
+        const double U = PH_ - (c.T + c.B);
+        f_ = SexCircle(s);
+        h14_ = e.FontLineHeight(c.HeaderFont, kLegendSize);
+        const double titleLine = e.FontLineHeight(c.HeaderFont, c.HeaderSize);
+        mm_ = e.MmToPoints(1);
+        const double bottom = p.ShowStat2 ? PH_ / 2 - kCircleAboveMiddleMm * mm_ : PH_ - c.B;
+        const double rMen = f_.RadiusMenMm * mm_, rBig = std::max(f_.RadiusWomenMm, f_.RadiusMenMm) * mm_;
+        const double room = bottom - c.T - titleLine - h14_;
+        double fit = std::min(CW_ / (4 * rMen), room / (kOuterRingMm * mm_ + rMen + rBig));
+        // The legend of unknown sex reaches half a row below the men's radius.
+        if (f_.Unknown > 0)
+            fit = std::min(fit, (room - c.R / 2) / (kOuterRingMm * mm_ + 2 * rMen));
+        k_ = std::clamp(fit, kSmallestCircleShare, 1.0);
+        rW_ = k_ * f_.RadiusWomenMm * mm_;
+        rM_ = k_ * rMen;
+        rO_ = k_ * kOuterRingMm * mm_;
+        titleTop_ = c.T + k_ * 15 * mm_;
+        cx_ = L_ + CW_ / 2;
+        cy_ = std::max(c.T + U / 4 + k_ * 10 * mm_, titleTop_ + titleLine + k_ * 15 * mm_ + h14_ + rM_);
+        colourM_ = p.PageStatystykaWykresColorM;
+        colourK_ = p.PageStatystykaWykresColorK;
+    }
+
+    // The title, the sectors of men, women and persons of unknown sex, and
+    // the legends. Both side legends stand rM from the centre,
+    // symmetrically; the unknown's, only when there are any, below the
+    // women's, beside its sector that ends the circle.
+    void drawSexCircle() {
+        e.SetTextColor(c.HeaderColour);
+        e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecKolo, 1, L_, titleTop_, QString(), c.HeaderSize,
+                         CW_, c.R, false, 1, false);
+        const int border = p.PageStatystykaWykresColorLinia;
+        if (f_.Total() > 0) {
+            drawSector(e, cx_, cy_, rM_, f_.Angle, f_.UnknownFrom, colourM_, border, QStringLiteral("grad_stat_men"),
+                       rO_);
+            drawSector(e, cx_, cy_, rW_, 0, f_.Angle, colourK_, border, QStringLiteral("grad_stat_kob"), rO_);
+            drawSector(e, cx_, cy_, std::min(rW_, rM_), f_.UnknownFrom, 360, kUnknownSexColour, border,
+                       QStringLiteral("grad_stat_nieznana"), rO_);
+        }
+        drawLegend(e, c, cx_ - 2 * rM_, cy_ - rM_, rM_, colourM_, c.Header[13], f_.Men, h14_);
+        drawLegend(e, c, cx_ + rM_, cy_ - rM_, rM_, colourK_, c.Header[14], f_.Women, h14_);
+        if (f_.Unknown > 0)
+            drawLegend(e, c, cx_ + rM_, cy_ + rM_, rM_, kUnknownSexColour, GetText(QStringLiteral("STAT_PLEC_NIEZNANA")),
+                       f_.Unknown, h14_);
+        drawLegend(e, c, cx_ - rM_ / 2, cy_ - rM_ - k_ * 15 * mm_, rM_, kGrey, c.Header[1], f_.Total(), h14_);
+    }
+
+    // The bars' base line and height: under the circle in the lower half
+    // of the page, alone from below the top margin; many generations take
+    // the whole width.
+    void drawAxis() {
+        pad_ = G_ > 10 ? 0 : 10 * mm_;
+        const double side = G_ > 15 ? 0 : 10 * mm_;
+        yB_ = p.ShowStat1 ? PH_ - c.B - kBarsBaseMm * mm_ : PH_ / 2;
+        H_ = p.ShowStat1 ? yB_ - PH_ / 2 - kBarsBelowMiddleMm * mm_ : yB_ - c.T - kBarsBelowTopMm * mm_;
+        xL_ = L_ + side;
+        const double xR = PW_ - Rr_ - side;
+        A2_ = xR - xL_;
+        e.DrawLine(xL_, yB_, xR, yB_, kGrey, 0.1, false, 0);
+    }
+
+    // A bar 14 mm wide with a fifth of that either side, narrower where the
+    // generations' slots are; the bars centred on the axis, and the height
+    // of one person.
+    void sizeBars() {
+        w_ = 14 * mm_;
+        gap_ = w_ * 0.2;
+        pitch_ = w_ + 2 * gap_;
+        const double slot = (A2_ - 2 * pad_) / G_;
+        if (slot <= pitch_) {
+            gap_ = slot * 0.2;
+            w_ = slot - 2 * gap_;
+            pitch_ = w_ + 2 * gap_;
+        }
+        drawn_.BarWidth = w_;
+        x_ = xL_ + pad_ + (A2_ - (2 * pad_ + G_ * pitch_)) / 2;
+        largest_ = s.LargestGeneration >= 1 && s.LargestGeneration <= G_
+                       ? s.PersonsPerGeneration[size_t(s.LargestGeneration)]
+                       : 0;
+        // Nobody counted: the labels and totals alone.
+        scale_ = largest_ > 0 ? H_ / largest_ : 0;
+    }
+
+    // Labels and counts never print over each other or past the margins:
+    // a count is drawn only where its bar (inside) or its bar's slot (the
+    // total above) is wide enough for it, and the labels are thinned out
+    // to every k-th generation when they do not all fit. One kind of label
+    // along the axis: Roman numerals while every generation has one, else
+    // digits throughout.
+    void placeLabels() {
+        h8_ = e.FontLineHeight(c.HeaderFont, 8);
+        labelSize_ = G_ > 20 ? 8 : c.RowSize;
+        drawn_.BarLabelSize = labelSize_;
+        const double left = e.LeftMargin(), right = PW_ - Rr_;
+        roman_ = G_ <= kLargestRomanNumber;
+        std::vector<double> widths;
+        for (int g = 1; g <= G_; ++g) {
+            const double width = widthAt(IntToRoman(g, roman_), labelSize_);
+            const double centre = x_ + (g - 1) * pitch_ + pitch_ / 2;
+            widths.push_back(width);
+            centres_.push_back(std::clamp(centre, left + width / 2, std::max(left + width / 2, right - width / 2)));
+        }
+        // Many generations: alternate labels one line lower, the lines never touching.
+        twoRows_ = G_ > 15;
+        lowerLine_ = std::max(c.RowSize, e.FontLineHeight(c.RowFont, labelSize_));
+        drawn_.LabelledGenerations = labelledGenerations(centres_, widths, mm_, twoRows_);
+    }
+
+    double widthAt(const QString& text, double size) const { return e.TextWidth(c.RowFont, text, size); }
+
+    // A generation's bar: the women's segment above the men's, each at
+    // least 5 mm high for anyone counted, with its label under the axis
+    // and its total above it.
+    void drawGeneration(int g) {
+        const QString i = QString::number(g - 1);
+        const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
+        double hW = 0, hM = 0, sep = 2 * mm_;
+        if (largest_ > 0) {
+            if (women > 0)
+                hW = (women - 1) * scale_ + 5 * mm_;
+            else
+                sep = mm_;
+            if (men > 0)
+                hM = (men - 1) * scale_ + 5 * mm_;
+            else
+                sep = mm_;
+        }
+        const double top = yB_ - (hW + hM + sep);
+        pdf.SetLineWidth(e.MmToPoints(0.3));
+        if (hW > 0)
+            drawSegment(colourK_, top, top, hW, QStringLiteral("grad_stat_kob_wykr") + i, women);
+        if (hM > 0)
+            drawSegment(colourM_, top + hW, top + hW + (hW > 0 ? mm_ : 0), hM, QStringLiteral("grad_stat_men_wykr") + i,
+                        men);
+        if (hW > 0 || hM > 0)
+            ++drawn_.BarsDrawn;
+        e.SetTextColor(c.RowColour);
+        drawLabel(g);
+        const QString total = QString::number(s.PersonsPerGeneration[size_t(g)]);
+        if (widthAt(total, c.RowSize) <= pitch_ - mm_) {
+            ++drawn_.TotalsDrawn;
+            e.DrawFittedText(c.RowFont, total, 1, x_ + pitch_ / 2 - 50, top - 2 * h8_, QString(), c.RowSize, 100, c.R,
+                             false, 3, false);
+        }
+        x_ += pitch_;
+    }
+
+    // One segment of the bar, its gradient over the bar's slot from
+    // `gradientTop`, and its count inside it where it fits.
+    void drawSegment(int colour, double gradientTop, double boxTop, double height, const QString& gradient,
+                     int count) {
+        e.SetLineColor(colour);
+        pdf.SetLineWidth(e.MmToPoints(0.3));
+        e.DefineGradient(colour, kWhite, std::trunc(x_), std::trunc(gradientTop), std::trunc(x_ + pitch_), gradient);
+        pdf.DrawBox(x_ + gap_, boxTop, w_, height, 2);
+        const QString text = QString::number(count);
+        if (widthAt(text, c.RowSize) > w_ || e.FontLineHeight(c.RowFont, c.RowSize) > height)
+            return;
+        ++drawn_.SegmentCountsDrawn;
+        e.SetTextColor(c.RowColour);
+        e.DrawFittedText(c.RowFont, text, 1, x_ + pitch_ / 2 - 50, boxTop, QString(), c.RowSize, 100, height, false, 3,
+                         false);
+    }
+
+    // The generation's label, when it is one of those drawn; every other
+    // one a line lower on two rows.
+    void drawLabel(int g) {
+        if (labelIndex_ >= drawn_.LabelledGenerations.size() || drawn_.LabelledGenerations[labelIndex_] != g)
+            return;
+        const double dy = twoRows_ && labelIndex_ % 2 == 1 ? lowerLine_ : 0;
+        e.DrawFittedText(c.RowFont, IntToRoman(g, roman_), 1, centres_[size_t(g - 1)] - 50, yB_ + dy, QString(),
+                         labelSize_, 100, c.R, false, 3, false);
+        ++labelIndex_;
+    }
+
+    GF_WachlarzDraw& e;
+    const StatisticsContext& c;
+    StatisticsDrawing& drawn_;
+    const GF_WachlarzProjekt& p;
+    PdfLibrary& pdf;
+    const GenerationStatistics& s;
+    // The page and the circle.
+    double mm_ = 0, L_ = 0, Rr_ = 0, CW_ = 0, PH_ = 0, PW_ = 0;
+    SexCircleFigures f_;
+    double h14_ = 0, k_ = 0, rW_ = 0, rM_ = 0, rO_ = 0, titleTop_ = 0, cx_ = 0, cy_ = 0;
+    int colourM_ = 0, colourK_ = 0;
+    // The bars: G generations, the axis, the bar, its gaps and pitch, the
+    // next bar's x, the scale of a person, and the labels.
+    int G_ = 0, largest_ = 0;
+    double pad_ = 0, yB_ = 0, H_ = 0, xL_ = 0, A2_ = 0;
+    double w_ = 0, gap_ = 0, pitch_ = 0, x_ = 0, scale_ = 0;
+    double h8_ = 0, labelSize_ = 0, lowerLine_ = 0;
+    bool roman_ = true, twoRows_ = false;
+    std::vector<double> centres_;
+    size_t labelIndex_ = 0;
+};
+
+}  // namespace
+
+SexCircleFigures SexCircle(const GenerationStatistics& s) {
+    SexCircleFigures f;
+    if (s.WomenPerGeneration.size() > 1) {
+        f.Women = s.WomenPerGeneration[1] + s.CountedWomen;
+        f.Men = s.MenPerGeneration[1] + s.CountedMen;
+    }
+    if (s.PersonsPerGeneration.size() > 1)
+        f.Unknown = std::max(0, s.PersonsPerGeneration[1] + s.CountedPersons - f.Women - f.Men);
+    if (f.Total() > 0) {
+        f.Angle = int(qint64(f.Women) * 360 / f.Total());
+        if (f.Unknown > 0)
+            f.UnknownFrom = 360 - std::max(1, int(qint64(f.Unknown) * 360 / f.Total()));
+    }
+    if (f.Men > f.Women)
+        f.RadiusMenMm = kLargerRadiusMm;
+    else if (f.Men < f.Women)
+        f.RadiusWomenMm = kLargerRadiusMm;
+    return f;
+}
+
+void DrawSexAndGenerationCharts(GF_WachlarzDraw& e, const StatisticsContext& c, StatisticsDrawing& drawn) {
+    SexAndGenerationPage(e, c, drawn).Draw();
+}
+
+SectionRoom SexAndGenerationChartsRoom(GF_WachlarzDraw& e, int headerFont, double headerSize, double rowHeight) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    SectionRoom room;
+    if (!p.ShowStat1 && !p.ShowStat2)
+        return room;
+    const double mm = e.MmToPoints(1);
+    const double T = e.CmToPoints(p.PageMarginTop), B = e.CmToPoints(p.PageMarginBottom);
+    // The circle at its smallest share of the larger radius: its side
+    // legends 2 radii either side of the centre, under its title and the
+    // total's legend, and the legend of unknown sex half a row below it;
+    // the bars of their least height.
+    const double circle = e.FontLineHeight(headerFont, headerSize) + e.FontLineHeight(headerFont, kLegendSize) +
+                          kSmallestCircleShare * (kOuterRingMm + 2 * kLargerRadiusMm) * mm + rowHeight / 2;
+    if (p.ShowStat1)
+        room.Width = kSmallestCircleShare * 4 * kLargerRadiusMm * mm;
+    // The page's middle lies at half the printable height plus (T + B) / 2:
+    // the circle keeps above it less its gap, the bars between it (or the
+    // top margin) and their base.
+    if (!p.ShowStat2)
+        room.Height = circle;
+    else if (!p.ShowStat1)
+        room.Height = 2 * (kBarsBelowTopMm + kLeastBarsMm) * mm + T - B;
+    else
+        room.Height = std::max(2 * (kBarsBaseMm + kBarsBelowMiddleMm + kLeastBarsMm) * mm + B - T,
+                               2 * (kCircleAboveMiddleMm * mm + circle) + T - B);
+    return room;
+}
