@@ -2,6 +2,7 @@
 
 #include "book/BookMaps.h"
 #include "book/BookSentences.h"
+#include "book/DatePhrases.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -52,8 +53,10 @@ QString prefixed(const QString& prefix, const QString& text) {
     return blank ? prefix + QLatin1Char(' ') + text : prefix + text;
 }
 
-// The whole date with its qualifier: a range is not a single date.
-QString indexDateText(const __VKData& date) { return date.ToDisplayText(false, true); }
+// The whole date with its qualifier: a range is not a single date. Its
+// words stay together on a line of the index's narrow date column, as the
+// lists write them ("około 1900 r.", each end of a range whole).
+QString indexDateText(const __VKData& date) { return ListDateText(date); }
 
 }  // namespace
 

@@ -289,9 +289,12 @@ double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeft
     for (int i = 0; i < lines; ++i) {
         if (i > 0) {
             top += lh;
-            // The next line ends a paragraph this line belongs to too.
-            const bool lastFollows = i + 1 < lines && !layout.Lines[size_t(i)].EndsParagraph &&
-                                     (i + 2 == lines || layout.Lines[size_t(i) + 1].EndsParagraph);
+            // The next line ends a paragraph this line belongs to too, or
+            // ends the text (its last paragraph of one line: a list's last
+            // item takes the line before it along).
+            const bool lastFollows =
+                i + 1 < lines && (i + 2 == lines || (!layout.Lines[size_t(i)].EndsParagraph &&
+                                                     layout.Lines[size_t(i) + 1].EndsParagraph));
             const double step = lh + layout.Lines[size_t(i)].Rules * layout.RuleSpace;
             if (LineStartsPage(top, step, MmToPoints(kLineRoomMm), lastFollows) &&
                 StartNewPage(PageHeight, kLineRoomMm, true, true)) {

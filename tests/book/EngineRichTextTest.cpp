@@ -214,7 +214,8 @@ TEST_F(RichText, DrawingBreaksPagesWithHeaderAndFooter) {
 
 // A paragraph whose last line alone would go over to the next page takes
 // the line before it along, also a paragraph that other lines of the text
-// follow (an item of a list).
+// follow (an item of a list), and the text's last paragraph of one line
+// (a list's last item) takes the line before it.
 TEST_F(RichText, ALastLineNeverStandsAloneAtTheTopOfAPage) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
@@ -230,6 +231,7 @@ TEST_F(RichText, ALastLineNeverStandsAloneAtTheTopOfAPage) {
     } cases[] = {
         {"Alfa Beta Gamma Delta Epsilon", 4, "Delta"},
         {"Alfa Beta Gamma Delta\nOmega Psi", 3, "Gamma"},
+        {"Alfa Beta Gamma\nOmega", 3, "Gamma"},
     };
     std::vector<int> pages;  // where each text starts, in the finished document
     for (const auto& c : cases) {

@@ -64,7 +64,9 @@ TEST_F(SectionDates, EverySectionReadsADateOneWay) {
             for (const KR_IndeksItem& group : Indeks().Grupy)
                 for (const KR_IndeksPozycja& e : group.Wpisy)
                     if (e.OsobaID == p.ID) {
-                        EXPECT_TRUE((d.row == 2 ? e.UrTekst : e.ZgTekst).endsWith(shown));
+                        const QString entryDate = d.row == 2 ? e.UrTekst : e.ZgTekst;
+                        EXPECT_TRUE(QString(entryDate).replace(kNb, " ").endsWith(QString(shown).replace(kNb, " ")))
+                            << entryDate.toStdString();
                         indexed = true;
                     }
             EXPECT_TRUE(indexed);

@@ -86,7 +86,8 @@ TEST(SurnameIndex, EntriesUnderMaidenNameAndSurnameWithTheParentsNames) {
     }
 }
 
-// A date "about" says so in words, as the narrative does.
+// A date "about" says so in words, as the narrative does, its words
+// joined by no-break spaces so that the date column never parts them.
 TEST(SurnameIndex, DatesOfTheEntriesAreShortAndTheSettingsComeBack) {
     BookSectionsRun book;
     const int probant = book.Person("Jan", "Nowak", 1);
@@ -100,7 +101,8 @@ TEST(SurnameIndex, DatesOfTheEntriesAreShortAndTheSettingsComeBack) {
     EXPECT_EQ(DateFormat, format);
     EXPECT_EQ(DateFormatKind, kind);
     const KR_IndeksPozycja& entry = Indeks().Item(0).Wpisy.at(0);
-    EXPECT_EQ(entry.UrTekst, "* około 05-03-1900" + QString(QChar(0x00A0)) + "r.") << entry.UrTekst.toStdString();
+    const QString nb(QChar(0x00A0));
+    EXPECT_EQ(entry.UrTekst, "* około" + nb + "05-03-1900" + nb + "r.") << entry.UrTekst.toStdString();
     EXPECT_EQ(entry.ZgTekst, "+?") << entry.ZgTekst.toStdString();
 }
 
