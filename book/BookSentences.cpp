@@ -374,11 +374,13 @@ QString BookSentences::ChildrenList(const VK_Rodzina& family, bool narrative) {
         s += marked ? bold(name, label) : name;
         if (!intro) {
             const QString birth = AppendPersonBirthText(QString(), *child, QString(),
-                                                        lifeLinePrefix(FormatPrefiksDataUrGlobal), true, false);
+                                                        lifeLinePrefix(FormatPrefiksDataUrGlobal), true, false,
+                                                        LifeDateWords::Unbroken);
             if (!birth.isEmpty())
                 s += ' ' + StripProseMarks(birth);
             const QString death = AppendCountedDeathText(QString(), *child, QString(),
-                                                         lifeLinePrefix(FormatPrefiksDataZgGlobal), true, true);
+                                                         lifeLinePrefix(FormatPrefiksDataZgGlobal), true, true,
+                                                         LifeDateWords::Unbroken);
             if (!death.isEmpty())
                 s += ' ' + StripProseMarks(death);
         }

@@ -18,8 +18,8 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 QString lifeLine(const VK_Osoba& person) {
     const QString birth =
-        AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
-    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
+        AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false, LifeDateWords::Unbroken);
+    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false, LifeDateWords::Unbroken);
 }
 
 // The program's date display settings for index entries, put back on every
@@ -50,7 +50,7 @@ private:
 // that begins with a qualifier's word ("* około 1900").
 QString prefixed(const QString& prefix, const QString& text) {
     const bool blank = prefix.size() > 1 || (!text.isEmpty() && text.front().isLetter());
-    return blank ? prefix + QLatin1Char(' ') + text : prefix + text;
+    return blank ? prefix + QChar(0x00A0) + text : prefix + text;
 }
 
 // The whole date with its qualifier: a range is not a single date. Its
@@ -78,8 +78,9 @@ void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
         QString name, text;
         if (ancestors) {
             name = person.FormatName(VK_Osoba::NameNumberedBirth);
-            text = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, true);
-            text = AppendCountedDeathText(text, person, kLineBreak, QStringLiteral("+"), true, false);
+            text = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, true, LifeDateWords::Unbroken);
+            text = AppendCountedDeathText(text, person, kLineBreak, QStringLiteral("+"), true, false,
+                                          LifeDateWords::Unbroken);
             text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionMark(&person));
             text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionEndMark(&person));
         } else {

@@ -127,17 +127,6 @@ QString DateRangePhrase(const GF_WachlarzProjekt& project, const __VKData& date)
                                  yearSuffix(project, date.Second.Year));
 }
 
-QString ListDateText(const __VKData& date) {
-    // The no-break space the shown date joins its "r." with.
-    const auto unbroken = [](QString words) { return words.replace(QLatin1Char(' '), QChar(0x00A0)); };
-    const QString shown = date.ToDisplayText(false, true);
-    const QString separator = date.IsRange() ? date.RangeSeparatorText() : QString();
-    const qsizetype joint = separator.isEmpty() ? -1 : shown.indexOf(separator);
-    if (joint < 0)
-        return unbroken(shown);
-    return unbroken(shown.left(joint)) + ' ' + unbroken(shown.mid(joint + 1));
-}
-
 bool FamilyHasEnd(const VK_Rodzina& family) {
     return (!family.DataKonca.NNMark && family.DataKonca.First.Year != 0) || !IsBlankText(family.MiejsceKonca);
 }

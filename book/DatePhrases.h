@@ -26,10 +26,8 @@ class VK_Rodzina;
 QString DatePhrase(const GF_WachlarzProjekt& project, const __VKData& date);
 // A range ("od ... do ..."); a range whose end has no year reads as its start.
 QString DateRangePhrase(const GF_WachlarzProjekt& project, const __VKData& date);
-// The date as the lists show it (`__VKData::ToDisplayText` with the year
-// suffix), each of its ends whole on a line in the same way ("od 969 r." /
-// "do 981 r.").
-QString ListDateText(const __VKData& date);
+// The date as the lists show it, whole on a line in the same way, is
+// ListDateText (sources/PersonLifeTexts.h).
 
 // True when the family's end has a date phrase or a place.
 bool FamilyHasEnd(const VK_Rodzina& family);

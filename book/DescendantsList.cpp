@@ -41,8 +41,8 @@ constexpr double kConnectorInsetCm = 0.1;
 constexpr double kBelowHeaderMm = 0.5;
 
 QString lifeLine(const VK_Osoba& person) {
-    const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false);
-    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false);
+    const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false, LifeDateWords::Unbroken);
+    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false, LifeDateWords::Unbroken);
 }
 
 // The mark ("∞ ", "ø ") stands with the date after it on its line.
@@ -63,9 +63,10 @@ bool unionEnded(const VK_Rodzina& family) { return family.Koniec != 0; }
 
 // A text of an entry in its column, fitted as the schema boxes fit theirs
 // (GF_WachlarzDraw::FitTextInBox) in a box of any height: smaller before a
-// word (a long place, a date joined to its "r." by a no-break space) breaks,
-// broken after its commas, and a word even the smallest size cannot hold cut
-// with "…"; with the height its lines take.
+// word (a long place, a date held whole by no-break spaces) breaks, broken
+// after its commas, a phrase of no-break spaces even the smallest size cannot
+// hold between its words, and a word cut with "…"; with the height its lines
+// take.
 struct FittedText {
     GF_WachlarzDraw::BoxText Box;
     double Height = 0;
@@ -78,20 +79,6 @@ FittedText fitText(GF_WachlarzDraw& e, int font, double size, const QString& tex
     e.Pdf->SelectFont(font);
     fitted.Box = e.FitTextInBox(text, size, width, std::numeric_limits<double>::infinity());
     fitted.Height = double(fitted.Box.Lines.size()) * e.Pdf->LineHeight();
-    return fitted;
-}
-
-// A union line as its column sets it (fitText). A date held whole by
-// no-break spaces that does not fit even at the smallest size breaks between
-// its words after all, rather than being cut.
-FittedText fittedUnionLine(GF_WachlarzDraw& e, int font, double size, const QString& line, double width) {
-    FittedText fitted = fitText(e, font, size, line, width);
-    if (fitted.Box.Size <= GF_WachlarzDraw::kSmallestFittedSize && line.contains(kNoBreakSpace) &&
-        GF_WachlarzDraw::WidestWord(*e.Pdf, line) > width) {
-        QString broken = line;
-        broken.replace(kNoBreakSpace, QLatin1Char(' '));
-        fitted = fitText(e, font, size, broken, width);
-    }
     return fitted;
 }
 
@@ -386,7 +373,7 @@ void DescendantsDrawing::drawText(double dx, double width, const FittedText& t, 
 UnionLine DescendantsDrawing::unionLine(const QString& t, double headerWidth) const {
     UnionLine l;
     l.width = std::max(minimum_, cur_.BoxWidth - (headerWidth + labelWidth_ + unionIndent_));
-    l.text = fittedUnionLine(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, t, l.width);
+    l.text = fitText(e, e.DescendantDescriptionFont, e.DescendantDescriptionSize, t, l.width);
     return l;
 }
 
@@ -558,7 +545,7 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
                 w = std::max(minimum, w - pdf.TextWidth(line));
             narrowed = true;
         } else {
-            height += fittedUnionLine(engine, fontId, size, line, w).Height;
+            height += fitText(engine, fontId, size, line, w).Height;
         }
     }
     return height;

@@ -209,7 +209,9 @@ public:
     // At that size it takes the lines the box holds (one at least), the last
     // of them cut with "…" when the text needs more (at the end of a word or
     // after a comma); a word still wider than the box is cut with "…" on its
-    // line. A box of infinite height takes every line. The size stays set.
+    // line. Words joined by no-break spaces wider than the box at
+    // kSmallestFittedSize break between them instead. A box of infinite
+    // height takes every line. The size stays set.
     struct BoxText {
         std::vector<PdfTextLine> Lines;  // `forced`: the text's own break ends it
         double Size = 0;

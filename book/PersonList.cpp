@@ -561,8 +561,10 @@ QString PersonListRowText(const VK_Osoba& person, int row, const QString& birthP
         return QString();
     switch (row) {
     case 1: return person.FormatName(VK_Osoba::NameGivenSurnameMaiden);
-    case 2: return AppendPersonBirthText(QString(), person, QString(), birthPrefix + QLatin1Char(' '), true, true);
-    case 3: return AppendCountedDeathText(QString(), person, QString(), deathPrefix + QLatin1Char(' '), true, false);
+    case 2: return AppendPersonBirthText(QString(), person, QString(), birthPrefix + QLatin1Char(' '), true, true,
+                                         LifeDateWords::Unbroken);
+    case 3: return AppendCountedDeathText(QString(), person, QString(), deathPrefix + QLatin1Char(' '), true, false,
+                                          LifeDateWords::Unbroken);
     default: return QString();
     }
 }

@@ -98,6 +98,12 @@ GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, doub
     // Widths grow with the size: the words are measured once.
     Pdf->SetTextSize(size);
     const double widest = WidestWord(*Pdf, text) / size;
+    // Words joined by no-break spaces (a date with its mark) that even the
+    // smallest size cannot hold on a line break between their words after
+    // all, rather than being cut.
+    const QChar noBreak(0x00A0);
+    if (widest * kSmallestFittedSize > width && text.contains(noBreak))
+        return FitTextInBox(QString(text).replace(noBreak, QLatin1Char(' ')), size, width, height, leastForLines);
     // A box of any height holds every line (one more is asked for below).
     const auto lines = [&] {
         return int(std::min(std::floor(height / Pdf->LineHeight() + 1e-6), double(INT_MAX - 1)));

@@ -4,11 +4,22 @@
 #include "sources/VKOsoba.h"
 
 namespace {
-QString dateWithPlace(const __VKData& date, const QString& place, bool withPlace) {
-    QString text = date.ToDisplayText(false, true);
+constexpr QChar kNoBreakSpace(0x00A0);
+
+QString unbroken(QString words) { return words.replace(QLatin1Char(' '), kNoBreakSpace); }
+
+QString dateWithPlace(const __VKData& date, const QString& place, bool withPlace, LifeDateWords words) {
+    QString text = words == LifeDateWords::Unbroken ? ListDateText(date) : date.ToDisplayText(false, true);
     if (withPlace && !text.isEmpty())
         text = TrimBlanks(text + ' ' + place);
     return text;
+}
+
+// The prefix of a date held to it in the books ("* " before "od 1900 r.").
+QString heldPrefix(QString prefix, const QString& date, LifeDateWords words) {
+    if (words == LifeDateWords::Unbroken && !date.isEmpty() && prefix.endsWith(QLatin1Char(' ')))
+        prefix.back() = kNoBreakSpace;
+    return prefix;
 }
 
 QString append(QString text, const QString& separator, const QString& part) {
@@ -18,30 +29,40 @@ QString append(QString text, const QString& separator, const QString& part) {
 }
 
 QString appendDeath(QString text, const VK_Osoba& person, bool deceased, const QString& separator,
-                    const QString& prefix, bool withPlace, bool questionMark) {
+                    const QString& prefix, bool withPlace, bool questionMark, LifeDateWords words) {
     if (!deceased)
         return text;
-    const QString date = dateWithPlace(person.DataZg, person.MiejsceZg, withPlace);
+    const QString date = dateWithPlace(person.DataZg, person.MiejsceZg, withPlace, words);
     const QString shown = date.isEmpty() && questionMark ? QStringLiteral("?") : date;
-    return append(std::move(text), separator, prefix + shown);
+    return append(std::move(text), separator, heldPrefix(prefix, shown, words) + shown);
 }
 }  // namespace
 
+QString ListDateText(const __VKData& date) {
+    const QString shown = date.ToDisplayText(false, true);
+    const QString separator = date.IsRange() ? date.RangeSeparatorText() : QString();
+    const qsizetype joint = separator.isEmpty() ? -1 : shown.indexOf(separator);
+    if (joint < 0)
+        return unbroken(shown);
+    return unbroken(shown.left(joint)) + ' ' + unbroken(shown.mid(joint + 1));
+}
+
 QString AppendPersonBirthText(QString text, const VK_Osoba& person, const QString& separator,
-                              const QString& prefix, bool withPlace, bool force) {
-    const QString date = dateWithPlace(person.DataUr, person.MiejsceUr, withPlace);
+                              const QString& prefix, bool withPlace, bool force, LifeDateWords words) {
+    const QString date = dateWithPlace(person.DataUr, person.MiejsceUr, withPlace, words);
     if (date.isEmpty() && !force)
         return text;
-    return append(std::move(text), separator, prefix + date);
+    return append(std::move(text), separator, heldPrefix(prefix, date, words) + date);
 }
 
 QString AppendPersonDeathText(QString text, const VK_Osoba& person, const QString& separator,
-                              const QString& prefix, bool withPlace, bool questionMark) {
-    return appendDeath(std::move(text), person, person.IsDeceased(), separator, prefix, withPlace, questionMark);
+                              const QString& prefix, bool withPlace, bool questionMark, LifeDateWords words) {
+    return appendDeath(std::move(text), person, person.IsDeceased(), separator, prefix, withPlace, questionMark,
+                       words);
 }
 
 QString AppendCountedDeathText(QString text, const VK_Osoba& person, const QString& separator,
-                               const QString& prefix, bool withPlace, bool questionMark) {
+                               const QString& prefix, bool withPlace, bool questionMark, LifeDateWords words) {
     return appendDeath(std::move(text), person, person.CountsAsDeceased(), separator, prefix, withPlace,
-                       questionMark);
+                       questionMark, words);
 }

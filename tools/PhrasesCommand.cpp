@@ -138,8 +138,10 @@ int runPhrases(const QStringList& args) {
     project.SetChartDefaults(false);  // the chart edition's box options
 
     QJsonObject json;
-    json["birthLine"] = AppendPersonBirthText(QString(), *entry, QString(), QStringLiteral("*"), true, false);
-    json["deathLine"] = AppendCountedDeathText(QString(), *entry, QString(), QStringLiteral("+"), true, true);
+    json["birthLine"] = AppendPersonBirthText(QString(), *entry, QString(), QStringLiteral("*"), true, false,
+                                               LifeDateWords::Unbroken);
+    json["deathLine"] = AppendCountedDeathText(QString(), *entry, QString(), QStringLiteral("+"), true, true,
+                                                LifeDateWords::Unbroken);
     json["birthDate"] = DatePhrase(project, entry->DataUr);
     json["deathDate"] = DatePhrase(project, entry->DataZg);
     json["life"] = sentences.PersonLifeDescription(*entry, true, ancestors);

@@ -1,5 +1,6 @@
 #include "ProseTestSupport.h"
 #include "book/DatePhrases.h"
+#include "sources/PersonLifeTexts.h"
 #include "sources/GedcomReader.h"
 #include "sources/VKRodzina.h"
 

@@ -244,7 +244,7 @@ TEST(PersonList, RowTextsOfAPerson) {
         bool deceased;
         QString text;
     };
-    for (const Case& c : {Case{1, false, "Anna Nowak z d. Kos"}, Case{2, false, "* 1990" + nb + "r. Kraków"},
+    for (const Case& c : {Case{1, false, "Anna Nowak z d. Kos"}, Case{2, false, "*" + nb + "1990" + nb + "r. Kraków"},
                           Case{3, false, ""}, Case{3, true, "+ "}, Case{4, true, ""}}) {
         p.Zmarla = c.deceased;
         EXPECT_EQ(PersonListRowText(p, c.row, "*", "+", false), c.text) << c.row;

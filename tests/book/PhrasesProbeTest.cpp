@@ -43,7 +43,7 @@ TEST_F(PhrasesProbe, PrintsThePhrasesOfAPersonByCrossReferenceOrId) {
     EXPECT_EQ(byXref["chart"].toString(), "Anna Maria Kowalska (Nowak)\r\n*05-maj-1855" + NB + "r.");
 
     const QJsonObject jan = runPhrases({"--person", "@I1@"});
-    EXPECT_EQ(jan["deathLine"].toString(), "+od 01-sty-1900" + NB + "r. do 05-maj-1901" + NB + "r. Kraków");
+    EXPECT_EQ(jan["deathLine"].toString(), Nb("+od␣01-sty-1900␣r. do␣05-maj-1901␣r. Kraków"));
     EXPECT_TRUE(jan["life"].toString().endsWith(", miejsce pochówku: Cmentarz Rakowicki."));
 }
 

@@ -7,6 +7,7 @@
 #include "ProseTestSupport.h"
 #include "book/BookSentences.h"
 #include "book/PersonPhrases.h"
+#include "sources/PersonLifeTexts.h"
 
 namespace {
 
@@ -58,8 +59,10 @@ TEST_F(SectionDates, EverySectionReadsADateOneWay) {
             // spaces between them); the words are the list's.
             EXPECT_TRUE(QString(narrative).replace(kNb, " ").contains(QString(shown).replace(kNb, " ")))
                 << narrative.toStdString() << " / " << shown.toStdString();
-            EXPECT_TRUE(p.SchemaText.contains(d.mark + shown)) << p.SchemaText.toStdString();
-            EXPECT_EQ(PersonListRowText(p, d.row, "*", "+", false), d.mark + ' ' + shown);
+            // The boxes and the list hold the mark to the date, whole.
+            const QString whole = ListDateText(d.date);
+            EXPECT_TRUE(p.SchemaText.contains(d.mark + whole)) << p.SchemaText.toStdString();
+            EXPECT_EQ(PersonListRowText(p, d.row, "*", "+", false), d.mark + kNb + whole);
             bool indexed = false;
             for (const KR_IndeksItem& group : Indeks().Grupy)
                 for (const KR_IndeksPozycja& e : group.Wpisy)

@@ -102,7 +102,7 @@ TEST(SurnameIndex, DatesOfTheEntriesAreShortAndTheSettingsComeBack) {
     EXPECT_EQ(DateFormatKind, kind);
     const KR_IndeksPozycja& entry = Indeks().Item(0).Wpisy.at(0);
     const QString nb(QChar(0x00A0));
-    EXPECT_EQ(entry.UrTekst, "* około" + nb + "05-03-1900" + nb + "r.") << entry.UrTekst.toStdString();
+    EXPECT_EQ(entry.UrTekst, "*" + nb + "około" + nb + "05-03-1900" + nb + "r.") << entry.UrTekst.toStdString();
     EXPECT_EQ(entry.ZgTekst, "+?") << entry.ZgTekst.toStdString();
 }
 
