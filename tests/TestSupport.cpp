@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include "platform/Registry.h"
 
@@ -173,4 +175,16 @@ QStringList StandInOpener::Opened() const {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+bool PageNamedByRefusal(const QString& message, double& width, double& height) {
+    // The last size of the message: the page named comes after the refused one.
+    QRegularExpressionMatch last;
+    for (auto it = QRegularExpression("to ([\\d.,]+) × ([\\d.,]+) cm\\.").globalMatch(message); it.hasNext();)
+        last = it.next();
+    if (!last.hasMatch())
+        return false;
+    width = QLocale().toDouble(last.captured(1));
+    height = QLocale().toDouble(last.captured(2));
+    return true;
 }

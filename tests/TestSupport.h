@@ -70,6 +70,10 @@ private:
     QByteArray oldDataDirs_;
 };
 
+// The page a refusal of the page rule names ("... to W × H cm."), in cm as
+// the user reads it; false when the message names none.
+bool PageNamedByRefusal(const QString& message, double& width, double& height);
+
 // Paths of test data: shared GEDCOM samples (may be absent) and the tree.
 QString SharedDataPath(const QString& relative);
 bool SharedDataAvailable();

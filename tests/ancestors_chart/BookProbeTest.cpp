@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DataFileTestSupport.h"
@@ -132,10 +131,10 @@ TEST(BookProbe, TheBookIsMadeOnThePageItsRefusalNames) {
     const ProbeRun refused = book("10.5", "14.8");
     ASSERT_EQ(refused.status, 1);
     const QString message = QString::fromUtf8(refused.err);
-    const QRegularExpressionMatch named = QRegularExpression("to ([\\d.]+) × ([\\d.]+) cm\\.").match(message);
-    ASSERT_TRUE(named.hasMatch()) << message.toStdString();
-    const ProbeRun made = book(named.captured(1), named.captured(2));
-    EXPECT_EQ(made.status, 0) << named.captured(0).toStdString() << ": " << made.err.toStdString();
+    double width = 0, height = 0;
+    ASSERT_TRUE(PageNamedByRefusal(message, width, height)) << message.toStdString();
+    const ProbeRun made = book(QString::number(width, 'f', 2), QString::number(height, 'f', 2));
+    EXPECT_EQ(made.status, 0) << width << " × " << height << ": " << made.err.toStdString();
 }
 
 // The files a book project names, and the place dictionary of the projects'

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -135,12 +134,9 @@ TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSmallestPage) {
         EXPECT_EQ(readFile(BookPdfPath("Wąska")), "stary");
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_EQ(PageRoomProblem(Projekt()), message);
-        const QRegularExpressionMatch least = QRegularExpression("to ([\\d.,]+) × ([\\d.,]+) cm\\.$").match(message);
-        ASSERT_TRUE(least.hasMatch()) << message.toStdString();
         // The wizard puts its own sizes back into the project on the next build.
         GF_WachlarzProjekt& p = Projekt();
-        p.Szerokosc = QLocale().toDouble(least.captured(1));
-        p.Wysokosc = QLocale().toDouble(least.captured(2));
+        ASSERT_TRUE(PageNamedByRefusal(message, p.Szerokosc, p.Wysokosc)) << message.toStdString();
         EXPECT_EQ(PageRoomProblem(p), QString());
         p.Szerokosc -= 0.1;
         EXPECT_FALSE(PageRoomProblem(p).isEmpty());
@@ -495,10 +491,8 @@ protected:
         EXPECT_FALSE(LastBookRoad().Written);
         EXPECT_TRUE(opened.isEmpty());
         // The smallest page it names passes, and is wider than the refused one.
-        const QRegularExpressionMatch least =
-            QRegularExpression("to ([\\d.,]+) × ([\\d.,]+) cm\\.$").match(message);
-        ASSERT_TRUE(least.hasMatch()) << message.toStdString();
-        const double w = QLocale().toDouble(least.captured(1)), h = QLocale().toDouble(least.captured(2));
+        double w = 0, h = 0;
+        ASSERT_TRUE(PageNamedByRefusal(message, w, h)) << message.toStdString();
         EXPECT_GT(w, 8);
         Projekt().Szerokosc = w;
         Projekt().Wysokosc = h;

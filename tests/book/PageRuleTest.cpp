@@ -2,8 +2,6 @@
 // which the same book is made.
 #include <gtest/gtest.h>
 
-#include <QLocale>
-#include <QRegularExpression>
 
 #include "BookSectionsTestSupport.h"
 #include "book/BookBuilder.h"
@@ -22,16 +20,6 @@ int deepLine(BookSectionsRun& book, int generations) {
         child = husband;
     }
     return probant;
-}
-
-// The page the message names, as the user reads it.
-bool namedPage(const QString& message, double& width, double& height) {
-    const QRegularExpressionMatch m = QRegularExpression("to ([\\d.,]+) × ([\\d.,]+) cm\\.$").match(message);
-    if (!m.hasMatch())
-        return false;
-    width = QLocale().toDouble(m.captured(1));
-    height = QLocale().toDouble(m.captured(2));
-    return true;
 }
 
 }  // namespace
@@ -84,7 +72,7 @@ TEST(PageRule, TheBookIsMadeOnThePageARefusalNames) {
         const QString refusal = BookPageRoomProblem(p);
         ASSERT_FALSE(refusal.isEmpty());
         double width = 0, height = 0;
-        ASSERT_TRUE(namedPage(refusal, width, height)) << refusal.toStdString();
+        ASSERT_TRUE(PageNamedByRefusal(refusal, width, height)) << refusal.toStdString();
         p.Szerokosc = width;
         p.Wysokosc = height;
         EXPECT_EQ(BookPageRoomProblem(p), QString()) << width << " × " << height;
