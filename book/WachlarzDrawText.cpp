@@ -100,10 +100,25 @@ GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, doub
     const double widest = WidestWord(*Pdf, text) / size;
     // Words joined by no-break spaces (a date with its mark) that even the
     // smallest size cannot hold on a line break between their words after
-    // all, rather than being cut.
+    // all, rather than being cut; other joined words of the text stay whole.
     const QChar noBreak(0x00A0);
-    if (widest * kSmallestFittedSize > width && text.contains(noBreak))
-        return FitTextInBox(QString(text).replace(noBreak, QLatin1Char(' ')), size, width, height, leastForLines);
+    if (widest * kSmallestFittedSize > width && text.contains(noBreak)) {
+        const auto measured = [&](const QString& part) { return Pdf->TextWidth(part); };
+        QString freed = text;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= freed.size(); ++i) {
+            if (i < freed.size() && (freed[i] == noBreak || !freed[i].isSpace()))
+                continue;
+            const QString word = freed.mid(start, i - start);
+            if (word.contains(noBreak) && WidestWordPart(word, measured) / size * kSmallestFittedSize > width)
+                for (qsizetype j = start; j < i; ++j)
+                    if (freed[j] == noBreak)
+                        freed[j] = QLatin1Char(' ');
+            start = i + 1;
+        }
+        if (freed != text)
+            return FitTextInBox(freed, size, width, height, leastForLines);
+    }
     // A box of any height holds every line (one more is asked for below).
     const auto lines = [&] {
         return int(std::min(std::floor(height / Pdf->LineHeight() + 1e-6), double(INT_MAX - 1)));

@@ -82,3 +82,30 @@ TEST(DateLinesInBoxes, APhraseTooWideAtTheSmallestSizeBreaksBetweenItsWords) {
         EXPECT_GT(fitted.Lines.size(), 1u) << c.box;
     }
 }
+
+// Only the joined phrase that the box cannot hold is broken: another one of
+// the same text, which fits, stays whole on its line, also when the word
+// too wide is a plain one.
+TEST(DateLinesInBoxes, APhraseThatFitsStaysWholeBesideOneTooWide) {
+    BookSectionsRun book;
+    GF_WachlarzDraw& e = book.run.engine;
+    e.SelectFont(QStringLiteral("Arial"), false, false);
+    e.Pdf->SetTextSize(GF_WachlarzDraw::kSmallestFittedSize);
+    const QString whole = Nb("+␣przed␣1930␣r.");
+    const double width = e.Pdf->TextWidth(whole) + 1;
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"a plain word too wide", "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch +␣przed␣1930␣r."},
+        {"a joined phrase too wide", "*od␣30-sty-1727␣r. do␣1730␣r. +␣przed␣1930␣r."},
+    };
+    for (const auto& c : cases) {
+        const GF_WachlarzDraw::BoxText fitted =
+            e.FitTextInBox(Nb(c.text), 8, width, std::numeric_limits<double>::infinity());
+        bool kept = false;
+        for (const PdfTextLine& line : fitted.Lines)
+            kept = kept || line.text.contains(whole);
+        EXPECT_TRUE(kept) << c.what << ": " << QString(fitted.Joined()).replace(NB, "␣").toStdString();
+    }
+}
