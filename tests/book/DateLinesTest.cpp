@@ -4,6 +4,7 @@
 // such a phrase between its words rather than cutting it.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <map>
 
 #include "BookSectionsTestSupport.h"
@@ -211,13 +212,17 @@ TEST_F(DatePhrasesInBoxes, DescendantsEntriesComeDownInSizeBeforeADateBreaks) {
     }
     for (const PhraseCase& c : kPhrases) {
         const QString phrase = Nb(c.phrase);
-        const double w5 = e.TextWidth(e.DescendantDescriptionFont, phrase, GF_WachlarzDraw::kSmallestFittedSize);
         int found = 0;
         for (const QString& text : texts) {
-            const QString words = QString(text).replace(NB, " ").replace(kRangeJoint, ' ');
-            if (!words.contains(QString::fromUtf8(c.phrase).replace("␣", " ")))
+            // The phrase with what stands joined to it here (its mark, a comma).
+            QString joined;
+            for (const QString& word : QString(text).replace(kRangeJoint, NB).split(QRegularExpression("[ \\r\\n]")))
+                if (word.contains(phrase))
+                    joined = word;
+            if (joined.isEmpty())
                 continue;
             ++found;
+            const double w5 = e.TextWidth(e.DescendantDescriptionFont, joined, GF_WachlarzDraw::kSmallestFittedSize);
             for (double width : Widths(w5)) {
                 e.Pdf->SelectFont(e.DescendantDescriptionFont);
                 const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(

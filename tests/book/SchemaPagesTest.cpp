@@ -488,7 +488,8 @@ TEST(SchemaPages, BoxesShowTheirNumbersWholeOnThePageTheRuleNames) {
                 const QString number = box.Repeat ? box.Text.section(QStringLiteral("\r\n"), 0, 0) : box.Number;
                 repeats += box.Repeat;
                 const QStringList groups = shownGroups(box.NameLines);
-                EXPECT_EQ(groups.join(QString()), number) << box.NameLines.join(" | ").toStdString();
+                EXPECT_EQ(groups.join(QString()).toStdString(), number.toStdString())
+                    << box.NameLines.join(" | ").toStdString();
                 if (groups.size() > 1) {
                     ++grouped;
                     EXPECT_TRUE(groups.first().size() <= 3 && groups.first().size() == (number.size() - 1) % 3 + 1)
