@@ -35,11 +35,14 @@ QString tidyUnionText(QString s) {
     return TidyBlanksBeforeStops(s);
 }
 
-// A date's display text and a place, trimmed ("" when both are missing).
-QString datePlaceText(const __VKData& date, const QString& place) {
+// A date's display text (its words as `words` says) and a place, trimmed
+// ("" when both are missing).
+QString datePlaceText(const __VKData& date, const QString& place, LifeDateWords words = LifeDateWords::AsShown) {
     QString t;
     if (!date.IsEmpty())
-        t += ' ' + date.ToDisplayText(false, true);
+        t += ' ' + (words == LifeDateWords::Boxed      ? BoxDateText(date)
+                    : words == LifeDateWords::Unbroken ? ListDateText(date)
+                                                       : date.ToDisplayText(false, true));
     if (!place.isEmpty())
         t += ' ' + StripProseMarks(place);
     return TrimBlanks(t);
@@ -419,23 +422,23 @@ QString BookSentences::CoupleSentence(const VK_Osoba& a, const VK_Osoba& b, cons
     return TidyBlanksBeforeStops(s);
 }
 
-QString BookSentences::PersonUnionMark(const VK_Osoba* entry) const {
+QString BookSentences::PersonUnionMark(const VK_Osoba* entry, LifeDateWords words) const {
     if (!entry)
         return QString();
     const VK_Rodzina* family = model_.FindFamily(EntryFamilyId(*entry));
     if (!family)
         return QString();
-    const QString t = datePlaceText(family->DataSlubu, family->MiejsceSlubu);
+    const QString t = datePlaceText(family->DataSlubu, family->MiejsceSlubu, words);
     return t.isEmpty() ? QString() : QString(QChar(0x221E)) + ' ' + t;
 }
 
-QString BookSentences::PersonUnionEndMark(const VK_Osoba* entry) const {
+QString BookSentences::PersonUnionEndMark(const VK_Osoba* entry, LifeDateWords words) const {
     if (!entry || !project_.PageDanePokazInfoORozwodach)
         return QString();
     const VK_Rodzina* family = model_.FindFamily(EntryFamilyId(*entry));
     if (!family || family->Koniec == 0)
         return QString();
-    return QString(QChar(0x00F8)) + ' ' + datePlaceText(family->DataKonca, family->MiejsceKonca);
+    return QString(QChar(0x00F8)) + ' ' + datePlaceText(family->DataKonca, family->MiejsceKonca, words);
 }
 
 // --- Introduction flag ------------------------------------------------------------------

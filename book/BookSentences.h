@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AncestorNumber.h"
+#include "sources/PersonLifeTexts.h"
 
 class GF_WachlarzDraw;
 class GF_WachlarzProjekt;
@@ -57,10 +58,11 @@ public:
     // ..."; "" without a family.
     QString CoupleSentence(const VK_Osoba& a, const VK_Osoba& b, const VK_Rodzina* family);
     // "∞ " and the date and place of the entry's union; "" when it has none.
-    QString PersonUnionMark(const VK_Osoba* entry) const;
+    // The date's words as `words` says (the schema's boxes hold it whole).
+    QString PersonUnionMark(const VK_Osoba* entry, LifeDateWords words = LifeDateWords::AsShown) const;
     // "ø " and the date and place of the end of the entry's union, when the
     // union ended and the project tells the ends of unions; else "".
-    QString PersonUnionEndMark(const VK_Osoba* entry) const;
+    QString PersonUnionEndMark(const VK_Osoba* entry, LifeDateWords words = LifeDateWords::AsShown) const;
 
     // The name in the engine's name mode, without marks.
     QString Name(const VK_Osoba& person) const;

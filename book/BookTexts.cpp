@@ -16,10 +16,12 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
+// The descendants schema's life line: its entries' boxes hold each date
+// whole, a range too (LifeDateWords::Boxed).
 QString lifeLine(const VK_Osoba& person) {
     const QString birth =
-        AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false, LifeDateWords::Unbroken);
-    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false, LifeDateWords::Unbroken);
+        AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false, LifeDateWords::Boxed);
+    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false, LifeDateWords::Boxed);
 }
 
 // The program's date display settings for index entries, put back on every
@@ -78,11 +80,12 @@ void PrepareBookPersonTexts(GF_WachlarzDraw& engine) {
         QString name, text;
         if (ancestors) {
             name = person.FormatName(VK_Osoba::NameNumberedBirth);
-            text = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, true, LifeDateWords::Unbroken);
+            // The schema's boxes hold each date whole, a range and a union's date too.
+            text = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, true, LifeDateWords::Boxed);
             text = AppendCountedDeathText(text, person, kLineBreak, QStringLiteral("+"), true, false,
-                                          LifeDateWords::Unbroken);
-            text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionMark(&person));
-            text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionEndMark(&person));
+                                          LifeDateWords::Boxed);
+            text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionMark(&person, LifeDateWords::Boxed));
+            text = JoinNonEmpty(text, kLineBreak, sentences.PersonUnionEndMark(&person, LifeDateWords::Boxed));
         } else {
             name = person.FormatName(VK_Osoba::NameForBooks);
             const bool couple = marital && i == 0;

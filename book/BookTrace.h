@@ -20,6 +20,7 @@ struct BookTrace {
         bool Drawn = false;
         bool Repeat = false;
         QString Text;      // a repeat box's text
+        QStringList NameLines;  // the name's lines as drawn (a repeat's: its number and pages)
         double NameSize = 0, TextSize = 0;
         QStringList Lines;  // the life lines drawn, each with its mark
     };

@@ -40,16 +40,17 @@ constexpr double kConnectorInsetCm = 0.1;
 // The labels at the top of a page keep this below the running header (mm).
 constexpr double kBelowHeaderMm = 0.5;
 
+// Each date held whole in its entry's box, a range too (LifeDateWords::Boxed).
 QString lifeLine(const VK_Osoba& person) {
-    const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false, LifeDateWords::Unbroken);
-    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false, LifeDateWords::Unbroken);
+    const QString birth = AppendPersonBirthText(QString(), person, QString(), QStringLiteral("*"), true, false, LifeDateWords::Boxed);
+    return AppendCountedDeathText(birth, person, QStringLiteral(", "), QStringLiteral("+"), true, false, LifeDateWords::Boxed);
 }
 
 // The mark ("∞ ", "ø ") stands with the date after it on its line.
 QString datePlaceLine(const __VKData& date, const QString& place, const QString& prefix, const QString& fallback) {
     QString t;
     if (!date.IsEmpty())
-        t += QLatin1Char(' ') + ListDateText(date);
+        t += QLatin1Char(' ') + BoxDateText(date);
     if (!place.isEmpty())
         t += QLatin1Char(' ') + place;
     t = TrimBlanks(t);

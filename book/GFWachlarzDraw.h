@@ -209,9 +209,12 @@ public:
     // At that size it takes the lines the box holds (one at least), the last
     // of them cut with "…" when the text needs more (at the end of a word or
     // after a comma); a word still wider than the box is cut with "…" on its
-    // line. Words joined by no-break spaces wider than the box at
-    // kSmallestFittedSize break between them instead. A box of infinite
-    // height takes every line. The size stays set.
+    // line. Words joined by no-break spaces (a date phrase), and the two
+    // ends of a range joined by kRangeJoint (sources/PersonLifeTexts.h),
+    // stay whole while kSmallestFittedSize holds them; a phrase wider than
+    // the box even then breaks at that size, between the ends of its range
+    // first, then between the words of an end still too wide. A box of
+    // infinite height takes every line. The size stays set.
     struct BoxText {
         std::vector<PdfTextLine> Lines;  // `forced`: the text's own break ends it
         double Size = 0;

@@ -33,6 +33,14 @@ std::vector<double> sizesFrom(double size, double least) {
 
 QString GroupedDigits(const QString& number, QChar separator) { return groupsOf(number).join(separator); }
 
+QString WidestDigits(const PdfLibrary& pdf, qsizetype digits) {
+    QChar widest('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (pdf.TextWidth(QString(QChar(c))) > pdf.TextWidth(QString(widest)))
+            widest = QChar(c);
+    return QString(digits, widest);
+}
+
 NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, double least, double width,
                            double height) {
     least = std::min(least, size);

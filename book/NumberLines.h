@@ -29,3 +29,7 @@ NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, 
 // The number in groups of three digits from its end, `separator` (a thin
 // space) between them.
 QString GroupedDigits(const QString& number, QChar separator = QChar(0x2009));
+
+// A number `digits` long of the widest digit of the selected font: the
+// room any number of that length takes.
+QString WidestDigits(const PdfLibrary& pdf, qsizetype digits);

@@ -39,6 +39,8 @@ public:
         e.Pdf->AppendPage();  // the title page: the second page of the library's document
         if (IsEditionUQ() && p.ShowPageWykazOsob)
             personList.emplace(e, p.UkladStron.MaxPokolenie);
+        if (IsEditionUQ() && p.ShowPageSchematGraficzny)
+            schemaNumbers.emplace(e);
     }
     ~Measure() { e.EndRun(); }
 
@@ -60,12 +62,15 @@ public:
         return need;
     }
     // Whether the parts whose room depends on both sides of the page fit a
-    // page of this size (cm): the title page, and the person list's
-    // entries, drawn smaller on a smaller page, with their texts.
+    // page of this size (cm): the title page, the person list's entries,
+    // drawn smaller on a smaller page, with their texts, and the ancestor
+    // numbers in the schema's boxes.
     bool Fits(double width, double height) {
         e.PageWidth = e.CmToPoints(width);
         e.PageHeight = e.CmToPoints(height);
         if (p.ShowPageStronaGlowna && !::TitlePageFits(e))
+            return false;
+        if (schemaNumbers && !schemaNumbers->Holds(e.PageWidth, e.PageHeight))
             return false;
         return !personList || personList->Holds(e.PageWidth, e.PageHeight);
     }
@@ -125,6 +130,7 @@ private:
     GF_WachlarzProjekt& p;
     GF_WachlarzDraw e;
     std::optional<PersonListRoom> personList;
+    std::optional<SchemaNumbersRoom> schemaNumbers;
 };
 
 // The page size the message shows: rounded up to its hundredth of a centimetre.

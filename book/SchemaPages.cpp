@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "book/BookMaps.h"
+#include "book/BookTexts.h"
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/NumberLines.h"
 #include "core/BlankText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -20,6 +22,11 @@ namespace {
 
 // The least room above and below a box in its row (points).
 constexpr double kBoxInset = 3.0;
+// The height of the outermost column's boxes on a page of four
+// generations, and of the other boxes (cm).
+constexpr double kOuterBoxCm = 2.5, kBoxCm = 3;
+// The columns' top below the top margin (cm).
+constexpr double kColumnsTopCm = 2;
 // The gap between two columns, which holds the couples' brackets (cm).
 constexpr double kColumnGapCm = 0.6;
 // The widest content the page rule looks for the schema's room in (cm).
@@ -28,6 +35,8 @@ constexpr double kWidestContentCm = 500;
 constexpr double kBannerBandCm = 1.3;
 // The line width of the continuation arrows.
 constexpr double kArrowWidthMm = 1.3;
+// The room a banner's text keeps from its frame on either side (mm).
+constexpr double kBannerPaddingMm = 1;
 
 QString upperGenerationWord() { return GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper(); }
 QString inParentheses(const char* key) { return QLatin1Char('(') + GetText(QLatin1String(key)) + QLatin1Char(')'); }
@@ -48,6 +57,21 @@ BookTrace::SchemaPage* tracePage(GF_WachlarzDraw& e) { return e.Trace ? e.Trace-
 // A box's height in a row: its own while the row leaves a few points above
 // and below it, on a low page the row less those points.
 double fittedBox(double nominal, double rowHeight) { return std::max(1.0, std::min(nominal, rowHeight - 2 * kBoxInset)); }
+
+// Where a page's columns stand: from `top` down `height` to the band of the
+// banners, `width` across between the margins (`margins` together) and the
+// continuation markers' room on the right.
+struct SchemaContent {
+    double top = 0, height = 0, width = 0;
+};
+SchemaContent schemaContent(GF_WachlarzDraw& e, double pageWidth, double pageHeight, double margins) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    SchemaContent c;
+    c.top = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(kColumnsTopCm);
+    c.height = pageHeight - c.top - (e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm));
+    c.width = pageWidth - margins - PageReferenceRoom(e);
+    return c;
+}
 
 // The widths of a page's columns of G generations: t of the root's and the
 // inner columns, f of the outermost, and g how far the root box reaches
@@ -184,18 +208,19 @@ void SchemaPageDrawing::banner(double x, double width) {
 void SchemaPageDrawing::Draw() {
     int generations = index == 0 ? tree.PokoleniaNaPierwszejStronie : tree.PokoleniaNaKolejnychStronach;
     generations = std::clamp(generations, 2, 4);
-    const double pageWidth = e.PageWidth, pageHeight = e.PageHeight;
+    const double pageWidth = e.PageWidth;
     const double left = e.LeftMargin();
     // The columns end where the outermost boxes' continuation markers still
     // stand inside the right margin.
     const double right = e.RightMargin() + PageReferenceRoom(e);
-    top_ = e.CmToPoints(p.PageMarginTop) + e.CmToPoints(2);
+    const SchemaContent content = schemaContent(e, pageWidth, e.PageHeight, left + e.RightMargin());
+    top_ = content.top;
     bottomBand_ = e.CmToPoints(p.PageMarginBottom) + e.CmToPoints(kBannerBandCm);
-    contentHeight_ = pageHeight - top_ - bottomBand_;
-    const double contentWidth = pageWidth - left - right;
+    contentHeight_ = content.height;
+    const double contentWidth = content.width;
     gap_ = e.CmToPoints(kColumnGapCm);
     const double K = gap_;
-    const double boxHeight = e.CmToPoints(3);
+    const double boxHeight = e.CmToPoints(kBoxCm);
     const bool siblings =
         index == 0 && generations == 3 && p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() >= 2;
     ColumnLayout l = layOutColumns(generations, siblings, contentWidth, pageWidth - right);
@@ -203,12 +228,12 @@ void SchemaPageDrawing::Draw() {
     from_ = page.Od;
     to_ = page.Do;
     // The photo height of the two and four-row columns (and the root).
-    photoHeight_ = contentHeight_ / 4 - e.CmToPoints(3) - e.MmToPoints(6);
+    photoHeight_ = contentHeight_ / 4 - e.CmToPoints(kBoxCm) - e.MmToPoints(6);
     if (BookTrace::SchemaPage* trace = tracePage(e))
         trace->Generations = generations;
 
     if (generations == 4) {
-        Column c = rowsColumn(x, l.f, 8, e.CmToPoints(2.5));
+        Column c = rowsColumn(x, l.f, 8, e.CmToPoints(kOuterBoxCm));
         c.onward = true;
         const bool any = column(c);
         banner(c.x, l.f);
@@ -252,7 +277,7 @@ void SchemaPageDrawing::Draw() {
 }
 
 void SchemaPageDrawing::rootBox(double rootX, double t, double g) {
-    const double rootHeight = fittedBox(e.CmToPoints(3), contentHeight_);
+    const double rootHeight = fittedBox(e.CmToPoints(kBoxCm), contentHeight_);
     const double y = std::trunc(top_ + (contentHeight_ - rootHeight) / 2);
     DrawSchemaPersonBox(e, page.Korzen, rootX, y, t, rootHeight, true, photoHeight_, std::min(t, t - g - gap_ / 2));
     if (const int w = maps.FindPageByOuterNumber(page.Korzen))
@@ -419,6 +444,49 @@ SectionRoom AncestorSchemaRoom(GF_WachlarzDraw& e) {
     return room;
 }
 
+SchemaNumbersRoom::SchemaNumbersRoom(GF_WachlarzDraw& engine) : e(engine) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    const OV_Tree& tree = p.UkladStron;
+    SelectBookRoleFonts(e);
+    e.Pdf->SelectFont(e.FrameHeaderFont);
+    number_ = WidestDigits(*e.Pdf, AncestorNumber::PowerOfTwo(std::max(1, tree.MaxPokolenie)).ToString().size());
+    lifeLines_ = p.DanePrzodkowTypKsiegi == 0;
+    for (const VK_Osoba& entry : tree.Osoby)
+        repeats_ = repeats_ || entry.PowtorzonyPrzodek != 0;
+    OV_Tree split;
+    split.SetPageSplit(p.PageSchematGraficznyLiczbaPokolen, false);
+    for (int g : {split.PokoleniaNaPierwszejStronie, split.PokoleniaNaKolejnychStronach}) {
+        g = std::clamp(g, 2, 4);
+        layouts_.push_back({g, false});
+        if (g == 4)  // a page whose outermost generation is empty
+            layouts_.push_back({3, false});
+    }
+    if (p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() >= 2)
+        layouts_.push_back({3, true});
+}
+
+bool SchemaNumbersRoom::Holds(double pageWidth, double pageHeight) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    const SchemaContent c =
+        schemaContent(e, pageWidth, pageHeight, e.CmToPoints(p.PageMarginLeft) + e.CmToPoints(p.PageMarginRight));
+    const double box = e.CmToPoints(kBoxCm);
+    for (const auto& [generations, siblings] : layouts_) {
+        const ColumnWidths w = columnWidths(e, generations, c.width, c.height);
+        const double u = siblings ? siblingsColumnWidth(e, c.width) : w.t;
+        std::vector<std::pair<double, double>> boxes = {{u, fittedBox(box, c.height / 2)}};
+        if (generations >= 3)
+            boxes.push_back({u, fittedBox(box, c.height / 4)});
+        if (generations == 4)
+            boxes.push_back({w.f, fittedBox(e.CmToPoints(kOuterBoxCm), c.height / 8)});
+        if (!siblings)
+            boxes.push_back({w.t, fittedBox(box, c.height)});
+        for (const auto& [width, height] : boxes)
+            if (!SchemaBoxHoldsNumber(e, number_, width, height, lifeLines_, repeats_))
+                return false;
+    }
+    return true;
+}
+
 void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double yBottom, double width) {
     if (generation <= 0)
         return;
@@ -429,6 +497,9 @@ void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double y
         trace->Banners << text;
     useBookFont(e, e.SchemaCaptionFont, p.PageSchematGraficznyPokoleniaFont, p.PageSchematGraficznyPokoleniaFontColor);
     const double above = e.CmToPoints(0.3);
+    // The text keeps clear of the frame on both sides: it wraps, or comes
+    // down in size, within the frame less that room.
+    const double pad = e.MmToPoints(kBannerPaddingMm), inner = std::max(1.0, width - 2 * pad);
     // A narrow column's banner is set smaller, down to 5 pt, until its
     // widest word fits and its lines stay in the band under the boxes.
     const double band = e.CmToPoints(kBannerBandCm) - above - e.MmToPoints(1);
@@ -436,9 +507,9 @@ void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double y
     const double widest = GF_WachlarzDraw::WidestWord(pdf, text) / size;
     pdf.SetTextSize(GF_WachlarzDraw::FitTextSize(size, [&](double s) {
         pdf.SetTextSize(s);
-        return widest * s > width || pdf.WrappedLineCount(width, text) * pdf.LineHeight() > band;
+        return widest * s > inner || pdf.WrappedLineCount(inner, text) * pdf.LineHeight() > band;
     }));
-    const double h = pdf.WrappedLineCount(width, text) * pdf.LineHeight();
+    const double h = pdf.WrappedLineCount(inner, text) * pdf.LineHeight();
     pdf.SetTransparency(20);
     e.SetLineAndFillColor(p.PageSchematGraficznyPokoleniaBorderColor, p.PageSchematGraficznyPokoleniaFillColor);
     pdf.SetLineWidth(e.MmToPoints(0.3));
@@ -447,7 +518,7 @@ void DrawGenerationBanner(GF_WachlarzDraw& e, int generation, double x, double y
     pdf.SetTransparency(0);
     pdf.SetLineWidth(e.MmToPoints(0.5));
     pdf.SetTextAlign(1);
-    e.DrawTextBox(x, yBottom - h - above, width, h, text, 1);
+    e.DrawTextBox(x + pad, yBottom - h - above, inner, h, text, 1);
 }
 
 QString SchemaGenerationCaption(int generation) {

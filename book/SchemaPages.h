@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "book/PageRoom.h"
 #include "core/AncestorNumber.h"
@@ -60,6 +62,30 @@ double SchemaBoxTextWidth(const GF_WachlarzDraw& engine, double boxWidth);
 // to, with the continuation markers' room on the right. Nothing for an empty
 // book, whose boxes write no dates.
 SectionRoom AncestorSchemaRoom(GF_WachlarzDraw& engine);
+
+// Whether a schema box `width` × `height` holds an ancestor number whole at
+// the smallest size as the box sets it (in groups of three digits on the
+// lines it needs when it is wider than the box): in its name line, above
+// one life line when the book writes them, and, when the book has repeated
+// ancestors, in a repeat's small box above its line of pages.
+bool SchemaBoxHoldsNumber(GF_WachlarzDraw& engine, const QString& number, double width, double height,
+                          bool lifeLines, bool repeats);
+
+// Whether the schema's boxes hold the book's longest ancestor number on a
+// page size (points), in every layout the book's pages take: the page rule
+// refuses a page on which a box would have to cut a number. Measured on the
+// engine's run, whose role fonts it selects.
+class SchemaNumbersRoom {
+public:
+    explicit SchemaNumbersRoom(GF_WachlarzDraw& engine);
+    bool Holds(double pageWidth, double pageHeight);
+
+private:
+    GF_WachlarzDraw& e;
+    QString number_;  // as long as the longest, in the widest digit
+    bool lifeLines_ = true, repeats_ = false;
+    std::vector<std::pair<int, bool>> layouts_;  // generations on a page, the siblings' first page
+};
 
 // The banner naming a column's generation (nothing for generation 0 or less).
 void DrawGenerationBanner(GF_WachlarzDraw& engine, int generation, double x, double yBottom, double width);

@@ -8,6 +8,7 @@
 #include "book/BookPhotos.h"
 #include "book/BookTrace.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/NumberLines.h"
 #include "book/SchemaPages.h"
 #include "core/BlankText.h"
 #include "core/LangManager.h"
@@ -26,15 +27,92 @@ constexpr double kSmallestBoxSize = 6.0;
 // right edge (mm).
 constexpr double kMarkInsetMm = 0.5, kMarkColumnMm = 5, kTextRightMm = 1;
 
+// A text that begins with a number (an ancestor number: the name's, or a
+// repeat's), as a box sets it. A number the box cannot hold whole on a
+// line at the smallest size is written as the person list writes one, in
+// groups of three digits (GroupedDigits) that its lines break between, and
+// drawn with thin spaces between them; what the box cuts ("…") comes after
+// the number, never in it.
+class NumberedText {
+public:
+    // `text` in the selected font; the number is its leading digits.
+    NumberedText(const PdfLibrary& pdf, const QString& text, double width) : text_(text) {
+        qsizetype digits = 0;
+        while (digits < text.size() && text[digits].isDigit())
+            ++digits;
+        qsizetype word = digits;
+        while (word < text.size() && !text[word].isSpace())
+            ++word;
+        length_ = digits;
+        const double atSmallest = GF_WachlarzDraw::kSmallestFittedSize / pdf.TextSize();
+        if (digits > 3 && pdf.TextWidth(text.left(word)) * atSmallest > width) {
+            const QString grouped = GroupedDigits(text.left(digits), QLatin1Char(' '));
+            text_ = grouped + text.mid(digits);
+            length_ = grouped.size();
+        }
+    }
+    const QString& Text() const { return text_; }
+    // Whether the fitted lines hold the number whole.
+    bool WholeIn(const GF_WachlarzDraw::BoxText& fitted) const {
+        QString shown;
+        for (const PdfTextLine& line : fitted.Lines) {
+            if (shown.size() >= length_)
+                break;
+            shown += line.text + QLatin1Char(' ');
+        }
+        return shown.startsWith(QStringView(text_).left(length_));
+    }
+    // The fitted lines as drawn: thin spaces between the number's groups.
+    QString Shown(const GF_WachlarzDraw::BoxText& fitted) const {
+        QStringList lines;
+        qsizetype left = length_;
+        for (const PdfTextLine& line : fitted.Lines) {
+            QString t = line.text;
+            for (qsizetype i = 0; i < std::min(left, t.size()); ++i)
+                if (t[i] == QLatin1Char(' '))
+                    t[i] = QChar(0x2009);
+            left -= t.size() + 1;  // and the blank the line broke at
+            lines << t;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+private:
+    QString text_;
+    qsizetype length_ = 0;
+};
+
+// A repeated ancestor's text: the first occurrence's number, and the pages
+// that hold it on a line of their own.
+QString repeatText(const QString& number, const QString& pages) {
+    if (pages.isEmpty())
+        return number;
+    return number + QStringLiteral("\r\n") + GetText(QStringLiteral("LABEL_STRONA_SKROT")) + QLatin1Char(' ') + pages;
+}
+
+// The room of a repeat's small box in a box `height` high: half the box,
+// less 1 mm above and below the text.
+double repeatTextHeight(const GF_WachlarzDraw& e, double height) { return height / 2 - 2 * e.MmToPoints(1); }
+
+// The least room the life lines keep under the name, whose number takes
+// the rest of the box when it needs it: one line at the smallest size under
+// the separator's 1 mm.
+double leastLifeRoom(GF_WachlarzDraw& e) {
+    return e.FontLineHeight(e.FrameDescriptionFont, GF_WachlarzDraw::kSmallestFittedSize) + e.MmToPoints(1);
+}
+
 // Draws the text centred in the box, fitted as the boxes' texts are
 // (GF_WachlarzDraw::FitTextInBox): smaller until every word fits the width
 // and the lines the height, down to 5 pt; what even then finds no room is
-// cut with "…".
-void drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, double x, double y, double width,
-                       double height) {
-    const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(text, size, width, height);
+// cut with "…" (after its number). Returns the lines drawn.
+QString drawShrunkCentred(GF_WachlarzDraw& e, const QString& text, double size, double x, double y, double width,
+                          double height) {
+    const NumberedText numbered(*e.Pdf, text, width);
+    const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(numbered.Text(), size, width, height);
+    const QString shown = numbered.Shown(fitted);
     e.Pdf->SetTextAlign(1);
-    e.DrawTextBox(x, y, width, height, fitted.Joined(), 4);
+    e.DrawTextBox(x, y, width, height, shown, 4);
+    return shown;
 }
 
 // The page numbers (offset + schema page) of the pages that hold n.
@@ -121,15 +199,13 @@ private:
         e.SetLineAndFillColor(0x000000, 0xFFFFFF);
         pdf.SetLineWidth(e.MmToPoints(0.3));
         pdf.DrawRoundedBox(x_, y_ + height_ / 4, width_, height_ / 2, height_ * 0.2, 2);
-        QString text = first.ToString();
-        const QString pages = pageList(e, first);
-        if (!pages.isEmpty())
-            text += QStringLiteral("\r\n") + GetText(QStringLiteral("LABEL_STRONA_SKROT")) + QLatin1Char(' ') + pages;
+        const QString text = repeatText(first.ToString(), pageList(e, first));
         record_.Text = text;
         e.SetTextStyle(1, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
         const double mm1 = e.MmToPoints(1);
-        drawShrunkCentred(e, text, e.FrameHeaderSize, x_ + mm1, y_ + height_ / 4 + mm1, width_ - 2 * mm1,
-                          height_ / 2 - 2 * mm1);
+        record_.NameLines = drawShrunkCentred(e, text, e.FrameHeaderSize, x_ + mm1, y_ + height_ / 4 + mm1,
+                                              width_ - 2 * mm1, repeatTextHeight(e, height_))
+                                .split(QLatin1Char('\n'));
     }
 
     // The photo (or the sex avatar, when the project asks for it) standing
@@ -159,19 +235,25 @@ private:
     }
 
     // Name line: one line if it can, down to 6 pt; it leaves the life lines
-    // one line at least. Returns the y of the separator drawn under it.
+    // one line at least, at 6 pt, or at the smallest size where its number
+    // needs the room. Returns the y of the separator drawn under it.
     double drawName(const VK_Osoba& entry, const int* colours) {
-        const double mm1 = e.MmToPoints(1);
-        const double textLine =
-            entry.SchemaText.isEmpty() ? 0 : e.FontLineHeight(e.FrameDescriptionFont, kSmallestBoxSize) + mm1;
+        const double mm1 = e.MmToPoints(1), width = width_ - 2 * mm1;
+        const bool life = !entry.SchemaText.isEmpty();
+        const double textLine = life ? e.FontLineHeight(e.FrameDescriptionFont, kSmallestBoxSize) + mm1 : 0;
+        const double leastLine = life ? leastLifeRoom(e) : 0;
         e.SetTextStyle(0, e.FrameHeaderFont, e.FrameHeaderSize, p.PageSchematGraficznyFrameHeaderFontColor);
+        const NumberedText numbered(pdf, entry.SchemaName, width);
         double size = e.FrameHeaderSize;
-        while (size > kSmallestBoxSize && pdf.WrappedLineCount(width_ - 2 * mm1, entry.SchemaName, 2) >= 2)
+        while (size > kSmallestBoxSize && pdf.WrappedLineCount(width, numbered.Text(), 2) >= 2)
             pdf.SetTextSize(size = std::max(kSmallestBoxSize, size - 1));
-        const GF_WachlarzDraw::BoxText name =
-            e.FitTextInBox(entry.SchemaName, size, width_ - 2 * mm1, height_ - 2 * mm1 - textLine);
+        GF_WachlarzDraw::BoxText name = e.FitTextInBox(numbered.Text(), size, width, height_ - 2 * mm1 - textLine);
+        if (!numbered.WholeIn(name))
+            name = e.FitTextInBox(numbered.Text(), size, width, height_ - 2 * mm1 - leastLine);
         record_.NameSize = name.Size;
-        e.DrawTextBox(x_ + mm1, y_ + mm1, width_ - 2 * mm1, height_ - 2 * mm1, name.Joined(), 5);
+        const QString shown = numbered.Shown(name);
+        record_.NameLines = shown.split(QLatin1Char('\n'));
+        e.DrawTextBox(x_ + mm1, y_ + mm1, width, height_ - 2 * mm1, shown, 5);
         const double separator = y_ + int(name.Lines.size()) * pdf.LineHeight() + mm1;
         e.DrawLine(x_ + mm1, separator, x_ + width_ - mm1, separator, colours[4], 0.2, false, 0);
         e.SchemaSeparatorY = separator;
@@ -232,4 +314,24 @@ bool DrawSchemaPersonBox(GF_WachlarzDraw& e, const AncestorNumber& number, doubl
 
 double SchemaBoxTextWidth(const GF_WachlarzDraw& e, double boxWidth) {
     return boxWidth - e.MmToPoints(kMarkColumnMm + kTextRightMm);
+}
+
+bool SchemaBoxHoldsNumber(GF_WachlarzDraw& e, const QString& number, double width, double height, bool lifeLines,
+                          bool repeats) {
+    const double mm1 = e.MmToPoints(1);
+    const double least = lifeLines ? leastLifeRoom(e) : 0;
+    const GF_WachlarzProjekt& p = *e.Project;
+    e.SetTextStyle(0, e.FrameHeaderFont, GF_WachlarzDraw::kSmallestFittedSize,
+                   p.PageSchematGraficznyFrameHeaderFontColor);
+    // The name's words after the number and a repeat's list of pages as
+    // long as a box can show: whatever the box cuts of them, the number stays.
+    const QString more = QStringLiteral(" W").repeated(64);
+    const auto holds = [&](const QString& text, double w, double h) {
+        const NumberedText numbered(*e.Pdf, text, w);
+        return numbered.WholeIn(e.FitTextInBox(numbered.Text(), GF_WachlarzDraw::kSmallestFittedSize, w, h));
+    };
+    if (!holds(number + QLatin1Char('.') + more, width - 2 * mm1, height - 2 * mm1 - least))
+        return false;
+    return !repeats || holds(repeatText(number, QStringLiteral("1") + more), width - 2 * mm1,
+                             repeatTextHeight(e, height));
 }

@@ -8,6 +8,7 @@
 #include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
 #include "pdf/PdfTextLayout.h"
+#include "sources/PersonLifeTexts.h"
 
 int GF_WachlarzDraw::SelectFont(const QString& fontName, bool bold, bool italic) {
     const QString key = PdfFontKey(fontName, bold, italic);
@@ -93,32 +94,79 @@ QString GF_WachlarzDraw::BoxText::Joined() const {
     return texts.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// A box's text with its phrases held or parted for a line `width` wide at
+// the selected size, and the width of its widest word as it then stands.
+struct HeldPhrases {
+    QString Text;
+    double Widest = 0;
+    bool Parted = false;  // a phrase too wide was parted
+};
+
+// Words joined by no-break spaces (a date with its mark), and the two ends
+// of a range joined by kRangeJoint, stay whole while the line holds them;
+// a phrase too wide parts between the ends of its range first, and an end
+// still too wide between its words. The range's joint is never kept.
+HeldPhrases holdPhrases(const PdfLibrary& pdf, const QString& text, double width) {
+    const QChar noBreak(0x00A0);
+    HeldPhrases held;
+    held.Text = QString(text).replace(kRangeJoint, noBreak);
+    held.Widest = GF_WachlarzDraw::WidestWord(pdf, held.Text);
+    // Nothing wider than the line, or no phrase to part: the text as it is.
+    if (held.Widest <= width || !held.Text.contains(noBreak))
+        return held;
+    const auto measured = [&](const QString& part) { return pdf.TextWidth(part); };
+    const auto tooWide = [&](QStringView words) { return WidestWordPart(words.toString(), measured) > width; };
+    QString parted;
+    parted.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && (text[i] == noBreak || text[i] == kRangeJoint || !text[i].isSpace()))
+            continue;
+        const QStringView phrase = QStringView(held.Text).mid(start, i - start);
+        if (!phrase.contains(noBreak) || !tooWide(phrase)) {
+            parted += phrase;
+        } else {
+            held.Parted = true;
+            const QStringView original = QStringView(text).mid(start, i - start);
+            qsizetype from = 0;
+            for (qsizetype j = 0; j <= original.size(); ++j) {
+                if (j < original.size() && original[j] != kRangeJoint)
+                    continue;
+                QString end = phrase.mid(from, j - from).toString();
+                if (tooWide(end))
+                    end.replace(noBreak, QLatin1Char(' '));
+                parted += end;
+                if (j < original.size())
+                    parted += QLatin1Char(' ');
+                from = j + 1;
+            }
+        }
+        if (i < text.size())
+            parted += text[i];
+        start = i + 1;
+    }
+    if (held.Parted) {
+        held.Text = parted;
+        held.Widest = GF_WachlarzDraw::WidestWord(pdf, held.Text);
+    }
+    return held;
+}
+
+}  // namespace
+
 GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, double size, double width,
                                                        double height, double leastForLines) {
     // Widths grow with the size: the words are measured once.
     Pdf->SetTextSize(size);
-    const double widest = WidestWord(*Pdf, text) / size;
-    // Words joined by no-break spaces (a date with its mark) that even the
-    // smallest size cannot hold on a line break between their words after
-    // all, rather than being cut; other joined words of the text stay whole.
-    const QChar noBreak(0x00A0);
-    if (widest * kSmallestFittedSize > width && text.contains(noBreak)) {
-        const auto measured = [&](const QString& part) { return Pdf->TextWidth(part); };
-        QString freed = text;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= freed.size(); ++i) {
-            if (i < freed.size() && (freed[i] == noBreak || !freed[i].isSpace()))
-                continue;
-            const QString word = freed.mid(start, i - start);
-            if (word.contains(noBreak) && WidestWordPart(word, measured) / size * kSmallestFittedSize > width)
-                for (qsizetype j = start; j < i; ++j)
-                    if (freed[j] == noBreak)
-                        freed[j] = QLatin1Char(' ');
-            start = i + 1;
-        }
-        if (freed != text)
-            return FitTextInBox(freed, size, width, height, leastForLines);
-    }
+    // Phrases are held whole when the smallest size holds them; a phrase
+    // parted comes down to that size first.
+    const double smallest = std::min(size, kSmallestFittedSize);
+    const HeldPhrases held = holdPhrases(*Pdf, text, width * size / smallest);
+    if (held.Parted)
+        size = smallest;
+    const double widest = held.Widest / Pdf->TextSize();
     // A box of any height holds every line (one more is asked for below).
     const auto lines = [&] {
         return int(std::min(std::floor(height / Pdf->LineHeight() + 1e-6), double(INT_MAX - 1)));
@@ -131,10 +179,10 @@ GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, doub
         if (s <= leastForLines || std::isinf(height))
             return false;
         const int room = lines();
-        return Pdf->WrappedLineCount(width, text, room + 1) > room;
+        return Pdf->WrappedLineCount(width, held.Text, room + 1) > room;
     });
     Pdf->SetTextSize(box.Size);
-    box.Lines = Pdf->WrapTextToLineList(width, std::max(1, lines()), text, QString(QChar(0x2026)), true);
+    box.Lines = Pdf->WrapTextToLineList(width, std::max(1, lines()), held.Text, QString(QChar(0x2026)), true);
     return box;
 }
 

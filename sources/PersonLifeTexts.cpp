@@ -9,7 +9,9 @@ constexpr QChar kNoBreakSpace(0x00A0);
 QString unbroken(QString words) { return words.replace(QLatin1Char(' '), kNoBreakSpace); }
 
 QString dateWithPlace(const __VKData& date, const QString& place, bool withPlace, LifeDateWords words) {
-    QString text = words == LifeDateWords::Unbroken ? ListDateText(date) : date.ToDisplayText(false, true);
+    QString text = words == LifeDateWords::Unbroken ? ListDateText(date)
+                   : words == LifeDateWords::Boxed  ? BoxDateText(date)
+                                                    : date.ToDisplayText(false, true);
     if (withPlace && !text.isEmpty())
         text = TrimBlanks(text + ' ' + place);
     return text;
@@ -17,7 +19,7 @@ QString dateWithPlace(const __VKData& date, const QString& place, bool withPlace
 
 // The prefix of a date held to it in the books ("* " before "od 1900 r.").
 QString heldPrefix(QString prefix, const QString& date, LifeDateWords words) {
-    if (words == LifeDateWords::Unbroken && !date.isEmpty() && prefix.endsWith(QLatin1Char(' ')))
+    if (words != LifeDateWords::AsShown && !date.isEmpty() && prefix.endsWith(QLatin1Char(' ')))
         prefix.back() = kNoBreakSpace;
     return prefix;
 }
@@ -36,16 +38,21 @@ QString appendDeath(QString text, const VK_Osoba& person, bool deceased, const Q
     const QString shown = date.isEmpty() && questionMark ? QStringLiteral("?") : date;
     return append(std::move(text), separator, heldPrefix(prefix, shown, words) + shown);
 }
-}  // namespace
 
-QString ListDateText(const __VKData& date) {
+// The date's display text, the words of each end joined, the ends by `joint`.
+QString joinedEnds(const __VKData& date, QChar joint) {
     const QString shown = date.ToDisplayText(false, true);
     const QString separator = date.IsRange() ? date.RangeSeparatorText() : QString();
-    const qsizetype joint = separator.isEmpty() ? -1 : shown.indexOf(separator);
-    if (joint < 0)
+    const qsizetype at = separator.isEmpty() ? -1 : shown.indexOf(separator);
+    if (at < 0)
         return unbroken(shown);
-    return unbroken(shown.left(joint)) + ' ' + unbroken(shown.mid(joint + 1));
+    return unbroken(shown.left(at)) + joint + unbroken(shown.mid(at + 1));
 }
+}  // namespace
+
+QString ListDateText(const __VKData& date) { return joinedEnds(date, QLatin1Char(' ')); }
+
+QString BoxDateText(const __VKData& date) { return joinedEnds(date, kRangeJoint); }
 
 QString AppendPersonBirthText(QString text, const VK_Osoba& person, const QString& separator,
                               const QString& prefix, bool withPlace, bool force, LifeDateWords words) {

@@ -14,10 +14,21 @@ class __VKData;
 // r.").
 QString ListDateText(const __VKData& date);
 
+// Joins the two ends of a range in the texts the books set in boxes
+// (BoxDateText): the box holds the whole range on a line while it can come
+// down in size, and parts it there before it breaks an end. The boxes'
+// fitting (GF_WachlarzDraw::FitTextInBox) turns it into a no-break space or
+// a blank; it is never drawn.
+constexpr QChar kRangeJoint(0x202F);
+
+// The date as ListDateText writes it, its two ends joined by kRangeJoint.
+QString BoxDateText(const __VKData& date);
+
 // How the date of a life text is written: as the date shows itself, or, for
 // the books, whole on its line (ListDateText) and held to its prefix (a
-// prefix's last blank no-break).
-enum class LifeDateWords { AsShown, Unbroken };
+// prefix's last blank no-break); for the books' boxes a range held whole
+// too (BoxDateText).
+enum class LifeDateWords { AsShown, Unbroken, Boxed };
 
 // Appends prefix + birth date (+ " " + birth place with withPlace) to text,
 // after separator when text is not empty. Nothing is appended when the

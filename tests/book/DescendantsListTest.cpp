@@ -2,6 +2,7 @@
 
 #include "BookPdfTools.h"
 #include "BookSectionsTestSupport.h"
+#include "sources/PersonLifeTexts.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -285,9 +286,10 @@ TEST(DescendantsList, HeadingKeepsTheFirstEntryOnItsPage) {
 }
 
 // A date of a union line keeps its words together on a line at any width
-// that holds them: the line breaks between the two ends of a range, never
-// after "od" or "do", nor before a year's "r.", and the union's mark stands
-// with the date.
+// that holds them, the two ends of a range too (joined by kRangeJoint,
+// which the box never draws): where it must, the line breaks between the
+// two ends of a range, never after "od" or "do", nor before a year's "r.",
+// and the union's mark stands with the date.
 TEST(DescendantsList, AUnionDateStaysWholeOnALine) {
     BookSectionsRun book("QJ");
     const int probant = book.Person("Jan", "Nowak", 1);
@@ -299,13 +301,16 @@ TEST(DescendantsList, AUnionDateStaysWholeOnALine) {
     DescendantFamilyText(e, *book.tree().FindPersonByLabel("1"));
     const QString nb = QString(QChar(0x00A0));
     const QString line = e.SchemaWorkList.value(1);
-    EXPECT_EQ(line, kMarriageMark + "od" + nb + "969" + nb + "r. do" + nb + "981" + nb + "r. Kraków");
+    EXPECT_EQ(line, kMarriageMark + "od" + nb + "969" + nb + "r." + kRangeJoint + "do" + nb + "981" + nb + "r. Kraków");
     PdfLibrary& pdf = book.run.pdf();
     pdf.SelectFont(e.DescendantDescriptionFont);
-    pdf.SetTextSize(e.DescendantDescriptionSize);
-    for (double width = pdf.TextWidth(line.section(' ', 0, 0)); width < pdf.TextWidth(line) + 10; width += 0.5) {
-        const QStringList lines = pdf.WrapText(width, "\n", line).split('\n');
-        for (const QString& l : lines) {
+    pdf.SetTextSize(GF_WachlarzDraw::kSmallestFittedSize);
+    for (double width = pdf.TextWidth(line.section(kRangeJoint, 0, 0)); width < 200; width += 0.5) {
+        const GF_WachlarzDraw::BoxText fitted =
+            e.FitTextInBox(line, e.DescendantDescriptionSize, width, std::numeric_limits<double>::infinity());
+        EXPECT_FALSE(fitted.Joined().contains(kRangeJoint)) << width;
+        for (const PdfTextLine& fittedLine : fitted.Lines) {
+            const QString& l = fittedLine.text;
             const QStringList words = l.split(QRegularExpression("[ \\x{00A0}]"), Qt::SkipEmptyParts);
             EXPECT_NE(words.last(), "od") << width;
             EXPECT_NE(words.last(), "do") << width;

@@ -416,3 +416,131 @@ TEST(SchemaPages, PageQueriesFollowTheFathersLineToTheOutermostGeneration) {
     EXPECT_EQ(bigger.FindPageByRoot(root), 4);
     EXPECT_EQ(bigger.FindPageByOuterNumber(root.Shifted(2).Plus(2)), 4);
 }
+
+namespace {
+
+// A line of couples `generations` deep, each husband the son of the couple
+// above; every third generation the wife is his sister, an ancestor the
+// schema reaches twice (a repeat's small box).
+int deepLineWithSisters(BookSectionsRun& book, int generations) {
+    const int probant = book.Person("Jan", "Lipski", 1);
+    int child = probant, sister = -1;
+    for (int g = 2; g <= generations; ++g) {
+        const int husband = book.Person("Jan", "Lipski", 1);
+        const int wife = book.Person("Anna", "Lipska", 0);
+        std::vector<int> children = {child};
+        if (sister != -1)
+            children.push_back(sister);
+        book.Family(husband, wife, children);
+        child = husband;
+        sister = g % 3 == 0 ? wife : -1;
+    }
+    return probant;
+}
+
+// The number a box shows at the start of its lines: its groups of digits
+// across thin spaces, blanks and line breaks, up to the first other mark.
+QStringList shownGroups(const QStringList& lines) {
+    QStringList groups{QString()};
+    for (const QChar c : lines.join(QLatin1Char('\n'))) {
+        if (c.isDigit())
+            groups.last() += c;
+        else if (c == QChar(0x2009) || c == QLatin1Char(' ') || c == QLatin1Char('\n'))
+            groups << QString();
+        else
+            break;
+    }
+    groups.removeAll(QString());
+    return groups;
+}
+
+}  // namespace
+
+// Ancestor numbers of a pedigree 93 and 164 generations deep in the
+// schema's boxes, on the page the rule names for A6 and on A4: every box,
+// a repeat's too, shows its number whole, in groups of three digits (the
+// first of one to three) on the lines it needs, never cut.
+TEST(SchemaPages, BoxesShowTheirNumbersWholeOnThePageTheRuleNames) {
+    struct Case {
+        int generations;
+        double width, height;
+    };
+    for (const Case& c : {Case{93, 10.5, 14.8}, Case{164, 10.5, 14.8}, Case{93, 21.0, 29.7}}) {
+        SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
+        BookSectionsRun book;
+        GF_WachlarzProjekt& p = book.run.project;
+        ASSERT_EQ(book.Build(deepLineWithSisters(book, c.generations)), 1);
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        const QString refusal = BookPageRoomProblem(p);
+        if (!refusal.isEmpty()) {
+            double width = 0, height = 0;
+            ASSERT_TRUE(PageNamedByRefusal(refusal, width, height)) << refusal.toStdString();
+            p.Szerokosc = width;
+            p.Wysokosc = height;
+        }
+        book.SchemaPages();
+        int repeats = 0, grouped = 0;
+        for (const BookTrace::SchemaPage& page : book.trace.SchemaPages)
+            for (const BookTrace::SchemaBox& box : page.Boxes) {
+                if (!box.Drawn)
+                    continue;
+                const QString number = box.Repeat ? box.Text.section(QStringLiteral("\r\n"), 0, 0) : box.Number;
+                repeats += box.Repeat;
+                const QStringList groups = shownGroups(box.NameLines);
+                EXPECT_EQ(groups.join(QString()).toStdString(), number.toStdString())
+                    << box.NameLines.join(" | ").toStdString();
+                if (groups.size() > 1) {
+                    ++grouped;
+                    EXPECT_TRUE(groups.first().size() <= 3 && groups.first().size() == (number.size() - 1) % 3 + 1)
+                        << box.NameLines.join(" | ").toStdString();
+                    for (qsizetype i = 1; i < groups.size(); ++i)
+                        EXPECT_EQ(groups[i].size(), 3) << box.NameLines.join(" | ").toStdString();
+                }
+            }
+        EXPECT_GT(repeats, 0);
+        if (c.width < 21) {
+            EXPECT_GT(grouped, 0);
+        }
+    }
+}
+
+// The banner's text keeps clear of its frame on both sides, at any width
+// of its column: it wraps or comes down in size before it touches it.
+TEST(SchemaPages, BannerTextKeepsClearOfItsFrame) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    BookSectionsRun book;
+    ASSERT_EQ(book.Build(17, BookSectionsRun::Sample()), 1);
+    GF_WachlarzDraw& e = book.run.engine;
+    e.SetSection(5);
+    book.NewPage();
+    struct Banner {
+        int page;
+        double x, yBottom, width;
+    };
+    std::vector<Banner> banners;
+    const double step = book.Cm(1.5);
+    double y = book.Cm(3);
+    for (int generation : {2, 11, 12, 18, 38})
+        for (double width = 40; width <= 110; width += 1.5) {
+            y += step;
+            if (y > e.PageHeight - book.Cm(3)) {
+                book.NewPage();
+                y = book.Cm(3) + step;
+            }
+            DrawGenerationBanner(e, generation, 100, y, width);
+            banners.push_back({e.Pdf->SelectedPage(), 100, y, width});
+        }
+    e.Pdf->FinishDocument();
+    const std::vector<PdfPageWords> pages = DocumentWords(book.run.Save(QStringLiteral("banners.pdf")));
+    int words = 0;
+    for (const Banner& b : banners)
+        for (const PdfWord& w : pages.at(size_t(b.page - 2)).words)
+            if (w.yMax <= b.yBottom + 1 && w.yMin >= b.yBottom - step + 1) {
+                ++words;
+                EXPECT_GE(w.xMin - b.x, 0.5 * kMm) << w.text.toStdString() << " in " << b.width;
+                EXPECT_GE(b.x + b.width - w.xMax, 0.5 * kMm) << w.text.toStdString() << " in " << b.width;
+            }
+    EXPECT_GT(words, int(banners.size()));
+}

@@ -59,9 +59,10 @@ TEST_F(SectionDates, EverySectionReadsADateOneWay) {
             // spaces between them); the words are the list's.
             EXPECT_TRUE(QString(narrative).replace(kNb, " ").contains(QString(shown).replace(kNb, " ")))
                 << narrative.toStdString() << " / " << shown.toStdString();
-            // The boxes and the list hold the mark to the date, whole.
+            // The boxes and the list hold the mark to the date, whole; the
+            // boxes a range's two ends together too, while they can.
             const QString whole = ListDateText(d.date);
-            EXPECT_TRUE(p.SchemaText.contains(d.mark + whole)) << p.SchemaText.toStdString();
+            EXPECT_TRUE(p.SchemaText.contains(d.mark + BoxDateText(d.date))) << p.SchemaText.toStdString();
             EXPECT_EQ(PersonListRowText(p, d.row, "*", "+", false), d.mark + kNb + whole);
             bool indexed = false;
             for (const KR_IndeksItem& group : Indeks().Grupy)
