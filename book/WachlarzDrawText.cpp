@@ -94,7 +94,7 @@ QString GF_WachlarzDraw::BoxText::Joined() const {
 }
 
 GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, double size, double width,
-                                                       double height, double leastForLines) {
+                                                       double height) {
     // Widths grow with the size: the words are measured once.
     Pdf->SetTextSize(size);
     const double widest = WidestWord(*Pdf, text) / size;
@@ -117,7 +117,7 @@ GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, doub
             start = i + 1;
         }
         if (freed != text)
-            return FitTextInBox(freed, size, width, height, leastForLines);
+            return FitTextInBox(freed, size, width, height);
     }
     // A box of any height holds every line (one more is asked for below).
     const auto lines = [&] {
@@ -128,7 +128,7 @@ GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, doub
         Pdf->SetTextSize(s);
         if (widest * s > width)
             return true;
-        if (s <= leastForLines || std::isinf(height))
+        if (std::isinf(height))
             return false;
         const int room = lines();
         return Pdf->WrappedLineCount(width, text, room + 1) > room;
