@@ -381,8 +381,13 @@ TEST(PersonList, ParentsNumbersAndWrappedNamesNeverShareRoom) {
         const int probant = book.Person("Usermaatre Setepenre", "Ramessenakht of EGYPT", 1);
         int child = probant;
         for (int g = 2; g <= 164; ++g) {
-            const int husband = book.Person("Usermaatre Setepenre Meryamun", "Ramessenakht of EGYPT", 1);
-            book.Family(husband, book.Person("Nefertari Meritmut Hatshepsut", "(Arphaxad) of EGYPT", 0), {child});
+            const int husband = book.Person("Usermaatre Setepenre Meryamun Heqaiunu Userkhaure Sethnakhte Meryre "
+                                            "Akheperre Setepenamun Heqamaat",
+                                            "Ramessenakht of EGYPT", 1);
+            const int wife = book.Person("Nefertari Meritmut Hatshepsut Ahmose Tetisheri Ahhotep Sitkamose Merytamun "
+                                         "Nebetta Henuttawy",
+                                         "(Arphaxad) of EGYPT", 0);
+            book.Family(husband, wife, {child});
             child = husband;
         }
         ASSERT_EQ(book.Build(probant), 1);
