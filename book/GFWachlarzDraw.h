@@ -204,24 +204,24 @@ public:
     // sections' boxes and table cells set theirs: it wraps between words,
     // or after a comma inside a word (WordPartEnds); its size comes down
     // from `size` 1 pt at a time before a word breaks, while a word
-    // (WidestWord) is wider than the box, down to kSmallestFittedSize, and
-    // while its lines are more than the box holds, down to `leastForLines`.
-    // At that size it takes the lines the box holds (one at least), the last
-    // of them cut with "…" when the text needs more (at the end of a word or
-    // after a comma); a word still wider than the box is cut with "…" on its
-    // line. Words joined by no-break spaces (a date phrase), and the two
-    // ends of a range joined by kRangeJoint (sources/PersonLifeTexts.h),
-    // stay whole while kSmallestFittedSize holds them; a phrase wider than
-    // the box even then breaks at that size, between the ends of its range
-    // first, then between the words of an end still too wide. A box of
-    // infinite height takes every line. The size stays set.
+    // (WidestWord) is wider than the box, and while its lines are more than
+    // the box holds, down to kSmallestFittedSize: nothing is cut before that
+    // size was tried. At the size found it takes the lines the box holds
+    // (one at least), the last of them cut with "…" when the text needs
+    // more (at the end of a word or after a comma); a word still wider than
+    // the box is cut with "…" on its line. Words joined by no-break spaces
+    // (a date phrase), and the two ends of a range joined by kRangeJoint
+    // (sources/PersonLifeTexts.h), stay whole while kSmallestFittedSize
+    // holds them; a phrase wider than the box even then breaks at that
+    // size, between the ends of its range first, then between the words of
+    // an end still too wide. A box of infinite height takes every line. The
+    // size stays set.
     struct BoxText {
         std::vector<PdfTextLine> Lines;  // `forced`: the text's own break ends it
         double Size = 0;
         QString Joined() const;  // the lines joined by LF
     };
-    BoxText FitTextInBox(const QString& text, double size, double width, double height,
-                         double leastForLines = kSmallestFittedSize);
+    BoxText FitTextInBox(const QString& text, double size, double width, double height);
     // Alignment, font, size and text colour, in this order.
     void SetTextStyle(int alignment, int fontId, double size, int colour);
 
@@ -258,6 +258,9 @@ public:
     // and that this line may go over (it is not the first line of the text,
     // which its caller placed).
     bool LineStartsPage(double top, double step, double room, bool lastFollows) const;
+    // The room (mm) a line of the rich text needs below its top before the
+    // page breaks.
+    static constexpr double kRichTextLineRoomMm = 10;
     // The running header above the line y and the footer below the line y,
     // between x1 and x2.
     void DrawPageHeader(int pageNumber, double x1, double x2, double y);
@@ -279,7 +282,9 @@ public:
     // hold " & " of its own.
     QString ProbantDisplayName(const QString& coupleJoint = QStringLiteral(" & ")) const;
     // "#DATA#", "#NR_STRONY#" and "#IMIE_NAZWISKO_PROBANTA#" replaced, in any
-    // letter case.
+    // letter case. A probant without a name is "?" in a book from the data
+    // (as the introduction names him); the empty book's blank name leaves no
+    // dash beside it.
     QString ReplacePagePlaceholders(const QString& text, int pageNumber) const;
     void DrawLine(double x1, double y1, double x2, double y2, int colour, double widthMm, bool dashed,
                   double dashLength);

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "book/BookMaps.h"
 #include "book/BookSentences.h"
@@ -261,7 +263,9 @@ private:
 
     // A separator line before every generation but the first, a new page
     // when not even 20 mm are left, then the generation's entries in list
-    // order; its caption comes with its first entry.
+    // order; its caption comes with its first entry. The entry before the
+    // last goes to the next page along with the last when the last would
+    // stand alone there under the continued caption.
     void drawGeneration(int generation) {
         if (generation > 1) {
             e.DrawLine(e.LeftMargin(), nextTop_ + 2 * mm_, e.LeftMargin() + textWidth_, nextTop_ + 2 * mm_,
@@ -270,52 +274,127 @@ private:
         }
         if (e.NewPageIfNoRoom(nextTop_, 20 * mm_, true, true, true, true))
             nextTop_ = restartTop_;
+        std::vector<size_t> entries;
+        for (const int entry : BookMapsOf(e).EntriesOfGeneration(generation))
+            if (tree.Osoby[size_t(entry)].PowtorzonyPrzodek == 0)
+                entries.push_back(size_t(entry));
         bool captionPending = true;
-        for (const int entry : BookMapsOf(e).EntriesOfGeneration(generation)) {
-            const size_t index = size_t(entry);
-            if (tree.Osoby[index].PowtorzonyPrzodek == 0)
-                drawEntry(index, generation, captionPending);
+        std::optional<EntryPlan> next;
+        for (size_t k = 0; k < entries.size(); ++k) {
+            EntryPlan plan = next ? std::move(*next) : planEntry(entries[k], generation);
+            next.reset();
+            const bool last = k + 1 == entries.size();
+            bool newPage = startsPage(plan, nextTop_, last, captionPending);
+            if (!newPage && k + 2 == entries.size()) {
+                next = planEntry(entries[k + 1], generation);
+                newPage = lastWouldStandAlone(plan, *next, captionPending);
+            }
+            makeRoomForEntry(newPage, generation, captionPending);
+            drawEntry(plan);
         }
     }
 
-    // One entry: its parts are measured, the entry moves to a new page
-    // (under its generation's caption) when its first lines, its photo box
-    // or its label do not fit, and then the label, the photo box and the
-    // paragraph are drawn from the same top. The next entry starts 3 mm
-    // below the lowest of them.
-    void drawEntry(size_t index, int generation, bool& captionPending) {
+    // What an entry is drawn with, laid out once before it is placed.
+    struct EntryPlan {
+        size_t index = 0;
+        EntryPhoto photo;
+        QString shownLabel;
+        double field = 0, labelHeight = 0, textLeft = 0, textSize = 0;
+        GF_WachlarzDraw::RichTextLayout paragraph;
+    };
+
+    EntryPlan planEntry(size_t index, int generation) {
         const VK_Osoba& person = tree.Osoby[index];
         const QString& text = texts_[index];
-        const EntryPhoto photo = choosePhoto(person, generation);
+        EntryPlan plan;
+        plan.index = index;
+        plan.photo = choosePhoto(person, generation);
+        // A spouse entry's room beside its partner's photo reads this.
+        if (plan.photo.Box)
+            photoShown_[index] = 1;
         const QString& label = labels_[index];
-        const double field = fields_.Field(labelWidths_[index]);
+        plan.field = fields_.Field(labelWidths_[index]);
         e.SetTextStyle(0, labelFont_, labelSize_, textColour_);
-        const QString shownLabel = labelLines(label, field);
-        const double labelHeight =
-            label.isEmpty() ? 0 : pdf.WrappedLineCount(fields_.LabelWidth(field), shownLabel) * pdf.LineHeight();
-        double textLeft = paragraphLeft(person, field, photo.Box, true);
-        double textSize = bodySize_;
-        const GF_WachlarzDraw::RichTextLayout paragraph =
-            layOutParagraph(text.isEmpty() ? QStringLiteral("1") : text, person, field, photo.Box, textLeft, textSize);
-        makeRoomForEntry(keepTogetherHeight(photo.Box, paragraph.Height(nextTop_), labelHeight, captionPending),
-                         generation, captionPending);
+        plan.shownLabel = labelLines(label, plan.field);
+        plan.labelHeight = label.isEmpty() ? 0
+                                           : pdf.WrappedLineCount(fields_.LabelWidth(plan.field), plan.shownLabel) *
+                                                 pdf.LineHeight();
+        plan.textLeft = paragraphLeft(person, plan.field, plan.photo.Box, true);
+        plan.textSize = bodySize_;
+        plan.paragraph = layOutParagraph(text.isEmpty() ? QStringLiteral("1") : text, person, plan.field,
+                                         plan.photo.Box, plan.textLeft, plan.textSize);
+        return plan;
+    }
 
+    // How far down from `top` the entry reaches when it stands on one
+    // page: its label, its photo box, its paragraph (a placeholder's line).
+    double entryHeight(const EntryPlan& plan, double top) const {
+        double height = std::max(plan.labelHeight, plan.paragraph.Height(top));
+        if (plan.photo.Box)
+            height = std::max(height, photoHeight_ + 2 * mm_);
+        if (texts_[plan.index] == kPlaceholder)
+            height = std::max(height, bodyLineHeight_ + mm_);
+        return height;
+    }
+
+    // Whether the entry stands whole on the page from `top`: its paragraph
+    // breaks no page (its last line has the room the rich text asks) and
+    // the rest fits above the bottom margin.
+    bool standsWhole(const EntryPlan& plan, double top) const {
+        const GF_WachlarzDraw::RichTextLayout& paragraph = plan.paragraph;
+        // Where the paint asks for its last line's room: a line below the
+        // one before, that one's "<hr>" marks under it.
+        double lastLine = top;
+        for (size_t i = 0; i + 1 < paragraph.Lines.size(); ++i)
+            lastLine += paragraph.LineHeight + paragraph.Lines[i].Rules * paragraph.RuleSpace;
+        const bool breaks = texts_[plan.index] != kPlaceholder && paragraph.Lines.size() > 1 &&
+                            e.NeedsNewPage(lastLine, e.MmToPoints(GF_WachlarzDraw::kRichTextLineRoomMm));
+        return !breaks && !e.NeedsNewPage(top, entryHeight(plan, top));
+    }
+
+    // Whether the entry starts a new page at `top`: when its kept part (a
+    // pending caption above it) and 10 mm more do not fit, unless it is its
+    // generation's last entry and stands whole on the page.
+    bool startsPage(const EntryPlan& plan, double top, bool last, bool captionPending) {
+        const double caption = captionPending ? captionHeight() + 4 * mm_ : 0.0;
+        const double keep = keepTogetherHeight(plan.photo.Box, plan.paragraph.Height(top), plan.labelHeight);
+        if (!e.NeedsNewPage(top, caption + keep + 10 * mm_))
+            return false;
+        return !last || !standsWhole(plan, top + caption);
+    }
+
+    // Whether the last entry would go to a new page alone, after the one
+    // before it stood whole on this one.
+    bool lastWouldStandAlone(const EntryPlan& before, const EntryPlan& last, bool captionPending) {
+        const double top = nextTop_ + (captionPending ? captionHeight() + 4 * mm_ : 0.0);
+        if (!standsWhole(before, top))
+            return false;  // it goes on over the next page: the last follows its end there
+        return startsPage(last, top + entryHeight(before, top) + 3 * mm_, true, false);
+    }
+
+    // One entry from the next top: the label, the photo box and the
+    // paragraph drawn from the same top. The next entry starts 3 mm below
+    // the lowest of them.
+    void drawEntry(const EntryPlan& plan) {
+        const size_t index = plan.index;
+        const VK_Osoba& person = tree.Osoby[index];
+        const QString& text = texts_[index];
+        const QString& label = labels_[index];
         const double leftMargin = e.LeftMargin();
         const int entryPage = pdf.SelectedPage();
         double bottom = nextTop_;
         if (text == kPlaceholder)
-            bottom = drawPlaceholderLine(leftMargin, textLeft);
-        bottom = std::max(bottom, drawLabel(leftMargin, shownLabel, field, labelHeight));
-        if (photo.Box) {
-            photoShown_[index] = 1;
-            bottom = std::max(bottom, drawPhotoBox(person, photo.File, leftMargin + textLeft));
-        }
+            bottom = drawPlaceholderLine(leftMargin, plan.textLeft);
+        bottom = std::max(bottom, drawLabel(leftMargin, plan.shownLabel, plan.field, plan.labelHeight));
+        if (plan.photo.Box)
+            bottom = std::max(bottom, drawPhotoBox(person, plan.photo.File, leftMargin + plan.textLeft));
         bool pageBroken = false;
         const double paragraphHeight =
-            text != kPlaceholder ? e.PaintRichText(paragraph, true, textLeft, nextTop_, restartTop_, pageBroken)
-                                 : paragraph.Height(nextTop_);
-        drawn_.Entries.push_back(
-            {int(index), label, entryPage, nextTop_, pdf.SelectedPage(), leftMargin + textLeft, field, textSize});
+            text != kPlaceholder
+                ? e.PaintRichText(plan.paragraph, true, plan.textLeft, nextTop_, restartTop_, pageBroken)
+                : plan.paragraph.Height(nextTop_);
+        drawn_.Entries.push_back({int(index), label, entryPage, nextTop_, pdf.SelectedPage(),
+                                  leftMargin + plan.textLeft, plan.field, plan.textSize});
         bottom = pageBroken ? restartTop_ + paragraphHeight : std::max(bottom, nextTop_ + paragraphHeight);
         nextTop_ = bottom + 3 * mm_;
     }
@@ -402,21 +481,19 @@ private:
 
     // What of the entry must stand on the page it starts on: its photo
     // box, else its first 10 mm of text; a wrapped label whole (as far as a
-    // page holds it); and a pending caption above it.
-    double keepTogetherHeight(bool box, double paragraphHeight, double labelHeight, bool captionPending) {
-        double keep = box ? photoHeight_ + 2 * mm_ : std::min(10 * mm_, paragraphHeight);
-        keep = std::max(keep, std::min(labelHeight, e.PageHeight - restartTop_ - e.CmToPoints(p.PageMarginBottom) -
+    // page holds it).
+    double keepTogetherHeight(bool box, double paragraphHeight, double labelHeight) const {
+        const double keep = box ? photoHeight_ + 2 * mm_ : std::min(10 * mm_, paragraphHeight);
+        return std::max(keep, std::min(labelHeight, e.PageHeight - restartTop_ - e.CmToPoints(p.PageMarginBottom) -
                                                         10 * mm_));
-        if (captionPending)
-            keep += e.FontLineHeight(captionFont_, captionSize_) + 4 * mm_;
-        return keep;
     }
 
-    // A new page when the entry's kept part and 10 mm more do not fit: it
-    // starts with the generation's caption, "continued" when the caption
-    // stood on an earlier page. A pending caption is drawn in any case.
-    void makeRoomForEntry(double keep, int generation, bool& captionPending) {
-        if (e.NewPageIfNoRoom(nextTop_, keep + 10 * mm_, true, true, true, true)) {
+    // A new page when the entry starts one (startsPage): it starts with the
+    // generation's caption, "continued" when the caption stood on an
+    // earlier page. A pending caption is drawn in any case.
+    void makeRoomForEntry(bool newPage, int generation, bool& captionPending) {
+        if (newPage) {
+            e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true);
             nextTop_ = restartTop_;
             nextTop_ += drawCaption(captionText(p, generation, !captionPending)) + 4 * mm_;
             captionPending = false;
@@ -426,6 +503,8 @@ private:
             captionPending = false;
         }
     }
+
+    double captionHeight() { return e.FontLineHeight(captionFont_, captionSize_); }
 
     // The caption centred at the next top; returns its height.
     double drawCaption(const QString& caption) {
@@ -465,6 +544,10 @@ private:
         return nextTop_ + lines * pdf.LineHeight();
     }
 
+    // How far below the entry's top its photo box starts: level with the
+    // paragraph's first line.
+    double photoOffset() const { return std::max(0.0, bodyLineHeight_ - (bodyAscent_ - bodyDescent_) - 2); }
+
     // The photo box in the photo column before the paragraph (which starts
     // at textX), level with the paragraph's first line, matted and framed
     // in the schema colours of the person's sex: the picture, or the empty
@@ -472,7 +555,7 @@ private:
     double drawPhotoBox(const VK_Osoba& person, const QString& file, double textX) {
         pdf.SelectFont(e.RichText.RegularFont);
         pdf.SetTextSize(bodySize_);
-        const double offset = std::max(0.0, bodyLineHeight_ - (bodyAscent_ - bodyDescent_) - 2);
+        const double offset = photoOffset();
         const int left = int(textX - photoWidth_ - 2 * mm_), right = int(textX - 2 * mm_);
         const int top = int(nextTop_ + offset), bottom = int(nextTop_ + offset + photoHeight_);
         const bool woman = person.IsFemale();

@@ -30,6 +30,9 @@ constexpr double kPhotoWidthCm = 4, kPhotoHeightCm = 5;
 constexpr double kCaptionBandMm = 20, kNumberFieldMm = 8, kNumberFieldWidthMm = 14;
 // From an entry's line to its last writing line, by kind (mm).
 constexpr double kSingleEntryMm = 15 + 50 + 2.5 + 36, kLargeCoupleMm = 15 + 50 + 2.5 + 45, kCompactCoupleMm = 15 + 36;
+// A couple's rows are 9 mm high; a compact couple's first row's box starts
+// this far below its line, its writing line 15 mm below (mm).
+constexpr double kCoupleRowMm = 9, kCompactRowsMm = 15 - kCoupleRowMm;
 // A number field with the parents' numbers beside it, either end of the line (mm).
 constexpr double kNumberFieldsMm = 2 * (kNumberFieldWidthMm + 2 + 2 * kNumberFieldWidthMm);
 
@@ -111,9 +114,10 @@ double entryScale(GF_WachlarzDraw& e, const Geometry& g, int kind) {
 // A row text standing on its writing line, in its own column: a text wider
 // than the row is set smaller, 1 pt at a time down to kSmallestRowShare of
 // its size, while that keeps it on one line; a longer one (a royal name, a
-// death place of many parts) wraps onto the lines the row's box holds at the
-// largest such size where it fits them, and what still finds no room is cut
-// with an ellipsis.
+// death place of many parts) wraps onto the lines the row's box holds as
+// the sections' boxes wrap theirs (FitTextInBox: at the largest size where
+// it fits them, down to 5 pt), and only what even that size leaves without
+// room is cut with an ellipsis.
 constexpr double kSmallestRowShare = 0.7;
 
 void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int alignment, double x, double y,
@@ -124,31 +128,21 @@ void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int ali
     const double size = fittedSize(e, e.PersonListFont, e.PersonListSize, g, height);
     const double smallest = std::min(size, std::max(GF_WachlarzDraw::kSmallestFittedSize, size * kSmallestRowShare));
     pdf.SelectFont(e.PersonListFont);
-    // The lines the box holds at a size (the text size left set to it).
-    auto room = [&](double s) {
-        pdf.SetTextSize(s);
-        return std::max(1, int(std::floor(height / pdf.LineHeight() + 1e-6)));
-    };
     auto oneLine = [&](double s) {
         pdf.SetTextSize(s);
         return pdf.TextWidth(text) <= width;
     };
-    auto wrapped = [&](double s) {
-        const int lines = room(s);
-        return pdf.WrappedLineCount(width, text, lines + 1) <= lines;
-    };
     double shown = size;
     while (shown > smallest && !oneLine(shown))
         shown = std::max(smallest, shown - 1);
-    if (!oneLine(shown)) {
-        shown = size;
-        while (shown > smallest && !wrapped(shown))
-            shown = std::max(smallest, shown - 1);
-    }
     // A text that fits the row is set as one line, as measured whole (the
     // wrapping measures word by word and may differ by a hair).
-    const QString lines =
-        oneLine(shown) ? text : pdf.WrapTextToLines(width, room(shown), text, QString(QChar(0x2026)));
+    QString lines = text;
+    if (!oneLine(shown)) {
+        const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(text, size, width, height);
+        lines = fitted.Joined();
+        shown = fitted.Size;
+    }
     pdf.SetTextSize(shown);
     e.SetTextColor(e.Project->PageWykazOsobTextyFontColor);
     pdf.SetTextAlign(alignment);
@@ -284,7 +278,7 @@ void singleEntry(GF_WachlarzDraw& e, const Geometry& g, const VK_Osoba* person, 
 void coupleRows(GF_WachlarzDraw& e, const Geometry& g, const VK_Osoba* person, double x1, double x2,
                 double rowsTop) {
     const bool empty = e.Project->IsEmptyBook();
-    const double row = mm(e, g, 9);
+    const double row = mm(e, g, kCoupleRowMm);
     for (int k = 1; k <= 3; ++k) {
         writingLine(e, x1, x2, rowsTop + k * row);
         if (person)
@@ -321,7 +315,7 @@ void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& fi
         rowsTop = photoY + cm(e, g, kPhotoHeightCm) + mm(e, g, 2.5);
     } else {
         // Compact: the rows start a row above a = y + 15 mm.
-        rowsTop = y + mm(e, g, 15) - mm(e, g, 9);
+        rowsTop = y + mm(e, g, kCompactRowsMm);
     }
     coupleRows(e, g, father, g.left + mm5, g.left + half - mm5, rowsTop);
     coupleRows(e, g, mother, g.left + half + mm5, g.left + g.width - mm5, rowsTop);
@@ -334,7 +328,7 @@ void coupleEntry(GF_WachlarzDraw& e, const Geometry& g, const AncestorNumber& fi
         unionMark = sentences.PersonUnionMark(unionEntry);
         endMark = sentences.PersonUnionEndMark(unionEntry);
     }
-    const double row = mm(e, g, 9);
+    const double row = mm(e, g, kCoupleRowMm);
     const double rightEdge = g.pageWidth - g.right;
     const double unionTop = rowsTop + 3 * row;
     writingLine(e, g.left, rightEdge, unionTop + row);
@@ -369,6 +363,30 @@ double gapAboveLowerSlot(GF_WachlarzDraw& e, const Geometry& g, int kind) {
     return slotHeight - mm(e, g, entryMm(kind));
 }
 
+// The most a row's text may take of its box: the lines the box holds at the
+// size the text is set at, any of those rowText tries (its row's size, 1 pt
+// at a time down to 5 pt), standing on the writing line.
+double rowTextReach(GF_WachlarzDraw& e, const Geometry& g, double rowHeight) {
+    double size = fittedSize(e, e.PersonListFont, e.PersonListSize, g, rowHeight), reach = 0;
+    for (;;) {
+        const double line = e.FontLineHeight(e.PersonListFont, size);
+        reach = std::max(reach, std::max(1.0, std::floor(rowHeight / line + 1e-6)) * line);
+        if (size <= GF_WachlarzDraw::kSmallestFittedSize)
+            return reach;
+        size = std::max(GF_WachlarzDraw::kSmallestFittedSize, size - 1);
+    }
+}
+
+// The room under an entry's line, a millimetre clear of what stands below:
+// the photos 15 mm down, or the lines of a compact couple's first row
+// (a wrapped name's all of them) on its writing line 15 mm down.
+double roomBelowLine(GF_WachlarzDraw& e, const Geometry& g, int kind) {
+    double room = mm(e, g, 15) - mm(e, g, 1);
+    if (kind == PersonListCompactCouple)
+        room -= rowTextReach(e, g, mm(e, g, kCoupleRowMm));
+    return room;
+}
+
 // The texts of an entry of a kind in a slot: the size of its rows' texts
 // (the rows of a single entry are 1 cm high, a couple's 9 mm), and of its
 // captions: the generation caption stands in the gap above the line (the
@@ -381,13 +399,13 @@ struct EntryTexts {
 
 EntryTexts entryTexts(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, bool relation) {
     EntryTexts t;
-    t.rowHeight = kind == PersonListSingle ? cm(e, g, 1) : mm(e, g, 9);
+    t.rowHeight = kind == PersonListSingle ? cm(e, g, 1) : mm(e, g, kCoupleRowMm);
     t.rowSize = fittedSize(e, e.PersonListFont, e.PersonListSize, g, t.rowHeight);
     t.rowLine = e.FontLineHeight(e.PersonListFont, t.rowSize);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
     t.captionRoom = firstSlot ? e.MmToPoints(kCaptionBandMm) : gapAboveLowerSlot(e, g, kind);
     if (relation)
-        t.captionRoom = std::min(t.captionRoom, mm(e, g, 14) - (kind == PersonListCompactCouple ? t.rowLine : 0.0));
+        t.captionRoom = std::min(t.captionRoom, roomBelowLine(e, g, kind));
     t.captionSize = fittedSize(e, e.GenerationCaptionFont, e.GenerationCaptionSize, g, t.captionRoom);
     t.captionLine = e.FontLineHeight(e.GenerationCaptionFont, t.captionSize);
     return t;
@@ -405,11 +423,7 @@ AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, i
     room.side = std::max(0.0, (g.width - captionsWidth(e, texts.captionSize, caption, relation)) / 2 - 2 * gap);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
     room.above = (firstSlot ? e.MmToPoints(kCaptionBandMm) : gapAboveLowerSlot(e, g, kind)) - gap;
-    // A compact couple's first row stands on its writing line 15 mm below;
-    // photos start there.
-    room.below = mm(e, g, 15) - gap;
-    if (kind == PersonListCompactCouple)
-        room.below -= texts.rowLine;
+    room.below = roomBelowLine(e, g, kind);
     room.above = std::max(room.above, gap);
     room.below = std::max(room.below, gap);
     return room;

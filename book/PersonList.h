@@ -22,7 +22,8 @@ class VK_Osoba;
 // digits on more lines when one line does not hold them. A name or
 // place too long for its row wraps inside its own column (a couple's father
 // in the left half, the mother in the right) onto the lines its row holds,
-// ending with an ellipsis where they hold no more.
+// smaller down to 5 pt before it ends with an ellipsis where they hold no
+// more.
 
 // Entry kinds and their slots: single (upper half -1, lower half 0), large
 // couple (upper -1 or 1, lower 0 or 2), compact couple (quarters 1 to 4).

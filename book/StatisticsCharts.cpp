@@ -116,15 +116,14 @@ namespace {
 
 // A name of a ranked chart in its column, right-aligned at the top of its
 // row, fitted as the sections' boxes fit their texts: it wraps between its
-// words or after a comma, comes down in size only before a word of it would
-// break, and what its row cannot hold ends with "…". The others row and the
-// total row may come down further to take fewer lines: the page rule keeps
-// them whole (StatisticsRoom).
+// words or after a comma, comes down in size before a word of it would
+// break or its lines would be more than its row holds, and what its row
+// cannot hold even at the smallest size ends with "…". The page rule keeps
+// the others row and the total row whole (StatisticsRoom).
 StatisticsDrawing::Block::Name drawRowName(GF_WachlarzDraw& e, const StatisticsContext& c, const QString& text,
-                                           double x, double y, double width, double height, bool whole) {
+                                           double x, double y, double width, double height) {
     e.Pdf->SelectFont(c.RowFont);
-    const GF_WachlarzDraw::BoxText fitted =
-        e.FitTextInBox(text, c.RowSize, width, height, whole ? GF_WachlarzDraw::kSmallestFittedSize : c.RowSize);
+    const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(text, c.RowSize, width, height);
     e.Pdf->SetTextAlign(2);
     e.DrawTextBox(x, y, width, height, fitted.Joined(), 5);
     StatisticsDrawing::Block::Name name{text, {}, fitted.Size};
@@ -222,7 +221,7 @@ void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, Statistics
                 colour = tree.GetBarColor(int(k));
             e.DrawLine(xL, yc, xR, yc, kGrey, 0.1, false, 0);
             e.SetTextColor(c.RowColour);
-            block.Names.push_back(drawRowName(e, c, row.Name, xL, yc, block.NameWidth, P, row.Others));
+            block.Names.push_back(drawRowName(e, c, row.Name, xL, yc, block.NameWidth, P));
             e.DrawFittedText(c.RowFont, QString::number(row.Count), 1, countX, yc, QString(), c.RowSize, countWidth, P,
                              false, 3, false);
             e.SetLineColor(colour);
@@ -234,7 +233,7 @@ void DrawRankedCharts(GF_WachlarzDraw& e, const StatisticsContext& c, Statistics
         }
         e.DrawLine(xL, yc, others ? xR - BW : xR, yc, kGrey, 0.1, false, 0);
         e.SetTextColor(c.RowColour);
-        block.Names.push_back(drawRowName(e, c, total, xL, yc, block.NameWidth, P, true));
+        block.Names.push_back(drawRowName(e, c, total, xL, yc, block.NameWidth, P));
         e.DrawFittedText(c.RowFont, QString::number(chart.Total), 1, countX, yc, QString(), c.RowSize, countWidth, P,
                          false, 3, false);
         yc += P;

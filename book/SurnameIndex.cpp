@@ -48,7 +48,16 @@ private:
         QString name, number, roman, digits, first, bracket, birth, death, references;
         double nameWidth = 0;
     };
+    // The widest texts and words of the columns, over every row.
+    struct ColumnTexts {
+        double widestBirth = 0, widestDeath = 0, widestNumber = 0, widestLabel = 0, widestBracket = 0,
+               widestReference = 0;
+        double birthWord = 0, deathWord = 0, numberWord = 0, referenceWord = 0;  // of the columns that wrap
+    };
+    // The rows and their columns' widths, measured once.
     void measure();
+    ColumnTexts makeRows();
+    void setColumns(const ColumnTexts& texts, bool referencesOn);
     void margins() {
         left_ = e.LeftMargin();
         width_ = e.PageWidth - left_ - e.RightMargin();
@@ -111,12 +120,17 @@ private:
 };
 
 void IndexDrawing::measure() {
-    const double gap = e.MmToPoints(kColumnGapMm);
     const bool referencesOn = p.ShowPageSchematGraficzny && p.PageIndeksShowNumeryStron;
     references_ = ancestors_ && referencesOn;
-    double widestBirth = 0, widestDeath = 0, widestNumber = 0, widestLabel = 0, widestBracket = 0, widestReference = 0;
-    // The widest words of the columns whose texts wrap.
-    double birthWord = 0, deathWord = 0, numberWord = 0, referenceWord = 0;
+    const ColumnTexts texts = makeRows();
+    rowFont(rowSize_);
+    setColumns(texts, referencesOn);
+    if (e.Trace)
+        e.Trace->IndexColumns = {numberColumn_, nameColumn_, birthColumn_, deathColumn_, referenceColumn_};
+}
+
+IndexDrawing::ColumnTexts IndexDrawing::makeRows() {
+    ColumnTexts t;
     rows_.resize(size_t(index_.Count()));
     for (int i = 0; i < index_.Count(); ++i) {
         KR_IndeksItem& item = index_.Item(i);
@@ -135,30 +149,34 @@ void IndexDrawing::measure() {
             rowFont(rowSize_);
             r.nameWidth = entry.Szerokosc = pdf.TextWidth(r.name);
             widestName_ = std::max(widestName_, r.nameWidth);
-            widestNumber = std::max(widestNumber, pdf.TextWidth(r.number));
+            t.widestNumber = std::max(t.widestNumber, pdf.TextWidth(r.number));
             if (ancestors_)
-                numberWord = std::max(numberWord, pdf.TextWidth(r.roman));
+                t.numberWord = std::max(t.numberWord, pdf.TextWidth(r.roman));
             if (!ancestors_) {
-                widestLabel = std::max(widestLabel, pdf.TextWidth(r.first));
+                t.widestLabel = std::max(t.widestLabel, pdf.TextWidth(r.first));
                 if (p.PageIndeksShowNumeryPrzodka)
-                    widestBracket = std::max(widestBracket, pdf.TextWidth(r.bracket));
+                    t.widestBracket = std::max(t.widestBracket, pdf.TextWidth(r.bracket));
             }
             // The dates are measured at the row's size (a little room to
             // spare), their words at the size they are drawn.
-            widestBirth = std::max(widestBirth, pdf.TextWidth(r.birth));
-            widestDeath = std::max(widestDeath, pdf.TextWidth(r.death));
+            t.widestBirth = std::max(t.widestBirth, pdf.TextWidth(r.birth));
+            t.widestDeath = std::max(t.widestDeath, pdf.TextWidth(r.death));
             pdf.SetTextSize(rowSize_ - 1);
-            birthWord = std::max(birthWord, widestWord(pdf, r.birth));
-            deathWord = std::max(deathWord, widestWord(pdf, r.death));
+            t.birthWord = std::max(t.birthWord, widestWord(pdf, r.birth));
+            t.deathWord = std::max(t.deathWord, widestWord(pdf, r.death));
             if (references_) {
                 r.references = IndexPageReferences(e, IndexEntryNumber(entry));
-                widestReference = std::max(widestReference, pdf.TextWidth(r.references));
-                referenceWord = std::max(referenceWord, widestWord(pdf, r.references));
+                t.widestReference = std::max(t.widestReference, pdf.TextWidth(r.references));
+                t.referenceWord = std::max(t.referenceWord, widestWord(pdf, r.references));
             }
             rows.push_back(std::move(r));
         }
     }
-    rowFont(rowSize_);
+    return t;
+}
+
+void IndexDrawing::setColumns(const ColumnTexts& t, bool referencesOn) {
+    const double gap = e.MmToPoints(kColumnGapMm);
     // Every column keeps its text inside: the number, date and reference
     // columns are as wide as their widest text but take no more than their
     // share of the row (the number a quarter, each date a sixth, the
@@ -169,18 +187,18 @@ void IndexDrawing::measure() {
     auto column = [&](double widest, double word, double share) {
         return gap + std::max(word, std::min(share - gap, widest));
     };
-    numberColumn_ = !ancestors_ && !p.PageIndeksShowNumeryPrzodka ? widestLabel + 2 * gap
-                                                                   : column(widestNumber, numberWord, quarter);
-    labelColumn_ = widestLabel;
-    bracketColumn_ = widestBracket;
+    numberColumn_ = !ancestors_ && !p.PageIndeksShowNumeryPrzodka ? t.widestLabel + 2 * gap
+                                                                   : column(t.widestNumber, t.numberWord, quarter);
+    labelColumn_ = t.widestLabel;
+    bracketColumn_ = t.widestBracket;
     // The reference column: at least "str. 123, 234", as wide as the widest
     // reference printed; the descendants book keeps it free.
     auto setSmallColumns = [&](double dateShare, double referenceShare) {
-        birthColumn_ = column(widestBirth, birthWord, dateShare);
-        deathColumn_ = column(widestDeath, deathWord, dateShare);
+        birthColumn_ = column(t.widestBirth, t.birthWord, dateShare);
+        deathColumn_ = column(t.widestDeath, t.deathWord, dateShare);
         if (referencesOn)
             referenceColumn_ = std::max(pdf.TextWidth(pageAbbreviation() + QLatin1String(kReferenceSample)),
-                                        column(widestReference, referenceWord, referenceShare));
+                                        column(t.widestReference, t.referenceWord, referenceShare));
     };
     setSmallColumns(sixth, quarter);
     // A page too narrow for the name beside the other columns splits each
@@ -200,8 +218,6 @@ void IndexDrawing::measure() {
         referenceColumn_ = referencesOn ? width_ : 0.0;
     }
     shrinking_ = nameColumn_ < widestName_ + gap;
-    if (e.Trace)
-        e.Trace->IndexColumns = {numberColumn_, nameColumn_, birthColumn_, deathColumn_, referenceColumn_};
 }
 
 void IndexDrawing::Draw() {
@@ -230,8 +246,7 @@ void IndexDrawing::Draw() {
         // page comes down in size before it breaks.
         e.SetTextStyle(p.PageIndeksHeaderAlign, headerFont_, headerSize_, p.PageIndeksHeaderFontColor);
         const GF_WachlarzDraw::BoxText heading =
-            e.FitTextInBox(text, headerSize_, width_, e.PageHeight - restart_ - e.CmToPoints(p.PageMarginBottom),
-                           headerSize_);
+            e.FitTextInBox(text, headerSize_, width_, e.PageHeight - restart_ - e.CmToPoints(p.PageMarginBottom));
         const double header = (double(std::max<size_t>(1, heading.Lines.size())) + 0.5) * pdf.LineHeight();
         double gap = e.MmToPoints(firstOnPage ? 1 : 3);
         rowFont(rowSize_);
@@ -297,7 +312,7 @@ IndexDrawing::RowLayout IndexDrawing::layOut(const Row& r, double above) {
     QString name = r.name;
     double height = line;
     if (wrapped) {
-        const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(r.name, size, nameColumn_, pageRoom, size);
+        const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(r.name, size, nameColumn_, pageRoom);
         size = fitted.Size;
         name = fitted.Joined();
         height = std::max<size_t>(1, fitted.Lines.size()) * pdf.LineHeight();

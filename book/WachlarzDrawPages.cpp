@@ -4,6 +4,7 @@
 #include "book/GFWachlarzDraw.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "core/DateTime.h"
@@ -204,8 +205,23 @@ QString GF_WachlarzDraw::ProbantDisplayName(const QString& coupleJoint) const {
 
 QString GF_WachlarzDraw::ReplacePagePlaceholders(const QString& text, int pageNumber) const {
     QString out = text;
-    if (out.contains(QLatin1String("#IMIE_NAZWISKO_PROBANTA#"), Qt::CaseInsensitive))
-        out.replace(QStringLiteral("#IMIE_NAZWISKO_PROBANTA#"), ProbantDisplayName(), Qt::CaseInsensitive);
+    const QString nameMark = QStringLiteral("#IMIE_NAZWISKO_PROBANTA#");
+    if (out.contains(nameMark, Qt::CaseInsensitive)) {
+        QString name = ProbantDisplayName();
+        if (name.trimmed().isEmpty()) {
+            // A book from the data names a probant without a name as its
+            // sentences name any such person; the empty book's name left
+            // blank takes the dash that would stand before (or after) it.
+            name = Project->DanePrzodkowTypKsiegi == 0 ? QStringLiteral("?") : QString();
+            if (name.isEmpty()) {
+                static const QRegularExpression joined(QStringLiteral("\\s*[-\u2013\u2014]\\s*#IMIE_NAZWISKO_PROBANTA#|"
+                                                                      "#IMIE_NAZWISKO_PROBANTA#\\s*[-\u2013\u2014]\\s*"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+                out.replace(joined, QString());
+            }
+        }
+        out.replace(nameMark, name, Qt::CaseInsensitive);
+    }
     if (out.contains(QLatin1String("#DATA#"), Qt::CaseInsensitive))
         out.replace(QStringLiteral("#DATA#"), FormatDatePattern(FormatDatyGlobal, Today()),
                     Qt::CaseInsensitive);

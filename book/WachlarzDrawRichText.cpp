@@ -14,8 +14,6 @@ const QString kParagraph = QStringLiteral("$%$");
 const QString kTags[] = {QStringLiteral("<hr>"), QStringLiteral("<b>"), QStringLiteral("</b>"),
                          QStringLiteral("<sup>"), QStringLiteral("</sup>")};
 constexpr QChar kNoBreakSpace(0x00A0);
-// Room a new line needs before the page breaks.
-constexpr double kLineRoomMm = 10;
 // "<hr>": the space it adds (in line heights) and the indent it toggles.
 constexpr double kRuleSpace = 0.2;
 constexpr double kIndent = 10;
@@ -296,8 +294,8 @@ double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeft
                 i + 1 < lines && (i + 2 == lines || (!layout.Lines[size_t(i)].EndsParagraph &&
                                                      layout.Lines[size_t(i) + 1].EndsParagraph));
             const double step = lh + layout.Lines[size_t(i)].Rules * layout.RuleSpace;
-            if (LineStartsPage(top, step, MmToPoints(kLineRoomMm), lastFollows) &&
-                StartNewPage(PageHeight, kLineRoomMm, true, true)) {
+            if (LineStartsPage(top, step, MmToPoints(kRichTextLineRoomMm), lastFollows) &&
+                StartNewPage(PageHeight, kRichTextLineRoomMm, true, true)) {
                 top = newPageY;
                 pageTop = newPageY;
                 pageBroken = true;

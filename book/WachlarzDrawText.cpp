@@ -157,7 +157,7 @@ HeldPhrases holdPhrases(const PdfLibrary& pdf, const QString& text, double width
 }  // namespace
 
 GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, double size, double width,
-                                                       double height, double leastForLines) {
+                                                       double height) {
     // Widths grow with the size: the words are measured once.
     Pdf->SetTextSize(size);
     // Phrases are held whole when the smallest size holds them; a phrase
@@ -176,7 +176,7 @@ GF_WachlarzDraw::BoxText GF_WachlarzDraw::FitTextInBox(const QString& text, doub
         Pdf->SetTextSize(s);
         if (widest * s > width)
             return true;
-        if (s <= leastForLines || std::isinf(height))
+        if (std::isinf(height))
             return false;
         const int room = lines();
         return Pdf->WrappedLineCount(width, held.Text, room + 1) > room;

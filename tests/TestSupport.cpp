@@ -184,7 +184,14 @@ bool PageNamedByRefusal(const QString& message, double& width, double& height) {
         last = it.next();
     if (!last.hasMatch())
         return false;
-    width = QLocale().toDouble(last.captured(1));
-    height = QLocale().toDouble(last.captured(2));
-    return true;
+    // In the locale that wrote it: this program's (the default one), or a
+    // probe's, which runs in the C locale whatever locale a test set here.
+    const auto number = [](const QString& text, double& value) {
+        bool ok = false;
+        value = QLocale().toDouble(text, &ok);
+        if (!ok)
+            value = QLocale::c().toDouble(text, &ok);
+        return ok;
+    };
+    return number(last.captured(1), width) && number(last.captured(2), height);
 }

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/PageRoom.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "pdf/PdfLibrary.h"
@@ -60,3 +61,15 @@ public:
 private:
     QString code_, extension_, folder_, root_;
 };
+
+// Sets the project's page to `width` × `height` cm, or, when the page rule
+// refuses that page for the book, to the page its refusal names.
+inline void UsePageTheRuleTakes(GF_WachlarzProjekt& project, double width, double height) {
+    project.Szerokosc = width;
+    project.Wysokosc = height;
+    const QString refusal = BookPageRoomProblem(project);
+    if (refusal.isEmpty())
+        return;
+    ASSERT_TRUE(PageNamedByRefusal(refusal, project.Szerokosc, project.Wysokosc)) << refusal.toStdString();
+    EXPECT_EQ(BookPageRoomProblem(project), QString());
+}

@@ -66,6 +66,33 @@ TEST(EnginePages, PlaceholdersAreReplacedInAnyLetterCase) {
               today + " | 7 | Jan Kowalski 7");
 }
 
+// A probant without a name: the header of a book from the data names him
+// "?", as the introduction does, in both editions' header texts; the empty
+// book's blank name leaves no dash before (or after) nothing.
+TEST(EnginePages, HeaderOfAProbantWithoutANameHasNoDanglingDash) {
+    struct Case {
+        const char* edition;
+        int bookType;  // DanePrzodkowTypKsiegi
+        QString header, shown;
+    };
+    const Case cases[] = {
+        {"QJ", 0, "", "Księga rodu - ?"},
+        {"UQ", 0, "", "Księga przodków - ?"},
+        {"QJ", 1, "", "Księga rodu"},
+        {"UQ", 1, "#IMIE_NAZWISKO_PROBANTA# – strona #NR_STRONY#", "strona 3"},
+    };
+    for (const Case& c : cases) {
+        EngineRun run(c.edition);
+        GF_WachlarzProjekt& p = run.project;
+        if (!c.header.isEmpty())
+            p.HeaderText = c.header;
+        p.DanePrzodkowTypKsiegi = c.bookType;
+        p.ProbantText.clear();
+        p.DanePrzodkowPustaKsiegaProbant = " ";
+        EXPECT_EQ(run.engine.ReplacePagePlaceholders(p.HeaderText, 3), c.shown) << c.edition << c.bookType;
+    }
+}
+
 TEST(EnginePages, ProbantNameOfAnEmptyBookAndOfAMaritalDescendantsBook) {
     EngineRun run("QJ");
     GF_WachlarzProjekt& p = run.project;

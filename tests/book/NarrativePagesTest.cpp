@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BookPartsTestSupport.h"
 #include "BookPdfTools.h"
 #include "book/NarrativePages.h"
@@ -61,6 +63,66 @@ TEST(Narrative, ContinuedGenerationOnAShortPage) {
                                                      book.project().PageSchematNarracyjnyPokoleniaSpaceY),
                     1e-6);
     }
+}
+
+// A generation's continued caption over its last entry carries another
+// entry of it too: the last entry goes back to the page before when it
+// stands whole there, else the entry before it comes along. Pawel's ancestors with their empty
+// places and Stanisław's descendants, at the page the rule takes for A6 at
+// 1.25 cm side margins and for landscape A5, and at heights up to 6 cm
+// more.
+TEST(Narrative, AContinuedCaptionNeverStandsOverOneEntryAlone) {
+    struct Case {
+        const char* edition;
+        int probant;
+        double width, height;
+    };
+    const Case cases[] = {{"UQ", 17, 10.5, 14.8}, {"UQ", 17, 21.0, 14.8}, {"QJ", 1, 10.5, 14.8}, {"QJ", 1, 21.0, 14.8}};
+    int continued = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 × %3").arg(c.edition).arg(c.width).arg(c.height).toStdString());
+        BookParts book(c.edition);
+        GF_WachlarzProjekt& p = book.project();
+        p.DanePrzodkowAddOneGeneration = 1;
+        ASSERT_EQ(book.Build(c.probant), 1);
+        p.PageMarginLeft = p.PageMarginRight = 1.25;
+        UsePageTheRuleTakes(p, c.width, c.height);
+        const double least = p.Wysokosc;
+        for (double height = least; height <= least + 6; height += 0.25) {
+            BookParts run(c.edition);
+            GF_WachlarzProjekt& q = run.project();
+            q.DanePrzodkowAddOneGeneration = 1;
+            ASSERT_EQ(run.Build(c.probant), 1);
+            q.PageMarginLeft = q.PageMarginRight = 1.25;
+            q.Szerokosc = p.Szerokosc;
+            q.Wysokosc = height;
+            run.run.engine.SetupPageSize(1.0);
+            const NarrativeDrawing drawn = Draw(run);
+            for (const NarrativeDrawing::Caption& caption : drawn.Captions) {
+                if (!caption.Text.endsWith(" cd."))
+                    continue;
+                // The entries of the caption's generation (its first entry's) that start on its page.
+                const auto under = std::find_if(drawn.Entries.begin(), drawn.Entries.end(), [&](const auto& entry) {
+                    return entry.Page == caption.Page && entry.Y > caption.Y;
+                });
+                ASSERT_NE(under, drawn.Entries.end()) << caption.Text.toStdString();
+                const int generation = run.tree().GetPerson(under->Person).Pokolenie;
+                const auto ofGeneration = [&](const NarrativeDrawing::Entry& entry) {
+                    return run.tree().GetPerson(entry.Person).Pokolenie == generation;
+                };
+                const auto last = std::find_if(drawn.Entries.rbegin(), drawn.Entries.rend(), ofGeneration);
+                if (last->Page != caption.Page)
+                    continue;  // an entry taller than the rest of a page goes on alone
+                ++continued;
+                const auto starting = std::count_if(drawn.Entries.begin(), drawn.Entries.end(), [&](const auto& entry) {
+                    return entry.Page == caption.Page && ofGeneration(entry);
+                });
+                EXPECT_GE(starting, 2) << height << " cm: " << caption.Text.toStdString() << " on page "
+                                       << caption.Page;
+            }
+        }
+    }
+    EXPECT_GT(continued, 0);
 }
 
 TEST(Narrative, PlaceholderAncestorShowsItsNumberAndALine) {

@@ -291,7 +291,9 @@ TEST(PersonList, LongNamesAndPlacesWrapInsideTheirOwnHalf) {
     const QString fatherName =
         "Bleddyn ap Cynfyn aka Bledyn ap Kynuyn Prince (Tywysog) of Deheubarth, King of Gwynedd and Powys, Lord "
         "of the Marches of Ceredigion and Dyfed, son of Cynfyn ap Gwerystan and Angharad ferch Maredudd of "
-        "Deheubarth, Lord of Ystrad Tywi and Cantref Mawr, Protector of Llandeilo and Dinefwr Castle";
+        "Deheubarth, Lord of Ystrad Tywi and Cantref Mawr, Protector of Llandeilo and Dinefwr Castle, grandson "
+        "of Gwerystan ap Gwaithfoed of Powys and of Nest ferch Cadell of Deheubarth, Lord of Arwystli, "
+        "Caereinion, Cyfeiliog, Mawddwy, Mochnant, Mechain and Penllyn, Patron of Meifod and Llanfyllin";
     const QString motherName = "Haer ferch Cillin aka Haer verch Cillyn Queen of Powys";
     const QString fatherPlace = "Llandeilo, Dinefwr, Ystrad Tywi, Cantref Mawr, Deheubarth, Cymru, Wales";
     const QString motherPlace = "Aberffraw, Mona, Gwynedd, Cymru, Wales, Britannia, Europa";
@@ -358,5 +360,100 @@ TEST(PersonList, LongNamesAndPlacesWrapInsideTheirOwnHalf) {
         EXPECT_GT(cut, 0);
         EXPECT_GT(fathers, 0);
         EXPECT_GT(mothers, 0);
+    }
+}
+
+// A line of 164 couples (numbers of 50 digits) whose names wrap in their
+// rows, at the page the rule takes for A5 and for A6: the parents' numbers
+// under a compact couple's line and the lines of the names below them never
+// share room, nor does any other word stand over another.
+TEST(PersonList, ParentsNumbersAndWrappedNamesNeverShareRoom) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "pdftotext not installed";
+    struct Case {
+        double width, height;
+    };
+    for (const Case& c : {Case{14.8, 21.0}, Case{10.5, 14.8}}) {
+        SCOPED_TRACE(c.width);
+        BookSectionsRun book;
+        GF_WachlarzProjekt& p = book.run.project;
+        p.PageWykazOsobZdjeciaType = 0;
+        const int probant = book.Person("Usermaatre Setepenre", "Ramessenakht of EGYPT", 1);
+        int child = probant;
+        for (int g = 2; g <= 164; ++g) {
+            const int husband = book.Person("Usermaatre Setepenre Meryamun Heqaiunu Userkhaure Sethnakhte Meryre "
+                                            "Akheperre Setepenamun Heqamaat",
+                                            "Ramessenakht of EGYPT", 1);
+            const int wife = book.Person("Nefertari Meritmut Hatshepsut Ahmose Tetisheri Ahhotep Sitkamose Merytamun "
+                                         "Nebetta Henuttawy",
+                                         "(Arphaxad) of EGYPT", 0);
+            book.Family(husband, wife, {child});
+            child = husband;
+        }
+        ASSERT_EQ(book.Build(probant), 1);
+        UsePageTheRuleTakes(p, c.width, c.height);
+        book.run.engine.SetupPageSize(1.0);
+        book.PersonList();
+        GF_WachlarzDraw& e = book.run.engine;
+        const double left = e.LeftMargin(), right = e.PageWidth - e.RightMargin();
+        book.run.pdf().FinishDocument();
+        const QString path = book.run.Save("list.pdf");
+        ASSERT_FALSE(path.isEmpty());
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        const int first = book.trace.ListEntries.front().LibraryPage - 1;
+        int overlaps = 0;
+        for (int page = first; page <= int(pages.size()) && overlaps < 5; ++page) {
+            const QStringList found = OverlappingWords(pages[size_t(page - 1)].words, left, right);
+            overlaps += int(found.size());
+            EXPECT_TRUE(found.isEmpty()) << p.Szerokosc << " × " << p.Wysokosc << " page " << page << ": "
+                                         << found.join(" | ").toStdString();
+        }
+    }
+}
+
+// The rows' texts come down to 5 pt before they are cut, as the other texts
+// of the list do: on A4 and at the page the rule takes for A6, whatever is
+// cut stands at 5 pt, and on A4 a royal name that its row holds at a
+// smaller size stands whole.
+TEST(PersonList, RowTextsComeDownToFivePointsBeforeTheyAreCut) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString name = "Bleddyn ap Cynfyn aka Bledyn ap Kynuyn Prince (Tywysog) of Deheubarth, King of Gwynedd "
+                         "and Powys, Lord of the Marches of Ceredigion and Dyfed, son of Cynfyn ap Gwerystan and "
+                         "Angharad ferch Maredudd of Deheubarth";
+    struct Case {
+        double width, height;
+        bool whole;
+    };
+    for (const Case& c : {Case{21.0, 29.7, true}, Case{10.5, 14.8, false}}) {
+        SCOPED_TRACE(c.width);
+        BookSectionsRun book;
+        GF_WachlarzProjekt& p = book.run.project;
+        p.PageWykazOsobZdjeciaType = 0;
+        p.PageWykazOsobZdjeciaPokoleniaIndex = 0;  // generation 5 on: compact couples
+        const int probant = book.Person(name, "Nowak", 1);
+        int child = probant;
+        for (int g = 2; g <= 6; ++g) {
+            const int father = book.Person(name, "Nowak", 1), mother = book.Person("Haer", "Nowak", 0);
+            book.Family(father, mother, {child});
+            child = father;
+        }
+        ASSERT_EQ(book.Build(probant), 1);
+        UsePageTheRuleTakes(p, c.width, c.height);
+        book.run.engine.SetupPageSize(1.0);
+        book.PersonList();
+        const int first = book.trace.ListEntries.front().LibraryPage - 1, last = book.Pages();
+        book.run.pdf().FinishDocument();
+        const QString path = book.run.Save("list.pdf");
+        ASSERT_FALSE(path.isEmpty());
+        int cut = 0;
+        for (const PdfSizedText& t : TextSizes(path, first, last))
+            if (t.text.contains(QChar(0x2026))) {
+                ++cut;
+                EXPECT_NEAR(t.size, GF_WachlarzDraw::kSmallestFittedSize, 0.34) << t.text.toStdString();
+            }
+        if (c.whole) {
+            EXPECT_EQ(cut, 0);
+        }
     }
 }

@@ -505,7 +505,11 @@ TEST(StatisticsCharts, NamesWrapShrinkAndMarkWhatIsCut) {
         GTEST_SKIP() << "poppler-utils are not installed";
     const QString mark(QChar(0x2026));
     const QString longName = "Wielkopolski-Przybyszewski von Brzęczyszczykiewicz und Sonderburg-Glücksburg zu "
-                             "Schleswig-Holstein-Sonderburg und Sachsen-Coburg und Gotha";
+                             "Schleswig-Holstein-Sonderburg und Sachsen-Coburg und Gotha, Herzog zu Sachsen, "
+                             "Landgraf in Thüringen, Markgraf zu Meißen, gefürsteter Graf zu Henneberg, Graf zu der "
+                             "Mark und Ravensberg, Herr zu Ravenstein und Tonna, Fürst zu Querfurt, Graf zu "
+                             "Barby, Herr zu Pleß, Sorau, Beeskow und Storkow, Erbherr der Grafschaften Mansfeld, "
+                             "Hohnstein, Gleichen und Schwarzburg, Vogt zu Eisenach, Coburg, Gotha und Altenburg";
     const QStringList surnames = {"Hanover", "Hanover", "Hanover", "Mortimer", "Mortimer", "Beaufort", "Beaufort",
                                   longName, longName, "Luxembourg", "Seymour", "Beauchamp", "Plantagenet"};
     const QStringList given = {"Margaret", "Margaret", "Catherine", "Catherine", "Elizabeth", "Christiansborg",
@@ -579,6 +583,43 @@ TEST(StatisticsCharts, NamesWrapShrinkAndMarkWhatIsCut) {
         }
         EXPECT_GT(cut, 0);  // the long name, on every page
     }
+}
+
+// Birth places of many parts in an A5 book (at the page the rule takes):
+// a name comes down to the smallest size before it is cut, so each place
+// that its row holds at some size stands whole, and whatever is cut is cut
+// at 5 pt.
+TEST(StatisticsCharts, NamesComeDownToTheSmallestSizeBeforeTheyAreCut) {
+    const QStringList places = {"Versailles, 78646, Yvelines, Île-de-France, France",
+                                "Château, Saint-Germain-en-Laye, 78100, Yvelines, Île-de-France, France",
+                                "Fontainebleau, 77186, Seine-et-Marne, Île-de-France, France",
+                                "Palais du Louvre, Paris, 75001, Île-de-France, Royaume de France"};
+    BookParts book;
+    for (int i = 0; i < 8; ++i)
+        book.Add(i == 0 ? 1 : 2, i + 1, i % 2, "Louis", "Bourbon").MiejsceUr = places[i % places.size()];
+    GF_WachlarzProjekt& p = book.project();
+    p.ShowStat1 = p.ShowStat2 = false;
+    book.Compute();
+    UsePageTheRuleTakes(p, 14.8, 21.0);
+    GF_WachlarzDraw& e = book.run.engine;
+    e.SetupPageSize(1.0);
+    book.NewPage();
+    const StatisticsDrawing drawn = DrawStatistics(e);
+    ASSERT_EQ(drawn.Charts.size(), 3u);
+    const QString mark(QChar(0x2026));
+    QStringList whole;
+    for (const StatisticsDrawing::Block& block : drawn.Charts)
+        for (const StatisticsDrawing::Block::Name& name : block.Names) {
+            const QString lines = name.Lines.join(' ');
+            if (lines.contains(mark))
+                EXPECT_EQ(name.Size, GF_WachlarzDraw::kSmallestFittedSize) << lines.toStdString();
+            else if (places.contains(name.Text))
+                whole << name.Text;
+        }
+    whole.sort();
+    QStringList all = places;
+    all.sort();
+    EXPECT_EQ(whole, all);
 }
 
 TEST(StatisticsCharts, BlocksNeverOverlap) {
