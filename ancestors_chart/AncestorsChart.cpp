@@ -131,17 +131,12 @@ void drawAncestorColumns(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, c
     }
 }
 
-// The centre group; returns the add frame when the chart offers one.
-std::optional<FrameObject> drawCentreGroup(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, const ChartLayout& l,
-                                           double belowOrnament, bool screen) {
+// The centre frame, a light fill and then its outline; returns the top of
+// the siblings' frame (0 when the chart shows no siblings).
+double drawCentreFrame(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, const ChartLayout& l,
+                       double belowOrnament, int n) {
     PdfLibrary& pdf = *engine.Pdf;
     const double W = l.W, H = l.H, mm = engine.MmToPoints(1);
-    const int n = childrenRowCount(p);
-    const bool template_ = engine.TemplateToFill;
-    const bool childrenView = !l.Marital && !l.Siblings;
-    engine.SetLineAndFillColor(kGrey, kWhite);
-
-    // The centre frame: a light fill, then its outline.
     double ys = 0;
     QRectF frame;
     if (l.Marital) {
@@ -162,68 +157,98 @@ std::optional<FrameObject> drawCentreGroup(GF_WachlarzDraw& engine, const GF_Wac
     pdf.DrawBox(frame.x(), frame.y(), frame.width(), frame.height(), 2);
     pdf.SetTransparency(0);
     pdf.DrawBox(frame.x(), frame.y(), frame.width(), frame.height(), 0);
+    return ys;
+}
 
+// The children's rows under the centre (a template draws ruled lines in
+// their place); returns the top of the room below them.
+double drawChildrenRows(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, const ChartLayout& l, int n) {
+    PdfLibrary& pdf = *engine.Pdf;
+    const double W = l.W, H = l.H, mm = engine.MmToPoints(1);
+    const bool childrenView = !l.Marital && !l.Siblings;
     double yr = (l.Siblings && n > 0 ? H / 2 + n * l.D / 2 : l.Mid + l.D / 2) + 15 * mm;
     yr += mm;
-    const bool room = l.Siblings ? n < 6 : l.Rows <= l.MaxKids;
-    const int lineColour = p.PageSchematGraficznyKolorLinii;
-
-    if (!template_) {
+    if (!engine.TemplateToFill) {
         for (int j = 0; j < l.Rows; ++j) {
             if (childrenView && j == 0)
-                engine.DrawLine(W / 2, yr, W / 2, yr - 15 * mm, lineColour, 0.3, false, 0);
+                engine.DrawLine(W / 2, yr, W / 2, yr - 15 * mm, p.PageSchematGraficznyKolorLinii, 0.3, false, 0);
             DrawPersonBox(engine, {W / 2 - l.B / 2 + 3 * mm, yr, l.B - 6 * mm, l.P, kFemale, 0, j + 1,
                                    YV_Osoba::KindChildrenRow});
             yr += l.P + 2 * mm;
         }
-    } else {
-        const int lines = int(std::trunc(l.Rows * (l.P + 2 * mm) / (5 * mm)));
-        const double yb = H / 2 + l.D / 2 + l.ChildArea;
-        pdf.SetTransparency(70);
-        for (int k = 1; k <= lines; ++k)
-            engine.DrawLine(W / 2 - l.B / 2 + 3 * mm, yb - 5 * k * mm, W / 2 + l.B / 2 - 3 * mm, yb - 5 * k * mm,
-                            kGrey, 0.2, true, mm);
-        pdf.SetTransparency(0);
-        pdf.SetLineDash(0, 0);
+        return yr;
     }
+    const int lines = int(std::trunc(l.Rows * (l.P + 2 * mm) / (5 * mm)));
+    const double yb = H / 2 + l.D / 2 + l.ChildArea;
+    pdf.SetTransparency(70);
+    for (int k = 1; k <= lines; ++k)
+        engine.DrawLine(W / 2 - l.B / 2 + 3 * mm, yb - 5 * k * mm, W / 2 + l.B / 2 - 3 * mm, yb - 5 * k * mm, kGrey,
+                        0.2, true, mm);
+    pdf.SetTransparency(0);
+    pdf.SetLineDash(0, 0);
+    return yr;
+}
+
+// The probant (or the siblings) in the centre, his parents beside him and
+// their links to the ancestors.
+void drawProbantAndParents(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, const ChartLayout& l, int n,
+                           double ys) {
+    const double W = l.W, mm = engine.MmToPoints(1);
+    const int lineColour = p.PageSchematGraficznyKolorLinii;
+    if (l.Siblings) {
+        for (int m = 0; m < n; ++m)
+            DrawPersonBox(engine, {W / 2 - l.A / 2 + 3 * mm, ys + 3 * mm + m * (l.D - 3 * mm), l.A - 6 * mm,
+                                   l.D - 6 * mm, kUnknownSex, 0, m + 1, YV_Osoba::KindChildrenRow});
+    } else {
+        DrawPersonBox(engine, {W / 2 - l.A / 2 + 3 * mm, l.Mid - l.D / 2 + 3 * mm, l.A - 6 * mm, l.D - 6 * mm,
+                               kUnknownSex, 1, 1, YV_Osoba::KindProbantSide});
+    }
+    const double shift = 0.075 * l.B;
+    engine.DrawLine(l.Xin + l.C / 2 - shift, l.Mid, W / 2 - l.A / 2, l.Mid, lineColour, 0.3, false, 0);
+    engine.DrawLine(W - l.Xin - l.C / 2 + shift, l.Mid, W / 2 + l.A / 2, l.Mid, lineColour, 0.3, false, 0);
+    const double y = l.Mid - l.D / 2 + 3 * mm;
+    DrawPersonBox(engine, {l.Xin - l.C / 2 - shift, y, l.C, l.D - 6 * mm, kMale, 2, 2, YV_Osoba::KindProbantSide});
+    DrawPersonBox(engine, {W - l.Xin - l.C / 2 + shift, y, l.C, l.D - 6 * mm, kFemale, 2, 3, YV_Osoba::KindProbantSide});
+    DrawAncestorLinks(engine, 2, YV_Osoba::KindProbantSide, 2, true);
+    DrawAncestorLinks(engine, 2, YV_Osoba::KindProbantSide, 3, false);
+}
+
+// A marital chart's centre: the couple side by side, the union's box below
+// them and the links to both spouses' ancestors.
+void drawCouple(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, const ChartLayout& l) {
+    const double W = l.W, mm = engine.MmToPoints(1);
+    const double y = l.Mid - l.D / 2 + 3 * mm;
+    DrawPersonBox(engine,
+                  {W / 2 - l.B / 2 + 3 * mm, y, l.B / 2 - 6 * mm, l.D - 6 * mm, kMale, 1, 1, YV_Osoba::KindProbantSide});
+    DrawPersonBox(engine, {W / 2 + 3 * mm, y, l.B / 2 - 6 * mm, l.D - 6 * mm, kFemale, 1, 1, YV_Osoba::KindWifeSide});
+    DrawPersonBox(engine, {W / 2 - l.B / 2 + 3 * mm, l.Mid + l.D / 2, l.B - 6 * mm, 13 * mm, -1, -1, 0, 10});
+    engine.DrawLine(W / 2, l.Mid - l.D / 2 + 10 * mm, W / 2, l.Mid + l.D / 2 - 10 * mm, p.PageSchematGraficznyKolorLinii,
+                    0.3, false, 0);
+    DrawAncestorLinks(engine, 1, YV_Osoba::KindProbantSide, 1, true);
+    DrawAncestorLinks(engine, 1, YV_Osoba::KindWifeSide, 1, false);
+}
+
+// The centre group; returns the add frame when the chart offers one.
+std::optional<FrameObject> drawCentreGroup(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, const ChartLayout& l,
+                                           double belowOrnament, bool screen) {
+    const double W = l.W, mm = engine.MmToPoints(1);
+    const int n = childrenRowCount(p);
+    engine.SetLineAndFillColor(kGrey, kWhite);
+    const double ys = drawCentreFrame(engine, p, l, belowOrnament, n);
+    const double yr = drawChildrenRows(engine, p, l, n);
 
     std::optional<FrameObject> addFrame;
-    if (!template_ && room) {
+    const bool room = l.Siblings ? n < 6 : l.Rows <= l.MaxKids;
+    if (!engine.TemplateToFill && room) {
         addFrame = FrameObject(-1, YV_Osoba::KindChildrenRow, W / 2 - 7.5 * mm, yr + 2 * mm, 15 * mm, 15 * mm);
         if (screen)
             DrawPersonBox(engine, {addFrame->X, addFrame->Y, addFrame->Width, addFrame->Height, kUnknownSex, 0, -1,
                                    YV_Osoba::KindChildrenRow});
     }
-
-    if (!l.Marital) {
-        if (l.Siblings) {
-            for (int m = 0; m < n; ++m)
-                DrawPersonBox(engine, {W / 2 - l.A / 2 + 3 * mm, ys + 3 * mm + m * (l.D - 3 * mm), l.A - 6 * mm,
-                                       l.D - 6 * mm, kUnknownSex, 0, m + 1, YV_Osoba::KindChildrenRow});
-        } else {
-            DrawPersonBox(engine, {W / 2 - l.A / 2 + 3 * mm, l.Mid - l.D / 2 + 3 * mm, l.A - 6 * mm, l.D - 6 * mm,
-                                   kUnknownSex, 1, 1, YV_Osoba::KindProbantSide});
-        }
-        const double shift = 0.075 * l.B;
-        engine.DrawLine(l.Xin + l.C / 2 - shift, l.Mid, W / 2 - l.A / 2, l.Mid, lineColour, 0.3, false, 0);
-        engine.DrawLine(W - l.Xin - l.C / 2 + shift, l.Mid, W / 2 + l.A / 2, l.Mid, lineColour, 0.3, false, 0);
-        const double y = l.Mid - l.D / 2 + 3 * mm;
-        DrawPersonBox(engine, {l.Xin - l.C / 2 - shift, y, l.C, l.D - 6 * mm, kMale, 2, 2, YV_Osoba::KindProbantSide});
-        DrawPersonBox(engine,
-                      {W - l.Xin - l.C / 2 + shift, y, l.C, l.D - 6 * mm, kFemale, 2, 3, YV_Osoba::KindProbantSide});
-        DrawAncestorLinks(engine, 2, YV_Osoba::KindProbantSide, 2, true);
-        DrawAncestorLinks(engine, 2, YV_Osoba::KindProbantSide, 3, false);
-    } else {
-        const double y = l.Mid - l.D / 2 + 3 * mm;
-        DrawPersonBox(engine, {W / 2 - l.B / 2 + 3 * mm, y, l.B / 2 - 6 * mm, l.D - 6 * mm, kMale, 1, 1,
-                               YV_Osoba::KindProbantSide});
-        DrawPersonBox(engine,
-                      {W / 2 + 3 * mm, y, l.B / 2 - 6 * mm, l.D - 6 * mm, kFemale, 1, 1, YV_Osoba::KindWifeSide});
-        DrawPersonBox(engine, {W / 2 - l.B / 2 + 3 * mm, l.Mid + l.D / 2, l.B - 6 * mm, 13 * mm, -1, -1, 0, 10});
-        engine.DrawLine(W / 2, l.Mid - l.D / 2 + 10 * mm, W / 2, l.Mid + l.D / 2 - 10 * mm, lineColour, 0.3, false, 0);
-        DrawAncestorLinks(engine, 1, YV_Osoba::KindProbantSide, 1, true);
-        DrawAncestorLinks(engine, 1, YV_Osoba::KindWifeSide, 1, false);
-    }
+    if (l.Marital)
+        drawCouple(engine, p, l);
+    else
+        drawProbantAndParents(engine, p, l, n, ys);
     return addFrame;
 }
 

@@ -1,6 +1,7 @@
 #include "core/FileNames.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -36,13 +37,22 @@ int FileNameBytes(const QString& text) { return int(QFile::encodeName(text).size
 
 QString VersionSuffix(int version) { return QStringLiteral(" (%1)").arg(version); }
 
+bool IsForbiddenInFileName(QChar c) { return kForbidden.contains(c) || c.category() == QChar::Other_Control; }
+
 bool IsPlainFileName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    for (const QChar c : name)
-        if (kForbidden.contains(c) || c.category() == QChar::Other_Control)
-            return false;
-    return true;
+    return std::none_of(name.begin(), name.end(), IsForbiddenInFileName);
+}
+
+QString SanitizeFileName(const QString& text) {
+    QString result = text;
+    // Date texts join a year and " r." with a no-break space.
+    result.replace(QChar(0x00A0), QLatin1Char(' '));
+    for (QChar& c : result)
+        if (IsForbiddenInFileName(c))
+            c = QLatin1Char('_');
+    return result;
 }
 
 QString FitFileName(const QString& name, int reservedBytes) {

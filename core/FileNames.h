@@ -17,10 +17,18 @@ constexpr int SaveTemporaryEndingBytes = 7;
 // The bytes a text takes in a file name, in the file systems' encoding.
 int FileNameBytes(const QString& text);
 
+// A character no file name may hold: a folder separator or another of
+// \ / : * ? " < > |, or a control character.
+bool IsForbiddenInFileName(QChar c);
+
 // True for a name that stays in the folder it is joined to: not empty, no
-// folder separator or other character a project name may not hold
-// (\ / : * ? " < > |), no control character, and not "." or "..".
+// character IsForbiddenInFileName, and not "." or "..".
 bool IsPlainFileName(const QString& name);
+
+// The text with each character IsForbiddenInFileName made "_", and no-break
+// spaces made blanks: a name for a file that IsPlainFileName takes (unless
+// it is empty, "." or "..").
+QString SanitizeFileName(const QString& text);
 
 // " (n)": the suffix that numbers version n (2, 3, ...) of a name.
 QString VersionSuffix(int version);

@@ -69,21 +69,6 @@ QString ResolveDotProgram() {
     return QStandardPaths::findExecutable(QStringLiteral("dot"));
 }
 
-QString SanitizeFileName(const QString& text) {
-    QString result = text;
-    for (const QChar c : {QChar('\\'), QChar('/'), QChar(':'), QChar('*'), QChar('?'), QChar('"'), QChar('<'),
-                          QChar('>'), QChar('|')})
-        result.replace(c, QChar('_'));
-    // Date texts join a year and " r." with a no-break space.
-    result.replace(QChar(0x00A0), QLatin1Char(' '));
-    // A control character (a tab in a name from a data file) makes a name
-    // the program would refuse when a project file gives it back.
-    for (QChar& c : result)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char('_');
-    return result;
-}
-
 QString CreateGuidText() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
 
 QString JoinNonEmpty(const QString& a, const QString& separator, const QString& b) {

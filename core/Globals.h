@@ -76,9 +76,6 @@ extern const QString SuffixMm;  // " mm"
 QString ResolveDotProgram();
 
 // --- Helpers --------------------------------------------------------------
-// The text with each of \ / : * ? " < > | and each control character made
-// "_", and no-break spaces made blanks: a name for a file.
-QString SanitizeFileName(const QString& text);
 QString CreateGuidText();
 QString JoinNonEmpty(const QString& a, const QString& separator, const QString& b);
 QString JoinNonEmptyPair(const QString& a, const QString& separator, const QString& label, const QString& value);

@@ -2,48 +2,54 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
-bool parseInteger(const QString& text, qlonglong& value) {
-    int i = 0;
+
+// An integer as the run-time writes it: leading blanks and a sign, then
+// decimal digits, or hexadecimal after "$" or "0x"; nothing may follow.
+// The readings of 32 and 64 bits share this grammar and differ only in
+// their range.
+struct IntegerText {
+    bool negative = false;
+    bool hexadecimal = false;
+    quint64 magnitude = 0;
+};
+
+std::optional<IntegerText> readIntegerText(QStringView text) {
+    qsizetype i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
-    bool negative = false;
+    IntegerText read;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
+        read.negative = text[i] == '-';
         ++i;
     }
     // A view: the loaders read hundreds of thousands of numbers, and a copy
     // of each text would cost more than the reading.
-    QStringView digits = QStringView(text).mid(i);
-    int base = 10;
+    QStringView digits = text.mid(i);
     if (digits.startsWith('$')) {
-        base = 16;
+        read.hexadecimal = true;
         digits = digits.mid(1);
     } else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
+        read.hexadecimal = true;
         digits = digits.mid(2);
     }
     if (digits.isEmpty())
-        return false;
+        return std::nullopt;
     for (const QChar c : digits) {
-        const bool ok = base == 10 ? c.isDigit() : (c.isDigit() || QStringLiteral("abcdefABCDEF").contains(c));
-        if (!ok || c.unicode() > 127)
-            return false;
+        const char16_t u = c.unicode();
+        const bool decimal = u >= '0' && u <= '9';
+        const bool hex = (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+        if (!(decimal || (read.hexadecimal && hex)))
+            return std::nullopt;
     }
     bool ok = false;
-    const qulonglong v = digits.toULongLong(&ok, base);
-    // 32-bit integers; hexadecimal may use the full unsigned range.
-    if (!ok || (base == 10 && v > 2147483648ULL) || (base == 16 && v > 0xFFFFFFFFULL))
-        return false;
-    qlonglong signedValue = base == 16 ? static_cast<qlonglong>(static_cast<qint32>(static_cast<quint32>(v)))
-                                       : static_cast<qlonglong>(v);
-    if (negative)
-        signedValue = -signedValue;
-    if (signedValue > 2147483647LL || signedValue < -2147483648LL)
-        return false;
-    value = signedValue;
-    return true;
+    read.magnitude = digits.toULongLong(&ok, read.hexadecimal ? 16 : 10);
+    if (!ok)
+        return std::nullopt;
+    return read;
 }
 
 bool parseDouble(const QString& text, double& value) {
@@ -66,18 +72,50 @@ bool parseDouble(const QString& text, double& value) {
 }  // namespace
 
 bool TryStrToInt(const QString& text, int& value) {
-    qlonglong v = 0;
-    if (!parseInteger(text, v))
+    const std::optional<IntegerText> read = readIntegerText(text);
+    if (!read)
         return false;
-    value = static_cast<int>(v);
+    // Hexadecimal may use the full unsigned range: "$FFFFFFFF" is -1.
+    qint64 signedValue = 0;
+    if (read->hexadecimal) {
+        if (read->magnitude > 0xFFFFFFFFULL)
+            return false;
+        signedValue = static_cast<qint32>(static_cast<quint32>(read->magnitude));
+    } else {
+        if (read->magnitude > 2147483648ULL)
+            return false;
+        signedValue = static_cast<qint64>(read->magnitude);
+    }
+    if (read->negative)
+        signedValue = -signedValue;
+    if (signedValue > std::numeric_limits<qint32>::max() || signedValue < std::numeric_limits<qint32>::min())
+        return false;
+    value = static_cast<int>(signedValue);
+    return true;
+}
+
+bool TryStrToInt64(const QString& text, qint64& value) {
+    const std::optional<IntegerText> read = readIntegerText(text);
+    if (!read)
+        return false;
+    constexpr quint64 kLowestMagnitude = quint64(1) << 63;
+    if (read->negative) {
+        if (read->magnitude > kLowestMagnitude)
+            return false;
+        value = read->magnitude == kLowestMagnitude ? std::numeric_limits<qint64>::min() : -qint64(read->magnitude);
+    } else {
+        if (read->magnitude > quint64(std::numeric_limits<qint64>::max()))
+            return false;
+        value = qint64(read->magnitude);
+    }
     return true;
 }
 
 int StrToIntInRange(const QString& text, int def, int minimum, int maximum) {
     if (QStringView(text).trimmed().isEmpty())
         return def;
-    qlonglong value = 0;
-    if (!parseInteger(text, value))
+    int value = 0;
+    if (!TryStrToInt(text, value))
         return def;
     if (minimum != kNoBound && value < minimum)
         return def;

@@ -7,6 +7,8 @@
 // The run-time's integer reading: leading blanks and a sign, then decimal
 // digits, or hexadecimal after "$" or "0x"; nothing may follow.
 bool TryStrToInt(const QString& text, int& value);
+// The same reading in 64 bits (hexadecimal within the signed range too).
+bool TryStrToInt64(const QString& text, qint64& value);
 
 // No bound when a bound is -999999.
 constexpr int kNoBound = -999999;

@@ -9,52 +9,6 @@
 #include "platform/MessageService.h"
 #include "platform/TextCodec.h"
 
-namespace {
-
-// Decimal, or hexadecimal after "$" or "0x", with leading blanks and a sign,
-// as the run-time's 64-bit reading accepts them.
-bool tryStrToInt64(const QString& text, qint64& value) {
-    QString t = text;
-    qsizetype start = 0;
-    while (start < t.size() && t.at(start) == ' ')
-        ++start;
-    t = t.mid(start);
-    bool negative = false;
-    if (t.startsWith('-') || t.startsWith('+')) {
-        negative = t.startsWith('-');
-        t = t.mid(1);
-    }
-    int base = 10;
-    if (t.startsWith('$')) {
-        base = 16;
-        t = t.mid(1);
-    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
-        t = t.mid(2);
-    }
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (!(c.isDigit() && c.unicode() < 128) && !(base == 16 && QString("abcdefABCDEF").contains(c)))
-            return false;
-    bool ok = false;
-    const quint64 magnitude = t.toULongLong(&ok, base);
-    if (!ok)
-        return false;
-    if (negative) {
-        if (magnitude > quint64(1) << 63)
-            return false;
-        value = magnitude == quint64(1) << 63 ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
-    } else {
-        if (magnitude > quint64(std::numeric_limits<qint64>::max()))
-            return false;
-        value = qint64(magnitude);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool XJ_Settings::LoadFromFile(const QString& fileName) {
     QByteArray bytes;
     QString error;
@@ -170,7 +124,7 @@ int XJ_Settings::ReadInt(const QString& section, const QString& key, int def) co
 qint64 XJ_Settings::ReadInt64(const QString& section, const QString& key, qint64 def) const {
     QString text;
     qint64 value = def;
-    if (find(section, key, text) && tryStrToInt64(text, value))
+    if (find(section, key, text) && TryStrToInt64(text, value))
         return value;
     return def;
 }

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/SaveFailure.h"

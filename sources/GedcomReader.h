@@ -210,6 +210,7 @@ public:
 
 private:
     friend class GedcomIndividualReading;  // the INDI pass's steps
+    friend class GedcomFamilyReading;      // the FAM pass's steps
     struct SplitMemory {
         int level = -1;
         QStringView tag;

@@ -11,7 +11,11 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include <limits>
+#include <optional>
+
 #include "TestSupport.h"
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/TextConversion.h"
 #include "core/TextHelpers.h"
@@ -47,6 +51,11 @@ TEST(Globals, TextHelpers) {
     // The no-break space of date texts ("1901\u00A0r.") is a plain blank.
     EXPECT_EQ(SanitizeFileName(QStringLiteral("*12-maj-1901\u00A0r.")), "_12-maj-1901 r.");
     EXPECT_EQ(SanitizeFileName(QString("Jan\tNowak\x1B") + QChar(0x85)), "Jan_Nowak__");
+    // One rule: whatever a name is made of, the name made of it is plain.
+    QString everyCharacter;
+    for (char16_t u = 1; u < 0x2100; ++u)
+        everyCharacter += QChar(u);
+    EXPECT_TRUE(IsPlainFileName(SanitizeFileName(everyCharacter)));
     EXPECT_EQ(JoinNonEmpty("", ", ", ""), "");
     EXPECT_EQ(JoinNonEmpty("a", ", ", ""), "a");
     EXPECT_EQ(JoinNonEmpty("", ", ", "b"), "b");
@@ -186,6 +195,42 @@ TEST(TextConversion, IntegersInRange) {
     EXPECT_EQ(StrToIntInRange("$1F", 7, kNoBound, kNoBound), 31);
     EXPECT_EQ(StrToIntInRange("0x10", 7, kNoBound, kNoBound), 16);
     EXPECT_EQ(StrToIntInRange("99999999999", 7, kNoBound, kNoBound), 7);
+}
+
+// The readings of 32 and 64 bits take the same texts and differ only in
+// their range.
+TEST(TextConversion, IntegersOfBothWidths) {
+    struct Case {
+        const char* text;
+        std::optional<int> as32;
+        std::optional<qint64> as64;
+    };
+    const Case cases[] = {
+        {" -12", -12, -12},
+        {"+7", 7, 7},
+        {"$ff", 255, 255},
+        {"0X10", 16, 16},
+        {"$FFFFFFFF", -1, 0xFFFFFFFFLL},
+        {"-2147483648", std::numeric_limits<int>::min(), -2147483648LL},
+        {"2147483648", std::nullopt, 2147483648LL},
+        {"9223372036854775807", std::nullopt, std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::nullopt, std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        {"12345678901234567890123456789012345678901234567890", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"$", std::nullopt, std::nullopt},
+        {"12 ", std::nullopt, std::nullopt},
+        {"1a", std::nullopt, std::nullopt},
+        {"\u0661", std::nullopt, std::nullopt},  // an Arabic-Indic one is no digit here
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        int v32 = 0;
+        qint64 v64 = 0;
+        EXPECT_EQ(TryStrToInt(text, v32) ? std::optional<int>(v32) : std::nullopt, c.as32) << c.text;
+        EXPECT_EQ(TryStrToInt64(text, v64) ? std::optional<qint64>(v64) : std::nullopt, c.as64) << c.text;
+    }
 }
 
 TEST(TextConversion, TruthAndDecimals) {
