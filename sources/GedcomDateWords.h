@@ -95,4 +95,12 @@ bool ReadAlternatives(const QString& phrase, QString& text, Doubt& doubt);
 // it would otherwise be read past.
 bool IsWholeDateText(QStringView text);
 
+// Where the " - " between the two dates of a date text is, -1 for none.
+inline qsizetype RangeAt(QStringView text) {
+    for (qsizetype at = 1; at + 1 < text.size(); ++at)
+        if (text[at] == QLatin1Char('-') && text[at - 1] == QLatin1Char(' ') && text[at + 1] == QLatin1Char(' '))
+            return at - 1;
+    return -1;
+}
+
 }  // namespace GedcomDateWords

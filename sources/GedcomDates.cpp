@@ -98,6 +98,14 @@ void appendMonth(QString& out, int month) {
     out.append(QLatin1Char(char('0' + month % 10)));
 }
 
+// The value of a run of decimal digits.
+int number(QStringView digits) {
+    int value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
 // The common phrases "12 DEC 1850" and "DEC 1850" (upper case, four-digit
 // year) straight to their text, as the general rules would make them.
 bool simpleDate(QStringView s, QString& out) {
@@ -122,7 +130,7 @@ bool simpleDate(QStringView s, QString& out) {
     const QStringView day = s.left(first);
     const int month = MonthNumber(s.mid(first + 1, second - first - 1));
     const QStringView year = s.mid(second + 1);
-    if (!month || !Digits(day, 1, 2) || !Digits(year, 1, 4) || !QDate::isValid(year.toInt(), month, day.toInt()))
+    if (!month || !Digits(day, 1, 2) || !Digits(year, 1, 4) || !QDate::isValid(number(year), month, number(day)))
         return false;
     out.clear();
     out.reserve(10);
@@ -174,12 +182,19 @@ void readDualYears(QString& phrase) {
 // The ends of a range as its author meant them: a mark of a year before
 // Christ after the range belongs to both ends ("FROM 18 TO 26 BC"), as it
 // does after "or", unless the first end has a mark of its own ("A.D."); a
-// later year alone shorter than the first end's year takes that year's
-// leading digits ("BET OCT 1671 AND 74", "1900 to 10"), as among
-// alternatives. The marks of our era are dropped then.
-void completeRangeEnds(QString& s) {
+// later year alone of one or two digits that would come before the first
+// end's year takes that year's leading digits ("BET OCT 1671 AND 74",
+// "1900 to 10"), as among alternatives. A longer year is a year of its own
+// ("BET 1950 AND 302"), and so is a shorter year before Christ, which
+// comes after the first one as written. The marks of our era (`marked`:
+// the phrase holds one) are dropped then.
+void completeRangeEnds(QString& s, bool marked) {
     const bool fromTo = s.startsWith(QLatin1String("FROM ")), between = s.startsWith(QLatin1String("BET "));
-    if (!fromTo && !between && !s.contains(kAnnoDomini))
+    qsizetype last = s.size();
+    while (last > 0 && s[last - 1] != QLatin1Char(' '))
+        --last;
+    const QStringView lastWord = QStringView(s).mid(last);
+    if (!marked && (!(fromTo || between) || (lastWord != kBeforeChrist && !Digits(lastWord, 1, 2))))
         return;
     QStringList tokens = s.split(QLatin1Char(' '));
     qsizetype separator = fromTo || between ? tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND")) : -1;
@@ -199,8 +214,8 @@ void completeRangeEnds(QString& s) {
             ++second;
         const bool secondBeforeChrist = tokens.back() == kBeforeChrist;
         const bool yearAlone = second + (secondBeforeChrist ? 2 : 1) == n;
-        if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && IsYearToken(tokens[second]) &&
-            firstBeforeChrist == secondBeforeChrist && tokens[second].size() < tokens[firstYear].size()) {
+        if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && Digits(tokens[second], 1, 2) &&
+            !firstBeforeChrist && !secondBeforeChrist && tokens[second].size() < tokens[firstYear].size()) {
             int modulus = 1;
             for (qsizetype i = 0; i < tokens[second].size(); ++i)
                 modulus *= 10;
@@ -228,9 +243,20 @@ void foldFullWidth(QString& s) {
 
 // A range from a date to itself ("1900/1900", "1900 or 1900") is that date.
 void oneDateForSameEnds(QString& text) {
-    const qsizetype range = text.indexOf(QLatin1String(" - "));
+    const qsizetype range = RangeAt(text);
     if (range >= 0 && QStringView(text).left(range) == QStringView(text).mid(range + 3))
         text.truncate(range);
+}
+
+// What an unread phrase gives: the phrase as written, upper-cased, or ""
+// when the date texts would read a date in it ("NOT 1694" as 1694) or it
+// has four characters (which are a year when they are any date).
+QString unread(const QString& written) {
+    if (written.size() == 4)
+        return QString();
+    __VKData date;
+    date.ParseLegacyText(written);
+    return date.IsEmpty() ? written : QString();
 }
 
 // --- What real files write beside the GEDCOM grammar
@@ -436,10 +462,11 @@ bool startsDate(QStringView token) { return IsYearToken(token) || MonthNumber(to
 // after "before" or "after" is read past: the program's dates say no
 // "before about". Words of doubt ("POSS", a "?" written onto a year) are
 // taken out into `doubt`. Other calendars stay as they are and read as no
-// date.
-void spellAsGedcom(QString& s, Doubt& doubt) {
+// date. The mark of a year of our era is kept as kAnnoDomini, and true
+// returned when the phrase holds one.
+bool spellAsGedcom(QString& s, Doubt& doubt) {
     if (!needsSpelling(s))
-        return;
+        return false;
     s = withoutParentheses(s, doubt);
     s.replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList words = s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -456,8 +483,9 @@ void spellAsGedcom(QString& s, Doubt& doubt) {
             julian = true;
         else if (TagIs(token, u"GREGORIAN") || TagIs(token, u"@#DGREGORIAN@"))
             julian = false;
-        if ((i > 0 && isMonthWord(tokens[i - 1])) || (i + 1 < tokens.size() && isMonthWord(tokens[i + 1])))
-            readOrdinal(token);
+        if (QString day = token; readOrdinal(day) && ((i > 0 && isMonthWord(tokens[i - 1])) ||
+                                                      (i + 1 < tokens.size() && isMonthWord(tokens[i + 1]))))
+            token = day;
         if (julian && julianLeapDay(token, tokens, i))
             continue;
         const auto spelled = spellings().constFind(token);
@@ -493,20 +521,22 @@ void spellAsGedcom(QString& s, Doubt& doubt) {
     for (qsizetype i = 0; i + 2 < read.size(); ++i)
         if (MonthNumber(read[i]) && Digits(read[i + 1], 1, 2) && IsYearToken(read[i + 2]))
             read.swapItemsAt(i, i + 1);
-    // "ABT 1023 OR ?": the year alone; "1850 -" from 1850; "1908 ?" likely.
+    // "ABT 1023 OR ?": the year alone; "1850 -" and "1850 - ?" from 1850;
+    // "1908 ?" likely.
     qsizetype end = read.size();
     while (end > 0 && IsJoiner(read[end - 1]))
         --end;
     if (end < read.size() && end > 0 && (IsYearToken(read[end - 1]) || read[end - 1] == kBeforeChrist)) {
-        const bool one = end + 1 == read.size();
-        if (one && TagIs(read[end], u"?"))
+        if (end + 1 == read.size() && TagIs(read[end], u"?"))
             doubt.uncertain = true;
-        const bool from = one && TagIs(read[end], u"-") && startsDate(read[0]);
+        const bool from = TagIs(read[end], u"-") && startsDate(read[0]) &&
+                          std::all_of(read.cbegin() + end + 1, read.cend(), [](const QString& t) { return TagIs(t, u"?"); });
         read.erase(read.begin() + end, read.end());
         if (from)
             read.prepend(QStringLiteral("FROM"));
     }
     s = read.join(QLatin1Char(' '));
+    return read.contains(kAnnoDomini);
 }
 
 // A date its author doubted: a range about at both ends, a date alone
@@ -674,11 +704,15 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     }
     if (simpleDate(s, simple))
         return simple;
+    const QString written = s;
     readDashes(s);
     Doubt doubt;
-    spellAsGedcom(s, doubt);
+    const bool annoDomini = spellAsGedcom(s, doubt);
     readDualYears(s);
-    completeRangeEnds(s);
+    completeRangeEnds(s, annoDomini);
+    // A range without its end ("BET 1850 AND") is not read whole.
+    if (s.endsWith(QLatin1String(" AND")) || s.endsWith(QLatin1String(" TO")))
+        return unread(written);
     QString text;
     if (!ReadAlternatives(s, text, doubt))
         text = ConvertSpelled(s);
@@ -687,7 +721,7 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     // calendar, a day that does not exist, only a phrase in parentheses)
     // is no date at all, not the part of it that reads.
     if (!IsWholeDateText(text))
-        return QString();
+        return unread(written);
     return doubt.uncertain || doubt.about ? markDoubt(text, doubt) : text;
 }
 

@@ -128,9 +128,10 @@ public:
     // and before; a range from a date to itself is that date. A phrase that
     // is not read whole (a word of no clear meaning, "NOT", "WILL", another
     // calendar, a day that does not exist, an unreadable end of a range)
-    // gives "", as a four-character phrase that is not a year does: no
-    // part of it is taken for the date. Takes time in proportion to the
-    // phrase's length.
+    // is unread: it comes back upper-cased, or "" where the date texts
+    // would read a date in it ("NOT 1694"), as a four-character phrase that
+    // is not a year gives "": no part of it is taken for the date. Takes
+    // time in proportion to the phrase's length.
     static QString ConvertDate(const QString& phrase);
     // False when a phrase that is not blank gave a date text (ConvertDate)
     // that reads as no date (__VKData::ParseLegacyText), unless the phrase

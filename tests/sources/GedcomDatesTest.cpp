@@ -163,8 +163,8 @@ TEST(GedcomDates, AbbreviatedYearsAndRangesInOrder) {
         {"BET 1900 AND 1850", "1850 - 1900", "#400001850#00001900"},
         {"FROM 1910 TO 1900", "1900 - 1910", "#400001900#00001910"},
         {"BET 12 OCT 1950 A.D. AND 92 B.C.", "-0092 - 12-10-1950", "#40000-0092#12101950"},
-        // The mark after the range is both ends', and 92 the later year 1992.
-        {"BET 12 OCT 1950 AND 92 B.C.", "-1992 - 12-10--1950", "#40000-1992#1210-1950"},
+        // The mark after the range is both ends'.
+        {"BET 12 OCT 1950 AND 92 B.C.", "12-10--1950 - -0092", "#41210-1950#0000-0092"},
         {"BET ABT 1910 AND ABT 1900", "około 1900 - około 1910", "#800001900#00001910"},
     };
     ExpectConverted(cases);
@@ -187,9 +187,12 @@ TEST(GedcomDates, RangeEndsShareTheEraAndTheLeadingDigits) {
         {"1900 to 10", "1900 - 1910", "#400001900#00001910"},
         {"FROM 1850 TO 9", "1850 - 1859", "#400001850#00001859"},
         {"BET ABT 1148 AND ABT 55", "około 1148 - około 1155", "#800001148#00001155"},
-        {"BET 990 AND 85 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
         {"BET 1750/51 AND 55", "1751 - 1755", "#400001751#00001755"},
         {"FROM 850 TO 1066", "0850 - 1066", "#400000850#00001066"},
+        // A year of three digits is a year; a shorter year before Christ is
+        // in order as written.
+        {"BET 1950 AND 302", "0302 - 1950", "#400000302#00001950"},
+        {"BET 990 AND 85 BC", "-0990 - -0085", "#40000-0990#0000-0085"},
     };
     ExpectConverted(cases);
 }
@@ -203,8 +206,11 @@ TEST(GedcomDates, WhatIsNotReadWholeIsUnread) {
          {"@#DHEBREW@ 5780", "@#DUNKNOWN@ 1900", "@#DHEBREW@ 1 TSH 5780", "@#DFRENCH R@ 11 FLOR 92", "NOT 1694",
           "WILL 13 NOV 1694", "BET 1900 AND XYZ", "FROM 1900 TO XYZ", "1 Jul 1900 - 31 Jun 1900", "11st", "1900 1910",
           "29 FEB 1700", "ABT 31 JUN 1900", "(Early 1553)", "1900s", "HEBREW 5780", "ROMAN 14 _MONTH 100",
-          "FROM 1689 TO UNKNOWN _MONTH 20"})
-        EXPECT_EQ(GedcomReader::ConvertDate(QString::fromUtf8(phrase)), QString()) << phrase;
+          "FROM 1689 TO UNKNOWN _MONTH 20", "BET 1850 AND"}) {
+        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(phrase));
+        EXPECT_FALSE(GedcomReader::ReadsAsDate(QString::fromUtf8(phrase), text))
+            << phrase << " read as " << text.toStdString();
+    }
     const DateCase cases[] = {
         {"POST 1694", "po 1694", "#300001694"},
         {"PRE 1694", "przed 1694", "#200001694"},
@@ -222,8 +228,11 @@ TEST(GedcomDates, WhatIsNotReadWholeIsUnread) {
     const auto reader = ReadGedcom(files.WriteLines(GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT",
                                                                  "2 DATE @#DHEBREW@ 5780", "1 DEAT", "2 DATE WILL 13 NOV 1694"})));
     ASSERT_EQ(reader->Osoby.size(), 1u);
-    EXPECT_EQ(reader->Osoby[0].DataUr, QString());
-    EXPECT_EQ(reader->Osoby[0].DataZg, QString());
+    for (const QString& text : {reader->Osoby[0].DataUr, reader->Osoby[0].DataZg}) {
+        __VKData date;
+        date.ParseLegacyText(text);
+        EXPECT_TRUE(date.IsEmpty()) << text.toStdString();
+    }
     ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
     EXPECT_TRUE(reader->Bledy[0].contains("@#DHEBREW@ 5780"));
     EXPECT_TRUE(reader->Bledy[1].contains("WILL 13 NOV 1694"));
@@ -261,6 +270,7 @@ TEST(GedcomDates, OneDateRangesAndOpenEnds) {
         {"1850 -", "od 1850", "#400001850"},
         {"1850-", "od 1850", "#400001850"},
         {"12 MAY 1850 -", "od 12-05-1850", "#412051850"},
+        {"1 JAN 1900 - ?", "od 01-01-1900", "#401011900"},
     };
     ExpectConverted(cases);
 }
