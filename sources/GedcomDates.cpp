@@ -197,7 +197,8 @@ void completeRangeEnds(QString& s, bool marked) {
     if (!marked && (!(fromTo || between) || (lastWord != kBeforeChrist && !Digits(lastWord, 1, 2))))
         return;
     QStringList tokens = s.split(QLatin1Char(' '));
-    qsizetype separator = fromTo || between ? tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND")) : -1;
+    qsizetype separator =
+        fromTo || between ? tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND")) : -1;
     if (separator > 1 && separator + 1 < tokens.size()) {
         const auto isMark = [](const QString& token) { return token == kBeforeChrist || token == kAnnoDomini; };
         const bool firstMarked = std::any_of(tokens.cbegin() + 1, tokens.cbegin() + separator, isMark);
@@ -287,7 +288,8 @@ const QHash<QString, QString>& spellings() {
             t.insert(QLatin1String(word), kBeforeChrist);
         for (const char* word : {"A.D.", "A.D", "AD", "AD.", "CE", "CE.", "C.E.", "C.E"})
             t.insert(QLatin1String(word), kAnnoDomini);
-        for (const char* word : {"@#DGREGORIAN@", "@#DJULIAN@", "GREGORIAN", "JULIAN", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY",
+        for (const char* word : {"@#DGREGORIAN@", "@#DJULIAN@", "GREGORIAN", "JULIAN", "MONDAY", "TUESDAY",
+                                 "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY",
                                  "SUNDAY", "MON", "TUE", "TUES", "WED", "THU", "THUR", "THURS", "FRI", "SAT", "SUN", "OF"}) {
             t.insert(QLatin1String(word), QString(""));
             t.insert(QLatin1String(word) + QLatin1Char('.'), QString(""));
@@ -529,8 +531,9 @@ bool spellAsGedcom(QString& s, Doubt& doubt) {
     if (end < read.size() && end > 0 && (IsYearToken(read[end - 1]) || read[end - 1] == kBeforeChrist)) {
         if (end + 1 == read.size() && TagIs(read[end], u"?"))
             doubt.uncertain = true;
+        const auto unknown = [](const QString& t) { return TagIs(t, u"?"); };
         const bool from = TagIs(read[end], u"-") && startsDate(read[0]) &&
-                          std::all_of(read.cbegin() + end + 1, read.cend(), [](const QString& t) { return TagIs(t, u"?"); });
+                          std::all_of(read.cbegin() + end + 1, read.cend(), unknown);
         read.erase(read.begin() + end, read.end());
         if (from)
             read.prepend(QStringLiteral("FROM"));

@@ -122,8 +122,9 @@ public:
     // "B.C."/"BC"/"BCE", the Gregorian and Julian calendar escapes, INT and
     // a phrase in parentheses; a "?" written onto a year, "c." or "POSS"
     // inside a phrase make it likely (a date alone) or about (a range).
-    // A trailing "B.C." belongs to both ends of a range; an abbreviated
-    // later year after "to" or "and" takes the first one's leading digits;
+    // A trailing "B.C." belongs to both ends of a range; a later year of
+    // one or two digits after "to" or "and" takes the first one's leading
+    // digits;
     // "- 1900" is up to 1900, "1850 -" from 1850; "post" and "pre" are after
     // and before; a range from a date to itself is that date. A phrase that
     // is not read whole (a word of no clear meaning, "NOT", "WILL", another

@@ -226,7 +226,8 @@ TEST(GedcomDates, WhatIsNotReadWholeIsUnread) {
     LoadProgramTexts();
     GedcomFiles files;
     const auto reader = ReadGedcom(files.WriteLines(GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT",
-                                                                 "2 DATE @#DHEBREW@ 5780", "1 DEAT", "2 DATE WILL 13 NOV 1694"})));
+                                                                 "2 DATE @#DHEBREW@ 5780", "1 DEAT",
+                                                                 "2 DATE WILL 13 NOV 1694"})));
     ASSERT_EQ(reader->Osoby.size(), 1u);
     for (const QString& text : {reader->Osoby[0].DataUr, reader->Osoby[0].DataZg}) {
         __VKData date;
@@ -285,8 +286,8 @@ TEST(GedcomDates, ALongUnreadValueIsShortenedInTheProblems) {
         ReadGedcom(files.WriteLines(GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE " + value})));
     ASSERT_EQ(reader->Bledy.size(), 1);
     const QString shown = value.left(GedcomReader::kShownPhraseLength) + QChar(0x2026);
-    EXPECT_EQ(reader->Bledy[0],
-              LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", shown, GedcomReader::TagWord(u"BIRT"), "Jan Lis @I1@"));
+    EXPECT_EQ(reader->Bledy[0], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", shown,
+                                                         GedcomReader::TagWord(u"BIRT"), "Jan Lis @I1@"));
 }
 
 // "By" is before; a range of days; "to" without "from"; a "?", "c." or
