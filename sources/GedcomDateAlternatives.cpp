@@ -115,18 +115,21 @@ bool readBeside(WrittenDate& before, WrittenDate& date) {
     return true;
 }
 
-// The reading of a date alone, to order the dates of a run.
-double orderOf(const WrittenDate& date) {
+// The reading of a date alone, to order the dates of a run; false for a
+// day that does not exist ("31 JUN 1900").
+bool orderOf(const WrittenDate& date, double& order) {
     __VKData value;
     value.ParseLegacyText(ConvertSpelled(date.Text()));
-    return value.SortValue();
+    order = value.SortValue();
+    return !value.IsEmpty();
 }
 
 // A run of dates joined by joiners from token `i` ("1076 OR 1088", "30 APR
 // 782 - 783", "1000 OR 1001 OR 1002", "ABT 1183 OR ABT 1195"): its
 // earliest and latest date, and the token after it. A mark of a year
 // before Christ after a date marks the dates before it; an "about" inside
-// the run goes to `doubt`. False when no run starts there.
+// the run goes to `doubt`. False when no run starts there or a date of it
+// does not exist, which leaves the phrase unread.
 bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString& latest, qsizetype& end,
              Doubt& doubt) {
     const qsizetype n = tokens.size();
@@ -158,9 +161,14 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
     for (auto date = dates.rbegin(); date != dates.rend(); ++date)
         date->beforeChrist = beforeChrist = beforeChrist || date->beforeChrist;
     size_t first = 0, last = 0;
-    double firstOrder = orderOf(dates[0]), lastOrder = firstOrder;
+    double firstOrder = 0;
+    if (!orderOf(dates[0], firstOrder))
+        return false;
+    double lastOrder = firstOrder;
     for (size_t d = 1; d < dates.size(); ++d) {
-        const double order = orderOf(dates[d]);
+        double order = 0;
+        if (!orderOf(dates[d], order))
+            return false;
         if (order < firstOrder) {
             first = d;
             firstOrder = order;

@@ -14,6 +14,10 @@ namespace GedcomDateWords {
 
 // The mark after a year before Christ, as the phrase is read on.
 inline const QString kBeforeChrist = QStringLiteral("B.C.");
+// The mark of a year of our era ("A.D.", "CE"), kept while the ends of a
+// range are read: a mark of a year before Christ after the range is not
+// this end's. Dropped before the dates are read.
+inline const QString kAnnoDomini = QStringLiteral("A.D.");
 
 // The month whose English abbreviation the three characters at `p` spell,
 // 0 for none.
@@ -83,5 +87,20 @@ QString ConvertSpelled(const QString& phrase);
 // into the date text; an "about" among them goes to `doubt`. False when
 // the phrase has none.
 bool ReadAlternatives(const QString& phrase, QString& text, Doubt& doubt);
+
+// True when the date text is one whole date of the program's date text
+// (__VKData::ParseLegacyText): a date, a qualifier word and a date, or two
+// dates joined by " - ", each part a day, month and year that exist, and
+// nothing else. A phrase whose text is not one is unread: a word left in
+// it would otherwise be read past.
+bool IsWholeDateText(QStringView text);
+
+// Where the " - " between the two dates of a date text is, -1 for none.
+inline qsizetype RangeAt(QStringView text) {
+    for (qsizetype at = 1; at + 1 < text.size(); ++at)
+        if (text[at] == QLatin1Char('-') && text[at - 1] == QLatin1Char(' ') && text[at + 1] == QLatin1Char(' '))
+            return at - 1;
+    return -1;
+}
 
 }  // namespace GedcomDateWords

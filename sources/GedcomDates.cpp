@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include <QDate>
 #include <QHash>
 
 #include "core/DateLocale.h"
@@ -97,6 +98,14 @@ void appendMonth(QString& out, int month) {
     out.append(QLatin1Char(char('0' + month % 10)));
 }
 
+// The value of a run of decimal digits.
+int number(QStringView digits) {
+    int value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
 // The common phrases "12 DEC 1850" and "DEC 1850" (upper case, four-digit
 // year) straight to their text, as the general rules would make them.
 bool simpleDate(QStringView s, QString& out) {
@@ -121,7 +130,7 @@ bool simpleDate(QStringView s, QString& out) {
     const QStringView day = s.left(first);
     const int month = MonthNumber(s.mid(first + 1, second - first - 1));
     const QStringView year = s.mid(second + 1);
-    if (!month || !Digits(day, 1, 2) || !Digits(year, 1, 4))
+    if (!month || !Digits(day, 1, 2) || !Digits(year, 1, 4) || !QDate::isValid(number(year), month, number(day)))
         return false;
     out.clear();
     out.reserve(10);
@@ -170,15 +179,98 @@ void readDualYears(QString& phrase) {
         phrase = tokens.join(QLatin1Char(' '));
 }
 
+// The ends of a range as its author meant them: a mark of a year before
+// Christ after the range belongs to both ends ("FROM 18 TO 26 BC"), as it
+// does after "or", unless the first end has a mark of its own ("A.D."); a
+// later year alone of one or two digits that would come before the first
+// end's year takes that year's leading digits ("BET OCT 1671 AND 74",
+// "1900 to 10"), as among alternatives. A longer year is a year of its own
+// ("BET 1950 AND 302"), and so is a shorter year before Christ, which
+// comes after the first one as written. The marks of our era (`marked`:
+// the phrase holds one) are dropped then.
+void completeRangeEnds(QString& s, bool marked) {
+    const bool fromTo = s.startsWith(QLatin1String("FROM ")), between = s.startsWith(QLatin1String("BET "));
+    qsizetype last = s.size();
+    while (last > 0 && s[last - 1] != QLatin1Char(' '))
+        --last;
+    const QStringView lastWord = QStringView(s).mid(last);
+    if (!marked && (!(fromTo || between) || (lastWord != kBeforeChrist && !Digits(lastWord, 1, 2))))
+        return;
+    QStringList tokens = s.split(QLatin1Char(' '));
+    qsizetype separator =
+        fromTo || between ? tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND")) : -1;
+    if (separator > 1 && separator + 1 < tokens.size()) {
+        const auto isMark = [](const QString& token) { return token == kBeforeChrist || token == kAnnoDomini; };
+        const bool firstMarked = std::any_of(tokens.cbegin() + 1, tokens.cbegin() + separator, isMark);
+        YearPair pair;
+        const QString& lastOfFirst = tokens[separator - 1];
+        if (tokens.back() == kBeforeChrist && !firstMarked &&
+            (IsYearToken(lastOfFirst) || ReadYearPair(lastOfFirst, pair)))
+            tokens.insert(separator++, kBeforeChrist);
+        const qsizetype n = tokens.size();
+        const bool firstBeforeChrist = tokens[separator - 1] == kBeforeChrist;
+        const qsizetype firstYear = separator - 1 - (isMark(tokens[separator - 1]) ? 1 : 0);
+        qsizetype second = separator + 1;
+        if (second < n && IsAboutWord(tokens[second]))
+            ++second;
+        const bool secondBeforeChrist = tokens.back() == kBeforeChrist;
+        const bool yearAlone = second + (secondBeforeChrist ? 2 : 1) == n;
+        if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && Digits(tokens[second], 1, 2) &&
+            !firstBeforeChrist && !secondBeforeChrist && tokens[second].size() < tokens[firstYear].size()) {
+            int modulus = 1;
+            for (qsizetype i = 0; i < tokens[second].size(); ++i)
+                modulus *= 10;
+            const int year = tokens[firstYear].toInt();
+            tokens[second] = QString::number(year - year % modulus + tokens[second].toInt());
+        }
+    }
+    tokens.removeAll(kAnnoDomini);
+    s = tokens.join(QLatin1Char(' '));
+}
+
+// Full-width letters, digits and signs ("ＡＢＴ １９００", as East Asian
+// input writes them) as the ASCII ones they are a width of, and the
+// ideographic space as a blank: the fold NFKC makes of these, and only of
+// these (NFKC would also make a footnote's superscript "¹" part of a year).
+void foldFullWidth(QString& s) {
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E)
+            c = QChar(char16_t(u - 0xFEE0));
+        else if (u == 0x3000)
+            c = QLatin1Char(' ');
+    }
+}
+
+// A range from a date to itself ("1900/1900", "1900 or 1900") is that date.
+void oneDateForSameEnds(QString& text) {
+    const qsizetype range = RangeAt(text);
+    if (range >= 0 && QStringView(text).left(range) == QStringView(text).mid(range + 3))
+        text.truncate(range);
+}
+
+// What an unread phrase gives: the phrase as written, upper-cased, or ""
+// when the date texts would read a date in it ("NOT 1694" as 1694) or it
+// has four characters (which are a year when they are any date).
+QString unread(const QString& written) {
+    if (written.size() == 4)
+        return QString();
+    __VKData date;
+    date.ParseLegacyText(written);
+    return date.IsEmpty() ? written : QString();
+}
+
 // --- What real files write beside the GEDCOM grammar
 
 // What the spellings table gives for a word of doubt ("POSS", "probably").
 const QString kDoubtWord = QStringLiteral("POSS");
 
 // Spellings of real files and the GEDCOM words they stand for; an empty
-// word is read past (weekdays, "A.D.", the "of" of "5th of May", the
-// Gregorian and Julian calendar escapes: the program's dates are read as
-// written); kDoubtWord marks the date uncertain.
+// word is read past (weekdays, the "of" of "5th of May", the Gregorian and
+// Julian calendar escapes: the program's dates are read as written);
+// kDoubtWord marks the date uncertain. "Post" and "pre" are after and
+// before; a word of no clear meaning ("NOT", "WILL") is not here and leaves
+// the phrase unread.
 const QHash<QString, QString>& spellings() {
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> t;
@@ -187,14 +279,17 @@ const QHash<QString, QString>& spellings() {
         for (const auto& [word, as] : {std::pair{"BEF.", "BEF"}, {"BEFORE", "BEF"}, {"BY", "BEF"}, {"AFT.", "AFT"},
                                        {"AFTER", "AFT"}, {"BET.", "BET"}, {"BETWEEN", "BET"}, {"EST.", "EST"},
                                        {"ESTIMATED", "EST"}, {"CAL.", "CAL"}, {"CALCULATED", "CAL"}, {"SEPT", "SEP"},
-                                       {"SEPT.", "SEP"}})
+                                       {"SEPT.", "SEP"}, {"POST", "AFT"}, {"POST.", "AFT"}, {"PRE", "BEF"},
+                                       {"PRE.", "BEF"}})
             t.insert(QLatin1String(word), QLatin1String(as));
         for (const char* word : {"POSS", "POSS.", "POSSIBLY", "PROB", "PROB.", "PROBABLY"})
             t.insert(QLatin1String(word), kDoubtWord);
         for (const char* word : {"B.C.", "B.C", "BC", "BCE", "B.C.E.", "B.C.E"})
             t.insert(QLatin1String(word), kBeforeChrist);
-        for (const char* word : {"A.D.", "A.D", "AD", "CE", "C.E.", "@#DGREGORIAN@", "@#DJULIAN@", "GREGORIAN",
-                                 "JULIAN", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY",
+        for (const char* word : {"A.D.", "A.D", "AD", "AD.", "CE", "CE.", "C.E.", "C.E"})
+            t.insert(QLatin1String(word), kAnnoDomini);
+        for (const char* word : {"@#DGREGORIAN@", "@#DJULIAN@", "GREGORIAN", "JULIAN", "MONDAY", "TUESDAY",
+                                 "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY",
                                  "SUNDAY", "MON", "TUE", "TUES", "WED", "THU", "THUR", "THURS", "FRI", "SAT", "SUN", "OF"}) {
             t.insert(QLatin1String(word), QString(""));
             t.insert(QLatin1String(word) + QLatin1Char('.'), QString(""));
@@ -211,33 +306,52 @@ const QHash<QString, QString>& spellings() {
     return table;
 }
 
-// "4TH" -> "4".
+// True when the word names a month ("JUL", "JULY", "SEPT.").
+bool isMonthWord(const QString& word) {
+    if (MonthNumber(word))
+        return true;
+    const auto spelled = spellings().constFind(word);
+    return spelled != spellings().constEnd() && MonthNumber(*spelled);
+}
+
+// "4TH" -> "4": a day written as an ordinal, with its own suffix ("1ST",
+// "2ND", "11TH"). A year is no ordinal: "11ST" is left as it stands.
 bool readOrdinal(QString& token) {
     const qsizetype n = token.size();
     if (n < 3 || n > 4 || !Digits(QStringView(token).left(n - 2), 1, 2))
         return false;
-    const QStringView suffix = QStringView(token).right(2);
-    if (!TagIs(suffix, u"ST") && !TagIs(suffix, u"ND") && !TagIs(suffix, u"RD") && !TagIs(suffix, u"TH"))
+    const int day = QStringView(token).left(n - 2).toInt();
+    const QStringView suffix = day % 10 == 1 && day != 11   ? QStringView(u"ST")
+                               : day % 10 == 2 && day != 12 ? QStringView(u"ND")
+                               : day % 10 == 3 && day != 13 ? QStringView(u"RD")
+                                                            : QStringView(u"TH");
+    if (QStringView(token).right(2) != suffix)
         return false;
     token.chop(2);
     return true;
 }
 
-// A joiner written onto a year ("&1020", "?522", "1023?") is a word of its
-// own, and so is the hyphen of a range of days before a month ("1-3
-// JULY"). A "?" written onto a year with no other date on that side
-// ("?1189 or 1194", "1322?", "5? BC") is no joiner: it marks the date
-// uncertain.
+// A joiner written onto a year ("&1020", "?522", "1023?", "-1900",
+// "1850-") is a word of its own, and so is the hyphen or slash of a range
+// of days before a month ("1-3 JULY", "8/9 JUL": the slash an "or"). A "?"
+// written onto a year with no other date on that side ("?1189 or 1194",
+// "1322?", "5? BC") is no joiner: it marks the date uncertain.
 void splitJoiner(const QString& token, const QString* next, QStringList& out, Doubt& doubt) {
     if (std::none_of(token.cbegin(), token.cend(), [](QChar c) {
-            return c == QLatin1Char('&') || c == QLatin1Char('?') || c == QLatin1Char('-');
+            return c == QLatin1Char('&') || c == QLatin1Char('?') || c == QLatin1Char('-') || c == QLatin1Char('/');
         })) {
         out << token;
         return;
     }
     const QChar first = token.front(), last = token.back();
-    const qsizetype hyphen = token.indexOf(QLatin1Char('-'));
-    if ((first == QLatin1Char('&') || first == QLatin1Char('?')) && IsYearToken(QStringView(token).mid(1))) {
+    qsizetype hyphen = token.indexOf(QLatin1Char('-'));
+    if (hyphen < 0)
+        hyphen = token.indexOf(QLatin1Char('/'));
+    if (first == QLatin1Char('-') && IsYearToken(QStringView(token).mid(1))) {
+        out << QString(first) << token.mid(1);
+    } else if (last == QLatin1Char('-') && IsYearToken(QStringView(token).chopped(1))) {
+        out << token.chopped(1) << QString(last);
+    } else if ((first == QLatin1Char('&') || first == QLatin1Char('?')) && IsYearToken(QStringView(token).mid(1))) {
         if (first == QLatin1Char('&') || (!out.isEmpty() && IsYearToken(out.back())))
             out << QString(first);
         else
@@ -252,7 +366,8 @@ void splitJoiner(const QString& token, const QString* next, QStringList& out, Do
     } else if (hyphen > 0 && Digits(QStringView(token).left(hyphen), 1, 2) &&
                Digits(QStringView(token).mid(hyphen + 1), 1, 2) && next && next->size() >= 3 &&
                MonthAt(next->constData())) {
-        out << token.left(hyphen) << QStringLiteral("-") << token.mid(hyphen + 1);
+        out << token.left(hyphen) << (token[hyphen] == QLatin1Char('/') ? QStringLiteral("OR") : QStringLiteral("-"))
+            << token.mid(hyphen + 1);
     } else {
         out << token;
     }
@@ -297,8 +412,8 @@ bool needsSpelling(const QString& s) {
 }
 
 // The phrase without its stretches in parentheses (one left open runs to
-// the end).
-QString withoutParentheses(const QString& s) {
+// the end); a "(?)" marks the date uncertain.
+QString withoutParentheses(const QString& s, Doubt& doubt) {
     if (!s.contains(QLatin1Char('(')))
         return s;
     QString out;
@@ -311,9 +426,28 @@ QString withoutParentheses(const QString& s) {
         const qsizetype close = s.indexOf(QLatin1Char(')'), i);
         if (close < 0)
             break;
+        if (QStringView(s).mid(i + 1, close - i - 1).trimmed() == QLatin1String("?"))
+            doubt.uncertain = true;
         i = close + 1;
     }
     return out;
+}
+
+// True when the day at `i` is 29 February of a year that is a leap year
+// of the Julian calendar but not of the Gregorian one ("@#DJULIAN@ 29 FEB
+// 1700"). The program's dates are Gregorian days read as written, which
+// hold no such day: the date is read as its month.
+bool julianLeapDay(const QString& day, const QStringList& tokens, qsizetype i) {
+    if (day != QLatin1String("29") || i + 2 >= tokens.size() || !isMonthWord(tokens[i + 1]) ||
+        !TagIs(QStringView(tokens[i + 1]).left(3), u"FEB") || !IsYearToken(tokens[i + 2]))
+        return false;
+    const int year = tokens[i + 2].toInt();
+    const bool beforeChrist = i + 3 < tokens.size() && spellings().value(tokens[i + 3]) == kBeforeChrist;
+    // Year n before Christ is year 1 - n of the calendars' count.
+    const int counted = beforeChrist ? 1 - year : year;
+    const bool julianLeap = counted % 4 == 0;
+    const bool gregorianLeap = julianLeap && (counted % 100 != 0 || counted % 400 == 0);
+    return julianLeap && !gregorianLeap;
 }
 
 // True when a token can start a date: a year, a day or a month.
@@ -330,22 +464,32 @@ bool startsDate(QStringView token) { return IsYearToken(token) || MonthNumber(to
 // after "before" or "after" is read past: the program's dates say no
 // "before about". Words of doubt ("POSS", a "?" written onto a year) are
 // taken out into `doubt`. Other calendars stay as they are and read as no
-// date.
-void spellAsGedcom(QString& s, Doubt& doubt) {
+// date. The mark of a year of our era is kept as kAnnoDomini, and true
+// returned when the phrase holds one.
+bool spellAsGedcom(QString& s, Doubt& doubt) {
     if (!needsSpelling(s))
-        return;
-    s = withoutParentheses(s);
+        return false;
+    s = withoutParentheses(s, doubt);
     s.replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList words = s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList tokens;
     for (qsizetype i = 0; i < words.size(); ++i)
         splitJoiner(words[i], i + 1 < words.size() ? &words[i + 1] : nullptr, tokens, doubt);
     QStringList read;
+    bool julian = false;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         QString token = tokens[i];
         if (i == 0 && TagIs(token, u"INT"))
             continue;
-        readOrdinal(token);
+        if (TagIs(token, u"JULIAN") || TagIs(token, u"@#DJULIAN@"))
+            julian = true;
+        else if (TagIs(token, u"GREGORIAN") || TagIs(token, u"@#DGREGORIAN@"))
+            julian = false;
+        if (QString day = token; readOrdinal(day) && ((i > 0 && isMonthWord(tokens[i - 1])) ||
+                                                      (i + 1 < tokens.size() && isMonthWord(tokens[i + 1]))))
+            token = day;
+        if (julian && julianLeapDay(token, tokens, i))
+            continue;
         const auto spelled = spellings().constFind(token);
         if (spelled != spellings().constEnd()) {
             if (*spelled == kDoubtWord) {
@@ -358,6 +502,9 @@ void spellAsGedcom(QString& s, Doubt& doubt) {
         }
         read << token;
     }
+    // "- 1900": up to 1900.
+    if (read.size() > 1 && TagIs(read[0], u"-") && startsDate(read[1]))
+        read[0] = QStringLiteral("TO");
     // "BEF ABT 1270": before 1270.
     if (read.size() > 1 && (TagIs(read[0], u"BEF") || TagIs(read[0], u"AFT")) && IsAboutWord(read[1]))
         read.removeAt(1);
@@ -376,13 +523,23 @@ void spellAsGedcom(QString& s, Doubt& doubt) {
     for (qsizetype i = 0; i + 2 < read.size(); ++i)
         if (MonthNumber(read[i]) && Digits(read[i + 1], 1, 2) && IsYearToken(read[i + 2]))
             read.swapItemsAt(i, i + 1);
-    // "ABT 1023 OR ?": the year alone.
+    // "ABT 1023 OR ?": the year alone; "1850 -" and "1850 - ?" from 1850;
+    // "1908 ?" likely.
     qsizetype end = read.size();
     while (end > 0 && IsJoiner(read[end - 1]))
         --end;
-    if (end < read.size() && end > 0 && (IsYearToken(read[end - 1]) || read[end - 1] == kBeforeChrist))
+    if (end < read.size() && end > 0 && (IsYearToken(read[end - 1]) || read[end - 1] == kBeforeChrist)) {
+        if (end + 1 == read.size() && TagIs(read[end], u"?"))
+            doubt.uncertain = true;
+        const auto unknown = [](const QString& t) { return TagIs(t, u"?"); };
+        const bool from = TagIs(read[end], u"-") && startsDate(read[0]) &&
+                          std::all_of(read.cbegin() + end + 1, read.cend(), unknown);
         read.erase(read.begin() + end, read.end());
+        if (from)
+            read.prepend(QStringLiteral("FROM"));
+    }
     s = read.join(QLatin1Char(' '));
+    return read.contains(kAnnoDomini);
 }
 
 // A date its author doubted: a range about at both ends, a date alone
@@ -537,7 +694,9 @@ QString GedcomDateWords::ConvertSpelled(const QString& s) {
 
 QString GedcomReader::ConvertDate(const QString& phrase) {
     // Blanks are separators only: "ABT  968" is "ABT 968".
-    QString s = phrase.toUpper().simplified();
+    QString s = phrase;
+    foldFullWidth(s);
+    s = s.toUpper().simplified();
     if (s.isEmpty())
         return QString();
     // The common phrases first: "1850", "12 DEC 1850", "DEC 1850".
@@ -551,14 +710,21 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     const QString written = s;
     readDashes(s);
     Doubt doubt;
-    spellAsGedcom(s, doubt);
+    const bool annoDomini = spellAsGedcom(s, doubt);
     readDualYears(s);
-    // Nothing of a date left (a phrase in parentheses): as written.
-    if (s.isEmpty())
-        return written;
+    completeRangeEnds(s, annoDomini);
+    // A range without its end ("BET 1850 AND") is not read whole.
+    if (s.endsWith(QLatin1String(" AND")) || s.endsWith(QLatin1String(" TO")))
+        return unread(written);
     QString text;
     if (!ReadAlternatives(s, text, doubt))
         text = ConvertSpelled(s);
+    oneDateForSameEnds(text);
+    // What is not read whole (a word of no clear meaning, another
+    // calendar, a day that does not exist, only a phrase in parentheses)
+    // is no date at all, not the part of it that reads.
+    if (!IsWholeDateText(text))
+        return unread(written);
     return doubt.uncertain || doubt.about ? markDoubt(text, doubt) : text;
 }
 
@@ -580,6 +746,15 @@ bool saysUnknown(const QString& phrase) {
 
 }  // namespace
 
+QString GedcomReader::ShownPhrase(const QString& phrase) {
+    if (phrase.size() <= kShownPhraseLength)
+        return phrase;
+    qsizetype cut = kShownPhraseLength;
+    if (phrase[cut - 1].isHighSurrogate())
+        --cut;
+    return phrase.left(cut) + QChar(0x2026);
+}
+
 bool GedcomReader::ReadsAsDate(const QString& phrase, const QString& text) {
     if (phrase.trimmed().isEmpty())
         return true;
@@ -593,7 +768,7 @@ void GedcomReader::readDate(QString& field, QStringView tag, const std::function
         return;
     QString text = ConvertDate(field);
     if (!ReadsAsDate(field, text))
-        reportProblem(
-            LangManager().FormatText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA"), field, TagWord(tag), owner()));
+        reportProblem(LangManager().FormatText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA"), ShownPhrase(field),
+                                               TagWord(tag), owner()));
     field = std::move(text);
 }

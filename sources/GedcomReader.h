@@ -122,13 +122,26 @@ public:
     // "B.C."/"BC"/"BCE", the Gregorian and Julian calendar escapes, INT and
     // a phrase in parentheses; a "?" written onto a year, "c." or "POSS"
     // inside a phrase make it likely (a date alone) or about (a range).
-    // Other phrases come back upper-cased; a four-character phrase that is
-    // not a year gives "". Takes time in proportion to the phrase's length.
+    // A trailing "B.C." belongs to both ends of a range; a later year of
+    // one or two digits after "to" or "and" takes the first one's leading
+    // digits;
+    // "- 1900" is up to 1900, "1850 -" from 1850; "post" and "pre" are after
+    // and before; a range from a date to itself is that date. A phrase that
+    // is not read whole (a word of no clear meaning, "NOT", "WILL", another
+    // calendar, a day that does not exist, an unreadable end of a range)
+    // is unread: it comes back upper-cased, or "" where the date texts
+    // would read a date in it ("NOT 1694"), as a four-character phrase that
+    // is not a year gives "": no part of it is taken for the date. Takes
+    // time in proportion to the phrase's length.
     static QString ConvertDate(const QString& phrase);
     // False when a phrase that is not blank gave a date text (ConvertDate)
     // that reads as no date (__VKData::ParseLegacyText), unless the phrase
     // itself says that the date is unknown ("<unknown>", "UNKNOWN", "?").
     static bool ReadsAsDate(const QString& phrase, const QString& text);
+    // An unread phrase as the problems show it: its beginning and "…" when
+    // it is longer than a line of the list holds.
+    static QString ShownPhrase(const QString& phrase);
+    static constexpr qsizetype kShownPhraseLength = 100;
     void InitEventTable();
     // Appends a row; the table is changed through this and InitEventTable.
     void AddEventTag(const QString& tag, const QString& label);

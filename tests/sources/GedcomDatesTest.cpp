@@ -162,10 +162,132 @@ TEST(GedcomDates, AbbreviatedYearsAndRangesInOrder) {
         {"990 or 85 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
         {"BET 1900 AND 1850", "1850 - 1900", "#400001850#00001900"},
         {"FROM 1910 TO 1900", "1900 - 1910", "#400001900#00001910"},
-        {"BET 12 OCT 1950 AND 92 B.C.", "-0092 - 12-10-1950", "#40000-0092#12101950"},
+        {"BET 12 OCT 1950 A.D. AND 92 B.C.", "-0092 - 12-10-1950", "#40000-0092#12101950"},
+        // The mark after the range is both ends'.
+        {"BET 12 OCT 1950 AND 92 B.C.", "12-10--1950 - -0092", "#41210-1950#0000-0092"},
         {"BET ABT 1910 AND ABT 1900", "około 1900 - około 1910", "#800001900#00001910"},
     };
     ExpectConverted(cases);
+}
+
+// A mark of a year before Christ after a range or a run of alternatives
+// belongs to both ends, unless the first end has a mark of its own; a
+// shorter later year after "to" or "and" takes the first year's leading
+// digits, as after "or".
+TEST(GedcomDates, RangeEndsShareTheEraAndTheLeadingDigits) {
+    const DateCase cases[] = {
+        {"18 to 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
+        {"BET 18 AND 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
+        {"FROM 18 TO 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
+        {"FROM 18 TO 26 B.C.", "-0026 - -0018", "#40000-0026#0000-0018"},
+        {"18 or 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
+        {"FROM 18 AD TO 26 BC", "-0026 - 0018", "#40000-0026#00000018"},
+        {"BET 5 MAR 18 AND 26 BC", "-0026 - 05-03--0018", "#40000-0026#0503-0018"},
+        {"BET OCT 1671 AND 74", "10-1671 - 1674", "#400101671#00001674"},
+        {"1900 to 10", "1900 - 1910", "#400001900#00001910"},
+        {"FROM 1850 TO 9", "1850 - 1859", "#400001850#00001859"},
+        {"BET ABT 1148 AND ABT 55", "około 1148 - około 1155", "#800001148#00001155"},
+        {"BET 1750/51 AND 55", "1751 - 1755", "#400001751#00001755"},
+        {"FROM 850 TO 1066", "0850 - 1066", "#400000850#00001066"},
+        // A year of three digits is a year; a shorter year before Christ is
+        // in order as written.
+        {"BET 1950 AND 302", "0302 - 1950", "#400000302#00001950"},
+        {"BET 990 AND 85 BC", "-0990 - -0085", "#40000-0990#0000-0085"},
+    };
+    ExpectConverted(cases);
+}
+
+// Words the reader does not know, other calendars and days that do not
+// exist leave the whole value unread, never read as the date beside them;
+// "post" and "pre" say after and before, and full-width letters are those
+// letters.
+TEST(GedcomDates, WhatIsNotReadWholeIsUnread) {
+    for (const char* phrase :
+         {"@#DHEBREW@ 5780", "@#DUNKNOWN@ 1900", "@#DHEBREW@ 1 TSH 5780", "@#DFRENCH R@ 11 FLOR 92", "NOT 1694",
+          "WILL 13 NOV 1694", "BET 1900 AND XYZ", "FROM 1900 TO XYZ", "1 Jul 1900 - 31 Jun 1900", "11st", "1900 1910",
+          "29 FEB 1700", "ABT 31 JUN 1900", "(Early 1553)", "1900s", "HEBREW 5780", "ROMAN 14 _MONTH 100",
+          "FROM 1689 TO UNKNOWN _MONTH 20", "BET 1850 AND"}) {
+        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(phrase));
+        EXPECT_FALSE(GedcomReader::ReadsAsDate(QString::fromUtf8(phrase), text))
+            << phrase << " read as " << text.toStdString();
+    }
+    const DateCase cases[] = {
+        {"POST 1694", "po 1694", "#300001694"},
+        {"PRE 1694", "przed 1694", "#200001694"},
+        {"\uFF21\uFF22\uFF34 1900", "około 1900", "#700001900"},
+        {"\uFF22\uFF25\uFF34\u3000\uFF11\uFF19\uFF10\uFF10 AND 1910", "1900 - 1910", "#400001900#00001910"},
+        {"FROM 743 TO ?", "0743 - ?", "#400000743"},
+        {"1st July 1900", "01-07-1900", "#101071900"},
+        {"July 11th 1900", "11-07-1900", "#111071900"},
+    };
+    ExpectConverted(cases);
+
+    // In a file: no date, and each value among the file's problems.
+    LoadProgramTexts();
+    GedcomFiles files;
+    const auto reader = ReadGedcom(files.WriteLines(GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT",
+                                                                 "2 DATE @#DHEBREW@ 5780", "1 DEAT",
+                                                                 "2 DATE WILL 13 NOV 1694"})));
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    for (const QString& text : {reader->Osoby[0].DataUr, reader->Osoby[0].DataZg}) {
+        __VKData date;
+        date.ParseLegacyText(text);
+        EXPECT_TRUE(date.IsEmpty()) << text.toStdString();
+    }
+    ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
+    EXPECT_TRUE(reader->Bledy[0].contains("@#DHEBREW@ 5780"));
+    EXPECT_TRUE(reader->Bledy[1].contains("WILL 13 NOV 1694"));
+}
+
+// Forms a careful reader reads: a leap day of the Julian calendar that
+// the Gregorian one lacks (read as its month), days joined by a slash, and
+// a mark of doubt written apart from the date.
+TEST(GedcomDates, JulianLeapDaysSlashedDaysAndDoubtApart) {
+    const DateCase cases[] = {
+        {"@#DJULIAN@ 29 FEB 1700", "02-1700", "#100021700"},
+        {"JULIAN 29 FEB 1500", "02-1500", "#100021500"},
+        {"@#DJULIAN@ 29 FEB 1704", "29-02-1704", "#129021704"},
+        {"@#DJULIAN@ 28 FEB 1700", "28-02-1700", "#128021700"},
+        {"8/9 JUL 1457", "08-07-1457 - 09-07-1457", "#408071457#09071457"},
+        {"8 or 9 JUL 1457", "08-07-1457 - 09-07-1457", "#408071457#09071457"},
+        {"1908 ?", "? 1908", "#A00001908"},
+        {"1908?", "? 1908", "#A00001908"},
+        {"15 Nov 1037 (?)", "? 15-11-1037", "#A15111037"},
+        {"ABT 1023 OR ?", "około 1023", "#700001023"},
+    };
+    ExpectConverted(cases);
+}
+
+// A range from a date to itself is that date; a hyphen before a year is
+// up to it, written apart or onto it, and after a year from it.
+TEST(GedcomDates, OneDateRangesAndOpenEnds) {
+    const DateCase cases[] = {
+        {"1900/1900", "1900", "#100001900"},
+        {"1900 or 1900", "1900", "#100001900"},
+        {"FROM 3 MAY 1900 TO 3 MAY 1900", "03-05-1900", "#103051900"},
+        {"ABT 1900/1900", "około 1900", "#700001900"},
+        {"- 1900", "do 1900", "#500001900"},
+        {"-1900", "do 1900", "#500001900"},
+        {"1850 -", "od 1850", "#400001850"},
+        {"1850-", "od 1850", "#400001850"},
+        {"12 MAY 1850 -", "od 12-05-1850", "#412051850"},
+        {"1 JAN 1900 - ?", "od 01-01-1900", "#401011900"},
+    };
+    ExpectConverted(cases);
+}
+
+// A value too long for a line of the problem list is shown by its
+// beginning, with the person it belongs to.
+TEST(GedcomDates, ALongUnreadValueIsShortenedInTheProblems) {
+    LoadProgramTexts();
+    const QString value = QStringLiteral("Z").repeated(100000);
+    GedcomFiles files;
+    const auto reader =
+        ReadGedcom(files.WriteLines(GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE " + value})));
+    ASSERT_EQ(reader->Bledy.size(), 1);
+    const QString shown = value.left(GedcomReader::kShownPhraseLength) + QChar(0x2026);
+    EXPECT_EQ(reader->Bledy[0], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", shown,
+                                                         GedcomReader::TagWord(u"BIRT"), "Jan Lis @I1@"));
 }
 
 // "By" is before; a range of days; "to" without "from"; a "?", "c." or
