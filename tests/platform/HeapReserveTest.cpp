@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "TestSupport.h"
 #include "platform/HeapReserve.h"
@@ -129,6 +131,58 @@ TEST(HeapReserve, TheUsersOwnLimitsHold) {
         EXPECT_EQ(run.status, 0) << setting[0] << "\n" << run.output.toStdString();
         EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
     }
+#else
+    GTEST_SKIP() << "reserves are held in the GNU C library's heap";
+#endif
+}
+
+// Started by WritersSharingOneHeapLeaveItAsTheyFoundIt in a process whose
+// threads share one heap (MALLOC_ARENA_MAX=1): four writers side by side,
+// each under a reserve, writing pages and keeping some small blocks (as
+// caches outlive a save). After them the heap is about what it was: no
+// reserve of one writer lies under the blocks another still holds.
+TEST(HeapReserve, OneHeapProcess) {
+    if (qEnvironmentVariableIsEmpty("RELAVO_TEST_ONE_HEAP"))
+        GTEST_SKIP() << "started by WritersSharingOneHeapLeaveItAsTheyFoundIt";
+#if defined(__GLIBC__)
+    constexpr int kWriters = 4;
+    const size_t heapBefore = mallinfo2().arena;
+    std::vector<void*> kept[kWriters];
+    std::atomic<int> started{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            const Platform::HeapReserve reserve(kReserve);
+            // All reserves live at once, as the save's writers' do.
+            ++started;
+            while (started < kWriters)
+                std::this_thread::yield();
+            for (int page = 0; page < 30; ++page) {
+                WritePage();
+                kept[w].push_back(std::malloc(2000));
+            }
+            while (started < 2 * kWriters - 1 - w)
+                std::this_thread::yield();
+            ++started;
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(Platform::HeapReservesHeld(), 0u);
+    EXPECT_LT(mallinfo2().arena, heapBefore + (size_t(24) << 20));
+    for (std::vector<void*>& blocks : kept)
+        for (void* block : blocks)
+            std::free(block);
+#endif
+}
+
+TEST(HeapReserve, WritersSharingOneHeapLeaveItAsTheyFoundIt) {
+#if defined(__GLIBC__)
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MALLOC_ARENA_MAX", "1");
+    env.insert("RELAVO_TEST_ONE_HEAP", "1");
+    const TestRun run = RunTestAlone("HeapReserve.OneHeapProcess", env);
+    EXPECT_EQ(run.status, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
 #else
     GTEST_SKIP() << "reserves are held in the GNU C library's heap";
 #endif
