@@ -114,9 +114,6 @@ HeapReserve::HeapReserve(std::size_t bytes) {
     const std::size_t piece = pieceSize();
     if (!allowed || bytes == 0 || piece < kLeastPiece)
         return;
-    // Blocks are taken until the last ones taken lie one after the other
-    // over `bytes`: the first ones may fill free places lower in the heap.
-    // Each block holds the address of the one taken before it.
     // The heap the thread takes its blocks from, asked of a block of the
     // reserve's size: a thread's first block may be what gives it its heap.
     void* probe = std::malloc(piece);
@@ -126,6 +123,9 @@ HeapReserve::HeapReserve(std::size_t bytes) {
     std::free(probe);
     if (!claimHeap(heap))
         return;
+    // Blocks are taken until the last ones taken lie one after the other
+    // over `bytes`: the first ones may fill free places lower in the heap.
+    // Each block holds the address of the one taken before it.
     const std::size_t most = 4 * (bytes / piece + 1);
     void* last = nullptr;
     std::size_t run = 0;  // bytes of the blocks lying right below `last`

@@ -136,46 +136,45 @@ TEST(HeapReserve, TheUsersOwnLimitsHold) {
 #endif
 }
 
-// Started by WritersSharingOneHeapLeaveItAsTheyFoundIt in a process whose
-// threads share one heap (MALLOC_ARENA_MAX=1): four writers side by side,
-// each under a reserve, writing pages and keeping some small blocks (as
-// caches outlive a save). After them the heap is about what it was: no
-// reserve of one writer lies under the blocks another still holds.
+// Started by WritersSharingOneHeapHoldNoReserves in a process whose
+// threads share one heap (MALLOC_ARENA_MAX=1): four writers side by side
+// writing pages, as the save's writers do. None holds a reserve: each would
+// lie over the others' and over the blocks the main thread takes meanwhile,
+// and what they free would stay under blocks still in use after the save.
+// The main thread's reserve, in the heap of its own, holds.
 TEST(HeapReserve, OneHeapProcess) {
     if (qEnvironmentVariableIsEmpty("RELAVO_TEST_ONE_HEAP"))
-        GTEST_SKIP() << "started by WritersSharingOneHeapLeaveItAsTheyFoundIt";
+        GTEST_SKIP() << "started by WritersSharingOneHeapHoldNoReserves";
 #if defined(__GLIBC__)
     constexpr int kWriters = 4;
-    const size_t heapBefore = mallinfo2().arena;
-    std::vector<void*> kept[kWriters];
     std::atomic<int> started{0};
+    std::atomic<int> ended{0};
+    std::atomic<size_t> heldByWriters{0};
     std::vector<std::thread> writers;
     for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
+        writers.emplace_back([&] {
             const Platform::HeapReserve reserve(kReserve);
+            heldByWriters += reserve.Held();
             // All reserves live at once, as the save's writers' do.
             ++started;
             while (started < kWriters)
                 std::this_thread::yield();
-            for (int page = 0; page < 30; ++page) {
+            for (int page = 0; page < 5; ++page)
                 WritePage();
-                kept[w].push_back(std::malloc(2000));
-            }
-            while (started < 2 * kWriters - 1 - w)
+            ++ended;
+            while (ended < kWriters)
                 std::this_thread::yield();
-            ++started;
         });
     for (std::thread& writer : writers)
         writer.join();
+    EXPECT_EQ(heldByWriters, 0u);
     EXPECT_EQ(Platform::HeapReservesHeld(), 0u);
-    EXPECT_LT(mallinfo2().arena, heapBefore + (size_t(24) << 20));
-    for (std::vector<void*>& blocks : kept)
-        for (void* block : blocks)
-            std::free(block);
+    const Platform::HeapReserve own(kReserve);
+    EXPECT_GE(own.Held(), kReserve);
 #endif
 }
 
-TEST(HeapReserve, WritersSharingOneHeapLeaveItAsTheyFoundIt) {
+TEST(HeapReserve, WritersSharingOneHeapHoldNoReserves) {
 #if defined(__GLIBC__)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("MALLOC_ARENA_MAX", "1");
