@@ -138,7 +138,8 @@ inline QByteArray Generate(int personCount) {
 }
 
 // One couple (persons 1 and 2, family 100000) with N children (persons 3 ..
-// N + 2), each with a birth date and place, the older ones with a death.
+// N + 2), each with a birth date and place, the older ones with a death,
+// and each listing the family among his own (ROD), as some files do.
 inline QByteArray LargeFamily(int children) {
     static const char* places[] = {"Kraków", "Łódź", "Warszawa", "Gdańsk", "Poznań", "Wrocław", "Lublin", "Żywiec"};
     QByteArray out;
@@ -158,7 +159,7 @@ inline QByteArray LargeFamily(int children) {
                QByteArray::number(year) + "\" Miejsceur=\"" + places[c % 8] + "\"";
         if (year < 1940)
             out += " Zmarla=\"1\" Datazg=\"#10000" + QByteArray::number(year + 40 + c % 45) + "\"";
-        out += "/>\n";
+        out += " ROD=\"1\" ROD_1=\"100000\"/>\n";
     }
     out += " </Osoby>\n <Rodziny>\n  <Rodzina ID=\"100000\" Maz=\"1\" Zona=\"2\" TYPE_F=\"1\" SK_D=\"#100001875\""
            " DZI=\"" + QByteArray::number(children) + "\"";
