@@ -72,9 +72,11 @@ constexpr std::uintptr_t kThreadHeapSize = 2 * 4 * 1024 * 1024 * sizeof(long);
 constexpr std::size_t kInThreadHeap = 4;
 
 std::uintptr_t heapOf(void* block) {
-    if ((static_cast<const std::size_t*>(block)[-1] & kInThreadHeap) == 0)
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(block);
+    const std::size_t sizeNote = *reinterpret_cast<const std::size_t*>(address - sizeof(std::size_t));
+    if ((sizeNote & kInThreadHeap) == 0)
         return 0;
-    return reinterpret_cast<std::uintptr_t>(block) & ~(kThreadHeapSize - 1);
+    return address & ~(kThreadHeapSize - 1);
 }
 
 // The heaps holding a reserve now. Reserves of two threads in one heap (the
