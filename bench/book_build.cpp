@@ -7,7 +7,8 @@
 // couples above marrying each other), an ancestors book of a full pedigree
 // of G generations (2^G - 1 persons, none twice), an ancestors book of a
 // single line of G generations (one couple each, numbers of G binary
-// digits), a descendants book of a father of N children, and ancestors
+// digits), a descendants book of a father of N children, one of a man in N
+// unions (a child each, or three children listed in every union), and ancestors
 // books of a royal house's file of about 300, 1,000 and 3,000 pages, made
 // with the heap reserves of the PDF save's writers and without them (each
 // case is best run in a process of its own, as a user's first book is
@@ -143,6 +144,16 @@ void BM_LargeFamily(benchmark::State& state) {
     MakeBook(state, QStringLiteral("nestoria"), file, -1, QStringLiteral("P"));
 }
 
+// The descendants of a man in N unions, each with a child of its own or all
+// with the same three children (shared 1).
+void BM_ManyUnions(benchmark::State& state) {
+    const int unions = int(state.range(0));
+    const bool shared = state.range(1) != 0;
+    const QString file = WriteFile(QStringLiteral("zwiazki_%1_%2.ged").arg(unions).arg(int(shared)),
+                                   LargeFamily::ManyUnions(unions, shared));
+    MakeBook(state, QStringLiteral("nestoria"), file, -1, QStringLiteral("P"));
+}
+
 // One couple in each of G generations: ancestor numbers of G binary digits.
 void BM_SingleLine(benchmark::State& state) {
     const int generations = int(state.range(0));
@@ -178,6 +189,11 @@ BENCHMARK(BM_Descendants)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_CollapsedPedigree)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LargeFamily)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ManyUnions)
+    ->ArgNames({"unions", "shared"})
+    ->ArgsProduct({{1000, 2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_SingleLine)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RoyalAncestry)
     ->ArgNames({"pages", "reserve"})

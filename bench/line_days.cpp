@@ -2,14 +2,20 @@
 // model (core/LineDates.h through VK_Baza::FillLineDays), as the loaders
 // make them: a family of many generations in which a third of the persons
 // have a birth date, a fifth other dated records only and the rest no date
-// at all, with second unions, and a few loops of bad data.
+// at all, with second unions, and a few loops of bad data. And the open of a
+// Kinmara file of one couple with N children (tools/KinmaraGenerator.h),
+// line days included: its time and memory grow with N alone (run one N per
+// process to read its own peak_RSS_MB).
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/ProcessMemory.h"
 #include "sources/VK_Baza.h"
+#include "tools/KinmaraGenerator.h"
 
 namespace {
 
@@ -105,5 +111,31 @@ void BM_FillLineDays(benchmark::State& state) {
     state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
 }
 BENCHMARK(BM_FillLineDays)->Unit(benchmark::kMillisecond);
+
+void BM_KinmaraLargeFamily(benchmark::State& state) {
+    const int children = int(state.range(0));
+    const QString path = QDir::tempPath() + QStringLiteral("/relavo_bench_kinmara_family_%1.vk8").arg(children);
+    {
+        QSaveFile file(path);  // benchmarks side by side share the file
+        if (!file.open(QIODevice::WriteOnly) || file.write(KinmaraGenerator::LargeFamily(children)) < 0 ||
+            !file.commit()) {
+            state.SkipWithError("the file could not be written");
+            return;
+        }
+    }
+    int estimated = 0;
+    for (auto _ : state) {
+        VK_Baza model;
+        if (!model.Open(path, false, QString())) {
+            state.SkipWithError("the file could not be read");
+            return;
+        }
+        estimated = int(std::count_if(model.Osoby.begin(), model.Osoby.end(),
+                                      [](const VK_Osoba& p) { return p.DzienLinii.isValid(); }));
+    }
+    state.counters["estimated"] = estimated;
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
+}
+BENCHMARK(BM_KinmaraLargeFamily)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

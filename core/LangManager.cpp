@@ -1,12 +1,15 @@
 #include "core/LangManager.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 
 namespace {
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 QString storedBreaksToText(QString text) { return text.replace(QStringLiteral("\\n"), QStringLiteral("\r\n")); }
 
 bool isSectionHeading(const QString& line) {
@@ -317,12 +320,14 @@ QString FormatPrintf(const QString& format, const QVariantList& args) {
             zeroPad |= format[j] == '0';
             ++j;
         }
+        // The width's digits are read only up to the bound, so that no
+        // number of any length overflows; the precision is not applied.
         int width = 0;
-        while (j < format.size() && format[j].isDigit())
-            width = width * 10 + format[j++].digitValue();
+        while (j < format.size() && isAsciiDigit(format[j]))
+            width = std::min(width * 10 + (format[j++].unicode() - '0'), kLargestFormatWidth);
         if (j < format.size() && format[j] == '.') {
             ++j;
-            while (j < format.size() && format[j].isDigit())
+            while (j < format.size() && isAsciiDigit(format[j]))
                 ++j;
         }
         while (j < format.size() && (format[j] == 'l' || format[j] == 'h'))

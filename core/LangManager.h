@@ -102,4 +102,9 @@ QStringList BuiltInLanguageTable();
 
 // printf-style formatting of wide texts: %s and %ls take a text, %d and %i
 // an integer, %% is a percent sign; width and flags are honoured for numbers.
+// A width is cut to kLargestFormatWidth: the table's texts come from
+// translators' files, and "%2147483647s" would ask for gigabytes.
 QString FormatPrintf(const QString& format, const QVariantList& args);
+// The widest field a text of the table may ask for: more than any line of a
+// window or a page shows.
+constexpr int kLargestFormatWidth = 1000;

@@ -34,6 +34,24 @@ struct DatabaseLines {
     }
 };
 
+// Calls `visit` with each of the person's unions: the families of his list,
+// less the one he is a child of where he is neither its husband nor its
+// wife (a Kinmara file may list that family with him too; taken as his, it
+// would make his brothers and sisters his children, and every one of many
+// children a list of all the others).
+template <typename Visit>
+void forEachUnionOf(const VKBaza& db, const TDaneOsoby& person, const DatabaseLines& lines, Visit visit) {
+    for (int familyId : person.Rodziny) {
+        const TRodzina* family = db.FindFamilyById(familyId);
+        if (!family)
+            continue;
+        if (family->IdMaz != person.ID && family->IdZona != person.ID &&
+            lines.parentsUnion.value(person.ID) == family)
+            continue;
+        visit(*family);
+    }
+}
+
 // The events of a person or union, read in place.
 void addEvents(DatedRecords& records, const QHash<int, std::vector<const TZdarzenie*>>& events, int ownerId,
                int unionId) {
@@ -56,16 +74,13 @@ void addRecordsOf(const VKBaza& db, int personId, const DatabaseLines& lines, Da
     records.Add(DatedRecords::Burial, person->DataPog);
     records.Add(DatedRecords::Burial, person->DataPoc);
     addEvents(records, lines.personEvents, personId, -1);
-    for (int familyId : person->Rodziny) {
-        const TRodzina* family = db.FindFamilyById(familyId);
-        if (!family)
-            continue;
-        records.Add(DatedRecords::Engagement, family->ZareczynyData, familyId);
-        records.Add(DatedRecords::Marriage, family->Ceremonia1.Data, familyId);
-        records.Add(DatedRecords::Marriage, family->Ceremonia2.Data, familyId);
-        records.Add(DatedRecords::UnionEnd, family->Koniec.Data, familyId);
-        addEvents(records, lines.unionEvents, familyId, familyId);
-    }
+    forEachUnionOf(db, *person, lines, [&](const TRodzina& family) {
+        records.Add(DatedRecords::Engagement, family.ZareczynyData, family.ID);
+        records.Add(DatedRecords::Marriage, family.Ceremonia1.Data, family.ID);
+        records.Add(DatedRecords::Marriage, family.Ceremonia2.Data, family.ID);
+        records.Add(DatedRecords::UnionEnd, family.Koniec.Data, family.ID);
+        addEvents(records, lines.unionEvents, family.ID, family.ID);
+    });
 }
 
 }  // namespace
@@ -80,24 +95,24 @@ LineDates PersonLineDays(const VKBaza& db) {
     auto lines = std::make_shared<const DatabaseLines>(db);
     return LineDates(
         [&db, lines](int id, DatedRecords& records) { addRecordsOf(db, id, *lines, records); },
-        [&db](int id, std::vector<int>& children) {
+        [&db, lines](int id, std::vector<int>& children) {
             if (const TDaneOsoby* person = db.FindPersonById(id))
-                for (int familyId : person->Rodziny)
-                    if (const TRodzina* family = db.FindFamilyById(familyId))
-                        // An adopted child bounds those who raised him.
-                        for (const TDziecko& child : family->Dzieci)
-                            children.push_back(child.IdDziecka);
+                forEachUnionOf(db, *person, *lines, [&children](const TRodzina& family) {
+                    // An adopted child bounds those who raised him.
+                    for (const TDziecko& child : family.Dzieci)
+                        children.push_back(child.IdDziecka);
+                });
         },
         [lines](int id) {
             const TRodzina* family = lines->parentsUnion.value(id);
             return family ? LineDates::Parents{family->IdMaz, family->IdZona, family->ID} : LineDates::Parents{};
         },
-        [&db](int id, std::vector<int>& spouses) {
+        [&db, lines](int id, std::vector<int>& spouses) {
             if (const TDaneOsoby* person = db.FindPersonById(id))
-                for (int familyId : person->Rodziny)
-                    if (const TRodzina* family = db.FindFamilyById(familyId))
-                        for (const int partner : {family->IdMaz, family->IdZona})
-                            if (partner != -1 && partner != id)
-                                spouses.push_back(partner);
+                forEachUnionOf(db, *person, *lines, [id, &spouses](const TRodzina& family) {
+                    for (const int partner : {family.IdMaz, family.IdZona})
+                        if (partner != -1 && partner != id)
+                            spouses.push_back(partner);
+                });
         });
 }

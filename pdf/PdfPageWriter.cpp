@@ -139,18 +139,18 @@ std::vector<PageRange> PlanParts(const Document& doc, int workers, int minPages)
     return parts;
 }
 
-bool WritePages(const Document& doc, const QString& creator, int workers,
-                const std::function<void(int page, int pages)>& progress, Written& written, QString& error) {
-    const size_t pages = doc.pages.size();
-    const int total = int(pages);
+namespace {
+
+// The size and magnification every page is written at, and one temporary
+// file for each part.
+bool PrepareWritten(const Document& doc, size_t partCount, Written& written, QString& error) {
     written = Written();
     for (const Page& page : doc.pages) {
         const double shrink = Shrink(page);
         written.pageSizes.push_back(page.size / shrink);
         written.userUnits.push_back(page.userUnit * shrink);
     }
-    const std::vector<PageRange> parts = PlanParts(doc, WorkerCount(workers));
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = 0; i < partCount; ++i) {
         // Qt's writer writes to a file rather than to memory, and the
         // finishing reads it from there: a large book's unfinished file is
         // not held in memory beside its drawing.
@@ -161,9 +161,102 @@ bool WritePages(const Document& doc, const QString& creator, int workers,
         }
         written.parts.push_back(std::move(file));
     }
+    return true;
+}
 
+// The writers of the parts, each on a thread of its own, and how far they
+// are: the calling thread waits for them and tells the progress.
+class SideBySideWriters {
+public:
+    SideBySideWriters(const Document& doc, const std::vector<PageRange>& parts, const QString& creator,
+                      Written& written)
+        : doc_(doc), parts_(parts), creator_(creator), written_(written), errors_(parts.size()),
+          running_(parts.size()) {}
+
+    void Start() {
+        for (size_t i = 0; i < parts_.size(); ++i)
+            threads_.emplace_back([this, i] { writePart(i); });
+    }
+
+    // Until every writer has ended; `progress` is called from here, so a
+    // window showing it is painted from the calling thread.
+    void Wait(const std::function<void(int page, int pages)>& progress) {
+        const int total = int(doc_.pages.size());
+        {
+            std::unique_lock lock(mutex_);
+            while (running_ > 0) {
+                finished_.wait_for(lock, std::chrono::milliseconds(50));
+                const int now = done_.load(std::memory_order_relaxed);
+                if (progress && now != reported_) {
+                    lock.unlock();
+                    progress(now, total);
+                    reported_ = now;
+                    lock.lock();
+                }
+            }
+        }
+        for (std::thread& t : threads_)
+            t.join();
+        if (progress && !failed_ && reported_ != total)
+            progress(total, total);
+    }
+
+    // False with the first part's reason when a writer failed.
+    bool Succeeded(QString& error) const {
+        if (!failed_)
+            return true;
+        for (const QString& e : errors_)
+            if (!e.isEmpty()) {
+                error = e;
+                return false;
+            }
+        error = QStringLiteral("The PDF writer failed.");
+        return false;
+    }
+
+private:
+    void writePart(size_t i) {
+        bool ok = false;
+        try {
+            const auto pageDone = [this] {
+                done_.fetch_add(1, std::memory_order_relaxed);
+                return !failed_.load(std::memory_order_relaxed);
+            };
+            ok = WritePart(doc_, parts_[i], creator_, written_, *written_.parts[i], pageDone, errors_[i]);
+        } catch (const std::exception& e) {
+            errors_[i] = QString::fromLocal8Bit(e.what());
+        }
+        if (!ok)
+            failed_ = true;
+        const std::lock_guard lock(mutex_);
+        --running_;
+        finished_.notify_all();
+    }
+
+    const Document& doc_;
+    const std::vector<PageRange>& parts_;
+    const QString& creator_;
+    Written& written_;
+    std::vector<QString> errors_;
+    std::atomic<int> done_{0};
+    std::atomic<bool> failed_{false};
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    size_t running_;
+    int reported_ = 0;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+bool WritePages(const Document& doc, const QString& creator, int workers,
+                const std::function<void(int page, int pages)>& progress, Written& written, QString& error) {
+    const std::vector<PageRange> parts = PlanParts(doc, WorkerCount(workers));
+    if (!PrepareWritten(doc, parts.size(), written, error))
+        return false;
     if (parts.size() == 1) {
         int done = 0;
+        const int total = int(doc.pages.size());
         const auto pageDone = [&] {
             if (progress)
                 progress(++done, total);
@@ -171,66 +264,12 @@ bool WritePages(const Document& doc, const QString& creator, int workers,
         };
         return WritePart(doc, parts.front(), creator, written, *written.parts.front(), pageDone, error);
     }
-
     SettlePaths(doc.pages);
     SettlePaths(doc.captures);
-    std::atomic<int> done{0};
-    std::atomic<bool> failed{false};
-    std::vector<QString> errors(parts.size());
-    std::mutex mutex;
-    std::condition_variable finished;
-    size_t running = parts.size();
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        threads.emplace_back([&, i] {
-            bool ok = false;
-            try {
-                const auto pageDone = [&] {
-                    done.fetch_add(1, std::memory_order_relaxed);
-                    return !failed.load(std::memory_order_relaxed);
-                };
-                ok = WritePart(doc, parts[i], creator, written, *written.parts[i], pageDone, errors[i]);
-            } catch (const std::exception& e) {
-                errors[i] = QString::fromLocal8Bit(e.what());
-            }
-            if (!ok)
-                failed = true;
-            const std::lock_guard lock(mutex);
-            --running;
-            finished.notify_all();
-        });
-    }
-    // The calling thread only tells how far the writers are: a window
-    // showing the progress is painted from here.
-    int reported = 0;
-    {
-        std::unique_lock lock(mutex);
-        while (running > 0) {
-            finished.wait_for(lock, std::chrono::milliseconds(50));
-            const int now = done.load(std::memory_order_relaxed);
-            if (progress && now != reported) {
-                lock.unlock();
-                progress(now, total);
-                reported = now;
-                lock.lock();
-            }
-        }
-    }
-    for (std::thread& t : threads)
-        t.join();
-    if (failed) {
-        for (const QString& e : errors)
-            if (!e.isEmpty()) {
-                error = e;
-                break;
-            }
-        if (error.isEmpty())
-            error = QStringLiteral("The PDF writer failed.");
-        return false;
-    }
-    if (progress && reported != total)
-        progress(total, total);
-    return true;
+    SideBySideWriters writers(doc, parts, creator, written);
+    writers.Start();
+    writers.Wait(progress);
+    return writers.Succeeded(error);
 }
 
 }  // namespace PdfPageWriter

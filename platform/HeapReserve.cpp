@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <vector>
 #endif
 
 namespace Platform {
@@ -58,6 +63,50 @@ std::size_t pieceSize() {
 bool followsRightAfter(void* block, void* next) {
     return static_cast<char*>(block) + malloc_usable_size(block) + sizeof(std::size_t) == next;
 }
+
+// The heap a block was carved from: 0 for the process's main heap, else the
+// start of the thread heap holding it. The library marks a block of a thread
+// heap in the word before it (the note of its size, bit 4), and puts its
+// thread heaps at multiples of their largest size (64 MB on 64 bits).
+constexpr std::uintptr_t kThreadHeapSize = 2 * 4 * 1024 * 1024 * sizeof(long);
+constexpr std::size_t kInThreadHeap = 4;
+
+std::uintptr_t heapOf(void* block) {
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(block);
+    const std::size_t sizeNote = *reinterpret_cast<const std::size_t*>(address - sizeof(std::size_t));
+    if ((sizeNote & kInThreadHeap) == 0)
+        return 0;
+    return address & ~(kThreadHeapSize - 1);
+}
+
+// The heaps holding a reserve now. Reserves of two threads in one heap (the
+// user limited the heaps, MALLOC_ARENA_MAX, or there are more threads than
+// the library makes heaps for) would lie one over the other: what each
+// frees at its end would stay under blocks the other thread still holds.
+std::mutex heapsMutex;
+std::vector<std::uintptr_t> heapsHeld;
+
+bool isMainThread() { return gettid() == getpid(); }
+
+// Claims the heap for a reserve: only where no other reserve lies, and the
+// main heap only on the main thread, whose heap it is (a thread there shares
+// it with the windows).
+bool claimHeap(std::uintptr_t heap) {
+    if (heap == 0 && !isMainThread())
+        return false;
+    const std::lock_guard lock(heapsMutex);
+    if (std::find(heapsHeld.begin(), heapsHeld.end(), heap) != heapsHeld.end())
+        return false;
+    heapsHeld.push_back(heap);
+    return true;
+}
+
+void releaseHeap(std::uintptr_t heap) {
+    const std::lock_guard lock(heapsMutex);
+    const auto found = std::find(heapsHeld.begin(), heapsHeld.end(), heap);
+    if (found != heapsHeld.end())
+        heapsHeld.erase(found);
+}
 #endif
 
 }  // namespace
@@ -66,6 +115,15 @@ HeapReserve::HeapReserve(std::size_t bytes) {
 #if defined(__GLIBC__)
     const std::size_t piece = pieceSize();
     if (!allowed || bytes == 0 || piece < kLeastPiece)
+        return;
+    // The heap the thread takes its blocks from, asked of a block of the
+    // reserve's size: a thread's first block may be what gives it its heap.
+    void* probe = std::malloc(piece);
+    if (!probe)
+        return;
+    const std::uintptr_t heap = heapOf(probe);
+    std::free(probe);
+    if (!claimHeap(heap))
         return;
     // Blocks are taken until the last ones taken lie one after the other
     // over `bytes`: the first ones may fill free places lower in the heap.
@@ -89,8 +147,11 @@ HeapReserve::HeapReserve(std::size_t bytes) {
     if (holds) {
         kept_ = last;
         held_ = run;
+        heap_ = heap;
         heldNow += held_;
         block = *static_cast<void**>(last);
+    } else {
+        releaseHeap(heap);
     }
     while (block) {
         void* before = *static_cast<void**>(block);
@@ -105,6 +166,10 @@ HeapReserve::HeapReserve(std::size_t bytes) {
 HeapReserve::~HeapReserve() {
     heldNow -= held_;
     std::free(kept_);
+#if defined(__GLIBC__)
+    if (kept_)
+        releaseHeap(heap_);
+#endif
 }
 
 std::size_t HeapReservesHeld() { return heldNow; }

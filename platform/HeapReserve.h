@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace Platform {
@@ -23,6 +24,14 @@ namespace Platform {
 // given back; when the reserve ends they are free memory at the heap's top,
 // which the library gives back by its own rules. Where the C library is not
 // the GNU one nothing is held.
+//
+// A reserve is held only in a heap of its thread's own: threads that share
+// one heap (the user limited their number, MALLOC_ARENA_MAX, or there are
+// more threads than the library makes heaps for) would lay their reserves
+// one over the other, and what each frees at its end would stay under the
+// blocks the others still hold, long after the work. So a reserve holds
+// nothing in a heap another reserve holds, nor, on a thread other than the
+// main one, in the main heap, which the windows use.
 class HeapReserve {
 public:
     explicit HeapReserve(std::size_t bytes);
@@ -37,6 +46,7 @@ public:
 private:
     void* kept_ = nullptr;
     std::size_t held_ = 0;
+    std::uintptr_t heap_ = 0;  // the heap it holds, 0 the main one
 };
 
 // The bytes all reserves living now hold, in every thread.

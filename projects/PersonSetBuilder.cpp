@@ -67,31 +67,15 @@ void PersonSetBuilder::clearModelWorkingFields() {
 int PersonSetBuilder::BuildProjectPersons(bool reset, const QString& dataFile, int probantId,
                                           const QString& crossReference, bool buildPages, int side) {
     GF_WachlarzProjekt& p = project_;
-    OV_Tree& tree = p.UkladStron;
     const bool emptyBook = probantId == -1;
 
     // Everything that can fail comes before any list is touched. The empty
     // book needs no file and no probant, so it reads nothing and asks nothing.
     const VK_Osoba* probant = nullptr;
     if (!emptyBook) {
-        if (!OpenDataFile(dataFile)) {
-            Msg::ShowMessage(GetText(QStringLiteral("BLAD_WCZYTANIA_DANYCH")));
+        probant = readProbant(dataFile, probantId, crossReference);
+        if (probant == nullptr)
             return -1;
-        }
-        probant = model_.FindPerson(probantId, crossReference);
-        if (probant == nullptr) {
-            Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
-            return -1;
-        }
-        if (IsEditionQJ()) {
-            const int chosen = ChooseSpouseUnion(probant);
-            if (chosen == 0) {
-                Msg::ShowMessage(GetText(QStringLiteral("BLAD_USTAWIEN_NESTORIA_MALZENSKIEJ")));
-                return -1;
-            }
-            if (chosen == -1)
-                return -1;
-        }
     }
 
     if (reset) {
@@ -100,59 +84,94 @@ int PersonSetBuilder::BuildProjectPersons(bool reset, const QString& dataFile, i
     }
 
     if (emptyBook) {
-        VK_Osoba person;
-        person.Pokolenie = 1;
-        person.SetAncestorNumber(AncestorNumber(1));
-        person.Nazwisko = p.DanePrzodkowPustaKsiegaProbant;
-        person.Plec = p.DanePrzodkowPustaKsiegaProbantPlec;
-        tree.AddPerson(std::move(person));
-        addAncestors(AncestorNumber(1), -1, 1, p.DanePrzodkowPustaKsiegaGenerationNum, side);
+        addEmptyBook(side);
     } else {
         if (reset) {
             p.ProbantID = probant->ID;
             p.GEDCOM_ID = probant->GedcomId;
         }
-        const int id = probant->ID;
-        if (IsEditionUQ()) {
-            appendProbant(*probant);
-            addAncestors(AncestorNumber(1), id, 1, p.DanePrzodkowMaxGeneration, side);
-            if (p.DanePrzodkowWyrownajPokolenia && tree.MaxPokolenie < 11) {
-                // Again with the deepest generation found as the limit, so
-                // that every line is filled with slots up to it.
-                const int limit = tree.MaxPokolenie;
-                emptyLists();
-                clearModelWorkingFields();
-                appendProbant(*probant);
-                addAncestors(AncestorNumber(1), id, 1, limit, side);
-            }
-        } else if (IsEditionYV()) {
-            p.OsobyWykresu.AddFromModel(model_, p, *probant, model_.FindFamily(p.WybranyZwiazekID), AncestorNumber(1),
-                                        side);
-            addAncestors(AncestorNumber(1), id, 1, p.DanePrzodkowMaxGeneration, side);
-        } else if (IsEditionQJ()) {
-            appendProbant(*probant);
-            if (!p.PageSchematNarracyjnyPokazWspolmalzonkow && p.ProbanKsiegaMalzenska) {
-                // The partner of the chosen union stands beside the probant.
-                if (const VK_Osoba* partner = model_.FindPerson(p.WybranyMalzonekID)) {
-                    tree.AddPersonEntry(*partner, 1).Etykieta = QStringLiteral("1");
-                }
-            }
-            ResetGenerationCounters();
-            addDescendants(id, p.DanePrzodkowMaxGeneration);
-        }
+        addEditionPersons(*probant, side);
     }
-
-    if (buildPages) {
-        if (IsEditionUQ() && p.ShowPageSchematGraficzny) {
-            const bool siblingsShown = p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() > 1;
-            tree.SetPageSplit(p.PageSchematGraficznyLiczbaPokolen, siblingsShown);
-            tree.ClearPages();
-            tree.BuildPages();
-        } else if (IsEditionQJ()) {
-            tree.SetPageSplit(-1, false);
-        }
-    }
+    if (buildPages)
+        buildSchemaPages();
     return 1;
+}
+
+const VK_Osoba* PersonSetBuilder::readProbant(const QString& dataFile, int probantId, const QString& crossReference) {
+    if (!OpenDataFile(dataFile)) {
+        Msg::ShowMessage(GetText(QStringLiteral("BLAD_WCZYTANIA_DANYCH")));
+        return nullptr;
+    }
+    const VK_Osoba* probant = model_.FindPerson(probantId, crossReference);
+    if (probant == nullptr) {
+        Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
+        return nullptr;
+    }
+    if (IsEditionQJ()) {
+        const int chosen = ChooseSpouseUnion(probant);
+        if (chosen == 0)
+            Msg::ShowMessage(GetText(QStringLiteral("BLAD_USTAWIEN_NESTORIA_MALZENSKIEJ")));
+        if (chosen != 1)
+            return nullptr;
+    }
+    return probant;
+}
+
+void PersonSetBuilder::addEmptyBook(int side) {
+    GF_WachlarzProjekt& p = project_;
+    VK_Osoba person;
+    person.Pokolenie = 1;
+    person.SetAncestorNumber(AncestorNumber(1));
+    person.Nazwisko = p.DanePrzodkowPustaKsiegaProbant;
+    person.Plec = p.DanePrzodkowPustaKsiegaProbantPlec;
+    p.UkladStron.AddPerson(std::move(person));
+    addAncestors(AncestorNumber(1), -1, 1, p.DanePrzodkowPustaKsiegaGenerationNum, side);
+}
+
+void PersonSetBuilder::addEditionPersons(const VK_Osoba& probant, int side) {
+    GF_WachlarzProjekt& p = project_;
+    OV_Tree& tree = p.UkladStron;
+    const int id = probant.ID;
+    if (IsEditionUQ()) {
+        appendProbant(probant);
+        addAncestors(AncestorNumber(1), id, 1, p.DanePrzodkowMaxGeneration, side);
+        if (p.DanePrzodkowWyrownajPokolenia && tree.MaxPokolenie < 11) {
+            // Again with the deepest generation found as the limit, so
+            // that every line is filled with slots up to it.
+            const int limit = tree.MaxPokolenie;
+            emptyLists();
+            clearModelWorkingFields();
+            appendProbant(probant);
+            addAncestors(AncestorNumber(1), id, 1, limit, side);
+        }
+    } else if (IsEditionYV()) {
+        p.OsobyWykresu.AddFromModel(model_, p, probant, model_.FindFamily(p.WybranyZwiazekID), AncestorNumber(1),
+                                    side);
+        addAncestors(AncestorNumber(1), id, 1, p.DanePrzodkowMaxGeneration, side);
+    } else if (IsEditionQJ()) {
+        appendProbant(probant);
+        if (!p.PageSchematNarracyjnyPokazWspolmalzonkow && p.ProbanKsiegaMalzenska) {
+            // The partner of the chosen union stands beside the probant.
+            if (const VK_Osoba* partner = model_.FindPerson(p.WybranyMalzonekID)) {
+                tree.AddPersonEntry(*partner, 1).Etykieta = QStringLiteral("1");
+            }
+        }
+        ResetGenerationCounters();
+        addDescendants(id, p.DanePrzodkowMaxGeneration);
+    }
+}
+
+void PersonSetBuilder::buildSchemaPages() {
+    GF_WachlarzProjekt& p = project_;
+    OV_Tree& tree = p.UkladStron;
+    if (IsEditionUQ() && p.ShowPageSchematGraficzny) {
+        const bool siblingsShown = p.ProbantAddRodzenstwo && p.RodzenstwoProbanta.size() > 1;
+        tree.SetPageSplit(p.PageSchematGraficznyLiczbaPokolen, siblingsShown);
+        tree.ClearPages();
+        tree.BuildPages();
+    } else if (IsEditionQJ()) {
+        tree.SetPageSplit(-1, false);
+    }
 }
 
 void PersonSetBuilder::appendProbant(const VK_Osoba& probant) {
@@ -316,122 +335,147 @@ QString PersonSetBuilder::spouseLabel(const QString& label, int k) {
     return text;
 }
 
+// One person of the descendants walk: where the walk stands among his
+// unions and the children of the union being listed.
+struct PersonSetBuilder::DescendantFrame {
+    const VK_Osoba* person;
+    int generation;
+    int entry;      // the person's entry in the book list
+    QString label;
+    bool lists;     // the person's first entry: its children are listed here
+    int unionPos = 0;
+    int k = 0;      // unions walked so far
+    int childNumber = 1;
+    std::vector<int> walked;
+    const VK_Rodzina* family = nullptr;  // the union whose children are being listed
+    int familyNumber = 0;                // its place among the person's unions (1-based)
+    int childPos = 0;
+    int motherId = -1;  // the family's partners found in the data
+    int fatherId = -1;
+};
+
+// The walk's state: the frames of the persons being walked and, per person
+// of the model (by its position), whether its children are listed (walked)
+// and whether its values are on the model's person (recorded).
+struct PersonSetBuilder::DescendantWalk {
+    DescendantWalk(const VK_Baza& model, int probantId, int limit)
+        : persons(model.Osoby.data()), walkedPersons(model.Osoby.size(), 0), recorded(model.Osoby.size(), 0),
+          probantId(probantId), limit(limit) {}
+    size_t PlaceOf(const VK_Osoba* person) const { return size_t(person - persons); }
+
+    const VK_Osoba* const persons;
+    std::vector<char> walkedPersons;
+    std::vector<char> recorded;
+    std::vector<DescendantFrame> stack;
+    const int probantId;
+    const int limit;
+};
+
 void PersonSetBuilder::addDescendants(int probantId, int limit) {
-    const GF_WachlarzProjekt& p = project_;
-    OV_Tree& tree = project_.UkladStron;
-
-    struct Frame {
-        const VK_Osoba* person;
-        int generation;
-        int entry;      // the person's entry in the book list
-        QString label;
-        bool lists;     // the person's first entry: its children are listed here
-        int unionPos = 0;
-        int k = 0;      // unions walked so far
-        int childNumber = 1;
-        std::vector<int> walked;
-        const VK_Rodzina* family = nullptr;  // the union whose children are being listed
-        int familyNumber = 0;                // its place among the person's unions (1-based)
-        int childPos = 0;
-        int motherId = -1;  // the family's partners found in the data
-        int fatherId = -1;
-    };
-
     const VK_Osoba* probant = model_.FindPerson(probantId);
-    const VK_Osoba* probantEntry = tree.FindPersonById(probantId);
+    const VK_Osoba* probantEntry = project_.UkladStron.FindPersonById(probantId);
     if (probant == nullptr || probantEntry == nullptr)
         return;
-    // Per person of the model (by its position): its children are listed
-    // (walked), its values are on the model's person (recorded).
-    const VK_Osoba* const persons = model_.Osoby.data();
-    std::vector<char> walkedPersons(model_.Osoby.size(), 0);
-    std::vector<char> recorded(model_.Osoby.size(), 0);
-    walkedPersons[size_t(probant - persons)] = 1;
-    recorded[size_t(probant - persons)] = 1;
-    std::vector<Frame> stack;
-    stack.push_back({probant, 1, probantEntry->IndeksNaLiscie, QStringLiteral("1"), true});
+    DescendantWalk walk(model_, probantId, limit);
+    walk.walkedPersons[walk.PlaceOf(probant)] = 1;
+    walk.recorded[walk.PlaceOf(probant)] = 1;
+    walk.stack.push_back({probant, 1, probantEntry->IndeksNaLiscie, QStringLiteral("1"), true});
 
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        const int g = f.generation + 1;
-        if (limit > 0 && g > limit) {
-            stack.pop_back();
+    while (!walk.stack.empty()) {
+        DescendantFrame& f = walk.stack.back();
+        if (walk.limit > 0 && f.generation + 1 > walk.limit) {
+            walk.stack.pop_back();
             continue;
         }
         if (f.family != nullptr && f.childPos < f.family->GetChildCount()) {
-            const int childId = f.family->GetChildId(f.childPos++);
-            VK_Osoba* child = model_.FindPerson(childId);
-            if (child == nullptr)
-                continue;
-            VK_Osoba& entry = tree.AddPersonEntry(*child, g);
-            entry.Etykieta = nextLabel(g);
-            entry.EtykietaRodzica = f.label;
-            entry.Matka = f.motherId;
-            entry.Ojciec = f.fatherId;
-            entry.IdRodzinyRodzicow = f.family->ID;
-            entry.NumerZwiazkuRodzica = f.familyNumber;
-            entry.NrDziecka = f.childNumber++;
-            // A person reached again (through the other parent, or a cycle)
-            // gets its entry, but its children stay under its first one,
-            // and the model's person keeps the first entry's values.
-            char& walked = walkedPersons[size_t(child - persons)];
-            const bool first = walked == 0;
-            if (first) {
-                walked = 1;
-                recorded[size_t(child - persons)] = 1;
-                recordOnModel(*child, entry);
-            }
-            stack.push_back({child, g, entry.IndeksNaLiscie, entry.Etykieta, first});
+            listNextChild(walk);
             continue;
         }
         f.family = nullptr;
-
         if (f.unionPos < f.person->GetUnionCount()) {
-            const int unionId = f.person->GetUnionId(f.unionPos++);
-            if (p.ProbanKsiegaMalzenska && f.person->ID == probantId && unionId != p.WybranyZwiazekID)
-                continue;
-            const VK_Rodzina* family = model_.FindFamily(unionId);
-            if (family == nullptr)
-                continue;
-            ++f.k;
-            f.walked.push_back(unionId);
-            if (p.PageSchematNarracyjnyPokazWspolmalzonkow) {
-                const int partnerId = family->GetPartnerId(f.person->ID);
-                if (VK_Osoba* partner = partnerId == -1 ? nullptr : model_.FindPerson(partnerId)) {
-                    VK_Osoba& entry = tree.AddPersonEntry(*partner, f.generation);
-                    entry.Etykieta = spouseLabel(f.label, f.k);
-                    entry.EtykietaRodzica = f.label;
-                    entry.NumerZwiazkuRodzica = 0;
-                    entry.NrDziecka = 0;
-                    entry.KopiaMalzonka = true;
-                    entry.IdRodzinyMalzonka = unionId;
-                    // The spouse flag and union stay in the entry only.
-                    char& partnerRecorded = recorded[size_t(partner - persons)];
-                    if (partnerRecorded == 0) {
-                        partnerRecorded = 1;
-                        recordOnModel(*partner, entry);
-                    }
-                }
-            }
-            if (f.lists) {
-                f.family = family;
-                // Numbered as the union lines of the book number the
-                // person's unions: by their place among all of them, also
-                // where a marital book walks one union only.
-                f.familyNumber = f.unionPos;
-                f.childPos = 0;
-                const VK_Osoba* wife = model_.FindPerson(family->Zona);
-                const VK_Osoba* husband = model_.FindPerson(family->Maz);
-                f.motherId = wife != nullptr ? wife->ID : -1;
-                f.fatherId = husband != nullptr ? husband->ID : -1;
-            }
+            walkNextUnion(walk);
             continue;
         }
-
-        VK_Osoba& own = tree.GetPerson(f.entry);
+        VK_Osoba& own = project_.UkladStron.GetPerson(f.entry);
         own.LiczbaDzieci = f.childNumber - 1;
         own.RodzinyWsk = std::move(f.walked);
-        stack.pop_back();
+        walk.stack.pop_back();
+    }
+}
+
+void PersonSetBuilder::listNextChild(DescendantWalk& walk) {
+    DescendantFrame& f = walk.stack.back();
+    const int g = f.generation + 1;
+    const int childId = f.family->GetChildId(f.childPos++);
+    VK_Osoba* child = model_.FindPerson(childId);
+    if (child == nullptr)
+        return;
+    VK_Osoba& entry = project_.UkladStron.AddPersonEntry(*child, g);
+    entry.Etykieta = nextLabel(g);
+    entry.EtykietaRodzica = f.label;
+    entry.Matka = f.motherId;
+    entry.Ojciec = f.fatherId;
+    entry.IdRodzinyRodzicow = f.family->ID;
+    entry.NumerZwiazkuRodzica = f.familyNumber;
+    entry.NrDziecka = f.childNumber++;
+    // A person reached again (through the other parent, or a cycle) gets
+    // its entry, but its children stay under its first one, and the model's
+    // person keeps the first entry's values.
+    char& walked = walk.walkedPersons[walk.PlaceOf(child)];
+    const bool first = walked == 0;
+    if (first) {
+        walked = 1;
+        walk.recorded[walk.PlaceOf(child)] = 1;
+        recordOnModel(*child, entry);
+    }
+    walk.stack.push_back({child, g, entry.IndeksNaLiscie, entry.Etykieta, first});
+}
+
+void PersonSetBuilder::walkNextUnion(DescendantWalk& walk) {
+    const GF_WachlarzProjekt& p = project_;
+    DescendantFrame& f = walk.stack.back();
+    const int unionId = f.person->GetUnionId(f.unionPos++);
+    if (p.ProbanKsiegaMalzenska && f.person->ID == walk.probantId && unionId != p.WybranyZwiazekID)
+        return;
+    const VK_Rodzina* family = model_.FindFamily(unionId);
+    if (family == nullptr)
+        return;
+    ++f.k;
+    f.walked.push_back(unionId);
+    if (p.PageSchematNarracyjnyPokazWspolmalzonkow)
+        addSpouseEntry(walk, *family);
+    if (f.lists) {
+        f.family = family;
+        // Numbered as the union lines of the book number the person's
+        // unions: by their place among all of them, also where a marital
+        // book walks one union only.
+        f.familyNumber = f.unionPos;
+        f.childPos = 0;
+        const VK_Osoba* wife = model_.FindPerson(family->Zona);
+        const VK_Osoba* husband = model_.FindPerson(family->Maz);
+        f.motherId = wife != nullptr ? wife->ID : -1;
+        f.fatherId = husband != nullptr ? husband->ID : -1;
+    }
+}
+
+void PersonSetBuilder::addSpouseEntry(DescendantWalk& walk, const VK_Rodzina& family) {
+    const DescendantFrame& f = walk.stack.back();
+    const int partnerId = family.GetPartnerId(f.person->ID);
+    VK_Osoba* partner = partnerId == -1 ? nullptr : model_.FindPerson(partnerId);
+    if (partner == nullptr)
+        return;
+    VK_Osoba& entry = project_.UkladStron.AddPersonEntry(*partner, f.generation);
+    entry.Etykieta = spouseLabel(f.label, f.k);
+    entry.EtykietaRodzica = f.label;
+    entry.NumerZwiazkuRodzica = 0;
+    entry.NrDziecka = 0;
+    entry.KopiaMalzonka = true;
+    entry.IdRodzinyMalzonka = family.ID;
+    // The spouse flag and union stay in the entry only.
+    char& partnerRecorded = walk.recorded[walk.PlaceOf(partner)];
+    if (partnerRecorded == 0) {
+        partnerRecorded = 1;
+        recordOnModel(*partner, entry);
     }
 }
 

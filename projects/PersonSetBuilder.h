@@ -104,13 +104,28 @@ private:
 
     void emptyLists();
     void clearModelWorkingFields();
+    // The steps of BuildProjectPersons: the data file read and the probant
+    // found (null after a message or a cancelled choice), the empty book's
+    // slots, the persons of the running edition and the schema pages.
+    const VK_Osoba* readProbant(const QString& dataFile, int probantId, const QString& crossReference);
+    void addEmptyBook(int side);
+    void addEditionPersons(const VK_Osoba& probant, int side);
+    void buildSchemaPages();
     void appendProbant(const VK_Osoba& probant);
     void addAncestors(const AncestorNumber& number, int personId, int generation, int limit, int side);
     void appendEmptySlot(const AncestorNumber& number, int generation, int sex, int familyId);
     void addSiblings(const VK_Rodzina& family, int personId);
     Placement placeParent(int parentId, const AncestorNumber& number, int generation, int sex,
                           const VK_Rodzina* family, int side);
+    struct DescendantFrame;
+    struct DescendantWalk;
     void addDescendants(int probantId, int limit);
+    // The steps of the descendants walk, on the person of its last frame:
+    // the next child of the union being listed, the next union, the
+    // union's partner as a spouse entry.
+    void listNextChild(DescendantWalk& walk);
+    void walkNextUnion(DescendantWalk& walk);
+    void addSpouseEntry(DescendantWalk& walk, const VK_Rodzina& family);
     QString nextLabel(int generation);
     // The label of a spouse entry: the descendant's label and the union's
     // letters ("2.1.a" for the first union of 2.1).

@@ -4,6 +4,8 @@
 // that keep a family's children on one level.
 #include <QStringList>
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "core/SaveFailure.h"
 #include "core/TextConversion.h"
@@ -25,6 +27,43 @@ const QString kLineBreak = QStringLiteral("\r\n");
 // Bold off, italic kept.
 int withoutBold(int style) { return style == 3 ? 2 : (style == 1 ? 0 : style); }
 }  // namespace
+
+QStringList RankLines(const QStringList& groups, const std::function<bool(int personId)>& written) {
+    // Union-find over the persons, in the order they first appear.
+    std::unordered_map<int, int> slotOf;
+    std::vector<int> persons, parent;
+    const auto root = [&parent](int slot) {
+        while (parent[size_t(slot)] != slot)
+            slot = parent[size_t(slot)] = parent[size_t(parent[size_t(slot)])];
+        return slot;
+    };
+    std::vector<int> kept;
+    for (const QString& group : groups) {
+        kept.clear();
+        for (const QStringView part : QStringView(group).split(QLatin1Char(';'))) {
+            const int id = StrToIntInRange(part.toString(), -1, kNoBound, kNoBound);
+            if (!written(id))
+                continue;
+            const auto [place, added] = slotOf.try_emplace(id, int(persons.size()));
+            if (added) {
+                persons.push_back(id);
+                parent.push_back(place->second);
+            }
+            kept.push_back(place->second);
+        }
+        // A group of one person (listed once or over and over) binds nothing.
+        for (const int slot : kept)
+            parent[size_t(root(slot))] = root(kept.front());
+    }
+    std::vector<QStringList> members(persons.size());
+    for (size_t slot = 0; slot < persons.size(); ++slot)
+        members[size_t(root(int(slot)))] << QString::number(persons[slot]);
+    QStringList lines;
+    for (const QStringList& group : members)
+        if (group.size() >= 2)
+            lines << QStringLiteral("{rank = same;") + group.join(QLatin1Char(';')) + QStringLiteral("}");
+    return lines;
+}
 
 QString FormatInchesForDot(double mm) { return QString::asprintf("%4.2f", mm / 25.4).replace(',', '.'); }
 
@@ -75,14 +114,8 @@ bool VKDrzewo::WriteDotFile(bool opening) {
         return true;
     }
 
-    for (const QString& group : s.GrupyRang) {
-        QStringList kept;
-        for (const QString& part : group.split(QLatin1Char(';')))
-            if (s.IsPersonWritten(StrToIntInRange(part, -1, kNoBound, kNoBound)))
-                kept << part;
-        if (kept.size() >= 2)
-            s.LinieGrafu << QStringLiteral("{rank = same;") + kept.join(QLatin1Char(';')) + QStringLiteral("}");
-    }
+    for (const QString& line : RankLines(s.GrupyRang, [&s](int id) { return s.IsPersonWritten(id); }))
+        s.LinieGrafu << line;
     s.LinieGrafu << QStringLiteral("}");
     const QString text = s.LinieGrafu.join(kLineBreak) + kLineBreak;
     s.LinieGrafu.clear();

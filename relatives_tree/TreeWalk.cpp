@@ -2,8 +2,6 @@
 // breadth-first walk from the probant, up through parents' families and down
 // through own families, in waves. Every family reached is written with its
 // husband, wife and the children the tree type takes.
-#include <algorithm>
-
 #include "database/DatabaseGlobals.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
@@ -25,6 +23,7 @@ void VKDrzewo::prepareWalk() {
     rodzinaRodzicow_.clear();
     pokolenieOsoby_.clear();
     pokolenieRodziny_.clear();
+    ownFamiliesWalked_.clear();
     if (!gAktualnaBaza)
         return;
     for (const auto& family : gAktualnaBaza->Rodziny) {
@@ -54,6 +53,7 @@ TRodzina* VKDrzewo::parentFamily(int personId) const {
 bool VKDrzewo::CollectPersons() {
     VKDrzewoSettings& s = Ustawienia;
     KolejkaRodzin.clear();
+    wKolejce_.clear();
     const TDaneOsoby* probant = gAktualnaBaza ? gAktualnaBaza->FindPersonById(s.Probant) : nullptr;
     const QString id = QString::number(s.Probant);
     if (!probant) {
@@ -95,6 +95,7 @@ bool VKDrzewo::CollectPersons() {
     for (;;) {
         const std::vector<int> wave = std::move(KolejkaRodzin);
         KolejkaRodzin.clear();
+        wKolejce_.clear();
         for (const int familyId : wave)
             AddFamily(familyId, nullptr);
         if (KolejkaRodzin.empty())
@@ -126,14 +127,19 @@ bool VKDrzewo::QueueFamily(int familyId, int kind, int origin, int generation) {
     pokolenieRodziny_.try_emplace(familyId, generation);
     if (Ustawienia.ZapisaneRodziny.Contains(familyId))
         return false;
-    if (std::find(KolejkaRodzin.begin(), KolejkaRodzin.end(), familyId) != KolejkaRodzin.end())
-        return true;
-    KolejkaRodzin.push_back(familyId);
+    // Asked for every own family of every child reached: a set, not a
+    // search of the queue.
+    if (wKolejce_.insert(familyId).second)
+        KolejkaRodzin.push_back(familyId);
     return true;
 }
 
+int VKDrzewo::generationOf(int personId, int fallback) const {
+    const auto found = pokolenieOsoby_.find(personId);
+    return found == pokolenieOsoby_.end() ? fallback : found->second;
+}
+
 bool VKDrzewo::AddFamily(int familyId, TRodzina* family) {
-    VKDrzewoSettings& s = Ustawienia;
     if (!gAktualnaBaza)
         return false;
     TRodzina* F = family ? family : gAktualnaBaza->FindFamilyById(familyId);
@@ -147,77 +153,77 @@ bool VKDrzewo::AddFamily(int familyId, TRodzina* family) {
     AddFamilyNode(*F);
     const auto queued = pokolenieRodziny_.find(F->ID);
     const int generation = queued == pokolenieRodziny_.end() ? 0 : queued->second;
-    // A person keeps the generation in which the walk first wrote him.
-    const auto generationOf = [this](int personId, int fallback) {
-        const auto found = pokolenieOsoby_.find(personId);
-        return found == pokolenieOsoby_.end() ? fallback : found->second;
-    };
-
-    for (TDaneOsoby* spouse : {husband, wife}) {
-        if (!spouse)
-            continue;
-        const int spouseGeneration = generationOf(spouse->ID, generation);
-        AddPersonNode(*spouse);
-        pokolenieOsoby_.try_emplace(spouse->ID, spouseGeneration);
-        AddEdge(true, spouse->ID, F->ID);
-        s.Malzonkowie.Add(spouse->ID);
-        if (s.TypDrzewa != 2 && (F->DrzewoOdOsoby == kAnyOrigin || F->DrzewoOdOsoby == spouse->ID) &&
-            IsWithinGenerationLimits(spouseGeneration + 1)) {
-            const TRodzina* grandparents = parentFamily(spouse->ID);
-            // A family written already gets its edge to the spouse now; a
-            // queued one writes it when it is added. A person listed as his
-            // own child gets no line (the family's children count it).
-            const bool ownChild =
-                grandparents && (grandparents->IdMaz == spouse->ID || grandparents->IdZona == spouse->ID);
-            if (grandparents && !ownChild &&
-                !QueueFamily(grandparents->ID, kReachedUpwards, kAnyOrigin, spouseGeneration + 1))
-                AddEdge(false, grandparents->ID, spouse->ID);
-        }
-    }
-
-    const bool relatives = s.TypDrzewa == 3 || s.TypDrzewa == 4;
-    for (const TDziecko& entry : F->Dzieci) {
-        TDaneOsoby* child = gAktualnaBaza->FindPersonById(entry.IdDziecka);
-        if (!child)
-            continue;
-        bool included = false;
-        int kind = kReachedDownwards;
-        bool walkOwn = false;
-        switch (F->DrzewoTryb) {
-        case kParentsOfProbant:
-            included = child->ID == s.Probant || s.ProbantRodzenstwo || relatives;
-            walkOwn = s.TypDrzewa != 0;
-            break;
-        case kReachedUpwards:
-            included = s.Malzonkowie.Contains(child->ID) || relatives;
-            kind = kReachedUpwards;
-            walkOwn = relatives;
-            break;
-        case kReachedDownwards:
-            included = true;
-            walkOwn = true;
-            break;
-        default:
-            break;
-        }
-        if (!included)
-            continue;
-        if (child->ID == F->IdMaz || child->ID == F->IdZona) {
-            // Listed as his own child: a line from the family up to its own
-            // husband or wife would make a loop. The summary counts it with
-            // the lines running upwards; his other families are walked.
-            ++s.LiczbaRelacjiWGore;
-        } else {
-            const int childGeneration = generationOf(child->ID, generation - 1);
-            if (!IsWithinGenerationLimits(childGeneration))
-                continue;
-            AddEdge(false, F->ID, child->ID);
-            AddPersonNode(*child);
-            pokolenieOsoby_.try_emplace(child->ID, childGeneration);
-        }
-        if (walkOwn)
-            for (const int ownFamily : child->Rodziny)
-                QueueFamily(ownFamily, kind, child->ID, generationOf(child->ID, generation - 1));
-    }
+    for (TDaneOsoby* spouse : {husband, wife})
+        if (spouse)
+            addSpouse(*F, *spouse, generation);
+    for (const TDziecko& entry : F->Dzieci)
+        if (TDaneOsoby* child = gAktualnaBaza->FindPersonById(entry.IdDziecka))
+            addChild(*F, *child, generation);
     return true;
+}
+
+void VKDrzewo::addSpouse(const TRodzina& F, TDaneOsoby& spouse, int generation) {
+    VKDrzewoSettings& s = Ustawienia;
+    // A person keeps the generation in which the walk first wrote him.
+    const int spouseGeneration = generationOf(spouse.ID, generation);
+    AddPersonNode(spouse);
+    pokolenieOsoby_.try_emplace(spouse.ID, spouseGeneration);
+    AddEdge(true, spouse.ID, F.ID);
+    s.Malzonkowie.Add(spouse.ID);
+    if (s.TypDrzewa == 2 || (F.DrzewoOdOsoby != kAnyOrigin && F.DrzewoOdOsoby != spouse.ID) ||
+        !IsWithinGenerationLimits(spouseGeneration + 1))
+        return;
+    const TRodzina* grandparents = parentFamily(spouse.ID);
+    // A family written already gets its edge to the spouse now; a queued
+    // one writes it when it is added. A person listed as his own child gets
+    // no line (the family's children count it).
+    const bool ownChild = grandparents && (grandparents->IdMaz == spouse.ID || grandparents->IdZona == spouse.ID);
+    if (grandparents && !ownChild &&
+        !QueueFamily(grandparents->ID, kReachedUpwards, kAnyOrigin, spouseGeneration + 1))
+        AddEdge(false, grandparents->ID, spouse.ID);
+}
+
+void VKDrzewo::addChild(const TRodzina& F, TDaneOsoby& child, int generation) {
+    VKDrzewoSettings& s = Ustawienia;
+    const bool relatives = s.TypDrzewa == 3 || s.TypDrzewa == 4;
+    bool included = false;
+    int kind = kReachedDownwards;
+    bool walkOwn = false;
+    switch (F.DrzewoTryb) {
+    case kParentsOfProbant:
+        included = child.ID == s.Probant || s.ProbantRodzenstwo || relatives;
+        walkOwn = s.TypDrzewa != 0;
+        break;
+    case kReachedUpwards:
+        included = s.Malzonkowie.Contains(child.ID) || relatives;
+        kind = kReachedUpwards;
+        walkOwn = relatives;
+        break;
+    case kReachedDownwards:
+        included = true;
+        walkOwn = true;
+        break;
+    default:
+        break;
+    }
+    if (!included)
+        return;
+    if (child.ID == F.IdMaz || child.ID == F.IdZona) {
+        // Listed as his own child: a line from the family up to its own
+        // husband or wife would make a loop. The summary counts it with the
+        // lines running upwards; his other families are walked.
+        ++s.LiczbaRelacjiWGore;
+    } else {
+        const int childGeneration = generationOf(child.ID, generation - 1);
+        if (!IsWithinGenerationLimits(childGeneration))
+            return;
+        AddEdge(false, F.ID, child.ID);
+        AddPersonNode(child);
+        pokolenieOsoby_.try_emplace(child.ID, childGeneration);
+    }
+    // A child listed in many families has his own families walked once
+    // for each way the walk reaches him.
+    if (walkOwn && ownFamiliesWalked_.insert(std::pair(child.ID, kind)).second)
+        for (const int ownFamily : child.Rodziny)
+            QueueFamily(ownFamily, kind, child.ID, generationOf(child.ID, generation - 1));
 }

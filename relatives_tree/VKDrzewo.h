@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "relatives_tree/FontSpec.h"
@@ -177,10 +179,18 @@ private:
     // more, children one less, a husband or wife that of the family.
     std::unordered_map<int, int> pokolenieOsoby_;    // written persons
     std::unordered_map<int, int> pokolenieRodziny_;  // queued families
+    std::unordered_set<int> wKolejce_;               // the families of KolejkaRodzin
+    std::set<std::pair<int, int>> ownFamiliesWalked_;  // (child, walk kind) whose own families are queued
 
     // Clears the families' walk marks and indexes the parents' families.
     void prepareWalk();
     TRodzina* parentFamily(int personId) const;
+    // The generation the walk first wrote the person in, else `fallback`.
+    int generationOf(int personId, int fallback) const;
+    // The steps of AddFamily: a partner with his line upwards, a child with
+    // his own families.
+    void addSpouse(const TRodzina& family, TDaneOsoby& spouse, int generation);
+    void addChild(const TRodzina& family, TDaneOsoby& child, int generation);
     void readNodeSettings();
     void rebuildIndex() const;
     // Whether the size read from the layout holds the boxes and is no

@@ -187,6 +187,36 @@ DatedRecords VK_Baza::DatedRecordsOf(int personId) const {
     return records;
 }
 
+const VK_Rodzina* VK_Baza::raisedIn(int personId) const {
+    if (const VK_Rodzina* family = FindParentsFamily(personId))
+        return family;
+    const int i = adoptiveFamily_.Find(personId);
+    return i < 0 ? nullptr : &Rodziny[size_t(i)];
+}
+
+// A child's own list naming his parents' family would make him a partner of
+// it: his brothers and sisters his children, his parents his spouses, and
+// every one of many children a list of all the others.
+template <typename Visit>
+void VK_Baza::forEachUnionOf(const VK_Osoba& person, Visit visit) const {
+    const VK_Rodzina* parents = nullptr;
+    bool parentsLooked = false;
+    for (int familyId : person.IdRodzin) {
+        const VK_Rodzina* family = FindFamily(familyId);
+        if (!family)
+            continue;
+        if (family->Maz != person.ID && family->Zona != person.ID) {
+            if (!parentsLooked) {
+                parents = raisedIn(person.ID);
+                parentsLooked = true;
+            }
+            if (family == parents)
+                continue;
+        }
+        visit(*family);
+    }
+}
+
 void VK_Baza::FillDatedRecords(int personId, DatedRecords& records) const {
     const VK_Osoba* person = FindPerson(personId);
     if (!person) {
@@ -194,39 +224,32 @@ void VK_Baza::FillDatedRecords(int personId, DatedRecords& records) const {
         return;
     }
     records = person->Daty;
-    for (int familyId : person->IdRodzin)
-        if (const VK_Rodzina* family = FindFamily(familyId))
-            records.AddUnion(family->Daty, familyId);
+    forEachUnionOf(*person, [&records](const VK_Rodzina& family) { records.AddUnion(family.Daty, family.ID); });
 }
 
 void VK_Baza::FillLineDays() {
     LineDates lines([this](int id, DatedRecords& records) { FillDatedRecords(id, records); },
                     [this](int id, std::vector<int>& children) {
                         if (const VK_Osoba* person = FindPerson(id))
-                            for (int familyId : person->IdRodzin)
-                                if (const VK_Rodzina* family = FindFamily(familyId)) {
-                                    children.insert(children.end(), family->Dzieci.begin(), family->Dzieci.end());
-                                    children.insert(children.end(), family->DzieciAdoptowane.begin(),
-                                                    family->DzieciAdoptowane.end());
-                                }
+                            forEachUnionOf(*person, [&children](const VK_Rodzina& family) {
+                                children.insert(children.end(), family.Dzieci.begin(), family.Dzieci.end());
+                                children.insert(children.end(), family.DzieciAdoptowane.begin(),
+                                                family.DzieciAdoptowane.end());
+                            });
                     },
                     [this](int id) {
                         // His parents, else those who adopted him.
-                        const VK_Rodzina* family = FindParentsFamily(id);
-                        if (!family) {
-                            const int i = adoptiveFamily_.Find(id);
-                            family = i < 0 ? nullptr : &Rodziny[size_t(i)];
-                        }
+                        const VK_Rodzina* family = raisedIn(id);
                         return family ? LineDates::Parents{family->Maz, family->Zona, family->ID}
                                       : LineDates::Parents{};
                     },
                     [this](int id, std::vector<int>& spouses) {
                         if (const VK_Osoba* person = FindPerson(id))
-                            for (int familyId : person->IdRodzin)
-                                if (const VK_Rodzina* family = FindFamily(familyId))
-                                    for (const int partner : {family->Maz, family->Zona})
-                                        if (partner != -1 && partner != id)
-                                            spouses.push_back(partner);
+                            forEachUnionOf(*person, [id, &spouses](const VK_Rodzina& family) {
+                                for (const int partner : {family.Maz, family.Zona})
+                                    if (partner != -1 && partner != id)
+                                        spouses.push_back(partner);
+                            });
                     });
     lines.Reserve(Osoby.size());
     for (VK_Osoba& person : Osoby)

@@ -151,6 +151,14 @@ private:
     int personIndex(int id, const QString& xref) const;
     int familyIndex(int id) const;
     int mediaIndex(int id) const;
+    // The family the person is a child of (his parents', else the first
+    // that adopted him); null for none.
+    const VK_Rodzina* raisedIn(int personId) const;
+    // Calls `visit` with each of the person's unions: the families of his
+    // list, less the one he is a child of where he is neither its husband
+    // nor its wife (a Kinmara file may list that family with him too).
+    template <typename Visit>
+    void forEachUnionOf(const VK_Osoba& person, Visit visit) const;
 
     mutable IdIndex persons_;
     mutable QHash<QString, int> personsByXref_;

@@ -1,8 +1,8 @@
 #pragma once
 // Writes large Kinmara database files for benchmarks and probes: couples
 // with their unions, children in the next generation, about forty person
-// attributes each, photos and a place dictionary. The same count always
-// gives the same file.
+// attributes each, photos and a place dictionary; or one couple with many
+// children (`LargeFamily`). The same count always gives the same file.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -134,6 +134,38 @@ inline QByteArray Generate(int personCount) {
     for (const char* place : places)
         out += QByteArray("  <Miejsce NAZ=\"") + place + "\" MSC=\"" + place + "\" WOJ=\"małopolskie\"/>\n";
     out += " </Miejsca>\n</BazaVK8>\n";
+    return out;
+}
+
+// One couple (persons 1 and 2, family 100000) with N children (persons 3 ..
+// N + 2), each with a birth date and place, the older ones with a death,
+// and each listing the family among his own (ROD), as some files do.
+inline QByteArray LargeFamily(int children) {
+    static const char* places[] = {"Kraków", "Łódź", "Warszawa", "Gdańsk", "Poznań", "Wrocław", "Lublin", "Żywiec"};
+    QByteArray out;
+    out.reserve(qsizetype(children) * 200 + 1000);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaVK8 ID=\"" + QByteArray::number(children + 200000) +
+           "\" Wersja=\"2\">\n <Osoby>\n"
+           "  <Osoba ID=\"1\" Nazwisko=\"Kowalski\" ImiePierwsze=\"Jan\" Plec=\"1\" Dataur=\"#100001850\""
+           " Miejsceur=\"Kraków\" Zmarla=\"1\" Datazg=\"#100001930\" ROD=\"1\" ROD_1=\"100000\"/>\n"
+           "  <Osoba ID=\"2\" Nazwisko=\"Kowalska\" Rodowe=\"Nowak\" ImiePierwsze=\"Anna\" Plec=\"0\""
+           " Dataur=\"#100001852\" Miejsceur=\"Tarnów\" ROD=\"1\" ROD_1=\"100000\"/>\n";
+    for (int c = 1; c <= children; ++c) {
+        const bool man = c % 2 == 1;
+        const int year = 1870 + c % 90;
+        out += "  <Osoba ID=\"" + QByteArray::number(c + 2) + "\" Nazwisko=\"" + (man ? "Kowalski" : "Kowalska") +
+               "\" ImiePierwsze=\"" + (man ? "Józef" : "Zofia") + "\" Plec=\"" + (man ? "1" : "0") + "\" Dataur=\"#1" +
+               QByteArray::number(1 + c % 28).rightJustified(2, '0') + QByteArray::number(1 + c % 12).rightJustified(2, '0') +
+               QByteArray::number(year) + "\" Miejsceur=\"" + places[c % 8] + "\"";
+        if (year < 1940)
+            out += " Zmarla=\"1\" Datazg=\"#10000" + QByteArray::number(year + 40 + c % 45) + "\"";
+        out += " ROD=\"1\" ROD_1=\"100000\"/>\n";
+    }
+    out += " </Osoby>\n <Rodziny>\n  <Rodzina ID=\"100000\" Maz=\"1\" Zona=\"2\" TYPE_F=\"1\" SK_D=\"#100001875\""
+           " DZI=\"" + QByteArray::number(children) + "\"";
+    for (int c = 1; c <= children; ++c)
+        out += " DZI_" + QByteArray::number(c) + "=\"" + QByteArray::number(c + 2) + "\"";
+    out += "/>\n </Rodziny>\n</BazaVK8>\n";
     return out;
 }
 

@@ -69,6 +69,33 @@ TEST(LangManager, FormatsPrintfStyle) {
     EXPECT_EQ(lang.HashToLineBreaks("a#b"), "a\r\nb");
 }
 
+// A translator's text may ask for any width: the field is cut to the
+// bound, and a number too long for an int is not read past it.
+TEST(LangManager, FormatWidthsAreBounded) {
+    const struct {
+        const char* format;
+        QVariantList args;
+        qsizetype size;
+    } cases[] = {
+        {"Plik %100000000s", {"a.txt"}, 5 + kLargestFormatWidth},
+        {"%2147483647s", {"a"}, kLargestFormatWidth},
+        {"%99999999999s|", {"a"}, kLargestFormatWidth + 1},
+        {"%-99999999999999999999d", {7}, kLargestFormatWidth},
+        {"%099999999999999999999999999999999999999999999999999d", {7}, kLargestFormatWidth},
+        {"%.99999999999999999999s", {"abc"}, 3},
+    };
+    for (const auto& c : cases) {
+        const QString text = FormatPrintf(c.format, c.args);
+        EXPECT_EQ(text.size(), c.size) << c.format;
+        EXPECT_TRUE(text.contains(c.args.front().toString())) << c.format;
+    }
+    XJ_LangManager lang;
+    lang.Load({"[WIDE]", "PL='Plik %100000000s'"}, "PL");
+    EXPECT_EQ(lang.FormatText("WIDE", QStringLiteral("a.txt")).size(), 5 + kLargestFormatWidth);
+    // Widths within the bound keep their padding.
+    EXPECT_EQ(FormatPrintf("[%12s]", {"abc"}), "[         abc]");
+}
+
 TEST(LangManager, TranslatorOperations) {
     XJ_LangManager lang;
     lang.Load(kTable, "EN");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "TestSupport.h"
 #include "platform/HeapReserve.h"
@@ -129,6 +131,57 @@ TEST(HeapReserve, TheUsersOwnLimitsHold) {
         EXPECT_EQ(run.status, 0) << setting[0] << "\n" << run.output.toStdString();
         EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
     }
+#else
+    GTEST_SKIP() << "reserves are held in the GNU C library's heap";
+#endif
+}
+
+// Started by WritersSharingOneHeapHoldNoReserves in a process whose
+// threads share one heap (MALLOC_ARENA_MAX=1): four writers side by side
+// writing pages, as the save's writers do. None holds a reserve: each would
+// lie over the others' and over the blocks the main thread takes meanwhile,
+// and what they free would stay under blocks still in use after the save.
+// The main thread's reserve, in the heap of its own, holds.
+TEST(HeapReserve, OneHeapProcess) {
+    if (qEnvironmentVariableIsEmpty("RELAVO_TEST_ONE_HEAP"))
+        GTEST_SKIP() << "started by WritersSharingOneHeapHoldNoReserves";
+#if defined(__GLIBC__)
+    constexpr int kWriters = 4;
+    std::atomic<int> started{0};
+    std::atomic<int> ended{0};
+    std::atomic<size_t> heldByWriters{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&] {
+            const Platform::HeapReserve reserve(kReserve);
+            heldByWriters += reserve.Held();
+            // All reserves live at once, as the save's writers' do.
+            ++started;
+            while (started < kWriters)
+                std::this_thread::yield();
+            for (int page = 0; page < 5; ++page)
+                WritePage();
+            ++ended;
+            while (ended < kWriters)
+                std::this_thread::yield();
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(heldByWriters, 0u);
+    EXPECT_EQ(Platform::HeapReservesHeld(), 0u);
+    const Platform::HeapReserve own(kReserve);
+    EXPECT_GE(own.Held(), kReserve);
+#endif
+}
+
+TEST(HeapReserve, WritersSharingOneHeapHoldNoReserves) {
+#if defined(__GLIBC__)
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MALLOC_ARENA_MAX", "1");
+    env.insert("RELAVO_TEST_ONE_HEAP", "1");
+    const TestRun run = RunTestAlone("HeapReserve.OneHeapProcess", env);
+    EXPECT_EQ(run.status, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
 #else
     GTEST_SKIP() << "reserves are held in the GNU C library's heap";
 #endif

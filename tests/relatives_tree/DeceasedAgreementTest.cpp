@@ -174,3 +174,29 @@ TEST(DeceasedAgreement, BirthsAsRealFilesWriteThemCountByTheirReading) {
     GedcomFiles files;
     expectAgreement(files.WriteLines(lines), {"Ala", "Igor"});
 }
+
+// A Kinmara file may list the parents' family among a child's own (ROD):
+// it is not his union, neither in the books nor in the tree. Jan (1900) and
+// Anna (1902) married in 1910; their son Adam has no dates, their daughter
+// Beata was born in 1925: Adam was born about 20 years after his parents'
+// marriage, not by it, and his sister is not his child.
+TEST(DeceasedAgreement, AChildsListNamingHisParentsFamilyMakesHimNoPartnerOfIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rod_dzieci.vk8");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaVK8 Wersja=\"2\"><Osoby>"
+               "<Osoba ID=\"1\" ImiePierwsze=\"Jan\" Nazwisko=\"Lis\" Plec=\"1\" Dataur=\"#100001900\" ROD=\"1\" ROD_1=\"10\"/>"
+               "<Osoba ID=\"2\" ImiePierwsze=\"Anna\" Nazwisko=\"Lis\" Plec=\"0\" Dataur=\"#100001902\" ROD=\"1\" ROD_1=\"10\"/>"
+               "<Osoba ID=\"3\" ImiePierwsze=\"Adam\" Nazwisko=\"Lis\" Plec=\"1\" ROD=\"1\" ROD_1=\"10\"/>"
+               "<Osoba ID=\"4\" ImiePierwsze=\"Beata\" Nazwisko=\"Lis\" Plec=\"0\" Dataur=\"#100001925\" ROD=\"1\" ROD_1=\"10\"/>"
+               "</Osoby><Rodziny>"
+               "<Rodzina ID=\"10\" Maz=\"1\" Zona=\"2\" TYPE_F=\"1\" SK_D=\"#100001910\" DZI=\"2\" DZI_1=\"3\" DZI_2=\"4\"/>"
+               "</Rodziny></BazaVK8>\n");
+    file.close();
+    expectAgreement(path, {"Adam", "Beata"});
+    VK_Baza books;
+    ASSERT_TRUE(books.Open(path, false, QString()));
+    EXPECT_TRUE(books.DatedRecordsOf(3).Items().empty());
+    EXPECT_EQ(books.FindPerson(3)->DzienLinii.year(), 1930);
+}

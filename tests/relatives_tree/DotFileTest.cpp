@@ -129,6 +129,27 @@ TEST(DotFile, RankLinesHoldOnlyWrittenChildren) {
     EXPECT_TRUE(t.Graph().contains("{rank = same;4;1;5}"));
 }
 
+// Children listed in every union of their father share one rank line, not
+// one per union; groups that share a child join, as dot joins them.
+TEST(DotFile, ChildrenOfManyUnionsMakeOneRankLine) {
+    TreeDatabase d;
+    d.Person(1);
+    for (const int child : {7, 8, 9, 20, 21})
+        d.Person(child);
+    for (int u = 0; u < 5; ++u) {
+        d.Person(2 + u, 0);
+        d.Family(10 + u, 1, 2 + u, {7, 8, 9});
+    }
+    d.Family(15, 1, 2, {9, 20});
+    d.Family(16, 1, 3, {21, 21});  // one child listed twice binds nothing
+    d.Prepare();
+    TreeUnderTest t(1, 2);
+    ASSERT_TRUE(t.WriteGraph());
+    const QString graph = t.Graph();
+    EXPECT_EQ(graph.count("rank = same"), 1) << graph.toStdString();
+    EXPECT_TRUE(graph.contains("{rank = same;7;8;9;20}")) << graph.toStdString();
+}
+
 TEST(DotFile, EveryPersonOfTheFinalPassHasTheTallestHeight) {
     TreeDatabase d;
     buildSmallFamily(d);
