@@ -74,10 +74,10 @@ int PersonSetBuilder::BuildProjectPersons(bool reset, const QString& dataFile, i
     // book needs no file and no probant, so it reads nothing and asks nothing.
     const VK_Osoba* probant = nullptr;
     if (!emptyBook) {
-        if (!OpenDataFile(dataFile)) {
-            Msg::ShowMessage(GetText(QStringLiteral("BLAD_WCZYTANIA_DANYCH")));
+        // The file's opener has told why it could not be read: one
+        // message, with nothing after it that would blame the user.
+        if (!OpenDataFile(dataFile))
             return -1;
-        }
         probant = model_.FindPerson(probantId, crossReference);
         if (probant == nullptr) {
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
