@@ -48,8 +48,8 @@ bool TFormSzablonWybor::bookNameSet() {
 
 // The book on the program's one thread, its progress let through to the
 // windows; meanwhile no other book starts and the window does not close.
-// A book made is shown (`show`) with the progress still telling so, until
-// the viewer is called: the settings are saved first when asked (`save`).
+// A book made is opened for the user with the progress telling so up to
+// the viewer's call; the settings are saved before, when asked (`save`).
 bool TFormSzablonWybor::makeBook(const QString& pdf, bool save) {
     struct Work {
         TFormSzablonWybor& w;
@@ -65,9 +65,14 @@ bool TFormSzablonWybor::makeBook(const QString& pdf, bool save) {
     const bool made = MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf, [this](const BookProgress& progress) {
         FormGenerowanieKsiegi->Report(progress);
     });
+    if (!made)
+        FormGenerowanieKsiegi->Finish();  // what is told of a failure comes over the wizard alone
     afterBook(save);
     if (made) {
+        // The window says so up to the viewer's call; a message that it
+        // could not be called comes over the wizard alone.
         FormGenerowanieKsiegi->Report({QStringLiteral("open"), LastBookRoad().Book.PageCount, 0});
+        FormGenerowanieKsiegi->Finish();
         OpenForUser(pdf);
     }
     return made;

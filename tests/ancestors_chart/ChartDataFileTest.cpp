@@ -107,9 +107,33 @@ TEST_F(ChartDataFile, AFilesProblemsAreToldOncePerRead) {
     editor->exec();
     EXPECT_TRUE(s.Done());
     EXPECT_EQ(WarningLists(), 1);
-    for (const Msg::Request& r : answers.Requests())
-        if (r.kind == Msg::Kind::WarningList)
+    for (const Msg::Request& r : answers.Requests()) {
+        if (r.kind == Msg::Kind::WarningList) {
             EXPECT_EQ(r.choices.size(), 17);
+        }
+    }
+
+    // The same with the file read by the list's own "Zmień ...".
+    const QString other = dir.filePath("inne.ged");
+    ASSERT_TRUE(QFile::copy(file, other));
+    UiScript again(60000);
+    again.Then([this] { return EditorReady(); }, [this] { editor->AdvGlowButtonWczytajDane->trigger(); });
+    again.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData); },
+               [this] { settings->AdvGlowButtonWybierzProbant->click(); });
+    again.Then([this] { return picker->isVisible(); },
+               [this, other] {
+                   answers.Push(Msg::Ok, other);
+                   picker->AdvGlowButton6->click();
+                   PickListedPerson(*picker, "I1");
+               });
+    again.Then([this] { return SettingsIn(TFormUtawieniaSzablonYV::ModeLoadData) && !picker->isVisible(); },
+               [this] { settings->AdvGlowButtonGeneruj->click(); });
+    again.Then([this] { return EditorReady() && !settings->isVisible(); }, [this] { CloseEditor(); });
+    again.Start();
+    editor->exec();
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(Projekt().VKGEDCOMFileName, other);
+    EXPECT_EQ(WarningLists(), 2);
 }
 
 // The chart's edition keeps the year suffix off for its boxes, but its
