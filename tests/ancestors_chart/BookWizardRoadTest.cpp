@@ -479,7 +479,7 @@ TEST_F(BookWindows, TheLastStagesOfABookAreToldWhileTheWindowsKeepPainting) {
     // What the progress shows whenever waiting events run.
     QStringList seen;
     QTimer painter;
-    painter.setInterval(1);
+    painter.setInterval(0);  // at every pass of the event loop
     QObject::connect(&painter, &QTimer::timeout, [&] {
         if (progress->isVisible() && (seen.isEmpty() || seen.last() != progress->LabelEtap->text()))
             seen << progress->LabelEtap->text();

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "ProjectTestSupport.h"
+#include "core/LangManager.h"
 #include "projects/FormUstawienia.h"
 #include "projects/NumericSpin.h"
 #include "projects/ProgramStartup.h"
@@ -222,7 +223,7 @@ TEST(GenealogyData, MissingOrUnreadableFileIsReported) {
     // names it, with the reader's reason.
     const QString missing = edition.Path("brak.vk8");
     EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(missing));
-    EXPECT_EQ(answers.Texts().last(), QStringLiteral("Brak pliku\n[%1]\nWskaż inny plik z danymi!").arg(missing));
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("BRAK_PLIKU", missing));
     const QString broken = edition.Path("zly.vk8");
     {
         QFile file(broken);

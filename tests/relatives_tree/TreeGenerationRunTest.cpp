@@ -335,7 +335,7 @@ TEST_F(TreeGenerationRun, ADataFileRefusedByTheRunIsToldOnceWithItsReason) {
         const qsizetype before = messages().size();
         const RunResult r = createTree(file, 10, 5, [&] { ASSERT_TRUE(MakeSparseFile(file, 50LL << 30)); });
         EXPECT_FALSE(r.finished);
-        EXPECT_EQ(messages().mid(before), QStringList{DataFileProblem(file)});
+        EXPECT_EQ(messages().mid(before), QStringList{DataFileProblem(file)}) << messages().mid(before).join("|").toStdString();
     }
 }
 
