@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
+#include "sources/ProbantSource.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -64,7 +65,7 @@ int ChartImportGenerationCount(bool marital, bool thirtyTwoSlots) {
 
 bool ImportChartPersons(const QString& dataFile, int probantId) {
     if (probantId == -1) {
-        Msg::ShowMessage(GetText(QStringLiteral("MSG_SELECT_PROBANT_YV")));
+        Msg::ShowMessage(NoProbantText(dataFile, GetText(QStringLiteral("MSG_SELECT_PROBANT_YV"))));
         return false;
     }
     GF_WachlarzProjekt& p = Projekt();

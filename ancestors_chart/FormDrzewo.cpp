@@ -35,6 +35,7 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
+#include "projects/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/Help.h"
 #include "projects/ProjectFileCommands.h"
@@ -263,9 +264,10 @@ void TFormDrzewo::FormActivate() {
     GF_WachlarzProjekt& project = Projekt();
     const auto closeCancelled = [this] { QTimer::singleShot(0, this, [this] { QDialog::done(QDialog::Rejected); }); };
     if (project.ZLiniiPolecen) {
+        // Read as every window reads a data file, which tells why it
+        // could not be.
         VK_Baza& model = GenealogyModel();
-        if (!model.Open(project.VKGEDCOMFileName, true, DownloadFolder)) {
-            Msg::ShowMessage(GetText(QStringLiteral("BLAD_WCZYTANIA_DANYCH")));
+        if (!TFormUstawienia::LoadGenealogyData(project.VKGEDCOMFileName, model)) {
             closeCancelled();
             return;
         }

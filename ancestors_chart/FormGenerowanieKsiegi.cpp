@@ -27,6 +27,8 @@ QString BookProgressStepText(const QString& step) {
         {"introduction", "SEKCJA_INTRO"},         {"schema", "SEKCJA_SCHEMAT_GRAFICZNY"},
         {"list", "PDF_WYKAZ_OSOB"},               {"statistics", "SEKCJA_STATYSTYKA"},
         {"index", "SEKCJA_INDEX"},                {"extra", "SEKCJA_DODATKOWE_STRONY"},
+        {"join", "MSG_KSIEGA_POSTEP_LACZENIE"},   {"place", "MSG_KSIEGA_POSTEP_ZAPIS_NA_DYSK"},
+        {"finish", "MSG_KSIEGA_POSTEP_KONCZENIE"}, {"open", "MSG_KSIEGA_POSTEP_OTWIERANIE"},
     };
     if (step == QLatin1String("narrative"))
         return GetText(QStringLiteral("SEKCJA_SCHEMAT_NARRACYJNY_") + ProductCode);

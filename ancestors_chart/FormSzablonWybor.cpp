@@ -174,7 +174,9 @@ void TFormSzablonWybor::BuildSectionList() {
 
 bool TFormSzablonWybor::CheckProband() {
     if (DanePrzodkowTypKsiegi->currentIndex() != 1) {
-        return CheckAndFocus(AdvEditProbant, GetText(QStringLiteral("MSG_SELECT_PROBANT")), ProbandId != -1);
+        return ProbandId != -1 ||
+               CheckAndFocus(AdvEditProbant,
+                             NoProbantText(AdvEditPlikVK->text(), GetText(QStringLiteral("MSG_SELECT_PROBANT"))), false);
     }
     if (!CheckAndFocus(DanePrzodkowPustaKsiegaProbant, GetText(QStringLiteral("MSG_WPISZ_PROBANT")),
                        !DanePrzodkowPustaKsiegaProbant->text().trimmed().isEmpty()))

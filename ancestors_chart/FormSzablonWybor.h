@@ -335,7 +335,8 @@ private:
     void narrativeLimitFromControls();
     void extraPagesFromControls();
     void runVisibilityHandlers();
-    bool makeBook(const QString& pdf);
+    bool makeBook(const QString& pdf, bool save);
+    void afterBook(bool save);
     bool bookNameSet();
     void addExtraPageRow(int at, const QString& title, const QString& file);
 

@@ -48,7 +48,9 @@ bool TFormSzablonWybor::bookNameSet() {
 
 // The book on the program's one thread, its progress let through to the
 // windows; meanwhile no other book starts and the window does not close.
-bool TFormSzablonWybor::makeBook(const QString& pdf) {
+// A book made is opened for the user with the progress telling so up to
+// the viewer's call; the settings are saved before, when asked (`save`).
+bool TFormSzablonWybor::makeBook(const QString& pdf, bool save) {
     struct Work {
         TFormSzablonWybor& w;
         explicit Work(TFormSzablonWybor& wizard) : w(wizard) {
@@ -60,8 +62,28 @@ bool TFormSzablonWybor::makeBook(const QString& pdf) {
             w.Building = false;
         }
     } work(*this);
-    return MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf,
-                       [this](const BookProgress& progress) { FormGenerowanieKsiegi->Report(progress); });
+    const bool made = MakeBookPdf(Projekt(), AdvEditPlikVK->text(), pdf, [this](const BookProgress& progress) {
+        FormGenerowanieKsiegi->Report(progress);
+    });
+    if (!made)
+        FormGenerowanieKsiegi->Finish();  // what is told of a failure comes over the wizard alone
+    afterBook(save);
+    if (made) {
+        // The window says so up to the viewer's call; a message that it
+        // could not be called comes over the wizard alone.
+        FormGenerowanieKsiegi->Report({QStringLiteral("open"), LastBookRoad().Book.PageCount, 0});
+        FormGenerowanieKsiegi->Finish();
+        OpenForUser(pdf);
+    }
+    return made;
+}
+
+// What follows a book's build, made or not: the edit shows the spouse of
+// the union chosen for it, and the settings are saved when asked.
+void TFormSzablonWybor::afterBook(bool save) {
+    refreshShownSpouse();
+    if (save)
+        SaveProject(false);
 }
 
 void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
@@ -80,12 +102,10 @@ void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
     // The book made before stays until a new one replaces it whole: a
     // refused or failed build, and saving alone, leave it as it was. The
     // settings are saved when asked for, whether the book was made or not.
-    const bool made = show && PdfTargetReplaceable(pdf) && makeBook(pdf);
-    refreshShownSpouse();
-    if (save)
-        SaveProject(false);
-    if (made)
-        OpenForUser(pdf);
+    if (show && PdfTargetReplaceable(pdf))
+        makeBook(pdf, save);
+    else
+        afterBook(save);
 }
 
 bool TFormSzablonWybor::SaveProject(bool copyControls) {

@@ -8,6 +8,7 @@
 #include "book/PageRoom.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
+#include "core/WorkBeside.h"
 #include "pdf/PdfLibrary.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/KRIndeks.h"
@@ -52,6 +53,12 @@ private:
     void tell() {
         if (progress_)
             progress_({step_, std::max(0, libraryPages() - (finished_ ? 0 : 1)), 0});
+    }
+    // The same once the pages are written, without asking the document,
+    // which a stage beside may be working on or releasing.
+    void tellWritten() {
+        if (progress_)
+            progress_({step_, report_.PageCount, 0});
     }
 
     // Marks where a section begins and, when it ends, how many pages it took.
@@ -138,17 +145,34 @@ bool BookRun::Build(const QString& outputPath) {
     report_.PageCount = libraryPages();
     clock_.start();
     tell(QStringLiteral("save"));
-    if (progress_)
+    if (progress_) {
         e.Pdf->SetSaveProgress([this](int page, int pages) { progress_({step_, page, pages}); });
+        // Joining the parts and putting the file in place take seconds in a
+        // book of thousands of pages: the windows go on painting and say so.
+        e.Pdf->SetSaveStageReport([this](PdfLibrary::SaveStage stage) {
+            step_ = stage == PdfLibrary::SaveStage::Joining ? QStringLiteral("join") : QStringLiteral("place");
+            tellWritten();
+        });
+    }
     QString reason;
     const bool saved = e.SaveDocument(outputPath, reason);
     e.Pdf->SetSaveProgress(nullptr);
+    e.Pdf->SetSaveStageReport(nullptr);
     phase(QStringLiteral("save"));
     if (!saved) {
         report_.Error = reason;
         report_.SaveFailed = true;
     }
-    e.EndRun();
+    // The drawn pages of a large book take seconds to free: beside the
+    // windows, which tell that the book is being finished.
+    step_ = QStringLiteral("finish");
+    tellWritten();
+    RunBeside(
+        [this] {
+            e.EndRun();
+            return true;
+        },
+        progress_ ? std::function<void()>([this] { tellWritten(); }) : std::function<void()>());
     return saved;
 }
 

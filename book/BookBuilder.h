@@ -50,8 +50,11 @@ struct BookBuildReport {
 
 // How far a build is, told while it works: the step ("texts" for the texts
 // the sections share, a section's name as in BookBuildReport, "save" for
-// writing the file) and the book pages written so far; while saving, the
-// pages written to the file of Total.
+// writing the pages, "join" for joining the written parts into one file,
+// "place" for putting the file in place, "finish" for releasing the drawn
+// pages) and the book pages written so far; while saving, the pages written
+// to the file of Total. A step after "save" is told again a few times a
+// second while it lasts. The window that shows the book adds "open".
 struct BookProgress {
     QString Step;
     int Pages = 0;

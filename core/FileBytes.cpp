@@ -51,7 +51,10 @@ bool ReadWholeFile(QFile& file, QByteArray& bytes) {
 
 namespace {
 // A size as the user reads it: "50 GB", "1,5 MB" (the locale's decimal mark).
-QString sizeText(qint64 bytes) {
+// A size over a bound is rounded up at the digits shown, so that it never
+// reads as the bound itself ("1,1 GB" for a byte over 1 GB, not "1,0 GB").
+enum class Rounding { Nearest, Up };
+QString sizeText(qint64 bytes, Rounding rounding = Rounding::Nearest) {
     static const char* const kUnits[] = {"B", "KB", "MB", "GB", "TB", "PB", "EB"};
     double value = double(bytes);
     int unit = 0;
@@ -60,6 +63,10 @@ QString sizeText(qint64 bytes) {
         ++unit;
     }
     const bool whole = unit == 0 || value >= 10 || value == std::floor(value);
+    if (rounding == Rounding::Up) {
+        const double scale = whole ? 1 : 10;
+        value = std::ceil(value * scale) / scale;
+    }
     return QLocale().toString(value, 'f', whole ? 0 : 1) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
 }
 }  // namespace
@@ -70,7 +77,8 @@ QString SkippedFileText(const QString& path, Platform::FileRefusal refusal, qint
         return LangManager().FormatText(QStringLiteral("PLIK_NIE_JEST_ZWYKLYM"), named);
     qint64 size = limit + 1;
     Platform::RegularFileStatus(path, limit, &size);
-    return LangManager().FormatText(QStringLiteral("PLIK_ZA_DUZY"), named, sizeText(size), sizeText(limit));
+    return LangManager().FormatText(QStringLiteral("PLIK_ZA_DUZY"), named, sizeText(size, Rounding::Up),
+                                    sizeText(limit));
 }
 
 // Each skipped file is told once in a run where asked: a chart drawn again

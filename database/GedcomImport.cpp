@@ -17,6 +17,7 @@
 #include "database/VKBaza.h"
 #include "platform/MessageService.h"
 #include "platform/WaitCursor.h"
+#include "sources/DataFile.h"
 #include "sources/GedcomReader.h"
 
 namespace {
@@ -79,9 +80,7 @@ bool GedcomImport::ImportGedcomFile(bool clearFirst, bool silent, const QString&
     // The file is read before anything is emptied: a file that cannot be
     // read leaves the database as it was.
     if (!reader_.LoadFile(fileName)) {
-        LastError = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), fileName);
-        if (!reader_.TekstBledu.isEmpty())
-            LastError += QLatin1Char('\n') + reader_.TekstBledu;
+        LastError = DataFileReadFailure(fileName, reader_.TekstBledu);
         if (!Silent)
             Msg::ShowError(LastError);
         return false;

@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include "core/FileBytes.h"
-#include "core/LangManager.h"
 #include "core/ParallelChunks.h"
 #include "database/DatabaseContent.h"
 #include "database/DatabaseFileReader.h"
@@ -44,9 +43,7 @@ void applyUserFieldCaptions(const std::array<QString, 4>& captions) {
 }  // namespace
 
 bool TDM::fail(const QString& fileName, const QString& detail) {
-    LastError = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), fileName);
-    if (!detail.isEmpty())
-        LastError += QLatin1Char('\n') + detail;
+    LastError = DataFileReadFailure(fileName, detail);
     Msg::ShowError(LastError);
     return false;
 }

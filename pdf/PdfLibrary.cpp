@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 
+#include "core/WorkBeside.h"
 #include "pdf/PdfFinishing.h"
 #include "pdf/PdfImageFiles.h"
 #include "pdf/PdfPageWriter.h"
@@ -93,6 +94,7 @@ struct PdfLibrary::Private {
     PdfEncryption encryption;
     QString error;
     std::function<void(int, int)> saveProgress;
+    std::function<void(SaveStage)> saveStage;
     int saveWorkers = 0;
 
     // Graphics state.
@@ -224,6 +226,8 @@ struct PdfLibrary::Private {
 
     // Writes the finished document to `out`.
     bool Build(QIODevice& out);
+    // One stage of a save, beside the calling thread when it is reported.
+    bool stage(SaveStage which, const std::function<bool()>& work);
 };
 
 PdfLibrary::PdfLibrary() : d(std::make_unique<Private>()) {
@@ -299,7 +303,14 @@ bool PdfLibrary::Private::Build(QIODevice& out) {
     std::vector<QFile*> parts;
     for (const auto& part : written.parts)
         parts.push_back(part.get());
-    return FinishPdf(parts, finishing, out, error);
+    return stage(SaveStage::Joining, [&] { return FinishPdf(parts, finishing, out, error); });
+}
+
+bool PdfLibrary::Private::stage(SaveStage which, const std::function<bool()>& work) {
+    if (!saveStage)
+        return work();
+    saveStage(which);
+    return RunBeside(work, [&] { saveStage(which); });
 }
 
 QByteArray PdfLibrary::SaveToBytes() {
@@ -324,7 +335,9 @@ bool PdfLibrary::SaveToFile(const QString& path) {
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    // The file is synced to the disk before it replaces the old one, which
+    // takes a while for a large book.
+    if (!d->stage(SaveStage::PuttingInPlace, [&] { return file.commit(); })) {
         d->error = file.errorString();
         return false;
     }
@@ -337,6 +350,10 @@ void PdfLibrary::SetSaveWorkers(int workers) { d->saveWorkers = std::max(workers
 
 void PdfLibrary::SetSaveProgress(std::function<void(int page, int pages)> report) {
     d->saveProgress = std::move(report);
+}
+
+void PdfLibrary::SetSaveStageReport(std::function<void(SaveStage stage)> report) {
+    d->saveStage = std::move(report);
 }
 
 // ---- Encryption ----------------------------------------------------------------

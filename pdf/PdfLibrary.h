@@ -107,6 +107,13 @@ public:
     // Told after each page a save has written (of all the document's pages),
     // so that a long save can show how far it is.
     void SetSaveProgress(std::function<void(int page, int pages)> report);
+    // What a save does after its pages are written: joining the parts into
+    // one document (which takes seconds for a book of thousands of pages)
+    // and putting the file in place. With a report set, each stage runs
+    // beside the calling thread, which tells the stage at its start and then
+    // a few times a second until it ends: the caller's windows stay painted.
+    enum class SaveStage { Joining, PuttingInPlace };
+    void SetSaveStageReport(std::function<void(SaveStage stage)> report);
     // How many threads write a large document's pages side by side; 0 (the
     // default) takes what the machine offers.
     void SetSaveWorkers(int workers);

@@ -38,6 +38,11 @@ int& defaultProgramQueryLimit() {
     return limit;
 }
 
+int& busyLimit() {
+    static int limit = kShellOpenBusyLimit;
+    return limit;
+}
+
 void waitForChild(pid_t pid, int& status) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -184,7 +189,10 @@ public:
             notifier->setEnabled(false);
             verdict(readStatus(fd_));
         });
-        QTimer::singleShot(kShellOpenBusyLimit, this, [this] { busy_.reset(); });
+        QTimer::singleShot(busyLimit(), this, [this] {
+            if (!asking_)
+                busy_.reset();
+        });
         if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive)
@@ -212,6 +220,12 @@ private:
     }
 
     void askForDefaultProgram() {
+        // The answer decides whether the user hears of a failure: the busy
+        // cursor, gone after its limit while the opener searched, shows
+        // again until then.
+        asking_ = true;
+        if (!busy_)
+            busy_ = std::make_unique<TWaitCursor>(true);
         const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
         if (xdgMime.isEmpty())
             return unexplained();
@@ -273,6 +287,7 @@ private:
     QString target_;
     bool address_;
     bool finished_ = false;
+    bool asking_ = false;  // the system is asked for the program set
     std::function<void(ShellOpenFailure)> failed_;
     std::unique_ptr<TWaitCursor> busy_;
     QElapsedTimer clock_;
@@ -282,6 +297,8 @@ private:
 int SetDefaultProgramQueryLimit(int milliseconds) {
     return std::exchange(defaultProgramQueryLimit(), milliseconds);
 }
+
+int SetShellOpenBusyLimit(int milliseconds) { return std::exchange(busyLimit(), milliseconds); }
 
 ShellOpener SetShellOpener(ShellOpener o) {
     ShellOpener previous = std::move(opener());

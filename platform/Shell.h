@@ -11,7 +11,8 @@ namespace Platform {
 // opener looks for a program, the program's windows stay painted and go on
 // answering, under the arrow with the hourglass; that cursor goes when the
 // opener ends, when another program's window (the viewer) takes the focus,
-// or after kShellOpenBusyLimit. Should the opener give up on its own
+// or after kShellOpenBusyLimit; it shows again while the system is asked
+// which program is set for the target (below), until the answer. Should the opener give up on its own
 // account (no program opens the file, no such file, it cannot read it, the
 // program set for it cannot be started), `failed` is called then, on the
 // main thread, with what went wrong. A program it started that ended badly
@@ -48,6 +49,8 @@ constexpr int kShellOpenLateVerdictLimit = 60000;
 // limit back.
 constexpr int kDefaultProgramQueryLimit = 5000;
 int SetDefaultProgramQueryLimit(int milliseconds);
+// The same for kShellOpenBusyLimit.
+int SetShellOpenBusyLimit(int milliseconds);
 
 // Tests replace the opener so that nothing is launched; returns the previous one.
 using ShellOpener = std::function<bool(const QString&)>;

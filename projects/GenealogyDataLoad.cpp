@@ -8,6 +8,7 @@
 #include "platform/WaitCursor.h"
 #include "projects/FormUstawienia.h"
 #include "projects/NumericSpin.h"
+#include "sources/DataFile.h"
 #include "sources/VK_Baza.h"
 
 bool TFormUstawienia::LoadGenealogyData(const QString& fileName) { return LoadGenealogyData(fileName, GenealogyModel()); }
@@ -23,7 +24,7 @@ bool TFormUstawienia::LoadGenealogyData(const QString& fileName, VK_Baza& model)
         ok = model.Open(fileName, true, DownloadFolder);
     }
     if (!ok)
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), fileName));
+        Msg::ShowError(DataFileReadFailure(fileName, model.TekstBledu));
     return ok;
 }
 

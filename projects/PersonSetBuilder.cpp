@@ -98,10 +98,10 @@ int PersonSetBuilder::BuildProjectPersons(bool reset, const QString& dataFile, i
 }
 
 const VK_Osoba* PersonSetBuilder::readProbant(const QString& dataFile, int probantId, const QString& crossReference) {
-    if (!OpenDataFile(dataFile)) {
-        Msg::ShowMessage(GetText(QStringLiteral("BLAD_WCZYTANIA_DANYCH")));
+    // The file's opener has told why it could not be read: one message,
+    // with nothing after it that would blame the user.
+    if (!OpenDataFile(dataFile))
         return nullptr;
-    }
     const VK_Osoba* probant = model_.FindPerson(probantId, crossReference);
     if (probant == nullptr) {
         Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));

@@ -30,6 +30,7 @@
 #include "relatives_tree/FormGenerowaniePDF.h"
 #include "relatives_tree/PlotterRolls.h"
 #include "relatives_tree/ProbantChoice.h"
+#include "sources/ProbantSource.h"
 
 TFormUtawieniaAffinor* FormUtawieniaAffinor = nullptr;
 
@@ -325,7 +326,7 @@ void TFormUtawieniaAffinor::treeTypeFromForm() {
 
 void TFormUtawieniaAffinor::WybierzTypWidoku() {
     if (ProbantId == -1) {
-        Msg::ShowMessage(GetText(QStringLiteral("MSG_SELECT_PROBANT_ZT")));
+        Msg::ShowMessage(NoProbantText(AdvEditPlikVK->text(), GetText(QStringLiteral("MSG_SELECT_PROBANT_ZT"))));
         return;
     }
     AdvEditNazwaProjektu->setText(SanitizeFileName(AdvEditNazwaProjektu->text()));

@@ -27,6 +27,7 @@
 #include "relatives_tree/PlotterRolls.h"
 #include "relatives_tree/TWidok.h"
 #include "relatives_tree/TreeRunSetup.h"
+#include "sources/DataFile.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/VKOsoba.h"
 
@@ -246,9 +247,10 @@ bool TreeGeneration::loadData(const GF_WachlarzProjekt& project) {
     if (Aborted)
         return false;
     if (!loaded) {
-        // The Kinmara loader has told the user already; a failed import has not.
+        // The Kinmara loader has told the user already; a failed import,
+        // silent, has its text ready.
         if (DM.LastError.isEmpty())
-            Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), source));
+            Msg::ShowError(error.isEmpty() ? DataFileReadFailure(source, QString()) : error);
         return false;
     }
     return true;

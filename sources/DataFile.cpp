@@ -32,3 +32,16 @@ QString OpenDataFile(const QString& path, QFile& file) {
         return LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), path, error);
     return problemText(path, refusal, QString());
 }
+
+QString DataFileReadFailure(const QString& path, const QString& reason, const QString& heading) {
+    // The readers word a refusal as DataFileProblem does; asked again, the
+    // file's state tells a refusal from a failure met while reading.
+    if (const QString refusal = DataFileProblem(path); !refusal.isEmpty() && (reason.isEmpty() || reason == refusal))
+        return refusal;
+    QString text = heading.isEmpty()
+                       ? LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), path)
+                       : heading;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
+}

@@ -30,3 +30,12 @@ QString DataFileProblem(const QString& path, const QString& shown = QString());
 // open, otherwise the text DataFileProblem gives, or for a file the system
 // will not open, the system's words.
 QString OpenDataFile(const QString& path, QFile& file);
+
+// What the user hears of a data file a reader could not read, `reason`
+// being the reader's own words (its TekstBledu). A file refused before a
+// byte was read (missing, no regular file, beyond the bound) is told by its
+// refusal alone, which names the file and says all: a heading above it
+// would tell the same file twice. Any other failure is `heading` (a text
+// naming the file) with the reader's reason below it. Without a heading,
+// "Nie można wczytać danych z pliku [...]!" (MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU).
+QString DataFileReadFailure(const QString& path, const QString& reason, const QString& heading = QString());

@@ -23,6 +23,7 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
+#include "sources/DataFile.h"
 #include "sources/VK_Baza.h"
 
 TFormListaOsobGQ* FormListaOsobGQ = nullptr;
@@ -338,7 +339,9 @@ void TFormListaOsobGQ::tellIfNoPersons(const QString& fileName) {
 }
 
 void TFormListaOsobGQ::tellUnreadable(const QString& fileName) {
-    Msg::ShowError(FormatPrintf(TekstBleduWczytania, {fileName}));
+    // With the reader's reason: "choose another file" alone leaves the user
+    // guessing what is wrong with this one.
+    Msg::ShowError(DataFileReadFailure(fileName, GenealogyModel().TekstBledu, FormatPrintf(TekstBleduWczytania, {fileName})));
 }
 
 void TFormListaOsobGQ::FormActivate(QObject* sender) {
@@ -430,6 +433,11 @@ void TFormListaOsobGQ::FillList() {
         items << item;
     }
     ListViewOsoby->addTopLevelItems(items);
+    // New rows are read from their first: the view's own layout, when it
+    // comes, keeps a view scrolled to the end of the rows it held at the end
+    // of the new ones. Laid out now, it is scrolled to the top once.
+    ListViewOsoby->doItemsLayout();
+    ListViewOsoby->scrollToTop();
     ListViewOsoby->setUpdatesEnabled(true);
 
     LabelIlosc->setText(FormatPrintf(FormatPodsumowania, {QString::number(OsobyWierszy.size()),

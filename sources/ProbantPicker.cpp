@@ -22,7 +22,10 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
         return nullptr;
     picker->JedenWybor = true;
     picker->SetDataFile(dataFile, false, DownloadFolder);
-    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
+    // One list, one date form in every edition: the chart's edition keeps
+    // the year suffix off for its narrow boxes (its settings cannot turn it
+    // on), not for the list, which then writes the suffix as it is by default.
+    SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR || IsEditionYV());
     return picker;
 }
 

@@ -12,7 +12,8 @@ class VK_Osoba;
 QString AskDataFile(const QString& current);
 
 // The person list prepared for one choice from the data file, with the
-// program's date format. Tells the user and gives null when no file is
+// program's date format and the list's year suffix (see ProbantSource,
+// which puts the window's date form back when the choice is over). Tells the user and gives null when no file is
 // named or it is not there; null also without a person list window.
 TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile);
 

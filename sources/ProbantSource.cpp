@@ -1,9 +1,11 @@
 #include "sources/ProbantSource.h"
 
+#include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
+#include "sources/DataFile.h"
 #include "sources/FormListaOsobGQ.h"
 
 QString KinmaraDataFile() {
@@ -27,6 +29,7 @@ void ProbantSource::AskDataFile() {
 }
 
 void ProbantSource::TakeDataFile(const QString& file) {
+    const DateDisplayScope windowDates;  // the list's date form is the list's alone
     TFormListaOsobGQ* picker = ReadyProbantPicker(file);
     if (!picker)
         return;
@@ -37,17 +40,28 @@ void ProbantSource::TakeDataFile(const QString& file) {
 }
 
 void ProbantSource::Choose() {
+    const DateDisplayScope windowDates;
     if (TFormListaOsobGQ* picker = ReadyProbantPicker(window_.DataFile(), window_.Held()))
         choose(*picker, false);
 }
 
 void ProbantSource::ChooseStored(const HeldProbant& stored) {
+    const DateDisplayScope windowDates;
     // The stored probant is looked up in the file as it is: the list's own
     // read tells a file that cannot be read.
     if (TFormListaOsobGQ* picker = OpenProbantPicker(window_.DataFile())) {
         PickStoredProbant(*picker, stored.Xref, stored.Id);
         choose(*picker, true);
+    } else {
+        window_.Forget();
     }
+}
+
+QString NoProbantText(const QString& dataFile, const QString& choose) {
+    if (!dataFile.isEmpty())
+        if (const QString refusal = DataFileProblem(dataFile); !refusal.isEmpty())
+            return refusal;
+    return choose;
 }
 
 void ProbantSource::choose(TFormListaOsobGQ& picker, bool stored) {

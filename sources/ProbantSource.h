@@ -43,7 +43,8 @@ public:
     void Choose();
     // The project's stored probant taken as if chosen, without the list (a
     // project made from the command line). A person the file does not hold
-    // is told and forgotten.
+    // is told and forgotten; so is he when the file cannot be read (its
+    // refusal is told): the window holds nothing of a file it has not read.
     void ChooseStored(const HeldProbant& stored);
 
 private:
@@ -52,6 +53,11 @@ private:
     Window window_;
     NewFile newFile_;
 };
+
+// What a window asked to go on without a probant tells: the refusal of the
+// data file it names when that cannot be read (which is why no probant was
+// chosen), else `choose`, its own "Wybierz osobę ..." text.
+QString NoProbantText(const QString& dataFile, const QString& choose);
 
 // The data file Kinmara has open (its settings' "Dane", "Baza"); "" when it
 // names none or its settings cannot be read.

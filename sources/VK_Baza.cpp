@@ -46,6 +46,7 @@ bool VK_Baza::Open(const QString& fileName, bool readPhotos, const QString& phot
     if (!OtwartyPlik.isEmpty() && fileName == OtwartyPlik)
         return true;  // the model already holds this file
     Clear();
+    TekstBledu.clear();
     OtwartyPlik = fileName;
     bool ok;
     if (Platform::ExtractFileExt(fileName).toUpper() == QLatin1String(".GED")) {

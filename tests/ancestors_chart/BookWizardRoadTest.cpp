@@ -462,6 +462,54 @@ TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLet
 }
 
 
+// After its pages, a book is joined into one file, put in place and its
+// drawn pages released, which takes seconds in a book of thousands of
+// pages: the windows go on painting through each of those stages, the
+// progress says which, and it says that the book is being opened up to the
+// viewer's call.
+TEST_F(BookWindows, TheLastStagesOfABookAreToldWhileTheWindowsKeepPainting) {
+    OpenNewOnSample("orvalis", 17);
+    TFormGenerowanieKsiegi* progress = wizard->FormGenerowanieKsiegi;
+    ASSERT_NE(progress, nullptr);
+    struct ShowAfter {
+        int previous = TFormGenerowanieKsiegi::ShowAfterMs;
+        ~ShowAfter() { TFormGenerowanieKsiegi::ShowAfterMs = previous; }
+    } restore;
+    TFormGenerowanieKsiegi::ShowAfterMs = 0;
+    // What the progress shows whenever waiting events run.
+    QStringList seen;
+    QTimer painter;
+    painter.setInterval(0);  // at every pass of the event loop
+    QObject::connect(&painter, &QTimer::timeout, [&] {
+        if (progress->isVisible() && (seen.isEmpty() || seen.last() != progress->LabelEtap->text()))
+            seen << progress->LabelEtap->text();
+    });
+    painter.start();
+    QString atTheViewersCall;
+    const Platform::ShellOpener fixtures = Platform::SetShellOpener([&](const QString& path) {
+        atTheViewersCall = seen.value(seen.size() - 1);
+        opened << path;
+        return true;
+    });
+    wizard->ActionPokazKsiege->trigger();
+    painter.stop();
+    Platform::SetShellOpener(fixtures);
+    ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("|").toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    const QStringList stages = {BookProgressStepText("save"), BookProgressStepText("join"),
+                                BookProgressStepText("place"), BookProgressStepText("finish"),
+                                BookProgressStepText("open")};
+    qsizetype at = 0;
+    for (const QString& stage : stages) {
+        at = seen.indexOf(stage, at);
+        EXPECT_GE(at, 0) << stage.toStdString() << " in " << seen.join(" | ").toStdString();
+        if (at < 0)
+            break;
+    }
+    EXPECT_EQ(atTheViewersCall, BookProgressStepText("open"));
+    EXPECT_FALSE(progress->isVisible());
+}
+
 // A page too small for the book's fixed parts is refused, naming the
 // smallest page; A6 passes (the ancestors book with narrower side margins)
 // and draws its fixed parts clear of each other.

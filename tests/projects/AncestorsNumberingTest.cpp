@@ -320,8 +320,9 @@ TEST(PersonSets, FailuresTellTheUserAndKeepTheLists) {
     f.builder.OpenDataFile = [](const QString&) { return true; };
     EXPECT_EQ(f.Build(77), -1);
     EXPECT_EQ(f.builder.BuildProjectPersons(true, "dane.ged", 1, "I404", true, 1), -1);
-    EXPECT_EQ(answers.Texts(), QStringList({"Nie można wczytać danych z pliku!",
-                                            "Nie można wczytać danych probanta ze wskazanego pliku!",
+    // A file that cannot be read is told by its opener (with why), and by
+    // nothing after it.
+    EXPECT_EQ(answers.Texts(), QStringList({"Nie można wczytać danych probanta ze wskazanego pliku!",
                                             "Nie można wczytać danych probanta ze wskazanego pliku!"}));
     EXPECT_EQ(f.Numbers(), before);
 }

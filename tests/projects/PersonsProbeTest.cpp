@@ -72,7 +72,7 @@ TEST_F(PersonsProbe, MaritalUnionAndFailures) {
          {Failure{{SourcePath(Data), "--probant", "I404", "--kind", "ancestors"},
                   QString::fromUtf8("Nie można wczytać danych probanta ze wskazanego pliku!")},
           Failure{{SourcePath("tests/data/gedcom/brak.ged"), "--probant", "I1", "--kind", "ancestors"},
-                  QString::fromUtf8("Nie można wczytać danych z pliku!")},
+                  QString::fromUtf8("Brak pliku")},
           Failure{{SourcePath(Data), "--probant", "I1", "--kind", "descendants", "--marital", "99999"},
                   "union 99999 is not a union of the probant"},
           Failure{{SourcePath(Data), "--probant", "I1"}, "error: --kind is required"}}) {

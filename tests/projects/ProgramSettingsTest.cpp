@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "ProjectTestSupport.h"
+#include "core/LangManager.h"
 #include "projects/FormUstawienia.h"
 #include "projects/NumericSpin.h"
 #include "projects/ProgramStartup.h"
@@ -217,9 +218,22 @@ TEST(GenealogyData, MissingOrUnreadableFileIsReported) {
     EXPECT_EQ(answers.Texts().last(), QStringLiteral("Nie określono nazwy pliku GEDCOM lub VK"));
     EXPECT_EQ(model.OtwartyPlik, opened);  // untouched
 
+    // A file refused before it is read is told by its refusal alone, which
+    // names it; a file that fails while it is read, under the heading that
+    // names it, with the reader's reason.
     const QString missing = edition.Path("brak.vk8");
     EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(missing));
-    EXPECT_EQ(answers.Texts().last(), QStringLiteral("Nie można wczytać danych z pliku [%1]!").arg(missing));
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("BRAK_PLIKU", missing));
+    const QString broken = edition.Path("zly.vk8");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("to nie jest XML");
+    }
+    EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(broken));
+    EXPECT_TRUE(answers.Texts().last().startsWith(QStringLiteral("Nie można wczytać danych z pliku [%1]!\n\n").arg(broken)))
+        << answers.Texts().last().toStdString();
+    EXPECT_GT(answers.Texts().last().size(), QStringLiteral("Nie można wczytać danych z pliku [%1]!\n\n").arg(broken).size());
 
     EXPECT_TRUE(TFormUstawienia::LoadGenealogyData(SourcePath("tests/data/rodzina.vk8")));
     EXPECT_EQ(model.PersonCount(), 12);

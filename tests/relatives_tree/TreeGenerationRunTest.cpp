@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "../pdf/PdfTestTools.h"
+#include "DataFileTestSupport.h"
 #include "TreeWindowsFixture.h"
 #include "core/LangManager.h"
 #include "database/DatabaseGlobals.h"
@@ -27,6 +28,7 @@
 #include "platform/Shell.h"
 #include "platform/TextCodec.h"
 #include "relatives_tree/ChartDocument.h"
+#include "sources/DataFile.h"
 
 namespace {
 
@@ -315,6 +317,25 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
         EXPECT_TRUE(pdfFiles().isEmpty());
         ASSERT_EQ(messages().size(), before + 1) << messages().join("|").toStdString();
         EXPECT_TRUE(messages().last().contains(c.message)) << messages().last().toStdString();
+    }
+}
+
+// A data file that is no data file by the time the tree is made (grown
+// beyond the readers' bound after it was chosen) is told by the run once,
+// by its refusal, which names it and says why: a Kinmara file and a GEDCOM
+// file alike.
+TEST_F(TreeGenerationRun, ADataFileRefusedByTheRunIsToldOnceWithItsReason) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    QTemporaryDir dir;
+    for (const QString extension : {"vk8", "ged"}) {
+        SCOPED_TRACE(extension.toStdString());
+        const QString file = dir.filePath("rodzina." + extension);
+        ASSERT_TRUE(QFile::copy(Sample(extension), file));
+        const qsizetype before = messages().size();
+        const RunResult r = createTree(file, 10, 5, [&] { ASSERT_TRUE(MakeSparseFile(file, 50LL << 30)); });
+        EXPECT_FALSE(r.finished);
+        EXPECT_EQ(messages().mid(before), QStringList{DataFileProblem(file)}) << messages().mid(before).join("|").toStdString();
     }
 }
 

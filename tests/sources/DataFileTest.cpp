@@ -67,6 +67,8 @@ TEST(DataFile, AFileLargerThanTheBoundIsToldWithItsPathAndSize) {
         {dir.filePath("ogromny.ged"), 50LL << 30, "50 GB"},
         {dir.filePath("ogromny.vk8"), 50LL << 30, "50 GB"},
         {dir.filePath("za_duzy.ged"), kLargestDataFile + (100LL << 20), QLocale().toString(1.1, 'f', 1) + " GB"},
+        // A byte over the bound reads larger than the bound, not as the bound.
+        {dir.filePath("o_bajt.ged"), kLargestDataFile + 1, QLocale().toString(1.1, 'f', 1) + " GB"},
     };
     ScriptedAnswers answers;
     for (const auto& c : cases) {

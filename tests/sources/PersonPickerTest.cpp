@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "ProgramTexts.h"
 #include "TestSupport.h"
+#include "core/LangManager.h"
 #include "core/DateSettings.h"
 #include "sources/FormListaOsobGQ.h"
 #include "sources/PersonLifeTexts.h"
@@ -309,7 +314,10 @@ TEST_F(PersonPicker, UnreadableFileIsReported) {
     form.TekstBleduWczytania = "Błąd odczytu";
     open(broken.fileName());
     ASSERT_FALSE(answers.Texts().isEmpty());
-    EXPECT_EQ(answers.Texts().last(), "Błąd odczytu");
+    // The window's words, then the reader's reason.
+    const QString told = answers.Texts().last();
+    EXPECT_TRUE(told.startsWith("Błąd odczytu\n\n")) << told.toStdString();
+    EXPECT_GT(told.size(), QString("Błąd odczytu\n\n").size());
     EXPECT_TRUE(form.PlikWczytany.isEmpty());
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(form.AdvEditPlikDane->text(), "") << "the picker holds no file";
@@ -327,7 +335,7 @@ TEST_F(PersonPicker, UnreadableFileIsReported) {
         EXPECT_EQ(rows(), 3);
         EXPECT_EQ(GenealogyModel().PersonCount(), 3);
     }
-    EXPECT_EQ(answers.Texts().last(), "Błąd odczytu");
+    EXPECT_EQ(answers.Texts().last(), told);
     form.SetDataFile(good, false, QString());
     EXPECT_FALSE(form.PrzeladujPlik);
 
@@ -530,4 +538,41 @@ TEST_F(PersonPicker, TheNameColumnTakesTheWidthTheWindowGains) {
             EXPECT_EQ(now[size_t(nameColumn)], nameOpened);
         }
     }
+}
+
+// A file the list cannot read is told with the reader's reason (an empty
+// file is no GEDCOM file); one refused before it is read (a folder) by its
+// refusal alone, which names it.
+TEST_F(PersonPicker, AFileThatCannotBeReadIsToldWithItsReason) {
+    LoadProgramTexts();
+    const QString empty = dir.path() + "/pusty.ged";
+    {
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    open(empty);
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_EQ(answers.Texts().last(), FormatPrintf(form.TekstBleduWczytania, {empty}) + "\n\n" +
+                                          LangManager().FormatText("MSG_PLIK_NIE_JEST_GEDCOM", empty));
+
+    const QString folder = dir.path() + "/folder.ged";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    answers.Push(Msg::Ok, folder);
+    form.AdvGlowButton6->click();
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", folder));
+}
+
+// Another file read with the list's own "Zmień ..." shows its rows from the
+// first, wherever the rows before were scrolled to.
+TEST_F(PersonPicker, AnotherFileIsListedFromItsFirstRow) {
+    open(writeDatabase(dir, "trzysta.vk8", 300));
+    QApplication::processEvents();
+    QScrollBar* scroll = form.ListViewOsoby->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    answers.Push(Msg::Ok, writeDatabase(dir, "sto.vk8", 150));
+    form.AdvGlowButton6->click();
+    QApplication::processEvents();
+    ASSERT_EQ(rows(), 150);
+    EXPECT_EQ(scroll->value(), 0);
 }
