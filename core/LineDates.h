@@ -38,11 +38,12 @@
 // the family. Loops of bad data end: within a loop of descent no years are
 // taken off (its members share one bound, the earliest of their records);
 // an ancestor met again on his own line gives his descendant no estimate.
-// A family in which the bounds would run round a loop for ever (a man
-// married to his granddaughter: 13 years off twice, 20 years on once) is
-// settled as far as no chain of bounds can loop: a child's estimate bounds
+// The persons round whom the bounds would run for ever (a man married to
+// his granddaughter: 13 years off twice, 20 years on once) are settled as
+// far as no chain of bounds can loop: among them a child's estimate bounds
 // his parents only as his own records, line, parents and spouses make it,
-// not through his own children again.
+// not through his own children again; the rest of the family carries its
+// bounds all the same.
 class LineDates {
 public:
     static constexpr int kYearsBeforeChild = 13;    // a parent is at least this old at a child's birth

@@ -402,10 +402,11 @@ TEST(DeceasedRule, UndatedParentsAndSpousesAreBoundByChildrenAndSpouses) {
     }
 }
 
-// Bad data: a loop of descent, a man married to his granddaughter, a man
-// who is his own child and spouse, two persons who are each other's parent
-// and spouse. The estimates settle, the same whichever person is asked
-// about first and whatever the order of the lists.
+// Bad data: a loop of descent, a man married to his granddaughter (the rest
+// of his family carries its bounds all the same), a man who is his own
+// child and spouse, two persons who are each other's parent and spouse.
+// The estimates settle, the same whichever person is asked about first and
+// whatever the order of the lists.
 TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
     const auto family = [](bool reversed) {
         Family f;
@@ -423,6 +424,13 @@ TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
         f.Child(43, 40, -1, 73);
         f.Child(42, 43, -1, 74);
         f.Marry(40, 42);
+        // 45, born in 1700, married to 46, a great-granddaughter of 41
+        // through 48 and 47, all three without dates.
+        f.born[45] = QDate(1700, 12, 31);
+        f.Marry(45, 46);
+        f.Child(46, 47, -1, 78);
+        f.Child(47, 48, -1, 79);
+        f.Child(48, 41, -1, 80);
         // 50, a son of 51 born in 1800, his own son and husband.
         f.born[51] = QDate(1800, 12, 31);
         f.Child(50, 51, 50, 75);
@@ -443,7 +451,7 @@ TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
         return f;
     };
     std::vector<int> ids;
-    for (const int id : {30, 31, 32, 33, 40, 41, 42, 43, 50, 51, 52, 53, 55})
+    for (const int id : {30, 31, 32, 33, 40, 41, 42, 43, 45, 46, 47, 48, 50, 51, 52, 53, 55})
         ids.push_back(id);
     const auto estimates = [&](bool reversed, bool backwards) {
         Family f = family(reversed);
@@ -466,6 +474,11 @@ TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
     EXPECT_EQ(first.at(40), QDate(1720, 12, 31));
     EXPECT_EQ(first.at(43), QDate(1727, 12, 31));
     EXPECT_EQ(first.at(42), QDate(1740, 12, 31));
+    // The loop does not stop the bounds elsewhere in the family: from 45's
+    // wife up to her great-grandfather, before the bound of 41's birth.
+    EXPECT_EQ(first.at(46), QDate(1720, 12, 31));
+    EXPECT_EQ(first.at(47), QDate(1707, 12, 31));
+    EXPECT_EQ(first.at(48), QDate(1694, 12, 31));
     // Within a loop of descent no years are taken off.
     EXPECT_EQ(first.at(50), QDate(1820, 12, 31));
     EXPECT_EQ(first.at(30), QDate(1720, 12, 31));
