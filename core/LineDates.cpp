@@ -472,7 +472,10 @@ bool LineDates::carry(const std::vector<int>& family, const std::vector<int>& lo
         for (int i = 0; i < leanCount(person); ++i)
             if (const int slot = leanedOn(family, loopOf, v, i, how); slot >= 0)
                 leanOn(person, nodes_[size_t(family[size_t(slot)])], how, throughChildren);
-        if (person.bornBy.isValid())
+        // Alone in his group, he is settled: what he leans on is settled,
+        // and his own estimate bounds himself only through his parents'
+        // guess, 20 years later.
+        if (person.bornBy.isValid() && members.size() > 1)
             wait(v);
     }
     size_t steps = 0;
