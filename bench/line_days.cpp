@@ -8,8 +8,8 @@
 // - BM_FillLineDaysOfAChain: a line of 25,000 to 200,000 generations of
 //   undated men, each married to a woman born in 1800, written from the
 //   top down: each man's estimate is carried up the whole line above him.
-// The time per person (the inverse of items_per_second) stays the same as
-// the file grows.
+// The work is linear in the file: the time per person (the inverse of
+// items_per_second) is to stay about the same as the file grows.
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
