@@ -185,7 +185,8 @@ TEST(DeceasedAgreement, BirthsAsRealFilesWriteThemCountByTheirReading) {
 // (1905) is born more than 110 years back. The order of the file's
 // records changes nothing.
 TEST(DeceasedAgreement, EstimatesAreCarriedToTheEndOfEveryChain) {
-    for (const char* file : {"tests/data/gedcom/zmarli_z_lancucha.ged", "tests/data/gedcom/zmarli_z_lancucha_odwrotnie.ged"}) {
+    for (const char* file :
+         {"tests/data/gedcom/zmarli_z_lancucha.ged", "tests/data/gedcom/zmarli_z_lancucha_odwrotnie.ged"}) {
         SCOPED_TRACE(file);
         expectAgreement(SourcePath(file), {"Jan", "Ola", "Olgierd", "Oskar", "Otto", "Onufry"});
     }
