@@ -1,11 +1,19 @@
-// The line days of every person of a generated 100,000-person genealogy
-// model (core/LineDates.h through VK_Baza::FillLineDays), as the loaders
-// make them: a family of many generations in which a third of the persons
-// have a birth date, a fifth other dated records only and the rest no date
-// at all, with second unions, and a few loops of bad data. And the open of a
-// Kinmara file of one couple with N children (tools/KinmaraGenerator.h),
-// line days included: its time and memory grow with N alone (run one N per
-// process to read its own peak_RSS_MB).
+// The line days of every person of a generated genealogy model
+// (core/LineDates.h through VK_Baza::FillLineDays), as the loaders make
+// them:
+// - BM_FillLineDays: a wide family of 50,000 to 200,000 persons over many
+//   generations, in which a third of the persons have a birth date, a fifth
+//   other dated records only and the rest no date at all, with second
+//   unions, and a few loops of bad data;
+// - BM_FillLineDaysOfAChain: a line of 25,000 to 200,000 generations of
+//   undated men, each married to a woman born in 1800, written from the
+//   top down: each man's estimate is carried up the whole line above him;
+// - BM_KinmaraLargeFamily: the open of a Kinmara file of one couple with N
+//   children (tools/KinmaraGenerator.h), line days included: its time and
+//   memory grow with N alone (run one N per process to read its own
+//   peak_RSS_MB).
+// The work is linear in the file: the time per person (the inverse of
+// items_per_second) is to stay about the same as the file grows.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -19,9 +27,7 @@
 
 namespace {
 
-constexpr int kPersons = 100000;
-
-VK_Baza generate() {
+VK_Baza generate(int persons) {
     VK_Baza model;
     QRandomGenerator random(46);
     const auto born = [](int generation) { return 1500 + 25 * generation; };
@@ -47,9 +53,9 @@ VK_Baza generate() {
     };
     for (int i = 0; i < 200; ++i)
         generation.push_back(person(level));
-    while (int(model.Osoby.size()) < kPersons) {
+    while (int(model.Osoby.size()) < persons) {
         std::vector<int> next;
-        for (size_t i = 0; i + 1 < generation.size() && int(model.Osoby.size()) < kPersons; i += 2) {
+        for (size_t i = 0; i + 1 < generation.size() && int(model.Osoby.size()) < persons; i += 2) {
             // A second union for one couple in ten, with a spouse from
             // outside the family.
             const int unions = random.bounded(10) == 0 ? 2 : 1;
@@ -65,7 +71,7 @@ VK_Baza generate() {
                     family.Daty.Add(DatedRecords::Marriage, day);
                 }
                 const int children = 1 + random.bounded(4);
-                for (int c = 0; c < children && int(model.Osoby.size()) < kPersons; ++c) {
+                for (int c = 0; c < children && int(model.Osoby.size()) < persons; ++c) {
                     const int child = person(level + 1);
                     family.AddChild(child);
                     next.push_back(child);
@@ -98,7 +104,7 @@ VK_Baza generate() {
 }
 
 void BM_FillLineDays(benchmark::State& state) {
-    VK_Baza model = generate();
+    VK_Baza model = generate(int(state.range(0)));
     int dated = 0;
     for (auto _ : state) {
         model.FillLineDays();
@@ -109,8 +115,48 @@ void BM_FillLineDays(benchmark::State& state) {
     state.counters["persons"] = model.PersonCount();
     state.counters["estimated"] = dated;
     state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
+    state.SetItemsProcessed(int64_t(state.iterations()) * model.PersonCount());
 }
-BENCHMARK(BM_FillLineDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillLineDays)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// Generation g: the man 2g + 1 (undated) and his wife 2g + 2 (born in
+// 1800), parents of the man of generation g + 1.
+VK_Baza chain(int generations) {
+    VK_Baza model;
+    for (int g = 0; g < generations; ++g) {
+        VK_Osoba man;
+        man.ID = 2 * g + 1;
+        man.IdRodzin = {g + 1};
+        model.AddPerson(std::move(man));
+        VK_Osoba wife;
+        wife.ID = 2 * g + 2;
+        wife.DataUr.First.Set(0, 0, 1800);
+        wife.Daty.Add(DatedRecords::Birth, wife.DataUr);
+        wife.IdRodzin = {g + 1};
+        model.AddPerson(std::move(wife));
+        VK_Rodzina family;
+        family.ID = g + 1;
+        family.Maz = 2 * g + 1;
+        family.Zona = 2 * g + 2;
+        if (g + 1 < generations)
+            family.AddChild(2 * g + 3);
+        model.AddFamily(std::move(family));
+    }
+    model.InvalidateIndexes();
+    return model;
+}
+
+void BM_FillLineDaysOfAChain(benchmark::State& state) {
+    VK_Baza model = chain(int(state.range(0)));
+    for (auto _ : state) {
+        model.FillLineDays();
+        benchmark::DoNotOptimize(model.Osoby.data());
+    }
+    state.counters["persons"] = model.PersonCount();
+    state.counters["top_year"] = model.Osoby.front().DzienLinii.year();
+    state.SetItemsProcessed(int64_t(state.iterations()) * model.PersonCount());
+}
+BENCHMARK(BM_FillLineDaysOfAChain)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void BM_KinmaraLargeFamily(benchmark::State& state) {
     const int children = int(state.range(0));

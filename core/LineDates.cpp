@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 QDate EarlierDay(const QDate& a, const QDate& b) {
@@ -79,8 +80,10 @@ void forEachComponent(int count, Degree degree, Edge edge, Close close) {
     }
 }
 
+}  // namespace
+
 // A list of lists by vertex, in two flat arrays.
-class Lists {
+class LineDates::Lists {
 public:
     explicit Lists(size_t count) : start_(count + 2, 0) {}
     // First every entry is counted, then added.
@@ -95,13 +98,12 @@ public:
     }
     const int* begin(int vertex) const { return items_.data() + start_[size_t(vertex)]; }
     const int* end(int vertex) const { return items_.data() + start_[size_t(vertex) + 1]; }
+    size_t Size() const { return items_.size(); }
 
 private:
     std::vector<size_t> start_;
     std::vector<int> items_;
 };
-
-}  // namespace
 
 LineDates::LineDates(Records records, Children children, ParentsOf parents, Spouses spouses)
     : records_(std::move(records)),
@@ -260,6 +262,7 @@ std::vector<int> LineDates::fillLines(const std::vector<int>& family) {
             for (const int member : members)
                 componentOf[size_t(member)] = component;
             QDate day;
+            int height = 0;
             for (const int member : members) {
                 const Node& person = nodes_[size_t(family[size_t(member)])];
                 day = EarlierDay(day, person.own);
@@ -271,10 +274,13 @@ std::vector<int> LineDates::fillLines(const std::vector<int>& family) {
                     if (below.slot >= 0 && componentOf[size_t(below.slot)] == component)
                         continue;  // a member of the loop: counted by his own records
                     day = EarlierDay(day, yearsAfter(below.line, -kYearsBeforeChild));
+                    height = std::max(height, below.height + 1);
                 }
             }
-            for (const int member : members)
+            for (const int member : members) {
                 nodes_[size_t(family[size_t(member)])].line = day;
+                nodes_[size_t(family[size_t(member)])].height = height;
+            }
         });
     return componentOf;
 }
@@ -321,94 +327,178 @@ void LineDates::fillAlone(const std::vector<int>& family) {
         });
 }
 
-// The bounds of children, spouses and parents, until no estimate moves.
-// Each estimate starts from his line alone and only ever gets earlier, so
-// the result is the latest that keeps every bound, whatever the order of
-// the work. A chain of bounds runs round no loop for ever: a child's
-// estimate reaches his parents only as it is before his own children's
-// estimates bound it, so every step up a generation (13 years less) follows
-// a step to a spouse or down to a child (20 years more).
+// The bounds of children, spouses and parents, carried to the end of every
+// chain. Each estimate starts from his line alone and only ever gets
+// earlier, so the result is the latest that keeps every bound, whatever the
+// order of the work. The persons who lean on each other's estimates, in a
+// circle, settle together (a group), after every group they lean on.
+// Bad data can make a chain of bounds run round a loop for ever, each round
+// earlier (a man married to his granddaughter): within a number of steps
+// linear in the group the carrying stops, and the group is settled again
+// with a child's estimate bounding his parents only as it is before his own
+// children's estimates bound it, so that every step up a generation (13
+// years less) follows a step to a spouse or down to a child (20 years
+// more).
 void LineDates::settle(const std::vector<int>& family, const std::vector<int>& loopOf) {
-    const size_t count = family.size();
-    const auto slotOf = [this](int node) { return node < 0 ? -1 : nodes_[size_t(node)].slot; };
-    // A child of his own loop of descent bounds no one there.
-    const auto sameLoop = [&](int v, int node) {
-        const int slot = slotOf(node);
-        return slot >= 0 && loopOf[size_t(slot)] == loopOf[size_t(v)];
-    };
-    // Who leans on whose estimate: a parent on his children's (before their
-    // own children bound them), a person on his spouses' and his parents'.
-    Lists leansOnBound(count);
-    Lists leansOnBornBy(count);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t v = 0; v < count; ++v) {
-            const Node& person = nodes_[size_t(family[v])];
-            const auto note = [&](Lists& lists, int node) {
-                const int slot = slotOf(node);
-                if (slot < 0)
-                    return;
-                if (pass == 0)
-                    lists.Count(slot);
-                else
-                    lists.Add(slot, int(v));
-            };
-            for (int k = person.links; k < person.ChildrenEnd(); ++k)
-                if (!sameLoop(int(v), links_[size_t(k)]))
-                    note(leansOnBound, links_[size_t(k)]);
-            for (int k = person.ChildrenEnd(); k < person.SpousesEnd(); ++k)
-                note(leansOnBornBy, links_[size_t(k)]);
-            note(leansOnBornBy, person.father);
-            note(leansOnBornBy, person.mother);
-        }
-    }
-
-    for (const int node : family) {
-        Node& person = nodes_[size_t(node)];
-        person.bound = person.bornBy = person.alone;
-    }
-    // First in, first out, round one list: a person waits in it at most
-    // once at a time.
-    std::vector<int> queue(count);
-    size_t head = 0;
-    size_t waiting = count;
-    for (size_t v = 0; v < count; ++v)
-        queue[v] = int(v);
-    std::vector<char> queued(count, 1);
-    const auto wake = [&](const Lists& lists, int v) {
-        for (const int* other = lists.begin(v); other != lists.end(v); ++other)
-            if (!queued[size_t(*other)]) {
-                queued[size_t(*other)] = 1;
-                queue[(head + waiting++) % count] = *other;
+    const Lists leans = leansOf(family, loopOf);
+    groupOf_.assign(family.size(), -1);
+    queued_.assign(family.size(), 0);
+    int groups = 0;
+    Lean how;
+    forEachComponent(
+        int(family.size()), [&](int v) { return leanCount(nodes_[size_t(family[size_t(v)])]); },
+        [&](int v, int i) { return leanedOn(family, loopOf, v, i, how); },
+        [&](const std::vector<int>& members) {
+            const int group = groups++;
+            size_t bounds = members.size();
+            for (const int v : members) {
+                groupOf_[size_t(v)] = group;
+                bounds += size_t(leans.end(v) - leans.begin(v));
             }
-    };
-    while (waiting > 0) {
-        const int v = queue[head];
-        head = (head + 1) % count;
-        --waiting;
-        queued[size_t(v)] = 0;
-        const int node = family[size_t(v)];
-        Node& person = nodes_[size_t(node)];
-        if (person.birth.isValid())
-            continue;
-        QDate bound = person.bound;
-        for (int k = person.ChildrenEnd(); k < person.SpousesEnd(); ++k)
-            if (const int spouse = links_[size_t(k)]; spouse >= 0 && spouse != node)
-                bound = EarlierDay(bound, yearsAfter(nodes_[size_t(spouse)].bornBy, kYearsBetweenSpouses));
-        if (!person.line.isValid())
-            bound = EarlierDay(bound, parentsGuess(person));
-        QDate bornBy = EarlierDay(person.bornBy, bound);
-        for (int k = person.links; k < person.ChildrenEnd(); ++k)
-            if (const int child = links_[size_t(k)]; child >= 0 && !sameLoop(v, child))
-                bornBy = EarlierDay(bornBy, yearsAfter(nodes_[size_t(child)].bound, -kYearsBeforeChild));
-        if (bound != person.bound) {
-            person.bound = bound;
-            wake(leansOnBound, v);
+            // A group without such a loop needs about one step for each
+            // person and each bound between two persons.
+            if (!carry(family, loopOf, members, leans, true, kCarryStepsPerBound * bounds))
+                carry(family, loopOf, members, leans, false, 0);
+            for (const int v : members) {
+                Node& person = nodes_[size_t(family[size_t(v)])];
+                person.bound = person.bornBy;
+            }
+        });
+}
+
+int LineDates::leanCount(const Node& person) const {
+    return person.birth.isValid() ? 0 : person.childCount + person.spouseCount + 2;
+}
+
+// The place of the person's relative `i` of `leanCount` (his children, his
+// spouses, his father and his mother) and how he leans on him; -1 when he
+// does not: a child of his own loop of descent bounds no one there, a man
+// married to himself does not bound himself, and his parents bound him only
+// when neither he nor his descendants have a dated record.
+int LineDates::leanedOn(const std::vector<int>& family, const std::vector<int>& loopOf, int v, int i,
+                        Lean& how) const {
+    const Node& person = nodes_[size_t(family[size_t(v)])];
+    int relative = -1;
+    if (i < person.childCount) {
+        how = OnChild;
+        relative = links_[size_t(person.links + i)];
+    } else if (i < person.childCount + person.spouseCount) {
+        how = OnSpouse;
+        relative = links_[size_t(person.links + i)];
+        if (relative == family[size_t(v)])
+            return -1;
+    } else {
+        how = OnParent;
+        if (person.line.isValid())
+            return -1;
+        relative = i == person.childCount + person.spouseCount ? person.father : person.mother;
+    }
+    const int slot = relative < 0 ? -1 : nodes_[size_t(relative)].slot;
+    if (how == OnChild && slot >= 0 && loopOf[size_t(slot)] == loopOf[size_t(v)])
+        return -1;
+    return slot;
+}
+
+// Who leans on whose estimate, by place in the family, with how: each item
+// is the place of the one who leans, times four, and his `Lean`.
+LineDates::Lists LineDates::leansOf(const std::vector<int>& family, const std::vector<int>& loopOf) const {
+    Lists leans(family.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (int v = 0; v < int(family.size()); ++v) {
+            const int count = leanCount(nodes_[size_t(family[size_t(v)])]);
+            Lean how;
+            for (int i = 0; i < count; ++i)
+                if (const int slot = leanedOn(family, loopOf, v, i, how); slot >= 0) {
+                    if (pass == 0)
+                        leans.Count(slot);
+                    else
+                        leans.Add(slot, v * 4 + how);
+                }
         }
-        if (bornBy != person.bornBy) {
-            person.bornBy = bornBy;
-            wake(leansOnBornBy, v);
+    return leans;
+}
+
+// Bounds the person by the estimate of one he leans on; true when his
+// estimate moved (or his bound, which bounds his parents when children
+// bound them by their estimates before their own children's).
+bool LineDates::leanOn(Node& person, const Node& on, Lean how, bool throughChildren) const {
+    QDate bound = person.bound;
+    QDate bornBy = person.bornBy;
+    switch (how) {
+    case OnSpouse:
+        bound = EarlierDay(bound, yearsAfter(on.bornBy, kYearsBetweenSpouses));
+        break;
+    case OnParent:
+        bound = EarlierDay(bound, parentsGuess(person));
+        break;
+    case OnChild:
+        bornBy = EarlierDay(bornBy, yearsAfter(throughChildren ? on.bornBy : on.bound, -kYearsBeforeChild));
+        break;
+    }
+    bornBy = EarlierDay(bornBy, bound);
+    const bool moved = bornBy != person.bornBy || (!throughChildren && bound != person.bound);
+    person.bound = bound;
+    person.bornBy = bornBy;
+    return moved;
+}
+
+// Settles a group: each member starts from his line alone, bound by every
+// estimate he leans on, and every estimate that moves is carried to the
+// members who lean on it, the earliest first (counted with 13 years for
+// each generation of descent below the person, so that a line is walked up
+// once). `throughChildren` false: a child bounds his parents by his
+// estimate before his own children's, in the order the estimates move.
+// False when `budget` steps were not enough (0: no limit).
+bool LineDates::carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
+                      const Lists& leans, bool throughChildren, size_t budget) {
+    waiting_.clear();
+    int64_t turn = 0;
+    const auto wait = [&](int v) {
+        const Node& person = nodes_[size_t(family[size_t(v)])];
+        const int64_t key =
+            throughChildren ? person.bornBy.toJulianDay() + kDaysPerGeneration * person.height : turn++;
+        waiting_.emplace_back(key, v);
+        std::push_heap(waiting_.begin(), waiting_.end(), std::greater<>());
+        queued_[size_t(v)] = 1;
+    };
+    for (const int v : members) {
+        Node& person = nodes_[size_t(family[size_t(v)])];
+        person.bound = person.bornBy = person.alone;
+        queued_[size_t(v)] = 0;  // left waiting by a carrying that ran out
+    }
+    Lean how;
+    for (const int v : members) {
+        Node& person = nodes_[size_t(family[size_t(v)])];
+        for (int i = 0; i < leanCount(person); ++i)
+            if (const int slot = leanedOn(family, loopOf, v, i, how); slot >= 0)
+                leanOn(person, nodes_[size_t(family[size_t(slot)])], how, throughChildren);
+        // Alone in his group, he is settled: what he leans on is settled,
+        // and his own estimate bounds himself only through his parents'
+        // guess, 20 years later.
+        if (person.bornBy.isValid() && members.size() > 1)
+            wait(v);
+    }
+    size_t steps = 0;
+    while (!waiting_.empty()) {
+        std::pop_heap(waiting_.begin(), waiting_.end(), std::greater<>());
+        const int v = waiting_.back().second;
+        waiting_.pop_back();
+        if (!queued_[size_t(v)])
+            continue;  // waited again, earlier
+        queued_[size_t(v)] = 0;
+        const Node& person = nodes_[size_t(family[size_t(v)])];
+        for (const int* lean = leans.begin(v); lean != leans.end(v); ++lean) {
+            const int w = *lean / 4;
+            if (groupOf_[size_t(w)] != groupOf_[size_t(v)])
+                continue;  // a later group's, which takes the settled estimate
+            if (budget != 0 && ++steps > budget)
+                return false;
+            if (leanOn(nodes_[size_t(family[size_t(w)])], person, Lean(*lean % 4), throughChildren) &&
+                (throughChildren || !queued_[size_t(w)]))
+                wait(w);
         }
     }
+    return true;
 }
 
 // 20 years after the later of the parents' estimates and their union's

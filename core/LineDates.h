@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -21,22 +22,28 @@
 //   - only when neither he nor his descendants have a dated record: about
 //     20 years after the later of his parents' estimates and their union's
 //     start (engagement, ceremony).
-// The estimates settle together: the bounds only ever make an estimate
-// earlier than his line alone makes it (his records, his descendants' and
-// his ancestors'), and the result is the same whatever the order of the
-// persons, their children or their unions.
+// The estimates settle together: every bound, whatever it was itself
+// derived from, goes on bounding the persons it reaches (a wife dated by her
+// husband dates her father, he his father, and so on up), until no estimate
+// moves. The bounds only ever make an estimate earlier than his line alone
+// makes it (his records, his descendants' and his ancestors'), and the
+// result is the same whatever the order of the persons, their children or
+// their unions.
 //
 // Each model feeds it from its own records through four callables (the
 // person's list of dated records, his children, his parents and his
 // spouses); persons are named by ID. Each person's records are read once;
 // the first question about a person settles every person his family
-// reaches, without recursion (a line of any depth fits). Loops of bad data
-// end: within a loop of descent no years are taken off (its members share
-// one bound, the earliest of their records); an ancestor met again on his
-// own line gives his descendant no estimate; and a child's estimate bounds
-// his parents only as his own records, line, parents and spouses make it
-// (not through his own children again), so that no chain of bounds runs
-// round a loop for ever.
+// reaches, without recursion (a line of any depth fits), in time linear in
+// the family. Loops of bad data end: within a loop of descent no years are
+// taken off (its members share one bound, the earliest of their records);
+// an ancestor met again on his own line gives his descendant no estimate.
+// The persons round whom the bounds would run for ever (a man married to
+// his granddaughter: 13 years off twice, 20 years on once) are settled as
+// far as no chain of bounds can loop: among them a child's estimate bounds
+// his parents only as his own records, line, parents and spouses make it,
+// not through his own children again; the rest of the family carries its
+// bounds all the same.
 class LineDates {
 public:
     static constexpr int kYearsBeforeChild = 13;    // a parent is at least this old at a child's birth
@@ -78,8 +85,9 @@ private:
         QDate own;     // the earliest own record
         QDate line;    // the bound of his records and his descendants'
         QDate alone;   // the estimate of his line alone: birth, else `line`, else from his ancestors
-        QDate bound;   // the estimate before his children's estimates bound it
+        QDate bound;   // the estimate his parents are bound by
         QDate bornBy;  // the settled estimate
+        int height = 0;        // the generations of his longest line of descent (a loop counts once)
         int links = 0;         // his first relative in links_: the children, then the spouses
         int childCount = 0;
         int spouseCount = 0;
@@ -114,6 +122,21 @@ private:
     std::vector<int> fillLines(const std::vector<int>& family);
     void fillAlone(const std::vector<int>& family);
     void settle(const std::vector<int>& family, const std::vector<int>& loopOf);
+    // Who leans on whose estimate, by place in the family.
+    class Lists;
+    // What the person leaned on is to the one who leans on him.
+    enum Lean { OnSpouse, OnChild, OnParent };
+    // A group without a loop of bad data settles in about one step for each
+    // person and each bound between two persons; one whose bounds run round
+    // a loop never does.
+    static constexpr size_t kCarryStepsPerBound = 16;
+    static constexpr int64_t kDaysPerGeneration = 4749;  // 13 years, rounded up
+    int leanCount(const Node& person) const;
+    int leanedOn(const std::vector<int>& family, const std::vector<int>& loopOf, int v, int i, Lean& how) const;
+    Lists leansOf(const std::vector<int>& family, const std::vector<int>& loopOf) const;
+    bool leanOn(Node& person, const Node& on, Lean how, bool throughChildren) const;
+    bool carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
+               const Lists& leans, bool throughChildren, size_t budget);
     QDate unionStart(int node, int unionId) const;
     QDate parentsGuess(const Node& node) const;
 
@@ -125,6 +148,9 @@ private:
     std::vector<int> links_;  // person IDs until their node is linked, then node indices (-1 none)
     std::vector<std::pair<int, QDate>> unionStarts_;  // union ID, the latest day it was entered
     DatedRecords read_;       // the one list every person's records are read into
+    std::vector<std::pair<int64_t, int>> waiting_;  // the estimates to carry: key, place in the family
+    std::vector<char> queued_;                      // by place: waiting
+    std::vector<int> groupOf_;                      // by place: the group settled with him
     NodeIndex index_;
 };
 

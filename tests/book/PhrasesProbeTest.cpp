@@ -87,3 +87,37 @@ TEST_F(PhrasesProbe, BookEntriesCarryTheirLabels) {
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("not in the book"));
 }
+
+// An undated ancestor whom only the estimates of his family date (his
+// son's wife's husband born in 1850, down from a father born in 1800 and
+// across, or five generations above a wife whose husband was born in
+// 1950) is told dead, in his life line and his life, as his son is in his
+// union's sentence when the son is dead too; the one born within 110 years
+// is not. The order of the file's records changes nothing.
+TEST_F(PhrasesProbe, AnAncestorDatedOnlyByHisFamilyIsToldDeadLikeHisSon) {
+    const struct {
+        const char* person;
+        bool deceased;
+        bool sonDeceased;
+    } cases[] = {
+        {"I4", true, true},    // Bogdan: his granddaughter married a man born in 1850
+        {"I5", true, true},
+        {"I10", true, true},   // Zenon: his granddaughter married the son of a man born in 1800
+        {"I11", true, true},
+        {"I17", false, false},  // Onufry: about 1918
+        {"I18", true, false},   // Orest: about 1905, his son Onufry living
+    };
+    for (const char* file :
+         {"tests/data/gedcom/zmarli_z_lancucha.ged", "tests/data/gedcom/zmarli_z_lancucha_odwrotnie.ged"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << file << ' ' << c.person);
+            const ProbeRun run = RunProbe({"phrases", SourcePath(file), "--person", c.person});
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+            const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+            EXPECT_EQ(json["deathLine"].toString(), c.deceased ? "+?" : "");
+            EXPECT_EQ(json["life"].toString().contains(QString::fromUtf8(" zmarł ")), c.deceased)
+                << json["life"].toString().toStdString();
+            EXPECT_EQ(json["unions"].toString().contains("</b> +?"), c.sonDeceased)
+                << json["unions"].toString().toStdString();
+        }
+}

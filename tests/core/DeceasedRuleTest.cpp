@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 
 #include "core/DeceasedRule.h"
 #include "core/LineDates.h"
 #include "core/VKData.h"
+
+// Failures show days as days.
+void PrintTo(const QDate& day, std::ostream* out) { *out << day.toString(Qt::ISODate).toStdString(); }
 
 namespace {
 
@@ -170,6 +174,7 @@ TEST(DeceasedRule, TheLineDayIsTheEarliestDayOfThePersonAndHisDescendants) {
 
 // A line of a hundred thousand generations is walked without recursion,
 // down and up, and every person in it is known after the first question.
+// An estimate is carried up the whole line.
 TEST(DeceasedRule, ALongLineIsWalkedOnce) {
     Family f;
     const int n = 100000;
@@ -200,6 +205,24 @@ TEST(DeceasedRule, ALongLineIsWalkedOnce) {
     EXPECT_EQ(upwards.BornBy(n - 1), last);
     EXPECT_EQ(upwards.BornBy(2 * n - 1), last.addYears(LineDates::kYearsBetweenSpouses));
     EXPECT_EQ(up.asked.size(), size_t(2 * n));
+
+    // Up a line of undated men, each married to a woman born in 1800, asked
+    // about from the top: each man's estimate is carried up the whole line
+    // above him.
+    Family wives;
+    for (int i = 0; i < n; ++i) {
+        wives.born[2 * i + 1] = QDate(1800, 12, 31);
+        wives.Marry(2 * i, 2 * i + 1);
+        if (i + 1 < n)
+            wives.Child(2 * i + 2, 2 * i, 2 * i + 1);
+    }
+    LineDates carried = wives.Lines();
+    QDate top = QDate(1820, 12, 31);
+    for (int i = 1; i < n; ++i)
+        top = top.addYears(-LineDates::kYearsBeforeChild);
+    EXPECT_EQ(carried.BornBy(0), top);
+    EXPECT_EQ(carried.BornBy(2 * n - 2), QDate(1820, 12, 31));
+    EXPECT_EQ(carried.BornBy(2 * n - 4), QDate(1807, 12, 31));
 }
 
 // Persons without dates of their own, estimated from their lines as a
@@ -301,6 +324,33 @@ TEST(DeceasedRule, UndatedParentsAndSpousesAreBoundByChildrenAndSpouses) {
     f.born[21] = QDate(1800, 12, 31);
     f.Marry(21, 22);
     f.Marry(22, 23);
+    // A man born in 1850 and his wife without dates; her father,
+    // grandfather and great-grandfather without dates; the same numbered
+    // from the top down.
+    f.born[30] = QDate(1850, 12, 31);
+    f.Marry(30, 31);
+    f.Child(31, 32, -1, -1);
+    f.Child(32, 33, -1, -1);
+    f.Child(33, 34, -1, -1);
+    f.born[44] = QDate(1850, 12, 31);
+    f.Marry(44, 43);
+    f.Child(43, 42, -1, -1);
+    f.Child(42, 41, -1, -1);
+    f.Child(41, 40, -1, -1);
+    // A father born in 1800, his son without dates, the son's wife and her
+    // ancestors without dates; the same numbered from the top down.
+    f.born[50] = QDate(1800, 12, 31);
+    f.Child(51, 50, -1, -1);
+    f.Marry(51, 52);
+    f.Child(52, 53, -1, -1);
+    f.Child(53, 54, -1, -1);
+    f.Child(54, 55, -1, -1);
+    f.born[65] = QDate(1800, 12, 31);
+    f.Child(64, 65, -1, -1);
+    f.Marry(64, 63);
+    f.Child(63, 62, -1, -1);
+    f.Child(62, 61, -1, -1);
+    f.Child(61, 60, -1, -1);
     const struct {
         int id;
         QDate bornBy;
@@ -321,6 +371,27 @@ TEST(DeceasedRule, UndatedParentsAndSpousesAreBoundByChildrenAndSpouses) {
         {20, QDate(2010, 12, 31), false},
         {22, QDate(1820, 12, 31), true},
         {23, QDate(1840, 12, 31), true},
+        // Spouse, then ancestors: each bound goes on to the next
+        // generation up, asked about from the bottom and from the top.
+        {31, QDate(1870, 12, 31), true},
+        {32, QDate(1857, 12, 31), true},
+        {33, QDate(1844, 12, 31), true},
+        {34, QDate(1831, 12, 31), true},
+        {40, QDate(1831, 12, 31), true},
+        {41, QDate(1844, 12, 31), true},
+        {42, QDate(1857, 12, 31), true},
+        {43, QDate(1870, 12, 31), true},
+        // Down from a dated father, across to a wife and up her line.
+        {51, QDate(1820, 12, 31), true},
+        {52, QDate(1840, 12, 31), true},
+        {53, QDate(1827, 12, 31), true},
+        {54, QDate(1814, 12, 31), true},
+        {55, QDate(1801, 12, 31), true},
+        {60, QDate(1801, 12, 31), true},
+        {61, QDate(1814, 12, 31), true},
+        {62, QDate(1827, 12, 31), true},
+        {63, QDate(1840, 12, 31), true},
+        {64, QDate(1820, 12, 31), true},
     };
     const QDate today(2026, 12, 13);
     LineDates lines = f.Lines();
@@ -331,10 +402,11 @@ TEST(DeceasedRule, UndatedParentsAndSpousesAreBoundByChildrenAndSpouses) {
     }
 }
 
-// Bad data: a loop of descent, a man married to his granddaughter, a man
-// who is his own child and spouse, two persons who are each other's parent
-// and spouse. The estimates settle, the same whichever person is asked
-// about first and whatever the order of the lists.
+// Bad data: a loop of descent, a man married to his granddaughter (the rest
+// of his family carries its bounds all the same), a man who is his own
+// child and spouse, two persons who are each other's parent and spouse.
+// The estimates settle, the same whichever person is asked about first and
+// whatever the order of the lists.
 TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
     const auto family = [](bool reversed) {
         Family f;
@@ -352,6 +424,13 @@ TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
         f.Child(43, 40, -1, 73);
         f.Child(42, 43, -1, 74);
         f.Marry(40, 42);
+        // 45, born in 1700, married to 46, a great-granddaughter of 41
+        // through 48 and 47, all three without dates.
+        f.born[45] = QDate(1700, 12, 31);
+        f.Marry(45, 46);
+        f.Child(46, 47, -1, 78);
+        f.Child(47, 48, -1, 79);
+        f.Child(48, 41, -1, 80);
         // 50, a son of 51 born in 1800, his own son and husband.
         f.born[51] = QDate(1800, 12, 31);
         f.Child(50, 51, 50, 75);
@@ -372,7 +451,7 @@ TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
         return f;
     };
     std::vector<int> ids;
-    for (const int id : {30, 31, 32, 33, 40, 41, 42, 43, 50, 51, 52, 53, 55})
+    for (const int id : {30, 31, 32, 33, 40, 41, 42, 43, 45, 46, 47, 48, 50, 51, 52, 53, 55})
         ids.push_back(id);
     const auto estimates = [&](bool reversed, bool backwards) {
         Family f = family(reversed);
@@ -395,6 +474,11 @@ TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
     EXPECT_EQ(first.at(40), QDate(1720, 12, 31));
     EXPECT_EQ(first.at(43), QDate(1727, 12, 31));
     EXPECT_EQ(first.at(42), QDate(1740, 12, 31));
+    // The loop does not stop the bounds elsewhere in the family: from 45's
+    // wife up to her great-grandfather, before the bound of 41's birth.
+    EXPECT_EQ(first.at(46), QDate(1720, 12, 31));
+    EXPECT_EQ(first.at(47), QDate(1707, 12, 31));
+    EXPECT_EQ(first.at(48), QDate(1694, 12, 31));
     // Within a loop of descent no years are taken off.
     EXPECT_EQ(first.at(50), QDate(1820, 12, 31));
     EXPECT_EQ(first.at(30), QDate(1720, 12, 31));

@@ -200,3 +200,20 @@ TEST(DeceasedAgreement, AChildsListNamingHisParentsFamilyMakesHimNoPartnerOfIt) 
     EXPECT_TRUE(books.DatedRecordsOf(3).Items().empty());
     EXPECT_EQ(books.FindPerson(3)->DzienLinii.year(), 1930);
 }
+
+// Estimates are carried to the end of every chain, on 13 December 2026
+// (110 years back: 13 December 1916): from a man born in 1850 to his
+// undated wife (1870), her father (1857), grandfather (1844) and
+// great-grandfather (1831); from a father born in 1800 down to his undated
+// son (1820), across to the son's wife (1840) and up to her father (1827),
+// grandfather (1814) and great-grandfather (1801); from a man born in 1950
+// to his wife and five generations above her, of whom only the last
+// (1905) is born more than 110 years back. The order of the file's
+// records changes nothing.
+TEST(DeceasedAgreement, EstimatesAreCarriedToTheEndOfEveryChain) {
+    for (const char* file :
+         {"tests/data/gedcom/zmarli_z_lancucha.ged", "tests/data/gedcom/zmarli_z_lancucha_odwrotnie.ged"}) {
+        SCOPED_TRACE(file);
+        expectAgreement(SourcePath(file), {"Jan", "Ola", "Olgierd", "Oskar", "Otto", "Onufry"});
+    }
+}
