@@ -141,12 +141,14 @@ bool BookRun::Build(const QString& outputPath) {
     if (progress_)
         e.Pdf->SetSaveProgress([this](int page, int pages) { progress_({step_, page, pages}); });
     QString reason;
-    const bool saved = e.SaveDocument(outputPath, reason);
+    int systemError = 0;
+    const bool saved = e.SaveDocument(outputPath, reason, &systemError);
     e.Pdf->SetSaveProgress(nullptr);
     phase(QStringLiteral("save"));
     if (!saved) {
         report_.Error = reason;
         report_.SaveFailed = true;
+        report_.SaveError = systemError;
     }
     e.EndRun();
     return saved;

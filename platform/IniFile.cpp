@@ -74,15 +74,17 @@ QString IniFile::ToText() const {
     return lines.join("\r\n") + "\r\n";
 }
 
-bool IniFile::UpdateFile() const { return SaveToFile(fileName_); }
+bool IniFile::UpdateFile(int* systemError) const { return SaveToFile(fileName_, systemError); }
 
-bool IniFile::SaveToFile(const QString& fileName) const {
+bool IniFile::SaveToFile(const QString& fileName, int* systemError) const {
+    if (systemError)
+        *systemError = 0;
     if (fileName.isEmpty())
         return false;
     // What was left unread is not replaced by what little this document holds.
     if (Platform::IsSkipped(readRefusal_) && fileName == readFrom_)
         return false;
-    return Platform::WriteTextFile(fileName, ToText(), encoding_);
+    return Platform::WriteTextFile(fileName, ToText(), encoding_, systemError);
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const {

@@ -367,7 +367,7 @@ void TFormUtawieniaAffinor::WybierzTypWidoku() {
 
     Platform::ForceDirectories(ProjectsFolder);
     if (!ExchangeProjectFile(project, false, path, true)) {
-        TellSaveFailed(path);
+        TellSaveFailed(path, project.Ustawienia.SaveError());
         return;
     }
     TFormGenerowaniePDF* generation = Generowanie ? Generowanie : FormGenerowaniePDF;
@@ -391,7 +391,7 @@ void TFormUtawieniaAffinor::PopupMenuUstawieniaPopup() {
 
 void TFormUtawieniaAffinor::Zapiszustawieniajakodomylnedlanowychksig1Click() {
     if (!ExchangeTreeSettingsFile(Projekt(), false, UserDefaultsFilePath())) {
-        TellSaveFailed(UserDefaultsFilePath());
+        TellSaveFailed(UserDefaultsFilePath(), Projekt().Ustawienia.SaveError());
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));
