@@ -63,8 +63,8 @@ TEST(TreeProbe, TwoTreesMadeAtOnceEachGetTheirOwnLayout) {
     ASSERT_TRUE(QDir().mkpath(home.filePath("home")));
     const QString data = home.filePath("baza.vk8");
     ASSERT_EQ(RunProbe({"gen-kinmara", "1500", data}).status, 0);
-    // A descendants tree and an ancestors tree of other probants.
-    const QStringList trees[] = {{"--probant", "20", "--type", "4"}, {"--probant", "1200", "--type", "0"}};
+    // The relatives of two persons: two layouts of their own.
+    const QStringList trees[] = {{"--probant", "750", "--type", "4"}, {"--probant", "1000", "--type", "4"}};
     const auto layout = [](const QString& dot) {
         QFile file(dot + ".plain");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
