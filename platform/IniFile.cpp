@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/AtomicFile.h"
+
 IniFile::IniFile(const QString& fileName) : fileName_(fileName), readFrom_(fileName) {
     QString text;
     Platform::TextEncoding found = Platform::TextEncoding::Utf8;
@@ -82,8 +84,11 @@ bool IniFile::SaveToFile(const QString& fileName, int* systemError) const {
     if (fileName.isEmpty())
         return false;
     // What was left unread is not replaced by what little this document holds.
-    if (Platform::IsSkipped(readRefusal_) && fileName == readFrom_)
+    if (Platform::IsSkipped(readRefusal_) && fileName == readFrom_) {
+        if (systemError)
+            *systemError = Platform::ReplaceError(fileName);  // a folder there: EISDIR
         return false;
+    }
     return Platform::WriteTextFile(fileName, ToText(), encoding_, systemError);
 }
 
