@@ -97,7 +97,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     if (road.Written)
         return true;
     if (road.Book.SaveFailed) {
-        TellSaveFailed(pdfPath, road.Book.Error, QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"));
+        TellSaveFailed(pdfPath, road.Book.SaveError, QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY"));
         return false;
     }
     // The builder refused the page: its rule saw the book's persons (a

@@ -62,7 +62,7 @@ bool SaveChartProject(GF_WachlarzProjekt& project) {
     Platform::ForceDirectories(Platform::ExtractFilePath(path));
     if (ExchangeChartProjectFile(project, false, path, true))
         return true;
-    TellSaveFailed(path);
+    TellSaveFailed(path, project.Ustawienia.SaveError());
     return false;
 }
 

@@ -76,8 +76,9 @@ bool WriteChartDocument(GF_WachlarzDraw& engine, const GF_WachlarzProjekt& p, co
     }
 
     QString reason;
-    if (!engine.SaveDocument(path, reason)) {
-        TellSaveFailed(path, reason);
+    int error = 0;
+    if (!engine.SaveDocument(path, reason, &error)) {
+        TellSaveFailed(path, error);
         return false;
     }
     return true;

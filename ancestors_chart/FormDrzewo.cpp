@@ -725,7 +725,7 @@ void TFormDrzewo::PrintOrderClick(int tag) {
 
 void TFormDrzewo::SaveOwnDefaultsClick() {
     if (!SaveUserDefaults(Projekt())) {
-        TellSaveFailed(UserDefaultsFilePath());
+        TellSaveFailed(UserDefaultsFilePath(), Projekt().Ustawienia.SaveError());
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));

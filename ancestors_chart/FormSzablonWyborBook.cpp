@@ -102,7 +102,7 @@ void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
     // The book made before stays until a new one replaces it whole: a
     // refused or failed build, and saving alone, leave it as it was. The
     // settings are saved when asked for, whether the book was made or not.
-    if (show && PdfTargetReplaceable(pdf))
+    if (show && PdfTargetReplaceable(pdf, QStringLiteral("MSG_KSIEGA_PDF_NIE_ZAPISANY")))
         makeBook(pdf, save);
     else
         afterBook(save);
@@ -118,7 +118,7 @@ bool TFormSzablonWybor::SaveProject(bool copyControls) {
     }
     Platform::ForceDirectories(ProjectsFolder);
     if (!ExchangeProjectFile(Projekt(), false, ProjectFilePathFor(name), true)) {
-        TellSaveFailed(ProjectFilePathFor(name));
+        TellSaveFailed(ProjectFilePathFor(name), Projekt().Ustawienia.SaveError());
         return false;
     }
     Modified = false;
@@ -139,7 +139,7 @@ void TFormSzablonWybor::SaveOwnDefaultsClick() {
     const QString file = UserDefaultsFilePath();
     Platform::ForceDirectories(Platform::ExtractFilePath(file));
     if (!ExchangeProjectFile(Projekt(), false, file, false)) {
-        TellSaveFailed(file);
+        TellSaveFailed(file, Projekt().Ustawienia.SaveError());
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));
@@ -227,8 +227,9 @@ void TFormSzablonWybor::AddTextPageClick() {
     if (!editor->Applied)
         return;
     const QString name = QLatin1Char('#') + CreateGuidText() + QStringLiteral(".txt");
-    if (!Platform::WriteTextFile(TextPagesFolder + name, editor->ResultText, Platform::TextEncoding::Utf8)) {
-        TellSaveFailed(TextPagesFolder + name);
+    int error = 0;
+    if (!Platform::WriteTextFile(TextPagesFolder + name, editor->ResultText, Platform::TextEncoding::Utf8, &error)) {
+        TellSaveFailed(TextPagesFolder + name, error);
         return;
     }
     addExtraPageRow(ListViewPliki->topLevelItemCount(), editor->ResultTitle, name);
@@ -266,8 +267,9 @@ void TFormSzablonWybor::EditPageClick() {
     editor->exec();
     if (!editor->Applied)
         return;
-    if (!Platform::WriteTextFile(TextPagesFolder + file, editor->ResultText, Platform::TextEncoding::Utf8)) {
-        TellSaveFailed(TextPagesFolder + file);
+    int error = 0;
+    if (!Platform::WriteTextFile(TextPagesFolder + file, editor->ResultText, Platform::TextEncoding::Utf8, &error)) {
+        TellSaveFailed(TextPagesFolder + file, error);
         return;
     }
     item->setText(0, editor->ResultTitle);

@@ -344,7 +344,7 @@ void TFormUtawieniaSzablonYV::WybierzTypWidoku() {
     p.WybranyMalzonekID = -1;
     p.DanePrzodkowMaxGeneration = ChartImportGenerationCount(p.ProbanKsiegaMalzenska, p.AddOneGeneration);
     if (!ExchangeProjectFile(p, false, path, true)) {
-        TellSaveFailed(path);
+        TellSaveFailed(path, p.Ustawienia.SaveError());
         return;
     }
     p.KsiegaFileName = path;

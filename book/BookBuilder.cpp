@@ -155,13 +155,15 @@ bool BookRun::Build(const QString& outputPath) {
         });
     }
     QString reason;
-    const bool saved = e.SaveDocument(outputPath, reason);
+    int systemError = 0;
+    const bool saved = e.SaveDocument(outputPath, reason, &systemError);
     e.Pdf->SetSaveProgress(nullptr);
     e.Pdf->SetSaveStageReport(nullptr);
     phase(QStringLiteral("save"));
     if (!saved) {
         report_.Error = reason;
         report_.SaveFailed = true;
+        report_.SaveError = systemError;
     }
     // The drawn pages of a large book take seconds to free: beside the
     // windows, which tell that the book is being finished.

@@ -46,6 +46,7 @@ struct BookBuildReport {
     int PageCount = 0;
     QString Error;  // why the file was not written: the page rule's message (book/PageRoom.h), or
     bool SaveFailed = false;  // the book was drawn, its file not written (Error: the writer's reason)
+    int SaveError = 0;        // errno of the failed save (0: no system call failed)
 };
 
 // How far a build is, told while it works: the step ("texts" for the texts

@@ -34,8 +34,10 @@ PdfLibrary& GF_WachlarzDraw::BeginRun(GF_WachlarzProjekt& project) {
     return *Pdf;
 }
 
-bool GF_WachlarzDraw::SaveDocument(const QString& path, QString& reason) {
+bool GF_WachlarzDraw::SaveDocument(const QString& path, QString& reason, int* systemError) {
     reason.clear();
+    if (systemError)
+        *systemError = 0;
     if (!Pdf) {
         reason = QStringLiteral("No document is being written.");
         return false;
@@ -43,6 +45,8 @@ bool GF_WachlarzDraw::SaveDocument(const QString& path, QString& reason) {
     if (Pdf->SaveToFile(path))
         return true;
     reason = Pdf->LastError();
+    if (systemError)
+        *systemError = Pdf->LastSystemError();
     return false;
 }
 

@@ -134,8 +134,9 @@ public:
     // cache, role fonts, margins, texture, header size, front pages).
     PdfLibrary& BeginRun(GF_WachlarzProjekt& project);
     // Writes the run's document; false with the reason when it could not be
-    // written (or there is no run).
-    bool SaveDocument(const QString& path, QString& reason);
+    // written (or there is no run), and errno of the failed call in
+    // `systemError` (0 when none failed).
+    bool SaveDocument(const QString& path, QString& reason, int* systemError = nullptr);
     // Releases the library instance; the engine keeps its other state.
     void EndRun();
 

@@ -28,14 +28,15 @@ bool writeDuringRun(GF_WachlarzProjekt& project) {
         state.Pending = false;
         return true;
     }
-    if (project.FrazyMiejsc.SaveToFile(PlacesFilePath)) {
+    int error = 0;
+    if (project.FrazyMiejsc.SaveToFile(PlacesFilePath, &error)) {
         state.Pending = false;
         return true;
     }
     state.Pending = true;
     if (!state.FailureTold) {
         state.FailureTold = true;
-        state.RunWarnings << SaveFailureMessage(PlacesFilePath, QString(), kSaveFailureHeading);
+        state.RunWarnings << SaveFailureMessage(PlacesFilePath, error, kSaveFailureHeading);
     }
     return false;
 }
@@ -97,11 +98,12 @@ bool EndPlacePhraseRun(GF_WachlarzProjekt& project) {
 }
 
 bool SavePlaceDictionary(GF_WachlarzProjekt& project) {
-    if (project.FrazyMiejsc.SaveToFile(PlacesFilePath)) {
+    int error = 0;
+    if (project.FrazyMiejsc.SaveToFile(PlacesFilePath, &error)) {
         PlaceDictionary().Pending = false;
         return true;
     }
-    TellSaveFailed(PlacesFilePath, QString(), kSaveFailureHeading);
+    TellSaveFailed(PlacesFilePath, error, kSaveFailureHeading);
     return false;
 }
 

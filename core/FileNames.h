@@ -10,7 +10,7 @@ constexpr int MaxFileNameBytes = 255;
 
 // A file is saved under a temporary name, its own with "." and six
 // characters added, and that file replaces the old one only when it is
-// whole (QSaveFile: WriteFileAtomically, Platform::WriteTextFile); a save
+// whole (Platform::AtomicFile, platform/AtomicFile.h); a save
 // over a file already there always makes that name.
 constexpr int SaveTemporaryEndingBytes = 7;
 

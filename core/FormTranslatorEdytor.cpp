@@ -379,14 +379,15 @@ QString TFormTranslatorEdytor::ExportFile() const {
 
 bool TFormTranslatorEdytor::SaveAll() {
     if (!Lang_.SaveToFile()) {
-        TellSaveFailed(Lang_.TableFile);
+        TellSaveFailed(Lang_.TableFile, Lang_.SaveError());
         return false;
     }
     ButtonZapiszZmiany->setEnabled(false);
     const QString exportFile = ExportFile();
     const QString text = BuildStringResourceExport(Lang_).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    if (!Platform::WriteTextFile(exportFile, text, Platform::TextEncoding::Utf8Bom)) {
-        TellSaveFailed(exportFile);
+    int error = 0;
+    if (!Platform::WriteTextFile(exportFile, text, Platform::TextEncoding::Utf8Bom, &error)) {
+        TellSaveFailed(exportFile, error);
         return false;
     }
     return true;

@@ -204,7 +204,7 @@ bool XJ_LangManager::SaveToFile() {
         return false;
     table_->SetFileName(TableFile);
     table_->SetEncoding(Platform::TextEncoding::Utf8Bom);
-    const bool written = table_->UpdateFile();
+    const bool written = table_->UpdateFile(&saveError_);
     TextsSaved = true;
     return written;
 }
@@ -254,7 +254,7 @@ bool XJ_LangManager::PurgeAndClose(bool purge) {
         }
     }
     table_->SetFileName(TableFile);
-    return table_->UpdateFile();
+    return table_->UpdateFile(&saveError_);
 }
 
 QStringList XJ_LangManager::SectionNames() const { return table_ ? table_->Sections() : QStringList(); }

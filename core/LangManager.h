@@ -59,6 +59,8 @@ public:
     // the table to its file. The table stays usable afterwards. False when
     // the file could not be written.
     bool PurgeAndClose(bool purge);
+    // errno of the last failed write of SaveToFile or PurgeAndClose.
+    int SaveError() const { return saveError_; }
     // Every key in table order.
     QStringList SectionNames() const;
 
@@ -84,6 +86,7 @@ private:
     void clearCache();
 
     std::unique_ptr<IniFile> table_;
+    int saveError_ = 0;
     // The texts looked up so far in cacheLanguage_ (a book asks for the same
     // few keys thousands of times). Lookups may come from several threads.
     mutable std::mutex cacheMutex_;

@@ -7,13 +7,14 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "core/DateTime.h"
 #include "core/FileBytes.h"
 #include "core/ImageHelpers.h"
 #include "core/Globals.h"
 #include "core/MD5.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
@@ -35,14 +36,10 @@ double fitScale(int w, int h, int boxWidth, int boxHeight) {
 // once it is whole: a run killed while writing never leaves a cut picture
 // that a later run would take for a finished one.
 bool savePicture(const QImage& picture, const QString& target, const char* format) {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, format)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, format) && Platform::WriteFileAtomically(target, bytes);
 }
 
 // Draws the source part of the photo into a new opaque picture of the given

@@ -13,12 +13,12 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUuid>
 #include <memory>
 
 #include "core/ZipUnpack.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
 
@@ -244,10 +244,7 @@ bool DownloadToFile(const QString& url, const QString& targetFile, bool onlyIfMi
         return false;
     if (!Platform::ForceDirectories(QFileInfo(targetFile).absolutePath()))
         return false;
-    QSaveFile out(targetFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size())
-        return false;
-    return out.commit();
+    return Platform::WriteFileAtomically(targetFile, body);
 }
 
 QString PostFormGetToken(const QString& host, const QString& path, const UTILStrStrList& fields, QStringList* list,

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <cmath>
 
 #include "core/BlankText.h"
 #include "core/DateTime.h"
+#include "platform/AtomicFile.h"
 
 QString ConvertSurnameGender(int sex, const QString& surname, const QString& other) {
     if (sex == 0 && !other.isEmpty() && !surname.isEmpty() && other.compare(surname, Qt::CaseInsensitive) == 0)
@@ -132,8 +132,8 @@ bool CopyFileTo(const QString& source, const QString& target, bool failIfExists)
         return false;
     // The copy is written beside the target and takes its place only when
     // complete: a failed copy leaves an existing target as it was.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    Platform::AtomicFile out(target);
+    if (!out.open())
         return false;
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty())

@@ -5,8 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ bool extractFile(zip_t* archive, zip_uint64_t index, zip_uint64_t size, const QS
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry)
         return false;
-    QSaveFile out(target);
-    bool ok = out.open(QIODevice::WriteOnly);
+    Platform::AtomicFile out(target);
+    bool ok = out.open();
     zip_uint64_t total = 0;
     char buffer[64 * 1024];
     while (ok) {
@@ -75,7 +76,7 @@ bool extractFile(zip_t* archive, zip_uint64_t index, zip_uint64_t size, const QS
     }
     zip_fclose(entry);
     if (!ok || total != size) {
-        out.cancelWriting();
+        out.cancel();
         return false;
     }
     if (!out.commit())

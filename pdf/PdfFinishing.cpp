@@ -6,7 +6,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
@@ -24,6 +23,7 @@
 
 #include "core/FileBytes.h"
 #include "pdf/PdfFileInputSource.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -399,12 +399,12 @@ bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const P
         return false;
     // Read a block at a time and written as it goes: the copy of a large
     // chart never stands whole in memory.
-    QSaveFile out(outputPath);
+    Platform::AtomicFile out(outputPath);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processInputSource(std::make_shared<PdfFileInputSource>(input, inputPath.toStdString()));
-        if (!out.open(QIODevice::WriteOnly)) {
+        if (!out.open()) {
             error = out.errorString();
             return false;
         }
@@ -420,11 +420,3 @@ bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const P
     return true;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}

@@ -51,6 +51,3 @@ constexpr qint64 kLargestEncryptedPdf = 4LL << 30;
 bool EncryptPdfFile(const QString& inputPath, const QString& outputPath, const PdfEncryption& encryption,
                     QString& error, Platform::FileRefusal* refusal = nullptr);
 
-// Writes bytes to a file through a temporary file that replaces it only
-// when complete.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error);

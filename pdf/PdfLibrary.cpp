@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "pdf/PdfPageWriter.h"
 #include "pdf/PdfRecording.h"
 #include "pdf/PdfTextLayout.h"
+#include "platform/AtomicFile.h"
 
 using namespace PdfRecording;
 
@@ -93,6 +93,7 @@ struct PdfLibrary::Private {
     QMap<int, int> preferences;
     PdfEncryption encryption;
     QString error;
+    int systemError = 0;  // errno of a failed save
     std::function<void(int, int)> saveProgress;
     std::function<void(SaveStage)> saveStage;
     int saveWorkers = 0;
@@ -326,25 +327,26 @@ QByteArray PdfLibrary::SaveToBytes() {
 
 bool PdfLibrary::SaveToFile(const QString& path) {
     d->error.clear();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        d->error = file.errorString();
-        return false;
-    }
-    if (!d->Build(file)) {
-        file.cancelWriting();
-        return false;
-    }
+    d->systemError = 0;
+    Platform::AtomicFile file(path);
+    const bool built = file.open() && d->Build(file);
     // The file is synced to the disk before it replaces the old one, which
     // takes a while for a large book.
-    if (!d->stage(SaveStage::PuttingInPlace, [&] { return file.commit(); })) {
-        d->error = file.errorString();
+    if (!built || !d->stage(SaveStage::PuttingInPlace, [&] { return file.commit(); })) {
+        // A write that failed part way makes the build fail too: the
+        // system's error is the cause.
+        d->systemError = file.SystemError();
+        if (d->systemError != 0)
+            d->error = file.errorString();
+        file.cancel();
         return false;
     }
     return true;
 }
 
 QString PdfLibrary::LastError() const { return d->error; }
+
+int PdfLibrary::LastSystemError() const { return d->systemError; }
 
 void PdfLibrary::SetSaveWorkers(int workers) { d->saveWorkers = std::max(workers, 0); }
 

@@ -97,13 +97,16 @@ public:
     // page stays selected (its number drops by one when page 1 went).
     void FinishDocument();
     // Writes the document: to a temporary file beside the path, then renamed
-    // over it, so no reader ever sees a half-written file. False on failure
-    // (LastError says why); an existing file at the path is then untouched.
+    // over it, so no reader ever sees a half-written file
+    // (Platform::AtomicFile). False on failure (LastError says why, and
+    // LastSystemError gives errno when a system call failed, else 0); an
+    // existing file at the path is then untouched.
     bool SaveToFile(const QString& path);
     // The written document as bytes (what SaveToFile would write); empty on
     // failure.
     QByteArray SaveToBytes();
     QString LastError() const;
+    int LastSystemError() const;
     // Told after each page a save has written (of all the document's pages),
     // so that a long save can show how far it is.
     void SetSaveProgress(std::function<void(int page, int pages)> report);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/AtomicFile.h"
+
 IniFile::IniFile(const QString& fileName) : fileName_(fileName), readFrom_(fileName) {
     QString text;
     Platform::TextEncoding found = Platform::TextEncoding::Utf8;
@@ -74,15 +76,20 @@ QString IniFile::ToText() const {
     return lines.join("\r\n") + "\r\n";
 }
 
-bool IniFile::UpdateFile() const { return SaveToFile(fileName_); }
+bool IniFile::UpdateFile(int* systemError) const { return SaveToFile(fileName_, systemError); }
 
-bool IniFile::SaveToFile(const QString& fileName) const {
+bool IniFile::SaveToFile(const QString& fileName, int* systemError) const {
+    if (systemError)
+        *systemError = 0;
     if (fileName.isEmpty())
         return false;
     // What was left unread is not replaced by what little this document holds.
-    if (Platform::IsSkipped(readRefusal_) && fileName == readFrom_)
+    if (Platform::IsSkipped(readRefusal_) && fileName == readFrom_) {
+        if (systemError)
+            *systemError = Platform::ReplaceError(fileName);  // a folder there: EISDIR
         return false;
-    return Platform::WriteTextFile(fileName, ToText(), encoding_);
+    }
+    return Platform::WriteTextFile(fileName, ToText(), encoding_, systemError);
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const {

@@ -36,9 +36,10 @@ public:
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     void SetEncoding(Platform::TextEncoding encoding) { encoding_ = encoding; }
     Platform::TextEncoding Encoding() const { return encoding_; }
-    // Writes the document to its file; false when it cannot be written.
-    bool UpdateFile() const;
-    bool SaveToFile(const QString& fileName) const;
+    // Writes the document to its file, whole or not at all; false when it
+    // cannot be written, with errno of the failure in `systemError`.
+    bool UpdateFile(int* systemError = nullptr) const;
+    bool SaveToFile(const QString& fileName, int* systemError = nullptr) const;
 
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& ident) const;

@@ -80,13 +80,6 @@ bool FileExists(const QString& path) {
     return info.exists() && !info.isDir();
 }
 
-bool CanReplaceFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return info.isFile() && info.isWritable();
-}
-
 QString ExtractFilePath(const QString& path) {
     const int slash = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
     return slash < 0 ? QString() : path.left(slash + 1);

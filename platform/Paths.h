@@ -36,10 +36,6 @@ QString NormalizePath(const QString& path);
 bool ForceDirectories(const QString& folder);
 bool DirectoryExists(const QString& folder);
 bool FileExists(const QString& path);
-// Whether a file written at the path may take the place of what is there:
-// nothing, or a file that may be written over (not a folder, not locked
-// against writing).
-bool CanReplaceFile(const QString& path);
 
 // The folder part of a path including its trailing "/" ("" when none).
 QString ExtractFilePath(const QString& path);

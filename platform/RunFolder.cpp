@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +37,21 @@ QString tempRoot(const QString& folder) { return folder.isEmpty() ? QDir::tempPa
 
 namespace Platform {
 
-RunFolder::RunFolder() : dir_(QDir::tempPath() + QLatin1Char('/') + runName(getpid()) + QStringLiteral("-XXXXXX")) {}
+RunFolder::RunFolder(const QString& parent) {
+    QString root = tempRoot(parent);
+    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    QByteArray name = QFile::encodeName(root + QLatin1Char('/') + runName(getpid()) + QStringLiteral("-XXXXXX"));
+    if (mkdtemp(name.data()))
+        path_ = QFile::decodeName(name);
+    else
+        error_ = errno;
+}
+
+RunFolder::~RunFolder() {
+    if (isValid())
+        QDir(path_).removeRecursively();
+}
 
 void RemoveEndedRunFolders(const QString& folder) {
     static const QRegularExpression name(QStringLiteral("^") + QRegularExpression::escape(kPrefix) +

@@ -1,22 +1,31 @@
 #pragma once
 #include <QString>
-#include <QTemporaryDir>
 
-// A temporary folder of one run of the program or a tool, in the system's
-// temporary folder. It goes with the object; a run that is killed never
-// gets to remove it, so its name carries the run's process (its ID and
-// start time) and every start removes the folders of runs that have ended.
+// A temporary folder of one run of the program or a tool (or of one piece
+// of work within it: a relatives tree's graph files), in the system's
+// temporary folder or in `parent`. Each object has a folder of its own, so
+// that runs side by side never share a file. It goes with the object, with
+// all it holds; a run that is killed never gets to remove it, so its name
+// carries the run's process (its ID and start time) and a later start
+// removes the folders of runs that have ended.
 namespace Platform {
 
 class RunFolder {
 public:
-    RunFolder();
-    bool isValid() const { return dir_.isValid(); }
-    QString path() const { return dir_.path(); }
-    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    explicit RunFolder(const QString& parent = QString());
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    bool isValid() const { return !path_.isEmpty(); }
+    // errno of the failed creation (0 when the folder was made).
+    int SystemError() const { return error_; }
+    QString path() const { return path_; }
+    QString filePath(const QString& name) const { return path_ + QLatin1Char('/') + name; }
 
 private:
-    QTemporaryDir dir_;
+    QString path_;
+    int error_ = 0;
 };
 
 // Removes the run folders whose process is gone (no process of that ID, or

@@ -1,13 +1,12 @@
 #include "platform/TextCodec.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <sys/stat.h>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cstring>
 #include <iconv.h>
+
+#include "platform/AtomicFile.h"
 
 namespace Platform {
 
@@ -133,20 +132,11 @@ bool ReadTextFile(const QString& path, QString& text, TextEncoding* found, FileR
     return true;
 }
 
-bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding) {
-    // The save goes to where a link points: a name that stands for a
-    // device or a pipe (a place dictionary linked to /dev/zero) is never
-    // written, so that the device is not replaced by a file.
-    struct stat status;
-    if (stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return false;
-    // Written to a temporary file and renamed, so a failed write never
-    // leaves a half file in place of a good one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(EncodeText(text, encoding));
-    return file.commit();
+bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding, int* systemError) {
+    // A name that stands for a device or a pipe (a place dictionary linked
+    // to /dev/zero) is never written: the writer refuses what is no
+    // regular file.
+    return WriteFileAtomically(path, EncodeText(text, encoding), systemError);
 }
 
 }  // namespace Platform

@@ -49,10 +49,11 @@ QString DecodeCodePage(const QByteArray& bytes, const char* codePage);
 // Whole-file helpers; false / empty on failure. A read takes only a regular
 // file within `limit` (platform/RegularFile.h): a pipe or a device is never
 // opened, and `refusal` says why nothing was read. A write replaces the file
-// whole, where a link leads; a path that names (or links to) anything but a
-// regular file is not written.
+// whole or not at all, where a link leads (Platform::WriteFileAtomically,
+// platform/AtomicFile.h); a path that names (or links to) anything but a
+// regular file is not written. `systemError` gets errno of a failed write.
 bool ReadTextFile(const QString& path, QString& text, TextEncoding* found = nullptr,
                   FileRefusal* refusal = nullptr, qint64 limit = kLargestTextFile);
-bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding);
+bool WriteTextFile(const QString& path, const QString& text, TextEncoding encoding, int* systemError = nullptr);
 
 }  // namespace Platform

@@ -60,9 +60,9 @@ bool PlacePhraseList::LoadFromFile(const QString& path) {
     return true;
 }
 
-bool PlacePhraseList::SaveToFile(const QString& path) const {
+bool PlacePhraseList::SaveToFile(const QString& path, int* systemError) const {
     QString text;
     for (const QString& line : lines_)
         text += line + QLatin1String("\r\n");
-    return Platform::WriteTextFile(path, text, Platform::TextEncoding::Utf8Bom);
+    return Platform::WriteTextFile(path, text, Platform::TextEncoding::Utf8Bom, systemError);
 }

@@ -29,8 +29,10 @@ public:
     // Adds the file's lines (UTF-8; a byte-order mark is skipped; CR, LF or
     // CR LF end a line). A missing file adds nothing; false when it cannot be read.
     bool LoadFromFile(const QString& path);
-    // Writes every line, CR LF after each, as UTF-8 with a byte-order mark.
-    bool SaveToFile(const QString& path) const;
+    // Writes every line, CR LF after each, as UTF-8 with a byte-order mark,
+    // in place of the file whole or not at all; errno of a failure goes to
+    // `systemError`.
+    bool SaveToFile(const QString& path, int* systemError = nullptr) const;
 
 private:
     QStringList lines_;

@@ -108,12 +108,14 @@ void LoadTranslatorTexts(const QString& folder) {
     // Made only where nothing is: a folder or a pipe in its place is told
     // below as a file that was not read.
     if (!QFileInfo::exists(file)) {
-        if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom)) {
+        int error = 0;
+        if (Platform::WriteTextFile(file, BuiltInLanguageTable().join("\r\n"), Platform::TextEncoding::Utf8Bom,
+                                    &error)) {
             Msg::ShowMessage(QStringLiteral("Plik został utworzony!"));
         } else {
             // Told in the program's own table: the translator's is not there.
             LangManager().Load(BuiltInLanguageTable(), LangManager().Language);
-            TellSaveFailed(file);
+            TellSaveFailed(file, error);
             told = true;
         }
     }
@@ -226,8 +228,9 @@ void ExchangeProgramSettings(bool read) {
         TellSkippedFile(SettingsIniPath, ini.ReadRefusal(), IniFile::kLargestIniFile, SkipNotice::EveryTime);
     ExchangeProgramSettings(ini, read);
     // A file skipped at the start was told then, and is never written.
-    if (!read && !ini.UpdateFile() && !Platform::IsSkipped(ini.ReadRefusal()))
-        TellSaveFailed(SettingsIniPath);
+    int error = 0;
+    if (!read && !ini.UpdateFile(&error) && !Platform::IsSkipped(ini.ReadRefusal()))
+        TellSaveFailed(SettingsIniPath, error);
 }
 
 void SetupSettings() {

@@ -57,7 +57,7 @@ bool MakeAutoTranslation(const QStringList& lines, const QString& file, const Pr
         if (!TranslateMissingTexts(working, QStringLiteral("PL"), QString::fromLatin1(target), progress))
             break;
     if (!working.PurgeAndClose(false)) {
-        TellSaveFailed(file);
+        TellSaveFailed(file, working.SaveError());
         return false;
     }
     return true;

@@ -45,7 +45,7 @@ bool XJ_Settings::SaveToFile(const QString& fileName) const {
     QString text;
     for (const QString& line : lines_)
         text += line + QLatin1String("\r\n");
-    return Platform::WriteTextFile(fileName, text, Platform::TextEncoding::Utf16LE);
+    return Platform::WriteTextFile(fileName, text, Platform::TextEncoding::Utf16LE, &saveError_);
 }
 
 void XJ_Settings::Clear() {

@@ -34,8 +34,12 @@ public:
     // opened, and told with its path (as OpenNamedFile tells, core/FileBytes.h);
     // one the system will not open is told with the system's words.
     bool LoadFromFile(const QString& fileName);
-    // Writes the lines (replacing the file); false when it cannot be written.
+    // Writes the lines in place of the file, whole or not at all; false
+    // when it cannot be written, and SaveError says why.
     bool SaveToFile(const QString& fileName) const;
+    // errno of the last save that failed (0 after one that succeeded), for
+    // the message (TellSaveFailed).
+    int SaveError() const { return saveError_; }
     // The lines to change: the index of their names is made again at the
     // next lookup (ask for the list again to change it after a lookup).
     QStringList& ActiveList();
@@ -93,4 +97,5 @@ private:
     // first needed, again after the lines were handed out to change.
     mutable QHash<LineName, qsizetype> names_;
     mutable bool namesCurrent_ = false;
+    mutable int saveError_ = 0;
 };

@@ -81,18 +81,24 @@ bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const 
     return true;
 }
 
-bool SaveChartDocument(const QString& path, QString* error) {
+bool SaveChartDocument(const QString& path, QString* error, int* systemError) {
     PdfDrawingSession& session = DrawingSession();
+    if (systemError)
+        *systemError = 0;
     if (!session.Pdf)
         return false;
     const bool saved = session.Pdf->SaveToFile(path);
     if (!saved && error)
         *error = session.Pdf->LastError();
+    if (!saved && systemError)
+        *systemError = session.Pdf->LastSystemError();
     session.ReleaseInstance();
     return saved;
 }
 
 bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
-               QString* error) {
-    return DrawChartDocument(view, progressHost, scale, pageName) && SaveChartDocument(path, error);
+               QString* error, int* systemError) {
+    if (systemError)
+        *systemError = 0;
+    return DrawChartDocument(view, progressHost, scale, pageName) && SaveChartDocument(path, error, systemError);
 }

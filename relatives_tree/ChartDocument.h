@@ -22,13 +22,14 @@ QString RollPageName(int rollMm);
 // (PrepareLayout) and its work bitmap. Progress goes to progressHost (may be
 // null). True when the file was written; false when the drawing was
 // cancelled or aborted (nothing is written then, an older file stays) or the
-// file could not be written (error says why).
+// file could not be written (error says why, systemError gives errno of
+// the failed call, 0 when none failed).
 bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
-               QString* error = nullptr);
+               QString* error = nullptr, int* systemError = nullptr);
 
 // SaveAsPdf in its two steps. DrawChartDocument opens the drawing session's
 // document, sets up its page and draws the chart; false when the drawing
 // was cancelled or aborted (the document is released then).
 // SaveChartDocument writes the drawn document and releases it.
 bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const QString& pageName);
-bool SaveChartDocument(const QString& path, QString* error = nullptr);
+bool SaveChartDocument(const QString& path, QString* error = nullptr, int* systemError = nullptr);

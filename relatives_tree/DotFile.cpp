@@ -120,8 +120,9 @@ bool VKDrzewo::WriteDotFile(bool opening) {
     const QString text = s.LinieGrafu.join(kLineBreak) + kLineBreak;
     s.LinieGrafu.clear();
     krawedzie_.clear();
-    if (!Platform::WriteTextFile(s.PlikGrafu, text, Platform::TextEncoding::Utf8)) {
-        s.Komunikat = SaveFailureMessage(s.PlikGrafu);
+    int error = 0;
+    if (!Platform::WriteTextFile(s.PlikGrafu, text, Platform::TextEncoding::Utf8, &error)) {
+        s.Komunikat = SaveFailureMessage(s.PlikGrafu, error);
         return false;
     }
     return true;

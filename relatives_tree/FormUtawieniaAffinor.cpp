@@ -369,7 +369,7 @@ void TFormUtawieniaAffinor::WybierzTypWidoku() {
 
     Platform::ForceDirectories(ProjectsFolder);
     if (!ExchangeProjectFile(project, false, path, true)) {
-        TellSaveFailed(path);
+        TellSaveFailed(path, project.Ustawienia.SaveError());
         return;
     }
     TFormGenerowaniePDF* generation = Generowanie ? Generowanie : FormGenerowaniePDF;
@@ -393,7 +393,7 @@ void TFormUtawieniaAffinor::PopupMenuUstawieniaPopup() {
 
 void TFormUtawieniaAffinor::Zapiszustawieniajakodomylnedlanowychksig1Click() {
     if (!ExchangeTreeSettingsFile(Projekt(), false, UserDefaultsFilePath())) {
-        TellSaveFailed(UserDefaultsFilePath());
+        TellSaveFailed(UserDefaultsFilePath(), Projekt().Ustawienia.SaveError());
         return;
     }
     Msg::ShowMessage(GetText(QStringLiteral("MSG_USTAWIENIA_SAVE")));

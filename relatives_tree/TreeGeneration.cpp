@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -19,6 +20,7 @@
 #include "database/TDaneOsoby.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "platform/RunFolder.h"
 #include "platform/WaitCursor.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "relatives_tree/ChartDocument.h"
@@ -267,8 +269,19 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
     }
     const int probant =
         gBazaGlobalna.ZGedcom ? FindPersonByGedcomId(gBazaGlobalna, project.GEDCOM_ID) : project.ProbantID;
+    // The graph file and dot's layout of it are this run's own: in a folder
+    // of the run under Temp, which goes with them when the layout is read
+    // (or failed), so that runs side by side never read each other's
+    // layout. Folders that killed runs left are removed first.
     Platform::ForceDirectories(TempFolder);
-    PrepareTreeView(view, project, probant, TempFolder + QStringLiteral("vk.dot"));
+    Platform::RemoveEndedRunFolders(TempFolder);
+    const Platform::RunFolder work(TempFolder);
+    const QString graphFile = work.filePath(QStringLiteral("vk.dot"));
+    if (!work.isValid()) {
+        TellSaveFailed(TempFolder + QStringLiteral("vk.dot"), work.SystemError());
+        return false;
+    }
+    PrepareTreeView(view, project, probant, graphFile);
 
     VKDrzewoSettings& s = tree.Ustawienia;
     const QString typeName = TreeTypeName(project.TypDrzewa);
@@ -284,6 +297,11 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
     DrawingSession().ProgressHost = ProgressHost;
     const bool built = tree.BuildWithGraphviz(
         [](const QString& text, int position, int maximum) { DrawingSession().ShowProgress(text, position, maximum); });
+    if (!GraphCopy.isEmpty())
+        for (const QString& suffix : {QString(), QStringLiteral(".plain")}) {
+            QFile::remove(GraphCopy + suffix);
+            QFile::copy(graphFile + suffix, GraphCopy + suffix);
+        }
     if (!built) {
         if (!s.Komunikat.isEmpty() && !Aborted)
             Msg::ShowError(s.Komunikat);
@@ -369,9 +387,9 @@ bool TreeGeneration::draw(TWidok& view, const QString& output) {
     step(2);
     if (view.Drzewo.IsAborted() || Aborted)
         return false;
-    QString error;
+    int error = 0;
     Platform::ForceDirectories(PublicationsFolder);
-    const bool saved = SaveAsPdf(view, ProgressHost, output, Summary.SkalaDruku, Summary.PageName, &error);
+    const bool saved = SaveAsPdf(view, ProgressHost, output, Summary.SkalaDruku, Summary.PageName, nullptr, &error);
     DrawingRunActive = false;
     Summary.Ostrzezenia = DrawingSession().Ostrzezenia;
     if (!saved && !Aborted && !view.Drzewo.IsAborted() && !DrawingCancelRequested) {

@@ -116,6 +116,10 @@ public:
     TreeRunSummary Summary;
     // The view of the run in progress; null before and after.
     TWidok* CurrentView = nullptr;
+    // Where the graph file and its layout are copied (as given and with
+    // ".plain") before the run's work folder goes; empty: nowhere. The
+    // probe keeps them so.
+    QString GraphCopy;
 
 private:
     bool loadData(const GF_WachlarzProjekt& project);

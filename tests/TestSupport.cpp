@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <algorithm>
+#include <memory>
 
 #include "platform/Registry.h"
 
@@ -123,9 +126,9 @@ TestRun RunTestAlone(const QString& test, const QProcessEnvironment& environment
     return run;
 }
 
-ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds) {
-    TempHome home;
-    QProcess process;
+namespace {
+
+void startProbe(QProcess& process, const QString& home, const QStringList& args, const ProbeBounds& bounds) {
     if (bounds.memoryBytes > 0) {
         const rlim_t memory = rlim_t(bounds.memoryBytes);
         process.setChildProcessModifier([memory] {
@@ -134,14 +137,18 @@ ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds) {
         });
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.Path());
-    env.insert("XDG_CONFIG_HOME", home.ConfigFolder());
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", home.Path());  // private (0700): Qt warns of nothing
+    env.insert("XDG_RUNTIME_DIR", home);  // private (0700): Qt warns of nothing
     process.setProcessEnvironment(env);
     process.start(ProbePath(), args);
+}
+
+ProbeRun endOfProbe(QProcess& process, QDeadlineTimer deadline) {
     ProbeRun run;
-    if (!process.waitForFinished(bounds.seconds * 1000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 0))) ||
+        process.exitStatus() != QProcess::NormalExit) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -150,6 +157,29 @@ ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds) {
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+}  // namespace
+
+ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds) {
+    TempHome home;
+    QProcess process;
+    startProbe(process, home.Path(), args, bounds);
+    return endOfProbe(process, QDeadlineTimer(bounds.seconds * 1000));
+}
+
+std::vector<ProbeRun> RunProbesTogether(const QString& home, const std::vector<QStringList>& runs,
+                                        const ProbeBounds& bounds) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList& args : runs) {
+        processes.push_back(std::make_unique<QProcess>());
+        startProbe(*processes.back(), home, args, bounds);
+    }
+    const QDeadlineTimer deadline(bounds.seconds * 1000);
+    std::vector<ProbeRun> ended;
+    for (auto& process : processes)
+        ended.push_back(endOfProbe(*process, deadline));
+    return ended;
 }
 
 StandInOpener::StandInOpener(const QString& behaviour, const QString& mimeQuery) {

@@ -108,6 +108,10 @@ struct ProbeBounds {
 QString ProbePath();
 bool ProbeBuilt();
 ProbeRun RunProbe(const QStringList& args, const ProbeBounds& bounds = {});
+// Runs of the probe started together, one per argument list, all with the
+// home folder `home` (as one user's programs run side by side).
+std::vector<ProbeRun> RunProbesTogether(const QString& home, const std::vector<QStringList>& runs,
+                                        const ProbeBounds& bounds = {});
 
 // A stand-in for the desktop's opener: an executable "xdg-open" in a fresh
 // folder put first on PATH for the object's lifetime. It records each

@@ -29,6 +29,7 @@
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
 #include "pdf/PdfFinishing.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageService.h"
 #include "platform/RunFolder.h"
 #include "platform/Paths.h"
@@ -203,8 +204,7 @@ int runChart(const QStringList& args) {
     }
     // The output is replaced only by a complete copy.
     QFile made(editor.LastPdfPath);
-    QString writeError;
-    if (!made.open(QIODevice::ReadOnly) || !WriteFileAtomically(o.out, made.readAll(), writeError)) {
+    if (!made.open(QIODevice::ReadOnly) || !Platform::WriteFileAtomically(o.out, made.readAll())) {
         err << "error: cannot write " << o.out << "\n";
         return 1;
     }

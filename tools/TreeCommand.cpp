@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,7 @@ int runTree(const QStringList& args) {
     TFormSelectFont fonts;
     TFormUtawieniaAffinor settings;
     TFormGenerowaniePDF generation;
+    generation.Przebieg.GraphCopy = o.dot;
     settings.Generowanie = &generation;
     settings.PrepareShow();
     settings.show();  // the activation loads the controls and the probant
@@ -131,10 +133,8 @@ int runTree(const QStringList& args) {
     }
 
     if (!o.dot.isEmpty()) {
-        const QString graph = TempFolder + QStringLiteral("vk.dot");
         for (const QString& suffix : {QString(), QStringLiteral(".plain")}) {
-            QFile::remove(o.dot + suffix);
-            if (!QFile::copy(graph + suffix, o.dot + suffix)) {
+            if (!QFileInfo::exists(o.dot + suffix)) {
                 err << "cannot write " << o.dot + suffix << "\n";
                 return 1;
             }

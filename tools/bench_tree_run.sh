@@ -2,7 +2,7 @@
 # The whole relatives-tree run of a generated 5,000-person database, tree
 # type 4, offscreen, as "relavo-dev tree" makes it: total time, the parts of
 # the run, Graphviz's own share (dot run again alone on the graph file the
-# run left in Temp) and peak memory. Goal: everything but dot takes less
+# run kept with --dot) and peak memory. Goal: everything but dot takes less
 # than dot itself.
 #   tools/bench_tree_run.sh BUILD_DIR [PERSONS]
 set -eu
@@ -15,11 +15,11 @@ mkdir -p "$HOME"
 "$BUILD/relavo-dev" gen-kinmara "$PERSONS" "$WORK/baza.vk8" >/dev/null
 PROBANT=$(( PERSONS / 2 ))
 START=$(date +%s%N)
-"$BUILD/relavo-dev" tree "$WORK/baza.vk8" --probant "$PROBANT" --type 4 >"$WORK/out.txt" 2>"$WORK/err.txt" || {
+"$BUILD/relavo-dev" tree "$WORK/baza.vk8" --probant "$PROBANT" --type 4 --dot "$WORK/vk.dot" >"$WORK/out.txt" 2>"$WORK/err.txt" || {
     cat "$WORK/err.txt"; exit 1; }
 END=$(date +%s%N)
 TOTAL=$(( (END - START) / 1000000 ))
-DOT_FILE="$HOME/Documents/Relavo/Temp/vk.dot"
+DOT_FILE="$WORK/vk.dot"
 DSTART=$(date +%s%N)
 dot -O -Tplain -y "$DOT_FILE"
 DEND=$(date +%s%N)

@@ -15,6 +15,7 @@
 
 #include "BookWizardFixture.h"
 #include "DataFileTestSupport.h"
+#include "SaveTestSupport.h"
 #include "ancestors_chart/BookRoad.h"
 #include "ancestors_chart/FormGenerowanieKsiegi.h"
 #include "book/BookBuilder.h"
@@ -96,7 +97,9 @@ TEST_F(BookWindows, ABookFileThatCannotBeReplacedStopsTheBuildButNotTheSave) {
     writeFile(pdf + "/w_srodku.txt");
     wizard->Modified = true;
     wizard->ActionZapiszPokazKsiege->trigger();
-    EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("MSG_PYTANIE_PDF_IS_OPEN", pdf)});
+    EXPECT_EQ(answers.Texts(), QStringList{LangManager().FormatText("MSG_KSIEGA_PDF_NIE_ZAPISANY", pdf) + "\r\n\r\n" +
+                                           LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN",
+                                                                    QFileInfo(pdf).absolutePath())});
     EXPECT_TRUE(QFile::exists(ProjectFile("Otwarta")));
     EXPECT_FALSE(wizard->Modified);
     EXPECT_EQ(readFile(pdf + "/w_srodku.txt"), "stary");
@@ -336,6 +339,44 @@ TEST_F(BookWindows, ABookThatCannotBeWrittenIsToldWithItsPathAndNotOpened) {
                                           LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", PublicationsFolder));
     EXPECT_FALSE(LastBookRoad().Written);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// A book made and saved again when the disk is all but full (4 or 40 KB
+// left, or none): the earlier book and project stay as they were, and each
+// file that could not be written is told with its path and the full disk.
+TEST_F(BookWindows, ABookMadeAgainOnAFullDiskKeepsTheEarlierFilesAndSaysTheDiskIsFull) {
+    OpenNewOnSample("orvalis", 17);
+    wizard->ActionZapiszPokazKsiege->trigger();
+    const QString name = Projekt().KsiegaFileName;
+    const QString pdf = BookPdfPath(name);
+    const QString project = ProjectFile(name);
+    const QByteArray earlierPdf = readFile(pdf);
+    const QByteArray earlierProject = readFile(project);
+    ASSERT_TRUE(earlierPdf.startsWith("%PDF")) << answers.Texts().join("|").toStdString();
+    ASSERT_FALSE(earlierProject.isEmpty());
+    const QString full = GetText("ZAPIS_POWOD_BRAK_MIEJSCA");
+    for (const qint64 left : {qint64(0), qint64(4096), qint64(40 * 1024)}) {
+        SCOPED_TRACE(left);
+        const qsizetype before = answers.Texts().size();
+        {
+            FailingWrites disk(left);
+            wizard->Modified = true;
+            wizard->ActionZapiszPokazKsiege->trigger();
+        }
+        EXPECT_EQ(readFile(pdf), earlierPdf);
+        EXPECT_EQ(readFile(project), earlierProject);
+        const QStringList told = answers.Texts().mid(before);
+        EXPECT_TRUE(told.contains(LangManager().FormatText("MSG_KSIEGA_PDF_NIE_ZAPISANY", pdf) + "\r\n\r\n" + full))
+            << told.join("|").toStdString();
+        EXPECT_TRUE(told.contains(LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", project) + "\r\n\r\n" + full))
+            << told.join("|").toStdString();
+        for (const QString& text : told)
+            EXPECT_TRUE(text.endsWith(full)) << text.toStdString();
+        EXPECT_TRUE(wizard->Modified);
+        for (const QString& file : {pdf, project})  // no temporary file left
+            EXPECT_TRUE(QFileInfo(file).dir().entryList({QFileInfo(file).fileName() + ".*"}, QDir::Files).isEmpty())
+                << file.toStdString();
+    }
 }
 
 TEST_F(BookWindows, PasteButtonWritesTheIntroductionOfTheProbant) {

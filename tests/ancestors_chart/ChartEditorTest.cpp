@@ -233,7 +233,9 @@ TEST_F(ChartWindows, ExportsKeepTheViewAndTellWhatFailed) {
     QFile::remove(pdf);
     QDir().mkpath(pdf + "/x");
     EXPECT_FALSE(editor->GeneratePdf(false, QString(), true));
-    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_PYTANIE_PDF_IS_OPEN", pdf));
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", pdf) + "\r\n\r\n" +
+                                          LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN",
+                                                                   QFileInfo(pdf).absolutePath()));
     QDir(pdf).removeRecursively();
 
     // A PDF folder that cannot be made: the export tells the path and why,

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QLocale>
 #include <clocale>
+#include <optional>
 #include <set>
 
 #include "ProgramTexts.h"
+#include "SaveTestSupport.h"
 #include "TestSupport.h"
+#include "core/LangManager.h"
 #include "TreeTestSupport.h"
 #include "relatives_tree/DotFormat.h"
 
@@ -264,17 +267,27 @@ TEST(DotFile, AFileThatCannotBeWrittenFailsThePassWithThePathAndWhy) {
     ASSERT_TRUE(QDir(t.dir.path()).mkpath("zajety/vk.dot/plik"));
     const struct {
         QString file, reasonKey, folder;
+        bool fullDisk = false;
     } cases[] = {
         {t.dir.filePath("missing/folder/vk.dot"), "ZAPIS_POWOD_BRAK_FOLDERU", t.dir.filePath("missing/folder")},
         {t.dir.filePath("zajety/vk.dot"), "ZAPIS_POWOD_BRAK_UPRAWNIEN", t.dir.filePath("zajety")},  // a folder there
+        // The disk fills up part way: said so, and no part of a graph is left.
+        {t.dir.filePath("pelny/vk.dot"), "ZAPIS_POWOD_BRAK_MIEJSCA", QString(), true},
     };
+    ASSERT_TRUE(QDir(t.dir.path()).mkpath("pelny"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         t.tree.Ustawienia.PlikGrafu = c.file;
+        std::optional<FailingWrites> full;
+        if (c.fullDisk)
+            full.emplace(512);
         EXPECT_FALSE(t.tree.CreateTree());
-        EXPECT_EQ(t.tree.Ustawienia.Komunikat, LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", c.file) +
-                                                   "\r\n\r\n" + LangManager().FormatText(c.reasonKey, c.folder));
+        full.reset();
+        EXPECT_EQ(t.tree.Ustawienia.Komunikat,
+                  LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", c.file) + "\r\n\r\n" +
+                      (c.folder.isEmpty() ? GetText(c.reasonKey) : LangManager().FormatText(c.reasonKey, c.folder)));
     }
+    EXPECT_TRUE(QDir(t.dir.filePath("pelny")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST(DotFile, OtherModesWriteNoContent) {

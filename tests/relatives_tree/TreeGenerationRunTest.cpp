@@ -20,6 +20,7 @@
 
 #include "../pdf/PdfTestTools.h"
 #include "DataFileTestSupport.h"
+#include "SaveTestSupport.h"
 #include "TreeWindowsFixture.h"
 #include "core/LangManager.h"
 #include "database/DatabaseGlobals.h"
@@ -261,6 +262,7 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");
     const QString publications = PublicationsFolder;
+    const QString temp = TempFolder;
     const QString dotPath = GraphvizDotPath;
     const struct {
         const char* what;
@@ -295,14 +297,15 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
          [&] { PublicationsFolder = publications; },
          // The path and why, in the interface's words.
          LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", empty.filePath("plik/PDF"))},
-        {"a graph file that cannot be written",
+        {"a Temp folder where the run's work folder cannot be made",
          [&] {
-             QFile::remove(TempFolder + "vk.dot");  // the earlier runs' file
-             ASSERT_TRUE(QDir().mkpath(TempFolder + "vk.dot/zajety"));
+             QFile file(empty.filePath("plik"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             TempFolder = empty.filePath("plik/Temp/");
          },
-         [&] { QDir(TempFolder + "vk.dot").removeRecursively(); },
-         LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", TempFolder + "vk.dot") + "\r\n\r\n" +
-             LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", QFileInfo(TempFolder + "vk.dot").absolutePath())},
+         [&] { TempFolder = temp; },
+         LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", empty.filePath("plik/Temp/vk.dot")) + "\r\n\r\n" +
+             LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", empty.filePath("plik/Temp"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -344,16 +347,67 @@ TEST_F(TreeGenerationRun, PdfThatCannotBeReplacedIsReportedAndKept) {
         GTEST_SKIP() << "needs Graphviz";
     const RunResult first = createTree(Sample("vk8"), 10, 5);
     ASSERT_TRUE(first.finished);
-    // Something that cannot be deleted stands where the PDF goes.
+    // A folder that a file cannot replace stands where the PDF goes: told
+    // as the system's error gives it (EISDIR), not as a file open in
+    // another program.
     ASSERT_TRUE(QFile::remove(first.pdf));
     ASSERT_TRUE(QDir().mkpath(first.pdf + "/zajety"));
     const RunResult second = createTree(Sample("vk8"), 10, 5);
     EXPECT_FALSE(second.finished);
     ASSERT_FALSE(answers.Texts().isEmpty());
     EXPECT_EQ(answers.Texts().last(),
-              QStringLiteral("Plik PDF [%1] jest otwarty w innym programie.\r\n\r\nZamknij go i spróbuj ponownie.")
-                  .arg(first.pdf));
+              LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", first.pdf) + "\r\n\r\n" +
+                  LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", QFileInfo(first.pdf).absolutePath()));
     EXPECT_TRUE(QFileInfo(first.pdf + "/zajety").isDir());
+}
+
+// A tree made again when the disk is full: the earlier project stays as it
+// was (not cut to the 4 KB the disk had left), and the failure is told with
+// the project's path and the full disk; nothing else is made.
+TEST_F(TreeGenerationRun, ATreeMadeAgainOnAFullDiskKeepsTheEarlierProjectAndSaysTheDiskIsFull) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    const RunResult first = createTree(Sample("vk8"), 10, 5);
+    ASSERT_TRUE(first.finished);
+    const QStringList projects = QDir(ProjectsFolder).entryList({"*." + ProjectExtension}, QDir::Files);
+    ASSERT_EQ(projects.size(), 1);
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString project = QDir(ProjectsFolder).filePath(projects[0]);
+    const QByteArray earlierProject = bytes(project);
+    const QByteArray earlierPdf = bytes(first.pdf);
+    ASSERT_GT(earlierProject.size(), 4096);
+
+    const qsizetype before = messages().size();
+    std::optional<FailingWrites> disk;
+    UiScript script;
+    script.Then([&] { return settings->isVisible(); },
+                [&] {
+                    answers.Push(Msg::Ok, Sample("vk8"));
+                    settings->AdvGlowButton8->click();
+                });
+    script.Then([&] { return picker->isVisible() && picker->ListViewOsoby->topLevelItemCount() > 0; },
+                [&] { PickPerson(10); });
+    script.Then([&] { return !picker->isVisible(); },
+                [&] {
+                    settings->RadioTypDrzewa[5]->setChecked(true);
+                    disk.emplace(4096);
+                    settings->AdvGlowButtonZapisz->click();
+                    disk.reset();
+                    settings->AdvGlowButtonAnuluj->click();
+                });
+    script.Start();
+    manager->AdvGlowButtonNowyProjektClick();
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_FALSE(generation->isVisible());
+    EXPECT_EQ(bytes(project), earlierProject);
+    EXPECT_EQ(bytes(first.pdf), earlierPdf);
+    EXPECT_TRUE(QDir(ProjectsFolder).entryList({projects[0] + ".*"}, QDir::Files | QDir::Hidden).isEmpty());  // no temporary file
+    ASSERT_EQ(messages().size(), before + 1) << messages().join("|").toStdString();
+    EXPECT_TRUE(messages().last().contains(projects[0])) << messages().last().toStdString();
+    EXPECT_TRUE(messages().last().endsWith(GetText("ZAPIS_POWOD_BRAK_MIEJSCA"))) << messages().last().toStdString();
 }
 
 // A probant whose name fills a file name: his tree is made again (the same

@@ -50,3 +50,48 @@ TEST(TreeProbe, PicturesThatAreNoRegularFilesAreToldOnceByTheirOwnPath) {
                                                                << messages.join("\n").toStdString();
     EXPECT_EQ(messages.size(), 3) << messages.join("\n").toStdString();
 }
+
+// Two trees made at the same time by one user: each run has work files of
+// its own, so each tree is laid out at its own positions, as when made
+// alone, and no work folder is left in Temp when the runs end.
+TEST(TreeProbe, TwoTreesMadeAtOnceEachGetTheirOwnLayout) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    if (QStandardPaths::findExecutable("dot").isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath("home")));
+    const QString data = home.filePath("baza.vk8");
+    ASSERT_EQ(RunProbe({"gen-kinmara", "1500", data}).status, 0);
+    // The relatives of two persons: two layouts of their own.
+    const QStringList trees[] = {{"--probant", "750", "--type", "4"}, {"--probant", "1000", "--type", "4"}};
+    const auto layout = [](const QString& dot) {
+        QFile file(dot + ".plain");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto args = [&](int i, const QString& dot) {
+        return QStringList{"tree", data} + trees[i] + QStringList{"--dot", dot};
+    };
+    QByteArray alone[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString dot = home.filePath(QStringLiteral("alone%1.dot").arg(i));
+        const ProbeRun run = RunProbesTogether(home.filePath("home"), {args(i, dot)}, {120})[0];
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        alone[i] = layout(dot);
+        ASSERT_FALSE(alone[i].isEmpty());
+    }
+    ASSERT_NE(alone[0], alone[1]);
+
+    const QString together[] = {home.filePath("together0.dot"), home.filePath("together1.dot")};
+    const std::vector<ProbeRun> runs =
+        RunProbesTogether(home.filePath("home"), {args(0, together[0]), args(1, together[1])}, {120});
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(runs[size_t(i)].status, 0) << runs[size_t(i)].err.toStdString();
+        EXPECT_EQ(layout(together[i]), alone[i]);
+    }
+    const QDir temp(home.filePath("home/Documents/Relavo/Temp"));
+    EXPECT_TRUE(temp.entryList({"quorvane-run-*"}, QDir::AllEntries | QDir::Hidden).isEmpty())
+        << temp.entryList().join(", ").toStdString();
+    EXPECT_FALSE(temp.exists("vk.dot"));
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QString>
+#include <algorithm>
+#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "platform/AtomicFile.h"
+
+// For the object's lifetime every file the program saves fails as on a
+// full (or otherwise failing) disk: the writes put `allowed` bytes in
+// altogether, a block at a time as the system does, then fail with `code`.
+class FailingWrites {
+public:
+    explicit FailingWrites(qint64 allowed = 4096, int code = ENOSPC) {
+        left() = allowed;
+        error() = code;
+        previous_ = Platform::SetFileWriteCall(&failingWrite);
+    }
+    ~FailingWrites() { Platform::SetFileWriteCall(previous_); }
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+private:
+    static qint64& left() {
+        static qint64 bytes = 0;
+        return bytes;
+    }
+    static int& error() {
+        static int code = ENOSPC;
+        return code;
+    }
+    static ssize_t failingWrite(int fd, const void* data, size_t size) {
+        if (left() <= 0) {
+            errno = error();
+            return -1;
+        }
+        const size_t taken = std::min<size_t>(size, size_t(left()));
+        const ssize_t written = ::write(fd, data, taken);
+        if (written > 0)
+            left() -= written;
+        return written;
+    }
+    Platform::FileWriteCall previous_ = nullptr;
+};
+
+// A small tmpfs mounted on a folder for the object's lifetime, read-only
+// when asked; Mounted() is false where the test cannot mount (not root, no
+// right to mount), and the test skips then.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, const QString& options, bool readOnly = false) : folder_(folder) {
+        const QByteArray data = options.toLocal8Bit();
+        mounted_ = mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
+                         data.constData()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            umount2(folder_.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    // Makes the mounted disk read-only (or writable) again.
+    bool Remount(bool readOnly) {
+        return mounted_ && mount("tmpfs", folder_.toLocal8Bit().constData(), "tmpfs",
+                                 MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
+    }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};

@@ -1,0 +1,75 @@
+// A failed save is told with its path and the cause the system gave, and a
+// PDF that cannot be replaced is told by the same cause, never taken for a
+// file open in another program unless the system says it is in use.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+
+#include "ProgramTexts.h"
+#include "SaveTestSupport.h"
+#include "TestSupport.h"
+#include "core/LangManager.h"
+#include "core/PdfTarget.h"
+#include "core/SaveFailure.h"
+
+TEST(SaveFailure, TheReasonIsTheSystemsError) {
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Drzewo.rlz");
+    const QString folder = QFileInfo(path).absolutePath();
+    const struct {
+        int code;
+        QString reason;
+    } cases[] = {
+        {ENOSPC, GetText("ZAPIS_POWOD_BRAK_MIEJSCA")},
+        {EDQUOT, GetText("ZAPIS_POWOD_BRAK_MIEJSCA")},
+        {EFBIG, GetText("ZAPIS_POWOD_BRAK_MIEJSCA")},
+        {EROFS, LangManager().FormatText("ZAPIS_POWOD_TYLKO_DO_ODCZYTU", folder)},
+        {EACCES, LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", folder)},
+        {EISDIR, LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", folder)},
+        {ENOENT, LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", folder)},
+        {ETXTBSY, GetText("ZAPIS_POWOD_PLIK_W_UZYCIU")},
+        {EIO, GetText("ZAPIS_POWOD_NIEZNANY")},
+        {0, GetText("ZAPIS_POWOD_NIEZNANY")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(SaveFailureReason(path, c.code), c.reason);
+    }
+    // The place is not guessed from: a folder the user may write in does
+    // not turn a full disk into anything else.
+    EXPECT_EQ(SaveFailureMessage(path, ENOSPC),
+              LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", path) + "\r\n\r\n" +
+                  GetText("ZAPIS_POWOD_BRAK_MIEJSCA"));
+}
+
+// A book in the Documents folder on a read-only disk: told as a read-only
+// disk, not as a PDF open in another program.
+TEST(SaveFailure, APdfOnAReadOnlyDiskIsToldAsSuch) {
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    SmallDisk disk(dir.path(), "size=64k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "needs to mount a tmpfs";
+    const QString pdf = dir.filePath("Księga.pdf");
+    {
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("%PDF-1.6");
+    }
+    EXPECT_TRUE(PdfTargetReplaceable(pdf));
+    ASSERT_TRUE(disk.Remount(true));
+    ScriptedAnswers answers;
+    for (const QString& path : {pdf, dir.filePath("Nowa.pdf")}) {
+        EXPECT_FALSE(PdfTargetReplaceable(path, "MSG_KSIEGA_PDF_NIE_ZAPISANY"));
+        ASSERT_FALSE(answers.Texts().isEmpty());
+        EXPECT_EQ(answers.Texts().last(),
+                  LangManager().FormatText("MSG_KSIEGA_PDF_NIE_ZAPISANY", path) + "\r\n\r\n" +
+                      LangManager().FormatText("ZAPIS_POWOD_TYLKO_DO_ODCZYTU", dir.path()));
+    }
+    ASSERT_TRUE(disk.Remount(false));
+}
