@@ -189,7 +189,9 @@ void readDualYears(QString& phrase) {
 // comes after the first one as written. The marks of our era (`marked`:
 // the phrase holds one) are dropped then.
 void completeRangeEnds(QString& s, bool marked) {
-    const bool fromTo = s.startsWith(QLatin1String("FROM ")), between = s.startsWith(QLatin1String("BET "));
+    const bool fromTo = TagIs(QStringView(s).left(5), u"FROM "), between = TagIs(QStringView(s).left(4), u"BET ");
+    if (!marked && !fromTo && !between)
+        return;
     qsizetype last = s.size();
     while (last > 0 && s[last - 1] != QLatin1Char(' '))
         --last;
@@ -626,6 +628,14 @@ void readDashes(QString& s) {
             c = QLatin1Char('-');
 }
 
+// True when the phrase may hold what foldFullWidth or readDashes change:
+// both are above U+2010, and most phrases hold nothing there, so they are
+// spared both passes and the copies a pass that writes would make. Upper
+// case makes none of these.
+bool mayHoldWideOrDash(const QString& phrase) {
+    return std::any_of(phrase.cbegin(), phrase.cend(), [](QChar c) { return c.unicode() >= 0x2010; });
+}
+
 }  // namespace
 
 QString GedcomDateWords::ConvertSpelled(const QString& s) {
@@ -645,11 +655,19 @@ QString GedcomDateWords::ConvertSpelled(const QString& s) {
     QString first = s;
     QString second;
     const QStringView head = QStringView(s).left(3);
-    if (TagIs(head, u"ABT") || TagIs(head, u"BEF") || TagIs(head, u"AFT") || TagIs(head, u"CAL") || TagIs(head, u"EST")) {
-        prefix = head.toString() + QLatin1Char(' ');
+    // The qualifier straight in the program's words: no pass of the text
+    // per word.
+    if (TagIs(head, u"BEF")) {
+        prefix = QStringLiteral("przed ");
+        first = s.mid(4, kTail);
+    } else if (TagIs(head, u"AFT")) {
+        prefix = QStringLiteral("po ");
+        first = s.mid(4, kTail);
+    } else if (TagIs(head, u"ABT") || TagIs(head, u"CAL") || TagIs(head, u"EST")) {
+        prefix = QStringLiteral("około ");
         first = s.mid(4, kTail);
     } else if (TagIs(head, u"TO ")) {
-        prefix = QStringLiteral("TO ");
+        prefix = QStringLiteral("do ");
         first = s.mid(3, kTail);
     } else if (TagIs(head, u"FRO")) {
         const qsizetype to = s.indexOf(QLatin1String("TO"));
@@ -657,7 +675,7 @@ QString GedcomDateWords::ConvertSpelled(const QString& s) {
             second = s.mid(to + 3, kTail);
             first = s.left(to - 1).mid(5, kTail);
         } else {
-            prefix = QStringLiteral("FROM ");
+            prefix = QStringLiteral("od ");
             first = s.mid(5, kTail);
         }
     } else if (TagIs(head, u"BET")) {
@@ -674,14 +692,6 @@ QString GedcomDateWords::ConvertSpelled(const QString& s) {
     if (!second.isEmpty())
         replaceMonths(second);
 
-    prefix.replace(QLatin1String("FROM"), QLatin1String("od"));
-    prefix.replace(QLatin1String("TO"), QLatin1String("do"));
-    prefix.replace(QLatin1String("CAL"), QLatin1String("ABT"));
-    prefix.replace(QLatin1String("EST"), QLatin1String("ABT"));
-    prefix.replace(QLatin1String("ABT"), QStringLiteral("około"));
-    prefix.replace(QLatin1String("BEF"), QLatin1String("przed"));
-    prefix.replace(QLatin1String("AFT"), QLatin1String("po"));
-
     finishPart(first);
     finishPart(second);
     if (second.isEmpty())
@@ -694,8 +704,10 @@ QString GedcomDateWords::ConvertSpelled(const QString& s) {
 
 QString GedcomReader::ConvertDate(const QString& phrase) {
     // Blanks are separators only: "ABT  968" is "ABT 968".
+    const bool wide = mayHoldWideOrDash(phrase);
     QString s = phrase;
-    foldFullWidth(s);
+    if (wide)
+        foldFullWidth(s);
     s = s.toUpper().simplified();
     if (s.isEmpty())
         return QString();
@@ -708,13 +720,14 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     if (simpleDate(s, simple))
         return simple;
     const QString written = s;
-    readDashes(s);
+    if (wide)
+        readDashes(s);
     Doubt doubt;
     const bool annoDomini = spellAsGedcom(s, doubt);
     readDualYears(s);
     completeRangeEnds(s, annoDomini);
     // A range without its end ("BET 1850 AND") is not read whole.
-    if (s.endsWith(QLatin1String(" AND")) || s.endsWith(QLatin1String(" TO")))
+    if (TagIs(QStringView(s).right(4), u" AND") || TagIs(QStringView(s).right(3), u" TO"))
         return unread(written);
     QString text;
     if (!ReadAlternatives(s, text, doubt))
