@@ -4,7 +4,6 @@
 #include "core/LangManager.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
-#include "sources/FormListaOsobGQ.h"
 
 QString KinmaraDataFile() {
     // The reader never throws: settings it cannot read give no file.
@@ -27,7 +26,7 @@ void ProbantSource::AskDataFile() {
 }
 
 void ProbantSource::TakeDataFile(const QString& file) {
-    TFormListaOsobGQ* picker = ReadyProbantPicker(file);
+    PersonChooser* picker = ReadyProbantPicker(file);
     if (!picker)
         return;
     window_.SetDataFile(file);
@@ -37,30 +36,30 @@ void ProbantSource::TakeDataFile(const QString& file) {
 }
 
 void ProbantSource::Choose() {
-    if (TFormListaOsobGQ* picker = ReadyProbantPicker(window_.DataFile(), window_.Held()))
+    if (PersonChooser* picker = ReadyProbantPicker(window_.DataFile(), window_.Held()))
         choose(*picker, false);
 }
 
 void ProbantSource::ChooseStored(const HeldProbant& stored) {
     // The stored probant is looked up in the file as it is: the list's own
     // read tells a file that cannot be read.
-    if (TFormListaOsobGQ* picker = OpenProbantPicker(window_.DataFile())) {
+    if (PersonChooser* picker = OpenProbantPicker(window_.DataFile())) {
         PickStoredProbant(*picker, stored.Xref, stored.Id);
         choose(*picker, true);
     }
 }
 
-void ProbantSource::choose(TFormListaOsobGQ& picker, bool stored) {
+void ProbantSource::choose(PersonChooser& picker, bool stored) {
     const QString dataFile = window_.DataFile();
     if (!stored)
-        picker.exec();
-    if (picker.WybraneId.empty())
+        picker.ShowForChoice();
+    if (!picker.HasChoice())
         return;
     // A person chosen from another file read in the list: that file is the
     // window's from now on, and its probant of the file before is gone.
-    if (!stored && picker.PlikWybranyRecznie && !picker.PlikWczytany.isEmpty() &&
-        picker.PlikWczytany.compare(dataFile, Qt::CaseInsensitive) != 0) {
-        window_.SetDataFile(picker.PlikWczytany);
+    if (!stored && picker.FileChosenByHand() && !picker.LoadedFile().isEmpty() &&
+        picker.LoadedFile().compare(dataFile, Qt::CaseInsensitive) != 0) {
+        window_.SetDataFile(picker.LoadedFile());
         window_.Forget();
     }
     // The stored probant counts as a new choice: he names the project.
@@ -70,7 +69,7 @@ void ProbantSource::choose(TFormListaOsobGQ& picker, bool stored) {
         // No choice stays with a person the file does not hold. The stored
         // one is told, unless the list has already said that the file cannot
         // be read.
-        if (stored && picker.PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
+        if (stored && picker.LoadedFile().compare(dataFile, Qt::CaseInsensitive) == 0)
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
         window_.Forget();
         return;

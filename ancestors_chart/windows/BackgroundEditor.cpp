@@ -1,4 +1,4 @@
-#include "ancestors_chart/BackgroundEditor.h"
+#include "ancestors_chart/windows/BackgroundEditor.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,12 +15,12 @@
 #include <functional>
 
 #include "ancestors_chart/GFView.h"
-#include "ancestors_chart/SettingsGrid.h"
+#include "ancestors_chart/windows/SettingsGrid.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
-#include "platform/PaddedButton.h"
+#include "platform/windows/PaddedButton.h"
 #include "platform/Paths.h"
-#include "projects/ColourPanel.h"
+#include "projects/windows/ColourPanel.h"
 #include "projects/GFTlo.h"
 #include "projects/GFWachlarzProjekt.h"
 

@@ -1,4 +1,4 @@
-#include "ancestors_chart/BookWizardWidgets.h"
+#include "ancestors_chart/windows/BookWizardWidgets.h"
 
 #include <QPainter>
 

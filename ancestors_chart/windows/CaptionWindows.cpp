@@ -1,13 +1,13 @@
-#include "ancestors_chart/CaptionWindows.h"
+#include "ancestors_chart/windows/CaptionWindows.h"
 
 #include <QTabWidget>
 
-#include "ancestors_chart/FormDaneOsobyBasic.h"
-#include "ancestors_chart/FormDrzewo.h"
-#include "ancestors_chart/FormGenerowanieKsiegi.h"
-#include "ancestors_chart/FormSzablonWybor.h"
-#include "ancestors_chart/FormUtawieniaSzablonYV.h"
-#include "core/CaptionWindows.h"
+#include "ancestors_chart/windows/FormDaneOsobyBasic.h"
+#include "ancestors_chart/windows/FormDrzewo.h"
+#include "ancestors_chart/windows/FormGenerowanieKsiegi.h"
+#include "ancestors_chart/windows/FormSzablonWybor.h"
+#include "ancestors_chart/windows/FormUtawieniaSzablonYV.h"
+#include "core/windows/CaptionWindows.h"
 
 void RegisterAncestorsChartCaptionWindows() {
     RegisterCaptionWindows({

@@ -1,4 +1,4 @@
-#include "ancestors_chart/FormDaneOsobyBasic.h"
+#include "ancestors_chart/windows/FormDaneOsobyBasic.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,7 +23,8 @@
 #include "core/ImageHelpers.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/CheckAndFocus.h"
+#include "core/windows/WindowCaptions.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectMedia.h"

@@ -1,5 +1,5 @@
 // The chart editor: its window, the view's mouse and keys, and the commands.
-#include "ancestors_chart/FormDrzewo.h"
+#include "ancestors_chart/windows/FormDrzewo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,18 +19,18 @@
 #include "ancestors_chart/ChartEditor.h"
 #include "ancestors_chart/ChartExport.h"
 #include "ancestors_chart/ChartSettingsRules.h"
-#include "ancestors_chart/FormDaneOsobyBasic.h"
-#include "ancestors_chart/FormUtawieniaSzablonYV.h"
+#include "ancestors_chart/windows/FormDaneOsobyBasic.h"
+#include "ancestors_chart/windows/FormUtawieniaSzablonYV.h"
 #include "ancestors_chart/GFView.h"
-#include "ancestors_chart/GFViewPaintBox.h"
+#include "ancestors_chart/windows/GFViewPaintBox.h"
 #include "book/ChartPersonTexts.h"
 #include "book/GFWachlarzDraw.h"
-#include "core/AdvQueryDialog.h"
+#include "core/windows/AdvQueryDialog.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
 #include "core/PdfTarget.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "core/SaveFailure.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -40,7 +40,7 @@
 #include "projects/ProjectFileCommands.h"
 #include "projects/ProjectFiles.h"
 #include "projects/UserDefaultsFiles.h"
-#include "relatives_tree/FormZlecenieWydruku.h"
+#include "relatives_tree/windows/FormZlecenieWydruku.h"
 #include "sources/VK_Baza.h"
 
 TFormDrzewo* FormDrzewo = nullptr;

@@ -1,4 +1,4 @@
-#include "ancestors_chart/FormGenerowanieKsiegi.h"
+#include "ancestors_chart/windows/FormGenerowanieKsiegi.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,7 +8,7 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 
 int TFormGenerowanieKsiegi::ShowAfterMs = 500;
 

@@ -1,6 +1,6 @@
 // The book wizard: its life, the section list and navigation, the data
 // file, the probant and the book's name.
-#include "ancestors_chart/FormSzablonWybor.h"
+#include "ancestors_chart/windows/FormSzablonWybor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +14,12 @@
 
 #include "ancestors_chart/BookProjectNames.h"
 #include "ancestors_chart/BookSectionList.h"
-#include "ancestors_chart/BookWizardWidgets.h"
-#include "ancestors_chart/FormGenerowanieKsiegi.h"
+#include "ancestors_chart/windows/BookWizardWidgets.h"
+#include "ancestors_chart/windows/FormGenerowanieKsiegi.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
+#include "core/windows/CheckAndFocus.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"

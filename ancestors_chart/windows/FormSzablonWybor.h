@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "ancestors_chart/WizardBindings.h"
+#include "ancestors_chart/windows/WizardBindings.h"
 
 class BackgroundEditor;
 class QAction;

@@ -13,10 +13,10 @@
 #include <QTreeWidget>
 
 #include "ancestors_chart/BookRoad.h"
-#include "ancestors_chart/BookWizardWidgets.h"
-#include "ancestors_chart/FormGenerowanieKsiegi.h"
-#include "ancestors_chart/FormSzablonWybor.h"
-#include "book/FormMiejscaSlownik.h"
+#include "ancestors_chart/windows/BookWizardWidgets.h"
+#include "ancestors_chart/windows/FormGenerowanieKsiegi.h"
+#include "ancestors_chart/windows/FormSzablonWybor.h"
+#include "book/windows/FormMiejscaSlownik.h"
 #include "book/PlacePhrase.h"
 #include "core/FileBytes.h"
 #include "core/Globals.h"
@@ -29,12 +29,12 @@
 #include "platform/Shell.h"
 #include "platform/TextCodec.h"
 #include "platform/WaitCursor.h"
-#include "projects/FormPoleTekstowe.h"
+#include "projects/windows/FormPoleTekstowe.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectFileCommands.h"
 #include "projects/ProjectFiles.h"
 #include "projects/UserDefaultsFiles.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
 // --- Build, save, show ---------------------------------------------------------------------

@@ -19,14 +19,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ancestors_chart/BackgroundEditor.h"
+#include "ancestors_chart/windows/BackgroundEditor.h"
 #include "ancestors_chart/BookSectionList.h"
-#include "ancestors_chart/FormSzablonWybor.h"
-#include "ancestors_chart/BookWizardWidgets.h"
-#include "ancestors_chart/SettingsGrid.h"
+#include "ancestors_chart/windows/FormSzablonWybor.h"
+#include "ancestors_chart/windows/BookWizardWidgets.h"
+#include "ancestors_chart/windows/SettingsGrid.h"
 #include "core/Globals.h"
-#include "core/WindowCaptions.h"
-#include "projects/ColourPanel.h"
+#include "core/windows/WindowCaptions.h"
+#include "projects/windows/ColourPanel.h"
 #include "projects/GFWachlarzProjekt.h"
 
 using P = GF_WachlarzProjekt;

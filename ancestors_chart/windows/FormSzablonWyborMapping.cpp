@@ -11,15 +11,15 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "ancestors_chart/BackgroundEditor.h"
-#include "ancestors_chart/BookWizardWidgets.h"
-#include "ancestors_chart/FormSzablonWybor.h"
+#include "ancestors_chart/windows/BackgroundEditor.h"
+#include "ancestors_chart/windows/BookWizardWidgets.h"
+#include "ancestors_chart/windows/FormSzablonWybor.h"
 #include "core/Globals.h"
 #include "core/ImageHelpers.h"
 #include "core/LangManager.h"
 #include "core/Utils.h"
-#include "projects/ColourPanel.h"
-#include "projects/FormIMG.h"
+#include "projects/windows/ColourPanel.h"
+#include "projects/windows/FormIMG.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/VK_Baza.h"
 

@@ -1,6 +1,6 @@
 // The chart settings window: its modes, the mapping between its controls
 // and the project, the background preview, the new project and the import.
-#include "ancestors_chart/FormUtawieniaSzablonYV.h"
+#include "ancestors_chart/windows/FormUtawieniaSzablonYV.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,19 +18,20 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "ancestors_chart/BackgroundEditor.h"
+#include "ancestors_chart/windows/BackgroundEditor.h"
 #include "ancestors_chart/ChartDataImport.h"
 #include "ancestors_chart/ChartSettingsRules.h"
-#include "ancestors_chart/SettingsGrid.h"
+#include "ancestors_chart/windows/SettingsGrid.h"
 #include "core/Globals.h"
 #include "core/ImageHelpers.h"
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
 #include "core/Utils.h"
+#include "core/windows/CheckAndFocus.h"
 #include "core/SaveFailure.h"
 #include "platform/Paths.h"
-#include "projects/ColourPanel.h"
-#include "projects/FormIMG.h"
+#include "projects/windows/ColourPanel.h"
+#include "projects/windows/FormIMG.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/Help.h"
 #include "projects/ProjectFiles.h"

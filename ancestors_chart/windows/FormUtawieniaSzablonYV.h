@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "ancestors_chart/WizardBindings.h"
+#include "ancestors_chart/windows/WizardBindings.h"
 
 class BackgroundEditor;
 class QAction;

@@ -16,14 +16,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ancestors_chart/BackgroundEditor.h"
-#include "ancestors_chart/FormUtawieniaSzablonYV.h"
-#include "ancestors_chart/SettingsGrid.h"
+#include "ancestors_chart/windows/BackgroundEditor.h"
+#include "ancestors_chart/windows/FormUtawieniaSzablonYV.h"
+#include "ancestors_chart/windows/SettingsGrid.h"
 #include "core/Globals.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "platform/MessageService.h"
-#include "platform/PaddedButton.h"
-#include "projects/ColourPanel.h"
+#include "platform/windows/PaddedButton.h"
+#include "projects/windows/ColourPanel.h"
 #include "projects/GFWachlarzProjekt.h"
 
 using P = GF_WachlarzProjekt;

@@ -1,4 +1,4 @@
-#include "ancestors_chart/GFViewPaintBox.h"
+#include "ancestors_chart/windows/GFViewPaintBox.h"
 
 #include "ancestors_chart/GFView.h"
 
@@ -7,6 +7,13 @@
 GFViewPaintBox::GFViewPaintBox(GFView& view, QWidget* parent) : QWidget(parent), view_(view) {
     // The view paints every pixel itself: no background erase before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Painted in its paint event only: outside it the view asks for one.
+    view_.SetPaintRequest(this, [this] {
+        if (testAttribute(Qt::WA_WState_InPaintEvent))
+            return false;
+        update();
+        return true;
+    });
 }
 
 GFViewPaintBox::~GFViewPaintBox() { view_.DetachCanvas(this); }

@@ -1,4 +1,4 @@
-#include "ancestors_chart/SettingsGrid.h"
+#include "ancestors_chart/windows/SettingsGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "core/Globals.h"
-#include "core/WindowCaptions.h"
-#include "projects/ColourPanel.h"
-#include "projects/FormSelectFont.h"
-#include "projects/FormUstawienia.h"
+#include "core/windows/WindowCaptions.h"
+#include "projects/windows/ColourPanel.h"
+#include "projects/windows/FormSelectFont.h"
+#include "projects/windows/FormUstawienia.h"
 
 SettingsGrid::SettingsGrid(SettingsWindowHooks hooks, QWidget* parent)
     : page(parent), grid(new QGridLayout(parent)), hooks_(std::move(hooks)) {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ancestors_chart/WizardBindings.h"
+#include "ancestors_chart/windows/WizardBindings.h"
 
 class QCheckBox;
 class QComboBox;

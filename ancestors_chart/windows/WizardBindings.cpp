@@ -1,4 +1,4 @@
-#include "ancestors_chart/WizardBindings.h"
+#include "ancestors_chart/windows/WizardBindings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 
 #include "core/Globals.h"
 #include "core/Utils.h"
-#include "projects/ColourPanel.h"
+#include "projects/windows/ColourPanel.h"
 #include "projects/GFWachlarzProjekt.h"
 
 double CmFromText(const QString& text, double def, bool hasMin, bool hasMax, double min, double max) {

@@ -1,8 +1,8 @@
-#include "book/CaptionWindows.h"
+#include "book/windows/CaptionWindows.h"
 
-#include "book/FormMiejscaSlownik.h"
-#include "book/FormMiejscowosciSlownik.h"
-#include "core/CaptionWindows.h"
+#include "book/windows/FormMiejscaSlownik.h"
+#include "book/windows/FormMiejscowosciSlownik.h"
+#include "core/windows/CaptionWindows.h"
 
 void RegisterBookCaptionWindows() {
     RegisterCaptionWindows({

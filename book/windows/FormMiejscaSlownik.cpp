@@ -1,4 +1,4 @@
-#include "book/FormMiejscaSlownik.h"
+#include "book/windows/FormMiejscaSlownik.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 #include "book/PlacePhrase.h"
 #include "core/BlankText.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PlacePhraseList.h"

@@ -1,4 +1,4 @@
-#include "book/FormMiejscowosciSlownik.h"
+#include "book/windows/FormMiejscowosciSlownik.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "platform/MessageService.h"
 
 TFormMiejscowosciSlownik::TFormMiejscowosciSlownik(QWidget* parent) : QDialog(parent) {

@@ -1,4 +1,4 @@
-#include "core/AdvQueryDialog.h"
+#include "core/windows/AdvQueryDialog.h"
 
 #include <QDialog>
 #include <QFontMetrics>

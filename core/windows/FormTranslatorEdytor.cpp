@@ -1,4 +1,4 @@
-#include "core/FormTranslatorEdytor.h"
+#include "core/windows/FormTranslatorEdytor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
-#include "core/HTMLDialog.h"
+#include "core/windows/HTMLDialog.h"
 #include "core/LangManager.h"
 #include "core/SaveFailure.h"
 #include "platform/MessageService.h"

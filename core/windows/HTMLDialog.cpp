@@ -1,4 +1,4 @@
-#include "core/HTMLDialog.h"
+#include "core/windows/HTMLDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "database/TFormDostep.h"
+#include "database/windows/TFormDostep.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "database/DescriptionProfile.h"
 
 TFormDostep::TFormDostep(QWidget* parent) : QDialog(parent) {

@@ -1,4 +1,4 @@
-#include "database/TFormGedcomImport.h"
+#include "database/windows/TFormGedcomImport.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,7 +13,7 @@
 
 #include "core/Globals.h"
 #include "database/DatabaseGlobals.h"
-#include "platform/ColorChoice.h"
+#include "platform/windows/ColorChoice.h"
 #include "platform/MessageService.h"
 #include "sources/GedcomReader.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ColorChoice.h"
+#include "platform/windows/ColorChoice.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "platform/ColourChooser.h"
+#include "platform/windows/ColourChooser.h"
 
 #include <QColorDialog>
 

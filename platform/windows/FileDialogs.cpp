@@ -1,4 +1,4 @@
-#include "platform/FileDialogs.h"
+#include "platform/windows/FileDialogs.h"
 
 #include <QDateTime>
 #include <QFileDialog>

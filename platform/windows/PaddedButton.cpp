@@ -1,4 +1,4 @@
-#include "platform/PaddedButton.h"
+#include "platform/windows/PaddedButton.h"
 
 #include <algorithm>
 

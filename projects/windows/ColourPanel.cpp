@@ -1,8 +1,8 @@
-#include "projects/ColourPanel.h"
+#include "projects/windows/ColourPanel.h"
 
 #include <QMouseEvent>
 
-#include "platform/ColourChooser.h"
+#include "platform/windows/ColourChooser.h"
 
 TColourPanel::TColourPanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);

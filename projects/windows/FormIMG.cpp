@@ -1,4 +1,4 @@
-#include "projects/FormIMG.h"
+#include "projects/windows/FormIMG.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "projects/FormManager.h"
+#include "projects/windows/FormManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,20 +14,20 @@
 #include <QVBoxLayout>
 
 #include "core/DateSettings.h"
-#include "core/FormTranslatorEdytor.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/FormTranslatorEdytor.h"
+#include "core/windows/WindowCaptions.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/QtTranslations.h"
-#include "projects/FormOProgramie.h"
+#include "projects/windows/FormOProgramie.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/Help.h"
 #include "projects/ProgramStartup.h"
 #include "projects/TranslatorTools.h"
 #include "projects/UpdateCheck.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
 std::function<void(const QString&, const QString&)> TFormManager::GraphvizDownloadDialog;

@@ -13,24 +13,24 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/AdvQueryDialog.h"
+#include "core/windows/AdvQueryDialog.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
 #include "platform/FileFind.h"
 #include "platform/MessageService.h"
-#include "platform/PaddedButton.h"
+#include "platform/windows/PaddedButton.h"
 #include "platform/Paths.h"
 #include "projects/CommandLineRequest.h"
-#include "projects/FormManager.h"
-#include "projects/FormUstawienia.h"
+#include "projects/windows/FormManager.h"
+#include "projects/windows/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectFileCommands.h"
 #include "projects/ProjectFiles.h"
 #include "projects/ProjectList.h"
 #include "projects/UserDefaultsFiles.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
 std::function<void()> TFormManager::RelativesTreeWindow;

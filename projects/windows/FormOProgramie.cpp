@@ -1,4 +1,4 @@
-#include "projects/FormOProgramie.h"
+#include "projects/windows/FormOProgramie.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

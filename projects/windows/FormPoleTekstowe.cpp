@@ -1,4 +1,4 @@
-#include "projects/FormPoleTekstowe.h"
+#include "projects/windows/FormPoleTekstowe.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "platform/MessageService.h"
 
 TFormPoleTekstowe* FormPoleTekstowe = nullptr;

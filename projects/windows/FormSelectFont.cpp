@@ -1,4 +1,4 @@
-#include "projects/FormSelectFont.h"
+#include "projects/windows/FormSelectFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "platform/Fonts.h"
 #include "platform/InstalledFonts.h"
 

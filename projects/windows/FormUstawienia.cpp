@@ -1,4 +1,4 @@
-#include "projects/FormUstawienia.h"
+#include "projects/windows/FormUstawienia.h"
 
 #include <QCheckBox>
 #include <QComboBox>

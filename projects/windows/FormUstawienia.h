@@ -15,7 +15,6 @@ class QTabWidget;
 // working copy: filled at the first activation of each showing, copied back
 // by "OK" and "Zastosuj". Nothing is written to disk here; the main window
 // writes the settings ini when it closes.
-class VK_Baza;
 
 class TFormUstawienia : public QDialog {
     Q_OBJECT
@@ -38,11 +37,6 @@ public:
     void DomyslnyPlikVKGlobal();   // "Zmień ..." of the data file
     void done(int result) override;  // every way of closing: FormClose
 
-    // Opens a genealogy data file into the genealogy model (photos cached in
-    // the data root's "Download" folder). True when it is open, also when it
-    // was already; false after the user has been told why.
-    static bool LoadGenealogyData(const QString& fileName);
-    static bool LoadGenealogyData(const QString& fileName, VK_Baza& model);
     // One step of an up/down control beside a numeric edit (see
     // SpinNumericText); the edit's "Tag" property 1 makes an unfocused edit
     // step by 1.

@@ -1,31 +1,9 @@
-// The settings window's services for other windows: opening a genealogy
-// data file into the model, and the numeric edits' up/down step.
+// The settings window's service for other windows: the numeric edits'
+// up/down step (opening a data file is projects/GenealogyDataLoad.h).
 #include <QLineEdit>
 
-#include "core/Globals.h"
-#include "core/LangManager.h"
-#include "platform/MessageService.h"
-#include "platform/WaitCursor.h"
-#include "projects/FormUstawienia.h"
+#include "projects/windows/FormUstawienia.h"
 #include "projects/NumericSpin.h"
-#include "sources/VK_Baza.h"
-
-bool TFormUstawienia::LoadGenealogyData(const QString& fileName) { return LoadGenealogyData(fileName, GenealogyModel()); }
-
-bool TFormUstawienia::LoadGenealogyData(const QString& fileName, VK_Baza& model) {
-    if (fileName.isEmpty()) {
-        Msg::ShowError(GetText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU_BRAK_PLIKU")));
-        return false;
-    }
-    bool ok = false;
-    {
-        TWaitCursor wait;
-        ok = model.Open(fileName, true, DownloadFolder);
-    }
-    if (!ok)
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU"), fileName));
-    return ok;
-}
 
 void TFormUstawienia::SpinNumericEdit(QLineEdit* edit, bool up, double min, double max) {
     const int caret = edit->hasSelectedText() ? int(edit->selectionStart()) : edit->cursorPosition();

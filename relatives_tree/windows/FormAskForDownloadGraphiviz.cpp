@@ -1,4 +1,4 @@
-#include "relatives_tree/FormAskForDownloadGraphiviz.h"
+#include "relatives_tree/windows/FormAskForDownloadGraphiviz.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

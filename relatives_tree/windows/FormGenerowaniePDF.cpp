@@ -1,4 +1,4 @@
-#include "relatives_tree/FormGenerowaniePDF.h"
+#include "relatives_tree/windows/FormGenerowaniePDF.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,8 +16,9 @@
 #include "core/LangManager.h"
 #include "core/OpenForUser.h"
 #include "platform/MessageService.h"
-#include "platform/PaddedButton.h"
-#include "relatives_tree/FormZlecenieWydruku.h"
+#include "platform/windows/PaddedButton.h"
+#include "platform/windows/ProgressPanel.h"
+#include "relatives_tree/windows/FormZlecenieWydruku.h"
 
 TFormGenerowaniePDF* FormGenerowaniePDF = nullptr;
 
@@ -61,7 +62,7 @@ TFormGenerowaniePDF::TFormGenerowaniePDF(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Relavo - Podsumowanie"));
     buildWindow();
     Przebieg.ShowStep = [this](int step) { ShowStep(step); };
-    Przebieg.ProgressHost = PanelKomunikaty;
+    Przebieg.Progress = ProgressPanelReport(PanelKomunikaty);
 }
 
 TFormGenerowaniePDF::~TFormGenerowaniePDF() {

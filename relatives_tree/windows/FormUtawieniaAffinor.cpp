@@ -1,4 +1,4 @@
-#include "relatives_tree/FormUtawieniaAffinor.h"
+#include "relatives_tree/windows/FormUtawieniaAffinor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,7 @@
 #include "projects/NumericSpin.h"
 #include "projects/ProjectFiles.h"
 #include "projects/UserDefaultsFiles.h"
-#include "relatives_tree/FormGenerowaniePDF.h"
+#include "relatives_tree/windows/FormGenerowaniePDF.h"
 #include "relatives_tree/PlotterRolls.h"
 #include "relatives_tree/ProbantChoice.h"
 

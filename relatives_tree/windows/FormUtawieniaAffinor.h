@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "relatives_tree/TreeKeyControls.h"
+#include "relatives_tree/windows/TreeKeyControls.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "projects/GFWachlarzProjekt.h"
-#include "relatives_tree/FormUtawieniaAffinor.h"
+#include "relatives_tree/windows/FormUtawieniaAffinor.h"
 #include "relatives_tree/ProbantChoice.h"
 #include "sources/ProbantSource.h"
 #include "sources/VK_Baza.h"

@@ -15,10 +15,10 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "platform/MessageService.h"
-#include "projects/ColourPanel.h"
-#include "relatives_tree/FormUtawieniaAffinor.h"
+#include "projects/windows/ColourPanel.h"
+#include "relatives_tree/windows/FormUtawieniaAffinor.h"
 
 namespace {
 

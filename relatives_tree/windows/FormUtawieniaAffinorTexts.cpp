@@ -12,11 +12,11 @@
 
 #include "core/Globals.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 #include "database/ChartLabels.h"
-#include "projects/FormSelectFont.h"
-#include "projects/ColourPanel.h"
-#include "relatives_tree/FormUtawieniaAffinor.h"
+#include "projects/windows/FormSelectFont.h"
+#include "projects/windows/ColourPanel.h"
+#include "relatives_tree/windows/FormUtawieniaAffinor.h"
 #include "relatives_tree/TitlePageTexts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "relatives_tree/FormZlecenieWydruku.h"
+#include "relatives_tree/windows/FormZlecenieWydruku.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,7 +15,8 @@
 #include "core/Globals.h"
 #include "core/OpenForUser.h"
 #include "platform/MessageService.h"
-#include "platform/PaddedButton.h"
+#include "platform/windows/PaddedButton.h"
+#include "platform/windows/ProgressPanel.h"
 #include "relatives_tree/PrintOrder.h"
 
 namespace {
@@ -297,7 +298,7 @@ void TFormZlecenieWydruku::ButtonZamowWydrukClick() {
         w->setEnabled(false);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    const PrintOrderOutcome outcome = SendPrintOrder(pdfPath_, printLength_, ProgressBar1);
+    const PrintOrderOutcome outcome = SendPrintOrder(pdfPath_, printLength_, ProgressBarReport(ProgressBar1));
     ProgressBar1->hide();
     uploading_ = false;
     ButtonZamknij->setEnabled(true);

@@ -1,4 +1,4 @@
-#include "relatives_tree/TreeKeyControls.h"
+#include "relatives_tree/windows/TreeKeyControls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "projects/ColourPanel.h"
+#include "projects/windows/ColourPanel.h"
 #include "relatives_tree/TreeSettingsKeys.h"
 #include "relatives_tree/VKDrzewoSettings.h"
 

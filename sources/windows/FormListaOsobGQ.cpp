@@ -1,4 +1,4 @@
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -93,13 +93,17 @@ TFormListaOsobGQ::TFormListaOsobGQ(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormListaOsobGQ"));
     setWindowTitle(QStringLiteral("Wybierz osobę"));
     buildWindow();
-    if (!FormListaOsobGQ)
+    if (!FormListaOsobGQ) {
         FormListaOsobGQ = this;
+        SetProbantChooser(this);
+    }
 }
 
 TFormListaOsobGQ::~TFormListaOsobGQ() {
-    if (FormListaOsobGQ == this)
+    if (FormListaOsobGQ == this) {
         FormListaOsobGQ = nullptr;
+        SetProbantChooser(nullptr);
+    }
 }
 
 void TFormListaOsobGQ::buildWindow() {
@@ -283,6 +287,17 @@ void TFormListaOsobGQ::SetDataFile(const QString& fileName, bool refill, const Q
     PlikWybranyRecznie = false;
     FolderZdjec = photoFolder;
     HoldPerson(-1, QString());
+}
+
+void TFormListaOsobGQ::PrepareChoice(const QString& dataFile, const QString& photoFolder) {
+    JedenWybor = true;
+    SetDataFile(dataFile, false, photoFolder);
+}
+
+void TFormListaOsobGQ::SetChoice(int id, const QString& xref) {
+    WybraneId.clear();
+    OstatniGedcomId = xref;
+    WybraneId.push_back(id);
 }
 
 void TFormListaOsobGQ::HoldPerson(int id, const QString& gedcomId) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "sources/PersonChooser.h"
 #include "sources/PersonPickerFilter.h"
 #include "sources/VKOsoba.h"
 
@@ -20,12 +21,26 @@ class QTreeWidget;
 // clicked column, previews the chosen person's photo and hands back the
 // chosen IDs. One instance lives for the whole run; the windows that choose
 // a probant prepare it with SetDataFile, show it modally (or call
-// FormActivate(nullptr) to load without showing) and read WybraneId.
-class TFormListaOsobGQ : public QDialog {
+// FormActivate(nullptr) to load without showing) and read WybraneId. The
+// first one created is the program's person list (`ProbantChooser`).
+class TFormListaOsobGQ : public QDialog, public PersonChooser {
     Q_OBJECT
 public:
     explicit TFormListaOsobGQ(QWidget* parent = nullptr);
     ~TFormListaOsobGQ() override;
+
+    // --- One choice, as the choice of a probant makes it (sources/PersonChooser.h);
+    // HoldPerson below is the list's too.
+    void PrepareChoice(const QString& dataFile, const QString& photoFolder) override;
+    void Load(bool asShown) override { FormActivate(asShown ? this : nullptr); }
+    void ShowForChoice() override { exec(); }
+    QString RequestedFile() const override { return PlikZadany; }
+    QString LoadedFile() const override { return PlikWczytany; }
+    bool FileChosenByHand() const override { return PlikWybranyRecznie; }
+    bool HasChoice() const override { return !WybraneId.empty(); }
+    int ChosenId() const override { return WybraneId.front(); }
+    QString ChosenXref() const override { return OstatniGedcomId; }
+    void SetChoice(int id, const QString& xref) override;
 
     // Prepares the next activation for a data file; nothing is read here.
     // A name equal to the loaded one (ignoring case) does not reload. The
@@ -35,7 +50,7 @@ public:
     // when one is given (with or without "@"), else by ID; -1 and "" none.
     // The list opens on it: its row is listed whenever it passes the
     // filters (within the 200 rows too), selected and in sight.
-    void HoldPerson(int id, const QString& gedcomId);
+    void HoldPerson(int id, const QString& gedcomId) override;
     // The activation: loads the prepared file when due (a real activation,
     // with a sender, also resets the filters) or refills when asked.
     void FormActivate(QObject* sender);

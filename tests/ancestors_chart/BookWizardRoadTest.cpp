@@ -16,7 +16,7 @@
 #include "BookWizardFixture.h"
 #include "DataFileTestSupport.h"
 #include "ancestors_chart/BookRoad.h"
-#include "ancestors_chart/FormGenerowanieKsiegi.h"
+#include "ancestors_chart/windows/FormGenerowanieKsiegi.h"
 #include "book/BookBuilder.h"
 #include "book/BookPdfTools.h"
 #include "book/PageRoom.h"

@@ -12,7 +12,8 @@
 #include <QTest>
 
 #include "ProjectTestSupport.h"
-#include "projects/FormUstawienia.h"
+#include "projects/windows/FormUstawienia.h"
+#include "projects/GenealogyDataLoad.h"
 #include "projects/NumericSpin.h"
 #include "projects/ProgramStartup.h"
 #include "sources/VK_Baza.h"
@@ -213,14 +214,14 @@ TEST(GenealogyData, MissingOrUnreadableFileIsReported) {
     ScriptedAnswers answers;
     VK_Baza& model = GenealogyModel();
     const QString opened = model.OtwartyPlik;
-    EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(QString()));
+    EXPECT_FALSE(LoadGenealogyData(QString()));
     EXPECT_EQ(answers.Texts().last(), QStringLiteral("Nie określono nazwy pliku GEDCOM lub VK"));
     EXPECT_EQ(model.OtwartyPlik, opened);  // untouched
 
     const QString missing = edition.Path("brak.vk8");
-    EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(missing));
+    EXPECT_FALSE(LoadGenealogyData(missing));
     EXPECT_EQ(answers.Texts().last(), QStringLiteral("Nie można wczytać danych z pliku [%1]!").arg(missing));
 
-    EXPECT_TRUE(TFormUstawienia::LoadGenealogyData(SourcePath("tests/data/rodzina.vk8")));
+    EXPECT_TRUE(LoadGenealogyData(SourcePath("tests/data/rodzina.vk8")));
     EXPECT_EQ(model.PersonCount(), 12);
 }

@@ -13,7 +13,7 @@
 
 #include "TestSupport.h"
 #include "core/DateSettings.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/PersonPickerFilter.h"
 #include "sources/VK_Baza.h"

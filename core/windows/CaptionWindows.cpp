@@ -1,4 +1,4 @@
-#include "core/CaptionWindows.h"
+#include "core/windows/CaptionWindows.h"
 
 #include <algorithm>
 
