@@ -5,6 +5,7 @@
 # path below Qt's own include folder ("QtWidgets/..."), which the build
 # cannot refuse by itself. The configuration refuses a link of Qt Widgets
 # (relavo_check_no_widgets); this reads what the build really does.
+cmake_minimum_required(VERSION 3.25)
 set(_folders platform core pdf sources database projects relatives_tree book ancestors_chart)
 
 file(READ "${BUILD_DIR}/compile_commands.json" _json)
