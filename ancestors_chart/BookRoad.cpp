@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 
-#include "ancestors_chart/WizardBindings.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/Introductions.h"
 #include "book/PageRoom.h"

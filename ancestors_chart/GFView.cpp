@@ -1,8 +1,8 @@
 #include "ancestors_chart/GFView.h"
 
 #include <QPainter>
-#include <QWidget>
 #include <cmath>
+#include <utility>
 
 #include "book/GFWachlarzDraw.h"
 #include "core/ImageHelpers.h"
@@ -121,6 +121,13 @@ void GFView::SetCanvas(bool resetZoom, QPaintDevice* canvas, double width, doubl
 void GFView::DetachCanvas(const QPaintDevice* canvas) {
     if (canvas_ == canvas)
         canvas_ = nullptr;
+    if (paintRequestCanvas_ == canvas)
+        SetPaintRequest(nullptr, {});
+}
+
+void GFView::SetPaintRequest(const QPaintDevice* canvas, std::function<bool()> request) {
+    paintRequestCanvas_ = canvas;
+    paintRequest_ = std::move(request);
 }
 
 bool GFView::IsBound() const {
@@ -234,13 +241,8 @@ void GFView::Paint() {
     if (!canvas_ || viewportBuffer_.isEmpty())
         return;
     derivePan();
-    if (canvas_->devType() == QInternal::Widget) {
-        auto* widget = static_cast<QWidget*>(canvas_);
-        if (!widget->testAttribute(Qt::WA_WState_InPaintEvent)) {
-            widget->update();  // its paint event comes back here
-            return;
-        }
-    }
+    if (paintRequest_ && paintRequestCanvas_ == canvas_ && paintRequest_())
+        return;  // its paint event comes back here
     QPainter painter(canvas_);
     drawView(painter);
 }

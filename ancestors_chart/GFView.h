@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class GF_WachlarzDraw;
@@ -49,8 +50,14 @@ public:
 
     // ---- Canvas, zoom and pan
     void SetCanvas(bool resetZoom, QPaintDevice* canvas, double width, double height);
-    // Forgets the canvas when it is this one (a canvas that goes away).
+    // Forgets the canvas when it is this one (a canvas that goes away), and
+    // its paint request.
     void DetachCanvas(const QPaintDevice* canvas);
+    // How a canvas that paints in its own time (a window's paint box,
+    // ancestors_chart/windows/GFViewPaintBox.h) is painted: Paint outside its
+    // paint event calls `request`, which asks for the paint event (that
+    // comes back to Paint) and returns true; false paints at once.
+    void SetPaintRequest(const QPaintDevice* canvas, std::function<bool()> request);
     // Bound: a canvas larger than twice the margin and a picture; before
     // that painting and hit-testing do nothing.
     bool IsBound() const;
@@ -155,6 +162,8 @@ private:
     bool panFromAnchor_ = false;  // the next paint derives the pan from the anchor
 
     QPaintDevice* canvas_ = nullptr;
+    const QPaintDevice* paintRequestCanvas_ = nullptr;
+    std::function<bool()> paintRequest_;
     QSize drawingBuffer_, viewportBuffer_;
 };
 

@@ -1,36 +1,38 @@
 #include <QApplication>
 
-#include "ancestors_chart/FormDaneOsobyBasic.h"
-#include "ancestors_chart/FormDrzewo.h"
-#include "ancestors_chart/FormSzablonWybor.h"
-#include "ancestors_chart/FormUtawieniaSzablonYV.h"
-#include "book/FormMiejscaSlownik.h"
+#include "ancestors_chart/windows/FormDaneOsobyBasic.h"
+#include "ancestors_chart/windows/FormDrzewo.h"
+#include "ancestors_chart/windows/FormSzablonWybor.h"
+#include "ancestors_chart/windows/FormUtawieniaSzablonYV.h"
+#include "book/windows/FormMiejscaSlownik.h"
 #include "book/GFWachlarzDraw.h"
-#include "book/FormMiejscowosciSlownik.h"
+#include "book/windows/FormMiejscowosciSlownik.h"
 #include "core/Globals.h"
-#include "database/TFormDostep.h"
-#include "database/TFormGedcomImport.h"
+#include "database/windows/TFormDostep.h"
+#include "database/windows/TFormGedcomImport.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
-#include "projects/FormIMG.h"
-#include "projects/FormManager.h"
-#include "projects/FormOProgramie.h"
-#include "projects/FormPoleTekstowe.h"
-#include "projects/FormSelectFont.h"
-#include "projects/FormUstawienia.h"
+#include "platform/windows/MessageBoxes.h"
+#include "projects/windows/FormIMG.h"
+#include "projects/windows/FormManager.h"
+#include "projects/windows/FormOProgramie.h"
+#include "projects/windows/FormPoleTekstowe.h"
+#include "projects/windows/FormSelectFont.h"
+#include "projects/windows/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProgramStartup.h"
-#include "relatives_tree/FormAskForDownloadGraphiviz.h"
-#include "relatives_tree/FormGenerowaniePDF.h"
-#include "relatives_tree/FormUtawieniaAffinor.h"
+#include "relatives_tree/windows/FormAskForDownloadGraphiviz.h"
+#include "relatives_tree/windows/FormGenerowaniePDF.h"
+#include "relatives_tree/windows/FormUtawieniaAffinor.h"
 #include "relatives_tree/TWidok.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 
 // The program's entry: the edition follows from the name it was started
 // under, so argv[0] is kept as given (a link's own name, not its target).
 int main(int argc, char** argv) {
     Platform::SetProgramFile(QString::fromLocal8Bit(argv[0]));
     QApplication app(argc, argv);
+    Msg::InstallMessageBoxes();
     Fonts::RegisterApplicationFonts();
     ProductCode = QStringLiteral("ZT");
     // Stored views of a Kinmara database become full chart views.

@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTimer>
 #include <QUuid>
 #include <memory>
@@ -26,7 +25,7 @@ QString LastReplyStatus;
 QString LastReplyMessage;
 int LastReplyHttpStatus = 0;
 UTILStrStrList ReplyExtraKeys;
-QProgressBar* UploadProgressBar = nullptr;
+ProgressReport UploadProgress;
 
 const QString MakerServerHost = QStringLiteral("serwer.quorvane.pl");
 const QString UploadTransferFailureText =
@@ -132,23 +131,20 @@ bool SendRequestWithProgress(std::unique_ptr<QHttpMultiPart> form, const QUrl& u
         if (total > 0)
             percent = int(qBound(qint64(0), sent * 100 / total, qint64(100)));
     });
-    QPointer<QProgressBar> bar(UploadProgressBar);
-    if (bar)
-        bar->setValue(0);
+    const ProgressReport bar = UploadProgress;
+    ReportProgress(bar, QString(), 0, 100);
     if (!reply->isFinished()) {
         QEventLoop loop;
         QTimer poll;
         poll.setInterval(100);
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (bar)
-                bar->setValue(UploadBarValue(percent));
+            ReportProgress(bar, QString(), UploadBarValue(percent), 100);
         });
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
         poll.start();
         loop.exec(QEventLoop::AllEvents);
     }
-    if (bar)
-        bar->setValue(100);
+    ReportProgress(bar, QString(), 100, 100);
     LastReplyHttpStatus = httpStatus(reply.get());
     if (LastReplyHttpStatus == 0)
         return false;
@@ -278,10 +274,10 @@ QString PostFormGetToken(const QString& host, const QString& path, const UTILStr
     return jsonText(json.value(QStringLiteral("token")));
 }
 
-QString UploadFileWithProgress(QProgressBar* bar, const QString& host, const QString& path,
+QString UploadFileWithProgress(const ProgressReport& progress, const QString& host, const QString& path,
                                const UTILStrStrList& fields, const QString& filePath, const QString& fileNameValue) {
     clearReply();
-    UploadProgressBar = bar;
+    UploadProgress = progress;
     auto fail = [] {
         LastReplyStatus = QStringLiteral("ERROR");
         LastReplyMessage = kUploadFailure;

@@ -7,8 +7,7 @@
 #include <QUrl>
 
 #include "core/StrStrList.h"
-
-class QProgressBar;
+#include "platform/Progress.h"
 
 // The program's only contact with the network: form posts with JSON replies
 // to the maker's server, uploads with progress, downloads of files and zip
@@ -28,8 +27,9 @@ extern int LastReplyHttpStatus;
 // Keys a caller registers before PostFormGetToken with readExtraKeys set;
 // their values are replaced by the reply's values (empty when absent).
 extern UTILStrStrList ReplyExtraKeys;
-// The bar of the upload under way (or of the last one); may be null.
-extern QProgressBar* UploadProgressBar;
+// Where the upload under way (or the last one) shows its percentage; may be
+// empty.
+extern ProgressReport UploadProgress;
 
 // The maker's server. Callers pass it as the host of form posts and uploads.
 extern const QString MakerServerHost;
@@ -85,7 +85,7 @@ QString PostFormGetToken(const QString& host, const QString& path, const UTILStr
 // the reply's "status"/"msg" whatever the HTTP code, or "ERROR" with
 // "Nie można wczytać pliku!" when the file cannot be read, or "ERROR" with
 // UploadTransferFailureText when no reply came back.
-QString UploadFileWithProgress(QProgressBar* bar, const QString& host, const QString& path,
+QString UploadFileWithProgress(const ProgressReport& progress, const QString& host, const QString& path,
                                const UTILStrStrList& fields, const QString& filePath,
                                const QString& fileNameValue);
 extern const QString UploadTransferFailureText;

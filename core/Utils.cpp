@@ -2,12 +2,10 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QWidget>
 #include <cmath>
 
 #include "core/Globals.h"
 #include "core/TextConversion.h"
-#include "platform/MessageService.h"
 
 int StrToIntBounded(const QString& text, int def, bool hasMinimum, bool hasMaximum, int minimum, int maximum) {
     if (text.trimmed().isEmpty())
@@ -64,15 +62,6 @@ double StrToFloatBounded(const QString& text, double def, bool absolute, bool ha
 }
 
 QString FormatRoundedFloat(double value, int decimals) { return FormatNumber(value, decimals); }
-
-bool CheckAndFocus(QWidget* control, const QString& message, bool condition) {
-    if (condition)
-        return true;
-    Msg::ShowMessage(message);
-    if (control && control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus)
-        control->setFocus();
-    return false;
-}
 
 bool SameFileSize(const QString& pathA, const QString& pathB) {
     const QFileInfo a(pathA);

@@ -1,10 +1,9 @@
 #pragma once
 #include <QString>
 
-class QWidget;
-
 // Tolerant readers of numbers typed by the user, and small checks shared by
-// the settings windows and the chart and book engines.
+// the settings windows and the chart and book engines (the windows' own
+// check of a field is core/windows/CheckAndFocus.h).
 
 // Empty (after trimming) gives the default unbounded; otherwise the untrimmed
 // text as a decimal integer (default when not one), then clamped.
@@ -16,8 +15,6 @@ double StrToFloatBounded(const QString& text, double def, bool absolute, bool ha
 double OptionalAbs(double value, bool absolute);
 // Rounded half away from zero, in the user's number format.
 QString FormatRoundedFloat(double value, int decimals);
-// Returns the condition; when false shows the message and focuses the control.
-bool CheckAndFocus(QWidget* control, const QString& message, bool condition);
 // True when both files exist and have the same size. A missing file is never
 // "the same size" as anything.
 bool SameFileSize(const QString& pathA, const QString& pathB);

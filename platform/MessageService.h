@@ -3,8 +3,6 @@
 #include <QStringList>
 #include <functional>
 
-class QWidget;
-
 // The one way the program shows information, errors and questions and asks
 // for a folder or a file. Windows and logic call it; tests install an
 // answerer so that nothing ever waits for a person.
@@ -41,6 +39,12 @@ Reply UnattendedReply(const Request& request);
 // Installs the answerer that replaces the real boxes; an empty function puts
 // the real boxes back. Returns the previous answerer.
 Answerer SetAnswerer(Answerer answerer);
+
+// The real boxes, which the window layer installs at start
+// (`Msg::InstallMessageBoxes`, platform/windows/MessageBoxes.h). Without
+// them (a probe, a program without windows) every request gets its
+// `UnattendedReply`. Returns the previous boxes.
+Answerer SetBoxes(Answerer boxes);
 
 // The caption of question boxes: the language text of the key "UWAGA",
 // supplied by the language manager through SetQuestionCaptionSource.

@@ -5,8 +5,8 @@
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
-#include "projects/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/GenealogyDataLoad.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -44,7 +44,7 @@ qsizetype writeDigits(char16_t* out, int value) {
 
 PersonSetBuilder::PersonSetBuilder(VK_Baza& model, GF_WachlarzProjekt& project)
     : LicznikiPokolen(100, 0), model_(model), project_(project) {
-    OpenDataFile = [this](const QString& fileName) { return TFormUstawienia::LoadGenealogyData(fileName, model_); };
+    OpenDataFile = [this](const QString& fileName) { return LoadGenealogyData(fileName, model_); };
     AskUnion = [](const UnionChoiceRequest& r) { return Msg::RadioChoice(r.Caption, r.Content, r.Items, r.Preselected); };
 }
 

@@ -1,6 +1,6 @@
 #include "relatives_tree/ChartDocument.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "pdf/PdfLibrary.h"
@@ -24,9 +24,9 @@ bool Cancelled() { return DrawingRunActive && DrawingCancelRequested; }
 
 QString RollPageName(int rollMm) { return QStringLiteral("Ploter_") + QString::number(rollMm); }
 
-bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const QString& pageName) {
+bool DrawChartDocument(TWidok& view, const ProgressReport& progress, double scale, const QString& pageName) {
     PdfDrawingSession& session = DrawingSession();
-    session.ProgressHost = progressHost;
+    session.Progress = progress;
     session.Ostrzezenia.clear();
     const double W = view.SzerokoscWykresu, H = view.WysokoscWykresu;
 
@@ -65,7 +65,7 @@ bool DrawChartDocument(TWidok& view, QWidget* progressHost, double scale, const 
     view.PrzesuniecieY = 0;
     if (!Cancelled()) {
         if (DrawingRunActive)
-            QApplication::processEvents();
+            QCoreApplication::processEvents();
         DrawView(view, 0, 0, 1.0, true);
     }
     view.PrzesuniecieX = offsetX;
@@ -96,9 +96,9 @@ bool SaveChartDocument(const QString& path, QString* error, int* systemError) {
     return saved;
 }
 
-bool SaveAsPdf(TWidok& view, QWidget* progressHost, const QString& path, double scale, const QString& pageName,
+bool SaveAsPdf(TWidok& view, const ProgressReport& progress, const QString& path, double scale, const QString& pageName,
                QString* error, int* systemError) {
     if (systemError)
         *systemError = 0;
-    return DrawChartDocument(view, progressHost, scale, pageName) && SaveChartDocument(path, error, systemError);
+    return DrawChartDocument(view, progress, scale, pageName) && SaveChartDocument(path, error, systemError);
 }

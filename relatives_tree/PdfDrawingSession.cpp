@@ -1,10 +1,5 @@
 #include "relatives_tree/PdfDrawingSession.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QWidget>
-
 #include "core/BlankText.h"
 #include "pdf/PdfFontKey.h"
 #include "pdf/PdfLibrary.h"
@@ -181,20 +176,7 @@ void PdfDrawingSession::MeasureText(int style, double size, const QString& text,
 // ---- Progress -------------------------------------------------------------------------------
 
 void PdfDrawingSession::ShowProgress(const QString& text, int position, int maximum) {
-    if (!ProgressHost)
-        return;
-    auto* label = ProgressHost->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* bar = ProgressHost->findChild<QProgressBar*>(QString(), Qt::FindDirectChildrenOnly);
-    if (label && label->text() != text)
-        label->setText(text);
-    if (bar) {
-        if (position > 0) {
-            bar->setMaximum(maximum);
-            bar->setValue(position);
-        }
-        bar->setVisible(position > 0);
-    }
-    QApplication::processEvents();
+    ReportProgress(Progress, text, position, maximum);
 }
 
 void PdfDrawingSession::ReportWarning(const QString& text) {

@@ -1,11 +1,11 @@
 #pragma once
 #include <QHash>
-#include <QPointer>
-#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+#include "platform/Progress.h"
 
 class PdfLibrary;
 
@@ -58,10 +58,10 @@ public:
     double LastTextHeight = 0;
     double PageWidth = 0;         // page extent of the chart document, chart units
     double PageHeight = 0;
-    // Panel of the generation window: its first label shows the step, its
-    // first progress bar the position. Null: progress is not shown. The
-    // session outlives windows, so a closed panel simply stops the display.
-    QPointer<QWidget> ProgressHost;
+    // Where the steps and positions go: the generation window's panel
+    // (`ProgressPanelReport`). Empty: progress is not shown. The session
+    // outlives windows, so a closed panel simply stops the display.
+    ProgressReport Progress;
     // Warnings met while drawing (a picture without room, ...): they are
     // shown in the progress panel and kept here for the run's summary
     // instead of stopping the drawing with a box.

@@ -97,7 +97,7 @@ QString EncryptedCopyPath(const QString& pdfPath) {
     return folder + FitFileName(base, FileNameBytes(ending)) + ending;
 }
 
-PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, QProgressBar* bar) {
+PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, const ProgressReport& progress) {
     PrintOrderOutcome outcome;
     const QString password = GenerateOrderPassword();
     const QString copy = EncryptedCopyPath(pdfPath);
@@ -113,7 +113,7 @@ PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, QProgress
     fields.Add(QStringLiteral("size"), QString::number(lengthCm));
     fields.Add(QStringLiteral("password"), password);
     fields.Add(QStringLiteral("user"), ProgramUserId);
-    UploadFileWithProgress(bar, MakerServerHost, PrintOrderPath, fields, copy, QStringLiteral("zlecenie"));
+    UploadFileWithProgress(progress, MakerServerHost, PrintOrderPath, fields, copy, QStringLiteral("zlecenie"));
     QFile::remove(copy);
     // An accepted order without an address would leave the user nowhere to
     // finish it; a refusal without a message would show an empty box.

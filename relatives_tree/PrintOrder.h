@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-class QProgressBar;
+#include "platform/Progress.h"
 
 // The print order of a chart PDF at the maker's plotter service: the price
 // list, the cost of a print by its length, and the order itself (an
@@ -59,10 +59,10 @@ struct PrintOrderOutcome {
 };
 
 // Encrypts a copy of the PDF with a new password, uploads it with the order
-// (the bar, which may be null, follows the transfer) and deletes the copy
+// (`progress`, which may be empty, follows the transfer) and deletes the copy
 // whatever the reply. Accepted only on the status "OK" with an address to
 // go to; any other outcome carries a message for the user.
-PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, QProgressBar* bar);
+PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, const ProgressReport& progress);
 
 // Messages of the print order.
 extern const QString PriceListUnavailableText;

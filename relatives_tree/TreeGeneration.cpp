@@ -294,7 +294,7 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
     s.TekstNaglowka1 = header(QStringLiteral("StartPageHeaderText"));
     s.TekstNaglowka2 = header(QStringLiteral("StartPageHeader2Text"));
 
-    DrawingSession().ProgressHost = ProgressHost;
+    DrawingSession().Progress = Progress;
     const bool built = tree.BuildWithGraphviz(
         [](const QString& text, int position, int maximum) { DrawingSession().ShowProgress(text, position, maximum); });
     if (!GraphCopy.isEmpty())
@@ -389,7 +389,7 @@ bool TreeGeneration::draw(TWidok& view, const QString& output) {
         return false;
     int error = 0;
     Platform::ForceDirectories(PublicationsFolder);
-    const bool saved = SaveAsPdf(view, ProgressHost, output, Summary.SkalaDruku, Summary.PageName, nullptr, &error);
+    const bool saved = SaveAsPdf(view, Progress, output, Summary.SkalaDruku, Summary.PageName, nullptr, &error);
     DrawingRunActive = false;
     Summary.Ostrzezenia = DrawingSession().Ostrzezenia;
     if (!saved && !Aborted && !view.Drzewo.IsAborted() && !DrawingCancelRequested) {

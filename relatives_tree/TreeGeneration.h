@@ -4,8 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Progress.h"
+
 class GF_WachlarzProjekt;
-class QWidget;
 class TWidok;
 class VKDrzewoSettings;
 class VK_Osoba;
@@ -97,10 +98,10 @@ struct TreeRunSummary {
 class TreeGeneration {
 public:
     // The window's hooks: the step line (0 none, 1 loading, 2 drawing) with
-    // pending events processed, and the panel the layout and the drawing
-    // report into (may be null).
+    // pending events processed, and where the layout and the drawing
+    // report their progress (may be empty).
     std::function<void(int step)> ShowStep;
-    QWidget* ProgressHost = nullptr;
+    ProgressReport Progress;
 
     // Runs for the global project. True when the run reached the end of the
     // drawing without being aborted and the PDF exists.

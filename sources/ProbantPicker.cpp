@@ -5,10 +5,9 @@
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 #include "sources/DataFile.h"
-#include "sources/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
-TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
+PersonChooser* OpenProbantPicker(const QString& dataFile) {
     if (dataFile.isEmpty()) {
         Msg::ShowMessage(GetText(QStringLiteral("BRAK_PLIKU_DANYCH")));
         return nullptr;
@@ -17,11 +16,10 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
         Msg::ShowMessage(problem);
         return nullptr;
     }
-    TFormListaOsobGQ* picker = FormListaOsobGQ;
+    PersonChooser* picker = ProbantChooser();
     if (!picker)
         return nullptr;
-    picker->JedenWybor = true;
-    picker->SetDataFile(dataFile, false, DownloadFolder);
+    picker->PrepareChoice(dataFile, DownloadFolder);
     // One list, one date form in every edition: the chart's edition keeps
     // the year suffix off for its narrow boxes (its settings cannot turn it
     // on), not for the list, which then writes the suffix as it is by default.
@@ -29,31 +27,29 @@ TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile) {
     return picker;
 }
 
-TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile, const HeldProbant& held) {
-    TFormListaOsobGQ* picker = OpenProbantPicker(dataFile);
+PersonChooser* ReadyProbantPicker(const QString& dataFile, const HeldProbant& held) {
+    PersonChooser* picker = OpenProbantPicker(dataFile);
     if (!picker)
         return nullptr;
     picker->HoldPerson(held.Id, held.Xref);
-    picker->FormActivate(picker);
-    const bool read = !picker->PlikWczytany.isEmpty() &&
-                      picker->PlikWczytany.compare(picker->PlikZadany, Qt::CaseInsensitive) == 0;
+    picker->Load(true);
+    const bool read = !picker->LoadedFile().isEmpty() &&
+                      picker->LoadedFile().compare(picker->RequestedFile(), Qt::CaseInsensitive) == 0;
     return read ? picker : nullptr;
 }
 
-void PickStoredProbant(TFormListaOsobGQ& picker, const QString& gedcomId, int personId) {
-    picker.FormActivate(nullptr);
-    picker.WybraneId.clear();
-    picker.OstatniGedcomId = gedcomId;
-    picker.WybraneId.push_back(personId);
+void PickStoredProbant(PersonChooser& picker, const QString& gedcomId, int personId) {
+    picker.Load(false);
+    picker.SetChoice(personId, gedcomId);
 }
 
-PickedProbant PickedProbantOf(const TFormListaOsobGQ& picker) {
+PickedProbant PickedProbantOf(const PersonChooser& picker) {
     const VK_Baza& model = GenealogyModel();
     PickedProbant picked;
     picked.Gedcom = model.IsGedcomSource();
-    picked.Id = picker.WybraneId.front();
+    picked.Id = picker.ChosenId();
     if (picked.Gedcom) {
-        picked.Xref = QString(picker.OstatniGedcomId).remove(QLatin1Char('@'));
+        picked.Xref = QString(picker.ChosenXref()).remove(QLatin1Char('@'));
         picked.Person = model.FindPerson(-1, QLatin1Char('@') + picked.Xref + QLatin1Char('@'));
         if (picked.Person)
             picked.Id = picked.Person->ID;

@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-class TFormListaOsobGQ;
+#include "sources/PersonChooser.h"
+
 class VK_Osoba;
 
 // The choice of one probant from a data file with the person list, as the
@@ -15,7 +16,7 @@ QString AskDataFile(const QString& current);
 // program's date format and the list's year suffix (see ProbantSource,
 // which puts the window's date form back when the choice is over). Tells the user and gives null when no file is
 // named or it is not there; null also without a person list window.
-TFormListaOsobGQ* OpenProbantPicker(const QString& dataFile);
+PersonChooser* OpenProbantPicker(const QString& dataFile);
 
 // The probant a window holds: its ID and, from a GEDCOM file, its
 // cross-reference (without "@"); -1 and "" when it holds none.
@@ -30,11 +31,11 @@ struct HeldProbant {
 // message that names the file, when the file cannot be read: a window
 // takes a new data file only when this gives the list, and so keeps the
 // file and the probant it had instead of showing an empty list.
-TFormListaOsobGQ* ReadyProbantPicker(const QString& dataFile, const HeldProbant& held = {});
+PersonChooser* ReadyProbantPicker(const QString& dataFile, const HeldProbant& held = {});
 
 // Takes the stored probant (a GEDCOM cross-reference, or the person ID)
 // as the list's choice without showing it; the activation loads the file.
-void PickStoredProbant(TFormListaOsobGQ& picker, const QString& gedcomId, int personId);
+void PickStoredProbant(PersonChooser& picker, const QString& gedcomId, int personId);
 
 // The person the list chose, found in the genealogy model: in a GEDCOM
 // source by cross-reference, in a Kinmara file by ID.
@@ -48,4 +49,4 @@ struct PickedProbant {
     bool DiffersFrom(int id, const QString& xref) const { return Gedcom ? Xref != xref : Id != id; }
 };
 // Call only when the list has a choice.
-PickedProbant PickedProbantOf(const TFormListaOsobGQ& picker);
+PickedProbant PickedProbantOf(const PersonChooser& picker);

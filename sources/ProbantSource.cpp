@@ -6,7 +6,6 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "sources/DataFile.h"
-#include "sources/FormListaOsobGQ.h"
 
 QString KinmaraDataFile() {
     // The reader never throws: settings it cannot read give no file.
@@ -30,7 +29,7 @@ void ProbantSource::AskDataFile() {
 
 void ProbantSource::TakeDataFile(const QString& file) {
     const DateDisplayScope windowDates;  // the list's date form is the list's alone
-    TFormListaOsobGQ* picker = ReadyProbantPicker(file);
+    PersonChooser* picker = ReadyProbantPicker(file);
     if (!picker)
         return;
     window_.SetDataFile(file);
@@ -41,7 +40,7 @@ void ProbantSource::TakeDataFile(const QString& file) {
 
 void ProbantSource::Choose() {
     const DateDisplayScope windowDates;
-    if (TFormListaOsobGQ* picker = ReadyProbantPicker(window_.DataFile(), window_.Held()))
+    if (PersonChooser* picker = ReadyProbantPicker(window_.DataFile(), window_.Held()))
         choose(*picker, false);
 }
 
@@ -49,7 +48,7 @@ void ProbantSource::ChooseStored(const HeldProbant& stored) {
     const DateDisplayScope windowDates;
     // The stored probant is looked up in the file as it is: the list's own
     // read tells a file that cannot be read.
-    if (TFormListaOsobGQ* picker = OpenProbantPicker(window_.DataFile())) {
+    if (PersonChooser* picker = OpenProbantPicker(window_.DataFile())) {
         PickStoredProbant(*picker, stored.Xref, stored.Id);
         choose(*picker, true);
     } else {
@@ -64,17 +63,17 @@ QString NoProbantText(const QString& dataFile, const QString& choose) {
     return choose;
 }
 
-void ProbantSource::choose(TFormListaOsobGQ& picker, bool stored) {
+void ProbantSource::choose(PersonChooser& picker, bool stored) {
     const QString dataFile = window_.DataFile();
     if (!stored)
-        picker.exec();
-    if (picker.WybraneId.empty())
+        picker.ShowForChoice();
+    if (!picker.HasChoice())
         return;
     // A person chosen from another file read in the list: that file is the
     // window's from now on, and its probant of the file before is gone.
-    if (!stored && picker.PlikWybranyRecznie && !picker.PlikWczytany.isEmpty() &&
-        picker.PlikWczytany.compare(dataFile, Qt::CaseInsensitive) != 0) {
-        window_.SetDataFile(picker.PlikWczytany);
+    if (!stored && picker.FileChosenByHand() && !picker.LoadedFile().isEmpty() &&
+        picker.LoadedFile().compare(dataFile, Qt::CaseInsensitive) != 0) {
+        window_.SetDataFile(picker.LoadedFile());
         window_.Forget();
     }
     // The stored probant counts as a new choice: he names the project.
@@ -84,7 +83,7 @@ void ProbantSource::choose(TFormListaOsobGQ& picker, bool stored) {
         // No choice stays with a person the file does not hold. The stored
         // one is told, unless the list has already said that the file cannot
         // be read.
-        if (stored && picker.PlikWczytany.compare(dataFile, Qt::CaseInsensitive) == 0)
+        if (stored && picker.LoadedFile().compare(dataFile, Qt::CaseInsensitive) == 0)
             Msg::ShowMessage(GetText(QStringLiteral("BRAK_DANYCH_PROBANTA_W_PLIKU")));
         window_.Forget();
         return;

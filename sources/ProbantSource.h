@@ -48,7 +48,7 @@ public:
     void ChooseStored(const HeldProbant& stored);
 
 private:
-    void choose(TFormListaOsobGQ& picker, bool stored);
+    void choose(PersonChooser& picker, bool stored);
 
     Window window_;
     NewFile newFile_;

@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "core/CaptionWindows.h"
+#include "core/windows/CaptionWindows.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 
 // The translation editor offers a window's captions only through their
 // sections of the language table: every caption of every registered window

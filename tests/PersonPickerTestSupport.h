@@ -8,7 +8,7 @@
 
 #include "core/Globals.h"
 #include "platform/IniFile.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 #include "TestSupport.h"
 #include "UiScript.h"

@@ -10,12 +10,12 @@
 #include <QTextStream>
 #include <algorithm>
 
-#include "ancestors_chart/CaptionWindows.h"
-#include "book/CaptionWindows.h"
-#include "core/CaptionWindows.h"
+#include "ancestors_chart/windows/CaptionWindows.h"
+#include "book/windows/CaptionWindows.h"
+#include "core/windows/CaptionWindows.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
-#include "relatives_tree/CaptionWindows.h"
+#include "core/windows/WindowCaptions.h"
+#include "relatives_tree/windows/CaptionWindows.h"
 #include "tools/Commands.h"
 
 namespace {

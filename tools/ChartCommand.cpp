@@ -24,8 +24,8 @@
 #include <QTextStream>
 
 #include "ancestors_chart/ChartExport.h"
-#include "ancestors_chart/FormDrzewo.h"
-#include "ancestors_chart/FormUtawieniaSzablonYV.h"
+#include "ancestors_chart/windows/FormDrzewo.h"
+#include "ancestors_chart/windows/FormUtawieniaSzablonYV.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
 #include "pdf/PdfFinishing.h"

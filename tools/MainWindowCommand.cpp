@@ -10,7 +10,7 @@
 
 #include "core/Globals.h"
 #include "platform/Paths.h"
-#include "projects/FormManager.h"
+#include "projects/windows/FormManager.h"
 #include "tools/Commands.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "ancestors_chart/BackgroundEditor.h"
+#include "ancestors_chart/windows/BackgroundEditor.h"
 #include "platform/MessageService.h"
 #include "projects/GFTlo.h"
 #include "projects/GFWachlarzProjekt.h"

@@ -17,7 +17,7 @@
 
 #include "BookWizardFixture.h"
 #include "ancestors_chart/BookRoad.h"
-#include "ancestors_chart/FormSzablonWybor.h"
+#include "ancestors_chart/windows/FormSzablonWybor.h"
 #include "book/BookPdfTools.h"
 #include "sources/GedcomReader.h"
 #include "sources/VKRodzina.h"

@@ -5,7 +5,7 @@
 
 #include "BookWizardFixture.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 
 TEST_F(BookWindows, EveryCaptionOfTheWizardHasItsSectionInTheLanguageTable) {
     for (const char* program : {"orvalis", "nestoria"}) {

@@ -17,7 +17,7 @@
 #include "DataFileTestSupport.h"
 #include "SaveTestSupport.h"
 #include "ancestors_chart/BookRoad.h"
-#include "ancestors_chart/FormGenerowanieKsiegi.h"
+#include "ancestors_chart/windows/FormGenerowanieKsiegi.h"
 #include "book/BookBuilder.h"
 #include "book/BookPdfTools.h"
 #include "book/PageRoom.h"

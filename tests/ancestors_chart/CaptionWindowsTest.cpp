@@ -7,8 +7,8 @@
 
 #include "CaptionWindowChecks.h"
 #include "TestSupport.h"
-#include "ancestors_chart/CaptionWindows.h"
-#include "book/CaptionWindows.h"
+#include "ancestors_chart/windows/CaptionWindows.h"
+#include "book/windows/CaptionWindows.h"
 
 TEST(ChartCaptionWindows, EveryCaptionOfEveryWindowHasItsSectionInTheLanguageTable) {
     TempHome home;

@@ -11,7 +11,7 @@
 
 #include "ChartWindowsFixture.h"
 #include "core/LangManager.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/WindowCaptions.h"
 
 TEST_F(ChartWindows, EveryCaptionOfTheChartWindowsHasItsSectionInTheLanguageTable) {
     XJ_LangManager table;

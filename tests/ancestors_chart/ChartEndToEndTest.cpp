@@ -19,7 +19,7 @@
 #include "PersonPickerTestSupport.h"
 #include "core/LangManager.h"
 #include "core/LocalHttpServer.h"
-#include "relatives_tree/FormZlecenieWydruku.h"
+#include "relatives_tree/windows/FormZlecenieWydruku.h"
 #include "relatives_tree/PrintOrder.h"
 
 namespace {

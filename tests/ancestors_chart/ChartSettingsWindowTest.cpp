@@ -20,7 +20,7 @@
 #include "ancestors_chart/ChartSettingsRules.h"
 #include "core/FileNames.h"
 #include "core/LangManager.h"
-#include "projects/ColourPanel.h"
+#include "projects/windows/ColourPanel.h"
 #include "projects/ProjectFiles.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "TestSupport.h"
 #include "ancestors_chart/GFView.h"
-#include "ancestors_chart/GFViewPaintBox.h"
+#include "ancestors_chart/windows/GFViewPaintBox.h"
 #include "book/GFWachlarzDraw.h"
 
 namespace {

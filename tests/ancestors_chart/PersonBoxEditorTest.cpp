@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "ChartTestSupport.h"
-#include "ancestors_chart/FormDaneOsobyBasic.h"
+#include "ancestors_chart/windows/FormDaneOsobyBasic.h"
 #include "projects/ProjectMedia.h"
 
 namespace {

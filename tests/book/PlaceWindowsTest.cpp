@@ -10,10 +10,10 @@
 #include "CaptionWindowChecks.h"
 #include "ModalSteps.h"
 #include "ProseTestSupport.h"
-#include "book/CaptionWindows.h"
-#include "book/FormMiejscaSlownik.h"
-#include "book/FormMiejscowosciSlownik.h"
-#include "core/WindowCaptions.h"
+#include "book/windows/CaptionWindows.h"
+#include "book/windows/FormMiejscaSlownik.h"
+#include "book/windows/FormMiejscowosciSlownik.h"
+#include "core/windows/WindowCaptions.h"
 
 namespace {
 using Prompt = TFormMiejscowosciSlownik;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "core/AdvQueryDialog.h"
+#include "core/windows/AdvQueryDialog.h"
 
 namespace {
 // Lets the real window come up for the test's lifetime (the test program

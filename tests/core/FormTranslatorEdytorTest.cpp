@@ -15,8 +15,8 @@
 
 #include "ProgramTexts.h"
 #include "TestSupport.h"
-#include "core/FormTranslatorEdytor.h"
-#include "core/HTMLDialog.h"
+#include "core/windows/FormTranslatorEdytor.h"
+#include "core/windows/HTMLDialog.h"
 #include "core/LangGroups.h"
 #include "core/LangManager.h"
 #include "platform/TextCodec.h"

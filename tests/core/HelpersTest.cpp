@@ -20,6 +20,7 @@
 #include "core/TextConversion.h"
 #include "core/TextHelpers.h"
 #include "core/Utils.h"
+#include "core/windows/CheckAndFocus.h"
 #include "platform/WaitCursor.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "core/LocalHttpServer.h"
 #include "core/OnlineHelpers.h"
 #include "core/ZipUnpack.h"
+#include "platform/windows/ProgressPanel.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(OnlineHelpers, UploadReportsProgressAndOutcome) {
     fields.Add("user", "u1");
     fields.Add("action", "addzlecenie");
 
-    EXPECT_EQ(UploadFileWithProgress(&bar, MakerServerHost, "/vkprint.php", fields, file, "zlecenie"), "");
+    EXPECT_EQ(UploadFileWithProgress(ProgressBarReport(&bar), MakerServerHost, "/vkprint.php", fields, file, "zlecenie"), "");
 
     EXPECT_EQ(LastReplyStatus, "OK");
     EXPECT_EQ(LastReplyMessage, "https://druk/zlecenie/7");
@@ -213,7 +214,7 @@ TEST(OnlineHelpers, UploadFailures) {
     ServerOverride override(server.BaseUrl());
     QProgressBar bar;
     setStaleReply();
-    UploadFileWithProgress(&bar, MakerServerHost, "/vkprint.php", UTILStrStrList(), "/nonexistent/plik.pdf", "z");
+    UploadFileWithProgress(ProgressBarReport(&bar), MakerServerHost, "/vkprint.php", UTILStrStrList(), "/nonexistent/plik.pdf", "z");
     EXPECT_EQ(LastReplyStatus, "ERROR");
     EXPECT_EQ(LastReplyMessage, "Nie można wczytać pliku!");
     EXPECT_TRUE(server.Requests().empty());
@@ -230,7 +231,7 @@ TEST(OnlineHelpers, UploadFailures) {
         closedPort = probe.serverPort();
     }
     ServerOverride closed(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
-    UploadFileWithProgress(&bar, MakerServerHost, "/vkprint.php", UTILStrStrList(), f.fileName(), "z");
+    UploadFileWithProgress(ProgressBarReport(&bar), MakerServerHost, "/vkprint.php", UTILStrStrList(), f.fileName(), "z");
     EXPECT_EQ(LastReplyStatus, "ERROR");
     EXPECT_EQ(bar.value(), 100);
 }

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "core/CaptionWindows.h"
-#include "core/WindowCaptions.h"
+#include "core/windows/CaptionWindows.h"
+#include "core/windows/WindowCaptions.h"
 
 // Layers register their windows one after another; registering a layer
 // again (a second start-up in one run) lists each window once, in place.

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "database/DescriptionProfile.h"
 #include "database/FiltrDanych.h"
-#include "database/TFormDostep.h"
+#include "database/windows/TFormDostep.h"
 #include "platform/Registry.h"
 
 #include <QLabel>

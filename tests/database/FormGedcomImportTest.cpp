@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "GedcomImportFixture.h"
-#include "database/TFormGedcomImport.h"
-#include "platform/ColorChoice.h"
+#include "database/windows/TFormGedcomImport.h"
+#include "platform/windows/ColorChoice.h"
 
 namespace {
 

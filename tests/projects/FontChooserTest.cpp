@@ -14,7 +14,7 @@
 #include "core/LangManager.h"
 #include "platform/Fonts.h"
 #include "projects/FontSpecText.h"
-#include "projects/FormSelectFont.h"
+#include "projects/windows/FormSelectFont.h"
 
 namespace {
 class FontChooser : public ::testing::Test {

@@ -9,7 +9,7 @@
 #include "core/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
-#include "projects/FormManager.h"
+#include "projects/windows/FormManager.h"
 #include "projects/Help.h"
 
 namespace {

@@ -13,7 +13,8 @@
 
 #include "ProjectTestSupport.h"
 #include "core/LangManager.h"
-#include "projects/FormUstawienia.h"
+#include "projects/GenealogyDataLoad.h"
+#include "projects/windows/FormUstawienia.h"
 #include "projects/NumericSpin.h"
 #include "projects/ProgramStartup.h"
 #include "sources/VK_Baza.h"
@@ -214,7 +215,7 @@ TEST(GenealogyData, MissingOrUnreadableFileIsReported) {
     ScriptedAnswers answers;
     VK_Baza& model = GenealogyModel();
     const QString opened = model.OtwartyPlik;
-    EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(QString()));
+    EXPECT_FALSE(LoadGenealogyData(QString()));
     EXPECT_EQ(answers.Texts().last(), QStringLiteral("Nie określono nazwy pliku GEDCOM lub VK"));
     EXPECT_EQ(model.OtwartyPlik, opened);  // untouched
 
@@ -222,7 +223,7 @@ TEST(GenealogyData, MissingOrUnreadableFileIsReported) {
     // names it; a file that fails while it is read, under the heading that
     // names it, with the reader's reason.
     const QString missing = edition.Path("brak.vk8");
-    EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(missing));
+    EXPECT_FALSE(LoadGenealogyData(missing));
     EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("BRAK_PLIKU", missing));
     const QString broken = edition.Path("zly.vk8");
     {
@@ -230,11 +231,11 @@ TEST(GenealogyData, MissingOrUnreadableFileIsReported) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("to nie jest XML");
     }
-    EXPECT_FALSE(TFormUstawienia::LoadGenealogyData(broken));
+    EXPECT_FALSE(LoadGenealogyData(broken));
     EXPECT_TRUE(answers.Texts().last().startsWith(QStringLiteral("Nie można wczytać danych z pliku [%1]!\n\n").arg(broken)))
         << answers.Texts().last().toStdString();
     EXPECT_GT(answers.Texts().last().size(), QStringLiteral("Nie można wczytać danych z pliku [%1]!\n\n").arg(broken).size());
 
-    EXPECT_TRUE(TFormUstawienia::LoadGenealogyData(SourcePath("tests/data/rodzina.vk8")));
+    EXPECT_TRUE(LoadGenealogyData(SourcePath("tests/data/rodzina.vk8")));
     EXPECT_EQ(model.PersonCount(), 12);
 }

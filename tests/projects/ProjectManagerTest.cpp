@@ -19,15 +19,15 @@
 
 #include "DataFileTestSupport.h"
 #include "TestSupport.h"
-#include "core/AdvQueryDialog.h"
+#include "core/windows/AdvQueryDialog.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
-#include "projects/FormManager.h"
-#include "projects/FormUstawienia.h"
+#include "projects/windows/FormManager.h"
+#include "projects/windows/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
 namespace {

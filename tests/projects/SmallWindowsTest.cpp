@@ -13,9 +13,9 @@
 #include "DataFileTestSupport.h"
 #include "ProjectTestSupport.h"
 #include "projects/FileTemplates.h"
-#include "projects/FormIMG.h"
-#include "projects/FormOProgramie.h"
-#include "projects/FormPoleTekstowe.h"
+#include "projects/windows/FormIMG.h"
+#include "projects/windows/FormOProgramie.h"
+#include "projects/windows/FormPoleTekstowe.h"
 #include "projects/IntToRoman.h"
 
 TEST(IntToRoman, GenerationNumbers) {

@@ -20,7 +20,7 @@
 #include "core/Miniatury.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
-#include "projects/FormManager.h"
+#include "projects/windows/FormManager.h"
 #include "projects/ProgramStartup.h"
 #include "projects/UpdateCheck.h"
 #include "sources/VK_Baza.h"

@@ -18,14 +18,14 @@
 
 #include "DataFileTestSupport.h"
 #include "TestSupport.h"
-#include "core/FormTranslatorEdytor.h"
+#include "core/windows/FormTranslatorEdytor.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
 #include "core/LocalHttpServer.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
-#include "projects/FormManager.h"
+#include "projects/windows/FormManager.h"
 #include "projects/MachineTranslation.h"
 #include "projects/TranslatorTools.h"
 

@@ -14,7 +14,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
-#include "projects/FormManager.h"
+#include "projects/windows/FormManager.h"
 #include "projects/Help.h"
 #include "projects/ProjectTestSupport.h"
 #include "projects/UpdateCheck.h"

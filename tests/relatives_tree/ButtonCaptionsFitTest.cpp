@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "TestSupport.h"
-#include "core/CaptionWindows.h"
+#include "core/windows/CaptionWindows.h"
 #include "core/LangManager.h"
-#include "relatives_tree/CaptionWindows.h"
+#include "relatives_tree/windows/CaptionWindows.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "TestSupport.h"
 #include "core/LocalHttpServer.h"
-#include "relatives_tree/FormAskForDownloadGraphiviz.h"
+#include "relatives_tree/windows/FormAskForDownloadGraphiviz.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "TreeDrawingTestSupport.h"
+#include "platform/windows/ProgressPanel.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST(PdfDrawingSessionProgress, ShowsTheStepAndTheBarOnlyForAPosition) {
     auto* bar = new QProgressBar(&host);
     host.show();
     PdfDrawingSession& s = DrawingSession();
-    s.ProgressHost = &host;
+    s.Progress = ProgressPanelReport(&host);
     s.ShowProgress("Wstawianie do pliku PDF [Osoby]", 3, 10);
     EXPECT_EQ(label->text(), "Wstawianie do pliku PDF [Osoby]");
     EXPECT_TRUE(bar->isVisible());
@@ -186,7 +187,7 @@ TEST(PdfDrawingSessionProgress, ShowsTheStepAndTheBarOnlyForAPosition) {
     EXPECT_EQ(label->text(), "Brak miejsca");
     EXPECT_EQ(s.Ostrzezenia.back(), "Brak miejsca");
     s.Ostrzezenia.clear();
-    s.ProgressHost = nullptr;
+    s.Progress = nullptr;
     s.ShowProgress("nothing to show it in", 1, 1);
 }
 

@@ -23,7 +23,7 @@
 #include "core/OnlineHelpers.h"
 #include "pdf/PdfLibrary.h"
 #include "platform/Shell.h"
-#include "relatives_tree/FormZlecenieWydruku.h"
+#include "relatives_tree/windows/FormZlecenieWydruku.h"
 #include "relatives_tree/PrintOrder.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "core/LangManager.h"
 #include "projects/ProjectFiles.h"
 #include "projects/UserDefaultsFiles.h"
-#include "projects/ColourPanel.h"
+#include "projects/windows/ColourPanel.h"
 #include "relatives_tree/ProbantChoice.h"
 #include "relatives_tree/TreeSettingsKeys.h"
 

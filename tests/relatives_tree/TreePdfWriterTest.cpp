@@ -7,6 +7,7 @@
 
 #include "ChartFixture.h"
 #include "TreeDrawingTestSupport.h"
+#include "platform/windows/ProgressPanel.h"
 #include "core/Miniatury.h"
 #include "database/TZdjecie.h"
 #include "pdf/PdfTestTools.h"
@@ -270,9 +271,9 @@ TEST_F(TreePdfWriterTest, AbortDuringThePersonsLeavesWhatWasDrawn) {
         if (value == 2 && bar->maximum() == 3)
             chart.Tree().Ustawienia.Przerwane = true;
     });
-    DrawingSession().ProgressHost = &host;
+    DrawingSession().Progress = ProgressPanelReport(&host);
     const QImage image = Draw();
-    DrawingSession().ProgressHost = nullptr;
+    DrawingSession().Progress = nullptr;
     EXPECT_TRUE(IsInk(At(image, first.right() - 3, first.bottom() - 3)));
     EXPECT_TRUE(IsInk(At(image, second.right() - 3, second.bottom() - 3)));
     EXPECT_FALSE(IsInk(At(image, third.right() - 3, third.bottom() - 3)));
@@ -284,9 +285,9 @@ TEST_F(TreePdfWriterTest, AnEmptyTreeDrawsOnlyTheTitlePanel) {
     QWidget host;
     auto* label = new QLabel(&host);
     new QProgressBar(&host);
-    DrawingSession().ProgressHost = &host;
+    DrawingSession().Progress = ProgressPanelReport(&host);
     const QImage image = Draw();
-    DrawingSession().ProgressHost = nullptr;
+    DrawingSession().Progress = nullptr;
     EXPECT_EQ(label->text(), "Tworzenie pliku PDF");
     const QRect ink = InkBox(image);
     EXPECT_NEAR(ink.left() / kScale, 400 * kMm, 1);  // the panel's separator

@@ -16,12 +16,12 @@
 #include "core/Globals.h"
 #include "database/TDM.h"
 #include "platform/Paths.h"
-#include "projects/FormManager.h"
-#include "projects/FormSelectFont.h"
+#include "projects/windows/FormManager.h"
+#include "projects/windows/FormSelectFont.h"
 #include "projects/GFWachlarzProjekt.h"
-#include "relatives_tree/FormGenerowaniePDF.h"
-#include "relatives_tree/FormUtawieniaAffinor.h"
-#include "sources/FormListaOsobGQ.h"
+#include "relatives_tree/windows/FormGenerowaniePDF.h"
+#include "relatives_tree/windows/FormUtawieniaAffinor.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
 // The program as started for edition ZT with a fresh home: the main window,

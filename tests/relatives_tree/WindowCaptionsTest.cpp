@@ -4,7 +4,7 @@
 
 #include "CaptionWindowChecks.h"
 #include "TestSupport.h"
-#include "relatives_tree/CaptionWindows.h"
+#include "relatives_tree/windows/CaptionWindows.h"
 
 TEST(WindowCaptions, EveryCaptionOfEveryWindowHasItsSectionInTheLanguageTable) {
     TempHome home;

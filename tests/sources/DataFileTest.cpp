@@ -14,7 +14,7 @@
 #include "TestSupport.h"
 #include "core/LangManager.h"
 #include "sources/DataFile.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/GedcomReader.h"
 #include "sources/ProbantPicker.h"
 #include "sources/VK_Baza.h"

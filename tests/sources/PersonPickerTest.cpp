@@ -18,7 +18,7 @@
 #include "TestSupport.h"
 #include "core/LangManager.h"
 #include "core/DateSettings.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/PersonPickerFilter.h"
 #include "sources/VK_Baza.h"

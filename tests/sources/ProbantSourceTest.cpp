@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
-#include "sources/FormListaOsobGQ.h"
+#include "sources/windows/FormListaOsobGQ.h"
 #include "sources/ProbantSource.h"
 
 namespace {
