@@ -86,7 +86,7 @@ bool TFormSzablonWybor::eventFilter(QObject* watched, QEvent* event) {
         if (watched == AdvEditPlikVK)
             AdvGlowButton8Click();
         else if (watched == AdvEditProbant)
-            ChooseProband(false);
+            ChooseProbant(false);
     } else if (watched == DanePrzodkowPustaKsiegaProbant && type == QEvent::FocusIn) {
         EmptyBookNameEnter();
     } else if (watched == DanePrzodkowPustaKsiegaProbant && type == QEvent::FocusOut) {
@@ -109,17 +109,17 @@ void TFormSzablonWybor::FormActivate() {
     PageIndeksShowNumeryStron->setVisible(IsEditionUQ());
     PageIndeksShowNumeryPrzodka->setVisible(IsEditionQJ());
     CheckBoxPageSchematNarracyjnyPokazWspolmalzonkow->setVisible(IsEditionQJ());
-    ProbandChanged = false;
+    ProbantChanged = false;
     ProjectToControls(true);
     CurrentSection = -1;
     GoToSection(0);
     GF_WachlarzProjekt& project = Projekt();
     if (project.ZLiniiPolecen) {
         project.ZLiniiPolecen = false;
-        ChooseProband(true);
+        ChooseProbant(true);
     }
     Modified = false;
-    AdvEditProbant->setReadOnly(ProbandId == -1);
+    AdvEditProbant->setReadOnly(ProbantId == -1);
     UpdateCaption();
 }
 
@@ -130,7 +130,7 @@ void TFormSzablonWybor::done(int result) {
     if (Modified) {
         const bool emptyBook = DanePrzodkowTypKsiegi->currentIndex() == 1;
         // An empty book asks too: its settings are as much work as a book from data.
-        if (emptyBook || ProbandId != -1) {
+        if (emptyBook || ProbantId != -1) {
             const QString shown = emptyBook ? DanePrzodkowPustaKsiegaProbant->text() : LabelDaneOrg->text();
             const int answer =
                 Msg::AskYesNoCancel(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_ZAPISZ_KSIEGE"), shown));
@@ -173,9 +173,9 @@ void TFormSzablonWybor::BuildSectionList() {
     HTMLabelSekcje->setText(BookSectionListRichText(SectionList));
 }
 
-bool TFormSzablonWybor::CheckProband() {
+bool TFormSzablonWybor::CheckProbant() {
     if (DanePrzodkowTypKsiegi->currentIndex() != 1) {
-        return ProbandId != -1 ||
+        return ProbantId != -1 ||
                CheckAndFocus(AdvEditProbant,
                              NoProbantText(AdvEditPlikVK->text(), GetText(QStringLiteral("MSG_SELECT_PROBANT"))), false);
     }
@@ -192,7 +192,7 @@ bool TFormSzablonWybor::CheckProband() {
 void TFormSzablonWybor::GoToSection(int section) {
     if (section < 0 || section >= kBookSectionCount)
         return;
-    if (section != 0 && !CheckProband())
+    if (section != 0 && !CheckProbant())
         return;
     if (section == CurrentSection)
         return;
@@ -234,12 +234,12 @@ void TFormSzablonWybor::AdvGlowButtonPrevClick() {
 
 // --- Data file --------------------------------------------------------------------------
 
-void TFormSzablonWybor::forgetProband() {
+void TFormSzablonWybor::forgetProbant() {
     AdvEditProbant->clear();
     shownSpouse_.clear();
     LabelDaneOrg->clear();
-    ProbandId = -1;
-    ProbandXref.clear();
+    ProbantId = -1;
+    ProbantXref.clear();
     Projekt().KsiegaFileName.clear();
     AdvGlowButtonUsun->setVisible(false);
     AdvEditProbant->setReadOnly(true);
@@ -250,9 +250,9 @@ ProbantSource TFormSzablonWybor::probantSource() {
     ProbantSource::Window window;
     window.DataFile = [this] { return AdvEditPlikVK->text(); };
     window.SetDataFile = [this](const QString& file) { AdvEditPlikVK->setText(file); };
-    window.Held = [this] { return HeldProbant{ProbandId, ProbandXref}; };
-    window.Forget = [this] { forgetProband(); };
-    window.Take = [this](const PickedProbant& picked, bool changed) { takeProband(picked, changed); };
+    window.Held = [this] { return HeldProbant{ProbantId, ProbantXref}; };
+    window.Forget = [this] { forgetProbant(); };
+    window.Take = [this](const PickedProbant& picked, bool changed) { takeProbant(picked, changed); };
     // A new file leaves the probant to "Wybierz ...".
     return ProbantSource(std::move(window), ProbantSource::NewFile::LeaveProbantToUser);
 }
@@ -263,41 +263,41 @@ void TFormSzablonWybor::AdvGlowButtonPobierzZVKClick() { probantSource().TakeKin
 
 // --- Probant ---------------------------------------------------------------------------
 
-void TFormSzablonWybor::ChooseProband(bool silent) {
+void TFormSzablonWybor::ChooseProbant(bool silent) {
     if (silent)
         probantSource().ChooseStored({Projekt().ProbantID, Projekt().GEDCOM_ID});
     else
         probantSource().Choose();
 }
 
-void TFormSzablonWybor::takeProband(const PickedProbant& picked, bool changed) {
-    ProbandChanged = changed;
-    ProbandId = picked.Id;
-    ProbandXref = picked.Xref;
+void TFormSzablonWybor::takeProbant(const PickedProbant& picked, bool changed) {
+    ProbantChanged = changed;
+    ProbantId = picked.Id;
+    ProbantXref = picked.Xref;
     const VK_Osoba& person = *picked.Person;
     const QString dataLabel = BookProbantDataLabel(person);
     AdvEditProbant->setText(person.FormatName(4));
     shownSpouse_.clear();  // the edit shows the name alone until the boxes add to it
     AdvEditProbant->setCursorPosition(0);
     LabelDaneOrg->setText(dataLabel);
-    AdvEditProbant->setReadOnly(ProbandId == -1);
+    AdvEditProbant->setReadOnly(ProbantId == -1);
 
-    if (ProbandChanged) {
+    if (ProbantChanged) {
         Modified = true;
-        Projekt().KsiegaFileName = BookProjectNameForProbant(dataLabel, ProbandXref, ProbandId);
+        Projekt().KsiegaFileName = BookProjectNameForProbant(dataLabel, ProbantXref, ProbantId);
         UpdateCaption();
     }
-    AdvGlowButtonUsun->setVisible(ProbandId != -1);
-    refreshProbandSuffixes();
+    AdvGlowButtonUsun->setVisible(ProbantId != -1);
+    refreshProbantSuffixes();
 }
 
 void TFormSzablonWybor::AdvGlowButtonUsunClick() {
-    forgetProband();
+    forgetProbant();
     Modified = false;
 }
 
 // The siblings and marital suffixes of the probant edit follow their boxes.
-void TFormSzablonWybor::refreshProbandSuffixes() {
+void TFormSzablonWybor::refreshProbantSuffixes() {
     AdvOfficeCheckBoxAddRodzenstwoClick();
     AdvOfficeCheckBoxKsiegaMalzenskaClick();
 }
@@ -350,7 +350,7 @@ QString TFormSzablonWybor::spouseWords() const {
     const VK_Baza& model = GenealogyModel();
     const bool fileOpen = !model.OtwartyPlik.isEmpty() &&
                           model.OtwartyPlik.compare(AdvEditPlikVK->text(), Qt::CaseInsensitive) == 0;
-    const VK_Osoba* probant = fileOpen && ProbandId != -1 ? model.FindPerson(ProbandId, ProbandXref) : nullptr;
+    const VK_Osoba* probant = fileOpen && ProbantId != -1 ? model.FindPerson(ProbantId, ProbantXref) : nullptr;
     if (probant)
         if (const VK_Osoba* spouse = KnownMaritalPartner(model, *probant, Projekt().WybranyZwiazekID))
             return spouse->FormatName(4);

@@ -55,7 +55,7 @@ public:
     void BuildSectionList();
     // The list's text as the wizard writes it (the label shows it as rich text).
     QString SectionListText() const { return SectionList; }
-    bool CheckProband();
+    bool CheckProbant();
     void GoToSection(int section);
     void HTMLabelSekcjeAnchorClick(const QString& link);
     void AdvGlowButtonNextClick();
@@ -64,8 +64,8 @@ public:
     // --- Data file and probant
     void AdvGlowButton8Click();          // "Zmień ..."
     void AdvGlowButtonPobierzZVKClick();  // "z VK"
-    void AdvGlowButtonWybierzProbantClick() { ChooseProband(false); }
-    void ChooseProband(bool silent);
+    void AdvGlowButtonWybierzProbantClick() { ChooseProbant(false); }
+    void ChooseProbant(bool silent);
     void AdvGlowButtonUsunClick();  // "Usuń wybór"
     void EmptyBookNameEnter();
     void EmptyBookNameExit();
@@ -138,9 +138,9 @@ public:
     // --- Window state
     QStringList SectionNames;
     int CurrentSection = -1;
-    int ProbandId = -1;
-    QString ProbandXref;
-    bool ProbandChanged = false;
+    int ProbantId = -1;
+    QString ProbantXref;
+    bool ProbantChanged = false;
     bool Modified = false;
     bool Activated = false;
     QString EmptyBookNameOnEnter;
@@ -318,9 +318,9 @@ private:
 
     // The data file and probant group's steps, with this wizard's texts.
     ProbantSource probantSource();
-    void forgetProband();
-    void takeProband(const PickedProbant& picked, bool changed);
-    void refreshProbandSuffixes();
+    void forgetProbant();
+    void takeProbant(const PickedProbant& picked, bool changed);
+    void refreshProbantSuffixes();
     QString spouseWords() const;
     // The project's probant text as the edit shows it, and back.
     QString probantTextShown(const QString& stored);

@@ -92,7 +92,7 @@ void TFormSzablonWybor::ButonZapiszPokazKsiegeClick(int tag) {
     const bool show = tag == 1 || tag == 3;
     const bool save = tag == 2 || tag == 3;
     ButonZapiszPokazKsiege->setProperty("Tag", 1);
-    if (!CheckProband())
+    if (!CheckProbant())
         return;
     // A book without a name would be written as "Księgi/.pdf" and never saved.
     if (!bookNameSet())
@@ -189,8 +189,8 @@ void TFormSzablonWybor::ButtonWstawTrascWprowadzeniaClick() {
     GF_WachlarzProjekt& project = Projekt();
     project.DanePrzodkowMaxGeneration = DanePrzodkowMaxGeneration->currentText().trimmed().toInt();
     project.ProbanKsiegaMalzenska = AdvOfficeCheckBoxKsiegaMalzenska->isChecked();
-    project.ProbantID = ProbandId;
-    project.GEDCOM_ID = ProbandXref;
+    project.ProbantID = ProbantId;
+    project.GEDCOM_ID = ProbantXref;
     const QString text = BookIntroductionText(project, AdvEditPlikVK->text(), DanePrzodkowTypKsiegi->currentIndex() == 1,
                                               AdvOfficeCheckBoxAddRodzenstwo->isChecked(),
                                               PageCoverInfoAddProbantsFamilies->isChecked());

@@ -48,11 +48,11 @@ void TFormSzablonWybor::dataSourceToControls() {
     const GF_WachlarzProjekt& project = Projekt();
     AdvEditPlikVK->setText(project.VKGEDCOMFileName);
     LabelDaneOrg->setText(project.ProbantOriginalTxt);
-    ProbandId = project.ProbantID;
-    ProbandXref = project.GEDCOM_ID;
+    ProbantId = project.ProbantID;
+    ProbantXref = project.GEDCOM_ID;
     AdvEditProbant->setText(probantTextShown(project.ProbantText));
     AdvEditProbant->setCursorPosition(0);
-    AdvGlowButtonUsun->setVisible(ProbandId != -1);
+    AdvGlowButtonUsun->setVisible(ProbantId != -1);
     DanePrzodkowTypKsiegi->setCurrentIndex(project.DanePrzodkowTypKsiegi == 1 ? 1 : 0);
     DanePrzodkowPustaKsiegaProbant->setText(project.DanePrzodkowPustaKsiegaProbant);
     EmptyBookNameOnEnter = project.DanePrzodkowPustaKsiegaProbant;
@@ -130,8 +130,8 @@ void TFormSzablonWybor::dataSourceFromControls() {
     project.VKGEDCOMFileName = AdvEditPlikVK->text();
     project.ProbantText = probantTextStored();
     project.ProbantOriginalTxt = LabelDaneOrg->text();
-    project.ProbantID = ProbandId;
-    project.GEDCOM_ID = ProbandXref;
+    project.ProbantID = ProbantId;
+    project.GEDCOM_ID = ProbantXref;
     project.DanePrzodkowTypKsiegi = DanePrzodkowTypKsiegi->currentIndex();
     project.DanePrzodkowPustaKsiegaProbant = DanePrzodkowPustaKsiegaProbant->text();
     project.DanePrzodkowPustaKsiegaProbantPlec = DanePrzodkowPustaKsiegaProbantPlec->currentIndex();

@@ -369,7 +369,7 @@ TEST_F(BookFromNew, TwoSidedAndTwoSheetPrintingOfTheWholeSampleBook) {
     if (!popplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
     OpenNewOnSample("orvalis", 17);
-    ASSERT_EQ(wizard->ProbandId, 17);
+    ASSERT_EQ(wizard->ProbantId, 17);
     const auto pageText = [](const QString& pdf, int page) {
         const QString n = QString::number(page);
         return runTool("pdftotext", {"-f", n, "-l", n, pdf, "-"}).simplified();

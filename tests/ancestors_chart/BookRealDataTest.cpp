@@ -131,8 +131,8 @@ TEST_F(BookWindows, CollapsedPedigreeOf160GenerationsKeepsEveryGeneration) {
     ChooseDataFile(file.fileName());
     Projekt().GEDCOM_ID = "P";
     Projekt().ProbantID = -1;
-    wizard->ChooseProband(true);
-    ASSERT_NE(wizard->ProbandId, -1);
+    wizard->ChooseProbant(true);
+    ASSERT_NE(wizard->ProbantId, -1);
     wizard->ActionPokazKsiege->trigger();
     ASSERT_TRUE(LastBookRoad().Written) << answers.Texts().join("\n").toStdString();
     const OV_Tree& tree = Projekt().UkladStron;

@@ -69,7 +69,7 @@ protected:
         OpenNew();
         ChooseDataFile(Sample("vk8"));
         Projekt().ProbantID = probant;
-        wizard->ChooseProband(true);
+        wizard->ChooseProbant(true);
     }
 
     static QString Sample(const QString& extension) {

@@ -202,7 +202,7 @@ TEST_F(BookWindows, EveryControlSurvivesSaveAndReload) {
     wizard->AdvOfficeCheckBoxAddRodzenstwo->setChecked(true);
     wizard->DanePrzodkowWyrownajPokolenia->setChecked(true);
     wizard->CheckBoxPageDanePokazInfoORozwodach->setChecked(false);
-    wizard->ProbandId = 17;
+    wizard->ProbantId = 17;
     wizard->AdvEditPlikVK->setText(Sample("vk8"));
     Projekt().KsiegaFileName = "Zapis i odczyt";
     ASSERT_TRUE(wizard->SaveProject(true));
@@ -255,7 +255,7 @@ TEST_F(BookWindows, EveryControlSurvivesSaveAndReload) {
     EXPECT_TRUE(wizard->AdvOfficeCheckBoxAddRodzenstwo->isChecked());
     EXPECT_TRUE(wizard->DanePrzodkowWyrownajPokolenia->isChecked());
     EXPECT_FALSE(wizard->CheckBoxPageDanePokazInfoORozwodach->isChecked());
-    EXPECT_EQ(wizard->ProbandId, 17);
+    EXPECT_EQ(wizard->ProbantId, 17);
     EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("vk8"));
 }
 

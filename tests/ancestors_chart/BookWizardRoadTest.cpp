@@ -56,7 +56,7 @@ public:
 TEST_F(BookWindows, ABookWithoutANameIsNeitherBuiltNorSaved) {
     Start("orvalis");
     OpenNew();
-    wizard->ProbandId = 17;  // chosen, but the book was never named
+    wizard->ProbantId = 17;  // chosen, but the book was never named
     wizard->Modified = true;
     for (QAction* item : {wizard->ActionPokazKsiege, wizard->ActionZapiszKsiege, wizard->ActionZapiszPokazKsiege}) {
         item->trigger();
@@ -72,7 +72,7 @@ TEST_F(BookWindows, ABookWithoutANameIsNeitherBuiltNorSaved) {
 TEST_F(BookWindows, SavingAloneKeepsTheBookMadeBefore) {
     Start("orvalis");
     OpenNew();
-    wizard->ProbandId = 17;
+    wizard->ProbantId = 17;
     Projekt().KsiegaFileName = "Księga Pawła";
     const QString pdf = BookPdfPath("Księga Pawła");
     writeFile(pdf);
@@ -90,7 +90,7 @@ TEST_F(BookWindows, SavingAloneKeepsTheBookMadeBefore) {
 TEST_F(BookWindows, ABookFileThatCannotBeReplacedStopsTheBuildButNotTheSave) {
     Start("orvalis");
     OpenNew();
-    wizard->ProbandId = 17;
+    wizard->ProbantId = 17;
     Projekt().KsiegaFileName = "Otwarta";
     // Something that cannot be replaced by a file stands where the PDF goes.
     const QString pdf = BookPdfPath("Otwarta");
@@ -118,7 +118,7 @@ TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSmallestPage) {
     const Case cases[] = {{"5", "4", 5, 4}, {"5", "3,5", 5, 3.5}, {"4", "3,5", 4, 3.5}, {"3,5", "4", 3.5, 4}};
     Start("orvalis");
     OpenNew();
-    wizard->ProbandId = 17;
+    wizard->ProbantId = 17;
     Projekt().KsiegaFileName = "Wąska";
     writeFile(BookPdfPath("Wąska"));
     for (const Case& c : cases) {
@@ -197,8 +197,8 @@ TEST_F(BookWindows, AMovedDataFileKeepsTheBookMadeBefore) {
     ASSERT_TRUE(QFile::copy(Sample("vk8"), data));
     ChooseDataFile(data);
     Projekt().ProbantID = 17;
-    wizard->ChooseProband(true);
-    ASSERT_EQ(wizard->ProbandId, 17);
+    wizard->ChooseProbant(true);
+    ASSERT_EQ(wizard->ProbantId, 17);
     wizard->ActionZapiszPokazKsiege->trigger();
     const QString name = Projekt().KsiegaFileName;
     const QString pdf = BookPdfPath(name);
@@ -223,7 +223,7 @@ TEST_F(BookWindows, AMovedDataFileKeepsTheBookMadeBefore) {
 // the message says that the book was not made, and the project is saved.
 TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookCannotBeWritten) {
     OpenNewOnSample("nestoria", 1);
-    ASSERT_EQ(wizard->ProbandId, 1);
+    ASSERT_EQ(wizard->ProbantId, 1);
     Control<QLineEdit>("HeaderText")->setText("Moje ustawienia");
     ASSERT_TRUE(QDir(PublicationsFolder).removeRecursively());
     ASSERT_TRUE(QFile(PublicationsFolder).open(QIODevice::WriteOnly));  // a file where the folder was
@@ -245,7 +245,7 @@ TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookCannotBeWritten) {
 // run: an administrator writes anywhere): the book made before stays.
 TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookFolderIsReadOnly) {
     OpenNewOnSample("nestoria", 1);
-    ASSERT_EQ(wizard->ProbandId, 1);
+    ASSERT_EQ(wizard->ProbantId, 1);
     wizard->ActionZapiszPokazKsiege->trigger();
     const QString name = Projekt().KsiegaFileName;
     const QString pdf = BookPdfPath(name);
@@ -277,7 +277,7 @@ TEST_F(BookWindows, SaveAndShowSavesTheProjectWhenTheBookFolderIsReadOnly) {
 TEST_F(BookWindows, AMissingDataFileStopsTheBuildWithTheEditsText) {
     Start("orvalis");
     OpenNew();
-    wizard->ProbandId = 17;
+    wizard->ProbantId = 17;
     Projekt().KsiegaFileName = "Bez pliku";
     wizard->AdvEditPlikVK->setText(home.Path() + "/brak.vk8");
     wizard->ActionPokazKsiege->trigger();
@@ -328,7 +328,7 @@ TEST_F(BookWindows, ClosingAModifiedBookAsksToSaveItAnEmptyBookToo) {
 
 TEST_F(BookWindows, ABookThatCannotBeWrittenIsToldWithItsPathAndNotOpened) {
     OpenNewOnSample("orvalis", 17);
-    ASSERT_EQ(wizard->ProbandId, 17);
+    ASSERT_EQ(wizard->ProbantId, 17);
     // The books' folder is gone (a removed drive, a deleted folder).
     ASSERT_TRUE(QDir(PublicationsFolder).removeRecursively());
     wizard->ActionPokazKsiege->trigger();
@@ -383,7 +383,7 @@ TEST_F(BookWindows, PasteButtonWritesTheIntroductionOfTheProbant) {
     Start("orvalis");
     OpenNew();
     ChooseDataFile(Sample("ged"));
-    wizard->ProbandId = 17;
+    wizard->ProbantId = 17;
     wizard->PageCoverInfoAuto->setChecked(false);
     wizard->ButtonWstawTrascWprowadzenia->click();
     const QString text = wizard->PageCoverInfo->toPlainText();
@@ -395,7 +395,7 @@ TEST_F(BookWindows, PasteButtonWritesTheIntroductionOfTheProbant) {
 
 TEST_F(BookWindows, PlacesOfABookAreWrittenOnceAtTheEndAndAFailedWriteIsToldOnce) {
     OpenNewOnSample("orvalis", 17);
-    ASSERT_EQ(wizard->ProbandId, 17);
+    ASSERT_EQ(wizard->ProbantId, 17);
     Projekt().FrazyMiejsc.Clear();
     const qsizetype chosen = answers.Texts().size();  // the file dialog
     // Unasked places wait for the end of the build: the file is not there
@@ -434,7 +434,7 @@ TEST_F(BookWindows, PlacesOfABookAreWrittenOnceAtTheEndAndAFailedWriteIsToldOnce
 
 TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLetsNothingElseStart) {
     OpenNewOnSample("orvalis", 17);
-    ASSERT_EQ(wizard->ProbandId, 17);
+    ASSERT_EQ(wizard->ProbantId, 17);
     TFormGenerowanieKsiegi* progress = wizard->FormGenerowanieKsiegi;
     ASSERT_NE(progress, nullptr);
     struct ShowAfter {

@@ -64,7 +64,7 @@ TEST(BookSectionList, EntriesAreThePartsMarkupAndTheDescendantsBookSkipsThePerso
 TEST_F(BookWindows, DescendantsListShowsTenSectionsAndNextStepsOverThePersonList) {
     Start("nestoria");
     OpenNew();
-    wizard->ProbandId = 5;  // a chosen probant lets every section open
+    wizard->ProbantId = 5;  // a chosen probant lets every section open
     wizard->GoToSection(2);
     const QString list = wizard->SectionListText();
     EXPECT_EQ(entry(list, 3), "<b>3.<IND x=\"25\"><A href=\"2\">Nagłówek i stopka</A></b><BR><BR>");
@@ -95,7 +95,7 @@ TEST_F(BookWindows, DescendantsListShowsTenSectionsAndNextStepsOverThePersonList
 TEST_F(BookWindows, ShownAgainTheWizardHasOnlyItsFirstSectionsTab) {
     Start("orvalis");
     OpenNew();
-    wizard->ProbandId = 5;
+    wizard->ProbantId = 5;
     wizard->GoToSection(10);
     wizard->reject();
     wizard->show();
@@ -107,7 +107,7 @@ TEST_F(BookWindows, ShownAgainTheWizardHasOnlyItsFirstSectionsTab) {
             visible.push_back(i);
     EXPECT_EQ(visible, std::vector<int>{0});
     // Moving on keeps the tab bar's room for the new section's tab.
-    wizard->ProbandId = 5;
+    wizard->ProbantId = 5;
     wizard->GoToSection(1);
     QApplication::processEvents();
     EXPECT_GT(wizard->AdvPageControlTabs->tabBar()->tabRect(1).height(), 0);
@@ -191,8 +191,8 @@ TEST_F(BookWindows, ChoosingAProbantNamesTheBookOnceAndAgainAsksNothing) {
     ChooseDataFile(Sample("vk8"));
     EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("vk8"));
     ChooseInPicker(17);
-    EXPECT_EQ(wizard->ProbandId, 17);
-    EXPECT_TRUE(wizard->ProbandChanged);
+    EXPECT_EQ(wizard->ProbantId, 17);
+    EXPECT_TRUE(wizard->ProbantChanged);
     EXPECT_EQ(wizard->AdvEditProbant->text(), GenealogyModel().FindPerson(17)->FormatName(4));
     EXPECT_TRUE(wizard->LabelDaneOrg->text().startsWith("Nowak Paweł ur. "));
     const QString name = Projekt().KsiegaFileName;
@@ -205,17 +205,17 @@ TEST_F(BookWindows, ChoosingAProbantNamesTheBookOnceAndAgainAsksNothing) {
     ASSERT_TRUE(Platform::FileExists(ProjectFile(name)));
     const qsizetype asked = answers.Requests().size();
     ChooseInPicker(17);
-    EXPECT_FALSE(wizard->ProbandChanged);
+    EXPECT_FALSE(wizard->ProbantChanged);
     EXPECT_EQ(answers.Requests().size(), asked);
     EXPECT_EQ(Projekt().KsiegaFileName, name);
 
     // Another data file forgets the probant and the name.
     ChooseDataFile(Sample("ged"));
-    EXPECT_EQ(wizard->ProbandId, -1);
+    EXPECT_EQ(wizard->ProbantId, -1);
     EXPECT_TRUE(wizard->AdvEditProbant->text().isEmpty());
     EXPECT_TRUE(Projekt().KsiegaFileName.isEmpty());
     ChooseInPicker(17);
-    EXPECT_EQ(wizard->ProbandXref, "I17");
+    EXPECT_EQ(wizard->ProbantXref, "I17");
     EXPECT_TRUE(Projekt().KsiegaFileName.endsWith(" ID I17"));
 }
 
@@ -225,7 +225,7 @@ TEST_F(BookWindows, ChoosingAProbantNamesTheBookOnceAndAgainAsksNothing) {
 TEST_F(BookWindows, ADamagedDataFileLeavesTheWizardWithTheGoodOne) {
     OpenNewOnSample("orvalis", 17);
     const QString good = Sample("vk8");
-    ASSERT_EQ(wizard->ProbandId, 17);
+    ASSERT_EQ(wizard->ProbantId, 17);
     const QString probant = wizard->AdvEditProbant->text();
     const QString data = wizard->LabelDaneOrg->text();
     const QString name = Projekt().KsiegaFileName;
@@ -245,7 +245,7 @@ TEST_F(BookWindows, ADamagedDataFileLeavesTheWizardWithTheGoodOne) {
             ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
             EXPECT_TRUE(told[0].contains(damaged)) << told[0].toStdString();
             EXPECT_EQ(wizard->AdvEditPlikVK->text(), good);
-            EXPECT_EQ(wizard->ProbandId, 17);
+            EXPECT_EQ(wizard->ProbantId, 17);
             EXPECT_EQ(wizard->AdvEditProbant->text(), probant);
             EXPECT_EQ(wizard->LabelDaneOrg->text(), data);
             EXPECT_EQ(Projekt().KsiegaFileName, name);
@@ -255,11 +255,11 @@ TEST_F(BookWindows, ADamagedDataFileLeavesTheWizardWithTheGoodOne) {
     // taken and forgets the probant.
     ChooseInPicker(17);
     EXPECT_EQ(picker->AdvEditPlikDane->text(), good);
-    EXPECT_EQ(wizard->ProbandId, 17);
+    EXPECT_EQ(wizard->ProbantId, 17);
     KinmaraNamesDataFile kinmara(home.Path(), Sample("ged"));
     wizard->AdvGlowButtonPobierzZVK->click();
     EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("ged"));
-    EXPECT_EQ(wizard->ProbandId, -1);
+    EXPECT_EQ(wizard->ProbantId, -1);
     EXPECT_TRUE(Projekt().KsiegaFileName.isEmpty());
 }
 
@@ -279,7 +279,7 @@ TEST_F(BookWindows, AFileOpenedInThePickerBecomesTheWizardsDataFile) {
     wizard->AdvGlowButtonWybierzProbant->click();
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("ged"));
-    EXPECT_EQ(wizard->ProbandXref, "I10");
+    EXPECT_EQ(wizard->ProbantXref, "I10");
     EXPECT_NE(wizard->AdvEditProbant->text(), "Paweł Nowak");
     EXPECT_FALSE(wizard->AdvEditProbant->text().isEmpty());
 }
@@ -289,15 +289,15 @@ TEST_F(BookWindows, AFileOpenedInThePickerBecomesTheWizardsDataFile) {
 // were, and the list opens on them again.
 TEST_F(BookWindows, AFileReadInThePickerIsNotTakenWithoutAChoice) {
     OpenNewOnSample("orvalis", 17);
-    ASSERT_EQ(wizard->ProbandId, 17);
+    ASSERT_EQ(wizard->ProbantId, 17);
     const QString probant = wizard->AdvEditProbant->text();
     const QString label = wizard->LabelDaneOrg->text();
     const QString name = Projekt().KsiegaFileName;
     ASSERT_FALSE(name.isEmpty());
     ChangeFileInPicker(*picker, *wizard->AdvGlowButtonWybierzProbant, answers, Sample("ged"), QString());
     EXPECT_EQ(wizard->AdvEditPlikVK->text(), Sample("vk8"));
-    EXPECT_EQ(wizard->ProbandId, 17);
-    EXPECT_EQ(wizard->ProbandXref, "");
+    EXPECT_EQ(wizard->ProbantId, 17);
+    EXPECT_EQ(wizard->ProbantXref, "");
     EXPECT_EQ(wizard->AdvEditProbant->text(), probant);
     EXPECT_EQ(wizard->LabelDaneOrg->text(), label);
     EXPECT_EQ(Projekt().KsiegaFileName, name);
@@ -309,13 +309,13 @@ TEST_F(BookWindows, AFileReadInThePickerIsNotTakenWithoutAChoice) {
 // of the project, then the one chosen in the list.
 TEST_F(BookWindows, ThePickerOpensOnTheProbantHeld) {
     OpenNewOnSample("orvalis", 17);
-    ASSERT_EQ(wizard->ProbandId, 17);
+    ASSERT_EQ(wizard->ProbantId, 17);
     const auto shownOnOpening = [this](int choose) {
         return SelectedOnOpening(*picker, *wizard->AdvGlowButtonWybierzProbant,
                                  choose > 0 ? QString::number(choose) : QString());
     };
     EXPECT_EQ(shownOnOpening(10), QStringList{"17"});
-    ASSERT_EQ(wizard->ProbandId, 10);
+    ASSERT_EQ(wizard->ProbantId, 10);
     EXPECT_EQ(shownOnOpening(0), QStringList{"10"});
     // "Usuń wybór": the wizard holds none, and the list chooses none for him.
     wizard->AdvGlowButtonUsun->click();
@@ -364,7 +364,7 @@ TEST_F(BookWindows, MaritalBookShowsTheSpouseOnceKnownAndPlainWordsUntilThen) {
 
     // Henry VII had one wife: she is known at once.
     ChooseInPicker(1);
-    ASSERT_EQ(wizard->ProbandXref, "I1");
+    ASSERT_EQ(wizard->ProbantXref, "I1");
     wizard->AdvOfficeCheckBoxKsiegaMalzenska->click();
     EXPECT_EQ(probantText(), "Henry Tudor & Elizabeth York") << probantText().toStdString();
 
