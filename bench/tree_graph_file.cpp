@@ -62,10 +62,10 @@ struct LargeFamily {
     }
 };
 
-void graphFile(benchmark::State& state, bool repeated) {
+// Writes the graph file of the tree of person 1 of `db` again and again.
+void writeGraphFiles(benchmark::State& state, VKBaza& db) {
     ensureApplication();
-    LargeFamily family(int(state.range(0)), repeated);
-    gAktualnaBaza = &family.db;
+    gAktualnaBaza = &db;
     QTemporaryDir dir;
     VKDrzewo tree;
     tree.Ustawienia.Probant = 1;
@@ -73,11 +73,17 @@ void graphFile(benchmark::State& state, bool repeated) {
     tree.Ustawienia.PlikGrafu = dir.filePath("vk.dot");
     tree.SetTextMeasurer(std::make_shared<FixedTreeMeasurer>());
     for (auto _ : state) {
-        for (const auto& f : family.db.Rodziny)
+        for (const auto& f : db.Rodziny)
             f->DrzewoTryb = f->DrzewoOdOsoby = 0;
         benchmark::DoNotOptimize(tree.CreateTree());
     }
+    state.counters["graph_file_KB"] = double(QFileInfo(tree.Ustawienia.PlikGrafu).size()) / 1024;
     gAktualnaBaza = nullptr;
+}
+
+void graphFile(benchmark::State& state, bool repeated) {
+    LargeFamily family(int(state.range(0)), repeated);
+    writeGraphFiles(state, family.db);
 }
 
 // A man (1) in N unions, each with a wife of its own; the children are one
@@ -118,22 +124,8 @@ struct ManyUnions {
 };
 
 void unionsGraphFile(benchmark::State& state, bool shared) {
-    ensureApplication();
     ManyUnions unions(int(state.range(0)), shared);
-    gAktualnaBaza = &unions.db;
-    QTemporaryDir dir;
-    VKDrzewo tree;
-    tree.Ustawienia.Probant = 1;
-    tree.Ustawienia.TypDrzewa = 2;
-    tree.Ustawienia.PlikGrafu = dir.filePath("vk.dot");
-    tree.SetTextMeasurer(std::make_shared<FixedTreeMeasurer>());
-    for (auto _ : state) {
-        for (const auto& f : unions.db.Rodziny)
-            f->DrzewoTryb = f->DrzewoOdOsoby = 0;
-        benchmark::DoNotOptimize(tree.CreateTree());
-    }
-    state.counters["graph_file_KB"] = double(QFileInfo(tree.Ustawienia.PlikGrafu).size()) / 1024;
-    gAktualnaBaza = nullptr;
+    writeGraphFiles(state, unions.db);
 }
 
 void BM_GraphFileOfManyChildren(benchmark::State& state) { graphFile(state, false); }
