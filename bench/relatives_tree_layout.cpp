@@ -16,6 +16,7 @@
 #include "database/TRodzina.h"
 #include "platform/Fonts.h"
 #include "relatives_tree/GraphvizLayout.h"
+#include "relatives_tree/RelationLines.h"
 #include "relatives_tree/SessionTextMeasurer.h"
 #include "relatives_tree/TreeRunSetup.h"
 #include "relatives_tree/TreeTextMeasurer.h"
@@ -209,5 +210,71 @@ void BM_Routing(benchmark::State& state) {
     state.counters["unrouted"] = l.tree.Ustawienia.LiczbaLiniiPozaTorami;
 }
 BENCHMARK(BM_Routing)->Unit(benchmark::kMillisecond);
+
+// The routing and the line geometry of a man in N unions laid out in a row,
+// each union with a wife of its own and three children shared with the
+// next unions (union k has children k .. k+2): his line to each union needs
+// the places of all his unions, and every union line a routing entry of its
+// level. Graphviz is left out; its boxes are placed here.
+void BM_ManyUnionsRouting(benchmark::State& state) {
+    ensureApplication();
+    const int unions = int(state.range(0));
+    VKBaza db;
+    const auto person = [&db](int id, int sex) {
+        auto p = std::make_unique<TDaneOsoby>();
+        p->ID = id;
+        p->Plec = sex;
+        db.AddOsoba(std::move(p));
+    };
+    constexpr int kHusband = 1, kWives = 100000, kChildren = 200000, kUnions = 300000;
+    person(kHusband, 1);
+    for (int k = 0; k < unions; ++k)
+        person(kWives + k, 0);
+    for (int c = 0; c < unions + 2; ++c)
+        person(kChildren + c, c % 2);
+    for (int k = 0; k < unions; ++k) {
+        auto f = std::make_unique<TRodzina>();
+        f->ID = kUnions + k;
+        f->IdMaz = kHusband;
+        f->IdZona = kWives + k;
+        for (int c = 0; c < 3; ++c)
+            f->Dzieci.push_back({kChildren + k + c, c + 1, 0, 0});
+        db.FindPersonById(kHusband)->Rodziny.push_back(f->ID);
+        db.FindPersonById(kWives + k)->Rodziny.push_back(f->ID);
+        db.AddRodzina(std::move(f));
+    }
+    LinkChildrenToParentFamilies(db);
+    gAktualnaBaza = &db;
+    const auto place = [](VKDrzewoItem& box, double x, double y) {
+        box.X = x;
+        box.Y = box.BazoweY = y;
+        box.Szerokosc = 1;
+        box.Wysokosc = 0.5;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        VKDrzewo tree;
+        place(tree.AddPersonItem(*db.FindPersonById(kHusband)), unions, 0);
+        for (int k = 0; k < unions; ++k) {
+            const QString family = QStringLiteral("f_%1").arg(kUnions + k);
+            place(tree.AddPersonItem(*db.FindPersonById(kWives + k)), 2.0 * k + 1, 0);
+            place(tree.AddFamilyItem(*db.FindFamilyById(kUnions + k)), 2.0 * k, 1);
+            tree.AddRelation(QString::number(kHusband), family);
+            tree.AddRelation(QString::number(kWives + k), family);
+            for (int c = 0; c < 3; ++c)
+                tree.AddRelation(family, QString::number(kChildren + k + c));
+        }
+        for (int c = 0; c < unions + 2; ++c)
+            place(tree.AddPersonItem(*db.FindPersonById(kChildren + c)), 2.0 * c, 2);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(tree.BuildFamilyLines());
+        const RelationLines lines(tree);
+        for (int i = 0; i < tree.GetRelationCount(); ++i)
+            benchmark::DoNotOptimize(lines.ComputeGeometry(tree.GetRelation(i)));
+    }
+    gAktualnaBaza = nullptr;
+    state.counters["unions"] = unions;
+}
+BENCHMARK(BM_ManyUnionsRouting)->Arg(1000)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -29,21 +29,45 @@ VKDrzewoPoint VKDrzewo::GetConnectionPoint(const VKDrzewoItem& box, bool bottom,
     return p;
 }
 
-void VKDrzewo::GetFamilyIndex(const TDaneOsoby& person, int familyId, int& index, int& count) const {
-    if (person.Rodziny.size() <= 1)
-        return;
+VKFamilyPlaces VKDrzewo::GetFamilyPlaces(const TDaneOsoby& person) const {
     std::vector<VKFamilyItems> families;
+    families.reserve(person.Rodziny.size());
     for (const int id : person.Rodziny)
         if (const VKDrzewoItem* box = FindFamilyItem(id))
             families.push_back({id, box->X});
     std::stable_sort(families.begin(), families.end(),
                      [](const VKFamilyItems& a, const VKFamilyItems& b) { return a.X < b.X; });
-    count = static_cast<int>(families.size());
+    VKFamilyPlaces places;
+    places.count = static_cast<int>(families.size());
+    places.place.reserve(families.size());
+    // A union listed twice takes its first place.
     for (size_t i = 0; i < families.size(); ++i)
-        if (families[i].IdRodziny == familyId) {
-            index = static_cast<int>(i) + 1;
-            break;
-        }
+        places.place.try_emplace(families[i].IdRodziny, static_cast<int>(i) + 1);
+    return places;
+}
+
+namespace {
+void applyPlaces(const VKFamilyPlaces& places, int familyId, int& index, int& count) {
+    count = places.count;
+    const auto found = places.place.find(familyId);
+    if (found != places.place.end())
+        index = found->second;
+}
+}  // namespace
+
+void VKDrzewo::GetFamilyIndex(const TDaneOsoby& person, int familyId, int& index, int& count) const {
+    if (person.Rodziny.size() <= 1)
+        return;
+    applyPlaces(GetFamilyPlaces(person), familyId, index, count);
+}
+
+void VKFamilyPlaceCache::GetFamilyIndex(const TDaneOsoby& person, int familyId, int& index, int& count) {
+    if (person.Rodziny.size() <= 1)
+        return;
+    auto found = byPerson_.find(person.ID);
+    if (found == byPerson_.end())
+        found = byPerson_.emplace(person.ID, tree_.GetFamilyPlaces(person)).first;
+    applyPlaces(found->second, familyId, index, count);
 }
 
 double VKDrzewo::BuildFamilyLines() {
@@ -58,6 +82,7 @@ double VKDrzewo::BuildFamilyLines() {
     if (s.LinieRodzin.Wypelniona)
         return 0;
 
+    VKFamilyPlaceCache places(*this);
     for (const VKDrzewoRelation& relation : relacje_) {
         const VKDrzewoItem* start = FindItem(relation.NazwaPoczatku);
         const VKDrzewoItem* end = FindItem(relation.NazwaKonca);
@@ -77,7 +102,7 @@ double VKDrzewo::BuildFamilyLines() {
             int count = 1;
             const TDaneOsoby* person = gAktualnaBaza ? gAktualnaBaza->FindPersonById(start->IdOsoby) : nullptr;
             if (person)
-                GetFamilyIndex(*person, end->IdRodziny, index, count);
+                places.GetFamilyIndex(*person, end->IdRodziny, index, count);
             const VKDrzewoPoint a = GetConnectionPoint(*start, true, index, count);
             const VKDrzewoPoint b = GetConnectionPoint(*end, false, 1, 1);
             const double gap = end->Y - (start->Y + start->Wysokosc);

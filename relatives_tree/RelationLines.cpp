@@ -18,13 +18,11 @@ int FindTrack(const VKDrzewoFamilyLines& table, int levelKey, const QString& nod
     const VKDrzewoFamilyLine* level = table.FindLevel(levelKey);
     if (!level)
         return -1;
-    for (const VKDrzewoFamilyLineItem& entry : level->Pozycje)
-        if (entry.Nazwa == nodeName)
-            return entry.Tor;
-    return -1;
+    const VKDrzewoFamilyLineItem* entry = level->Find(nodeName);
+    return entry ? entry->Tor : -1;
 }
 
-RelationLines::RelationLines(VKDrzewo& tree) : tree_(tree) {
+RelationLines::RelationLines(VKDrzewo& tree) : tree_(tree), miejscaRodzin_(tree) {
     const VKDrzewoSettings& s = tree.Ustawienia;
     odstepPokolenia_ = MmToPoints(s.GetNumber(QStringLiteral("OdstepPokolenia"), 5, 10));
     szerokosc_ = static_cast<int>(MmToPoints(s.GetNumber(QStringLiteral("LiniaGrubosc"), 1.0, 100)));
@@ -53,7 +51,7 @@ bool RelationLines::ComputeGeometry(VKDrzewoRelation& r) const {
         direct = gap > 2 * odstepPokolenia_;
         const TDaneOsoby* person = gAktualnaBaza ? gAktualnaBaza->FindPersonById(tail->IdOsoby) : nullptr;
         if (person)
-            tree_.GetFamilyIndex(*person, head->IdRodziny, index, count);
+            miejscaRodzin_.GetFamilyIndex(*person, head->IdRodziny, index, count);
     }
     const VKDrzewoSettings& s = tree_.Ustawienia;
     const double left = s.GetLeftOffset(), top = s.GetTopMargin();

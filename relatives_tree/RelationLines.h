@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-class VKDrzewo;
+#include "relatives_tree/VKDrzewo.h"
+
 class VKDrzewoFamilyLines;
 struct VKDrzewoRelation;
 
@@ -38,4 +39,6 @@ private:
     double odstepPokolenia_;  // generation gap g, points
     int szerokosc_;           // line width, whole points
     bool proste_;             // right-angled lines ("LinieProste")
+    // The boxes stay where they are while the lines are drawn.
+    mutable VKFamilyPlaceCache miejscaRodzin_;
 };

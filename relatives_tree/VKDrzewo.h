@@ -45,6 +45,13 @@ struct VKDrzewoRelation {
     bool PrawiePionowa = false;
 };
 
+// The places from the left (1-based) of a person's union boxes, by union
+// ID, and how many union boxes he has.
+struct VKFamilyPlaces {
+    std::unordered_map<int, int> place;
+    int count = 0;
+};
+
 struct VKDrzewoPoint {
     double X = 0;
     double Y = 0;
@@ -142,7 +149,11 @@ public:
     // extra height in inches (0 when the routing ran already).
     double BuildFamilyLines();
     VKDrzewoPoint GetConnectionPoint(const VKDrzewoItem& box, bool bottom, int index, int count) const;
+    // The place of the union's box among the person's union boxes from the
+    // left, and their number; both left as they are for a person of one
+    // union, the place also for a union without a box.
     void GetFamilyIndex(const TDaneOsoby& person, int familyId, int& index, int& count) const;
+    VKFamilyPlaces GetFamilyPlaces(const TDaneOsoby& person) const;
 
     // --- Measuring and progress
     // The measurer of the graph passes; one from TreeTextMeasurer::Create
@@ -198,4 +209,19 @@ private:
     bool sizeHoldsTheBoxes() const;
     // Moves the boxes to the origin; the size becomes their extent.
     void fitToBoxes();
+};
+
+// The union places of each person, found once per person for a pass over
+// the relations while the boxes stay where they are: a person in many
+// unions has a relation to each, and finding his places for each of them
+// would cost the square of his unions.
+class VKFamilyPlaceCache {
+public:
+    explicit VKFamilyPlaceCache(const VKDrzewo& tree) : tree_(tree) {}
+    // As VKDrzewo::GetFamilyIndex.
+    void GetFamilyIndex(const TDaneOsoby& person, int familyId, int& index, int& count);
+
+private:
+    const VKDrzewo& tree_;
+    std::unordered_map<int, VKFamilyPlaces> byPerson_;
 };

@@ -2,14 +2,43 @@
 
 #include <algorithm>
 
-void VKDrzewoFamilyLine::AddSegment(const QString& name, double x1, double x2) {
-    for (VKDrzewoFamilyLineItem& item : Pozycje) {
-        if (item.Nazwa == name) {
-            item.Prawa = std::max({item.Prawa, x1, x2});
-            item.Lewa = std::min({item.Lewa, x1, x2});
-            ++item.Liczba;
-            return;
+int VKDrzewoFamilyLine::findPlace(const QString& name) const {
+    for (bool rebuilt = false;; rebuilt = true) {
+        if (miejsca_.size() != qsizetype(Pozycje.size()) || rebuilt) {
+            miejsca_.clear();
+            // The first entry of a name is the one found.
+            for (int i = int(Pozycje.size()) - 1; i >= 0; --i)
+                miejsca_.insert(Pozycje[size_t(i)].Nazwa, i);
+            if (miejsca_.size() != qsizetype(Pozycje.size()))
+                break;  // repeated names (placed by hand): searched below
         }
+        const auto found = miejsca_.constFind(name);
+        if (found == miejsca_.cend())
+            return -1;
+        if (*found < int(Pozycje.size()) && Pozycje[size_t(*found)].Nazwa == name)
+            return *found;
+        if (rebuilt)
+            break;
+    }
+    for (size_t i = 0; i < Pozycje.size(); ++i)
+        if (Pozycje[i].Nazwa == name)
+            return int(i);
+    return -1;
+}
+
+const VKDrzewoFamilyLineItem* VKDrzewoFamilyLine::Find(const QString& name) const {
+    const int place = findPlace(name);
+    return place < 0 ? nullptr : &Pozycje[size_t(place)];
+}
+
+void VKDrzewoFamilyLine::AddSegment(const QString& name, double x1, double x2) {
+    const int place = findPlace(name);
+    if (place >= 0) {
+        VKDrzewoFamilyLineItem& item = Pozycje[size_t(place)];
+        item.Prawa = std::max({item.Prawa, x1, x2});
+        item.Lewa = std::min({item.Lewa, x1, x2});
+        ++item.Liczba;
+        return;
     }
     VKDrzewoFamilyLineItem item;
     item.Nazwa = name;
@@ -17,6 +46,8 @@ void VKDrzewoFamilyLine::AddSegment(const QString& name, double x1, double x2) {
     item.Lewa = std::min(x1, x2);
     item.Liczba = 1;
     Pozycje.push_back(item);
+    if (miejsca_.size() == qsizetype(Pozycje.size()) - 1)
+        miejsca_.insert(name, int(Pozycje.size()) - 1);
 }
 
 void VKDrzewoFamilyLines::Clear() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -25,6 +26,16 @@ struct VKDrzewoFamilyLine {
 
     // Merges (x1, x2) into the named entry, or appends a new entry.
     void AddSegment(const QString& name, double x1, double x2);
+    // The named entry, or null.
+    const VKDrzewoFamilyLineItem* Find(const QString& name) const;
+
+    // Entry positions by name: a level holds a line for each union of a
+    // person in many unions, and each of their relations names one. Built
+    // again when the entries were added to or reordered behind its back.
+    mutable QHash<QString, int> miejsca_ = {};
+
+private:
+    int findPlace(const QString& name) const;
 };
 
 // A table of levels.

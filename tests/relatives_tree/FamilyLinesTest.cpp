@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "TreeTestSupport.h"
+#include "relatives_tree/RelationLines.h"
 
 namespace {
 constexpr double mm = 0.03937007874015748;
@@ -157,6 +158,58 @@ TEST(FamilyLineRouting, OnePersonsFamiliesGetLineEndsFromTheLeft) {
     const VKDrzewoPoint left = tree.GetConnectionPoint(person, true, 1, 2);
     EXPECT_NEAR(left.X, 2.0 - 1 * mm, 1e-12);
     EXPECT_NEAR(tree.GetConnectionPoint(person, false, 1, 1).Y, -2 * mm, 1e-12);
+}
+
+// A level keeps finding its entries by name after the tracks reorder them
+// and after entries are added by hand.
+TEST(LevelTables, EntriesFoundByNameAfterReorderingAndAdditions) {
+    VKDrzewoFamilyLines table;
+    table.AddToLevel(5, "wide", 0, 9);
+    table.AddToLevel(5, "narrow", 1, 2);
+    table.AssignTracks();  // narrow first now
+    table.AddToLevel(5, "wide", 10, 10);
+    VKDrzewoFamilyLine& level = table.Poziomy[0];
+    ASSERT_EQ(level.Pozycje.size(), 2u);
+    EXPECT_EQ(level.Find("wide")->Liczba, 2);
+    EXPECT_DOUBLE_EQ(level.Find("wide")->Prawa, 10);
+    EXPECT_EQ(level.Find("narrow")->Liczba, 1);
+    VKDrzewoFamilyLineItem byHand;
+    byHand.Nazwa = "hand";
+    byHand.Tor = 3;
+    level.Pozycje.push_back(byHand);
+    ASSERT_NE(level.Find("hand"), nullptr);
+    EXPECT_EQ(level.Find("hand")->Tor, 3);
+    EXPECT_EQ(level.Find("none"), nullptr);
+    EXPECT_EQ(FindTrack(table, 5, "hand"), 3);
+}
+
+// The places a pass finds once per person are the ones found for each
+// relation: boxes out of order, a union listed twice, a union without a box.
+TEST(FamilyLineRouting, PlacesFoundOncePerPersonMatchEachRelationsOwn) {
+    TreeDatabase d;
+    d.Person(1);
+    for (int w = 2; w <= 5; ++w)
+        d.Person(w, 0);
+    for (int f = 10; f <= 13; ++f)
+        d.Family(f, 1, f - 8, {});
+    d.db.FindPersonById(1)->Rodziny.push_back(11);  // listed twice
+    VKDrzewo tree;
+    box(tree.AddPersonItem(*d.db.FindPersonById(1)), 1.5, 0, 1, 0.5);
+    const double xs[] = {3.0, 1.0, 2.0};  // union 13 has no box
+    for (int f = 10; f <= 12; ++f)
+        box(tree.AddFamilyItem(*d.db.FindFamilyById(f)), xs[f - 10], 1, 0.5, 0.2);
+    VKFamilyPlaceCache places(tree);
+    const TDaneOsoby& person = *d.db.FindPersonById(1);
+    const int expected[][2] = {{10, 4}, {11, 1}, {12, 3}, {13, -1}};
+    for (const auto& [family, place] : expected) {
+        int index = -1, count = -1, cachedIndex = -1, cachedCount = -1;
+        tree.GetFamilyIndex(person, family, index, count);
+        places.GetFamilyIndex(person, family, cachedIndex, cachedCount);
+        EXPECT_EQ(index, place) << family;
+        EXPECT_EQ(count, 4) << family;
+        EXPECT_EQ(cachedIndex, index) << family;
+        EXPECT_EQ(cachedCount, count) << family;
+    }
 }
 
 TEST(TreeModel, NamesFindersClearAndGeometry) {
