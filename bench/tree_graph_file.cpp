@@ -31,18 +31,21 @@ void ensureApplication() {
     (void)app;
 }
 
+// Person `id` of the generated families ("Osoba<id> Nowak").
+void addPerson(VKBaza& db, int id, int sex) {
+    auto p = std::make_unique<TDaneOsoby>();
+    p->ID = id;
+    p->Plec = sex;
+    p->Nazwisko = QStringLiteral("Nowak");
+    p->ImiePierwsze = QStringLiteral("Osoba%1").arg(id);
+    db.AddOsoba(std::move(p));
+}
+
 // Parents 1 and 2; their children are 3, 4, ... or, repeated, 3 only.
 struct LargeFamily {
     VKBaza db;
     LargeFamily(int children, bool repeated) {
-        const auto person = [this](int id, int sex) {
-            auto p = std::make_unique<TDaneOsoby>();
-            p->ID = id;
-            p->Plec = sex;
-            p->Nazwisko = QStringLiteral("Nowak");
-            p->ImiePierwsze = QStringLiteral("Osoba%1").arg(id);
-            db.AddOsoba(std::move(p));
-        };
+        const auto person = [this](int id, int sex) { addPerson(db, id, sex); };
         person(1, 1);
         person(2, 0);
         auto family = std::make_unique<TRodzina>();
@@ -91,14 +94,7 @@ void graphFile(benchmark::State& state, bool repeated) {
 struct ManyUnions {
     VKBaza db;
     ManyUnions(int unions, bool shared) {
-        const auto person = [this](int id, int sex) {
-            auto p = std::make_unique<TDaneOsoby>();
-            p->ID = id;
-            p->Plec = sex;
-            p->Nazwisko = QStringLiteral("Nowak");
-            p->ImiePierwsze = QStringLiteral("Osoba%1").arg(id);
-            db.AddOsoba(std::move(p));
-        };
+        const auto person = [this](int id, int sex) { addPerson(db, id, sex); };
         person(1, 1);
         const int firstChild = 2 + unions;
         for (int c = 0; c < (shared ? 3 : unions); ++c)
