@@ -8,7 +8,8 @@
 // of G generations (2^G - 1 persons, none twice), an ancestors book of a
 // single line of G generations (one couple each, numbers of G binary
 // digits), a descendants book of a father of N children, one of a man in N
-// unions (a child each, or three children listed in every union), and ancestors
+// unions (a child each, three children listed in every union, or those
+// with one wife in every union), and ancestors
 // books of a royal house's file of about 300, 1,000 and 3,000 pages, made
 // with the heap reserves of the PDF save's writers and without them (each
 // case is best run in a process of its own, as a user's first book is
@@ -144,13 +145,14 @@ void BM_LargeFamily(benchmark::State& state) {
     MakeBook(state, QStringLiteral("nestoria"), file, -1, QStringLiteral("P"));
 }
 
-// The descendants of a man in N unions, each with a child of its own or all
-// with the same three children (shared 1).
+// The descendants of a man in N unions, each with a child of its own
+// (shape 0), all with the same three children (shape 1), and those with the
+// same wife too (shape 2).
 void BM_ManyUnions(benchmark::State& state) {
     const int unions = int(state.range(0));
-    const bool shared = state.range(1) != 0;
-    const QString file = WriteFile(QStringLiteral("zwiazki_%1_%2.ged").arg(unions).arg(int(shared)),
-                                   LargeFamily::ManyUnions(unions, shared));
+    const int shape = int(state.range(1));
+    const QString file = WriteFile(QStringLiteral("zwiazki_%1_%2.ged").arg(unions).arg(shape),
+                                   LargeFamily::ManyUnions(unions, shape != 0, shape == 2));
     MakeBook(state, QStringLiteral("nestoria"), file, -1, QStringLiteral("P"));
 }
 
@@ -190,8 +192,8 @@ BENCHMARK(BM_CollapsedPedigree)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LargeFamily)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ManyUnions)
-    ->ArgNames({"unions", "shared"})
-    ->ArgsProduct({{1000, 2000, 20000}, {0, 1}})
+    ->ArgNames({"unions", "shape"})
+    ->ArgsProduct({{1000, 2000, 20000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_SingleLine)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -90,7 +90,7 @@ VK_Baza generate(int persons) {
     }
     for (VK_Osoba& p : model.Osoby)
         if (size_t(p.ID) < unionsOf.size())
-            p.IdRodzin = unionsOf[size_t(p.ID)];
+            p.IdRodzin = SharedIdList(unionsOf[size_t(p.ID)]);
     model.InvalidateIndexes();
     // Bad data: men made their own fathers' fathers.
     for (int i = 0; i < 10; ++i) {

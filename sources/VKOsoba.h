@@ -8,6 +8,7 @@
 #include "core/DatedRecords.h"
 #include "core/DeceasedRule.h"
 #include "core/VKData.h"
+#include "sources/SharedIdList.h"
 
 // One extra attribute of a person (e-mail, occupation, notes ...): the
 // attribute's name as the Kinmara file stores it and its never-empty value.
@@ -33,7 +34,7 @@ struct PersonData {
     int Plec = 0;           // 0 woman, 1 man, 2 undetermined
     int IdZdjecieDomyslne = -1;
     std::vector<VK_PersonAtrValue> Atrybuty;
-    std::vector<int> IdRodzin;       // families in which the person is a partner
+    SharedIdList IdRodzin;           // families in which the person is a partner
     std::vector<int> IdMultimediow;  // media linked to the person (GEDCOM)
     // The person's own dated records (birth, baptism, death, burial,
     // cremation, events), as the readers find them; his unions keep theirs

@@ -79,7 +79,7 @@ int runDump(const QStringList& args) {
                            {"death", jsonString(p->DataZg.ToStorageText())},
                            {"birthPlace", jsonString(p->MiejsceUr)},
                            {"deathPlace", jsonString(p->MiejsceZg)},
-                           {"families", idArray(p->IdRodzin)}});
+                           {"families", idArray(p->IdRodzin.values())}});
     QStringList families;
     for (const VK_Rodzina* f : inIdOrder(model.Rodziny))
         families << object({{"id", QString::number(f->ID)},

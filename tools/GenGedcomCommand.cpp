@@ -1,11 +1,12 @@
-// relavo-dev gen-gedcom pedigree|family|collapsed|line|line-sisters|unions|unions-shared N OUT
+// relavo-dev gen-gedcom pedigree|family|collapsed|line|line-sisters|unions|unions-shared|unions-one-wife N OUT
 //                       royal N,W,G OUT:
 // writes a generated GEDCOM file to OUT: a full pedigree of N generations
 // (probant I1), one couple with N children (probant P), a collapsed
 // pedigree of N generations (probant P), or a single line of N generations
 // (probant P), with "line-sisters" the wife of every third generation her
 // husband's sister; "unions" one man (probant P) in N unions with a child
-// each, "unions-shared" the same with three children listed in every union; "royal" a royal house's file of N persons whose probant
+// each, "unions-shared" the same with three children listed in every union,
+// "unions-one-wife" that with one wife in all of them; "royal" a royal house's file of N persons whose probant
 // I1 has G generations of ancestors, at most W in each.
 #include <QFile>
 #include <QTextStream>
@@ -20,7 +21,7 @@
 namespace {
 
 const char* const kUsage =
-    "pedigree|family|collapsed|line|line-sisters|unions|unions-shared N OUT | royal N,W,G OUT  (write a generated GEDCOM file)";
+    "pedigree|family|collapsed|line|line-sisters|unions|unions-shared|unions-one-wife N OUT | royal N,W,G OUT  (write a generated GEDCOM file)";
 
 int runGenGedcom(const QStringList& args) {
     QTextStream err(stderr);
@@ -49,8 +50,9 @@ int runGenGedcom(const QStringList& args) {
             bytes = DeepLinePedigree::Generate(count);
         else if (kind == QLatin1String("line-sisters"))
             bytes = DeepLinePedigree::Generate(count, 3);
-        else if (kind == QLatin1String("unions") || kind == QLatin1String("unions-shared"))
-            bytes = LargeFamily::ManyUnions(count, kind == QLatin1String("unions-shared"));
+        else if (kind == QLatin1String("unions") || kind == QLatin1String("unions-shared") ||
+                 kind == QLatin1String("unions-one-wife"))
+            bytes = LargeFamily::ManyUnions(count, kind != QLatin1String("unions"), kind == QLatin1String("unions-one-wife"));
     }
     if (bytes.isEmpty()) {
         err << "usage: relavo-dev gen-gedcom " << kUsage << "\n";

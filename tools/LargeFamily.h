@@ -37,11 +37,11 @@ inline QByteArray Generate(int children) {
 }
 
 // One man "@P@" in N unions "@F1@" .. "@FN@", each with a wife of its own
-// "@W1@" .. "@WN@" and a marriage date. With `sharedChildren` every union
-// lists the same three children "@C1@" .. "@C3@" (a child recorded in each
-// of his father's unions, as careless data has it); else union i has a child
-// of its own "@Ci@".
-inline QByteArray ManyUnions(int unions, bool sharedChildren) {
+// "@W1@" .. "@WN@" (or, with `oneWife`, all with "@W1@") and a marriage
+// date. With `sharedChildren` every union lists the same three children
+// "@C1@" .. "@C3@" (a child recorded in each of his father's unions, as
+// careless data has it); else union i has a child of its own "@Ci@".
+inline QByteArray ManyUnions(int unions, bool sharedChildren, bool oneWife = false) {
     QByteArray out = "0 HEAD\n1 CHAR UTF-8\n"
                      "0 @P@ INDI\n1 NAME Jan /Kowalski/\n1 SEX M\n1 BIRT\n2 DATE 1850\n2 PLAC Kraków\n";
     out.reserve(qsizetype(unions) * 260 + 400);
@@ -52,9 +52,15 @@ inline QByteArray ManyUnions(int unions, bool sharedChildren) {
                "\n1 SEX " + (c % 2 ? "M" : "F") + "\n1 BIRT\n2 DATE " + QByteArray::number(1880 + c % 60) + "\n" +
                families;
     };
+    if (oneWife) {
+        out += "0 @W1@ INDI\n1 NAME Anna /Nowak/\n1 SEX F\n";
+        for (int u = 1; u <= unions; ++u)
+            out += "1 FAMS @F" + QByteArray::number(u) + "@\n";
+    }
     for (int u = 1; u <= unions; ++u) {
         const QByteArray n = QByteArray::number(u);
-        out += "0 @W" + n + "@ INDI\n1 NAME Anna" + n + " /Nowak/\n1 SEX F\n1 FAMS @F" + n + "@\n";
+        if (!oneWife)
+            out += "0 @W" + n + "@ INDI\n1 NAME Anna" + n + " /Nowak/\n1 SEX F\n1 FAMS @F" + n + "@\n";
         if (!sharedChildren)
             child(u, "1 FAMC @F" + n + "@\n");
     }
@@ -67,7 +73,7 @@ inline QByteArray ManyUnions(int unions, bool sharedChildren) {
     }
     for (int u = 1; u <= unions; ++u) {
         const QByteArray n = QByteArray::number(u);
-        out += "0 @F" + n + "@ FAM\n1 HUSB @P@\n1 WIFE @W" + n + "@\n1 MARR\n2 DATE " +
+        out += "0 @F" + n + "@ FAM\n1 HUSB @P@\n1 WIFE @W" + (oneWife ? QByteArray("1") : n) + "@\n1 MARR\n2 DATE " +
                QByteArray::number(1870 + u % 50) + "\n";
         if (sharedChildren)
             out += "1 CHIL @C1@\n1 CHIL @C2@\n1 CHIL @C3@\n";

@@ -47,7 +47,7 @@ int descendantCount(const VK_Baza& model, const VK_Osoba& person) {
     while (!todo.empty()) {
         const VK_Osoba* p = model.FindPerson(todo.back());
         todo.pop_back();
-        for (int unionId : p ? p->IdRodzin : std::vector<int>{})
+        for (int unionId : p ? p->IdRodzin.values() : std::vector<int>{})
             if (const VK_Rodzina* family = model.FindFamily(unionId))
                 for (int child : family->Dzieci)
                     if (model.FindPerson(child) && seen.insert(child).second)

@@ -179,6 +179,35 @@ TEST(DescendantsLabelling, ReachedTwiceListsTheChildrenOnce) {
     }
 }
 
+// The same couple recorded in 2,000 unions: the wife has a spouse entry for
+// each, and every entry reads her 2,000 unions from one store (a list per
+// entry grew with the square of the unions: 1.6 GB for 20,000).
+TEST(DescendantsLabelling, ASpouseInManyUnionsKeepsOneListOfThemForAllHerEntries) {
+    PersonSetsFixture f("QJ");
+    const int probant = f.Person("P", 1), wife = f.Person("W", 0), child = f.Person("C", 1);
+    constexpr int kUnions = 2000;
+    for (int i = 0; i < kUnions; ++i)
+        f.Family(probant, wife, {child});
+    ASSERT_EQ(f.Build(probant), 1);
+    const VK_Osoba& herRecord = *f.model.FindPerson(wife);
+    ASSERT_EQ(herRecord.IdRodzin.size(), size_t(kUnions));
+    int spouseEntries = 0;
+    for (const VK_Osoba& e : f.Entries()) {
+        if (!e.KopiaMalzonka)
+            continue;
+        ++spouseEntries;
+        EXPECT_TRUE(e.IdRodzin.SharesStoreWith(herRecord.IdRodzin)) << e.Etykieta.toStdString();
+        EXPECT_EQ(e.IdRodzin, herRecord.IdRodzin);
+    }
+    EXPECT_EQ(spouseEntries, kUnions);
+    // A changed copy takes a list of its own and leaves the record's alone.
+    VK_Osoba copy = herRecord;
+    copy.AddFamilyId(-5);
+    EXPECT_EQ(copy.IdRodzin.size(), size_t(kUnions + 1));
+    EXPECT_EQ(herRecord.IdRodzin.size(), size_t(kUnions));
+    EXPECT_FALSE(copy.IdRodzin.SharesStoreWith(herRecord.IdRodzin));
+}
+
 TEST(DescendantsLabelling, OwnGrandchildEndsTheCycle) {
     PersonSetsFixture f("QJ");
     f.project.PageSchematNarracyjnyPokazWspolmalzonkow = false;
