@@ -1,6 +1,9 @@
-// A 300-page text book: every page with a running header, a footer with
-// its number and a full column of wrapped Polish prose, from the first
-// drawing call to the finished file on disk.
+// A text book of 300 or 1,000 pages: every page with a running header, a
+// footer with its number and a full column of wrapped Polish prose, from the
+// first drawing call to the finished file on disk, with the save's writers
+// holding heap reserves and without them (reserve 0). Besides the peak, the
+// heap the process keeps after the save (run under MALLOC_ARENA_MAX=1, all
+// threads on one heap, to see what the writers leave in it).
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -9,7 +12,12 @@
 
 #include "pdf/PdfLibrary.h"
 #include "platform/Fonts.h"
+#include "platform/HeapReserve.h"
 #include "platform/ProcessMemory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -67,6 +75,7 @@ void DrawBook(PdfLibrary& pdf, int pages) {
 
 void BM_TextBook(benchmark::State& state) {
     EnsureApplication();
+    Platform::AllowHeapReserves(state.range(1) != 0);
     QTemporaryDir dir;
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -76,9 +85,18 @@ void BM_TextBook(benchmark::State& state) {
             state.SkipWithError("save failed");
         bytes = QFileInfo(dir.filePath("book.pdf")).size();
     }
+    Platform::AllowHeapReserves(true);
     state.counters["file_MB"] = double(bytes) / 1e6;
     state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["heap_after_MB"] = double(heap.arena + heap.hblkhd) / 1e6;
+#endif
 }
-BENCHMARK(BM_TextBook)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TextBook)
+    ->ArgNames({"pages", "reserve"})
+    ->ArgsProduct({{300, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
