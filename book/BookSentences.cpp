@@ -79,7 +79,11 @@ void BookSentences::indexEntries() const {
         const VK_Osoba& entry = (*persons_)[size_t(i)];
         if (entry.ID < 0)
             continue;
-        allOfPerson_[entry.ID].push_back(i);
+        if (!firstOfPerson_.contains(entry.ID))
+            firstOfPerson_.insert(entry.ID, i);
+        const QPair<int, int> personAndUnion(entry.ID, EntryFamilyId(entry));
+        if (!byPersonAndUnion_.contains(personAndUnion))
+            byPersonAndUnion_.insert(personAndUnion, i);
         if (!entry.KopiaMalzonka && !byPerson_.contains(entry.ID))
             byPerson_.insert(entry.ID, i);
     }
@@ -94,24 +98,17 @@ const VK_Osoba* BookSentences::EntryByNumber(const AncestorNumber& number) const
 const VK_Osoba* BookSentences::EntryOfPerson(int personId) const {
     indexEntries();
     int i = byPerson_.value(personId, -1);
-    if (i < 0) {
-        const auto all = allOfPerson_.constFind(personId);
-        if (all == allOfPerson_.constEnd())
-            return nullptr;
-        i = all->front();
-    }
-    return &(*persons_)[size_t(i)];
+    if (i < 0)
+        i = firstOfPerson_.value(personId, -1);
+    return i < 0 ? nullptr : &(*persons_)[size_t(i)];
 }
 
 const VK_Osoba* BookSentences::EntryOfSpouse(int personId, int familyId) const {
     indexEntries();
-    const auto all = allOfPerson_.constFind(personId);
-    if (all == allOfPerson_.constEnd())
-        return nullptr;
-    for (int i : *all)
-        if (EntryFamilyId((*persons_)[size_t(i)]) == familyId)
-            return &(*persons_)[size_t(i)];
-    return &(*persons_)[size_t(all->front())];
+    int i = byPersonAndUnion_.value(QPair<int, int>(personId, familyId), -1);
+    if (i < 0)
+        i = firstOfPerson_.value(personId, -1);
+    return i < 0 ? nullptr : &(*persons_)[size_t(i)];
 }
 
 int BookSentences::EntryFamilyId(const VK_Osoba& entry) {

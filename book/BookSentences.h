@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <unordered_map>
 #include <vector>
@@ -92,7 +93,10 @@ private:
     mutable bool indexed_ = false;
     mutable std::unordered_map<AncestorNumber, int> byNumber_;
     mutable QHash<int, int> byPerson_;
-    mutable QHash<int, std::vector<int>> allOfPerson_;  // every entry, in list order
+    // The first entry of each person, and of each person with a union (the
+    // same wife in 20,000 unions has an entry for each, asked for each).
+    mutable QHash<int, int> firstOfPerson_;
+    mutable QHash<QPair<int, int>, int> byPersonAndUnion_;
 };
 
 // Sets the engine's introduction flag for its lifetime and puts the

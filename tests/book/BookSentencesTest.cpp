@@ -222,6 +222,33 @@ TEST_F(BookSentencesTest, SpouseWithABookEntryCarriesItsLabel) {
     EXPECT_TRUE(prose.UnionsText(person(1), false, false).contains("Kowalska<sup>1a</sup></b>, która"));
 }
 
+// The same wife in three unions, with spouse entries for the first two:
+// each union names her with the label of its own entry, and a union
+// without one with the label of her first.
+TEST_F(BookSentencesTest, ASpouseInSeveralUnionsCarriesTheLabelOfEachUnionsEntry) {
+    for (int id : {11, 12}) {
+        VK_Rodzina again = model.Rodziny[0];
+        again.ID = id;
+        again.Dzieci.clear();
+        model.AddFamily(again);
+        person(1).AddFamilyId(id);
+        person(2).AddFamilyId(id);
+    }
+    book = {person(1)};
+    for (const auto& [family, label] : {std::pair{10, "1a"}, std::pair{11, "1b"}}) {
+        VK_Osoba spouseEntry = person(2);
+        spouseEntry.KopiaMalzonka = true;
+        spouseEntry.IdRodzinyMalzonka = family;
+        spouseEntry.Etykieta = label;
+        book.push_back(spouseEntry);
+    }
+    const QString text = BookSentences(engine, model, &book, false).UnionsText(person(1), false, false);
+    const qsizetype first = text.indexOf("Kowalska<sup>1a</sup>"), second = text.indexOf("Kowalska<sup>1b</sup>");
+    EXPECT_GE(first, 0) << text.toStdString();
+    EXPECT_GT(second, first) << text.toStdString();
+    EXPECT_GT(text.indexOf("Kowalska<sup>1a</sup>", second), second) << text.toStdString();
+}
+
 TEST_F(BookSentencesTest, OneUnionWithoutDateOrPlaceAndWithoutSpouse) {
     VK_Rodzina alone;
     alone.ID = 20;
