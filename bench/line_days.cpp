@@ -8,6 +8,9 @@
 // - BM_FillLineDaysOfAChain: a line of 25,000 to 200,000 generations of
 //   undated men, each married to a woman born in 1800, written from the
 //   top down: each man's estimate is carried up the whole line above him;
+// - BM_FillLineDaysOfManyUnions: one man in 10,000 to 80,000 unions, each
+//   with a wife of its own, a marriage date and an undated child, whose
+//   estimate is read from that union's start;
 // - BM_KinmaraLargeFamily: the open of a Kinmara file of one couple with N
 //   children (tools/KinmaraGenerator.h), line days included: its time and
 //   memory grow with N alone (run one N per process to read its own
@@ -157,6 +160,47 @@ void BM_FillLineDaysOfAChain(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * model.PersonCount());
 }
 BENCHMARK(BM_FillLineDaysOfAChain)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The man 1, in union u the wife 2u and the child 2u + 1.
+VK_Baza manyUnions(int unions) {
+    VK_Baza model;
+    VK_Osoba man;
+    man.ID = 1;
+    for (int u = 1; u <= unions; ++u)
+        man.AddFamilyId(u);
+    model.AddPerson(std::move(man));
+    for (int u = 1; u <= unions; ++u) {
+        VK_Osoba wife;
+        wife.ID = 2 * u;
+        wife.AddFamilyId(u);
+        model.AddPerson(std::move(wife));
+        VK_Osoba child;
+        child.ID = 2 * u + 1;
+        model.AddPerson(std::move(child));
+        VK_Rodzina family;
+        family.ID = u;
+        family.Maz = 1;
+        family.Zona = 2 * u;
+        family.DataSlubu.First.Set(1, 1 + u % 12, 1820 + u % 60);
+        family.Daty.Add(DatedRecords::Marriage, family.DataSlubu);
+        family.AddChild(2 * u + 1);
+        model.AddFamily(std::move(family));
+    }
+    model.InvalidateIndexes();
+    return model;
+}
+
+void BM_FillLineDaysOfManyUnions(benchmark::State& state) {
+    VK_Baza model = manyUnions(int(state.range(0)));
+    for (auto _ : state) {
+        model.FillLineDays();
+        benchmark::DoNotOptimize(model.Osoby.data());
+    }
+    state.counters["persons"] = model.PersonCount();
+    state.counters["last_child_year"] = model.Osoby.back().DzienLinii.year();
+    state.SetItemsProcessed(int64_t(state.iterations()) * model.PersonCount());
+}
+BENCHMARK(BM_FillLineDaysOfManyUnions)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 void BM_KinmaraLargeFamily(benchmark::State& state) {
     const int children = int(state.range(0));

@@ -34,11 +34,3 @@ QDate DatedRecords::EarliestDay() const {
     return day;
 }
 
-QDate DatedRecords::UnionStartDay(int unionId) const {
-    QDate day;
-    for (const Record& record : items_)
-        if (record.unionId == unionId && (record.kind == Engagement || record.kind == Marriage))
-            if (!day.isValid() || record.day > day)
-                day = record.day;
-    return day;
-}

@@ -43,9 +43,6 @@ public:
     QDate BirthDay() const;
     // The earliest day of all the records, invalid for none.
     QDate EarliestDay() const;
-    // The latest day on which union `unionId` was entered (engagement or
-    // ceremony), invalid for none.
-    QDate UnionStartDay(int unionId) const;
 
 private:
     std::vector<Record> items_;

@@ -167,13 +167,7 @@ int LineDates::nodeOf(int personId) {
     node.own = read_.EarliestDay();
     node.birth = read_.BirthDay();
     node.unionStarts = int(unionStarts_.size());
-    for (const DatedRecords::Record& record : read_.Items())
-        if (record.unionId != -1)
-            if (const QDate start = read_.UnionStartDay(record.unionId); start.isValid())
-                if (std::none_of(unionStarts_.begin() + node.unionStarts, unionStarts_.end(),
-                                 [&](const auto& known) { return known.first == record.unionId; }))
-                    unionStarts_.emplace_back(record.unionId, start);
-    node.unionStartCount = int(unionStarts_.size()) - node.unionStarts;
+    node.unionStartCount = addUnionStarts(read_);
     node.links = int(links_.size());
     children_(personId, links_);
     node.childCount = int(links_.size()) - node.links;
@@ -517,12 +511,31 @@ QDate LineDates::parentsGuess(const Node& person) const {
     return yearsAfter(anchor, kYearsAfterParents);
 }
 
+// A person in 40,000 unions is read once and asked about by each child of
+// each union: his unions' starts are gathered in one pass and found by
+// halving.
+int LineDates::addUnionStarts(const DatedRecords& records) {
+    const auto first = unionStarts_.size();
+    for (const DatedRecords::Record& record : records.Items())
+        if (record.unionId != -1 && (record.kind == DatedRecords::Engagement || record.kind == DatedRecords::Marriage))
+            unionStarts_.emplace_back(record.unionId, record.day);
+    const auto begin = unionStarts_.begin() + std::ptrdiff_t(first);
+    // By union, the latest day first: the first of each union is kept.
+    std::sort(begin, unionStarts_.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    unionStarts_.erase(std::unique(begin, unionStarts_.end(),
+                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
+                       unionStarts_.end());
+    return int(unionStarts_.size() - first);
+}
+
 QDate LineDates::unionStart(int node, int unionId) const {
     if (node < 0 || unionId == -1)
         return {};
     const Node& parent = nodes_[size_t(node)];
-    for (int k = parent.unionStarts; k < parent.unionStarts + parent.unionStartCount; ++k)
-        if (unionStarts_[size_t(k)].first == unionId)
-            return unionStarts_[size_t(k)].second;
-    return {};
+    const auto begin = unionStarts_.begin() + parent.unionStarts;
+    const auto end = begin + parent.unionStartCount;
+    const auto found = std::lower_bound(begin, end, unionId, [](const auto& start, int id) { return start.first < id; });
+    return found != end && found->first == unionId ? found->second : QDate();
 }

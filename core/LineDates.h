@@ -137,6 +137,7 @@ private:
     bool leanOn(Node& person, const Node& on, Lean how, bool throughChildren) const;
     bool carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
                const Lists& leans, bool throughChildren, size_t budget);
+    int addUnionStarts(const DatedRecords& records);
     QDate unionStart(int node, int unionId) const;
     QDate parentsGuess(const Node& node) const;
 
@@ -146,7 +147,7 @@ private:
     Spouses spouses_;
     std::vector<Node> nodes_;
     std::vector<int> links_;  // person IDs until their node is linked, then node indices (-1 none)
-    std::vector<std::pair<int, QDate>> unionStarts_;  // union ID, the latest day it was entered
+    std::vector<std::pair<int, QDate>> unionStarts_;  // union ID, the latest day it was entered; by ID per person
     DatedRecords read_;       // the one list every person's records are read into
     std::vector<std::pair<int64_t, int>> waiting_;  // the estimates to carry: key, place in the family
     std::vector<char> queued_;                      // by place: waiting

@@ -32,6 +32,7 @@ struct Family {
     std::map<int, QDate> own;
     std::map<int, QDate> born;
     std::map<std::pair<int, int>, QDate> married;  // (person, union) -> day
+    std::map<std::pair<int, int>, QDate> engaged;  // (person, union) -> day
     std::map<int, LineDates::Parents> parents;
     std::map<int, std::vector<int>> spouses;
     std::map<int, int> asked;
@@ -55,6 +56,9 @@ struct Family {
                     records.Add(DatedRecords::Event, it->second);
                 if (const auto it = born.find(id); it != born.end())
                     records.Add(DatedRecords::Birth, it->second);
+                for (const auto& [key, day] : engaged)
+                    if (key.first == id)
+                        records.Add(DatedRecords::Engagement, day, key.second);
                 for (const auto& [key, day] : married)
                     if (key.first == id)
                         records.Add(DatedRecords::Marriage, day, key.second);
@@ -283,6 +287,32 @@ TEST(DeceasedRule, PersonsWithoutDatesAreEstimatedFromTheirParentsAndChildren) {
     EXPECT_EQ(lines.BornBy(4), QDate(1904, 12, 31));
     EXPECT_EQ(lines.BornBy(12), QDate(1740, 12, 31));
     EXPECT_EQ(lines.BornBy(13), QDate(1990, 12, 31));
+}
+
+// An undated child of a man in many unions is estimated from the latest
+// start of his parents' own union (engagement or ceremony), whichever of
+// the man's unions it is and in whatever order they were read.
+TEST(DeceasedRule, AChildOfOneOfManyUnionsLeansOnThatUnionsStart) {
+    Family f;
+    f.born[1] = QDate(1800, 1, 1);
+    const int unions = 2000;
+    for (int k = 0; k < unions; ++k) {
+        const int unionId = unions - k;  // read from the highest ID down
+        const QDate day(1820 + k % 60, 1 + k % 12, 1);
+        f.married[{1, unionId}] = day;
+        if (k % 3 == 0)
+            f.engaged[{1, unionId}] = day.addMonths(-3);  // earlier: the ceremony counts
+        if (k % 3 == 1)
+            f.engaged[{1, unionId}] = day.addYears(2);  // later in bad data: it counts
+        f.Child(10000 + k, 1, -1, unionId);
+    }
+    LineDates lines = f.Lines();
+    for (int k = 0; k < unions; ++k) {
+        SCOPED_TRACE(k);
+        const QDate day(1820 + k % 60, 1 + k % 12, 1);
+        const QDate start = k % 3 == 1 ? day.addYears(2) : day;
+        ASSERT_EQ(lines.BornBy(10000 + k), start.addYears(LineDates::kYearsAfterParents));
+    }
 }
 
 // Undated parents are bound by their children's estimates, whatever these
