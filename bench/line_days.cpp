@@ -106,44 +106,64 @@ VK_Baza generate(int persons) {
     return model;
 }
 
-void BM_FillLineDays(benchmark::State& state) {
-    VK_Baza model = generate(int(state.range(0)));
-    int dated = 0;
+// Times the model's line days, per person.
+void fillLineDays(benchmark::State& state, VK_Baza& model) {
     for (auto _ : state) {
         model.FillLineDays();
         benchmark::DoNotOptimize(model.Osoby.data());
     }
-    for (const VK_Osoba& person : model.Osoby)
-        dated += person.DzienLinii.isValid() ? 1 : 0;
     state.counters["persons"] = model.PersonCount();
-    state.counters["estimated"] = dated;
-    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
     state.SetItemsProcessed(int64_t(state.iterations()) * model.PersonCount());
 }
+
+void BM_FillLineDays(benchmark::State& state) {
+    VK_Baza model = generate(int(state.range(0)));
+    fillLineDays(state, model);
+    int dated = 0;
+    for (const VK_Osoba& person : model.Osoby)
+        dated += person.DzienLinii.isValid() ? 1 : 0;
+    state.counters["estimated"] = dated;
+    state.counters["peak_RSS_MB"] = Platform::PeakMemoryMb();
+}
 BENCHMARK(BM_FillLineDays)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A person in the unions given, born in `bornIn` (0: undated).
+void addPerson(VK_Baza& model, int id, std::initializer_list<int> unions, int bornIn = 0) {
+    VK_Osoba person;
+    person.ID = id;
+    for (const int unionId : unions)
+        person.AddFamilyId(unionId);
+    if (bornIn != 0) {
+        person.DataUr.First.Set(0, 0, bornIn);
+        person.Daty.Add(DatedRecords::Birth, person.DataUr);
+    }
+    model.AddPerson(std::move(person));
+}
+
+// A union of the husband and the wife, with the child (-1: none) and, when
+// valid, a marriage on `married`.
+void addUnion(VK_Baza& model, int id, int husband, int wife, int child, const QDate& married = QDate()) {
+    VK_Rodzina family;
+    family.ID = id;
+    family.Maz = husband;
+    family.Zona = wife;
+    if (married.isValid()) {
+        family.DataSlubu.First.Set(married.day(), married.month(), married.year());
+        family.Daty.Add(DatedRecords::Marriage, family.DataSlubu);
+    }
+    if (child != -1)
+        family.AddChild(child);
+    model.AddFamily(std::move(family));
+}
 
 // Generation g: the man 2g + 1 (undated) and his wife 2g + 2 (born in
 // 1800), parents of the man of generation g + 1.
 VK_Baza chain(int generations) {
     VK_Baza model;
     for (int g = 0; g < generations; ++g) {
-        VK_Osoba man;
-        man.ID = 2 * g + 1;
-        man.IdRodzin = {g + 1};
-        model.AddPerson(std::move(man));
-        VK_Osoba wife;
-        wife.ID = 2 * g + 2;
-        wife.DataUr.First.Set(0, 0, 1800);
-        wife.Daty.Add(DatedRecords::Birth, wife.DataUr);
-        wife.IdRodzin = {g + 1};
-        model.AddPerson(std::move(wife));
-        VK_Rodzina family;
-        family.ID = g + 1;
-        family.Maz = 2 * g + 1;
-        family.Zona = 2 * g + 2;
-        if (g + 1 < generations)
-            family.AddChild(2 * g + 3);
-        model.AddFamily(std::move(family));
+        addPerson(model, 2 * g + 1, {g + 1});
+        addPerson(model, 2 * g + 2, {g + 1}, 1800);
+        addUnion(model, g + 1, 2 * g + 1, 2 * g + 2, g + 1 < generations ? 2 * g + 3 : -1);
     }
     model.InvalidateIndexes();
     return model;
@@ -151,40 +171,21 @@ VK_Baza chain(int generations) {
 
 void BM_FillLineDaysOfAChain(benchmark::State& state) {
     VK_Baza model = chain(int(state.range(0)));
-    for (auto _ : state) {
-        model.FillLineDays();
-        benchmark::DoNotOptimize(model.Osoby.data());
-    }
-    state.counters["persons"] = model.PersonCount();
+    fillLineDays(state, model);
     state.counters["top_year"] = model.Osoby.front().DzienLinii.year();
-    state.SetItemsProcessed(int64_t(state.iterations()) * model.PersonCount());
 }
 BENCHMARK(BM_FillLineDaysOfAChain)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // The man 1, in union u the wife 2u and the child 2u + 1.
 VK_Baza manyUnions(int unions) {
     VK_Baza model;
-    VK_Osoba man;
-    man.ID = 1;
+    addPerson(model, 1, {});
     for (int u = 1; u <= unions; ++u)
-        man.AddFamilyId(u);
-    model.AddPerson(std::move(man));
+        model.Osoby.back().AddFamilyId(u);
     for (int u = 1; u <= unions; ++u) {
-        VK_Osoba wife;
-        wife.ID = 2 * u;
-        wife.AddFamilyId(u);
-        model.AddPerson(std::move(wife));
-        VK_Osoba child;
-        child.ID = 2 * u + 1;
-        model.AddPerson(std::move(child));
-        VK_Rodzina family;
-        family.ID = u;
-        family.Maz = 1;
-        family.Zona = 2 * u;
-        family.DataSlubu.First.Set(1, 1 + u % 12, 1820 + u % 60);
-        family.Daty.Add(DatedRecords::Marriage, family.DataSlubu);
-        family.AddChild(2 * u + 1);
-        model.AddFamily(std::move(family));
+        addPerson(model, 2 * u, {u});
+        addPerson(model, 2 * u + 1, {});
+        addUnion(model, u, 1, 2 * u, 2 * u + 1, QDate(1820 + u % 60, 1 + u % 12, 1));
     }
     model.InvalidateIndexes();
     return model;
@@ -192,13 +193,8 @@ VK_Baza manyUnions(int unions) {
 
 void BM_FillLineDaysOfManyUnions(benchmark::State& state) {
     VK_Baza model = manyUnions(int(state.range(0)));
-    for (auto _ : state) {
-        model.FillLineDays();
-        benchmark::DoNotOptimize(model.Osoby.data());
-    }
-    state.counters["persons"] = model.PersonCount();
+    fillLineDays(state, model);
     state.counters["last_child_year"] = model.Osoby.back().DzienLinii.year();
-    state.SetItemsProcessed(int64_t(state.iterations()) * model.PersonCount());
 }
 BENCHMARK(BM_FillLineDaysOfManyUnions)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
