@@ -51,6 +51,12 @@ public:
     int asked = 0;
 };
 
+// Puts back how long the book's progress waits before it shows.
+struct ProgressShownAfter {
+    int previous = TFormGenerowanieKsiegi::ShowAfterMs;
+    ~ProgressShownAfter() { TFormGenerowanieKsiegi::ShowAfterMs = previous; }
+};
+
 }  // namespace
 
 TEST_F(BookWindows, ABookWithoutANameIsNeitherBuiltNorSaved) {
@@ -437,10 +443,7 @@ TEST_F(BookWindows, ABookInTheMakingKeepsTheWindowsPaintedShowsItsProgressAndLet
     ASSERT_EQ(wizard->ProbantId, 17);
     TFormGenerowanieKsiegi* progress = wizard->FormGenerowanieKsiegi;
     ASSERT_NE(progress, nullptr);
-    struct ShowAfter {
-        int previous = TFormGenerowanieKsiegi::ShowAfterMs;
-        ~ShowAfter() { TFormGenerowanieKsiegi::ShowAfterMs = previous; }
-    } restore;
+    const ProgressShownAfter restore;
     const BookSectionDrawers saved = BookSections();
     struct Restore {
         const BookSectionDrawers& saved;
@@ -512,10 +515,7 @@ TEST_F(BookWindows, TheLastStagesOfABookAreToldWhileTheWindowsKeepPainting) {
     OpenNewOnSample("orvalis", 17);
     TFormGenerowanieKsiegi* progress = wizard->FormGenerowanieKsiegi;
     ASSERT_NE(progress, nullptr);
-    struct ShowAfter {
-        int previous = TFormGenerowanieKsiegi::ShowAfterMs;
-        ~ShowAfter() { TFormGenerowanieKsiegi::ShowAfterMs = previous; }
-    } restore;
+    const ProgressShownAfter restore;
     TFormGenerowanieKsiegi::ShowAfterMs = 0;
     // What the progress shows whenever waiting events run.
     QStringList seen;
