@@ -17,12 +17,10 @@ public:
         : ids_(ids.empty() ? nullptr : std::make_shared<std::vector<int>>(std::move(ids))) {}
 
     void push_back(int id) { own().push_back(id); }
-    void clear() { ids_.reset(); }
 
     size_t size() const { return ids_ ? ids_->size() : 0; }
     bool empty() const { return size() == 0; }
     int at(size_t i) const { return values().at(i); }
-    int operator[](size_t i) const { return (*ids_)[i]; }
     std::vector<int>::const_iterator begin() const { return values().begin(); }
     std::vector<int>::const_iterator end() const { return values().end(); }
     const std::vector<int>& values() const {
