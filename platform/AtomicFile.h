@@ -10,11 +10,12 @@
 // link leads), made when the first bytes come, which takes its place only
 // when every byte is on the disk (the folder is synced after, where its
 // file system lets it be); on any failure the temporary file is removed
-// and the earlier file stays as it was. A file the user may not write,
-// or marked read-only (no write right for anyone, as root too), is not
-// replaced (EACCES). The failure keeps the system's error number (errno) of the
-// call that failed - a full disk, a read-only disk, no right to write -
-// so that the message can say why (TellSaveFailed, core/SaveFailure.h).
+// and the earlier file stays as it was. A file the user may not write, or
+// marked read-only (no write right for anyone: root too keeps it), is not
+// replaced (EACCES). The failure keeps the system's error number (errno)
+// of the call that failed - a full disk, a read-only disk, no right to
+// write - so that the message can say why (TellSaveFailed,
+// core/SaveFailure.h).
 namespace Platform {
 
 class AtomicFile : public QIODevice {

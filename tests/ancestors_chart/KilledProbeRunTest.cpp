@@ -104,6 +104,12 @@ StoppedBook stopBookPartWay(const QString& data, int signal) {
     env.insert("TMPDIR", temp.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
+    // As a run from a desktop or a terminal, whatever this test was run
+    // under (nohup ignores SIGHUP, a background job SIGINT).
+    process.setChildProcessModifier([] {
+        for (const int s : {SIGTERM, SIGHUP, SIGINT})
+            ::signal(s, SIG_DFL);
+    });
     process.start(ProbePath(), {"book", data, "--probant", "I1", "--edition", "UQ"});
     StoppedBook stopped;
     if (!process.waitForStarted())

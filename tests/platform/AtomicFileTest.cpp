@@ -243,31 +243,50 @@ int runAsAnotherUser(const std::function<int()>& work) {
 
 }  // namespace
 
-// A file the user marked read-only in a folder he may write is kept, and
-// the save says there is no right to write it: for root (who could write
-// it) too, since no one is to write it. A file he may write is replaced.
+// A file the user marked read-only in a folder he may write is kept by
+// every saver (a file, a text file such as the places file, a settings
+// file), and the save says there is no right to write it: for root (who
+// could write it) too, since no one is to write it. A file he may write is
+// replaced.
 TEST(AtomicFile, AFileTheUserMayNotWriteIsKept) {
     QTemporaryDir dir;
+    const QString path = dir.filePath("Drzewo.rlz");
+    const struct {
+        const char* what;
+        std::function<bool(int*)> save;
+    } savers[] = {
+        {"a file", [&](int* error) { return Platform::WriteFileAtomically(path, "nowy", error); }},
+        {"a text file",
+         [&](int* error) { return Platform::WriteTextFile(path, "nowy", Platform::TextEncoding::Utf8, error); }},
+        {"an ini file",
+         [&](int* error) {
+             IniFile ini;
+             ini.LoadFromText("[Sekcja]\r\nKlucz=nowy\r\n");
+             ini.SetFileName(path);
+             return ini.UpdateFile(error);
+         }},
+    };
     const struct {
         mode_t mode;
         int code;
     } cases[] = {{0444, EACCES}, {0400, EACCES}, {0644, 0}, {0200, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode));
-        const QString path = dir.filePath("Drzewo.rlz");
-        QFile::remove(path);
-        writeRaw(path, kEarlier);
-        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.mode), 0);
-        EXPECT_EQ(Platform::ReplaceError(path), c.code);
-        int error = -1;
-        EXPECT_EQ(Platform::WriteFileAtomically(path, "nowy", &error), c.code == 0);
-        EXPECT_EQ(error, c.code);
-        if (c.code != 0) {
-            EXPECT_EQ(readAll(path), kEarlier);
+    for (const auto& s : savers)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(s.what) + ", mode " + std::to_string(c.mode));
+            QFile::remove(path);
+            writeRaw(path, kEarlier);
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.mode), 0);
+            EXPECT_EQ(Platform::ReplaceError(path), c.code);
+            int error = -1;
+            EXPECT_EQ(s.save(&error), c.code == 0);
+            EXPECT_EQ(error, c.code);
+            if (c.code != 0)
+                EXPECT_EQ(readAll(path), kEarlier);
+            else
+                EXPECT_NE(readAll(path), kEarlier);
             EXPECT_EQ(modeOf(path), c.mode);
+            EXPECT_TRUE(othersIn(dir.path(), "Drzewo.rlz").isEmpty());
         }
-        EXPECT_TRUE(othersIn(dir.path(), "Drzewo.rlz").isEmpty());
-    }
 }
 
 // As a user who is not root: a file of his own marked read-only, another

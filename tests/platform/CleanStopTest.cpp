@@ -37,8 +37,7 @@ Stopped stopPartWay(const QString& folder, int signal, bool ignored) {
     const pid_t child = fork();
     if (child == 0) {
         close(ready[0]);
-        if (ignored)
-            ::signal(signal, SIG_IGN);
+        ::signal(signal, ignored ? SIG_IGN : SIG_DFL);
         Platform::EndCleanlyOnStop();
         Platform::RunFolder run(folder);
         QFile(run.filePath("vk.dot")).open(QIODevice::WriteOnly);
