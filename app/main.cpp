@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "database/windows/TFormDostep.h"
 #include "database/windows/TFormGedcomImport.h"
+#include "platform/CleanStop.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
 #include "platform/windows/MessageBoxes.h"
@@ -32,6 +33,7 @@
 int main(int argc, char** argv) {
     Platform::SetProgramFile(QString::fromLocal8Bit(argv[0]));
     QApplication app(argc, argv);
+    Platform::EndCleanlyOnStop();
     Msg::InstallMessageBoxes();
     Fonts::RegisterApplicationFonts();
     ProductCode = QStringLiteral("ZT");

@@ -6,13 +6,28 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/CleanStop.h"
 
 namespace {
 
 std::atomic<Platform::FileWriteCall> writeCall{nullptr};
+std::atomic<Platform::FileSyncCall> syncCall{nullptr};
+
+int syncFile(int fd, bool folder) {
+    if (const Platform::FileSyncCall call = syncCall.load())
+        return call(fd, folder);
+    return folder ? fsync(fd) : fdatasync(fd);
+}
 
 // Small writes (a PDF's objects) are gathered into blocks of this size.
 constexpr qsizetype kBlock = 256 * 1024;
@@ -36,11 +51,112 @@ QByteArray targetOf(const QByteArray& path) {
     return target;
 }
 
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : path.left(slash + 1);
+}
+
+// Why a file there may not be replaced by this user: 0 when it may. A file
+// no one may write was marked read-only on purpose, which root (who may
+// write anything) respects too.
+int writeProtection(const QByteArray& target, const struct stat& status) {
+    if ((status.st_mode & 0222) == 0)
+        return EACCES;
+    return access(target.constData(), W_OK) == 0 ? 0 : errno;
+}
+
+// A temporary file's name is the file's name, "." and six characters:
+// three at random and three that these and the name give (a name that
+// fills a file name leaves that room, core/FileNames.h). The three tell
+// this writer's leftovers from other programs' files.
+constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kCharacterCount = int(sizeof kCharacters) - 1;
+constexpr int kRandomCharacters = 3;
+constexpr int kEndingCharacters = 6;
+
+QByteArray markOf(const QByteArray& name, const char* random) {
+    quint32 hash = 2166136261u;  // FNV-1a
+    const auto add = [&](char c) { hash = (hash ^ quint8(c)) * 16777619u; };
+    for (const char c : name)
+        add(c);
+    for (int i = 0; i < kRandomCharacters; ++i)
+        add(random[i]);
+    QByteArray mark;
+    for (int i = kRandomCharacters; i < kEndingCharacters; ++i, hash /= kCharacterCount)
+        mark += kCharacters[hash % kCharacterCount];
+    return mark;
+}
+
+QByteArray temporaryName(const QByteArray& name) {
+    char random[kRandomCharacters];
+    for (char& c : random)
+        c = kCharacters[QRandomGenerator::global()->bounded(kCharacterCount)];
+    return name + '.' + QByteArray(random, kRandomCharacters) + markOf(name, random);
+}
+
+bool isTemporaryName(const QByteArray& entry) {
+    const qsizetype dot = entry.size() - kEndingCharacters - 1;
+    if (dot < 1 || entry[dot] != '.')
+        return false;
+    const char* ending = entry.constData() + dot + 1;
+    for (int i = 0; i < kEndingCharacters; ++i)
+        if (!std::strchr(kCharacters, ending[i]) || ending[i] == 0)
+            return false;
+    return markOf(entry.left(dot), ending) == QByteArray(ending + kRandomCharacters, kEndingCharacters - kRandomCharacters);
+}
+
+// A leftover is older than this: a save just begun may not hold its lock yet.
+constexpr time_t kLeftoverAge = 60;
+
+void removeLeftovers(const QByteArray& folder) {
+    DIR* dir = opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return;
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!isTemporaryName(name))
+            continue;
+        const QByteArray path = folder + name;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status;
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == getuid() &&
+            now - status.st_mtime > kLeftoverAge && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.constData());
+        close(fd);
+    }
+    closedir(dir);
+}
+
+// A folder's leftovers are looked for at the first save there in a run.
+// (Kept to the end: a save may come while the program's statics go.)
+void removeLeftoversOnce(const QByteArray& folder) {
+    static std::mutex* mutex = new std::mutex;
+    static std::set<QByteArray>* done = new std::set<QByteArray>;
+    {
+        const std::lock_guard lock(*mutex);
+        if (!done->insert(folder).second)
+            return;
+    }
+    removeLeftovers(folder);
+}
+
 }  // namespace
 
 namespace Platform {
 
 FileWriteCall SetFileWriteCall(FileWriteCall call) { return writeCall.exchange(call); }
+
+FileSyncCall SetFileSyncCall(FileSyncCall call) { return syncCall.exchange(call); }
+
+void RemoveLeftoverTemporaries(const QString& folder) {
+    QByteArray path = QFile::encodeName(folder);
+    if (!path.isEmpty() && !path.endsWith('/'))
+        path += '/';
+    removeLeftovers(path);
+}
 
 AtomicFile::AtomicFile(const QString& path) : path_(path) {}
 
@@ -65,36 +181,50 @@ bool AtomicFile::open(OpenMode mode) {
     // A pipe or a device is never replaced by a file.
     if (exists && !S_ISREG(status.st_mode))
         return fail(EINVAL);
-    const qsizetype slash = target_.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : target_.left(slash + 1);
-    const QByteArray name = target_.mid(slash + 1);
-    // The file's name with "." and six characters (a name that fills a
-    // file name leaves that room, core/FileNames.h), created with the usual
-    // rights (the system applies the umask); an earlier file's rights are
-    // kept.
-    static const char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temporary_ = folder + name + '.';
-        for (int i = 0; i < 6; ++i)
-            temporary_ += kCharacters[QRandomGenerator::global()->bounded(int(sizeof kCharacters) - 1)];
-        fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) {
-            temporary_.clear();
-            return fail(errno);
-        }
-    }
-    if (fd_ < 0) {
-        temporary_.clear();
-        return fail(EEXIST);
-    }
     if (exists)
-        fchmod(fd_, status.st_mode & 07777);
+        if (const int refused = writeProtection(target_, status))
+            return fail(refused);
+    // The temporary file is made when the bytes come (a book's pages are
+    // drawn and written first): what stands in its way is told now.
+    const QByteArray folder = folderOf(target_);
+    if (access(folder.isEmpty() ? "." : folder.constData(), W_OK) != 0)
+        return fail(errno);
+    mode_ = exists ? int(status.st_mode & 07777) : -1;
     buffer_.reserve(kBlock);
     QIODevice::open(WriteOnly | Unbuffered);
     return true;
 }
 
+bool AtomicFile::createTemporary() {
+    const QByteArray folder = folderOf(target_);
+    removeLeftoversOnce(folder);
+    const QByteArray name = target_.mid(folder.size());
+    // Created with the usual rights (the system applies the umask); an
+    // earlier file's rights are kept.
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        int error = 0;
+        temporary_ = MakeListedTemporary(TemporaryKind::File, [&] {
+            const QByteArray path = folder + temporaryName(name);
+            fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            error = errno;
+            return fd_ < 0 ? QByteArray() : path;
+        });
+        if (fd_ < 0 && error != EEXIST)
+            return fail(error);
+    }
+    if (fd_ < 0)
+        return fail(EEXIST);
+    lockFd_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (lockFd_ >= 0)
+        flock(lockFd_, LOCK_EX | LOCK_NB);
+    if (mode_ >= 0)
+        fchmod(fd_, mode_t(mode_));
+    return true;
+}
+
 bool AtomicFile::flushBuffer() {
+    if (fd_ < 0 && !createTemporary())
+        return false;
     const FileWriteCall call = writeCall.load();
     const char* data = buffer_.constData();
     qsizetype left = buffer_.size();
@@ -112,7 +242,7 @@ bool AtomicFile::flushBuffer() {
 }
 
 qint64 AtomicFile::writeData(const char* data, qint64 size) {
-    if (fd_ < 0 || error_ != 0)
+    if (!isOpen() || error_ != 0)
         return -1;
     if (buffer_.size() + size > kBlock && !flushBuffer())
         return -1;
@@ -128,30 +258,48 @@ qint64 AtomicFile::writeData(const char* data, qint64 size) {
 }
 
 bool AtomicFile::commit() {
-    if (fd_ < 0) {
+    if (!isOpen()) {
         cancel();
         return fail(error_ ? error_ : EBADF);
     }
     bool ok = error_ == 0 && flushBuffer();
     // A full disk of a network or quota is often told only at the sync or
     // the close.
-    if (ok && fdatasync(fd_) != 0 && errno != EINVAL)
+    if (ok && syncFile(fd_, false) != 0 && errno != EINVAL)
         ok = fail(errno);
-    const int closed = ::close(fd_);
+    const int closed = fd_ < 0 ? 0 : ::close(fd_);
     fd_ = -1;
     if (ok && closed != 0)
         ok = fail(errno);
     if (ok && rename(temporary_.constData(), target_.constData()) != 0)
         ok = fail(errno);
-    if (ok)
+    if (ok) {
+        UnlistTemporary(temporary_);
         temporary_.clear();
+        syncFolder();
+    }
     cancel();
     return ok;
 }
 
+void AtomicFile::syncFolder() {
+    // Without it the new name may not be on the disk yet when the power
+    // goes, and the earlier file comes back. The file is in place by now:
+    // a folder that cannot be synced (a file system that refuses it, a
+    // read-only one) changes nothing of that.
+    const QByteArray folder = folderOf(target_);
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    syncFile(fd, true);
+    ::close(fd);
+}
+
 void AtomicFile::removeTemporary() {
-    if (!temporary_.isEmpty())
+    if (!temporary_.isEmpty()) {
         unlink(temporary_.constData());
+        UnlistTemporary(temporary_);
+    }
     temporary_.clear();
 }
 
@@ -160,6 +308,9 @@ void AtomicFile::cancel() {
         ::close(fd_);
     fd_ = -1;
     removeTemporary();
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+    lockFd_ = -1;
     buffer_.clear();
     if (isOpen())
         QIODevice::close();
@@ -175,8 +326,8 @@ int ReplaceError(const QString& path) {
             return EISDIR;
         if (!S_ISREG(status.st_mode))
             return EINVAL;
-        if (access(target.constData(), W_OK) != 0)
-            return errno;
+        if (const int refused = writeProtection(target, status))
+            return refused;
     }
     // A folder still to be made is made where the nearest folder there is
     // lets it be made.

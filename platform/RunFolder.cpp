@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/CleanStop.h"
+
 namespace {
 
 const QString kPrefix = QStringLiteral("quorvane-run-");
@@ -41,16 +43,21 @@ RunFolder::RunFolder(const QString& parent) {
     QString root = tempRoot(parent);
     while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
         root.chop(1);
-    QByteArray name = QFile::encodeName(root + QLatin1Char('/') + runName(getpid()) + QStringLiteral("-XXXXXX"));
-    if (mkdtemp(name.data()))
-        path_ = QFile::decodeName(name);
-    else
+    const QByteArray made = MakeListedTemporary(TemporaryKind::Folder, [&] {
+        QByteArray name = QFile::encodeName(root + QLatin1Char('/') + runName(getpid()) + QStringLiteral("-XXXXXX"));
+        if (mkdtemp(name.data()))
+            return name;
         error_ = errno;
+        return QByteArray();
+    });
+    path_ = QFile::decodeName(made);
 }
 
 RunFolder::~RunFolder() {
-    if (isValid())
-        QDir(path_).removeRecursively();
+    if (!isValid())
+        return;
+    QDir(path_).removeRecursively();
+    UnlistTemporary(QFile::encodeName(path_));
 }
 
 void RemoveEndedRunFolders(const QString& folder) {

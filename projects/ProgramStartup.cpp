@@ -13,6 +13,7 @@
 #include "core/Miniatury.h"
 #include "core/SaveFailure.h"
 #include "core/Utils.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -273,8 +274,11 @@ bool SetDataFolders(const QString& root) {
     // The book editions keep no thumbnails: their cache folder stays empty.
     Miniatury().Folder = ThumbnailsFolder;
     DataRootCopy = DataRoot;
-    for (const QString& folder : {ProjectsFolder, PublicationsFolder, TempFolder, DownloadFolder})
+    for (const QString& folder : {ProjectsFolder, PublicationsFolder, TempFolder, DownloadFolder}) {
         created &= Platform::ForceDirectories(folder);
+        // What the saves of a killed run left there.
+        Platform::RemoveLeftoverTemporaries(folder);
+    }
     GraphvizFolder = DataRoot;
     GraphvizDotPath = DataRoot + "Graphviz/bin/dot";
     return created;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/CleanStop.h"
 #include "platform/Fonts.h"
 #include "platform/MessageService.h"
 #include "platform/RunFolder.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Platform::EndCleanlyOnStop();
     // A run that was killed left its temporary folder behind.
     Platform::RemoveEndedRunFolders();
     Fonts::RegisterApplicationFonts();

@@ -2,6 +2,8 @@
 // the earlier one as it was and says why with the system's error number.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -215,4 +217,292 @@ TEST(AtomicFile, AProgramBeingRunIsAFileInUse) {
     if (error == 0)
         GTEST_SKIP() << "this system lets a program being run be written";
     EXPECT_EQ(error, ETXTBSY);
+}
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat status;
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Runs `work` in a child process as the user "nobody" (when this one is
+// root) and gives its exit code; -1 when it could not run so.
+int runAsAnotherUser(const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(120);
+        _exit(work());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 120)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// A file the user marked read-only in a folder he may write is kept by
+// every saver (a file, a text file such as the places file, a settings
+// file), and the save says there is no right to write it: for root (who
+// could write it) too, since no one is to write it. A file he may write is
+// replaced.
+TEST(AtomicFile, AFileTheUserMayNotWriteIsKept) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Drzewo.rlz");
+    const struct {
+        const char* what;
+        std::function<bool(int*)> save;
+    } savers[] = {
+        {"a file", [&](int* error) { return Platform::WriteFileAtomically(path, "nowy", error); }},
+        {"a text file",
+         [&](int* error) { return Platform::WriteTextFile(path, "nowy", Platform::TextEncoding::Utf8, error); }},
+        {"an ini file",
+         [&](int* error) {
+             IniFile ini;
+             ini.LoadFromText("[Sekcja]\r\nKlucz=nowy\r\n");
+             ini.SetFileName(path);
+             return ini.UpdateFile(error);
+         }},
+    };
+    const struct {
+        mode_t mode;
+        int code;
+    } cases[] = {{0444, EACCES}, {0400, EACCES}, {0644, 0}, {0200, 0}};
+    for (const auto& s : savers)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(s.what) + ", mode " + std::to_string(c.mode));
+            QFile::remove(path);
+            writeRaw(path, kEarlier);
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.mode), 0);
+            EXPECT_EQ(Platform::ReplaceError(path), c.code);
+            int error = -1;
+            EXPECT_EQ(s.save(&error), c.code == 0);
+            EXPECT_EQ(error, c.code);
+            if (c.code != 0)
+                EXPECT_EQ(readAll(path), kEarlier);
+            else
+                EXPECT_NE(readAll(path), kEarlier);
+            EXPECT_EQ(modeOf(path), c.mode);
+            EXPECT_TRUE(othersIn(dir.path(), "Drzewo.rlz").isEmpty());
+        }
+}
+
+// As a user who is not root: a file of his own marked read-only, another
+// user's file he may only read, and one that user lets everyone write.
+TEST(AtomicFile, AnotherUsersFileIsReplacedOnlyWhereHeLetsOthersWrite) {
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool ownedByOther;
+        int code;
+    } cases[] = {
+        {"own_read_only.rlz", 0444, false, EACCES},
+        {"others.rlz", 0644, true, EACCES},
+        {"shared.rlz", 0666, true, 0},
+        {"own.rlz", 0644, false, 0},
+    };
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to make another user's file";
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.name);
+        writeRaw(path, kEarlier);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        if (!c.ownedByOther) {
+            ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        const int code = runAsAnotherUser([&] {
+            int error = -1;
+            const int replaceCode = Platform::ReplaceError(path);
+            const bool written = Platform::WriteFileAtomically(path, "nowy", &error);
+            return replaceCode == error && written == (error == 0) ? error : 99;
+        });
+        ASSERT_NE(code, -1);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(readAll(path), c.code == 0 ? QByteArray("nowy") : kEarlier);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+namespace {
+
+// The syncs of a save, as the writer asks for them: the file or the folder
+// (its inode), what the file's path held at that moment, and the answer.
+struct Sync {
+    bool folder;
+    ino_t inode;
+    QByteArray content;
+};
+std::vector<Sync>& syncs() {
+    static std::vector<Sync> list;
+    return list;
+}
+QString& watchedPath() {
+    static QString path;
+    return path;
+}
+int& folderSyncAnswer() {
+    static int code = 0;
+    return code;
+}
+int recordSync(int fd, bool folder) {
+    struct stat status;
+    fstat(fd, &status);
+    syncs().push_back({folder, status.st_ino, readAll(watchedPath())});
+    if (folder && folderSyncAnswer() != 0) {
+        errno = folderSyncAnswer();
+        return -1;
+    }
+    return 0;
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat status;
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+}  // namespace
+
+// After the rename the folder is synced, so that after a power loss the
+// new file is there and not the earlier one. A file system that cannot
+// sync a folder (EINVAL), a read-only one (EROFS) or a failing one leaves
+// the save done: the file is in place by then.
+TEST(AtomicFile, TheFolderIsSyncedAfterTheFileTakesItsPlace) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Drzewo.rlz");
+    watchedPath() = path;
+    for (const int answer : {0, EINVAL, EROFS, EIO}) {
+        SCOPED_TRACE(answer);
+        writeRaw(path, kEarlier);
+        syncs().clear();
+        folderSyncAnswer() = answer;
+        const Platform::FileSyncCall previous = Platform::SetFileSyncCall(&recordSync);
+        int error = -1;
+        const bool written = Platform::WriteFileAtomically(path, "nowy", &error);
+        Platform::SetFileSyncCall(previous);
+        EXPECT_TRUE(written);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(readAll(path), "nowy");
+        ASSERT_EQ(syncs().size(), 2u);
+        // The file's bytes first, while the earlier file is still there...
+        EXPECT_FALSE(syncs()[0].folder);
+        EXPECT_EQ(syncs()[0].content, kEarlier);
+        // ...then the folder that holds the new name.
+        EXPECT_TRUE(syncs()[1].folder);
+        EXPECT_EQ(syncs()[1].inode, inodeOf(dir.path()));
+        EXPECT_EQ(syncs()[1].content, "nowy");
+    }
+    folderSyncAnswer() = 0;
+}
+
+// The temporary file is made when the bytes come, not when the save is
+// opened: a book's pages are drawn and written first, and a run ended
+// meanwhile leaves nothing beside the book. What stands in the way is
+// still told at the opening.
+TEST(AtomicFile, TheTemporaryFileIsMadeWhenTheBytesCome) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Księga ID I1.pdf");
+    writeRaw(path, kEarlier);
+    Platform::AtomicFile file(path);
+    ASSERT_TRUE(file.open());
+    EXPECT_TRUE(othersIn(dir.path(), "Księga ID I1.pdf").isEmpty());
+    ASSERT_EQ(file.write(QByteArray(600 * 1024, 'n')), 600 * 1024);
+    EXPECT_EQ(othersIn(dir.path(), "Księga ID I1.pdf").size(), 1);
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readAll(path).size(), 600 * 1024);
+    EXPECT_TRUE(othersIn(dir.path(), "Księga ID I1.pdf").isEmpty());
+
+    // Nothing written is an empty file.
+    Platform::AtomicFile empty(path);
+    ASSERT_TRUE(empty.open());
+    ASSERT_TRUE(empty.commit());
+    EXPECT_TRUE(readAll(path).isEmpty());
+
+    Platform::AtomicFile missing(dir.filePath("brak/nowy.pdf"));
+    EXPECT_FALSE(missing.open());
+    EXPECT_EQ(missing.SystemError(), ENOENT);
+}
+
+namespace {
+
+// The temporary file a child process left beside `path`, killed part way
+// through writing it; "" when it left none.
+QString temporaryOfAKilledSave(const QString& path) {
+    const QString folder = QFileInfo(path).path();
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const pid_t child = fork();
+    if (child == 0) {
+        Platform::AtomicFile file(path);
+        if (file.open())
+            file.write(QByteArray(600 * 1024, 'n'));
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : after)
+        if (!before.contains(name))
+            return QDir(folder).filePath(name);
+    return QString();
+}
+
+void makeOlder(const QString& path, int seconds) {
+    const struct timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+}  // namespace
+
+// A run killed part way through a save leaves its temporary file; the next
+// save in that folder (and a start, for the program's folders) removes it.
+// Files of other programs of the same form, a leftover made just now and a
+// save still going are left alone.
+TEST(AtomicFile, TheLeftoversOfAKilledSaveAreRemovedLater) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Księga ID I2016.pdf");
+    writeRaw(path, kEarlier);
+    const QString old = temporaryOfAKilledSave(path);
+    const QString fresh = temporaryOfAKilledSave(path);
+    ASSERT_FALSE(old.isEmpty());
+    ASSERT_FALSE(fresh.isEmpty());
+    EXPECT_TRUE(old.startsWith(path + "."));
+    EXPECT_EQ(old.size(), path.size() + 7);
+    makeOlder(old, 3600);
+    // Another program's temporary files, of the same form.
+    const QString others[] = {path + ".9C9uu7", path + ".aaaaaa", dir.filePath("notatki.txt.Ab12Cd")};
+    for (const QString& other : others) {
+        writeRaw(other, "cudzy");
+        makeOlder(other, 3600);
+    }
+    // The next save in the folder, which goes on for a while.
+    Platform::AtomicFile going(dir.filePath("Drzewo.rlz"));
+    ASSERT_TRUE(going.open());
+    ASSERT_EQ(going.write(QByteArray(600 * 1024, 'g')), 600 * 1024);
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    for (const QString& other : others)
+        EXPECT_EQ(readAll(other), "cudzy") << other.toStdString();
+
+    // A later start, the save still going and its temporary file as old as
+    // the leftover.
+    const QStringList goingTemporary = othersIn(dir.path(), "").filter("Drzewo.rlz.");
+    ASSERT_EQ(goingTemporary.size(), 1);
+    makeOlder(dir.filePath(goingTemporary.first()), 3600);
+    makeOlder(fresh, 3600);
+    Platform::RemoveLeftoverTemporaries(dir.path());
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(goingTemporary.first())));
+    for (const QString& other : others)
+        EXPECT_EQ(readAll(other), "cudzy") << other.toStdString();
+    ASSERT_TRUE(going.commit());
+    EXPECT_EQ(readAll(dir.filePath("Drzewo.rlz")).size(), 600 * 1024);
+    EXPECT_EQ(readAll(path), kEarlier);
 }

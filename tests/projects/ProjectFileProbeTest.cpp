@@ -3,6 +3,7 @@
 // to the error stream and the command ends.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -56,4 +57,30 @@ TEST(ProjectFileProbe, AProjectFileThatIsNoRegularFileEndsTheRunAtOnce) {
         }
     }
     EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
+}
+
+// A project file the user marked read-only (in a folder he may write) is
+// not written over by a save of any edition: the save fails and the file
+// stays as it was, rights and all.
+TEST(ProjectFileProbe, AProjectFileMarkedReadOnlyIsKept) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev not built";
+    QTemporaryDir dir;
+    for (const char* edition : {"ZT", "UQ", "QJ", "YV"}) {
+        SCOPED_TRACE(edition);
+        const QString path = dir.filePath(QStringLiteral("projekt_%1").arg(edition));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("zablokowany");
+        file.close();
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        ASSERT_TRUE(file.setPermissions(readOnly));
+        const ProbeRun run = RunProbe({"project-file", edition, "", path});
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "zablokowany");
+        file.close();
+        EXPECT_EQ(file.permissions() & QFileDevice::Permissions(0x7077), readOnly);  // the owner, group and others
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }

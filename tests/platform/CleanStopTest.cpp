@@ -1,0 +1,111 @@
+// A run stopped by SIGTERM (a plain kill), SIGHUP (a logout) or SIGINT
+// (Ctrl+C) part way through its work ends cleanly: the programs that work
+// for it end, its temporary files and folders go, the files it was saving
+// stay as they were, and it ends by the signal.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/ChildProcess.h"
+#include "platform/CleanStop.h"
+#include "platform/RunFolder.h"
+
+namespace {
+
+struct Stopped {
+    bool bySignal = false;
+    int signal = 0;
+    pid_t helper = 0;  // the program that worked for it
+};
+
+// A child process that stops for `signal` in the middle of a save into
+// `folder`, with a run folder there and a program working for it. When
+// `ignored`, it was started to ignore the signal (nohup): it goes on, and
+// SIGTERM stops it.
+Stopped stopPartWay(const QString& folder, int signal, bool ignored) {
+    int ready[2];
+    if (pipe(ready) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        ::signal(signal, ignored ? SIG_IGN : SIG_DFL);
+        Platform::EndCleanlyOnStop();
+        Platform::RunFolder run(folder);
+        QFile(run.filePath("vk.dot")).open(QIODevice::WriteOnly);
+        Platform::AtomicFile file(folder + "/Księga.pdf");
+        file.open();
+        file.write(QByteArray(600 * 1024, 'n'));
+        QProcess helper;
+        Platform::EndWithThisProgram(helper);
+        helper.start("sleep", {"60"});
+        helper.waitForStarted();
+        const pid_t pid = pid_t(helper.processId());
+        if (write(ready[1], &pid, sizeof pid) != sizeof pid)
+            _exit(1);
+        for (int i = 0; i < 3000; ++i)
+            usleep(10000);
+        _exit(0);
+    }
+    close(ready[1]);
+    Stopped stopped;
+    if (read(ready[0], &stopped.helper, sizeof stopped.helper) != sizeof stopped.helper)
+        stopped.helper = 0;
+    close(ready[0]);
+    kill(child, signal);
+    if (ignored) {
+        usleep(200000);
+        kill(child, SIGTERM);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    stopped.bySignal = WIFSIGNALED(status);
+    stopped.signal = stopped.bySignal ? WTERMSIG(status) : 0;
+    return stopped;
+}
+
+bool running(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return !line.mid(line.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+}  // namespace
+
+TEST(CleanStop, ARunStoppedPartWayLeavesOnlyWhatWasThere) {
+    const struct {
+        int signal;
+        bool ignored;
+        int ending;
+    } cases[] = {{SIGTERM, false, SIGTERM}, {SIGHUP, false, SIGHUP}, {SIGINT, false, SIGINT}, {SIGHUP, true, SIGTERM}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignored ? ", ignored" : ""));
+        QTemporaryDir dir;
+        QFile earlier(dir.filePath("Księga.pdf"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("wcześniejsza");
+        earlier.close();
+        const Stopped stopped = stopPartWay(dir.path(), c.signal, c.ignored);
+        EXPECT_TRUE(stopped.bySignal);
+        EXPECT_EQ(stopped.signal, c.ending);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Księga.pdf"});
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "wcześniejsza");
+        earlier.close();
+        ASSERT_GT(stopped.helper, 0);
+        for (int i = 0; i < 200 && running(stopped.helper); ++i)
+            usleep(10000);
+        EXPECT_FALSE(running(stopped.helper));
+    }
+}
