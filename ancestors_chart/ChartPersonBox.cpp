@@ -227,7 +227,10 @@ private:
         if (person_) {
             if (kind_ == YV_Osoba::KindChildrenRow || (!marital && number_ == 1))
                 sex_ = person_->Plec;
-            choosePicture();
+            // A box pointing to an ancestor's first box shows his name and
+            // number only: his photo stands in the first box.
+            if (!person_->IsRepeat())
+                choosePicture();
         } else if (kind_ == 10) {
             findUnionText();
         }

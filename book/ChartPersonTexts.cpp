@@ -2,6 +2,7 @@
 
 #include "core/BlankText.h"
 #include "core/Globals.h"
+#include "core/LangManager.h"
 #include "core/VKData.h"
 #include "projects/ChartPersons.h"
 #include "projects/GFWachlarzProjekt.h"
@@ -46,6 +47,23 @@ QString nameLine(const GF_WachlarzProjekt& project, const YV_Osoba& person) {
     }
 }
 
+// A box that points to an ancestor's first box: the name shown there and
+// the first box's number ("zob. nr 46"), with the side's caption when that
+// box is on the other side of a couple's chart.
+QString repeatLabel(const GF_WachlarzProjekt& project, const YV_Osoba& box) {
+    const YV_Osoba* first = project.OsobyWykresu.FindPerson(box.NumerPierwszegoWystapienia,
+                                                            box.TypPierwszegoWystapienia);
+    QString label = first && !first->IsRepeat() ? nameLine(project, *first) : QString();
+    label = appendLine(label, kCrLf,
+                       LangManager().FormatText(QStringLiteral("LABEL_YV_POWTORZONY_PRZODEK"),
+                                                QString::number(box.NumerPierwszegoWystapienia)));
+    if (box.TypPierwszegoWystapienia != box.Type && box.TypPierwszegoWystapienia == YV_Osoba::KindProbantSide)
+        label += kCrLf + GetText(QStringLiteral("LABEL_ANCESTORS_HUSBAND"));
+    else if (box.TypPierwszegoWystapienia != box.Type && box.TypPierwszegoWystapienia == YV_Osoba::KindWifeSide)
+        label += kCrLf + GetText(QStringLiteral("LABEL_ANCESTORS_WIFE"));
+    return label;
+}
+
 }  // namespace
 
 QString ChartPersonName(const YV_Osoba& person) {
@@ -84,6 +102,8 @@ QString ChartMarriageText(const YV_Osoba& person, const QString& text, const QSt
 QString ChartPersonLabel(const GF_WachlarzProjekt& project, const YV_Osoba& person, int* layoutKind) {
     if (layoutKind)
         *layoutKind = 2;
+    if (person.IsRepeat())
+        return repeatLabel(project, person);
     const QString name = nameLine(project, person);
     QString birth;
     if (!person.UrData.IsEmpty() || !person.UrMsc.isEmpty())

@@ -15,7 +15,10 @@ QString ChartPersonName(const YV_Osoba& person);
 // The whole box text, lines joined by CR LF: the name line by
 // PokazNazwiskoForma, the birth and death lines (one line when UrZgOneLine
 // allows), and the marriage line with PokazDaneZw. A box without dates or
-// places is the name and one CR LF. `layoutKind`, when given, is set to 2.
+// places is the name and one CR LF. A box that points to an ancestor's
+// first box (YV_Osoba::IsRepeat) shows the name line of that box and its
+// number, with the side's caption when it stands on the couple's other
+// side. `layoutKind`, when given, is set to 2.
 QString ChartPersonLabel(const GF_WachlarzProjekt& project, const YV_Osoba& person, int* layoutKind = nullptr);
 
 // One line each: `prefix` and the date's display text (its year alone with

@@ -26,6 +26,8 @@ void YV_Osoba::Clear() {
     Zdjecie.clear();
     Opis.clear();
     Probant = false;
+    NumerPierwszegoWystapienia = -1;
+    TypPierwszegoWystapienia = -1;
 }
 
 QString YV_Osoba::GetPhotoPath(bool raw, const GF_WachlarzProjekt& project) const {
@@ -72,6 +74,16 @@ const YV_Osoba* YV_Baza::FindPerson(qint64 number, int kind) const {
 YV_Osoba* YV_Baza::FindChild(qint64 number) { return FindPerson(number, YV_Osoba::KindChildrenRow); }
 
 const YV_Osoba* YV_Baza::FindChild(qint64 number) const { return FindPerson(number, YV_Osoba::KindChildrenRow); }
+
+void YV_Baza::AddRepeat(qint64 number, int kind, int sex, qint64 firstNumber, int firstKind) {
+    YV_Osoba box;
+    box.Numer = number;
+    box.Type = kind;
+    box.Plec = sex;
+    box.NumerPierwszegoWystapienia = firstNumber;
+    box.TypPierwszegoWystapienia = firstKind;
+    Osoby.push_back(std::move(box));
+}
 
 int YV_Baza::CountOfKind(int kind) const {
     return int(std::count_if(Osoby.begin(), Osoby.end(), [kind](const YV_Osoba& p) { return p.Type == kind; }));

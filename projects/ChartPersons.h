@@ -49,6 +49,12 @@ public:
     // In the siblings view: this box of the row is the probant's own (the
     // probant stands among the siblings at the family's place).
     bool Probant = false;
+    // A box that points to an ancestor's first box: the same person reached
+    // again where two lines meet. His line above is shown there only, so
+    // this box holds no data of its own. -1: an ordinary box.
+    qint64 NumerPierwszegoWystapienia = -1;
+    int TypPierwszegoWystapienia = -1;  // the frame kind of the first box
+    bool IsRepeat() const { return NumerPierwszegoWystapienia > 0; }
 
     // The first photo: as stored with raw, else a local copy resolved into
     // the project media folder. Empty without photos.
@@ -115,6 +121,10 @@ public:
     }
     // The same with the program's genealogy model and project.
     void AddFromModel(const VK_Osoba& person, const VK_Rodzina* family, qint64 number, int kind);
+    // Appends a box at `number` of `kind` that points to the first box
+    // (`firstNumber` of `firstKind`) of an ancestor placed already; `sex`
+    // is its slot's (1 a father, 0 a mother).
+    void AddRepeat(qint64 number, int kind, int sex, qint64 firstNumber, int firstKind);
 
     std::vector<YV_Osoba> Osoby;
 };

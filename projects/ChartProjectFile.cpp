@@ -65,6 +65,14 @@ void exchangePerson(XJ_Settings& s, bool load, int n, YV_Osoba& o) {
         o.Probant = s.ReadBool(kData, "Probant" + k, false);
     else if (o.Probant)
         s.ExchangeBool(false, kData, "Probant" + k, o.Probant);
+    // Only a box that points to an ancestor's first box has these keys.
+    if (load) {
+        o.NumerPierwszegoWystapienia = s.ReadInt64(kData, "NumerPierwszegoWystapienia" + k, -1);
+        o.TypPierwszegoWystapienia = s.ReadInt(kData, "TypPierwszegoWystapienia" + k, -1);
+    } else if (o.IsRepeat()) {
+        s.ExchangeInt64(false, kData, "NumerPierwszegoWystapienia" + k, o.NumerPierwszegoWystapienia);
+        s.ExchangeInt(false, kData, "TypPierwszegoWystapienia" + k, o.TypPierwszegoWystapienia);
+    }
     if (load) {
         o.AddPhoto(s.ReadText(kData, "Zdjecie" + k, QString()));
         o.SetDescription(UnescapeLineBreaks(s.ReadText(kData, "Opis" + k, QString()), kDescriptionLineBreak));
@@ -83,8 +91,8 @@ constexpr QLatin1StringView kPersonKeyStems[] = {
     QLatin1StringView("Imie_"),   QLatin1StringView("Nazwisko_"), QLatin1StringView("Rodowe_"),
     QLatin1StringView("UrData_"), QLatin1StringView("UrMsc_"),    QLatin1StringView("cZgData_"),
     QLatin1StringView("ZgMsc_"),  QLatin1StringView("Zg_"),       QLatin1StringView("ZwData_"),
-    QLatin1StringView("ZwMsc_"),  QLatin1StringView("Probant_"),  QLatin1StringView("Zdjecie_"),
-    QLatin1StringView("Opis_")};
+    QLatin1StringView("ZwMsc_"),  QLatin1StringView("Probant_"),  QLatin1StringView("NumerPierwszegoWystapienia_"),
+    QLatin1StringView("TypPierwszegoWystapienia_"),  QLatin1StringView("Zdjecie_"), QLatin1StringView("Opis_")};
 
 // The number of persons and, with the data source, the persons themselves
 // (appended on load).

@@ -191,20 +191,20 @@ void PersonSetBuilder::addAncestors(const AncestorNumber& number, int personId, 
     // Only persons of the model can be placed, so the register is kept by
     // their position in the model.
     placedAt_.assign(model_.Osoby.size(), -1);
-    placedNumbers_.clear();
-    auto place = [this](int id, const AncestorNumber& first) {
+    placedFirst_.clear();
+    auto place = [this](int id, const AncestorNumber& first, int kind) {
         const VK_Osoba* person = id == -1 ? nullptr : model_.FindPerson(id);
         if (person == nullptr)
             return;
         int& placed = placedAt_[size_t(person - model_.Osoby.data())];
         if (placed != -1)
             return;
-        placed = int(placedNumbers_.size());
-        placedNumbers_.push_back(first);
+        placed = int(placedFirst_.size());
+        placedFirst_.push_back({first, kind});
     };
     for (const YV_Osoba& box : p.OsobyWykresu.Osoby)
-        place(box.OsobaID, box.NumerDokladny ? box.NumerDokladny : AncestorNumber::FromInt64(box.Numer));
-    place(personId, number);
+        place(box.OsobaID, box.NumerDokladny ? box.NumerDokladny : AncestorNumber::FromInt64(box.Numer), box.Type);
+    place(personId, number, side);
 
     const bool slotsWanted =
         p.DanePrzodkowTypKsiegi == 1 || p.DanePrzodkowAddOneGeneration != 0 || p.DanePrzodkowWyrownajPokolenia;
@@ -286,16 +286,22 @@ PersonSetBuilder::Placement PersonSetBuilder::placeParent(int parentId, const An
     if (placed != -1) {
         // Already placed (also the probant, in a cycle): a repeat entry that
         // points at the first one; the line above is listed there only.
+        const FirstBox& first = placedFirst_[size_t(placed)];
         VK_Osoba& repeat = project_.UkladStron.AddEmptyEntry(generation);
         repeat.SetAncestorNumber(number);
         repeat.Plec = sex;
         repeat.IdRodzinyPotomka = familyId;
         repeat.PowtorzonyPrzodek = 1;
-        repeat.SetFirstOccurrence(placedNumbers_[size_t(placed)]);
+        repeat.SetFirstOccurrence(first.number);
+        // The chart shows every slot: its box points to the first one, as
+        // the book's entry does (no data, so the register stays one box per
+        // person). A chart's boxes have 64-bit numbers.
+        if (IsEditionYV() && number.FitsInt64())
+            project_.OsobyWykresu.AddRepeat(number.ToInt64(), side, sex, first.number.ToInt64(), first.kind);
         return Placement::Repeated;
     }
-    placed = int(placedNumbers_.size());
-    placedNumbers_.push_back(number);
+    placed = int(placedFirst_.size());
+    placedFirst_.push_back({number, side});
     VK_Osoba& entry = project_.UkladStron.AddPersonEntry(*parent, generation);
     entry.SetAncestorNumber(number);
     entry.IdRodzinyPotomka = familyId;

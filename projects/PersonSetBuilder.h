@@ -134,9 +134,13 @@ private:
     VK_Baza& model_;
     GF_WachlarzProjekt& project_;
     // The placed ancestors of the current pass: per person of the model (by
-    // position), the place of its first number in placedNumbers_, else -1.
+    // position), the place of its first box in placedFirst_, else -1.
+    struct FirstBox {
+        AncestorNumber number;
+        int kind;  // the chart's frame kind (side)
+    };
     std::vector<int> placedAt_;
-    std::vector<AncestorNumber> placedNumbers_;
+    std::vector<FirstBox> placedFirst_;
 };
 
 // The program's builder, on the program's genealogy model and project.

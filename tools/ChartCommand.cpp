@@ -8,7 +8,8 @@
 // children view all unions), then exports the chart (encrypted), the
 // template to fill, or the print order's page. The PDF is copied to OUT.pdf
 // and described as JSON: page size (pt), page count, encryption, persons
-// per kind, every frame the export recorded (kind, number, x, y, w, h), the print
+// per kind and the boxes per kind that point to an ancestor's first box
+// (repeats), every frame the export recorded (kind, number, x, y, w, h), the print
 // length and the size text (numbers written the Polish way). Everything else is written into a temporary
 // data folder. A failure is status 1 with the message the editor showed.
 #define POINTERHOLDER_TRANSITION 4  // qpdf 11: std::shared_ptr only, no transition warning
@@ -219,10 +220,16 @@ int runChart(const QStringList& args) {
     result["page"] = QJsonArray{rounded(facts.width), rounded(facts.height)};
     result["pages"] = facts.pages;
     result["encrypted"] = facts.encrypted;
-    QJsonObject persons;
-    for (int kind = 1; kind <= 3; ++kind)
-        persons[QString::number(kind)] = project.OsobyWykresu.CountOfKind(kind);
+    QJsonObject persons, repeats;
+    for (int kind = 1; kind <= 3; ++kind) {
+        int pointers = 0;
+        for (const YV_Osoba& box : project.OsobyWykresu.Osoby)
+            pointers += box.Type == kind && box.IsRepeat();
+        persons[QString::number(kind)] = project.OsobyWykresu.CountOfKind(kind) - pointers;
+        repeats[QString::number(kind)] = pointers;
+    }
     result["persons"] = persons;
+    result["repeats"] = repeats;
     QJsonArray frames;
     for (const FrameObject& f : editor.LastExportFrames)
         frames.append(QJsonObject{{"kind", f.Kind},

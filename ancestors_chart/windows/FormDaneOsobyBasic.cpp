@@ -288,6 +288,10 @@ void TFormDaneOsobyBasic::LoadPerson() {
         Osoba = *p;
     else
         Osoba.Plec = PersonBoxRules::PresetSex(Numer, Typ, marital);
+    // A box that points to an ancestor's first box holds no data: it opens
+    // empty, and a person saved in it takes the pointer's place.
+    Osoba.NumerPierwszegoWystapienia = -1;
+    Osoba.TypPierwszegoWystapienia = -1;
 
     const PersonBoxRules::SexButtons sexButtons =
         PersonBoxRules::SexButtonsFor(Numer, Typ, marital, project.ProbantAddRodzenstwo);

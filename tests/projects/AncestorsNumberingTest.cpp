@@ -368,9 +368,17 @@ TEST(PersonSets, MaritalChartPartnerPassAppendsTheOtherSide) {
     QStringList boxes;
     for (const YV_Osoba& box : chart.Osoby)
         boxes << QString("%1:%2:%3").arg(box.OsobaID).arg(box.Numer).arg(box.Type);
+    // On the wife's side the shared grandfather's box points to his first
+    // one: it holds no person of the data, so he is still placed once.
     EXPECT_EQ(boxes, QStringList({QString("%1:1:1").arg(husband), QString("%1:2:1").arg(hf),
                                   QString("%1:4:1").arg(shared), QString("%1:1:2").arg(wife),
-                                  QString("%1:2:2").arg(wf)}));
+                                  QString("%1:2:2").arg(wf), "-1:4:2"}));
+    const YV_Osoba& pointer = chart.Osoby.back();
+    EXPECT_TRUE(pointer.IsRepeat());
+    EXPECT_EQ(pointer.NumerPierwszegoWystapienia, 4);
+    EXPECT_EQ(pointer.TypPierwszegoWystapienia, 1);
+    EXPECT_EQ(pointer.Plec, 1);
+    EXPECT_TRUE(pointer.Nazwisko.isEmpty());
     // On the wife's side the shared grandfather is a repeat of number 4.
     QStringList entries;
     for (const VK_Osoba& e : f.Entries())
