@@ -496,9 +496,10 @@ bool julianLeapDay(const QString& day, const QStringList& tokens, qsizetype i) {
 // "'16" -> "16": a later year written shortened with an apostrophe
 // ("1808 or '16"), which then takes the first year's leading digits.
 void shortYear(QString& token) {
-    if (token.size() == 3 && (token[0] == QLatin1Char('\'') || token[0] == QChar(0x2019)) &&
-        Digits(QStringView(token).mid(1), 2, 2))
-        token.remove(0, 1);
+    const QStringView written(token);
+    if (written.size() == 3 && (written[0] == QLatin1Char('\'') || written[0] == QChar(0x2019)) &&
+        Digits(written.mid(1), 2, 2))
+        token = written.mid(1).toString();
 }
 
 // True when a token can start a date: a year, a day or a month.
