@@ -32,6 +32,26 @@ void BM_YearPairsByCount(benchmark::State& state) {
 }
 BENCHMARK(BM_YearPairsByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
 
+// "1000 (or 1001) (or 1002) ...": alternatives in parentheses.
+void BM_AlternativesInParenthesesByCount(benchmark::State& state) {
+    QString phrase = QStringLiteral("1000");
+    for (int i = 1; i <= state.range(0); ++i)
+        phrase += QStringLiteral(" (or %1)").arg(1000 + i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AlternativesInParenthesesByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
+// "-5 18-26 -5 18-26 ...": signed years and years joined by a hyphen.
+void BM_SignedAndHyphenedYearsByCount(benchmark::State& state) {
+    const QString phrase = QStringLiteral("-5 18-26 ").repeated(int(state.range(0))).trimmed();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SignedAndHyphenedYearsByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
 // The phrases of real files, for the cost of the common case.
 void BM_CommonPhrases(benchmark::State& state) {
     const QStringList phrases = {"12 DEC 1850",     "ABT 1850",           "BET 1900 AND 1910", "DEC 1850",

@@ -85,9 +85,10 @@ bool dateAt(const QStringList& tokens, qsizetype i, bool inPart, WrittenDate& da
 // written in part takes what it lacks from the date after it ("1 JUL - 3
 // AUG 1035"), and so does a number that can be a day before a date with a
 // day ("1 - 3 JUL 1035"); a year alone that is shorter than the year before
-// it takes that year's leading digits ("1030 or 36" is 1036). False when
-// the two make no pair.
-bool readBeside(WrittenDate& before, WrittenDate& date) {
+// it takes that year's leading digits ("1030 or 36" is 1036), and after a
+// hyphen alone (`range`: "1698 - 01" is 1698 to 1701) it is the later end
+// of a range (LaterYear). False when the two make no pair.
+bool readBeside(WrittenDate& before, WrittenDate& date, bool range) {
     if (before.inPart) {
         if (date.month.isEmpty())
             return false;
@@ -106,10 +107,9 @@ bool readBeside(WrittenDate& before, WrittenDate& date) {
         return true;
     }
     if (date.YearOnly() && date.yearDigits < before.yearDigits) {
-        int modulus = 1;
-        for (qsizetype i = 0; i < date.yearDigits; ++i)
-            modulus *= 10;
-        date.year += before.year - before.year % modulus;
+        date.year = range && !before.beforeChrist && !date.beforeChrist
+                        ? LaterYear(before.year, date.year, date.yearDigits)
+                        : WithLeadingDigits(before.year, date.year, date.yearDigits);
         date.yearDigits = before.yearDigits;
     }
     return true;
@@ -140,8 +140,9 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
     for (;;) {
         qsizetype k = dates.back().end;
         const qsizetype joined = k;
-        while (k < n && IsJoiner(tokens[k]))
-            ++k;
+        bool range = true;
+        for (; k < n && IsJoiner(tokens[k]); ++k)
+            range = range && TagIs(tokens[k], u"-");
         if (k == joined)
             break;
         bool aboutHere = false;
@@ -150,7 +151,7 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
             aboutHere = true;
         }
         WrittenDate next;
-        if (!dateAt(tokens, k, false, next) || !readBeside(dates.back(), next))
+        if (!dateAt(tokens, k, false, next) || !readBeside(dates.back(), next, range))
             break;
         about = about || aboutHere;
         dates.push_back(next);

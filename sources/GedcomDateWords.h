@@ -54,6 +54,31 @@ inline bool IsJoiner(QStringView token) {
     return TagIs(token, u"OR") || TagIs(token, u"&") || TagIs(token, u"?") || TagIs(token, u"-");
 }
 
+// The power of ten a year written with `digits` digits reaches (100 for
+// "51").
+inline int Reach(qsizetype digits) {
+    int modulus = 1;
+    for (qsizetype i = 0; i < digits; ++i)
+        modulus *= 10;
+    return modulus;
+}
+
+// A year written shorter than the year before it, with `digits` digits,
+// takes that year's leading digits: among alternatives "1030 or 36" is
+// 1036 and "1181 or 72" is 1172, which may come first.
+inline int WithLeadingDigits(int before, int written, qsizetype digits) {
+    return before - before % Reach(digits) + written;
+}
+
+// The later end of a range written shorter than its first end's year: that
+// year's leading digits, and the next decade or century where that would
+// come before the first year ("FROM 1699 TO 02" is 1699 to 1702, "BET
+// 1675 AND 4" 1675 to 1684).
+inline int LaterYear(int first, int written, qsizetype digits) {
+    const int year = WithLeadingDigits(first, written, digits);
+    return year >= first ? year : year + Reach(digits);
+}
+
 // Two years joined by "/" or "-" ("1137/1138", "1750/51", "935/950"): the
 // first year, the second as written and the power of ten its digits reach
 // (100 for "51"). False for any other token.

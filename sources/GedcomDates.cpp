@@ -35,11 +35,8 @@ bool GedcomDateWords::ReadYearPair(QStringView token, YearPair& pair) {
     pair.slash = slash;
     pair.first = year.toInt();
     pair.written = written.toInt();
-    pair.modulus = pair.firstModulus = 1;
-    for (qsizetype i = 0; i < written.size(); ++i)
-        pair.modulus *= 10;
-    for (qsizetype i = 0; i < year.size(); ++i)
-        pair.firstModulus *= 10;
+    pair.modulus = Reach(written.size());
+    pair.firstModulus = Reach(year.size());
     return pair.Second() > 0;
 }
 
@@ -182,9 +179,9 @@ void readDualYears(QString& phrase) {
 // The ends of a range as its author meant them: a mark of a year before
 // Christ after the range belongs to both ends ("FROM 18 TO 26 BC"), as it
 // does after "or", unless the first end has a mark of its own ("A.D."); a
-// later year alone of one or two digits that would come before the first
-// end's year takes that year's leading digits ("BET OCT 1671 AND 74",
-// "1900 to 10"), as among alternatives. A longer year is a year of its own
+// later year alone of one or two digits is the first end's year completed
+// (LaterYear: "BET OCT 1671 AND 74", "1900 to 10", "FROM 1699 TO 02" is
+// 1699 to 1702). A longer year is a year of its own
 // ("BET 1950 AND 302"), and so is a shorter year before Christ, which
 // comes after the first one as written. The marks of our era (`marked`:
 // the phrase holds one) are dropped then.
@@ -219,11 +216,8 @@ void completeRangeEnds(QString& s, bool marked) {
         const bool yearAlone = second + (secondBeforeChrist ? 2 : 1) == n;
         if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && Digits(tokens[second], 1, 2) &&
             !firstBeforeChrist && !secondBeforeChrist && tokens[second].size() < tokens[firstYear].size()) {
-            int modulus = 1;
-            for (qsizetype i = 0; i < tokens[second].size(); ++i)
-                modulus *= 10;
-            const int year = tokens[firstYear].toInt();
-            tokens[second] = QString::number(year - year % modulus + tokens[second].toInt());
+            tokens[second] =
+                QString::number(LaterYear(tokens[firstYear].toInt(), tokens[second].toInt(), tokens[second].size()));
         }
     }
     tokens.removeAll(kAnnoDomini);
@@ -333,11 +327,38 @@ bool readOrdinal(QString& token) {
     return true;
 }
 
-// A joiner written onto a year ("&1020", "?522", "1023?", "-1900",
+// True when a word ends a date, or stands for one, that a hyphen after it
+// joins to the date after the hyphen ("1850 -1900", "? -1032").
+bool endsDate(const QString& word) {
+    YearPair pair;
+    if (IsYearToken(word) || TagIs(word, u"?") || ReadYearPair(word, pair))
+        return true;
+    const QString spelled = spellings().value(word);
+    return spelled == kBeforeChrist || spelled == kAnnoDomini;
+}
+
+// Two years joined by a hyphen that is no pair of years (ReadYearPair:
+// "1546-47", "1900-1910") and no month and year of the program's date
+// texts ("10-12"): "18-26", "850-900", "1698-1", which are read as they are
+// with blanks around the hyphen.
+bool yearsJoined(QStringView token, qsizetype hyphen) {
+    const QStringView left = token.left(hyphen), right = token.mid(hyphen + 1);
+    if (!Digits(left, 1, 4) || !Digits(right, 1, 4))
+        return false;
+    YearPair pair;
+    if (ReadYearPair(token, pair))
+        return false;
+    return left.size() != 2 || left.toInt() < 1 || left.toInt() > 12;
+}
+
+// A joiner written onto a year ("&1020", "?522", "1023?", "1850 -1900",
 // "1850-") is a word of its own, and so is the hyphen or slash of a range
-// of days before a month ("1-3 JULY", "8/9 JUL": the slash an "or"). A "?"
-// written onto a year with no other date on that side ("?1189 or 1194",
-// "1322?", "5? BC") is no joiner: it marks the date uncertain.
+// of days before a month ("1-3 JULY", "8/9 JUL": the slash an "or") and
+// the hyphen between two years ("18-26 BC"). A "?" written onto a year with
+// no other date on that side ("?1189 or 1194", "1322?", "5? BC") is no
+// joiner: it marks the date uncertain. A hyphen onto a year with no date
+// before it is the sign of a year before Christ, as the program's date
+// texts write one ("-5", "BET -10 AND -5", "ABT -500").
 void splitJoiner(const QString& token, const QString* next, QStringList& out, Doubt& doubt) {
     if (std::none_of(token.cbegin(), token.cend(), [](QChar c) {
             return c == QLatin1Char('&') || c == QLatin1Char('?') || c == QLatin1Char('-') || c == QLatin1Char('/');
@@ -350,7 +371,13 @@ void splitJoiner(const QString& token, const QString* next, QStringList& out, Do
     if (hyphen < 0)
         hyphen = token.indexOf(QLatin1Char('/'));
     if (first == QLatin1Char('-') && IsYearToken(QStringView(token).mid(1))) {
-        out << QString(first) << token.mid(1);
+        if (!out.isEmpty() && endsDate(out.back())) {
+            out << QString(first) << token.mid(1);
+        } else {
+            out << token.mid(1);
+            if (!next || spellings().value(*next) != kBeforeChrist)
+                out << kBeforeChrist;
+        }
     } else if (last == QLatin1Char('-') && IsYearToken(QStringView(token).chopped(1))) {
         out << token.chopped(1) << QString(last);
     } else if ((first == QLatin1Char('&') || first == QLatin1Char('?')) && IsYearToken(QStringView(token).mid(1))) {
@@ -370,6 +397,8 @@ void splitJoiner(const QString& token, const QString* next, QStringList& out, Do
                MonthAt(next->constData())) {
         out << token.left(hyphen) << (token[hyphen] == QLatin1Char('/') ? QStringLiteral("OR") : QStringLiteral("-"))
             << token.mid(hyphen + 1);
+    } else if (hyphen > 0 && token[hyphen] == QLatin1Char('-') && yearsJoined(token, hyphen)) {
+        out << token.left(hyphen) << QString(token[hyphen]) << token.mid(hyphen + 1);
     } else {
         out << token;
     }
@@ -414,10 +443,14 @@ bool needsSpelling(const QString& s) {
 }
 
 // The phrase without its stretches in parentheses (one left open runs to
-// the end); a "(?)" marks the date uncertain.
+// the end); a "(?)" marks the date uncertain. A stretch of alternatives
+// ("941 (or 926)", "ABT 412 BC (OR ABT 221 BC)") is read as written
+// without its parentheses, never dropped, unless it is the phrase of an
+// interpreted date ("INT 1850 (or so)").
 QString withoutParentheses(const QString& s, Doubt& doubt) {
     if (!s.contains(QLatin1Char('(')))
         return s;
+    const bool interpreted = TagIs(QStringView(s).left(4), u"INT ");
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size();) {
@@ -426,10 +459,16 @@ QString withoutParentheses(const QString& s, Doubt& doubt) {
             continue;
         }
         const qsizetype close = s.indexOf(QLatin1Char(')'), i);
+        const QStringView inside = QStringView(s).mid(i + 1, (close < 0 ? s.size() : close) - i - 1).trimmed();
+        if (inside == QLatin1String("?")) {
+            doubt.uncertain = true;
+        } else if (!interpreted && TagIs(inside.left(3), u"OR ")) {
+            out += QLatin1Char(' ');
+            out += inside;
+            out += QLatin1Char(' ');
+        }
         if (close < 0)
             break;
-        if (QStringView(s).mid(i + 1, close - i - 1).trimmed() == QLatin1String("?"))
-            doubt.uncertain = true;
         i = close + 1;
     }
     return out;
@@ -438,7 +477,9 @@ QString withoutParentheses(const QString& s, Doubt& doubt) {
 // True when the day at `i` is 29 February of a year that is a leap year
 // of the Julian calendar but not of the Gregorian one ("@#DJULIAN@ 29 FEB
 // 1700"). The program's dates are Gregorian days read as written, which
-// hold no such day: the date is read as its month.
+// hold no such day: the date is read as its month and told among the
+// file's problems (the day converted alone would come after 1 March,
+// which is read as written).
 bool julianLeapDay(const QString& day, const QStringList& tokens, qsizetype i) {
     if (day != QLatin1String("29") || i + 2 >= tokens.size() || !isMonthWord(tokens[i + 1]) ||
         !TagIs(QStringView(tokens[i + 1]).left(3), u"FEB") || !IsYearToken(tokens[i + 2]))
@@ -450,6 +491,15 @@ bool julianLeapDay(const QString& day, const QStringList& tokens, qsizetype i) {
     const bool julianLeap = counted % 4 == 0;
     const bool gregorianLeap = julianLeap && (counted % 100 != 0 || counted % 400 == 0);
     return julianLeap && !gregorianLeap;
+}
+
+// "'16" -> "16": a later year written shortened with an apostrophe
+// ("1808 or '16"), which then takes the first year's leading digits.
+void shortYear(QString& token) {
+    const QStringView written(token);
+    if (written.size() == 3 && (written[0] == QLatin1Char('\'') || written[0] == QChar(0x2019)) &&
+        Digits(written.mid(1), 2, 2))
+        token = written.mid(1).toString();
 }
 
 // True when a token can start a date: a year, a day or a month.
@@ -467,8 +517,9 @@ bool startsDate(QStringView token) { return IsYearToken(token) || MonthNumber(to
 // "before about". Words of doubt ("POSS", a "?" written onto a year) are
 // taken out into `doubt`. Other calendars stay as they are and read as no
 // date. The mark of a year of our era is kept as kAnnoDomini, and true
-// returned when the phrase holds one.
-bool spellAsGedcom(QString& s, Doubt& doubt) {
+// returned when the phrase holds one. A Julian leap day the program's
+// dates cannot hold is read as its month, and `leapDayLeftOut` set.
+bool spellAsGedcom(QString& s, Doubt& doubt, bool& leapDayLeftOut) {
     if (!needsSpelling(s))
         return false;
     s = withoutParentheses(s, doubt);
@@ -490,8 +541,12 @@ bool spellAsGedcom(QString& s, Doubt& doubt) {
         if (QString day = token; readOrdinal(day) && ((i > 0 && isMonthWord(tokens[i - 1])) ||
                                                       (i + 1 < tokens.size() && isMonthWord(tokens[i + 1]))))
             token = day;
-        if (julian && julianLeapDay(token, tokens, i))
+        if (julian && julianLeapDay(token, tokens, i)) {
+            leapDayLeftOut = true;
             continue;
+        }
+        if (!read.isEmpty() && (IsJoiner(read.back()) || TagIs(read.back(), u"TO") || TagIs(read.back(), u"AND")))
+            shortYear(token);
         const auto spelled = spellings().constFind(token);
         if (spelled != spellings().constEnd()) {
             if (*spelled == kDoubtWord) {
@@ -702,7 +757,9 @@ QString GedcomDateWords::ConvertSpelled(const QString& s) {
     return (first + QStringLiteral(" - ") + second).trimmed();
 }
 
-QString GedcomReader::ConvertDate(const QString& phrase) {
+QString GedcomReader::ConvertDate(const QString& phrase, bool* leapDayLeftOut) {
+    if (leapDayLeftOut)
+        *leapDayLeftOut = false;
     // Blanks are separators only: "ABT  968" is "ABT 968".
     const bool wide = mayHoldWideOrDash(phrase);
     QString s = phrase;
@@ -723,7 +780,8 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     if (wide)
         readDashes(s);
     Doubt doubt;
-    const bool annoDomini = spellAsGedcom(s, doubt);
+    bool leapDay = false;
+    const bool annoDomini = spellAsGedcom(s, doubt, leapDay);
     readDualYears(s);
     completeRangeEnds(s, annoDomini);
     // A range without its end ("BET 1850 AND") is not read whole.
@@ -738,6 +796,8 @@ QString GedcomReader::ConvertDate(const QString& phrase) {
     // is no date at all, not the part of it that reads.
     if (!IsWholeDateText(text))
         return unread(written);
+    if (leapDayLeftOut)
+        *leapDayLeftOut = leapDay;
     return doubt.uncertain || doubt.about ? markDoubt(text, doubt) : text;
 }
 
@@ -779,9 +839,16 @@ bool GedcomReader::ReadsAsDate(const QString& phrase, const QString& text) {
 void GedcomReader::readDate(QString& field, QStringView tag, const std::function<QString()>& owner) {
     if (field.isEmpty())
         return;
-    QString text = ConvertDate(field);
-    if (!ReadsAsDate(field, text))
+    bool leapDayLeftOut = false;
+    QString text = ConvertDate(field, &leapDayLeftOut);
+    if (!ReadsAsDate(field, text)) {
         reportProblem(LangManager().FormatText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA"), ShownPhrase(field),
                                                TagWord(tag), owner()));
+    } else if (leapDayLeftOut) {
+        __VKData kept;
+        kept.ParseLegacyText(text);
+        reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO")),
+                                   {ShownPhrase(field), TagWord(tag), owner(), kept.ToDisplayText(false, false)}));
+    }
     field = std::move(text);
 }

@@ -123,17 +123,23 @@ public:
     // a phrase in parentheses; a "?" written onto a year, "c." or "POSS"
     // inside a phrase make it likely (a date alone) or about (a range).
     // A trailing "B.C." belongs to both ends of a range; a later year of
-    // one or two digits after "to" or "and" takes the first one's leading
-    // digits;
-    // "- 1900" is up to 1900, "1850 -" from 1850; "post" and "pre" are after
-    // and before; a range from a date to itself is that date. A phrase that
+    // one or two digits after "to", "and" or "-" takes the first one's
+    // leading digits, and the next decade or century where it would come
+    // before the first year ("FROM 1699 TO 02" is 1699 to 1702); "'16"
+    // after a joiner is such a year; "- 1900" is up to 1900, "1850 -" from
+    // 1850, "-1900" (a hyphen onto a year with no date before it) 1900
+    // before Christ, "18-26" as "18 - 26"; alternatives in parentheses
+    // ("941 (or 926)") as without them; "post" and "pre" are after and
+    // before; a range from a date to itself is that date. A phrase that
     // is not read whole (a word of no clear meaning, "NOT", "WILL", another
     // calendar, a day that does not exist, an unreadable end of a range)
     // is unread: it comes back upper-cased, or "" where the date texts
     // would read a date in it ("NOT 1694"), as a four-character phrase that
     // is not a year gives "": no part of it is taken for the date. Takes
-    // time in proportion to the phrase's length.
-    static QString ConvertDate(const QString& phrase);
+    // time in proportion to the phrase's length. With `leapDayLeftOut`:
+    // set when the phrase was read but a Julian leap day the program's
+    // dates cannot hold ("@#DJULIAN@ 29 FEB 1700") was kept as its month.
+    static QString ConvertDate(const QString& phrase, bool* leapDayLeftOut = nullptr);
     // False when a phrase that is not blank gave a date text (ConvertDate)
     // that reads as no date (__VKData::ParseLegacyText), unless the phrase
     // itself says that the date is unknown ("<unknown>", "UNKNOWN", "?").
@@ -234,7 +240,8 @@ private:
     // Converts a date field in place (ConvertDate); a phrase that reads as
     // no date is one of the file's problems, told with the phrase, its tag
     // (TagWord) and the record `owner` names (asked only then), so that no
-    // date of a file is lost unseen.
+    // date of a file is lost unseen; so is a phrase read without its Julian
+    // leap day, told with what was kept.
     void readDate(QString& field, QStringView tag, const std::function<QString()>& owner);
     // Keeps the first record of each xref; each later one is reported and
     // dropped (records without an xref stay).

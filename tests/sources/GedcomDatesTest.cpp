@@ -258,8 +258,8 @@ TEST(GedcomDates, JulianLeapDaysSlashedDaysAndDoubtApart) {
     ExpectConverted(cases);
 }
 
-// A range from a date to itself is that date; a hyphen before a year is
-// up to it, written apart or onto it, and after a year from it.
+// A range from a date to itself is that date; a hyphen written apart
+// before a year is up to it, and after a year from it.
 TEST(GedcomDates, OneDateRangesAndOpenEnds) {
     const DateCase cases[] = {
         {"1900/1900", "1900", "#100001900"},
@@ -267,13 +267,76 @@ TEST(GedcomDates, OneDateRangesAndOpenEnds) {
         {"FROM 3 MAY 1900 TO 3 MAY 1900", "03-05-1900", "#103051900"},
         {"ABT 1900/1900", "około 1900", "#700001900"},
         {"- 1900", "do 1900", "#500001900"},
-        {"-1900", "do 1900", "#500001900"},
         {"1850 -", "od 1850", "#400001850"},
         {"1850-", "od 1850", "#400001850"},
         {"12 MAY 1850 -", "od 12-05-1850", "#412051850"},
         {"1 JAN 1900 - ?", "od 01-01-1900", "#401011900"},
     };
     ExpectConverted(cases);
+}
+
+// A later year written shorter ends a range after its first year, across a
+// decade or a century, while alternatives keep the leading digits and a
+// dual year stays the later year; a hyphen onto a year with no date before
+// it is the sign of a year before Christ, and a hyphen between two years a
+// range, with blanks or without; alternatives in parentheses read as
+// without them.
+TEST(GedcomDates, LaterYearsSignedYearsAndAlternativesInParentheses) {
+    const DateCase cases[] = {
+        {"FROM 1699 TO 02", "1699 - 1702", "#400001699#00001702"},
+        {"BET 1985 AND 05", "1985 - 2005", "#400001985#00002005"},
+        {"BET 1675 AND 4", "1675 - 1684", "#400001675#00001684"},
+        {"FROM 1995 TO 2", "1995 - 2002", "#400001995#00002002"},
+        {"1698 - 01", "1698 - 1701", "#400001698#00001701"},
+        {"1698-1", "1698 - 1701", "#400001698#00001701"},
+        {"FROM 1699 TO 99", "1699", "#100001699"},
+        {"1698 or 01", "1601 - 1698", "#400001601#00001698"},
+        {"1699/00", "1700", "#100001700"},
+        {"1647/48", "1648", "#100001648"},
+        {"BET 985 AND 90 BC", "-0985 - -0090", "#40000-0985#0000-0090"},
+        {"-5", "-0005", "#10000-0005"},
+        {"-0005", "-0005", "#10000-0005"},
+        {"-1900", "-1900", "#10000-1900"},
+        {"ABT -500", "około -0500", "#70000-0500"},
+        {"BET -10 AND -5", "-0010 - -0005", "#40000-0010#0000-0005"},
+        {"FROM -10 TO 5", "-0010 - 0005", "#40000-0010#00000005"},
+        {"18-26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
+        {"18 - 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
+        {"850-900", "0850 - 0900", "#400000850#00000900"},
+        {"1850 -1900", "1850 - 1900", "#400001850#00001900"},
+        {"- 1900", "do 1900", "#500001900"},
+        {"10-12", "10-0012", "#100100012"},
+        {"941 (or 926)", "0926 - 0941", "#400000926#00000941"},
+        {"1808 (or '16)", "1808 - 1816", "#400001808#00001816"},
+        {"abt. 412 BC (or abt. 221 BC)", "około -0412 - około -0221", "#80000-0412#0000-0221"},
+        {"BEF 941 (or 926)", "przed 0941", "#200000941"},
+        {"941 (OR 926) (?)", "około 0926 - około 0941", "#800000926#00000941"},
+        {"INT 1850 (or so)", "1850", "#100001850"},
+    };
+    ExpectConverted(cases);
+
+    // Alternatives in parentheses that do not read leave the value unread
+    // and listed; a Julian leap day is kept as its month and listed with
+    // what was kept.
+    LoadProgramTexts();
+    GedcomFiles files;
+    const auto reader = ReadGedcom(files.WriteLines(
+        GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE @#DJULIAN@ 29 FEB 1700", "1 CHR",
+                     "2 DATE 1808 (or '16)", "1 DEAT", "2 DATE 941 (or thereabouts)"})));
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    EXPECT_EQ(reader->Osoby[0].DataUr, "02-1700");
+    EXPECT_EQ(reader->Osoby[0].DataChrztu, "1808 - 1816");
+    __VKData death;
+    death.ParseLegacyText(reader->Osoby[0].DataZg);
+    EXPECT_TRUE(death.IsEmpty()) << reader->Osoby[0].DataZg.toStdString();
+    ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
+    __VKData kept;
+    kept.ParseLegacyText("02-1700");
+    EXPECT_EQ(reader->Bledy[0], FormatPrintf(LangManager().GetText("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO"),
+                                             {"@#DJULIAN@ 29 FEB 1700", GedcomReader::TagWord(u"BIRT"),
+                                              "Jan Lis @I1@", kept.ToDisplayText(false, false)}));
+    EXPECT_EQ(reader->Bledy[1], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "941 (or thereabouts)",
+                                                         GedcomReader::TagWord(u"DEAT"), "Jan Lis @I1@"));
 }
 
 // A value too long for a line of the problem list is shown by its
