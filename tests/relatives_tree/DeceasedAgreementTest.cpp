@@ -217,3 +217,60 @@ TEST(DeceasedAgreement, EstimatesAreCarriedToTheEndOfEveryChain) {
         expectAgreement(SourcePath(file), {"Jan", "Ola", "Olgierd", "Oskar", "Otto", "Onufry"});
     }
 }
+
+namespace {
+
+// The lines of a GEDCOM file with its individuals and families in the order
+// given, or the other way round.
+QStringList gedcomLines(const QStringList& individuals, const QStringList& families, bool reversed) {
+    QStringList lines = {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8"};
+    for (const QStringList* records : {&individuals, &families})
+        for (qsizetype i = 0; i < records->size(); ++i)
+            lines << (*records)[reversed ? records->size() - 1 - i : i].split(QLatin1Char('|'));
+    lines << "0 TRLR";
+    return lines;
+}
+
+}  // namespace
+
+// Two lines from one ancestor meet again by marriage: Adam, undated, is
+// dated only by his wife Ewa, born in 1800 (his children's family is his
+// alone); his line of 6 generations (Krotki 1 to 6) and his line of 19
+// (Dlugi 1 to 19) end in a couple with the son Syn. Every parent is
+// estimated at least 13 years before his child, in both models and
+// whatever the order of the records, on 13 December 2026: the short line
+// is guessed from Adam as Ewa dates him (Krotki 5 in 1920), the long one
+// bound by its end's wife (Dlugi 19 in 1960, 15 in 1908).
+TEST(DeceasedAgreement, LinesThatMeetAgainByMarriageKeepTheHardBounds) {
+    QStringList individuals = {"0 @A@ INDI|1 NAME Adam /Rod/|1 SEX M|1 FAMS @FA@|1 FAMS @FB@",
+                               "0 @E@ INDI|1 NAME Ewa /Rod/|1 SEX F|1 BIRT|2 DATE 1800|1 FAMS @FA@"};
+    QStringList families = {"0 @FA@ FAM|1 HUSB @A@|1 WIFE @E@", "0 @FB@ FAM|1 HUSB @A@|1 CHIL @K1@|1 CHIL @D1@"};
+    // The short line goes down through fathers, the long one through
+    // mothers.
+    const struct {
+        const char* line;
+        const char* name;
+        int length;
+        const char* sex;
+        const char* role;
+    } lines[] = {{"K", "Krotki", 6, "M", "HUSB"}, {"D", "Dlugi", 19, "F", "WIFE"}};
+    for (const auto& l : lines)
+        for (int g = 1; g <= l.length; ++g) {
+            const QString parents = g == 1 ? QStringLiteral("FB") : QStringLiteral("F%1%2").arg(l.line).arg(g - 1);
+            const QString own = g == l.length ? QStringLiteral("FS") : QStringLiteral("F%1%2").arg(l.line).arg(g);
+            const QString id = l.line + QString::number(g);
+            individuals << "0 @" + id + "@ INDI|1 NAME " + l.name + QString::number(g) + " /Rod/|1 SEX " + l.sex +
+                               "|1 FAMC @" + parents + "@|1 FAMS @" + own + "@";
+            if (g < l.length)
+                families << "0 @" + own + "@ FAM|1 " + l.role + " @" + id + "@|1 CHIL @" + l.line +
+                                QString::number(g + 1) + "@";
+        }
+    individuals << "0 @S@ INDI|1 NAME Syn /Rod/|1 SEX M|1 FAMC @FS@";
+    families << "0 @FS@ FAM|1 HUSB @K6@|1 WIFE @D19@|1 CHIL @S@";
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        GedcomFiles files;
+        expectAgreement(files.WriteLines(gedcomLines(individuals, families, reversed)),
+                        {"Krotki5", "Krotki6", "Dlugi16", "Dlugi17", "Dlugi18", "Dlugi19", "Syn"});
+    }
+}
