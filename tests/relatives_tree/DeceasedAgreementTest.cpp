@@ -13,6 +13,9 @@
 #include "core/DatedRecords.h"
 #include "database/FamilyDatabaseFile.h"
 #include "database/PersonLineDays.h"
+#include "database/TDaneOsoby.h"
+#include "database/TRodzina.h"
+#include "database/VKBaza.h"
 #include "relatives_tree/WidokStatystyka.h"
 #include "sources/GedcomReader.h"
 #include "sources/GedcomTestSupport.h"
@@ -272,5 +275,41 @@ TEST(DeceasedAgreement, LinesThatMeetAgainByMarriageKeepTheHardBounds) {
         GedcomFiles files;
         expectAgreement(files.WriteLines(gedcomLines(individuals, families, reversed)),
                         {"Krotki5", "Krotki6", "Dlugi16", "Dlugi17", "Dlugi18", "Dlugi19", "Syn"});
+    }
+}
+
+// A child of two families, one of his father and mother (born in 1950 and
+// 1952) and one of a mother alone (born in 1800), is the child of the
+// first in both models, whichever comes first in the file: he is guessed
+// 20 years after his parents, and living.
+TEST(DeceasedAgreement, AChildOfTwoFamiliesIsTheChildOfBothParentsWhateverTheOrder) {
+    const QStringList individuals = {
+        "0 @I1@ INDI|1 NAME Jan /Lis/|1 SEX M|1 BIRT|2 DATE 1950|1 FAMS @F2@",
+        "0 @I2@ INDI|1 NAME Anna /Lis/|1 SEX F|1 BIRT|2 DATE 1952|1 FAMS @F2@",
+        "0 @I3@ INDI|1 NAME Zofia /Sowa/|1 SEX F|1 BIRT|2 DATE 1800|1 FAMS @F1@",
+        "0 @I4@ INDI|1 NAME Piotr /Lis/|1 SEX M|1 FAMC @F1@|1 FAMC @F2@"};
+    const QStringList families = {"0 @F1@ FAM|1 WIFE @I3@|1 CHIL @I4@",
+                                  "0 @F2@ FAM|1 HUSB @I1@|1 WIFE @I2@|1 CHIL @I4@"};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        GedcomFiles files;
+        const QString path = files.WriteLines(gedcomLines(individuals, families, reversed));
+        expectAgreement(path, {"Jan", "Anna", "Piotr"});
+        VK_Baza books;
+        ASSERT_TRUE(books.Open(path, false, QString()));
+        const VK_Rodzina* parents = books.FindParentsFamily(books.FindPerson(-1, "I4")->ID);
+        ASSERT_NE(parents, nullptr);
+        EXPECT_EQ(books.FindPerson(parents->Maz)->Imie, "Jan");
+        EXPECT_EQ(books.FindPerson(parents->Zona)->Imie, "Anna");
+        ScriptedAnswers answers;
+        TreeDatabase tree;
+        ASSERT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
+        const auto piotr = std::find_if(tree.db.Osoby.begin(), tree.db.Osoby.end(),
+                                        [](const auto& person) { return person->GedcomRef == "I4"; });
+        ASSERT_NE(piotr, tree.db.Osoby.end());
+        const TRodzina* family = tree.db.FindParentFamily((*piotr)->ID);
+        ASSERT_NE(family, nullptr);
+        EXPECT_EQ(tree.db.FindPersonById(family->IdMaz)->ImiePierwsze, "Jan");
+        EXPECT_EQ(tree.db.FindPersonById(family->IdZona)->ImiePierwsze, "Anna");
     }
 }
