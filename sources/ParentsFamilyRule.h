@@ -5,7 +5,7 @@
 // the one with both partners, else the one with more of them; between
 // families equally full, the one whose partners come first by keys that the
 // order of the file's records does not change (the GEDCOM cross-reference,
-// else the file's own ID). Families alike in all of these keep their order
+// its numbers as numbers, else the file's own ID). Families alike in all of these keep their order
 // (the same couple recorded twice). Both genealogy models choose by it, so
 // that the books, the tree and the chart name the same parents, and a file
 // with its records reordered the same ones.

@@ -142,13 +142,14 @@ TEST(VKBaza, TheParentsFamilyIsTheFullestWhateverTheOrder) {
         {"a father alone and a missing mother", {{1, 99}, {0, 0}}, {1, 99}},
         {"a father alone and a mother alone", {{3, 0}, {0, 4}}, {0, 4}},  // no husband's key comes first
         {"two couples", {{5, 6}, {1, 2}}, {1, 2}},
+        {"cross-references by their numbers", {{10, 2}, {9, 2}}, {9, 2}},  // "@I9@" before "@I10@"
         {"Kinmara couples, by ID", {{15, 16}, {11, 12}}, {11, 12}},
     };
     for (const auto& c : cases)
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.shape << (reversed ? ", reversed" : ""));
             VK_Baza model;
-            for (int id = 1; id <= 6; ++id)
+            for (int id = 1; id <= 10; ++id)
                 model.AddPerson(person(id, QStringLiteral("@I%1@").arg(id)));
             for (int id = 11; id <= 16; ++id)
                 model.AddPerson(person(id));  // a Kinmara person: no cross-reference
