@@ -41,11 +41,12 @@
 // The guesses give way where they would run round for ever (two lines from
 // one ancestor, 6 and 19 generations long, whose ends marry): every guess
 // there leans on the parents' estimates as their records, spouses and
-// ancestors make them, not their children. The bounds of children and spouses hold everywhere but among the
-// persons round whom they themselves would run for ever (a man married to
-// his granddaughter: 13 years off twice, 20 years on once): there a child
-// bounds his parents by his estimate before his own children's, 13 years
-// less, and never lets a parent be estimated after himself.
+// ancestors make them, not their children. The bounds of children and
+// spouses hold everywhere but among the persons round whom they themselves
+// would run for ever (a man married to his granddaughter: 13 years off
+// twice, 20 years on once): there a child bounds his parents by his
+// estimate before his own children's, 13 years less, and never lets a
+// parent be estimated after himself.
 class LineDates {
 public:
     static constexpr int kYearsBeforeChild = 13;    // a parent is at least this old at a child's birth
