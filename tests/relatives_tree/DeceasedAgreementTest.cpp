@@ -312,4 +312,27 @@ TEST(DeceasedAgreement, AChildOfTwoFamiliesIsTheChildOfBothParentsWhateverTheOrd
         EXPECT_EQ(tree.db.FindPersonById(family->IdMaz)->ImiePierwsze, "Jan");
         EXPECT_EQ(tree.db.FindPersonById(family->IdZona)->ImiePierwsze, "Anna");
     }
+    // The same in a Kinmara file, the mother's family first and last.
+    for (const bool motherFirst : {true, false}) {
+        SCOPED_TRACE(motherFirst ? "Kinmara, the mother's family first" : "Kinmara, the mother's family last");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dwie_rodziny.vk8");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray motherAlone = "<Rodzina ID=\"11\" Zona=\"3\" DZI=\"1\" DZI_1=\"4\"/>";
+        const QByteArray both = "<Rodzina ID=\"12\" Maz=\"1\" Zona=\"2\" DZI=\"1\" DZI_1=\"4\"/>";
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaVK8 Wersja=\"2\"><Osoby>"
+                   "<Osoba ID=\"1\" ImiePierwsze=\"Jan\" Nazwisko=\"Lis\" Plec=\"1\" Dataur=\"#100001950\" ROD=\"1\" ROD_1=\"12\"/>"
+                   "<Osoba ID=\"2\" ImiePierwsze=\"Anna\" Nazwisko=\"Lis\" Plec=\"0\" Dataur=\"#100001952\" ROD=\"1\" ROD_1=\"12\"/>"
+                   "<Osoba ID=\"3\" ImiePierwsze=\"Zofia\" Nazwisko=\"Sowa\" Plec=\"0\" Dataur=\"#100001800\" ROD=\"1\" ROD_1=\"11\"/>"
+                   "<Osoba ID=\"4\" ImiePierwsze=\"Piotr\" Nazwisko=\"Lis\" Plec=\"1\"/>"
+                   "</Osoby><Rodziny>" +
+                   (motherFirst ? motherAlone + both : both + motherAlone) + "</Rodziny></BazaVK8>\n");
+        file.close();
+        expectAgreement(path, {"Jan", "Anna", "Piotr"});
+        VK_Baza books;
+        ASSERT_TRUE(books.Open(path, false, QString()));
+        ASSERT_NE(books.FindParentsFamily(4), nullptr);
+        EXPECT_EQ(books.FindParentsFamily(4)->ID, 12);
+    }
 }
