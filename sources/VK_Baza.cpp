@@ -90,23 +90,18 @@ void VK_Baza::ensureFamilyIndex() const {
     if (families_.valid && families_.indexed == Rodziny.size())
         return;
     families_.byId.Build(Rodziny, [](const VK_Rodzina& f, auto add) { add(f.ID); });
-    const auto takenBefore = [this](size_t i, size_t j) {
-        return IsTakenBefore(parentsKeyOf(Rodziny[i]), parentsKeyOf(Rodziny[j]));
+    // A child of several families is indexed with his parents'.
+    const auto byChild = [this](IdPositions& index, std::vector<int> VK_Rodzina::*children) {
+        index.Build(
+            Rodziny,
+            [children](const VK_Rodzina& f, auto add) {
+                for (int child : f.*children)
+                    add(child);
+            },
+            [this](size_t i, size_t j) { return IsTakenBefore(parentsKeyOf(Rodziny[i]), parentsKeyOf(Rodziny[j])); });
     };
-    parentsFamily_.Build(
-        Rodziny,
-        [](const VK_Rodzina& f, auto add) {
-            for (int child : f.Dzieci)
-                add(child);
-        },
-        takenBefore);
-    adoptiveFamily_.Build(
-        Rodziny,
-        [](const VK_Rodzina& f, auto add) {
-            for (int child : f.DzieciAdoptowane)
-                add(child);
-        },
-        takenBefore);
+    byChild(parentsFamily_, &VK_Rodzina::Dzieci);
+    byChild(adoptiveFamily_, &VK_Rodzina::DzieciAdoptowane);
     families_.indexed = Rodziny.size();
     families_.valid = true;
 }
