@@ -11,6 +11,9 @@
 // - BM_FillLineDaysOfManyUnions: one man in 10,000 to 80,000 unions, each
 //   with a wife of its own, a marriage date and an undated child, whose
 //   estimate is read from that union's start;
+// - BM_FillLineDaysOfGranddaughterMarriages: 4,000 to 16,000 persons in a
+//   line of bad data in which every man marries his granddaughter, whose
+//   bounds run round for ever: each loop settles in steps linear in it;
 // - BM_KinmaraLargeFamily: the open of a Kinmara file of one couple with N
 //   children (tools/KinmaraGenerator.h), line days included: its time and
 //   memory grow with N alone (run one N per process to read its own
@@ -197,6 +200,35 @@ void BM_FillLineDaysOfManyUnions(benchmark::State& state) {
     state.counters["last_child_year"] = model.Osoby.back().DzienLinii.year();
 }
 BENCHMARK(BM_FillLineDaysOfManyUnions)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+// Step k: the man 4k + 1 (the first born in 1500), his wife 4k + 2 and
+// their son 4k + 3 (union 3k + 1); the son's daughter 4k + 4 (union
+// 3k + 2), whom the man marries: their son is the man of step k + 1
+// (union 3k + 3).
+VK_Baza granddaughterMarriages(int persons) {
+    VK_Baza model;
+    const int steps = persons / 4;
+    for (int k = 0; k < steps; ++k) {
+        const int man = 4 * k + 1;
+        const int unionId = 3 * k + 1;
+        addPerson(model, man, {unionId, unionId + 2}, k == 0 ? 1500 : 0);
+        addPerson(model, man + 1, {unionId});
+        addPerson(model, man + 2, {unionId + 1});
+        addPerson(model, man + 3, {unionId + 2});
+        addUnion(model, unionId, man, man + 1, man + 2);
+        addUnion(model, unionId + 1, man + 2, -1, man + 3);
+        addUnion(model, unionId + 2, man, man + 3, k + 1 < steps ? man + 4 : -1);
+    }
+    model.InvalidateIndexes();
+    return model;
+}
+
+void BM_FillLineDaysOfGranddaughterMarriages(benchmark::State& state) {
+    VK_Baza model = granddaughterMarriages(int(state.range(0)));
+    fillLineDays(state, model);
+    state.counters["last_man_year"] = model.Osoby[model.Osoby.size() - 4].DzienLinii.year();
+}
+BENCHMARK(BM_FillLineDaysOfGranddaughterMarriages)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 void BM_KinmaraLargeFamily(benchmark::State& state) {
     const int children = int(state.range(0));

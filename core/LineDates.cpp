@@ -326,38 +326,96 @@ void LineDates::fillAlone(const std::vector<int>& family) {
 // earlier, so the result is the latest that keeps every bound, whatever the
 // order of the work. The persons who lean on each other's estimates, in a
 // circle, settle together (a group), after every group they lean on.
-// Bad data can make a chain of bounds run round a loop for ever, each round
-// earlier (a man married to his granddaughter): within a number of steps
-// linear in the group the carrying stops, and the group is settled again
-// with a child's estimate bounding his parents only as it is before his own
-// children's estimates bound it, so that every step up a generation (13
-// years less) follows a step to a spouse or down to a child (20 years
-// more).
+// The guesses, 20 years a generation down, can make a chain of bounds run
+// round for ever, each round earlier: two lines from one ancestor, one much
+// longer than the other, whose ends marry (down the short line 20 years a
+// generation, across to the spouse and up the long line 13 years a
+// generation). Such a group runs out of its steps, linear in the group, and
+// is settled by its hard bounds (`settleByHardBounds`): the guesses give
+// way.
 void LineDates::settle(const std::vector<int>& family, const std::vector<int>& loopOf) {
     const Lists leans = leansOf(family, loopOf);
     groupOf_.assign(family.size(), -1);
-    queued_.assign(family.size(), 0);
-    int groups = 0;
+    placeInGroup_.assign(family.size(), -1);
+    groups_ = 0;
     Lean how;
     forEachComponent(
         int(family.size()), [&](int v) { return leanCount(nodes_[size_t(family[size_t(v)])]); },
         [&](int v, int i) { return leanedOn(family, loopOf, v, i, how); },
         [&](const std::vector<int>& members) {
-            const int group = groups++;
-            size_t bounds = members.size();
-            for (const int v : members) {
-                groupOf_[size_t(v)] = group;
-                bounds += size_t(leans.end(v) - leans.begin(v));
-            }
-            // A group without such a loop needs about one step for each
-            // person and each bound between two persons.
-            if (!carry(family, loopOf, members, leans, true, kCarryStepsPerBound * bounds))
-                carry(family, loopOf, members, leans, false, 0);
-            for (const int v : members) {
-                Node& person = nodes_[size_t(family[size_t(v)])];
-                person.bound = person.bornBy;
-            }
+            startGroup(family, members, [&](int v) { return nodes_[size_t(family[size_t(v)])].alone; });
+            if (!carry(family, loopOf, members, leans, AllBounds, stepsFor(members, leans)))
+                settleByHardBounds(family, loopOf, members, leans);
+            endGroup(family, members);
         });
+}
+
+size_t LineDates::stepsFor(const std::vector<int>& members, const Lists& leans) {
+    // A group whose bounds do not run round needs about one step for each
+    // person and each bound between two persons.
+    size_t bounds = members.size();
+    for (const int v : members)
+        bounds += size_t(leans.end(v) - leans.begin(v));
+    return kCarryStepsPerBound * bounds;
+}
+
+template <typename Start>
+void LineDates::startGroup(const std::vector<int>& family, const std::vector<int>& members, Start start) {
+    const int group = groups_++;
+    for (const int v : members) {
+        groupOf_[size_t(v)] = group;
+        nodes_[size_t(family[size_t(v)])].bound = start(v);
+    }
+}
+
+// What bounds the later groups is the settled estimate.
+void LineDates::endGroup(const std::vector<int>& family, const std::vector<int>& members) {
+    for (const int v : members) {
+        Node& person = nodes_[size_t(family[size_t(v)])];
+        person.bound = person.bornBy;
+    }
+}
+
+// A group whose guesses run round: each guess leans on the parents'
+// estimates as their records, their spouses and their own parents' guesses
+// make them (`FromAbove`), not as their children's bounds make them; from
+// there the hard bounds (a parent at least 13 years before his child,
+// spouses within 20 years) are carried to the end of every chain. The
+// members whose hard bounds themselves run round (bad data: a man married
+// to his granddaughter) settle by `RoundALoop` among themselves.
+void LineDates::settleByHardBounds(const std::vector<int>& family, const std::vector<int>& loopOf,
+                                   const std::vector<int>& members, const Lists& leans) {
+    startGroup(family, members, [&](int v) { return nodes_[size_t(family[size_t(v)])].alone; });
+    carry(family, loopOf, members, leans, FromAbove, 0);
+    for (size_t k = 0; k < members.size(); ++k)
+        placeInGroup_[size_t(members[k])] = int(k);
+    std::vector<QDate> starts(members.size());  // by place in the group
+    for (size_t k = 0; k < members.size(); ++k)
+        starts[k] = nodes_[size_t(family[size_t(members[k])])].bornBy;
+    const auto startOf = [&](int v) { return starts[size_t(placeInGroup_[size_t(v)])]; };
+    // The members who lean on each other by hard bounds, in circles, each
+    // settled after those it leans on.
+    Lean how;
+    forEachComponent(
+        int(members.size()), [&](int k) { return leanCount(nodes_[size_t(family[size_t(members[size_t(k)])])]); },
+        [&](int k, int i) {
+            const int slot = leanedOn(family, loopOf, members[size_t(k)], i, how);
+            return slot < 0 || how == OnParent ? -1 : placeInGroup_[size_t(slot)];
+        },
+        [&](const std::vector<int>& places) {
+            std::vector<int> circle;
+            circle.reserve(places.size());
+            for (const int k : places)
+                circle.push_back(members[size_t(k)]);
+            startGroup(family, circle, startOf);
+            if (!carry(family, loopOf, circle, leans, HardBounds, stepsFor(circle, leans))) {
+                startGroup(family, circle, startOf);
+                carry(family, loopOf, circle, leans, RoundALoop, 0);
+            }
+            endGroup(family, circle);
+        });
+    for (const int v : members)
+        placeInGroup_[size_t(v)] = -1;
 }
 
 int LineDates::leanCount(const Node& person) const {
@@ -412,13 +470,12 @@ LineDates::Lists LineDates::leansOf(const std::vector<int>& family, const std::v
     return leans;
 }
 
-// Bounds the person by the estimate of one he leans on; true when his
-// estimate moved (or his bound, which bounds his parents when children
-// bound them by their estimates before their own children's).
-bool LineDates::leanOn(Node& person, const Node& on, Lean how, bool throughChildren) const {
+// Bounds the person by the estimate of one he leans on; tells which of his
+// estimate and his bound moved.
+int LineDates::leanOn(Node& person, const Node& on, Lean lean, Carrying carrying) const {
     QDate bound = person.bound;
     QDate bornBy = person.bornBy;
-    switch (how) {
+    switch (lean) {
     case OnSpouse:
         bound = EarlierDay(bound, yearsAfter(on.bornBy, kYearsBetweenSpouses));
         break;
@@ -426,70 +483,88 @@ bool LineDates::leanOn(Node& person, const Node& on, Lean how, bool throughChild
         bound = EarlierDay(bound, parentsGuess(person));
         break;
     case OnChild:
-        bornBy = EarlierDay(bornBy, yearsAfter(throughChildren ? on.bornBy : on.bound, -kYearsBeforeChild));
+        if (carrying == RoundALoop) {
+            bornBy = EarlierDay(bornBy, yearsAfter(on.bound, -kYearsBeforeChild));
+            bornBy = EarlierDay(bornBy, on.bornBy);
+        } else {
+            bornBy = EarlierDay(bornBy, yearsAfter(on.bornBy, -kYearsBeforeChild));
+        }
         break;
     }
     bornBy = EarlierDay(bornBy, bound);
-    const bool moved = bornBy != person.bornBy || (!throughChildren && bound != person.bound);
+    const int moved = (bornBy != person.bornBy ? EstimateMoved : 0) | (bound != person.bound ? BoundMoved : 0);
     person.bound = bound;
     person.bornBy = bornBy;
     return moved;
 }
 
-// Settles a group: each member starts from his line alone, bound by every
-// estimate he leans on, and every estimate that moves is carried to the
-// members who lean on it, the earliest first (counted with 13 years for
-// each generation of descent below the person, so that a line is walked up
-// once). `throughChildren` false: a child bounds his parents by his
-// estimate before his own children's, in the order the estimates move.
-// False when `budget` steps were not enough (0: no limit).
+// Settles a group: each member starts from the day left in his `bound`,
+// bound by every estimate he leans on as `carrying` says, and every
+// estimate that moves is carried to the members who lean on it, the
+// earliest first. `AllBounds` and `HardBounds` count the days with 13 years
+// for each generation of descent below the person, so that a line is
+// walked up once; `FromAbove` and `RoundALoop` carry bounds that never make
+// a day earlier than the one they come from (`RoundALoop` counting a bound
+// by 13 years less), so each estimate and bound is carried once. False
+// when `budget` steps were not enough (0: no limit).
 bool LineDates::carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
-                      const Lists& leans, bool throughChildren, size_t budget) {
+                      const Lists& leans, Carrying carrying, size_t budget) {
     waiting_.clear();
-    int64_t turn = 0;
-    const auto wait = [&](int v) {
+    // What is waiting: twice the place, and 1 for his bound.
+    const auto keyOf = [&](int item) {
+        const Node& person = nodes_[size_t(family[size_t(item / 2)])];
+        if (item % 2 == 1)
+            return int64_t(person.bound.toJulianDay()) - kDaysPerGeneration;
+        const bool byHeight = carrying == AllBounds || carrying == HardBounds;
+        return int64_t(person.bornBy.toJulianDay()) + (byHeight ? kDaysPerGeneration * person.height : 0);
+    };
+    const auto wait = [&](int v, int moved) {
         const Node& person = nodes_[size_t(family[size_t(v)])];
-        const int64_t key =
-            throughChildren ? person.bornBy.toJulianDay() + kDaysPerGeneration * person.height : turn++;
-        waiting_.emplace_back(key, v);
-        std::push_heap(waiting_.begin(), waiting_.end(), std::greater<>());
-        queued_[size_t(v)] = 1;
+        for (const int item : {2 * v, 2 * v + 1}) {
+            const bool isBound = item % 2 == 1;
+            if (!(moved & (isBound ? BoundMoved : EstimateMoved)) || (isBound && carrying != RoundALoop) ||
+                !(isBound ? person.bound : person.bornBy).isValid())
+                continue;
+            waiting_.emplace_back(keyOf(item), item);
+            std::push_heap(waiting_.begin(), waiting_.end(), std::greater<>());
+        }
     };
     for (const int v : members) {
         Node& person = nodes_[size_t(family[size_t(v)])];
-        person.bound = person.bornBy = person.alone;
-        queued_[size_t(v)] = 0;  // left waiting by a carrying that ran out
+        person.bornBy = person.bound;
     }
+    const auto leansHere = [carrying](Lean lean) {
+        return carrying == AllBounds || (carrying == FromAbove ? lean != OnChild : lean != OnParent);
+    };
     Lean how;
     for (const int v : members) {
         Node& person = nodes_[size_t(family[size_t(v)])];
         for (int i = 0; i < leanCount(person); ++i)
-            if (const int slot = leanedOn(family, loopOf, v, i, how); slot >= 0)
-                leanOn(person, nodes_[size_t(family[size_t(slot)])], how, throughChildren);
+            if (const int slot = leanedOn(family, loopOf, v, i, how); slot >= 0 && leansHere(how))
+                leanOn(person, nodes_[size_t(family[size_t(slot)])], how, carrying);
         // Alone in his group, he is settled: what he leans on is settled,
         // and his own estimate bounds himself only through his parents'
         // guess, 20 years later.
-        if (person.bornBy.isValid() && members.size() > 1)
-            wait(v);
+        if (members.size() > 1)
+            wait(v, EstimateMoved | BoundMoved);
     }
     size_t steps = 0;
     while (!waiting_.empty()) {
         std::pop_heap(waiting_.begin(), waiting_.end(), std::greater<>());
-        const int v = waiting_.back().second;
+        const auto [key, item] = waiting_.back();
         waiting_.pop_back();
-        if (!queued_[size_t(v)])
+        if (key != keyOf(item))
             continue;  // waited again, earlier
-        queued_[size_t(v)] = 0;
+        const int v = item / 2;
         const Node& person = nodes_[size_t(family[size_t(v)])];
         for (const int* lean = leans.begin(v); lean != leans.end(v); ++lean) {
             const int w = *lean / 4;
-            if (groupOf_[size_t(w)] != groupOf_[size_t(v)])
+            if (groupOf_[size_t(w)] != groupOf_[size_t(v)] || !leansHere(Lean(*lean % 4)))
                 continue;  // a later group's, which takes the settled estimate
             if (budget != 0 && ++steps > budget)
                 return false;
-            if (leanOn(nodes_[size_t(family[size_t(w)])], person, Lean(*lean % 4), throughChildren) &&
-                (throughChildren || !queued_[size_t(w)]))
-                wait(w);
+            if (const int moved = leanOn(nodes_[size_t(family[size_t(w)])], person, Lean(*lean % 4), carrying))
+                wait(w, moved);
         }
     }
     return true;

@@ -38,12 +38,15 @@
 // the family. Loops of bad data end: within a loop of descent no years are
 // taken off (its members share one bound, the earliest of their records);
 // an ancestor met again on his own line gives his descendant no estimate.
-// The persons round whom the bounds would run for ever (a man married to
-// his granddaughter: 13 years off twice, 20 years on once) are settled as
-// far as no chain of bounds can loop: among them a child's estimate bounds
-// his parents only as his own records, line, parents and spouses make it,
-// not through his own children again; the rest of the family carries its
-// bounds all the same.
+// The guesses give way where they would run round for ever (two lines from
+// one ancestor, 6 and 19 generations long, whose ends marry): every guess
+// there leans on the parents' estimates as their records, spouses and
+// ancestors make them, not their children. The bounds of children and
+// spouses hold everywhere but among the persons round whom they themselves
+// would run for ever (a man married to his granddaughter: 13 years off
+// twice, 20 years on once): there a child bounds his parents by his
+// estimate before his own children's, 13 years less, and never lets a
+// parent be estimated after himself.
 class LineDates {
 public:
     static constexpr int kYearsBeforeChild = 13;    // a parent is at least this old at a child's birth
@@ -85,7 +88,7 @@ private:
         QDate own;     // the earliest own record
         QDate line;    // the bound of his records and his descendants'
         QDate alone;   // the estimate of his line alone: birth, else `line`, else from his ancestors
-        QDate bound;   // the estimate his parents are bound by
+        QDate bound;   // where his settling starts; then his estimate before his children's bounds
         QDate bornBy;  // the settled estimate
         int height = 0;        // the generations of his longest line of descent (a loop counts once)
         int links = 0;         // his first relative in links_: the children, then the spouses
@@ -126,6 +129,19 @@ private:
     class Lists;
     // What the person leaned on is to the one who leans on him.
     enum Lean { OnSpouse, OnChild, OnParent };
+    // Which bounds a group's settling carries.
+    enum Carrying {
+        AllBounds,   // every bound, his parents' guess too
+        FromAbove,   // those of his spouses and his parents' guess
+        HardBounds,  // those of his children and spouses
+        // Those of his children and spouses where they run round for ever: a
+        // child bounds his parents by his estimate before his own children's,
+        // 13 years less, and by his estimate itself (a parent is never
+        // estimated after his child).
+        RoundALoop,
+    };
+    // What `leanOn` moved.
+    enum Moved { EstimateMoved = 1, BoundMoved = 2 };
     // A group without a loop of bad data settles in about one step for each
     // person and each bound between two persons; one whose bounds run round
     // a loop never does.
@@ -134,9 +150,16 @@ private:
     int leanCount(const Node& person) const;
     int leanedOn(const std::vector<int>& family, const std::vector<int>& loopOf, int v, int i, Lean& how) const;
     Lists leansOf(const std::vector<int>& family, const std::vector<int>& loopOf) const;
-    bool leanOn(Node& person, const Node& on, Lean how, bool throughChildren) const;
+    static size_t stepsFor(const std::vector<int>& members, const Lists& leans);
+    // Numbers the members as one group, each starting from `start(place)`.
+    template <typename Start>
+    void startGroup(const std::vector<int>& family, const std::vector<int>& members, Start start);
+    void endGroup(const std::vector<int>& family, const std::vector<int>& members);
+    void settleByHardBounds(const std::vector<int>& family, const std::vector<int>& loopOf,
+                            const std::vector<int>& members, const Lists& leans);
+    int leanOn(Node& person, const Node& on, Lean lean, Carrying carrying) const;
     bool carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
-               const Lists& leans, bool throughChildren, size_t budget);
+               const Lists& leans, Carrying carrying, size_t budget);
     int addUnionStarts(const DatedRecords& records);
     QDate unionStart(int node, int unionId) const;
     QDate parentsGuess(const Node& node) const;
@@ -149,9 +172,10 @@ private:
     std::vector<int> links_;  // person IDs until their node is linked, then node indices (-1 none)
     std::vector<std::pair<int, QDate>> unionStarts_;  // union ID, the latest day it was entered; by ID per person
     DatedRecords read_;       // the one list every person's records are read into
-    std::vector<std::pair<int64_t, int>> waiting_;  // the estimates to carry: key, place in the family
-    std::vector<char> queued_;                      // by place: waiting
+    std::vector<std::pair<int64_t, int>> waiting_;  // the estimates and bounds to carry: key, what (see `carry`)
     std::vector<int> groupOf_;                      // by place: the group settled with him
+    std::vector<int> placeInGroup_;                 // by place: his place in the group settled by hard bounds
+    int groups_ = 0;
     NodeIndex index_;
 };
 

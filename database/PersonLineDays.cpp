@@ -1,8 +1,10 @@
 #include "database/PersonLineDays.h"
 
 #include <QHash>
+#include <QSet>
 #include <memory>
 
+#include "database/ParentsFamilyChoice.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "database/TZdarzenie.h"
@@ -15,8 +17,8 @@ namespace {
 struct DatabaseLines {
     QHash<int, std::vector<const TZdarzenie*>> personEvents;  // Dotyczy 1
     QHash<int, std::vector<const TZdarzenie*>> unionEvents;   // Dotyczy 2
-    // Child ID -> the first union he is born of, else the first that
-    // adopted him.
+    // Child ID -> the union he is born of, else of those who adopted him
+    // (database/ParentsFamilyChoice.h).
     QHash<int, const TRodzina*> parentsUnion;
 
     explicit DatabaseLines(const VKBaza& db) {
@@ -26,11 +28,15 @@ struct DatabaseLines {
             else if (event->Dotyczy == 2)
                 unionEvents[event->IDDotyczy].push_back(event.get());
         }
+        QSet<int> born;  // the children with a union they are born of
         for (const bool adopted : {false, true})
             for (const auto& family : db.Rodziny)
                 for (const TDziecko& child : family->Dzieci)
-                    if ((child.Adopcja != 0) == adopted && !parentsUnion.contains(child.IdDziecka))
-                        parentsUnion.insert(child.IdDziecka, family.get());
+                    if ((child.Adopcja != 0) == adopted && (!adopted || !born.contains(child.IdDziecka))) {
+                        KeepParentsFamily(db, parentsUnion[child.IdDziecka], family.get());
+                        if (!adopted)
+                            born.insert(child.IdDziecka);
+                    }
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/MultimediaPath.h"
+#include "database/ParentsFamilyChoice.h"
 #include "database/TDaneOsoby.h"
 #include "database/TKartaGrobu.h"
 #include "database/TMiejsce.h"
@@ -218,10 +219,15 @@ TZrodloOdwolanie* VKBaza::FindCitationById(int id) const { return findById(Odwol
 TRodzina* VKBaza::FindParentFamily(int personId, bool includeAdopted) const {
     if (personId == -1)
         return nullptr;
+    TRodzina* chosen = nullptr;
     for (const auto& family : Rodziny)
-        if (family->HasChild(personId, includeAdopted))
-            return family.get();
-    return nullptr;
+        if (family->HasChild(personId, includeAdopted)) {
+            const TRodzina* kept = chosen;
+            KeepParentsFamily(*this, kept, family.get());
+            if (kept == family.get())
+                chosen = family.get();
+        }
+    return chosen;
 }
 
 TMiejsce* VKBaza::FindPlaceByName(const QString& name) const {

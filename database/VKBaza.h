@@ -129,8 +129,9 @@ public:
     TZrodlo* FindSourceById(int id) const;
     TZdarzenie* FindEventById(int id) const;
     TZrodloOdwolanie* FindCitationById(int id) const;
-    // The first union (list order) that lists the person as a child;
-    // adopted entries count only with includeAdopted.
+    // His parents' union: of the unions that list the person as a child
+    // (adopted entries only with includeAdopted), the one
+    // database/ParentsFamilyChoice.h keeps.
     TRodzina* FindParentFamily(int personId, bool includeAdopted = false) const;
     // Exact, case-sensitive name.
     TMiejsce* FindPlaceByName(const QString& name) const;

@@ -3,6 +3,7 @@
 // through own families, in waves. Every family reached is written with its
 // husband, wife and the children the tree type takes.
 #include "database/DatabaseGlobals.h"
+#include "database/ParentsFamilyChoice.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "relatives_tree/VKDrzewo.h"
@@ -17,9 +18,9 @@ constexpr int kAnyOrigin = -100;
 }  // namespace
 
 void VKDrzewo::prepareWalk() {
-    // The first family in the database's order that lists the person as a
-    // natural child: what VKBaza::FindParentFamily answers, without a search
-    // of every family for every person.
+    // The family that lists the person as a natural child and is his
+    // parents': what VKBaza::FindParentFamily answers, without a search of
+    // every family for every person.
     rodzinaRodzicow_.clear();
     pokolenieOsoby_.clear();
     pokolenieRodziny_.clear();
@@ -35,7 +36,7 @@ void VKDrzewo::prepareWalk() {
         family->DrzewoOdOsoby = 0;
         for (const TDziecko& child : family->Dzieci)
             if (child.Adopcja != 1)
-                rodzinaRodzicow_.try_emplace(child.IdDziecka, family->ID);
+                KeepParentsFamily(*gAktualnaBaza, rodzinaRodzicow_[child.IdDziecka], family.get());
     }
 }
 
@@ -45,9 +46,9 @@ bool VKDrzewo::IsWithinGenerationLimits(int generation) const {
     return (up < 0 || generation <= up) && (down < 0 || generation >= -down);
 }
 
-TRodzina* VKDrzewo::parentFamily(int personId) const {
+const TRodzina* VKDrzewo::parentFamily(int personId) const {
     const auto found = rodzinaRodzicow_.find(personId);
-    return found == rodzinaRodzicow_.end() ? nullptr : gAktualnaBaza->FindFamilyById(found->second);
+    return found == rodzinaRodzicow_.end() ? nullptr : found->second;
 }
 
 bool VKDrzewo::CollectPersons() {

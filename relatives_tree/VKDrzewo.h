@@ -185,7 +185,7 @@ private:
     mutable QHash<QString, int> indeksOsob_;
     mutable QHash<QString, int> indeksRodzin_;
     mutable bool indeksAktualny_ = false;
-    std::unordered_map<int, int> rodzinaRodzicow_;  // person -> first natural parents' family
+    std::unordered_map<int, const TRodzina*> rodzinaRodzicow_;  // person -> his natural parents' family
     // Generations as the walk reached them: the probant 0, parents one
     // more, children one less, a husband or wife that of the family.
     std::unordered_map<int, int> pokolenieOsoby_;    // written persons
@@ -195,7 +195,7 @@ private:
 
     // Clears the families' walk marks and indexes the parents' families.
     void prepareWalk();
-    TRodzina* parentFamily(int personId) const;
+    const TRodzina* parentFamily(int personId) const;
     // The generation the walk first wrote the person in, else `fallback`.
     int generationOf(int personId, int fallback) const;
     // The steps of AddFamily: a partner with his line upwards, a child with

@@ -11,9 +11,14 @@
 class IdPositions {
 public:
     // Indexes every key of `records`: keysOf(record, add) calls add(key)
-    // for each key of the record.
+    // for each key of the record. A key of several records keeps the first,
+    // or with `takenBefore(i, j)` the position i it prefers to j.
     template <typename Records, typename KeysOf>
     void Build(const Records& records, KeysOf keysOf) {
+        Build(records, keysOf, [](size_t, size_t) { return false; });
+    }
+    template <typename Records, typename KeysOf, typename TakenBefore>
+    void Build(const Records& records, KeysOf keysOf, TakenBefore takenBefore) {
         table_.clear();
         hash_.clear();
         qint64 low = 0;
@@ -34,13 +39,13 @@ public:
             hash_.reserve(qsizetype(count));
         for (size_t i = 0; i < records.size(); ++i)
             keysOf(records[i], [&](int key) {
-                if (dense) {
-                    int& position = table_[size_t(key - low)];
-                    if (position == -1)
-                        position = int(i);
-                } else if (!hash_.contains(key)) {
-                    hash_.insert(key, int(i));
+                int* position = dense ? &table_[size_t(key - low)] : nullptr;
+                if (!dense) {
+                    const auto found = hash_.find(key);
+                    position = found == hash_.end() ? &hash_.insert(key, -1).value() : &found.value();
                 }
+                if (*position == -1 || takenBefore(i, size_t(*position)))
+                    *position = int(i);
             });
     }
 

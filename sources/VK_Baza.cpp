@@ -90,14 +90,18 @@ void VK_Baza::ensureFamilyIndex() const {
     if (families_.valid && families_.indexed == Rodziny.size())
         return;
     families_.byId.Build(Rodziny, [](const VK_Rodzina& f, auto add) { add(f.ID); });
-    parentsFamily_.Build(Rodziny, [](const VK_Rodzina& f, auto add) {
-        for (int child : f.Dzieci)
-            add(child);
-    });
-    adoptiveFamily_.Build(Rodziny, [](const VK_Rodzina& f, auto add) {
-        for (int child : f.DzieciAdoptowane)
-            add(child);
-    });
+    // A child of several families is indexed with his parents'.
+    const auto byChild = [this](IdPositions& index, std::vector<int> VK_Rodzina::*children) {
+        index.Build(
+            Rodziny,
+            [children](const VK_Rodzina& f, auto add) {
+                for (int child : f.*children)
+                    add(child);
+            },
+            [this](size_t i, size_t j) { return IsTakenBefore(parentsKeyOf(Rodziny[i]), parentsKeyOf(Rodziny[j])); });
+    };
+    byChild(parentsFamily_, &VK_Rodzina::Dzieci);
+    byChild(adoptiveFamily_, &VK_Rodzina::DzieciAdoptowane);
     families_.indexed = Rodziny.size();
     families_.valid = true;
 }
@@ -153,6 +157,21 @@ VK_Rodzina* VK_Baza::FindFamily(int id) {
 const VK_Rodzina* VK_Baza::FindFamily(int id) const {
     const int i = familyIndex(id);
     return i < 0 ? nullptr : &Rodziny[size_t(i)];
+}
+
+ParentsFamilyKey VK_Baza::parentsKeyOf(const VK_Rodzina& family) const {
+    ParentsFamilyKey key;
+    if (const VK_Osoba* husband = FindPerson(family.Maz)) {
+        ++key.partners;
+        key.husbandRef = husband->GedcomId;
+        key.husbandId = husband->ID;
+    }
+    if (const VK_Osoba* wife = FindPerson(family.Zona)) {
+        ++key.partners;
+        key.wifeRef = wife->GedcomId;
+        key.wifeId = wife->ID;
+    }
+    return key;
 }
 
 const VK_Rodzina* VK_Baza::FindParentsFamily(int personId) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sources/IdPositions.h"
+#include "sources/ParentsFamilyRule.h"
 #include "sources/VKOsoba.h"
 #include "sources/VKRodzina.h"
 
@@ -57,7 +58,8 @@ public:
     // The first family with the ID; null for -1 or when absent.
     VK_Rodzina* FindFamily(int id);
     const VK_Rodzina* FindFamily(int id) const;
-    // The first family whose children include the person; null otherwise.
+    // His parents' family: of the families whose children include the
+    // person, the one sources/ParentsFamilyRule.h takes; null for none.
     const VK_Rodzina* FindParentsFamily(int personId) const;
     // The first media entry with the ID; null for -1 or when absent.
     VK_Miltimedia* FindMedia(int id);
@@ -151,8 +153,9 @@ private:
     int personIndex(int id, const QString& xref) const;
     int familyIndex(int id) const;
     int mediaIndex(int id) const;
-    // The family the person is a child of (his parents', else the first
-    // that adopted him); null for none.
+    ParentsFamilyKey parentsKeyOf(const VK_Rodzina& family) const;
+    // The family the person is a child of (his parents', else of those who
+    // adopted him the one sources/ParentsFamilyRule.h takes); null for none.
     const VK_Rodzina* raisedIn(int personId) const;
     // Calls `visit` with each of the person's unions: the families of his
     // list, less the one he is a child of where he is neither its husband
@@ -163,8 +166,8 @@ private:
     mutable IdIndex persons_;
     mutable QHash<QString, int> personsByXref_;
     mutable IdIndex families_;
-    mutable IdPositions parentsFamily_;   // child ID -> first family position
-    mutable IdPositions adoptiveFamily_;  // adopted child ID -> first family position
+    mutable IdPositions parentsFamily_;   // child ID -> his parents' family position
+    mutable IdPositions adoptiveFamily_;  // adopted child ID -> the family position of those who adopted him
     mutable IdIndex media_;
     struct NameIndex {
         QHash<QString, int> byName;

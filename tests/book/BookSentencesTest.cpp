@@ -115,6 +115,25 @@ TEST_F(BookSentencesTest, ParentsAreFoundThroughRepeatsButNotInEmptySlots) {
     EXPECT_TRUE(sentence.endsWith("Kowalska</b>."));  // no label: no "<sup>"
 }
 
+// A child of two families, of his father and mother and of his mother
+// alone, is told as the child of both, whichever family the file has first.
+TEST_F(BookSentencesTest, ParentsAreThoseOfTheFamilyWithBoth) {
+    person(1).Etykieta = "1";
+    VK_Rodzina motherAlone;
+    motherAlone.ID = 9;
+    motherAlone.Zona = 2;
+    motherAlone.Dzieci = {3};
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the mother's family first" : "the mother's family last");
+        VK_Baza reordered = model;
+        reordered.Rodziny.insert(first ? reordered.Rodziny.begin() : reordered.Rodziny.end(), motherAlone);
+        reordered.InvalidateIndexes();
+        const QString sentence = BookSentences(engine, reordered, nullptr, false).ParentsSentence(person(3), false);
+        EXPECT_TRUE(sentence.startsWith(" Jego rodzicami byli <b>Jan Nowak<sup>1</sup></b> i" + NB + "<b>Anna"))
+            << sentence.toStdString();
+    }
+}
+
 // A person of unknown sex is told in forms that state no sex: no pronoun,
 // "ur." and "zm.", the impersonal "zawarto", and as a spouse "drugą
 // stroną ... jest".

@@ -516,3 +516,79 @@ TEST(DeceasedRule, EstimatesSettleInTheSameWayWhateverTheOrder) {
     for (const int id : ids)
         EXPECT_TRUE(first.at(id).isValid()) << id;
 }
+
+// Two lines from one ancestor meet again by marriage, with no person his
+// own ancestor: 1, undated, is dated only by his wife 2, born in 1800 (not
+// the mother of his children); his line 3 .. 8 is 6 generations down, his
+// line 9 .. 27 19 generations; 8 and 27 marry and have the son 28. Guessed
+// 20 years a generation, the lines run round for ever (down the short line,
+// across, up the long one); the guesses give way and every hard bound
+// holds: a parent at least 13 years before his child, spouses within 20
+// years of each other. On 13 December 2026.
+TEST(DeceasedRule, LinesThatMeetAgainKeepEveryParentBeforeHisChild) {
+    const auto family = [](bool reversed) {
+        Family f;
+        f.born[2] = QDate(1800, 12, 31);
+        f.Marry(1, 2);
+        f.Child(3, 1, -1, -1);
+        f.Child(9, 1, -1, -1);
+        for (int id = 4; id <= 8; ++id)
+            f.Child(id, id - 1, -1, -1);
+        for (int id = 10; id <= 27; ++id)
+            f.Child(id, id - 1, -1, -1);
+        f.Marry(8, 27);
+        f.Child(28, 8, 27, 91);
+        if (reversed)
+            for (auto& [id, list] : f.children)
+                std::reverse(list.begin(), list.end());
+        return f;
+    };
+    const auto estimates = [&](bool reversed, bool backwards) {
+        Family f = family(reversed);
+        LineDates lines = f.Lines();
+        std::map<int, QDate> days;
+        for (int k = 1; k <= 28; ++k) {
+            const int id = backwards ? 29 - k : k;
+            days[id] = lines.BornBy(id);
+        }
+        return days;
+    };
+    const std::map<int, QDate> days = estimates(false, false);
+    EXPECT_EQ(estimates(true, true), days);
+    const Family f = family(false);
+    // Every estimate keeps them (a birth date is no estimate).
+    for (const auto& [parent, children] : f.children)
+        for (const int child : children)
+            EXPECT_LE(days.at(parent), days.at(child).addYears(-LineDates::kYearsBeforeChild))
+                << parent << " a parent of " << child;
+    for (const auto& [id, spouses] : f.spouses)
+        for (const int spouse : spouses)
+            if (!f.born.count(id)) {
+                EXPECT_LE(days.at(id), days.at(spouse).addYears(LineDates::kYearsBetweenSpouses))
+                    << id << " and " << spouse;
+            }
+    // The short line is guessed from the ancestor as his wife dates him;
+    // the long line is bound by its end's wife, 20 years after her, and
+    // the ancestor by the long line; their son is guessed 20 years after
+    // the later of his parents.
+    const struct {
+        int id;
+        QDate bornBy;
+        bool deceased;
+    } cases[] = {
+        {1, QDate(1713, 12, 31), true},   {3, QDate(1840, 12, 31), true},   {6, QDate(1900, 12, 31), true},
+        {7, QDate(1920, 12, 31), false},  {8, QDate(1940, 12, 31), false},  {9, QDate(1726, 12, 31), true},
+        {23, QDate(1908, 12, 31), true},  {24, QDate(1921, 12, 31), false}, {26, QDate(1947, 12, 31), false},
+        {27, QDate(1960, 12, 31), false}, {28, QDate(1980, 12, 31), false},
+    };
+    const QDate today(2026, 12, 13);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(days.at(c.id), c.bornBy);
+        EXPECT_EQ(CountsAsDeceased(false, __VKData(), days.at(c.id), today), c.deceased);
+    }
+    int living = 0;
+    for (const auto& [id, day] : days)
+        living += CountsAsDeceased(false, __VKData(), day, today) ? 0 : 1;
+    EXPECT_EQ(living, 7);
+}

@@ -13,6 +13,9 @@
 #include "core/DatedRecords.h"
 #include "database/FamilyDatabaseFile.h"
 #include "database/PersonLineDays.h"
+#include "database/TDaneOsoby.h"
+#include "database/TRodzina.h"
+#include "database/VKBaza.h"
 #include "relatives_tree/WidokStatystyka.h"
 #include "sources/GedcomReader.h"
 #include "sources/GedcomTestSupport.h"
@@ -215,5 +218,121 @@ TEST(DeceasedAgreement, EstimatesAreCarriedToTheEndOfEveryChain) {
          {"tests/data/gedcom/zmarli_z_lancucha.ged", "tests/data/gedcom/zmarli_z_lancucha_odwrotnie.ged"}) {
         SCOPED_TRACE(file);
         expectAgreement(SourcePath(file), {"Jan", "Ola", "Olgierd", "Oskar", "Otto", "Onufry"});
+    }
+}
+
+namespace {
+
+// The lines of a GEDCOM file with its individuals and families in the order
+// given, or the other way round.
+QStringList gedcomLines(const QStringList& individuals, const QStringList& families, bool reversed) {
+    QStringList lines = {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8"};
+    for (const QStringList* records : {&individuals, &families})
+        for (qsizetype i = 0; i < records->size(); ++i)
+            lines << (*records)[reversed ? records->size() - 1 - i : i].split(QLatin1Char('|'));
+    lines << "0 TRLR";
+    return lines;
+}
+
+}  // namespace
+
+// Two lines from one ancestor meet again by marriage: Adam, undated, is
+// dated only by his wife Ewa, born in 1800 (his children's family is his
+// alone); his line of 6 generations (Krotki 1 to 6) and his line of 19
+// (Dlugi 1 to 19) end in a couple with the son Syn. Every parent is
+// estimated at least 13 years before his child, in both models and
+// whatever the order of the records, on 13 December 2026: the short line
+// is guessed from Adam as Ewa dates him (Krotki 5 in 1920), the long one
+// bound by its end's wife (Dlugi 19 in 1960, 15 in 1908).
+TEST(DeceasedAgreement, LinesThatMeetAgainByMarriageKeepTheHardBounds) {
+    QStringList individuals = {"0 @A@ INDI|1 NAME Adam /Rod/|1 SEX M|1 FAMS @FA@|1 FAMS @FB@",
+                               "0 @E@ INDI|1 NAME Ewa /Rod/|1 SEX F|1 BIRT|2 DATE 1800|1 FAMS @FA@"};
+    QStringList families = {"0 @FA@ FAM|1 HUSB @A@|1 WIFE @E@", "0 @FB@ FAM|1 HUSB @A@|1 CHIL @K1@|1 CHIL @D1@"};
+    // The short line goes down through fathers, the long one through
+    // mothers.
+    const struct {
+        const char* line;
+        const char* name;
+        int length;
+        const char* sex;
+        const char* role;
+    } lines[] = {{"K", "Krotki", 6, "M", "HUSB"}, {"D", "Dlugi", 19, "F", "WIFE"}};
+    for (const auto& l : lines)
+        for (int g = 1; g <= l.length; ++g) {
+            const QString parents = g == 1 ? QStringLiteral("FB") : QStringLiteral("F%1%2").arg(l.line).arg(g - 1);
+            const QString own = g == l.length ? QStringLiteral("FS") : QStringLiteral("F%1%2").arg(l.line).arg(g);
+            const QString id = l.line + QString::number(g);
+            individuals << "0 @" + id + "@ INDI|1 NAME " + l.name + QString::number(g) + " /Rod/|1 SEX " + l.sex +
+                               "|1 FAMC @" + parents + "@|1 FAMS @" + own + "@";
+            if (g < l.length)
+                families << "0 @" + own + "@ FAM|1 " + l.role + " @" + id + "@|1 CHIL @" + l.line +
+                                QString::number(g + 1) + "@";
+        }
+    individuals << "0 @S@ INDI|1 NAME Syn /Rod/|1 SEX M|1 FAMC @FS@";
+    families << "0 @FS@ FAM|1 HUSB @K6@|1 WIFE @D19@|1 CHIL @S@";
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        GedcomFiles files;
+        expectAgreement(files.WriteLines(gedcomLines(individuals, families, reversed)),
+                        {"Krotki5", "Krotki6", "Dlugi16", "Dlugi17", "Dlugi18", "Dlugi19", "Syn"});
+    }
+}
+
+// A child of two families, one of his father and mother (born in 1950 and
+// 1952) and one of a mother alone (born in 1800), is the child of the
+// first in both models, whichever comes first in the file: he is guessed
+// 20 years after his parents, and living.
+TEST(DeceasedAgreement, AChildOfTwoFamiliesIsTheChildOfBothParentsWhateverTheOrder) {
+    const QStringList individuals = {
+        "0 @I1@ INDI|1 NAME Jan /Lis/|1 SEX M|1 BIRT|2 DATE 1950|1 FAMS @F2@",
+        "0 @I2@ INDI|1 NAME Anna /Lis/|1 SEX F|1 BIRT|2 DATE 1952|1 FAMS @F2@",
+        "0 @I3@ INDI|1 NAME Zofia /Sowa/|1 SEX F|1 BIRT|2 DATE 1800|1 FAMS @F1@",
+        "0 @I4@ INDI|1 NAME Piotr /Lis/|1 SEX M|1 FAMC @F1@|1 FAMC @F2@"};
+    const QStringList families = {"0 @F1@ FAM|1 WIFE @I3@|1 CHIL @I4@",
+                                  "0 @F2@ FAM|1 HUSB @I1@|1 WIFE @I2@|1 CHIL @I4@"};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        GedcomFiles files;
+        const QString path = files.WriteLines(gedcomLines(individuals, families, reversed));
+        expectAgreement(path, {"Jan", "Anna", "Piotr"});
+        VK_Baza books;
+        ASSERT_TRUE(books.Open(path, false, QString()));
+        const VK_Rodzina* parents = books.FindParentsFamily(books.FindPerson(-1, "I4")->ID);
+        ASSERT_NE(parents, nullptr);
+        EXPECT_EQ(books.FindPerson(parents->Maz)->Imie, "Jan");
+        EXPECT_EQ(books.FindPerson(parents->Zona)->Imie, "Anna");
+        ScriptedAnswers answers;
+        TreeDatabase tree;
+        ASSERT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
+        const auto piotr = std::find_if(tree.db.Osoby.begin(), tree.db.Osoby.end(),
+                                        [](const auto& person) { return person->GedcomRef == "I4"; });
+        ASSERT_NE(piotr, tree.db.Osoby.end());
+        const TRodzina* family = tree.db.FindParentFamily((*piotr)->ID);
+        ASSERT_NE(family, nullptr);
+        EXPECT_EQ(tree.db.FindPersonById(family->IdMaz)->ImiePierwsze, "Jan");
+        EXPECT_EQ(tree.db.FindPersonById(family->IdZona)->ImiePierwsze, "Anna");
+    }
+    // The same in a Kinmara file, the mother's family first and last.
+    for (const bool motherFirst : {true, false}) {
+        SCOPED_TRACE(motherFirst ? "Kinmara, the mother's family first" : "Kinmara, the mother's family last");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dwie_rodziny.vk8");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray motherAlone = "<Rodzina ID=\"11\" Zona=\"3\" DZI=\"1\" DZI_1=\"4\"/>";
+        const QByteArray both = "<Rodzina ID=\"12\" Maz=\"1\" Zona=\"2\" DZI=\"1\" DZI_1=\"4\"/>";
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaVK8 Wersja=\"2\"><Osoby>"
+                   "<Osoba ID=\"1\" ImiePierwsze=\"Jan\" Nazwisko=\"Lis\" Plec=\"1\" Dataur=\"#100001950\" ROD=\"1\" ROD_1=\"12\"/>"
+                   "<Osoba ID=\"2\" ImiePierwsze=\"Anna\" Nazwisko=\"Lis\" Plec=\"0\" Dataur=\"#100001952\" ROD=\"1\" ROD_1=\"12\"/>"
+                   "<Osoba ID=\"3\" ImiePierwsze=\"Zofia\" Nazwisko=\"Sowa\" Plec=\"0\" Dataur=\"#100001800\" ROD=\"1\" ROD_1=\"11\"/>"
+                   "<Osoba ID=\"4\" ImiePierwsze=\"Piotr\" Nazwisko=\"Lis\" Plec=\"1\"/>"
+                   "</Osoby><Rodziny>" +
+                   (motherFirst ? motherAlone + both : both + motherAlone) + "</Rodziny></BazaVK8>\n");
+        file.close();
+        expectAgreement(path, {"Jan", "Anna", "Piotr"});
+        VK_Baza books;
+        ASSERT_TRUE(books.Open(path, false, QString()));
+        ASSERT_NE(books.FindParentsFamily(4), nullptr);
+        EXPECT_EQ(books.FindParentsFamily(4)->ID, 12);
     }
 }

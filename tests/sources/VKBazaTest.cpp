@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <set>
@@ -124,4 +125,48 @@ TEST(VKBaza, AttributesSkipEmptyValues) {
     ASSERT_EQ(p.Atrybuty.size(), 1u);
     EXPECT_EQ(p.Atrybuty[0].Nazwa, "Notatki");
     EXPECT_EQ(p.Atrybuty[0].Wartosc, " ");
+}
+
+// A child of several families is the child of the one with both partners,
+// else the fuller one; between families equally full, of the one whose
+// partners come first by cross-reference, else by ID: the order of the
+// families changes nothing. Families are given as husband, wife (0 none,
+// 99 a person not in the file).
+TEST(VKBaza, TheParentsFamilyIsTheFullestWhateverTheOrder) {
+    const struct {
+        const char* shape;
+        std::vector<std::pair<int, int>> families;
+        std::pair<int, int> parents;
+    } cases[] = {
+        {"a mother alone and both", {{0, 2}, {1, 2}}, {1, 2}},
+        {"a father alone and a missing mother", {{1, 99}, {0, 0}}, {1, 99}},
+        {"a father alone and a mother alone", {{3, 0}, {0, 4}}, {0, 4}},  // no husband's key comes first
+        {"two couples", {{5, 6}, {1, 2}}, {1, 2}},
+        {"cross-references by their numbers", {{10, 2}, {9, 2}}, {9, 2}},  // "@I9@" before "@I10@"
+        {"Kinmara couples, by ID", {{15, 16}, {11, 12}}, {11, 12}},
+    };
+    for (const auto& c : cases)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.shape << (reversed ? ", reversed" : ""));
+            VK_Baza model;
+            for (int id = 1; id <= 10; ++id)
+                model.AddPerson(person(id, QStringLiteral("@I%1@").arg(id)));
+            for (int id = 11; id <= 16; ++id)
+                model.AddPerson(person(id));  // a Kinmara person: no cross-reference
+            model.AddPerson(person(20));
+            std::vector<std::pair<int, int>> families = c.families;
+            if (reversed)
+                std::reverse(families.begin(), families.end());
+            for (size_t i = 0; i < families.size(); ++i) {
+                VK_Rodzina family;
+                family.ID = 30 + int(i);
+                family.Maz = families[i].first == 0 ? -1 : families[i].first;
+                family.Zona = families[i].second == 0 ? -1 : families[i].second;
+                family.AddChild(20);
+                model.AddFamily(family);
+            }
+            const VK_Rodzina* parents = model.FindParentsFamily(20);
+            ASSERT_NE(parents, nullptr);
+            EXPECT_EQ(std::make_pair(std::max(parents->Maz, 0), std::max(parents->Zona, 0)), c.parents);
+        }
 }

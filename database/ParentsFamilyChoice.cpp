@@ -1,0 +1,30 @@
+#include "database/ParentsFamilyChoice.h"
+
+#include "database/TDaneOsoby.h"
+#include "database/TRodzina.h"
+#include "database/VKBaza.h"
+#include "sources/ParentsFamilyRule.h"
+
+namespace {
+
+ParentsFamilyKey keyOf(const VKBaza& db, const TRodzina& family) {
+    ParentsFamilyKey key;
+    if (const TDaneOsoby* husband = db.FindPersonById(family.IdMaz)) {
+        ++key.partners;
+        key.husbandRef = husband->GedcomRef;
+        key.husbandId = husband->ID;
+    }
+    if (const TDaneOsoby* wife = db.FindPersonById(family.IdZona)) {
+        ++key.partners;
+        key.wifeRef = wife->GedcomRef;
+        key.wifeId = wife->ID;
+    }
+    return key;
+}
+
+}  // namespace
+
+void KeepParentsFamily(const VKBaza& db, const TRodzina*& chosen, const TRodzina* family) {
+    if (!chosen || (family != chosen && IsTakenBefore(keyOf(db, *family), keyOf(db, *chosen))))
+        chosen = family;
+}

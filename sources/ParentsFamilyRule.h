@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Which of the families that list a person as their child is his parents':
+// the one with both partners, else the one with more of them; between
+// families equally full, the one whose partners come first by keys that the
+// order of the file's records does not change (the GEDCOM cross-reference,
+// its numbers as numbers, else the file's own ID). Families alike in all of these keep their order
+// (the same couple recorded twice). Both genealogy models choose by it, so
+// that the books, the tree and the chart name the same parents, and a file
+// with its records reordered the same ones.
+struct ParentsFamilyKey {
+    int partners = 0;  // how many of husband and wife are persons of the file
+    QString husbandRef;
+    int husbandId = -1;
+    QString wifeRef;
+    int wifeId = -1;
+};
+
+// True when the family of `a` is taken before that of `b`.
+bool IsTakenBefore(const ParentsFamilyKey& a, const ParentsFamilyKey& b);
