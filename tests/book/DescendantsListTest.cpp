@@ -502,6 +502,9 @@ TEST(DescendantsList, AUnionHeadingNeverSharesRoomWithTheLineBesideIt) {
                     body.push_back(w);
             EXPECT_EQ(OverlappingWords(body, 2.5 * cm, 10.5 * cm - 1.5 * cm).join(" | ").toStdString(), "")
                 << "page " << page;
+            // A heading's count run into the line beside it reads as one word: "(11)∞".
+            for (const PdfWord& w : body)
+                EXPECT_FALSE(w.text.contains(QRegularExpression("^\\(\\d+\\)\\S"))) << w.text.toStdString();
         }
     }
 }

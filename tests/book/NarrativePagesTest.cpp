@@ -129,8 +129,8 @@ TEST(Narrative, AContinuedCaptionNeverStandsOverOneEntryAlone) {
 }
 
 // A family of eight married children, each with a paragraph that lists two
-// to nine children of its own: spouse entries after paragraphs of many
-// lengths.
+// to nine children of its own, the fourth also in six more unions: spouse
+// entries after paragraphs of many lengths, and seven in a row.
 QString MarriedChildrenFile(const QString& folder) {
     QString g = "0 HEAD\n1 CHAR UTF-8\n";
     int person = 1, family = 1;
@@ -153,9 +153,14 @@ QString MarriedChildrenFile(const QString& folder) {
     };
     const int probant = indi("Jan /Nowak/", "M", 1800, 0, {1});
     const int wife = indi("Anna /Lis/", "F", 1802, 0, {1});
+    const int moreUnions = 6, first = 10;  // the fourth child's further unions: families 10 to 15
     std::vector<int> children;
-    for (int i = 0; i < 8; ++i)
-        children.push_back(indi("Bartłomiej Konstanty /Nowak/", "M", 1825 + i, 1, {2 + i}));
+    for (int i = 0; i < 8; ++i) {
+        std::vector<int> own = {2 + i};
+        for (int u = 0; u < moreUnions && i == 3; ++u)
+            own.push_back(first + u);
+        children.push_back(indi("Bartłomiej Konstanty /Nowak/", "M", 1825 + i, 1, own));
+    }
     fam(probant, wife, children);
     for (int i = 0; i < 8; ++i) {
         const int spouse = indi("Katarzyna Aleksandra /Wiśniewska/", "F", 1826 + i, 0, {2 + i});
@@ -163,6 +168,10 @@ QString MarriedChildrenFile(const QString& folder) {
         for (int k = 0; k < 2 + i; ++k)
             grandchildren.push_back(indi("Stanisław Feliks /Nowak/", "M", 1850 + k, 2 + i, {}));
         fam(children[size_t(i)], spouse, grandchildren);
+    }
+    for (int u = 0; u < moreUnions; ++u) {
+        const int spouse = indi("Elżbieta /Zielińska/", "F", 1830 + u, 0, {first + u});
+        fam(children[3], spouse, {indi("Józef /Nowak/", "M", 1860 + u, first + u, {})});
     }
     const QString path = folder + "/married.ged";
     QFile file(path);
