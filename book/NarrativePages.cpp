@@ -29,6 +29,9 @@ constexpr int kGrey = 0x808080;
 constexpr int kNarrativeDateStyle = 3;
 // A caption or label box is this high; y moves by the text's own height.
 constexpr double kTextBoxHeight = 100;
+// The lines of a paragraph's end that go on to the next page together
+// with what must follow them (the rich text keeps the last two together).
+constexpr size_t kLinesCarried = 2;
 
 bool isPlaceholder(const VK_Osoba& p) { return p.ID == -1 && p.PowtorzonyPrzodek == 0 && p.Pokolenie > 1; }
 
@@ -307,7 +310,7 @@ private:
                     const double withLast = roomBelow(unit, &*next);
                     if (standWhole(plansOf(unit, &*next), freshTop()) || unit.size() == 1)
                         newPage = true;
-                    else if (!e.NeedsNewPage(restartTop_, 2 * bodyLineHeight_ + withLast))
+                    else if (!e.NeedsNewPage(restartTop_, kLinesCarried * bodyLineHeight_ + withLast))
                         endRoom = withLast;  // two lines of the paragraph's end and all after them
                     else
                         lastSpouseMoves = true;
@@ -316,9 +319,15 @@ private:
             makeRoomForEntry(newPage, generation, captionPending);
             drawEntry(unit.front(), endRoom);
             for (size_t i = 1; i < unit.size(); ++i) {
-                // Only a unit taller than a page leaves a spouse entry no room after its person's.
-                makeRoomForEntry(!standsWhole(unit[i], nextTop_) || (lastSpouseMoves && i + 1 == unit.size()),
-                                 generation, captionPending);
+                if (lastSpouseMoves && i + 1 == unit.size()) {
+                    makeRoomForEntry(true, generation, captionPending);
+                } else if (!standsWhole(unit[i], nextTop_)) {
+                    // Only spouse entries taller than a page with their
+                    // person's end run over: they go on as the entry's
+                    // paragraph does, without a caption.
+                    e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true);
+                    nextTop_ = restartTop_;
+                }
                 drawEntry(unit[i], 0);
             }
         }
@@ -443,15 +452,18 @@ private:
     }
 
     // Whether a unit starts a new page at `top`: as its person's entry
-    // does (its generation's last unit stays when it stands whole), and
-    // also when its spouse entries would not stand whole after its person's
-    // on this page but the unit stands whole on the next.
+    // does (its generation's last unit stays when it stands whole). Where
+    // its spouse entries would not stand whole after its person's on this
+    // page, the end of the person's paragraph goes on with them on the next
+    // (drawEntry's endRoom); a paragraph of fewer lines than that takes
+    // along goes there whole with them, when the unit stands whole there.
     bool unitStartsPage(const Unit& unit, double top, bool last, bool captionPending) {
         const double caption = captionPending ? captionHeight() + 4 * mm_ : 0.0;
         const std::vector<const EntryPlan*> plans = plansOf(unit);
         if (startsPage(unit.front(), top, false, captionPending))
             return !last || !standWhole(plans, top + caption);
-        if (unit.size() == 1 || !standsWhole(unit.front(), top + caption) || standWhole(plans, top + caption))
+        if (unit.size() == 1 || unit.front().paragraph.Lines.size() > kLinesCarried ||
+            !standsWhole(unit.front(), top + caption) || standWhole(plans, top + caption))
             return false;
         return standWhole(plans, freshTop());
     }

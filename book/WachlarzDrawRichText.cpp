@@ -288,6 +288,8 @@ double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeft
     };
     textSettings();
     double top = y, pageTop = y;
+    // The first line of the page in hand when this paint started it.
+    int pageStart = -1;
     const int lines = int(layout.Lines.size());
     for (int i = 0; i < lines; ++i) {
         if (i > 0) {
@@ -299,12 +301,15 @@ double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeft
                 i + 1 < lines && (i + 2 == lines || (!layout.Lines[size_t(i)].EndsParagraph &&
                                                      layout.Lines[size_t(i) + 1].EndsParagraph));
             const double step = lh + layout.Lines[size_t(i)].Rules * layout.RuleSpace;
-            const bool startsPage = i + 1 == lines ? NeedsNewPage(top, lastRoom)
-                                    : i + 2 == lines ? NeedsNewPage(top, room) || NeedsNewPage(top + step, lastRoom)
+            // The end's room never leaves a line alone on a page this paint started.
+            const double endsRoom = i - 1 == pageStart ? room : lastRoom;
+            const bool startsPage = i + 1 == lines ? NeedsNewPage(top, endsRoom)
+                                    : i + 2 == lines ? NeedsNewPage(top, room) || NeedsNewPage(top + step, endsRoom)
                                                      : LineStartsPage(top, step, room, lastFollows);
             if (startsPage && StartNewPage(PageHeight, kRichTextLineRoomMm, true, true)) {
                 top = newPageY;
                 pageTop = newPageY;
+                pageStart = i;
                 pageBroken = true;
                 textSettings();  // the header and footer changed them
             }

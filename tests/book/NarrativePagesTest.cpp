@@ -182,8 +182,9 @@ QString MarriedChildrenFile(const QString& folder) {
 }
 
 // A spouse entry belongs to its person's entry: it stands on the page where
-// that entry ends, and never starts a page alone under a continued caption
-// (only the generation's last entry, nearly a page tall, takes it along).
+// that entry ends, or runs on over the next page as the entry's paragraph
+// does, and never starts a page alone under a continued caption (only the
+// generation's last entry, nearly a page tall, takes one along there).
 // Stanisław's descendants and a family of eight married children, on pages
 // 9 cm and 10.5 cm wide (sides 1.25 cm) of heights from 12 to 20 cm.
 TEST(Narrative, ASpouseEntryStandsWithItsPersonsEntry) {
@@ -213,9 +214,12 @@ TEST(Narrative, ASpouseEntryStandsWithItsPersonsEntry) {
                     if (!run.tree().GetPerson(entry.Person).KopiaMalzonka)
                         continue;
                     ++spouses;
-                    if (entry.Page == drawn.Entries[i - 1].LastPage)
+                    const bool continued = std::any_of(drawn.Captions.begin(), drawn.Captions.end(), [&](const auto& caption) {
+                        return caption.Page == entry.Page && caption.Text.endsWith(" cd.");
+                    });
+                    if (entry.Page == drawn.Entries[i - 1].LastPage || !continued)
                         continue;
-                    // Away from its person's entry only with the next entry after it.
+                    // Under a continued caption only with the next entry after it.
                     const bool followed = std::any_of(drawn.Entries.begin() + long(i), drawn.Entries.end(),
                                                       [&](const NarrativeDrawing::Entry& other) {
                                                           return other.Page == entry.Page &&
