@@ -508,3 +508,38 @@ TEST(DescendantsList, AUnionHeadingNeverSharesRoomWithTheLineBesideIt) {
         }
     }
 }
+
+// A page crossed by the connectors of more generations than its label
+// bands hold (sixty on A6) sets the labels it has room for and leaves out
+// the rest: none runs past the right margin or over another, and the
+// labels at the top of a page are far fewer than the lines crossing it.
+TEST(DescendantsList, LabelsOfManyCrossingConnectorsStayBetweenTheMargins) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    BookSectionsRun book("QJ");
+    OnA6WithDefaultMargins(book);
+    const int generations = 60;
+    ASSERT_EQ(book.Build(LineWithLeaves(book, generations, 40)), 1);
+    book.DescendantsList();
+    ASSERT_GE(book.Pages(), 4);
+    const QString path = book.run.Save("a6.pdf");
+    ASSERT_FALSE(path.isEmpty());
+    const double cm = book.Cm(1), height = 14.8 * cm;
+    int labels = 0;
+    for (int page = 2; page <= book.Pages() + 1; ++page) {
+        std::vector<PdfWord> body;
+        for (const PdfWord& w : PageWords(path, page))
+            if (w.yMin > 1.5 * cm && w.yMax < height - 1.5 * cm) {
+                body.push_back(w);
+                labels += kLabel.match(w.text).hasMatch();
+            }
+        EXPECT_EQ(OverlappingWords(body, 2.5 * cm, 10.5 * cm - 1.5 * cm).join(" | ").toStdString(), "")
+            << "page " << page;
+    }
+    EXPECT_GT(labels, 0);
+    std::map<int, int> tops;
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarks)
+        tops[m.LibraryPage] += m.Top;
+    for (const auto& [page, count] : tops)
+        EXPECT_LT(count, generations) << "page " << page;
+}
