@@ -4,10 +4,12 @@
 // pages of all the generations below it, so each page is crossed by the
 // lines of the generations before it.
 //
-// Goal: the schema's time, the save's and the peak memory grow with the
-// pages, not with pages times generations: twice the generations take at
-// most 2.2 times as long. The counters are seconds per phase, pages and peak
-// memory (of the process so far: the arguments run in rising order).
+// Goal: the time of the schema and its save and the peak memory grow with
+// the pages, not with pages times generations: twice the generations take
+// at most 2.2 times as long (a page draws a line for each generation
+// crossing it until the lines touch and make one band). The counters are
+// seconds per phase, pages and peak memory (of the process so far: the
+// arguments run in rising order).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
