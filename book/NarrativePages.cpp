@@ -269,11 +269,7 @@ private:
     // order; its caption comes with its first entry. An entry and the
     // spouse entries after it are placed as one (a unit): a spouse entry
     // stands where its person's entry ends. The last unit never stands
-    // alone under the continued caption: the unit before it comes along to
-    // the next page when the two stand whole there (an entry without
-    // spouses in any case), or else the end of its person's paragraph with
-    // its spouse entries; where even that leaves the last no room (it is
-    // nearly a page tall), its last spouse entry comes along.
+    // alone under the continued caption (placeBeforeTheLast).
     void drawGeneration(int generation) {
         if (generation > 1) {
             e.DrawLine(e.LeftMargin(), nextTop_ + 2 * mm_, e.LeftMargin() + textWidth_, nextTop_ + 2 * mm_,
@@ -282,44 +278,24 @@ private:
         }
         if (e.NewPageIfNoRoom(nextTop_, 20 * mm_, true, true, true, true))
             nextTop_ = restartTop_;
-        std::vector<std::vector<size_t>> units;
-        for (const int entry : BookMapsOf(e).EntriesOfGeneration(generation)) {
-            const VK_Osoba& person = tree.Osoby[size_t(entry)];
-            if (person.PowtorzonyPrzodek != 0)
-                continue;
-            if (person.KopiaMalzonka && !units.empty() &&
-                tree.Osoby[units.back().front()].Etykieta == person.EtykietaRodzica)
-                units.back().push_back(size_t(entry));
-            else
-                units.push_back({size_t(entry)});
-        }
+        const std::vector<std::vector<size_t>> units = unitsOf(generation);
         bool captionPending = true;
         std::optional<Unit> next;
         for (size_t k = 0; k < units.size(); ++k) {
             Unit unit = next ? std::move(*next) : planUnit(units[k], generation);
             next.reset();
             const bool last = k + 1 == units.size();
-            bool newPage = unitStartsPage(unit, nextTop_, last, captionPending);
-            double endRoom = roomBelow(unit, nullptr);
-            bool lastSpouseMoves = false;
+            Placing placing;
+            placing.NewPage = unitStartsPage(unit, nextTop_, last, captionPending);
+            placing.EndRoom = roomBelow(unit, nullptr);
             if (k + 2 == units.size()) {
                 next = planUnit(units[k + 1], generation);
-                const double top = newPage ? freshTop()
-                                           : nextTop_ + (captionPending ? captionHeight() + 4 * mm_ : 0.0);
-                if (standWhole(plansOf(unit), top) && lastWouldStandAlone(unit, *next, top)) {
-                    const double withLast = roomBelow(unit, &*next);
-                    if (standWhole(plansOf(unit, &*next), freshTop()) || unit.size() == 1)
-                        newPage = true;
-                    else if (!e.NeedsNewPage(restartTop_, kLinesCarried * bodyLineHeight_ + withLast))
-                        endRoom = withLast;  // two lines of the paragraph's end and all after them
-                    else
-                        lastSpouseMoves = true;
-                }
+                placeBeforeTheLast(unit, *next, captionPending, placing);
             }
-            makeRoomForEntry(newPage, generation, captionPending);
-            drawEntry(unit.front(), endRoom);
+            makeRoomForEntry(placing.NewPage, generation, captionPending);
+            drawEntry(unit.front(), placing.EndRoom);
             for (size_t i = 1; i < unit.size(); ++i) {
-                if (lastSpouseMoves && i + 1 == unit.size()) {
+                if (placing.LastSpouseMoves && i + 1 == unit.size()) {
                     makeRoomForEntry(true, generation, captionPending);
                 } else if (!standsWhole(unit[i], nextTop_)) {
                     // Only spouse entries taller than a page with their
@@ -344,6 +320,52 @@ private:
 
     // An entry and the spouse entries after it.
     using Unit = std::vector<EntryPlan>;
+
+    // The list positions of a generation's entries (repeated ancestors left
+    // out), each entry with the spouse entries after it.
+    std::vector<std::vector<size_t>> unitsOf(int generation) const {
+        std::vector<std::vector<size_t>> units;
+        for (const int entry : BookMapsOf(e).EntriesOfGeneration(generation)) {
+            const VK_Osoba& person = tree.Osoby[size_t(entry)];
+            if (person.PowtorzonyPrzodek != 0)
+                continue;
+            if (person.KopiaMalzonka && !units.empty() &&
+                tree.Osoby[units.back().front()].Etykieta == person.EtykietaRodzica)
+                units.back().push_back(size_t(entry));
+            else
+                units.push_back({size_t(entry)});
+        }
+        return units;
+    }
+
+    // How a unit is placed: on a new page or not, the room its person's
+    // paragraph keeps below its end, and whether its last spouse entry
+    // starts a new page (with the generation's last unit).
+    struct Placing {
+        bool NewPage = false;
+        double EndRoom = 0;
+        bool LastSpouseMoves = false;
+    };
+
+    // The unit before the last when the last would start the next page
+    // alone after it: it goes there with the last when the two stand whole
+    // there (an entry without spouses in any case), or else the end of its
+    // person's paragraph goes on there with its spouse entries and the
+    // last; where even that leaves no room, its last spouse entry goes.
+    void placeBeforeTheLast(const Unit& unit, const Unit& last, bool captionPending, Placing& placing) {
+        const double top =
+            placing.NewPage ? freshTop() : nextTop_ + (captionPending ? captionHeight() + 4 * mm_ : 0.0);
+        if (!standWhole(plansOf(unit), top) || !lastWouldStandAlone(unit, last, top))
+            return;
+        const double withLast = roomBelow(unit, &last);
+        if (standWhole(plansOf(unit, &last), freshTop()) || unit.size() == 1)
+            placing.NewPage = true;
+        else if (!e.NeedsNewPage(restartTop_, kLinesCarried * bodyLineHeight_ + withLast))
+            placing.EndRoom = withLast;
+        else
+            placing.LastSpouseMoves = true;
+    }
+
     Unit planUnit(const std::vector<size_t>& indexes, int generation) {
         Unit unit;
         for (const size_t index : indexes)
