@@ -135,22 +135,53 @@ inline void makeDescendants(VK_Baza& model, int persons) {
     gen.Done();
 }
 
-// The program's project with the person set of `persons` generated persons
-// in the edition (UQ ancestors, QJ descendants), every generation taken.
-inline void BuildGeneratedBookSet(const QString& edition, int persons) {
+// A line of `generations` descendants of one man: in every generation the
+// line's couple has `persons` - 2 children, of whom the first carries the
+// line on. The line's children stand before their siblings in book order,
+// so the connector of every generation runs down over the pages of all the
+// generations below it.
+inline void makeDescendantLine(VK_Baza& model, int generations, int persons) {
+    Generator gen(model);
+    int parent = gen.Person(1, 1000);
+    for (int g = 2; g <= generations; ++g) {
+        const int year = 1000 + 2 * g;
+        const int family = gen.Family(parent, gen.Person(0, year - 25), year);
+        int next = -1;
+        for (int c = 0; c < persons - 2; ++c) {
+            const int child = gen.Person(c == 0 ? 1 : c % 2, year);
+            gen.Child(family, child);
+            if (c == 0)
+                next = child;
+        }
+        parent = next;
+    }
+    gen.Done();
+}
+
+// The program's project with the person set of the model `make` fills in
+// the edition (UQ ancestors, QJ descendants), every generation taken.
+template <class Make>
+inline void BuildBookSet(const QString& edition, Make make) {
     EnsureApplication();
     ProductCode = edition;
     VK_Baza& model = GenealogyModel();
-    if (edition == "UQ")
-        makeAncestors(model, persons);
-    else
-        makeDescendants(model, persons);
+    make(model);
     GF_WachlarzProjekt& project = Projekt();
     project.SetDefaults(true);
     project.DanePrzodkowMaxGeneration = 0;
     PersonSetBuilder builder(model, project);
     builder.OpenDataFile = [](const QString&) { return true; };
     builder.BuildProjectPersons(true, QString(), 1, QString(), true, 1);
+}
+
+// The same with `persons` generated persons (makeAncestors, makeDescendants).
+inline void BuildGeneratedBookSet(const QString& edition, int persons) {
+    BuildBookSet(edition, [&](VK_Baza& model) {
+        if (edition == "UQ")
+            makeAncestors(model, persons);
+        else
+            makeDescendants(model, persons);
+    });
 }
 
 // A new page whatever room is left on the current one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -83,6 +84,17 @@ FittedText fitText(GF_WachlarzDraw& e, int font, double size, const QString& tex
     return fitted;
 }
 
+// The widest "#n (children) " heading of the union lines in the selected
+// font and size: the lines of every union stand right of it, so that no
+// heading (a later one may be wider than the first) reaches into them.
+double widestUnionHeading(PdfLibrary& pdf, const QStringList& lines) {
+    double widest = 0;
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1Char('#')))
+            widest = std::max(widest, pdf.TextWidth(line));
+    return widest;
+}
+
 // A union line as it is set beside its union's header: its text and width.
 struct UnionLine {
     FittedText text;
@@ -116,9 +128,21 @@ private:
     // wide (a narrow page), a label that would cover one already set on that
     // end of the page goes one row further from the line, in the band
     // between the lines' ends and the margin; when that band is full, it
-    // moves along its row to the first free place.
-    void referenceLabel(const QString& label, double x, double y, bool top);
+    // moves along its row to the first free place. A label with no free
+    // place left of the right margin is left out, and so is every later one
+    // at that end of the page (the lines of hundreds of generations crossing
+    // it): returns whether it was set.
+    bool referenceLabel(const QString& label, double x, double y, bool top);
+    // A label and its dot where the label has room.
+    void labelledDot(const QString& label, double x, double labelY, double dotY, bool top);
     void dot(double x, double y);
+    // A connector's line over the whole height of a page it crosses. Lines
+    // of neighbouring generations that touch (the generations stand closer
+    // than a line is wide) make one band, drawn once across at the end
+    // (drawBands) instead of line by line; returns whether the line stands
+    // apart, to be labelled.
+    bool crossingLine(double x);
+    void drawBands();
     void entry(const VK_Osoba& person);
     // The steps of an entry, on the entry in hand (cur_).
     void measure();
@@ -164,10 +188,22 @@ private:
     // spans their texts take.
     using Spans = std::vector<std::pair<double, double>>;
     std::map<std::pair<int, bool>, std::vector<Spans>> labelRows_;
+    // The ends of pages whose label bands are full.
+    std::set<std::pair<int, bool>> fullBands_;
+    // The lines crossing each page whole, as bands of touching lines: the
+    // x of the first and the last line's middle, and how many lines.
+    struct Band {
+        double From = 0, To = 0;
+        int Lines = 0;
+    };
+    std::unordered_map<int, std::vector<Band>> bands_;
     std::unordered_map<const VK_Osoba*, EntryPlace> places_;
 };
 
-void DescendantsDrawing::referenceLabel(const QString& label, double x, double y, bool top) {
+bool DescendantsDrawing::referenceLabel(const QString& label, double x, double y, bool top) {
+    const std::pair<int, bool> end{pdf.SelectedPage(), top};
+    if (fullBands_.count(end))
+        return false;
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
     const double h = pdf.LineHeight();
     const double textWidth = pdf.TextWidth(label);
@@ -176,7 +212,7 @@ void DescendantsDrawing::referenceLabel(const QString& label, double x, double y
     // section's caption); below it, the band down to the margin.
     const double ceiling = std::max(e.CmToPoints(p.PageMarginTop), e.HeaderFoot + e.MmToPoints(kBelowHeaderMm));
     const double band = top ? y - ceiling : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y;
-    std::vector<Spans>& rows = labelRows_[{pdf.SelectedPage(), top}];
+    std::vector<Spans>& rows = labelRows_[end];
     rows.resize(std::max<size_t>(1, std::max(rows.size(), size_t(band / h))));
     const double gap = e.MmToPoints(1);
     // The first place from `left` on where the text keeps a gap to every
@@ -194,8 +230,8 @@ void DescendantsDrawing::referenceLabel(const QString& label, double x, double y
     };
     // Centred on its line, but never past the margins (the first
     // generations' lines stand by the left margin on a narrow page).
-    const double centred = std::clamp(x - textWidth / 2, e.LeftMargin(),
-                                      std::max(e.LeftMargin(), e.PageWidth - e.RightMargin() - textWidth));
+    const double right = e.PageWidth - e.RightMargin();
+    const double centred = std::clamp(x - textWidth / 2, e.LeftMargin(), std::max(e.LeftMargin(), right - textWidth));
     size_t row = 0;
     double left = freeFrom(rows[0], centred);
     for (size_t r = 1; r < rows.size() && left != centred; ++r) {
@@ -205,17 +241,66 @@ void DescendantsDrawing::referenceLabel(const QString& label, double x, double y
             left = there;
         }
     }
+    if (left > centred && left + textWidth > right) {
+        fullBands_.insert(end);
+        return false;
+    }
     rows[row].push_back({left, left + textWidth});
     const double shift = row * h;
     const double boxX = left == x - textWidth / 2 ? x - w / 2 : left + textWidth / 2 - w / 2;
     e.DrawTextBox(boxX, top ? y - h - shift : y + shift, w, h, label, 5);
     if (e.Trace)
         e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top});
+    return true;
+}
+
+void DescendantsDrawing::labelledDot(const QString& label, double x, double labelY, double dotY, bool top) {
+    if (referenceLabel(label, x, labelY, top))
+        dot(x, dotY);
 }
 
 void DescendantsDrawing::dot(double x, double y) {
     e.SetFillColor(p.PageSchematListaPotomkowKolorLinii);
     pdf.DrawCircle(x, y, e.MmToPoints(0.5), 1);
+}
+
+bool DescendantsDrawing::crossingLine(double x) {
+    const double reach = e.MmToPoints(kConnectorWidthMm);
+    std::vector<Band>& bands = bands_[pdf.SelectedPage()];
+    // The first band that does not end left of the line's reach.
+    auto at = std::lower_bound(bands.begin(), bands.end(), x - reach,
+                               [](const Band& b, double from) { return b.To < from; });
+    if (at == bands.end() || at->From > x + reach) {
+        bands.insert(at, {x, x, 1});
+        line(x, yTop_, x, bottomLimit_);
+        return true;
+    }
+    at->From = std::min(at->From, x);
+    at->To = std::max(at->To, x);
+    ++at->Lines;
+    // The band may now touch the next one.
+    if (const auto next = at + 1; next != bands.end() && next->From <= at->To + reach) {
+        at->To = std::max(at->To, next->To);
+        at->Lines += next->Lines;
+        bands.erase(next);
+    }
+    if (e.Trace)
+        e.Trace->ConnectorLines.push_back({pdf.SelectedPage(), x, yTop_, bottomLimit_});
+    return false;
+}
+
+void DescendantsDrawing::drawBands() {
+    const int page = pdf.SelectedPage();
+    const double width = e.MmToPoints(kConnectorWidthMm);
+    for (const auto& [onPage, bands] : bands_)
+        for (const Band& band : bands)
+            if (band.Lines > 1) {
+                pdf.SelectPage(onPage);
+                const double middle = (band.From + band.To) / 2;
+                e.DrawLine(middle, yTop_, middle, bottomLimit_, p.PageSchematListaPotomkowKolorLinii,
+                           10 * e.PointsToCm(band.To - band.From + width), false, 0);
+            }
+    pdf.SelectPage(page);
 }
 
 void DescendantsDrawing::Draw() {
@@ -261,6 +346,7 @@ void DescendantsDrawing::Draw() {
         }
         entry(person);
     }
+    drawBands();
 }
 
 void DescendantsDrawing::entry(const VK_Osoba& person) {
@@ -385,7 +471,7 @@ void DescendantsDrawing::drawUnionLines(const QStringList& lines) {
     const double descriptionSize = e.DescendantDescriptionSize;
     descriptionStyle(descriptionSize);
     const double descriptionLine = pdf.LineHeight();
-    double headerWidth = 0;
+    const double headerWidth = widestUnionHeading(pdf, lines);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& t = lines[i];
         if (t.isEmpty()) {
@@ -393,8 +479,6 @@ void DescendantsDrawing::drawUnionLines(const QStringList& lines) {
         } else if (t.startsWith(QLatin1Char('#'))) {
             descriptionStyle(descriptionSize);
             const double width = pdf.TextWidth(t);
-            if (headerWidth == 0)
-                headerWidth = width;
             double beside = descriptionLine;
             if (cur_.Flows && i + 1 < lines.size() && !lines[i + 1].isEmpty() &&
                 !lines[i + 1].startsWith(QLatin1Char('#')))
@@ -460,17 +544,18 @@ void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at,
     for (int page = childPage; page >= parentPage; --page) {
         pdf.SelectPage(page);
         const double xc = connectorX(childGeneration);
-        if (page == parentPage) {
+        // A line crossing the page whole is labelled where it stands apart.
+        bool labelled = true;
+        if (page == parentPage)
             line(xc, at.Y, xc, bottomLimit_);
-        } else {
-            line(xc, yTop_, xc, page == childPage ? childLevel : bottomLimit_);
-            referenceLabel(parent.Etykieta, xc, yTop_, true);
-            dot(xc, yTop_);
-        }
-        if (page != childPage) {
-            referenceLabel(childLabel, xc, bottomLimit_, false);
-            dot(xc, bottomLimit_ - e.MmToPoints(0.5));
-        }
+        else if (page == childPage)
+            line(xc, yTop_, xc, childLevel);
+        else
+            labelled = crossingLine(xc);
+        if (labelled && page != parentPage)
+            labelledDot(parent.Etykieta, xc, yTop_, yTop_, true);
+        if (labelled && page != childPage)
+            labelledDot(childLabel, xc, bottomLimit_, bottomLimit_ - e.MmToPoints(0.5), false);
     }
     pdf.SelectPage(childPage);
 }
@@ -534,17 +619,14 @@ double FamilyLinesHeight(GF_WachlarzDraw& engine, int fontId, double size, const
     pdf.SelectFont(fontId);
     pdf.SetTextSize(size);
     const double minimum = engine.CmToPoints(1);
+    const double heading = widestUnionHeading(pdf, lines);
     double w = std::max(minimum, width);
     double height = 0;
-    bool narrowed = false;
     for (const QString& line : lines) {
         if (line.isEmpty()) {
             height += emptyLineHeight;
         } else if (line.startsWith(QLatin1Char('#'))) {
-            pdf.SetTextSize(size);
-            if (!narrowed)
-                w = std::max(minimum, w - pdf.TextWidth(line));
-            narrowed = true;
+            w = std::max(minimum, std::max(minimum, width) - heading);
         } else {
             height += fitText(engine, fontId, size, line, w).Height;
         }

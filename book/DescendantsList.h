@@ -30,8 +30,8 @@ QString UnionMarriageLine(const VK_Rodzina& family, const QString& prefix, const
 QString UnionEndLine(const VK_Rodzina& family, const QString& prefix, const QString& fallback);
 
 // Height of the union lines at the width in the font: an empty line counts
-// emptyLineHeight, the first "#" header narrows the width of all later
-// lines by its own width (never below 1 cm), other lines the height of their
+// emptyLineHeight, from the first "#" header on the later lines stand right
+// of the widest header (their width never below 1 cm), other lines the height of their
 // lines fitted as the schema boxes fit their texts (GF_WachlarzDraw::
 // FitTextInBox): smaller rather than a word broken between its characters,
 // and a word even the smallest size cannot hold cut with "…".

@@ -349,10 +349,12 @@ public:
     // Draws the lines with the column's left edge at x (relative to the
     // left margin of each page with addLeftMargin) and the first line's top
     // at y. Before each line after the first the page may break (header and
-    // footer on); the lines then go on at newPageY. Returns the height used
-    // on the last page; pageBroken tells whether a page was started.
+    // footer on); the lines then go on at newPageY. The last line keeps
+    // `endRoom` below it on its page, taking the line before it along (what
+    // must follow the text there). Returns the height used on the last
+    // page; pageBroken tells whether a page was started.
     double PaintRichText(const RichTextLayout& layout, bool addLeftMargin, double x, double y, double newPageY,
-                         bool& pageBroken);
+                         bool& pageBroken, double endRoom = 0);
     // One-letter words that stay with the next word ("w", "a", "z", "i", "{"
     // in either case) and two-letter words beginning with "i".
     static bool IsShortWord(const QString& word);

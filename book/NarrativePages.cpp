@@ -29,6 +29,9 @@ constexpr int kGrey = 0x808080;
 constexpr int kNarrativeDateStyle = 3;
 // A caption or label box is this high; y moves by the text's own height.
 constexpr double kTextBoxHeight = 100;
+// The lines of a paragraph's end that go on to the next page together
+// with what must follow them (the rich text keeps the last two together).
+constexpr size_t kLinesCarried = 2;
 
 bool isPlaceholder(const VK_Osoba& p) { return p.ID == -1 && p.PowtorzonyPrzodek == 0 && p.Pokolenie > 1; }
 
@@ -263,9 +266,10 @@ private:
 
     // A separator line before every generation but the first, a new page
     // when not even 20 mm are left, then the generation's entries in list
-    // order; its caption comes with its first entry. The entry before the
-    // last goes to the next page along with the last when the last would
-    // stand alone there under the continued caption.
+    // order; its caption comes with its first entry. An entry and the
+    // spouse entries after it are placed as one (a unit): a spouse entry
+    // stands where its person's entry ends. The last unit never stands
+    // alone under the continued caption (placeBeforeTheLast).
     void drawGeneration(int generation) {
         if (generation > 1) {
             e.DrawLine(e.LeftMargin(), nextTop_ + 2 * mm_, e.LeftMargin() + textWidth_, nextTop_ + 2 * mm_,
@@ -274,23 +278,34 @@ private:
         }
         if (e.NewPageIfNoRoom(nextTop_, 20 * mm_, true, true, true, true))
             nextTop_ = restartTop_;
-        std::vector<size_t> entries;
-        for (const int entry : BookMapsOf(e).EntriesOfGeneration(generation))
-            if (tree.Osoby[size_t(entry)].PowtorzonyPrzodek == 0)
-                entries.push_back(size_t(entry));
+        const std::vector<std::vector<size_t>> units = unitsOf(generation);
         bool captionPending = true;
-        std::optional<EntryPlan> next;
-        for (size_t k = 0; k < entries.size(); ++k) {
-            EntryPlan plan = next ? std::move(*next) : planEntry(entries[k], generation);
+        std::optional<Unit> next;
+        for (size_t k = 0; k < units.size(); ++k) {
+            Unit unit = next ? std::move(*next) : planUnit(units[k], generation);
             next.reset();
-            const bool last = k + 1 == entries.size();
-            bool newPage = startsPage(plan, nextTop_, last, captionPending);
-            if (!newPage && k + 2 == entries.size()) {
-                next = planEntry(entries[k + 1], generation);
-                newPage = lastWouldStandAlone(plan, *next, captionPending);
+            const bool last = k + 1 == units.size();
+            Placing placing;
+            placing.NewPage = unitStartsPage(unit, nextTop_, last, captionPending);
+            placing.EndRoom = roomBelow(unit, nullptr);
+            if (k + 2 == units.size()) {
+                next = planUnit(units[k + 1], generation);
+                placeBeforeTheLast(unit, *next, captionPending, placing);
             }
-            makeRoomForEntry(newPage, generation, captionPending);
-            drawEntry(plan);
+            makeRoomForEntry(placing.NewPage, generation, captionPending);
+            drawEntry(unit.front(), placing.EndRoom);
+            for (size_t i = 1; i < unit.size(); ++i) {
+                if (placing.LastSpouseMoves && i + 1 == unit.size()) {
+                    makeRoomForEntry(true, generation, captionPending);
+                } else if (!standsWhole(unit[i], nextTop_)) {
+                    // Only spouse entries taller than a page with their
+                    // person's end run over: they go on as the entry's
+                    // paragraph does, without a caption.
+                    e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true);
+                    nextTop_ = restartTop_;
+                }
+                drawEntry(unit[i], 0);
+            }
         }
     }
 
@@ -302,6 +317,61 @@ private:
         double field = 0, labelHeight = 0, textLeft = 0, textSize = 0;
         GF_WachlarzDraw::RichTextLayout paragraph;
     };
+
+    // An entry and the spouse entries after it.
+    using Unit = std::vector<EntryPlan>;
+
+    // The list positions of a generation's entries (repeated ancestors left
+    // out), each entry with the spouse entries after it.
+    std::vector<std::vector<size_t>> unitsOf(int generation) const {
+        std::vector<std::vector<size_t>> units;
+        for (const int entry : BookMapsOf(e).EntriesOfGeneration(generation)) {
+            const VK_Osoba& person = tree.Osoby[size_t(entry)];
+            if (person.PowtorzonyPrzodek != 0)
+                continue;
+            if (person.KopiaMalzonka && !units.empty() &&
+                tree.Osoby[units.back().front()].Etykieta == person.EtykietaRodzica)
+                units.back().push_back(size_t(entry));
+            else
+                units.push_back({size_t(entry)});
+        }
+        return units;
+    }
+
+    // How a unit is placed: on a new page or not, the room its person's
+    // paragraph keeps below its end, and whether its last spouse entry
+    // starts a new page (with the generation's last unit).
+    struct Placing {
+        bool NewPage = false;
+        double EndRoom = 0;
+        bool LastSpouseMoves = false;
+    };
+
+    // The unit before the last when the last would start the next page
+    // alone after it: it goes there with the last when the two stand whole
+    // there (an entry without spouses in any case), or else the end of its
+    // person's paragraph goes on there with its spouse entries and the
+    // last; where even that leaves no room, its last spouse entry goes.
+    void placeBeforeTheLast(const Unit& unit, const Unit& last, bool captionPending, Placing& placing) {
+        const double top =
+            placing.NewPage ? freshTop() : nextTop_ + (captionPending ? captionHeight() + 4 * mm_ : 0.0);
+        if (!standWhole(plansOf(unit), top) || !lastWouldStandAlone(unit, last, top))
+            return;
+        const double withLast = roomBelow(unit, &last);
+        if (standWhole(plansOf(unit, &last), freshTop()) || unit.size() == 1)
+            placing.NewPage = true;
+        else if (!e.NeedsNewPage(restartTop_, kLinesCarried * bodyLineHeight_ + withLast))
+            placing.EndRoom = withLast;
+        else
+            placing.LastSpouseMoves = true;
+    }
+
+    Unit planUnit(const std::vector<size_t>& indexes, int generation) {
+        Unit unit;
+        for (const size_t index : indexes)
+            unit.push_back(planEntry(index, generation));
+        return unit;
+    }
 
     EntryPlan planEntry(size_t index, int generation) {
         const VK_Osoba& person = tree.Osoby[index];
@@ -337,20 +407,60 @@ private:
         return height;
     }
 
+    // The room the entry takes on one page from its top: its height, and
+    // the room the rich text asks below its paragraph's last line.
+    double roomToStandWhole(const EntryPlan& plan) const {
+        const GF_WachlarzDraw::RichTextLayout& paragraph = plan.paragraph;
+        double room = entryHeight(plan, 0);
+        if (texts_[plan.index] != kPlaceholder && paragraph.Lines.size() > 1) {
+            // Where the paint asks for its last line's room: a line below the
+            // one before, that one's "<hr>" marks under it.
+            double lastLine = 0;
+            for (size_t i = 0; i + 1 < paragraph.Lines.size(); ++i)
+                lastLine += paragraph.LineHeight + paragraph.Lines[i].Rules * paragraph.RuleSpace;
+            room = std::max(room, lastLine + e.MmToPoints(GF_WachlarzDraw::kRichTextLineRoomMm));
+        }
+        return room;
+    }
+
     // Whether the entry stands whole on the page from `top`: its paragraph
     // breaks no page (its last line has the room the rich text asks) and
     // the rest fits above the bottom margin.
-    bool standsWhole(const EntryPlan& plan, double top) const {
-        const GF_WachlarzDraw::RichTextLayout& paragraph = plan.paragraph;
-        // Where the paint asks for its last line's room: a line below the
-        // one before, that one's "<hr>" marks under it.
-        double lastLine = top;
-        for (size_t i = 0; i + 1 < paragraph.Lines.size(); ++i)
-            lastLine += paragraph.LineHeight + paragraph.Lines[i].Rules * paragraph.RuleSpace;
-        const bool breaks = texts_[plan.index] != kPlaceholder && paragraph.Lines.size() > 1 &&
-                            e.NeedsNewPage(lastLine, e.MmToPoints(GF_WachlarzDraw::kRichTextLineRoomMm));
-        return !breaks && !e.NeedsNewPage(top, entryHeight(plan, top));
+    bool standsWhole(const EntryPlan& plan, double top) const { return !e.NeedsNewPage(top, roomToStandWhole(plan)); }
+
+    // The room entries take one below the other from a top, each 3 mm below
+    // the one before; and the height down to where the next entry starts.
+    double roomOf(const std::vector<const EntryPlan*>& plans, double* height = nullptr) const {
+        double room = 0, top = 0;
+        for (const EntryPlan* plan : plans) {
+            room = std::max(room, top + roomToStandWhole(*plan));
+            top += entryHeight(*plan, 0) + 3 * mm_;
+        }
+        if (height)
+            *height = top;
+        return room;
     }
+    // The entries of units, in order; `from` leaves out the first entries of the first unit.
+    static std::vector<const EntryPlan*> plansOf(const Unit& unit, const Unit* following = nullptr, size_t from = 0) {
+        std::vector<const EntryPlan*> plans;
+        for (size_t i = from; i < unit.size(); ++i)
+            plans.push_back(&unit[i]);
+        if (following)
+            for (const EntryPlan& plan : *following)
+                plans.push_back(&plan);
+        return plans;
+    }
+    bool standWhole(const std::vector<const EntryPlan*>& plans, double top) const {
+        return !e.NeedsNewPage(top, roomOf(plans));
+    }
+    // The room below a unit's person's paragraph for what must follow it on
+    // its page: its spouse entries, and the units that follow (0 for none).
+    double roomBelow(const Unit& unit, const Unit* following) const {
+        const std::vector<const EntryPlan*> plans = plansOf(unit, following, 1);
+        return plans.empty() ? 0 : 3 * mm_ + roomOf(plans);
+    }
+    // The top of the first entry on a new page, under the continued caption.
+    double freshTop() { return restartTop_ + captionHeight() + 4 * mm_; }
 
     // Whether the entry starts a new page at `top`: when its kept part (a
     // pending caption above it) and 10 mm more do not fit, unless it is its
@@ -363,19 +473,36 @@ private:
         return !last || !standsWhole(plan, top + caption);
     }
 
-    // Whether the last entry would go to a new page alone, after the one
-    // before it stood whole on this one.
-    bool lastWouldStandAlone(const EntryPlan& before, const EntryPlan& last, bool captionPending) {
-        const double top = nextTop_ + (captionPending ? captionHeight() + 4 * mm_ : 0.0);
-        if (!standsWhole(before, top))
-            return false;  // it goes on over the next page: the last follows its end there
-        return startsPage(last, top + entryHeight(before, top) + 3 * mm_, true, false);
+    // Whether a unit starts a new page at `top`: as its person's entry
+    // does (its generation's last unit stays when it stands whole). Where
+    // its spouse entries would not stand whole after its person's on this
+    // page, the end of the person's paragraph goes on with them on the next
+    // (drawEntry's endRoom); a paragraph of fewer lines than that takes
+    // along goes there whole with them, when the unit stands whole there.
+    bool unitStartsPage(const Unit& unit, double top, bool last, bool captionPending) {
+        const double caption = captionPending ? captionHeight() + 4 * mm_ : 0.0;
+        const std::vector<const EntryPlan*> plans = plansOf(unit);
+        if (startsPage(unit.front(), top, false, captionPending))
+            return !last || !standWhole(plans, top + caption);
+        if (unit.size() == 1 || unit.front().paragraph.Lines.size() > kLinesCarried ||
+            !standsWhole(unit.front(), top + caption) || standWhole(plans, top + caption))
+            return false;
+        return standWhole(plans, freshTop());
+    }
+
+    // Whether the last unit would start the next page alone after the unit
+    // before it, which stands whole from `top`.
+    bool lastWouldStandAlone(const Unit& before, const Unit& last, double top) {
+        double height = 0;
+        roomOf(plansOf(before), &height);
+        return unitStartsPage(last, top + height, true, false);
     }
 
     // One entry from the next top: the label, the photo box and the
-    // paragraph drawn from the same top. The next entry starts 3 mm below
-    // the lowest of them.
-    void drawEntry(const EntryPlan& plan) {
+    // paragraph drawn from the same top, its last line with `endRoom` below
+    // it on its page (for what must follow it there). The next entry starts
+    // 3 mm below the lowest of them.
+    void drawEntry(const EntryPlan& plan, double endRoom) {
         const size_t index = plan.index;
         const VK_Osoba& person = tree.Osoby[index];
         const QString& text = texts_[index];
@@ -391,7 +518,7 @@ private:
         bool pageBroken = false;
         const double paragraphHeight =
             text != kPlaceholder
-                ? e.PaintRichText(plan.paragraph, true, plan.textLeft, nextTop_, restartTop_, pageBroken)
+                ? e.PaintRichText(plan.paragraph, true, plan.textLeft, nextTop_, restartTop_, pageBroken, endRoom)
                 : plan.paragraph.Height(nextTop_);
         drawn_.Entries.push_back({int(index), label, entryPage, nextTop_, pdf.SelectedPage(),
                                   leftMargin + plan.textLeft, plan.field, plan.textSize});

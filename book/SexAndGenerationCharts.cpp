@@ -26,6 +26,12 @@ constexpr double kCircleAboveMiddleMm = 5;
 // below the page's middle when the circle is shown, or below the top margin
 // when they stand alone; the least height the page leaves them (mm).
 constexpr double kBarsBaseMm = 20, kBarsBelowMiddleMm = 20, kBarsBelowTopMm = 40, kLeastBarsMm = 10;
+// The bars' title stands this far above their height (mm); a bar's total
+// keeps this far below the title (mm).
+constexpr double kTitleAboveBarsMm = 25, kTotalBelowTitleMm = 2;
+// A segment of anyone counted is at least this high (mm); the gap between a
+// bar's two segments and below it (mm).
+constexpr double kLeastSegmentMm = 5, kSegmentGapMm = 1;
 
 // One sector: filled with the gradient and bordered by the wide line, then
 // outlined thinly in its own colour. A sector without extent draws nothing.
@@ -113,8 +119,8 @@ public:
         for (int g = 1; g <= G_; ++g)
             drawGeneration(g);
         e.SetTextColor(c.HeaderColour);
-        e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecTabela, 1, L_, yB_ - H_ - 25 * mm_, QString(),
-                         c.HeaderSize, CW_, c.R, false, 1, false);
+        e.DrawFittedText(c.HeaderFont, p.PageStatystykaTitleWykresPlecTabela, 1, L_, yB_ - H_ - kTitleAboveBarsMm * mm_,
+                         QString(), c.HeaderSize, CW_, c.R, false, 1, false);
     }
 
 private:
@@ -207,8 +213,53 @@ private:
         largest_ = s.LargestGeneration >= 1 && s.LargestGeneration <= G_
                        ? s.PersonsPerGeneration[size_t(s.LargestGeneration)]
                        : 0;
+        h8_ = e.FontLineHeight(c.HeaderFont, 8);
         // Nobody counted: the labels and totals alone.
         scale_ = largest_ > 0 ? H_ / largest_ : 0;
+        // Every bar keeps room above it for its total under the bars' title:
+        // the scale comes down where the tallest would reach into the title.
+        const double titleFoot = yB_ - H_ - kTitleAboveBarsMm * mm_ + e.FontLineHeight(c.HeaderFont, c.HeaderSize);
+        const double room = yB_ - titleFoot - kTotalBelowTitleMm * mm_ - totalAbove();
+        for (int g = 1; g <= G_ && scale_ > 0; ++g) {
+            const Bar bar = barOf(g, 0);
+            if (bar.Persons > 0)
+                scale_ = std::max(0.0, std::min(scale_, (room - bar.Stack) / bar.Persons));
+        }
+    }
+
+    // How far above its bar a generation's total starts.
+    double totalAbove() const { return 2 * h8_; }
+
+    // A generation's bar at a scale: its segments' heights (0 for nobody)
+    // and the gap under it, and the persons beyond the first of each
+    // segment, whom the scale sizes.
+    struct Bar {
+        double Women = 0, Men = 0, Stack = 0;
+        int Persons = 0;
+    };
+    Bar barOf(int g, double scale) const {
+        const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
+        Bar bar;
+        double sep = 2 * kSegmentGapMm * mm_;
+        if (women > 0)
+            bar.Women = (women - 1) * scale + kLeastSegmentMm * mm_;
+        else
+            sep = kSegmentGapMm * mm_;
+        if (men > 0)
+            bar.Men = (men - 1) * scale + kLeastSegmentMm * mm_;
+        else
+            sep = kSegmentGapMm * mm_;
+        bar.Persons = std::max(0, women - 1) + std::max(0, men - 1);
+        bar.Stack = bar.Women + bar.Men + sep;
+        return bar;
+    }
+
+    // The size at which a count stands in `room` across: the row size, or
+    // smaller down to the smallest size a text comes down to; 0 when even
+    // that is too wide.
+    double countSize(const QString& count, double room) const {
+        const double size = GF_WachlarzDraw::FitTextSize(c.RowSize, [&](double s) { return widthAt(count, s) > room; });
+        return widthAt(count, size) <= room ? size : 0;
     }
 
     // Labels and counts never print over each other or past the margins:
@@ -218,7 +269,6 @@ private:
     // along the axis: Roman numerals while every generation has one, else
     // digits throughout.
     void placeLabels() {
-        h8_ = e.FontLineHeight(c.HeaderFont, 8);
         labelSize_ = G_ > 20 ? 8 : c.RowSize;
         drawn_.BarLabelSize = labelSize_;
         const double left = e.LeftMargin(), right = PW_ - Rr_;
@@ -244,39 +294,36 @@ private:
     void drawGeneration(int g) {
         const QString i = QString::number(g - 1);
         const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
-        double hW = 0, hM = 0, sep = 2 * mm_;
-        if (largest_ > 0) {
-            if (women > 0)
-                hW = (women - 1) * scale_ + 5 * mm_;
-            else
-                sep = mm_;
-            if (men > 0)
-                hM = (men - 1) * scale_ + 5 * mm_;
-            else
-                sep = mm_;
-        }
-        const double top = yB_ - (hW + hM + sep);
+        Bar bar;
+        if (largest_ > 0)
+            bar = barOf(g, scale_);
+        else
+            bar.Stack = 2 * kSegmentGapMm * mm_;
+        const double hW = bar.Women, hM = bar.Men;
+        const double top = yB_ - bar.Stack;
         pdf.SetLineWidth(e.MmToPoints(0.3));
         if (hW > 0)
             drawSegment(colourK_, top, top, hW, QStringLiteral("grad_stat_kob_wykr") + i, women);
         if (hM > 0)
-            drawSegment(colourM_, top + hW, top + hW + (hW > 0 ? mm_ : 0), hM, QStringLiteral("grad_stat_men_wykr") + i,
-                        men);
+            drawSegment(colourM_, top + hW, top + hW + (hW > 0 ? kSegmentGapMm * mm_ : 0), hM,
+                        QStringLiteral("grad_stat_men_wykr") + i, men);
         if (hW > 0 || hM > 0)
             ++drawn_.BarsDrawn;
         e.SetTextColor(c.RowColour);
         drawLabel(g);
+        // A total wider than its bar's slot at the row size comes down in size.
         const QString total = QString::number(s.PersonsPerGeneration[size_t(g)]);
-        if (widthAt(total, c.RowSize) <= pitch_ - mm_) {
+        if (const double size = countSize(total, pitch_ - mm_); size > 0) {
             ++drawn_.TotalsDrawn;
-            e.DrawFittedText(c.RowFont, total, 1, x_ + pitch_ / 2 - 50, top - 2 * h8_, QString(), c.RowSize, 100, c.R,
+            e.DrawFittedText(c.RowFont, total, 1, x_ + pitch_ / 2 - 50, top - totalAbove(), QString(), size, 100, c.R,
                              false, 3, false);
         }
         x_ += pitch_;
     }
 
     // One segment of the bar, its gradient over the bar's slot from
-    // `gradientTop`, and its count inside it where it fits.
+    // `gradientTop`, and its count inside it, smaller where the bar is
+    // narrow, where it fits.
     void drawSegment(int colour, double gradientTop, double boxTop, double height, const QString& gradient,
                      int count) {
         e.SetLineColor(colour);
@@ -284,11 +331,12 @@ private:
         e.DefineGradient(colour, kWhite, std::trunc(x_), std::trunc(gradientTop), std::trunc(x_ + pitch_), gradient);
         pdf.DrawBox(x_ + gap_, boxTop, w_, height, 2);
         const QString text = QString::number(count);
-        if (widthAt(text, c.RowSize) > w_ || e.FontLineHeight(c.RowFont, c.RowSize) > height)
+        const double size = countSize(text, w_);
+        if (size == 0 || e.FontLineHeight(c.RowFont, size) > height)
             return;
         ++drawn_.SegmentCountsDrawn;
         e.SetTextColor(c.RowColour);
-        e.DrawFittedText(c.RowFont, text, 1, x_ + pitch_ / 2 - 50, boxTop, QString(), c.RowSize, 100, height, false, 3,
+        e.DrawFittedText(c.RowFont, text, 1, x_ + pitch_ / 2 - 50, boxTop, QString(), size, 100, height, false, 3,
                          false);
     }
 

@@ -269,9 +269,14 @@ GF_WachlarzDraw::RichTextLayout GF_WachlarzDraw::LayOutRichText(const QString& t
 }
 
 double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeftMargin, double x, double y,
-                                      double newPageY, bool& pageBroken) {
+                                      double newPageY, bool& pageBroken, double endRoom) {
     pageBroken = false;
     const double lh = layout.LineHeight;
+    // The room a line asks below its top; the last line's, with its "<hr>"
+    // marks and what follows the text.
+    const double room = MmToPoints(kRichTextLineRoomMm);
+    const double lastRoom =
+        endRoom > 0 ? std::max(room, lh + layout.Lines.back().Rules * layout.RuleSpace + endRoom) : room;
     // Words stand at the line's top: a smaller superscript sits high.
     const double box = std::max(layout.Width, 2 * lh);
     int font = -1;
@@ -283,6 +288,8 @@ double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeft
     };
     textSettings();
     double top = y, pageTop = y;
+    // The first line of the page in hand when this paint started it.
+    int pageStart = -1;
     const int lines = int(layout.Lines.size());
     for (int i = 0; i < lines; ++i) {
         if (i > 0) {
@@ -294,10 +301,15 @@ double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeft
                 i + 1 < lines && (i + 2 == lines || (!layout.Lines[size_t(i)].EndsParagraph &&
                                                      layout.Lines[size_t(i) + 1].EndsParagraph));
             const double step = lh + layout.Lines[size_t(i)].Rules * layout.RuleSpace;
-            if (LineStartsPage(top, step, MmToPoints(kRichTextLineRoomMm), lastFollows) &&
-                StartNewPage(PageHeight, kRichTextLineRoomMm, true, true)) {
+            // The end's room never leaves a line alone on a page this paint started.
+            const double endsRoom = i - 1 == pageStart ? room : lastRoom;
+            const bool startsPage = i + 1 == lines ? NeedsNewPage(top, endsRoom)
+                                    : i + 2 == lines ? NeedsNewPage(top, room) || NeedsNewPage(top + step, endsRoom)
+                                                     : LineStartsPage(top, step, room, lastFollows);
+            if (startsPage && StartNewPage(PageHeight, kRichTextLineRoomMm, true, true)) {
                 top = newPageY;
                 pageTop = newPageY;
+                pageStart = i;
                 pageBroken = true;
                 textSettings();  // the header and footer changed them
             }

@@ -465,3 +465,81 @@ TEST(DescendantsList, NarrowEntriesShrinkBreakAfterCommasAndMarkWhatTheyCut) {
     }
     EXPECT_GT(cut, 0);  // the Welsh village even at the smallest size
 }
+
+// A union's "#n (children)" heading stands left of its union's lines, and
+// the lines of every union stand right of the widest heading: a later
+// heading wider than the first (more children, a union number of two
+// digits) never reaches into the marriage line beside it, on A6 where that
+// line comes down to the smallest size.
+TEST(DescendantsList, AUnionHeadingNeverSharesRoomWithTheLineBesideIt) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    struct Case {
+        std::vector<int> children;  // per union
+    };
+    for (const Case& c : {Case{{1, 11}}, Case{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}}) {
+        SCOPED_TRACE(c.children.size());
+        BookSectionsRun book("QJ");
+        OnA6WithDefaultMargins(book);
+        const int probant = book.Person("Henryk", "Tudor", 1);
+        for (size_t u = 0; u < c.children.size(); ++u) {
+            std::vector<int> children;
+            for (int i = 0; i < c.children[u]; ++i)
+                children.push_back(book.Person("Dziecko", "Tudor", 1));
+            const int f = book.Family(probant, book.Person("Katarzyna", "Aragońska", 0), children);
+            book.FamilyRecord(f).DataSlubu.ParseText("11 JUN 1509");
+            book.FamilyRecord(f).MiejsceSlubu = "Greenwich Palace, Kent";
+        }
+        ASSERT_EQ(book.Build(probant), 1);
+        book.DescendantsList();
+        const QString path = book.run.Save("a6.pdf");
+        ASSERT_FALSE(path.isEmpty());
+        const double cm = book.Cm(1), height = 14.8 * cm;
+        for (int page = 2; page <= book.Pages() + 1; ++page) {
+            std::vector<PdfWord> body;
+            for (const PdfWord& w : PageWords(path, page))
+                if (w.yMin > 1.5 * cm && w.yMax < height - 1.5 * cm)
+                    body.push_back(w);
+            EXPECT_EQ(OverlappingWords(body, 2.5 * cm, 10.5 * cm - 1.5 * cm).join(" | ").toStdString(), "")
+                << "page " << page;
+            // A heading's count run into the line beside it reads as one word: "(11)∞".
+            for (const PdfWord& w : body)
+                EXPECT_FALSE(w.text.contains(QRegularExpression("^\\(\\d+\\)\\S"))) << w.text.toStdString();
+        }
+    }
+}
+
+// A page crossed by the connectors of more generations than its label
+// bands hold (sixty on A6) sets the labels it has room for and leaves out
+// the rest: none runs past the right margin or over another, and the
+// labels at the top of a page are far fewer than the lines crossing it.
+TEST(DescendantsList, LabelsOfManyCrossingConnectorsStayBetweenTheMargins) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    BookSectionsRun book("QJ");
+    OnA6WithDefaultMargins(book);
+    const int generations = 60;
+    ASSERT_EQ(book.Build(LineWithLeaves(book, generations, 40)), 1);
+    book.DescendantsList();
+    ASSERT_GE(book.Pages(), 4);
+    const QString path = book.run.Save("a6.pdf");
+    ASSERT_FALSE(path.isEmpty());
+    const double cm = book.Cm(1), height = 14.8 * cm;
+    int labels = 0;
+    for (int page = 2; page <= book.Pages() + 1; ++page) {
+        std::vector<PdfWord> body;
+        for (const PdfWord& w : PageWords(path, page))
+            if (w.yMin > 1.5 * cm && w.yMax < height - 1.5 * cm) {
+                body.push_back(w);
+                labels += kLabel.match(w.text).hasMatch();
+            }
+        EXPECT_EQ(OverlappingWords(body, 2.5 * cm, 10.5 * cm - 1.5 * cm).join(" | ").toStdString(), "")
+            << "page " << page;
+    }
+    EXPECT_GT(labels, 0);
+    std::map<int, int> tops;
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarks)
+        tops[m.LibraryPage] += m.Top;
+    for (const auto& [page, count] : tops)
+        EXPECT_LT(count, generations) << "page " << page;
+}

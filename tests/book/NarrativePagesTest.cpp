@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <algorithm>
 
 #include "BookPartsTestSupport.h"
@@ -123,6 +126,110 @@ TEST(Narrative, AContinuedCaptionNeverStandsOverOneEntryAlone) {
         }
     }
     EXPECT_GT(continued, 0);
+}
+
+// A family of eight married children, each with a paragraph that lists two
+// to nine children of its own, the fourth also in six more unions: spouse
+// entries after paragraphs of many lengths, and seven in a row.
+QString MarriedChildrenFile(const QString& folder) {
+    QString g = "0 HEAD\n1 CHAR UTF-8\n";
+    int person = 1, family = 1;
+    const auto indi = [&](const QString& name, const char* sex, int year, int child, std::vector<int> own) {
+        g += QString("0 @I%1@ INDI\n1 NAME %2\n1 SEX %3\n1 BIRT\n2 DATE %4\n2 PLAC Kraków, małopolskie\n")
+                 .arg(person).arg(name).arg(sex).arg(year);
+        if (child > 0)
+            g += QString("1 FAMC @F%1@\n").arg(child);
+        for (int f : own)
+            g += QString("1 FAMS @F%1@\n").arg(f);
+        return person++;
+    };
+    QString families;
+    const auto fam = [&](int husband, int wife, const std::vector<int>& children) {
+        families += QString("0 @F%1@ FAM\n1 HUSB @I%2@\n1 WIFE @I%3@\n1 MARR\n2 DATE 1850\n2 PLAC Tarnów\n")
+                        .arg(family).arg(husband).arg(wife);
+        for (int c : children)
+            families += QString("1 CHIL @I%1@\n").arg(c);
+        return family++;
+    };
+    const int probant = indi("Jan /Nowak/", "M", 1800, 0, {1});
+    const int wife = indi("Anna /Lis/", "F", 1802, 0, {1});
+    const int moreUnions = 6, first = 10;  // the fourth child's further unions: families 10 to 15
+    std::vector<int> children;
+    for (int i = 0; i < 8; ++i) {
+        std::vector<int> own = {2 + i};
+        for (int u = 0; u < moreUnions && i == 3; ++u)
+            own.push_back(first + u);
+        children.push_back(indi("Bartłomiej Konstanty /Nowak/", "M", 1825 + i, 1, own));
+    }
+    fam(probant, wife, children);
+    for (int i = 0; i < 8; ++i) {
+        const int spouse = indi("Katarzyna Aleksandra /Wiśniewska/", "F", 1826 + i, 0, {2 + i});
+        std::vector<int> grandchildren;
+        for (int k = 0; k < 2 + i; ++k)
+            grandchildren.push_back(indi("Stanisław Feliks /Nowak/", "M", 1850 + k, 2 + i, {}));
+        fam(children[size_t(i)], spouse, grandchildren);
+    }
+    for (int u = 0; u < moreUnions; ++u) {
+        const int spouse = indi("Elżbieta /Zielińska/", "F", 1830 + u, 0, {first + u});
+        fam(children[3], spouse, {indi("Józef /Nowak/", "M", 1860 + u, first + u, {})});
+    }
+    const QString path = folder + "/married.ged";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write((g + families + "0 TRLR\n").toUtf8());
+    return path;
+}
+
+// A spouse entry belongs to its person's entry: it stands on the page where
+// that entry ends, or runs on over the next page as the entry's paragraph
+// does, and never starts a page alone under a continued caption (only the
+// generation's last entry, nearly a page tall, takes one along there).
+// Stanisław's descendants and a family of eight married children, on pages
+// 9 cm and 10.5 cm wide (sides 1.25 cm) of heights from 12 to 20 cm.
+TEST(Narrative, ASpouseEntryStandsWithItsPersonsEntry) {
+    QTemporaryDir folder;
+    const QString married = MarriedChildrenFile(folder.path());
+    ASSERT_FALSE(married.isEmpty());
+    struct Case {
+        QString file;
+        int probant;
+    };
+    int spouses = 0;
+    for (const Case& c : {Case{BookParts::Sample(), 1}, Case{married, 1}})
+        for (const double width : {9.0, 10.5})
+            for (double height = 12; height <= 20; height += 0.1) {
+                SCOPED_TRACE(QString("%1 × %2").arg(width).arg(height).toStdString());
+                BookParts run(QStringLiteral("QJ"));
+                ASSERT_EQ(run.Build(c.probant, c.file), 1);
+                GF_WachlarzProjekt& q = run.project();
+                q.PageMarginLeft = q.PageMarginRight = 1.25;
+                q.PageMarginTop = q.PageMarginBottom = 1.5;
+                q.Szerokosc = width;
+                q.Wysokosc = height;
+                run.run.engine.SetupPageSize(1.0);
+                const NarrativeDrawing drawn = Draw(run);
+                for (size_t i = 1; i < drawn.Entries.size(); ++i) {
+                    const NarrativeDrawing::Entry& entry = drawn.Entries[i];
+                    if (!run.tree().GetPerson(entry.Person).KopiaMalzonka)
+                        continue;
+                    ++spouses;
+                    const bool continued = std::any_of(drawn.Captions.begin(), drawn.Captions.end(), [&](const auto& caption) {
+                        return caption.Page == entry.Page && caption.Text.endsWith(" cd.");
+                    });
+                    if (entry.Page == drawn.Entries[i - 1].LastPage || !continued)
+                        continue;
+                    // Under a continued caption only with the next entry after it.
+                    const bool followed = std::any_of(drawn.Entries.begin() + long(i), drawn.Entries.end(),
+                                                      [&](const NarrativeDrawing::Entry& other) {
+                                                          return other.Page == entry.Page &&
+                                                                 !run.tree().GetPerson(other.Person).KopiaMalzonka;
+                                                      });
+                    EXPECT_TRUE(followed) << drawn.Texts[size_t(entry.Person)].toStdString() << " alone on page "
+                                          << entry.Page;
+                }
+            }
+    EXPECT_GT(spouses, 0);
 }
 
 TEST(Narrative, PlaceholderAncestorShowsItsNumberAndALine) {

@@ -398,6 +398,53 @@ TEST(StatisticsSection, GenerationBarsOfDeepAncestriesKeepTheirTextsApart) {
     }
 }
 
+// Every generation's bar shows its total above it and the count of each of
+// its segments: a count wider than its bar at the row size comes down in
+// size, and the scale leaves room for the tallest bar's total under the
+// bars' title. A family of 36 generations of two to six persons, two of 25
+// and 30, on A4 and landscape A5.
+TEST(StatisticsSection, EveryGenerationBarShowsItsCounts) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        double width, height;
+    };
+    for (const Case& c : {Case{21, 29.7}, Case{21, 14.8}}) {
+        SCOPED_TRACE(c.height);
+        BookParts book(QStringLiteral("QJ"));
+        book.project().Szerokosc = c.width;
+        book.project().Wysokosc = c.height;
+        book.project().ShowStat3 = book.project().ShowStat4 = book.project().ShowStat5 = false;
+        const int generations = 36;
+        std::vector<int> persons(generations + 1, 1);
+        int id = 1, segments = 0;
+        for (int g = 1; g <= generations; ++g) {
+            persons[size_t(g)] = g == 1 ? 1 : g == 20 ? 25 : g == 21 ? 30 : 2 + g * 7 % 5;
+            for (int k = 0; k < persons[size_t(g)]; ++k)
+                book.Add(g, id++, k % 2);
+            segments += persons[size_t(g)] > 1 ? 2 : 1;
+        }
+        book.Compute();
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        EXPECT_EQ(drawn.TotalsDrawn, generations);
+        EXPECT_EQ(drawn.SegmentCountsDrawn, segments);
+
+        book.run.pdf().FinishDocument();
+        const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
+        for (const QString& count : {QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("15")})
+            EXPECT_TRUE(FindWord(words, count)) << count.toStdString();
+        for (size_t i = 0; i < words.size(); ++i)
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                const PdfWord& w = words[i];
+                const PdfWord& o = words[j];
+                EXPECT_FALSE(w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 &&
+                             o.yMin < w.yMax - 0.2)
+                    << w.text.toStdString() << " / " << o.text.toStdString();
+            }
+    }
+}
+
 // The room the section reports is the room its drawing needs: on a page of
 // just that room between the default margins, the table's parts, the sex
 // circle and the bars stand inside the margins and clear of each other, with
