@@ -193,7 +193,7 @@ bool listedCouple(const OV_Tree& tree, const VK_Osoba& candidate, const Ancestor
     return mother && !mother->PowtorzonyPrzodek;
 }
 
-// Calls `f(generation, father's number)` for each couple the list holds
+// Calls `f(father's number)` for each couple the list holds
 // in generation `g`, in the list's order.
 template <class F>
 void forEachCouple(GF_WachlarzDraw& e, int g, F f) {
