@@ -55,7 +55,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     if (!dataAtHand) {
         const QString room = PageRoomProblem(project);
         if (!room.isEmpty()) {
-            Msg::ShowMessage(room);
+            Msg::ShowError(room);
             return false;
         }
     }
@@ -85,7 +85,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     road.Phases.push_back({QStringLiteral("statistics"), clock.nsecsElapsed() / 1e9});
     const QString room = PageRoomProblem(project);
     if (!room.isEmpty()) {
-        Msg::ShowMessage(room);
+        Msg::ShowError(room);
         return false;
     }
     if (!emptyBook && !descendantsBookWanted(project))
@@ -101,7 +101,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
     }
     // The builder refused the page: its rule saw the book's persons (a
     // marital book's spouse), which the check above could not.
-    Msg::ShowMessage(road.Book.Error);
+    Msg::ShowError(road.Book.Error);
     return false;
 }
 

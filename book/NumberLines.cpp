@@ -9,6 +9,9 @@
 namespace {
 
 constexpr QChar kThinSpace(0x2009);
+// Numbers this long and longer are written in groups (four digits stand
+// together, as a year does).
+constexpr qsizetype kGroupedFromDigits = 5;
 const QString kEllipsis(QChar(0x2026));
 
 // The groups of three digits, the first of one to three.
@@ -33,6 +36,10 @@ std::vector<double> sizesFrom(double size, double least) {
 
 QString GroupedDigits(const QString& number, QChar separator) { return groupsOf(number).join(separator); }
 
+QString WrittenNumber(const QString& number) {
+    return number.size() >= kGroupedFromDigits ? GroupedDigits(number) : number;
+}
+
 QString WidestDigits(const PdfLibrary& pdf, qsizetype digits) {
     QChar widest('0');
     for (char c = '1'; c <= '9'; ++c)
@@ -42,11 +49,12 @@ QString WidestDigits(const PdfLibrary& pdf, qsizetype digits) {
 }
 
 NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, double least, double width,
-                           double height) {
+                           double height, bool grouped) {
     least = std::min(least, size);
     // Widths and heights grow with the size: measured once at 1 pt.
+    const QString written = grouped ? WrittenNumber(number) : number;
     pdf.SetTextSize(1);
-    const double whole = pdf.TextWidth(number), lineHeight = pdf.LineHeight();
+    const double whole = pdf.TextWidth(written), lineHeight = pdf.LineHeight();
     NumberLines n;
     const auto result = [&](double s, QStringList lines) {
         pdf.SetTextSize(s);
@@ -60,7 +68,7 @@ NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, 
     };
     for (double s : sizesFrom(size, least))
         if (whole * s <= width && lineHeight * s <= height)
-            return result(s, {number});
+            return result(s, {written});
 
     // In groups at `least`, each line filled from the first group on (a
     // line holds one group at least).

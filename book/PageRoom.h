@@ -24,7 +24,8 @@ struct SectionRoom {
 struct BookPageRoom {
     // cm: the project's page when it fits; otherwise the page the rule
     // names, at the project's margins: the narrowest page the book is made
-    // on, and the height it needs at that width.
+    // on, and the height it needs at that width (neither a hundredth of a
+    // centimetre less makes it).
     double Width = 0, Height = 0;
     bool Fits = true;  // the project's page leaves the book room
 };
@@ -35,5 +36,9 @@ struct BookPageRoom {
 BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& project);
 
 // "" when the project's page leaves room for the book, otherwise the
-// message that names the page, its margins and the smallest page.
+// message that names the page and its margins, the parts that find no room
+// there and which side is short, the nearest page of the width asked for
+// (and of the height) that makes the book, margins of 1 cm when they make
+// it on this page, and the smallest page. Each page named is the least at
+// its hundredth of a centimetre on which the book is made.
 QString BookPageRoomProblem(GF_WachlarzProjekt& project);

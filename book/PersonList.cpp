@@ -1,8 +1,11 @@
 #include "book/PersonList.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "book/BookMaps.h"
 #include "book/BookPhotos.h"
@@ -120,10 +123,17 @@ double entryScale(GF_WachlarzDraw& e, const Geometry& g, int kind) {
 // room is cut with an ellipsis.
 constexpr double kSmallestRowShare = 0.7;
 
-void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int alignment, double x, double y,
-             double width, double height) {
+// A row's text as rowText sets it: its lines, their size, and how far
+// above the writing line they reach.
+struct RowFit {
+    QString lines;
+    double size = 0, reach = 0;
+};
+
+RowFit fitRow(GF_WachlarzDraw& e, const Geometry& g, const QString& text, double width, double height) {
+    RowFit fit;
     if (text.isEmpty())
-        return;
+        return fit;
     PdfLibrary& pdf = *e.Pdf;
     const double size = fittedSize(e, e.PersonListFont, e.PersonListSize, g, height);
     const double smallest = std::min(size, std::max(GF_WachlarzDraw::kSmallestFittedSize, size * kSmallestRowShare));
@@ -132,21 +142,34 @@ void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int ali
         pdf.SetTextSize(s);
         return pdf.TextWidth(text) <= width;
     };
-    double shown = size;
-    while (shown > smallest && !oneLine(shown))
-        shown = std::max(smallest, shown - 1);
+    fit.size = size;
+    while (fit.size > smallest && !oneLine(fit.size))
+        fit.size = std::max(smallest, fit.size - 1);
     // A text that fits the row is set as one line, as measured whole (the
     // wrapping measures word by word and may differ by a hair).
-    QString lines = text;
-    if (!oneLine(shown)) {
+    fit.lines = text;
+    qsizetype lines = 1;
+    if (!oneLine(fit.size)) {
         const GF_WachlarzDraw::BoxText fitted = e.FitTextInBox(text, size, width, height);
-        lines = fitted.Joined();
-        shown = fitted.Size;
+        fit.lines = fitted.Joined();
+        fit.size = fitted.Size;
+        lines = qsizetype(fitted.Lines.size());
     }
-    pdf.SetTextSize(shown);
+    fit.reach = double(std::max<qsizetype>(lines, 1)) * e.FontLineHeight(e.PersonListFont, fit.size);
+    return fit;
+}
+
+void rowText(GF_WachlarzDraw& e, const Geometry& g, const QString& text, int alignment, double x, double y,
+             double width, double height) {
+    const RowFit fit = fitRow(e, g, text, width, height);
+    if (fit.lines.isEmpty())
+        return;
+    PdfLibrary& pdf = *e.Pdf;
+    pdf.SelectFont(e.PersonListFont);
+    pdf.SetTextSize(fit.size);
     e.SetTextColor(e.Project->PageWykazOsobTextyFontColor);
     pdf.SetTextAlign(alignment);
-    e.DrawTextBox(x, y, width, height, lines, 6);
+    e.DrawTextBox(x, y, width, height, fit.lines, 6);
 }
 
 // A photo box, or its empty outline when no picture was drawn.
@@ -158,6 +181,29 @@ void photoBox(GF_WachlarzDraw& e, const Geometry& g, int photoId, const VK_Osoba
     e.Pdf->SetLineWidth(e.MmToPoints(0.1));
     e.Pdf->SetLineDash(0, 0);
     e.Pdf->DrawBox(x, y, w, h, 0);
+}
+
+// Whether a couple's entry is listed at the father's number n: the
+// father's place holds a person, or it holds a repeat marker (or nothing)
+// while the mother's place holds a person.
+bool listedCouple(const OV_Tree& tree, const VK_Osoba& candidate, const AncestorNumber& n) {
+    if (!candidate.PowtorzonyPrzodek)
+        return true;
+    const VK_Osoba* mother = entryOf(tree, n.Plus(1));
+    return mother && !mother->PowtorzonyPrzodek;
+}
+
+// Calls `f(father's number)` for each couple the list holds
+// in generation `g`, in the list's order.
+template <class F>
+void forEachCouple(GF_WachlarzDraw& e, int g, F f) {
+    const OV_Tree& tree = e.Project->UkladStron;
+    for (int i : BookMapsOf(e).EntriesOfGeneration(g)) {
+        const VK_Osoba& person = tree.Osoby[size_t(i)];
+        const AncestorNumber n = person.ExactNumber();
+        if (n && !n.IsOdd() && listedCouple(tree, person, n))
+            f(n);
+    }
 }
 
 // Draws the entries of the list in their slots, starting pages as they are needed.
@@ -175,23 +221,11 @@ private:
         }
         DrawPersonListEntry(e, generation, first, second, slot, kind, personId, sibling);
     }
-    // Whether a couple's entry is listed at the father's number n: the
-    // father's place holds a person, or it holds a repeat marker (or
-    // nothing) while the mother's place holds a person.
-    bool listed(const VK_Osoba& candidate, const AncestorNumber& n) const;
-
     GF_WachlarzDraw& e;
     const GF_WachlarzProjekt& p;
     const OV_Tree& tree;
     bool pagePending_ = true;
 };
-
-bool PersonListDrawing::listed(const VK_Osoba& candidate, const AncestorNumber& n) const {
-    if (!candidate.PowtorzonyPrzodek)
-        return true;
-    const VK_Osoba* mother = entryOf(tree, n.Plus(1));
-    return mother && !mother->PowtorzonyPrzodek;
-}
 
 void PersonListDrawing::Draw() {
     BookMaps& maps = BookMapsOf(e);
@@ -218,11 +252,7 @@ void PersonListDrawing::Draw() {
     const int lastLarge = p.PageWykazOsobZdjeciaPokoleniaIndex + 4;
     int largeSlot = 0, compactSlot = 0;
     for (int g = 3; g <= maxGeneration; ++g) {
-        for (int i : maps.EntriesOfGeneration(g)) {
-            const VK_Osoba& person = tree.Osoby[size_t(i)];
-            const AncestorNumber n = person.ExactNumber();
-            if (!n || n.IsOdd() || !listed(person, n))
-                continue;
+        forEachCouple(e, g, [&](const AncestorNumber& n) {
             if (g <= lastLarge) {
                 if (largeSlot == 0)
                     pagePending_ = true;
@@ -236,7 +266,7 @@ void PersonListDrawing::Draw() {
                 entry(g, n, n.Plus(1), compactSlot, PersonListCompactCouple, -1, false);
                 compactSlot %= 4;
             }
-        }
+        });
     }
 }
 
@@ -346,6 +376,23 @@ QString parentNumberText(const OV_Tree& tree, const AncestorNumber& n) {
     return entry->PowtorzonyPrzodek ? firstOccurrence(*entry).ToString() : n.ToString();
 }
 
+// The texts of one end's numbers: the field's own ("1" for a sibling) and
+// its parents' ("" for a parent the book does not hold). A repeat
+// marker's line goes on at its first number.
+struct EndTexts {
+    QString own, father, mother;
+};
+EndTexts endTexts(const OV_Tree& tree, const AncestorNumber& number) {
+    EndTexts t{number ? number.ToString() : QStringLiteral("1"), QString(), QString()};
+    if (AncestorNumber(2) <= number) {
+        const VK_Osoba* self = entryOf(tree, number);
+        const AncestorNumber base = self && self->PowtorzonyPrzodek ? firstOccurrence(*self) : number;
+        t.father = parentNumberText(tree, base.Father());
+        t.mother = parentNumberText(tree, base.Mother());
+    }
+    return t;
+}
+
 // The width of the captions over the middle of an entry's line: the
 // generation caption above it and the relation below it.
 double captionsWidth(GF_WachlarzDraw& e, double size, const QString& caption, const QString& relation) {
@@ -378,13 +425,63 @@ double rowTextReach(GF_WachlarzDraw& e, const Geometry& g, double rowHeight) {
 }
 
 // The room under an entry's line, a millimetre clear of what stands below:
-// the photos 15 mm down, or the lines of a compact couple's first row
-// (a wrapped name's all of them) on its writing line 15 mm down.
-double roomBelowLine(GF_WachlarzDraw& e, const Geometry& g, int kind) {
+// the photos 15 mm down, or a compact couple's first row, whose text stands
+// on its writing line 15 mm down and reaches `rowReach` above it.
+double roomBelowLine(GF_WachlarzDraw& e, const Geometry& g, int kind, double rowReach) {
     double room = mm(e, g, 15) - mm(e, g, 1);
     if (kind == PersonListCompactCouple)
-        room -= rowTextReach(e, g, mm(e, g, kCoupleRowMm));
+        room -= rowReach;
     return room;
+}
+
+// The most any compact couple's first row may take: a wrapped name's all
+// of its lines.
+double anyRowReach(GF_WachlarzDraw& e, const Geometry& g) { return rowTextReach(e, g, mm(e, g, kCoupleRowMm)); }
+
+// A compact couple's name as drawn in its column (its first row's text,
+// centred on the column, whose middle stands a quarter of the usable width
+// from the line's end): the width of each of its lines, from the one on
+// the writing line up.
+struct NameShape {
+    std::vector<double> widths;
+    double lineHeight = 0;
+};
+
+NameShape nameShape(GF_WachlarzDraw& e, const Geometry& g, const QString& name) {
+    const RowFit fit = fitRow(e, g, name, g.width / 2 - 2 * mm(e, g, 5), mm(e, g, kCoupleRowMm));
+    NameShape shape;
+    if (fit.lines.isEmpty())
+        return shape;
+    const QStringList lines = fit.lines.split(QLatin1Char('\n'));
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        shape.widths.push_back(e.TextWidth(e.PersonListFont, *line, fit.size));
+    shape.lineHeight = fit.reach / double(lines.size());
+    return shape;
+}
+
+// Any name's most lines, across its whole column: where the names are not known.
+NameShape anyName(GF_WachlarzDraw& e, const Geometry& g) { return {{g.width}, anyRowReach(e, g)}; }
+
+// How far below a compact couple's line the numbers of one end may reach
+// over the first `span` of the line from that end, clear of the name in
+// the column there: down to the highest of its lines that stands under
+// the span, or a millimetre above the writing line when none does. (The
+// numbers' lines and the name's are line boxes, whose leading keeps their
+// letters apart; beside each other they keep a millimetre.)
+double clearBelow(GF_WachlarzDraw& e, const Geometry& g, const NameShape& name, double span) {
+    const double gap = mm(e, g, 1), writingLine = mm(e, g, 15), middle = g.width / 4;
+    double clear = writingLine - gap;
+    for (size_t k = 0; k < name.widths.size(); ++k)
+        if (middle - name.widths[k] / 2 < span + gap)
+            clear = std::min(clear, writingLine - double(k + 1) * name.lineHeight);
+    return clear;
+}
+
+// The name row of a couple's person ("" for none).
+QString nameRow(const GF_WachlarzProjekt& p, const VK_Osoba* person) {
+    return person ? PersonListRowText(*person, 1, FormatPrefiksDataUrGlobal, FormatPrefiksDataZgGlobal,
+                                      p.IsEmptyBook())
+                  : QString();
 }
 
 // The texts of an entry of a kind in a slot: the size of its rows' texts
@@ -404,17 +501,19 @@ EntryTexts entryTexts(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot,
     t.rowLine = e.FontLineHeight(e.PersonListFont, t.rowSize);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
     t.captionRoom = firstSlot ? e.MmToPoints(kCaptionBandMm) : gapAboveLowerSlot(e, g, kind);
-    if (relation)
-        t.captionRoom = std::min(t.captionRoom, roomBelowLine(e, g, kind));
+    if (relation)  // centred over both columns' names
+        t.captionRoom = std::min(t.captionRoom, roomBelowLine(e, g, kind, anyRowReach(e, g)));
     t.captionSize = fittedSize(e, e.GenerationCaptionFont, e.GenerationCaptionSize, g, t.captionRoom);
     t.captionLine = e.FontLineHeight(e.GenerationCaptionFont, t.captionSize);
     return t;
 }
 
-// The room of each end's number fields: the line beside the wider of the
+// The room of one end's number fields: the line beside the wider of the
 // generation caption above it and the relation below it, up to the previous
 // entry's last writing line (or the page's top margin) and down to the
-// entry's first row or photo, a millimetre clear of each.
+// entry's photos or its first row's writing line, a millimetre clear of
+// each (a compact couple's numbers keep clear of the name above that line
+// too: clearBelow).
 AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, const QString& caption,
                               const QString& relation) {
     const double gap = mm(e, g, 1);
@@ -423,7 +522,7 @@ AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, i
     room.side = std::max(0.0, (g.width - captionsWidth(e, texts.captionSize, caption, relation)) / 2 - 2 * gap);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
     room.above = (firstSlot ? e.MmToPoints(kCaptionBandMm) : gapAboveLowerSlot(e, g, kind)) - gap;
-    room.below = roomBelowLine(e, g, kind);
+    room.below = roomBelowLine(e, g, kind, 0);
     room.above = std::max(room.above, gap);
     room.below = std::max(room.below, gap);
     return room;
@@ -441,6 +540,10 @@ struct EndNumbers {
     double gap = 0;                // between the field and the parents' boxes
     bool parents = false;
     NumberLines own, father, mother;
+    // How far from their end the numbers below the line reach (the field
+    // and the mother's lines beside it), and how far down.
+    double SpanBelow() const { return mother.Lines.isEmpty() ? width : width + gap + mother.Width; }
+    double DepthBelow() const { return std::max(height / 2, mother.Height()); }
     // Every number whole inside the end's share.
     bool Whole(const AncestorNumberRoom& room) const {
         const double parentsUsed = std::max(father.Width, mother.Width);
@@ -460,7 +563,7 @@ EndNumbers layOutEnd(GF_WachlarzDraw& e, const QString& own, const QString& fath
     const double limit = std::max(usual, end.parents ? (room.side - end.gap) / 2 : room.side);
     const double ownSize = textSize(e.GenerationCaptionSize + 1, scale);
     end.own = FitNumberLines(pdf, own, ownSize, std::min(ownSize, GF_WachlarzDraw::kSmallestFittedSize),
-                             limit - end.gap, 2 * std::min(room.above, room.below) - end.gap);
+                             limit - end.gap, 2 * std::min(room.above, room.below) - end.gap, true);
     // A number in groups takes the field's whole share: how many digits its
     // lines hold leaves the parents no less room.
     end.width = std::max(usual, end.own.Lines.size() > 1 ? limit : end.own.Width + end.gap);
@@ -469,9 +572,9 @@ EndNumbers layOutEnd(GF_WachlarzDraw& e, const QString& own, const QString& fath
     const double parentSize = textSize(e.GenerationCaptionSize, scale);
     const double least = std::min(parentSize, GF_WachlarzDraw::kSmallestFittedSize);
     if (!father.isEmpty())
-        end.father = FitNumberLines(pdf, father, parentSize, least, end.parentsWidth, room.above);
+        end.father = FitNumberLines(pdf, father, parentSize, least, end.parentsWidth, room.above, true);
     if (!mother.isEmpty())
-        end.mother = FitNumberLines(pdf, mother, parentSize, least, end.parentsWidth, room.below);
+        end.mother = FitNumberLines(pdf, mother, parentSize, least, end.parentsWidth, room.below, true);
     return end;
 }
 
@@ -502,9 +605,19 @@ void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumbe
                                         second.ToString(), relation});
 
     e.DrawLine(g.left, y, g.pageWidth - g.right, y, p.PageWykazOsobLiniaRozdzielajacaColor, 0.2, false, 0);
-    const AncestorNumberRoom room = numberRoom(e, g, kind, slot, caption, relation);
-    DrawAncestorNumberField(e, first, g.left, y, true, g.scale, room);
-    DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false, g.scale, room);
+    // A compact couple's numbers at each end keep clear of the name in its column.
+    const auto endRoom = [&](const AncestorNumber& n) {
+        AncestorNumberRoom room = numberRoom(e, g, kind, slot, caption, relation);
+        if (kind == PersonListCompactCouple) {
+            const EndTexts t = endTexts(p.UkladStron, n);
+            const double span = layOutEnd(e, t.own, t.father, t.mother, g.scale, room).SpanBelow();
+            const NameShape name = nameShape(e, g, nameRow(p, personOf(p.UkladStron, n)));
+            room.below = std::max(mm(e, g, 1), std::min(room.below, clearBelow(e, g, name, span)));
+        }
+        return room;
+    };
+    DrawAncestorNumberField(e, first, g.left, y, true, g.scale, endRoom(first));
+    DrawAncestorNumberField(e, second, g.pageWidth - g.right, y, false, g.scale, endRoom(second));
     const double captionSize = entryTexts(e, g, kind, slot, !relation.isEmpty()).captionSize;
     e.SetTextStyle(1, e.GenerationCaptionFont, captionSize, p.PageWykazOsobPokoleniaFontColor);
     e.DrawTextBox(g.left, y - band, g.width, band, caption, 2);
@@ -525,17 +638,8 @@ void DrawAncestorNumberField(GF_WachlarzDraw& e, const AncestorNumber& number, d
                              bool leftAnchored, double scale, const AncestorNumberRoom& room) {
     const GF_WachlarzProjekt& p = *e.Project;
     PdfLibrary& pdf = *e.Pdf;
-    const OV_Tree& tree = p.UkladStron;
-    QString father, mother;
-    if (AncestorNumber(2) <= number) {
-        // A repeat marker's line goes on at its first number.
-        const VK_Osoba* self = entryOf(tree, number);
-        const AncestorNumber base = self && self->PowtorzonyPrzodek ? firstOccurrence(*self) : number;
-        father = parentNumberText(tree, base.Father());
-        mother = parentNumberText(tree, base.Mother());
-    }
-    const EndNumbers end =
-        layOutEnd(e, number ? number.ToString() : QStringLiteral("1"), father, mother, scale, room);
+    const EndTexts texts = endTexts(p.UkladStron, number);
+    const EndNumbers end = layOutEnd(e, texts.own, texts.father, texts.mother, scale, room);
     const double left = leftAnchored ? x : x - end.width;
 
     e.SetLineAndFillColor(p.PageWykazOsobLiniaRozdzielajacaColor, p.PageWykazOsobPoleNumerPrzodkaColor);
@@ -588,11 +692,7 @@ namespace {
 // As long as the longest number of the generation (2^g - 1), in the
 // widest digit of the selected font.
 QString longestNumber(PdfLibrary& pdf, int generation) {
-    QChar widest('0');
-    for (char c = '1'; c <= '9'; ++c)
-        if (pdf.TextWidth(QString(QChar(c))) > pdf.TextWidth(QString(widest)))
-            widest = QChar(c);
-    return QString(AncestorNumber::PowerOfTwo(generation).ToString().size(), widest);
+    return WidestDigits(pdf, AncestorNumber::PowerOfTwo(generation).ToString().size());
 }
 
 // The wider of two texts in the selected font.
@@ -634,17 +734,50 @@ PersonListRoom::PersonListRoom(GF_WachlarzDraw& engine, int generations) : e(eng
             k.numbers.push_back({longestNumber(pdf, g), parents ? longestNumber(pdf, g + 1) : QString(),
                                  parents ? longestNumber(pdf, g + 1) : QString()});
         };
-        if (kind == PersonListSingle)
+        if (kind == PersonListSingle) {
             k.numbers.push_back({QStringLiteral("1"), QString(), QString()});
-        else
+        } else if (kind == PersonListCompactCouple && generations > 0) {
+            k.ends = compactEnds(from, to);
+        } else {
             numbers(to);
-        if (kind != PersonListSingle && to == depth && to > from)
-            numbers(to - 1);
+            if (to == depth && to > from)
+                numbers(to - 1);
+        }
         kinds_.push_back(k);
     };
     add(PersonListSingle, 1, 1);
     add(PersonListLargeCouple, 2, std::min(lastLarge, depth));
     add(PersonListCompactCouple, lastLarge + 1, depth);
+}
+
+std::vector<PersonListRoom::End> PersonListRoom::compactEnds(int from, int to) {
+    const GF_WachlarzProjekt& p = *e.Project;
+    const OV_Tree& tree = p.UkladStron;
+    PdfLibrary& pdf = *e.Pdf;
+    const auto widest = [&](const QString& number) {
+        return number.isEmpty() ? number : WidestDigits(pdf, number.size());
+    };
+    std::vector<End> ends;
+    std::map<std::tuple<qsizetype, qsizetype, qsizetype>, size_t> byLengths;
+    std::vector<QSet<QString>> names;
+    const auto add = [&](const AncestorNumber& n) {
+        const EndTexts t = endTexts(tree, n);
+        const auto key = std::make_tuple(t.own.size(), t.father.size(), t.mother.size());
+        auto [at, added] = byLengths.try_emplace(key, ends.size());
+        if (added) {
+            ends.push_back({{widest(t.own), widest(t.father), widest(t.mother)}, {}});
+            names.emplace_back();
+        }
+        names[at->second].insert(nameRow(p, personOf(tree, n)));
+    };
+    for (int g = from; g <= to; ++g)
+        forEachCouple(e, g, [&](const AncestorNumber& n) {
+            add(n);
+            add(n.Plus(1));
+        });
+    for (size_t i = 0; i < ends.size(); ++i)
+        ends[i].names = QStringList(names[i].begin(), names[i].end());
+    return ends;
 }
 
 bool PersonListRoom::Holds(double pageWidth, double pageHeight) {
@@ -661,10 +794,31 @@ bool PersonListRoom::Holds(double pageWidth, double pageHeight) {
             return false;
         if (captionsWidth(e, texts.captionSize, k.caption, k.relation) > g.width + kHair)
             return false;
+        // The numbers whole in their end's room; a compact couple's clear
+        // of the names in their column: of any name's most lines where the
+        // book's names are not known, else of the lines of each name that
+        // stands there.
         const AncestorNumberRoom room = numberRoom(e, g, k.kind, lowerSlot, k.caption, k.relation);
-        for (const Numbers& n : k.numbers)
-            if (!layOutEnd(e, n.own, n.father, n.mother, g.scale, room).Whole(room))
+        const bool compact = k.kind == PersonListCompactCouple;
+        const NameShape any = compact ? anyName(e, g) : NameShape();
+        const auto clear = [&](const EndNumbers& end, const NameShape& name) {
+            return end.DepthBelow() <= clearBelow(e, g, name, end.SpanBelow()) + kHair;
+        };
+        for (const Numbers& n : k.numbers) {
+            const EndNumbers end = layOutEnd(e, n.own, n.father, n.mother, g.scale, room);
+            if (!end.Whole(room) || (compact && !clear(end, any)))
                 return false;
+        }
+        for (const End& ends : k.ends) {
+            const EndNumbers end = layOutEnd(e, ends.numbers.own, ends.numbers.father, ends.numbers.mother, g.scale, room);
+            if (!end.Whole(room))
+                return false;
+            if (clear(end, any))
+                continue;
+            for (const QString& name : ends.names)
+                if (!clear(end, nameShape(e, g, name)))
+                    return false;
+        }
     }
     return true;
 }

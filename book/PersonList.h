@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/AncestorNumber.h"
@@ -63,9 +64,11 @@ void DrawAncestorNumberField(GF_WachlarzDraw& engine, const AncestorNumber& numb
 // line of its text, the generation captions the gap above their line and
 // the room above the entry's first row, and the number fields with the
 // parents' numbers their end of the line, for the longest numbers of each
-// kind of entry the book shows. `generations`: the depth of the book's
-// person set, 0 while there is none (every kind is then taken, with short
-// numbers). Measured on the engine's run, whose role fonts it selects.
+// kind of entry the book shows; a compact couple's numbers above the name
+// in their column, as each entry of the book's person set draws it.
+// `generations`: the depth of the book's person set, 0 while there is none
+// (every kind is then taken, with short numbers and names of the most lines).
+// Measured on the engine's run, whose role fonts it selects.
 class PersonListRoom {
 public:
     PersonListRoom(GF_WachlarzDraw& engine, int generations);
@@ -75,11 +78,20 @@ private:
     struct Numbers {
         QString own, father, mother;  // "" for a parent not shown
     };
+    // The compact couples' number fields at either end of their line whose
+    // numbers are as long as these, and the names in their columns, which
+    // the numbers keep above.
+    struct End {
+        Numbers numbers;
+        QStringList names;
+    };
     struct Kind {
         int kind = 0;
         QString caption, relation;     // the widest of each
         std::vector<Numbers> numbers;  // the longest ones, with and without parents
+        std::vector<End> ends;         // the compact couples of the book's person set
     };
+    std::vector<End> compactEnds(int from, int to);
     GF_WachlarzDraw& e;
     std::vector<Kind> kinds_;
 };

@@ -28,25 +28,28 @@ constexpr double kSmallestBoxSize = 6.0;
 constexpr double kMarkInsetMm = 0.5, kMarkColumnMm = 5, kTextRightMm = 1;
 
 // A text that begins with a number (an ancestor number: the name's, or a
-// repeat's), as a box sets it. A number the box cannot hold whole on a
-// line at the smallest size is written as the person list writes one, in
-// groups of three digits (GroupedDigits) that its lines break between, and
-// drawn with thin spaces between them; what the box cuts ("…") comes after
-// the number, never in it.
+// repeat's), as a box sets it: written as the person list writes it
+// (WrittenNumber), one word that stands whole on a line. A number the box
+// cannot hold whole on a line at the smallest size is set in its groups of
+// three digits (GroupedDigits) that its lines break between, and drawn
+// with thin spaces between them; what the box cuts ("…") comes after the
+// number, never in it.
 class NumberedText {
 public:
     // `text` in the selected font; the number is its leading digits.
-    NumberedText(const PdfLibrary& pdf, const QString& text, double width) : text_(text) {
+    NumberedText(const PdfLibrary& pdf, const QString& text, double width) {
         qsizetype digits = 0;
         while (digits < text.size() && text[digits].isDigit())
             ++digits;
         qsizetype word = digits;
         while (word < text.size() && !text[word].isSpace())
             ++word;
-        length_ = digits;
+        const QString number = text.left(digits);
+        text_ = WrittenNumber(number) + text.mid(digits);
+        length_ = text_.size() - (text.size() - digits);
         const double atSmallest = GF_WachlarzDraw::kSmallestFittedSize / pdf.TextSize();
-        if (digits > 3 && pdf.TextWidth(text.left(word)) * atSmallest > width) {
-            const QString grouped = GroupedDigits(text.left(digits), QLatin1Char(' '));
+        if (digits > 3 && pdf.TextWidth(text_.left(length_ + word - digits)) * atSmallest > width) {
+            const QString grouped = GroupedDigits(number, QLatin1Char(' '));
             text_ = grouped + text.mid(digits);
             length_ = grouped.size();
         }

@@ -137,6 +137,7 @@ TEST_F(BookWindows, MarginsThatLeaveNoRoomStopTheBuildNamingTheSmallestPage) {
         ASSERT_EQ(answers.Texts().size(), before + 1);
         const QString message = answers.Texts().last();
         EXPECT_TRUE(message.startsWith("Strona jest za mała dla księgi")) << message.toStdString();
+        EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::Error);  // a refusal, not information
         for (const QString& size : {CmToText(10), CmToText(29.7), CmToText(c.leftCm), CmToText(c.rightCm)})
             EXPECT_TRUE(message.contains(size)) << size.toStdString();
         // A refused build leaves the book made before as it was.
@@ -190,6 +191,7 @@ TEST_F(BookWindows, APageFoundTooSmallWithTheBooksPersonsIsToldAsTooSmall) {
     const QString message = answers.Texts().last();
     EXPECT_EQ(message, PageRoomProblem(Projekt()));
     EXPECT_TRUE(message.startsWith("Strona jest za mała dla księgi")) << message.toStdString();
+    EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::Error);
     EXPECT_FALSE(message.contains("nie można zapisać")) << message.toStdString();
     EXPECT_TRUE(opened.isEmpty());
 }

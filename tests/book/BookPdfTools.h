@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The words of a written PDF page as a viewer finds them, with their boxes
@@ -111,6 +112,35 @@ inline QStringList OverlappingWords(const std::vector<PdfWord>& words, double le
         }
     }
     return found;
+}
+
+// The numbers of a page written in groups of three digits, which a viewer
+// gives as words of their own: each run of digit words on one line, the
+// first of one to three digits and each next of three standing close
+// after it, joined into one word (a number in one run stays as it is).
+inline std::vector<PdfWord> NumberRuns(const std::vector<PdfWord>& words) {
+    const auto digits = [](const QString& t) {
+        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    };
+    std::vector<PdfWord> runs;
+    bool open = false;  // the last run may take the next group
+    for (const PdfWord& w : words) {
+        if (!digits(w.text)) {
+            open = false;
+            continue;
+        }
+        PdfWord* last = runs.empty() ? nullptr : &runs.back();
+        const bool next = open && last && w.text.size() == 3 && std::abs(w.yMin - last->yMin) < 0.5 &&
+                          w.xMin > last->xMax && w.xMin - last->xMax < 0.5 * (w.yMax - w.yMin);
+        if (next) {
+            last->text += w.text;
+            last->xMax = w.xMax;
+        } else {
+            runs.push_back(w);
+            open = w.text.size() <= 3;
+        }
+    }
+    return runs;
 }
 
 // The words of texts as a viewer splits them (at blanks and no-break

@@ -3,6 +3,7 @@
 // ancestries of a real GEDCOM file.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "book/NarrativePages.h"
 #include "book/PageRoom.h"
 #include "book/StatisticsSection.h"
+#include "tools/RoyalPedigree.h"
 
 namespace {
 
@@ -189,13 +191,20 @@ TEST(DeepBooks, NumbersNeverBreakBetweenDigitsNorStandOverText) {
             int digits = 0;
             for (int page = s.FirstPage; page < s.FirstPage + s.PageCount; ++page) {
                 const std::vector<PdfWord>& words = pages[size_t(page - 1)].words;
-                const auto digitsOnly = [](const QString& t) {
-                    return std::all_of(t.begin(), t.end(), [](QChar d) { return d.isDigit(); });
+                // A number written in groups on more lines than one shows
+                // whole groups on each.
+                const auto piece = [&](const QString& run) {
+                    return std::any_of(numbers.begin(), numbers.end(), [&](const QString& n) {
+                        for (qsizetype at = n.indexOf(run); at >= 0; at = n.indexOf(run, at + 1))
+                            if ((n.size() - at - run.size()) % 3 == 0 && (at == 0 || (n.size() - at) % 3 == 0))
+                                return true;
+                        return false;
+                    });
                 };
-                for (const PdfWord& w : words)
-                    if (w.text.size() >= 5 && digitsOnly(w.text)) {
+                for (const PdfWord& w : NumberRuns(words))
+                    if (w.text.size() >= 5) {
                         ++digits;
-                        EXPECT_TRUE(numbers.contains(w.text))
+                        EXPECT_TRUE(numbers.contains(w.text) || piece(w.text))
                             << s.Name.toStdString() << " page " << page << ": " << w.text.toStdString();
                     }
                 EXPECT_EQ(OverlappingWords(words, c.sides * cm, (room.Width - c.sides) * cm), QStringList())
@@ -207,6 +216,58 @@ TEST(DeepBooks, NumbersNeverBreakBetweenDigitsNorStandOverText) {
                 smallest = std::min(smallest, t.size);
             EXPECT_GE(smallest, GF_WachlarzDraw::kSmallestFittedSize - 0.1) << s.Name.toStdString();
         }
+    }
+}
+
+// Pedigrees shaped like a royal house's, 70 and 100 generations deep
+// (numbers of 22 and 31 digits), with names of one to four given names and
+// a house's name: their ancestors books are made on A5, and on the page the
+// rule names for A6, with no word of the person list over another. The
+// numbers of a compact couple keep above the name that stands in their
+// column, as many lines as it takes there.
+TEST(DeepBooks, RoyalPedigreesAreMadeOnA5AndOnThePageNamedForA6) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        int generations;
+        double width, height;
+        bool made;  // on that page, without a refusal
+    };
+    for (const Case& c : {Case{70, 14.8, 21.0, true}, Case{100, 14.8, 21.0, true}, Case{70, 10.5, 14.8, false}}) {
+        SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
+        BookParts book;
+        const QString file = book.run.home.Path() + "/royal.ged";
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(RoyalPedigree::Generate(0, 16, c.generations));
+        out.close();
+        ASSERT_TRUE(GenealogyModel().Open(file, false, QString()));
+        const VK_Osoba* probant = GenealogyModel().FindPerson(-1, QStringLiteral("@I1@"));
+        ASSERT_TRUE(probant);
+        ASSERT_EQ(book.Build(probant->ID, file), 1);
+        GF_WachlarzProjekt& p = book.project();
+        p.ShowPageSchematNarracyjny = p.ShowPageStatystyka = p.ShowPageIndeks = false;
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        const BookPageRoom room = MeasureBookPageRoom(p);
+        EXPECT_EQ(room.Fits, c.made) << room.Width << " × " << room.Height;
+        p.Szerokosc = room.Width;
+        p.Wysokosc = room.Height;
+        BookBuildReport report;
+        const QString path = book.run.home.Path() + "/ksiega.pdf";
+        ASSERT_TRUE(BuildBook(book.run.engine, p, path, &report)) << report.Error.toStdString();
+        const std::vector<PdfPageWords> pages = DocumentWords(path);
+        const double cm = 72 / 2.54;
+        const double left = p.PageMarginLeft * cm, right = (room.Width - p.PageMarginRight) * cm;
+        int checked = 0;
+        for (const BookBuildReport::Section& s : report.Sections) {
+            if (s.Name != "list")
+                continue;
+            for (int page = s.FirstPage; page < s.FirstPage + s.PageCount; ++page, ++checked)
+                EXPECT_EQ(OverlappingWords(pages[size_t(page - 1)].words, left, right), QStringList())
+                    << "page " << page;
+        }
+        EXPECT_GT(checked, 100);
     }
 }
 

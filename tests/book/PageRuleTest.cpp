@@ -2,12 +2,30 @@
 // which the same book is made.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QRegularExpression>
+#include <utility>
 
 #include "BookSectionsTestSupport.h"
 #include "book/BookBuilder.h"
 #include "book/PageRoom.h"
 
 namespace {
+
+// The page a refusal names after `lead` ("… W × H cm"), as the program's
+// locale (or the C locale of a probe) writes it.
+bool pageAfter(const QString& message, const QString& lead, double& width, double& height) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QRegularExpression::escape(lead) + " ([\\d.,]+) × ([\\d.,]+) cm").match(message);
+    const auto number = [](const QString& text, double& value) {
+        bool ok = false;
+        value = QLocale().toDouble(text, &ok);
+        if (!ok)
+            value = QLocale::c().toDouble(text, &ok);
+        return ok;
+    };
+    return m.hasMatch() && number(m.captured(1), width) && number(m.captured(2), height);
+}
 
 // A line of couples, each husband the son of the couple above: the
 // ancestor numbers of generation g have about g × 0.3 digits.
@@ -73,6 +91,12 @@ TEST(PageRule, TheBookIsMadeOnThePageARefusalNames) {
         ASSERT_FALSE(refusal.isEmpty());
         double width = 0, height = 0;
         ASSERT_TRUE(PageNamedByRefusal(refusal, width, height)) << refusal.toStdString();
+        // The smallest page at the hundredth of a centimetre it is named to.
+        for (const auto& [w, h] : {std::pair{width - 0.01, height}, std::pair{width, height - 0.01}}) {
+            p.Szerokosc = w;
+            p.Wysokosc = h;
+            EXPECT_FALSE(BookPageRoomProblem(p).isEmpty()) << w << " × " << h << " is made too";
+        }
         p.Szerokosc = width;
         p.Wysokosc = height;
         EXPECT_EQ(BookPageRoomProblem(p), QString()) << width << " × " << height;
@@ -80,5 +104,75 @@ TEST(PageRule, TheBookIsMadeOnThePageARefusalNames) {
         EXPECT_TRUE(BuildBook(book.run.engine, p, book.run.home.Path() + "/ksiega.pdf", &report))
             << width << " × " << height << ": " << report.Error.toStdString();
         EXPECT_GT(report.PageCount, 0);
+    }
+}
+
+// A refusal says what to change: the part that finds no room, which side
+// of the page is short, the nearest page of the width asked for when a
+// taller one makes the book (and of the height, when a wider one does),
+// smaller margins when all four at 1 cm make the book on the page asked
+// for, and the smallest page. Each page it names makes the book.
+TEST(PageRule, ARefusalSaysWhatDoesNotFitAndWhatToChange) {
+    struct Case {
+        const char* what;
+        double width, height;
+        const char *part, *side;
+        bool sameWidth, sameHeight, margins;
+    };
+    const Case cases[] = {
+        // Only the person list, whose rows need a taller page.
+        {"low page", 10.5, 9.0, "Brakuje miejsca na wykaz osób", "strona jest za niska.", true, false, false},
+        // The schema's columns need a wider page at any height.
+        {"narrow page", 7.0, 29.7, "pola schematu", "strona jest za wąska.", false, true, false},
+        // A6: the schema's boxes hold a date whole between margins of 1 cm.
+        {"A6", 10.5, 14.8, "pola schematu", "strona jest za wąska.", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BookSectionsRun book;
+        GF_WachlarzProjekt& p = book.run.project;
+        const int probant = book.Person("Jan", "Nowak", 1);
+        book.Family(book.Person("Adam", "Nowak", 1), book.Person("Ewa", "Nowak", 0), {probant});
+        ASSERT_EQ(book.Build(probant), 1);
+        if (QString(c.what) == "low page") {
+            p.ShowPageStronaGlowna = p.ShowPageWprowadzenie = p.ShowPageSchematGraficzny = false;
+            p.ShowPageSchematNarracyjny = p.ShowPageStatystyka = p.ShowPageIndeks = p.ShowPageDodatkoweStrony = false;
+        }
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        const QString refusal = BookPageRoomProblem(p);
+        ASSERT_TRUE(refusal.startsWith("Strona jest za mała dla księgi")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(c.part)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(c.side)) << refusal.toStdString();
+        EXPECT_EQ(refusal.contains("gdy wszystkie marginesy będą mieć najwyżej"), c.margins) << refusal.toStdString();
+        std::vector<std::pair<double, double>> named;
+        double width = 0, height = 0;
+        EXPECT_EQ(pageAfter(refusal, "Przy tej szerokości wystarczy strona", width, height), c.sameWidth)
+            << refusal.toStdString();
+        if (c.sameWidth) {
+            EXPECT_EQ(width, c.width);
+            EXPECT_GT(height, c.height);
+            named.emplace_back(width, height);
+        }
+        EXPECT_EQ(pageAfter(refusal, "Przy tej wysokości wystarczy strona", width, height), c.sameHeight)
+            << refusal.toStdString();
+        if (c.sameHeight) {
+            EXPECT_GT(width, c.width);
+            EXPECT_EQ(height, c.height);
+            named.emplace_back(width, height);
+        }
+        ASSERT_TRUE(PageNamedByRefusal(refusal, width, height)) << refusal.toStdString();
+        named.emplace_back(width, height);
+        for (const auto& [w, h] : named) {
+            p.Szerokosc = w;
+            p.Wysokosc = h;
+            EXPECT_EQ(BookPageRoomProblem(p), QString()) << w << " × " << h;
+        }
+        if (c.margins) {
+            p.Szerokosc = c.width;
+            p.Wysokosc = c.height;
+            p.PageMarginLeft = p.PageMarginRight = p.PageMarginTop = p.PageMarginBottom = 1;
+            EXPECT_EQ(BookPageRoomProblem(p), QString());
+        }
     }
 }

@@ -122,11 +122,13 @@ TEST(PersonList, NumberFieldsPrintLongNumbersWhole) {
     const AncestorNumber oldest = AncestorNumber::PowerOfTwo(69);
     // The oldest couple's fields, and the oldest parents' numbers beside
     // their son's field (the mother's place is an empty slot).
-    const std::vector<PdfWord> words = PageWords(path, lastPage);
+    // Written in groups of three digits, as every number of the list.
+    const std::vector<PdfWord> words = NumberRuns(PageWords(path, lastPage));
     int shown = 0;
     for (const PdfWord& word : words)
         shown += word.text == oldest.ToString() || word.text == oldest.Plus(1).ToString();
     EXPECT_EQ(shown, 4);
+    EXPECT_EQ(FindWord(PageWords(path, lastPage), oldest.ToString()), nullptr) << "a number in one run of digits";
     const PdfWord* field = FindWord(words, oldest.Plus(1).ToString());
     ASSERT_TRUE(field);
     EXPECT_LE(field->xMax, book.run.engine.PageWidth - book.Cm(1.5) + 0.5);  // inside the right margin

@@ -459,7 +459,8 @@ QStringList shownGroups(const QStringList& lines) {
 // Ancestor numbers of a pedigree 93 and 164 generations deep in the
 // schema's boxes, on the page the rule names for A6 and on A4: every box,
 // a repeat's too, shows its number whole, in groups of three digits (the
-// first of one to three) on the lines it needs, never cut.
+// first of one to three) on the lines it needs, never cut; a number of
+// five digits or more in groups even where it stands on one line.
 TEST(SchemaPages, BoxesShowTheirNumbersWholeOnThePageTheRuleNames) {
     struct Case {
         int generations;
@@ -490,6 +491,9 @@ TEST(SchemaPages, BoxesShowTheirNumbersWholeOnThePageTheRuleNames) {
                 const QStringList groups = shownGroups(box.NameLines);
                 EXPECT_EQ(groups.join(QString()).toStdString(), number.toStdString())
                     << box.NameLines.join(" | ").toStdString();
+                // From five digits on in groups, on one line or more, as the
+                // person list writes them.
+                EXPECT_EQ(groups.size() > 1, number.size() >= 5) << box.NameLines.join(" | ").toStdString();
                 if (groups.size() > 1) {
                     ++grouped;
                     EXPECT_TRUE(groups.first().size() <= 3 && groups.first().size() == (number.size() - 1) % 3 + 1)
