@@ -76,9 +76,12 @@ bool ForceDirectories(const QString& folder, int* systemError, QString* failedFo
     };
     if (folder.trimmed().isEmpty())
         return fail(ENOENT, folder);
+    const QString whole = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    if (QFileInfo(whole).isDir())
+        return true;
     // Each missing folder from the top down, so that the one that cannot be
     // made is known with the system's reason.
-    const QStringList parts = QDir::cleanPath(QDir::current().absoluteFilePath(folder)).split('/', Qt::SkipEmptyParts);
+    const QStringList parts = whole.split('/', Qt::SkipEmptyParts);
     QString path;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         path += QLatin1Char('/') + parts[i];
