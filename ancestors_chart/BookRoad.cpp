@@ -65,7 +65,7 @@ bool MakeBookPdf(GF_WachlarzProjekt& project, const QString& dataFileText, const
             return false;
         }
         if (const QString problem = DataFileProblem(project.VKGEDCOMFileName, dataFileText); !problem.isEmpty()) {
-            Msg::ShowMessage(problem);
+            TellDataFileProblem(problem);
             return false;
         }
     }

@@ -65,7 +65,7 @@ int ChartImportGenerationCount(bool marital, bool thirtyTwoSlots) {
 
 bool ImportChartPersons(const QString& dataFile, int probantId) {
     if (probantId == -1) {
-        Msg::ShowMessage(NoProbantText(dataFile, GetText(QStringLiteral("MSG_SELECT_PROBANT_YV"))));
+        TellNoProbant(dataFile, GetText(QStringLiteral("MSG_SELECT_PROBANT_YV")));
         return false;
     }
     GF_WachlarzProjekt& p = Projekt();

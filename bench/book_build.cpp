@@ -60,7 +60,7 @@ void Start(const QString& programName) {
         auto* a = new QApplication(argc, argv);
         Fonts::RegisterApplicationFonts();
         Msg::SetAnswerer([](const Msg::Request& r) {
-            return Msg::Reply{r.kind == Msg::Kind::RadioChoice ? r.defaultChoice : int(Msg::No), QString()};
+            return r.kind == Msg::Kind::RadioChoice ? Msg::Reply{r.defaultChoice, QString()} : Msg::UnattendedReply(r);
         });
         return a;
     }();

@@ -2,8 +2,9 @@
 #
 # Fails when a unit of the folders' own libraries (outside their windows/
 # folders) is compiled with Qt Widgets' headers, or includes them by the
-# path below Qt's own include folder ("QtWidgets/..."), which the build
-# cannot refuse by itself. The configuration refuses a link of Qt Widgets
+# path below Qt's own include folder (<QtWidgets/...> or "QtWidgets/...",
+# both found through Qt Core's include folder), which the build cannot
+# refuse by itself. The configuration refuses a link of Qt Widgets
 # (relavo_check_no_widgets); this reads what the build really does.
 cmake_minimum_required(VERSION 3.25)
 set(_folders platform core pdf sources database projects relatives_tree book ancestors_chart)
@@ -38,7 +39,7 @@ endif()
 foreach(_folder IN LISTS _folders)
   file(GLOB _sources "${SOURCE_DIR}/${_folder}/*.h" "${SOURCE_DIR}/${_folder}/*.cpp")
   foreach(_source IN LISTS _sources)
-    file(STRINGS "${_source}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*<QtWidgets")
+    file(STRINGS "${_source}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]QtWidgets")
     if(_includes)
       file(RELATIVE_PATH _relative "${SOURCE_DIR}" "${_source}")
       list(APPEND _problems "${_relative} includes Qt Widgets: ${_includes}")

@@ -41,6 +41,8 @@ const MonthNames& currentNames() {
 
 QLocale DateLocale() { return currentNames().locale; }
 
+QLocale InterfaceLocale() { return localeFor(LangManager().Language); }
+
 QString ShortMonthName(int month) {
     return month >= 1 && month <= 12 ? currentNames().shortNames[month] : QString();
 }

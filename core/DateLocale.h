@@ -8,6 +8,10 @@
 // to Polish.
 QLocale DateLocale();
 
+// The locale of the interface language, for numbers in messages ("1,1 GB"
+// in Polish): one form whatever the process's default locale.
+QLocale InterfaceLocale();
+
 // Abbreviated month name ("maj"), month 1..12; "" for any other month.
 QString ShortMonthName(int month);
 // Full month name; inDate gives the form used beside a day number where the

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/DateLocale.h"
 #include "core/LangManager.h"
 #include "core/ParallelChunks.h"
 #include "platform/MessageService.h"
@@ -50,7 +51,8 @@ bool ReadWholeFile(QFile& file, QByteArray& bytes) {
 }
 
 namespace {
-// A size as the user reads it: "50 GB", "1,5 MB" (the locale's decimal mark).
+// A size as the user reads it: "50 GB", "1,5 MB" (the interface language's
+// decimal mark, whatever locale the process runs with).
 // A size over a bound is rounded up at the digits shown, so that it never
 // reads as the bound itself ("1,1 GB" for a byte over 1 GB, not "1,0 GB").
 enum class Rounding { Nearest, Up };
@@ -67,7 +69,7 @@ QString sizeText(qint64 bytes, Rounding rounding = Rounding::Nearest) {
         const double scale = whole ? 1 : 10;
         value = std::ceil(value * scale) / scale;
     }
-    return QLocale().toString(value, 'f', whole ? 0 : 1) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
+    return InterfaceLocale().toString(value, 'f', whole ? 0 : 1) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
 }
 }  // namespace
 

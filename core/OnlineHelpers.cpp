@@ -28,8 +28,8 @@ UTILStrStrList ReplyExtraKeys;
 ProgressReport UploadProgress;
 
 const QString MakerServerHost = QStringLiteral("serwer.quorvane.pl");
-const QString UploadTransferFailureText =
-    QStringLiteral("Nie można wysłać pliku na serwer. Sprawdź połączenie z internetem i spróbuj ponownie.");
+const QString NoConnectionAdvice = QStringLiteral("Sprawdź połączenie z internetem i spróbuj ponownie.");
+const QString UploadTransferFailureText = QStringLiteral("Nie można wysłać pliku na serwer. ") + NoConnectionAdvice;
 
 namespace {
 

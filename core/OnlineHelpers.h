@@ -89,5 +89,7 @@ QString UploadFileWithProgress(const ProgressReport& progress, const QString& ho
                                const UTILStrStrList& fields, const QString& filePath,
                                const QString& fileNameValue);
 extern const QString UploadTransferFailureText;
+// What a request that got no reply at all is told with: the connection.
+extern const QString NoConnectionAdvice;
 // The bar value shown while an upload is at `percent`: 95 % of it, truncated.
 int UploadBarValue(int percent);

@@ -7,7 +7,10 @@
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
 
-QString SaveFailureReason(const QString& path, int systemError) {
+namespace {
+
+// The reason of a system error the program can name; "" for any other.
+QString knownReason(const QString& path, int systemError) {
     // A link is written where it leads: the folder named is that place's.
     const QFileInfo named(path);
     const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : path);
@@ -29,9 +32,18 @@ QString SaveFailureReason(const QString& path, int systemError) {
     case ETXTBSY:
         return GetText(QStringLiteral("ZAPIS_POWOD_PLIK_W_UZYCIU"));
     default:
-        return GetText(QStringLiteral("ZAPIS_POWOD_NIEZNANY"));
+        return QString();
     }
 }
+
+}  // namespace
+
+QString SaveFailureReason(const QString& path, int systemError) {
+    const QString reason = knownReason(path, systemError);
+    return reason.isEmpty() ? GetText(QStringLiteral("ZAPIS_POWOD_NIEZNANY")) : reason;
+}
+
+QString FolderFailureReason(const QString& folder, int systemError) { return knownReason(folder, systemError); }
 
 QString SaveFailureMessage(const QString& path, int systemError, const QString& headingKey) {
     return LangManager().FormatText(headingKey, path) + QStringLiteral("\r\n\r\n") +

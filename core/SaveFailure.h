@@ -21,3 +21,8 @@ QString SaveFailureMessage(const QString& path, int systemError,
 
 // The reason TellSaveFailed gives, as a sentence.
 QString SaveFailureReason(const QString& path, int systemError);
+
+// Why a folder could not be made (errno of its creation), as a sentence
+// that names the folder it was to be made in: the reasons above; "" for a
+// cause the program cannot name.
+QString FolderFailureReason(const QString& folder, int systemError);

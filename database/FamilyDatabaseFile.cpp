@@ -3,6 +3,7 @@
 #include "database/GedcomImport.h"
 #include "database/TDM.h"
 #include "database/VKBaza.h"
+#include "sources/DataFile.h"
 #include "sources/GedcomReader.h"
 
 bool IsGedcomDataFile(const QString& path) { return path.endsWith(QLatin1String(".ged"), Qt::CaseInsensitive); }
@@ -27,4 +28,10 @@ bool LoadFamilyDatabaseFile(VKBaza& database, const QString& path, QString* erro
     DM.LastLoadedFile = path;
     DM.Loaded = true;
     return true;
+}
+
+void TellFamilyDatabaseFileFailure(const QString& path, const QString& error) {
+    if (!IsGedcomDataFile(path))
+        return;
+    TellDataFileProblem(error.isEmpty() ? DataFileReadFailure(path, QString()) : error);
 }

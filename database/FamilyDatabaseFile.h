@@ -14,3 +14,8 @@ bool IsGedcomDataFile(const QString& path);
 // file cannot be read; `error` then gets the reason. The Kinmara loader
 // shows its own error message, the GEDCOM import shows none.
 bool LoadFamilyDatabaseFile(VKBaza& database, const QString& path, QString* error = nullptr);
+
+// Tells the user once why LoadFamilyDatabaseFile failed for `path`, `error`
+// being the reason it gave: the Kinmara loader has told it already (or was
+// stopped by the user), a failed GEDCOM import is told here.
+void TellFamilyDatabaseFileFailure(const QString& path, const QString& error);

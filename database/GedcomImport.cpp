@@ -82,7 +82,7 @@ bool GedcomImport::ImportGedcomFile(bool clearFirst, bool silent, const QString&
     if (!reader_.LoadFile(fileName)) {
         LastError = DataFileReadFailure(fileName, reader_.TekstBledu);
         if (!Silent)
-            Msg::ShowError(LastError);
+            TellDataFileProblem(LastError);
         return false;
     }
     if (clearFirst)

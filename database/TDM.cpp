@@ -16,7 +16,6 @@
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
 #include "database/VKBaza.h"
-#include "platform/MessageService.h"
 #include "sources/DataFile.h"
 #include "sources/KinmaraXmlText.h"
 
@@ -44,7 +43,7 @@ void applyUserFieldCaptions(const std::array<QString, 4>& captions) {
 
 bool TDM::fail(const QString& fileName, const QString& detail) {
     LastError = DataFileReadFailure(fileName, detail);
-    Msg::ShowError(LastError);
+    TellDataFileProblem(LastError);
     return false;
 }
 

@@ -48,7 +48,6 @@ Reply UnattendedReply(const Request& request) {
     case Kind::WarningList:
         return Reply{Ok, QString()};
     case Kind::YesNo:
-    case Kind::YesNoCancel:
         return Reply{No, QString()};
     case Kind::TaskChoice:
     case Kind::RadioChoice:

@@ -33,7 +33,9 @@ struct Reply {
 using Answerer = std::function<Reply(const Request&)>;
 
 // The answer when no one is there to give it: OK to a message, No to a
-// question, nothing chosen (Cancel, -1, an empty path or text) otherwise.
+// Yes/No question, Cancel to a question that offers it (its No may throw
+// work away: "Save the changes?"), nothing chosen (Cancel, -1, an empty
+// path or text) otherwise.
 Reply UnattendedReply(const Request& request);
 
 // Installs the answerer that replaces the real boxes; an empty function puts

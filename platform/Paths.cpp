@@ -1,8 +1,12 @@
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace Platform {
 
@@ -62,11 +66,36 @@ QString NormalizePath(const QString& path) {
     return result;
 }
 
-bool ForceDirectories(const QString& folder) {
-    if (folder.trimmed().isEmpty())
+bool ForceDirectories(const QString& folder, int* systemError, QString* failedFolder) {
+    const auto fail = [&](int code, const QString& at) {
+        if (systemError)
+            *systemError = code;
+        if (failedFolder)
+            *failedFolder = at;
         return false;
-    QDir dir;
-    return dir.mkpath(folder) && QFileInfo(folder).isDir();
+    };
+    if (folder.trimmed().isEmpty())
+        return fail(ENOENT, folder);
+    const QString whole = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    if (QFileInfo(whole).isDir())
+        return true;
+    // Each missing folder from the top down, so that the one that cannot be
+    // made is known with the system's reason.
+    const QStringList parts = whole.split('/', Qt::SkipEmptyParts);
+    QString path;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts[i];
+        if (QFileInfo(path).isDir() || ::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        if (error == EEXIST && QFileInfo(path).isDir())
+            continue;  // made meanwhile by another program
+        // A file in the way of a folder above: the next one tells ENOTDIR.
+        if (error == EEXIST && i + 1 < parts.size())
+            continue;
+        return fail(error, path);
+    }
+    return true;
 }
 
 bool DirectoryExists(const QString& folder) {

@@ -33,7 +33,10 @@ QString DocumentsFolder(FileRefusal* passedOver = nullptr);
 // Backslashes become "/"; doubled separators are folded.
 QString NormalizePath(const QString& path);
 // Creates the folder with its parents; true when it exists afterwards.
-bool ForceDirectories(const QString& folder);
+// Otherwise `systemError` gets errno of the creation that failed (EACCES,
+// EROFS, ENOSPC, ENOTDIR below a file, ...) and `failedFolder` the folder
+// that could not be made, so that the message can say why.
+bool ForceDirectories(const QString& folder, int* systemError = nullptr, QString* failedFolder = nullptr);
 bool DirectoryExists(const QString& folder);
 bool FileExists(const QString& path);
 

@@ -20,6 +20,6 @@ bool LoadGenealogyData(const QString& fileName, VK_Baza& model) {
         ok = model.Open(fileName, true, DownloadFolder);
     }
     if (!ok)
-        Msg::ShowError(DataFileReadFailure(fileName, model.TekstBledu));
+        TellDataFileProblem(DataFileReadFailure(fileName, model.TekstBledu));
     return ok;
 }

@@ -254,7 +254,7 @@ void SetupSettings() {
     SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
 }
 
-bool SetDataFolders(const QString& root) {
+bool SetDataFolders(const QString& root, QString* reason) {
     DataRoot = Platform::NormalizePath(root);
     if (!DataRoot.endsWith('/'))
         DataRoot += '/';
@@ -266,16 +266,26 @@ bool SetDataFolders(const QString& root) {
     PlacesFilePath = ProjectsFolder + "/miejsca.txt";
     ThumbnailsFolder.clear();
     bool created = true;
+    // The first folder that cannot be made says why.
+    const auto make = [&created, reason](const QString& folder) {
+        int error = 0;
+        QString failed;
+        if (Platform::ForceDirectories(folder, &error, &failed))
+            return;
+        if (created && reason)
+            *reason = FolderFailureReason(failed, error);
+        created = false;
+    };
     if (IsEditionYV() || IsEditionZT()) {
         PublicationsFolder = DataRoot + GetText("PDF");
         ThumbnailsFolder = DataRoot + "Thumbnails/";
-        created &= Platform::ForceDirectories(ThumbnailsFolder);
+        make(ThumbnailsFolder);
     }
     // The book editions keep no thumbnails: their cache folder stays empty.
     Miniatury().Folder = ThumbnailsFolder;
     DataRootCopy = DataRoot;
     for (const QString& folder : {ProjectsFolder, PublicationsFolder, TempFolder, DownloadFolder}) {
-        created &= Platform::ForceDirectories(folder);
+        make(folder);
         // What the saves of a killed run left there.
         Platform::RemoveLeftoverTemporaries(folder);
     }

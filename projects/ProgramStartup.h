@@ -58,8 +58,11 @@ void ExchangeProgramSettings(bool read);
 void SetupSettings();
 
 // Recomputes the data folders under `root` (and the places file in the
-// projects folder) and creates them. False when a folder could not be created.
-bool SetDataFolders(const QString& root);
+// projects folder) and creates them. False when a folder could not be
+// created; `reason` then gets the system's reason as a sentence
+// (FolderFailureReason: a read-only disk, no right to write, no room), or
+// "" when it gave none the program can name.
+bool SetDataFolders(const QString& root, QString* reason = nullptr);
 
 // Every step above in the main window's order, with the defaults of a
 // first start (no settings file is read or written, no folder created):

@@ -76,6 +76,17 @@ bool FetchPriceList(PrintOrderPrices& prices) {
     return true;
 }
 
+QString PriceListFailureText() {
+    QString why;
+    if (LastReplyHttpStatus == 0)
+        why = NoConnectionAdvice;
+    else if (LastReplyStatus != QLatin1String("OK") && !LastReplyMessage.trimmed().isEmpty())
+        why = LastReplyMessage.trimmed();
+    else
+        why = QStringLiteral("Serwer nie podał cennika (odpowiedź HTTP %1).").arg(LastReplyHttpStatus);
+    return PriceListUnavailableText + QStringLiteral("\n\n") + why;
+}
+
 QString GenerateOrderPassword() {
     static const QString characters =
         QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");

@@ -64,6 +64,12 @@ struct PrintOrderOutcome {
 // go to; any other outcome carries a message for the user.
 PrintOrderOutcome SendPrintOrder(const QString& pdfPath, int lengthCm, const ProgressReport& progress);
 
+// What the user is told when FetchPriceList failed: PriceListUnavailableText
+// and why, from the request's reply: no reply at all (the connection), the
+// service's refusal in its own words, or the HTTP status of a reply without
+// them.
+QString PriceListFailureText();
+
 // Messages of the print order.
 extern const QString PriceListUnavailableText;
 extern const QString EncryptionFailedText;

@@ -29,7 +29,6 @@
 #include "relatives_tree/PlotterRolls.h"
 #include "relatives_tree/TWidok.h"
 #include "relatives_tree/TreeRunSetup.h"
-#include "sources/DataFile.h"
 #include "sources/PersonLifeTexts.h"
 #include "sources/VKOsoba.h"
 
@@ -249,10 +248,7 @@ bool TreeGeneration::loadData(const GF_WachlarzProjekt& project) {
     if (Aborted)
         return false;
     if (!loaded) {
-        // The Kinmara loader has told the user already; a failed import,
-        // silent, has its text ready.
-        if (DM.LastError.isEmpty())
-            Msg::ShowError(error.isEmpty() ? DataFileReadFailure(source, QString()) : error);
+        TellFamilyDatabaseFileFailure(source, error);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/FileBytes.h"
 #include "core/LangManager.h"
+#include "platform/MessageService.h"
 
 namespace {
 QString problemText(const QString& path, Platform::FileRefusal refusal, const QString& shown) {
@@ -45,3 +46,5 @@ QString DataFileReadFailure(const QString& path, const QString& reason, const QS
         text += QStringLiteral("\n\n") + reason;
     return text;
 }
+
+void TellDataFileProblem(const QString& text) { Msg::ShowError(text); }

@@ -39,3 +39,8 @@ QString OpenDataFile(const QString& path, QFile& file);
 // naming the file) with the reader's reason below it. Without a heading,
 // "Nie można wczytać danych z pliku [...]!" (MSG_NIE_MOZNA_WCZYTAC_DANYCH_Z_PLIKU).
 QString DataFileReadFailure(const QString& path, const QString& reason, const QString& heading = QString());
+
+// Shows a data file's refusal or failed read (the text of DataFileProblem,
+// OpenDataFile or DataFileReadFailure) as every edition shows it: an error
+// box.
+void TellDataFileProblem(const QString& text);

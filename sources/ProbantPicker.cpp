@@ -13,7 +13,7 @@ PersonChooser* OpenProbantPicker(const QString& dataFile) {
         return nullptr;
     }
     if (const QString problem = DataFileProblem(dataFile); !problem.isEmpty()) {
-        Msg::ShowMessage(problem);
+        TellDataFileProblem(problem);
         return nullptr;
     }
     PersonChooser* picker = ProbantChooser();

@@ -56,11 +56,13 @@ void ProbantSource::ChooseStored(const HeldProbant& stored) {
     }
 }
 
-QString NoProbantText(const QString& dataFile, const QString& choose) {
+void TellNoProbant(const QString& dataFile, const QString& choose) {
     if (!dataFile.isEmpty())
-        if (const QString refusal = DataFileProblem(dataFile); !refusal.isEmpty())
-            return refusal;
-    return choose;
+        if (const QString refusal = DataFileProblem(dataFile); !refusal.isEmpty()) {
+            TellDataFileProblem(refusal);
+            return;
+        }
+    Msg::ShowMessage(choose);
 }
 
 void ProbantSource::choose(PersonChooser& picker, bool stored) {

@@ -56,8 +56,9 @@ private:
 
 // What a window asked to go on without a probant tells: the refusal of the
 // data file it names when that cannot be read (which is why no probant was
-// chosen), else `choose`, its own "Wybierz osobę ..." text.
-QString NoProbantText(const QString& dataFile, const QString& choose);
+// chosen), as every refusal is told (TellDataFileProblem), else `choose`,
+// its own "Wybierz osobę ..." text.
+void TellNoProbant(const QString& dataFile, const QString& choose);
 
 // The data file Kinmara has open (its settings' "Dane", "Baza"); "" when it
 // names none or its settings cannot be read.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "core/AncestorNumber.h"
@@ -139,14 +140,16 @@ public:
     static inline QString MaidenPrefix = QStringLiteral("z d. ");
     static inline QString LanguageCode = QStringLiteral("PL");
 
-    // Sets the exact number and its 64-bit field.
-    void SetAncestorNumber(const AncestorNumber& number) {
-        NumerDokladny = number;
+    // Sets the exact number and its 64-bit field. The number is taken by
+    // value and moved in: a copy of a temporary through a reference makes
+    // GCC's optimiser see the small array's unused words as read.
+    void SetAncestorNumber(AncestorNumber number) {
         Numer = number.ToInt64();
+        NumerDokladny = std::move(number);
     }
-    void SetFirstOccurrence(const AncestorNumber& number) {
-        NumerPierwszegoWystapieniaDokladny = number;
+    void SetFirstOccurrence(AncestorNumber number) {
         NumerPierwszegoWystapienia = number.ToInt64();
+        NumerPierwszegoWystapieniaDokladny = std::move(number);
     }
     // The exact number; from Numer for a record that only has the 64-bit one.
     AncestorNumber ExactNumber() const { return NumerDokladny ? NumerDokladny : AncestorNumber::FromInt64(Numer); }

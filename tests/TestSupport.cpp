@@ -25,7 +25,7 @@ ScriptedAnswers::ScriptedAnswers(int fallback) : fallback_(fallback) {
             return reply;
         }
         Msg::Reply reply = Msg::UnattendedReply(r);
-        if (r.kind == Msg::Kind::YesNo || r.kind == Msg::Kind::YesNoCancel)
+        if (fallback_ != Msg::None && (r.kind == Msg::Kind::YesNo || r.kind == Msg::Kind::YesNoCancel))
             reply.result = fallback_;
         return reply;
     });

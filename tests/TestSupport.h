@@ -9,11 +9,14 @@
 
 // Records every message box and question the code under test raises and
 // answers them from a queue (Yes/No/Cancel values, task-dialog indexes or
-// texts); when the queue is empty, questions get `fallback` and choices are
-// cancelled. Restores the previous answerer when it goes.
+// texts); when the queue is empty, each request gets the answer of a run
+// where no one is there (Msg::UnattendedReply: No to a Yes/No question,
+// Cancel to one that offers it, choices cancelled), or for questions
+// `fallback` when one is given (windows tests that close what they changed
+// with No). Restores the previous answerer when it goes.
 class ScriptedAnswers {
 public:
-    explicit ScriptedAnswers(int fallback = Msg::No);
+    explicit ScriptedAnswers(int fallback = Msg::None);
     ~ScriptedAnswers();
     ScriptedAnswers(const ScriptedAnswers&) = delete;
     ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
@@ -29,6 +32,24 @@ private:
     std::vector<Msg::Request> requests_;
     int fallback_;
     Msg::Answerer previous_;
+};
+
+// Neither an answerer nor the program's boxes for the object's lifetime:
+// every request gets Msg::UnattendedReply, as in a run without windows
+// (the probe). Puts both back when it goes.
+class NoBoxes {
+public:
+    NoBoxes() : answerer_(Msg::SetAnswerer({})), boxes_(Msg::SetBoxes({})) {}
+    ~NoBoxes() {
+        Msg::SetBoxes(boxes_);
+        Msg::SetAnswerer(answerer_);
+    }
+    NoBoxes(const NoBoxes&) = delete;
+    NoBoxes& operator=(const NoBoxes&) = delete;
+
+private:
+    Msg::Answerer answerer_;
+    Msg::Answerer boxes_;
 };
 
 // Points HOME (and so the config and documents folders) and the registry

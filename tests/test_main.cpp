@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
     Msg::InstallMessageBoxes();
 #endif
     Fonts::RegisterApplicationFonts();
-    ScriptedAnswers defaultAnswers;  // answers No / Cancel to anything unscripted
+    ScriptedAnswers defaultAnswers;  // answers anything unscripted as an unattended run
     return RUN_ALL_TESTS();
 }

@@ -6,13 +6,15 @@
 // writes the PDF in the user's data folders. Prints JSON: the PDF, its
 // pages, the first page and page count of each section, the persons, the
 // index groups and entries, the phase times, the peak memory and the places
-// file with the number of its places. Questions
-// are answered No, unknown places take their default phrase, photos are not
-// downloaded, a union choice takes its preselected union and nothing is
-// opened. A failure exits with status 1 and the
-// wizard's message. The probant is a person ID in a Kinmara file and a
-// cross-reference ("I12") in a GEDCOM file; with a project that holds its
-// probant (an empty book too) --probant may be left out.
+// file with the number of its places. Yes/No questions are answered No, a
+// question that offers Cancel is cancelled, unknown places take their
+// default phrase, photos are not downloaded, a union choice takes its
+// preselected union and nothing is opened. A failure exits with status 1
+// and the wizard's messages, each once (the wizard tells a data file it
+// cannot read when it opens and again when the book is asked for). The
+// probant is a person ID in a Kinmara file and a cross-reference ("I12") in
+// a GEDCOM file; with a project that holds its probant (an empty book too)
+// --probant may be left out.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -72,14 +74,14 @@ int runBook(const QStringList& args) {
     if (!SetUserDataFolders(err))
         return 1;
     QStringList messages;
-    // Messages are the wizard's; questions are answered No and choices
-    // take their preselected item.
+    // Messages are the wizard's; questions get the unattended answer and
+    // choices take their preselected item.
     Msg::SetAnswerer([&messages](const Msg::Request& request) {
         if (Msg::IsMessage(request.kind))
             messages << Msg::FullText(request);
         if (request.kind == Msg::Kind::TaskChoice || request.kind == Msg::Kind::RadioChoice)
             return Msg::Reply{request.defaultChoice, QString()};
-        return Msg::Reply{Msg::No, QString()};
+        return Msg::UnattendedReply(request);
     });
     Platform::SetShellOpener([](const QString&) { return true; });
     PlaceDictionary().Prompt = nullptr;
@@ -114,6 +116,7 @@ int runBook(const QStringList& args) {
     const QString pdf = BookPdfPath(project.KsiegaFileName);
     const BookRoadReport& road = LastBookRoad();
     if (project.KsiegaFileName.isEmpty() || !road.Written) {
+        messages.removeDuplicates();
         err << (messages.isEmpty() ? QStringLiteral("the book was not made") : messages.join("\n")) << "\n";
         return 1;
     }

@@ -107,9 +107,9 @@ int runBookSections(const QStringList& args) {
     Msg::SetAnswerer([&err](const Msg::Request& r) {
         if (Msg::IsMessage(r.kind))
             err << "message: " << Msg::FullText(r) << "\n";
-        Msg::Reply reply;
-        reply.result = r.kind == Msg::Kind::RadioChoice || r.kind == Msg::Kind::TaskChoice ? 0 : Msg::No;
-        return reply;
+        if (r.kind == Msg::Kind::RadioChoice || r.kind == Msg::Kind::TaskChoice)
+            return Msg::Reply{0, QString()};
+        return Msg::UnattendedReply(r);
     });
     GF_WachlarzProjekt& project = Projekt();
     project.SetDefaults(true);

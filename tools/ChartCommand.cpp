@@ -24,11 +24,13 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include "ancestors_chart/ChartEditor.h"
 #include "ancestors_chart/ChartExport.h"
 #include "ancestors_chart/windows/FormDrzewo.h"
 #include "ancestors_chart/windows/FormUtawieniaSzablonYV.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
+#include "core/SaveFailure.h"
 #include "pdf/PdfFinishing.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageService.h"
@@ -39,6 +41,7 @@
 #include "projects/PersonSetBuilder.h"
 #include "projects/ProgramStartup.h"
 #include "projects/ProjectFiles.h"
+#include "sources/DataFile.h"
 #include "tools/Commands.h"
 #include "tools/DevOptions.h"
 
@@ -123,10 +126,6 @@ int runChart(const QStringList& args) {
         err << "error: " << error << "\n";
         return 2;
     }
-    if (!QFileInfo(o.dataFile).isFile()) {
-        err << "error: no data file " << o.dataFile << "\n";
-        return 1;
-    }
 
     // The ancestors-chart edition on a data folder of its own.
     Platform::RunFolder root;
@@ -136,6 +135,11 @@ int runChart(const QStringList& args) {
     WachlarzDraw().Project = &Projekt();
     // Numbers as the Polish user of the program sees them.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // A file the editor would refuse is told as it tells it.
+    if (const QString problem = DataFileProblem(o.dataFile); !problem.isEmpty()) {
+        err << "error: " << problem << "\n";
+        return 1;
+    }
 
     // The editor's messages are the failure's; union questions take the
     // first union, or all unions for the children.
@@ -189,8 +193,10 @@ int runChart(const QStringList& args) {
     project.KsiegaFileName =
         !projectFile.isEmpty() ? ProjectsFolder + "/" + QFileInfo(projectFile).fileName() : ProjectsFolder + "/" + name + ".qvx";
     project.ProjektUUID.clear();
-    if (!ExchangeChartProjectFile(project, false, project.KsiegaFileName, true)) {
-        err << "error: cannot save the project\n";
+    messages.clear();
+    if (!SaveChartProject(project)) {
+        // The editor's message: the path and why.
+        err << "error: " << messages.join("; ") << "\n";
         return 1;
     }
     GF_WachlarzDraw& engine = WachlarzDraw();
@@ -203,10 +209,12 @@ int runChart(const QStringList& args) {
         err << "error: " << (messages.isEmpty() ? QString("the chart was not exported") : messages.join("; ")) << "\n";
         return 1;
     }
-    // The output is replaced only by a complete copy.
+    // The output is replaced only by a complete copy; a failure is told as
+    // the editions tell a file they could not save.
     QFile made(editor.LastPdfPath);
-    if (!made.open(QIODevice::ReadOnly) || !Platform::WriteFileAtomically(o.out, made.readAll())) {
-        err << "error: cannot write " << o.out << "\n";
+    int systemError = 0;
+    if (!made.open(QIODevice::ReadOnly) || !Platform::WriteFileAtomically(o.out, made.readAll(), &systemError)) {
+        err << "error: " << SaveFailureMessage(o.out, systemError) << "\n";
         return 1;
     }
 

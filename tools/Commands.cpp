@@ -25,9 +25,10 @@ void InitializeDevStartup() {
 
 bool SetUserDataFolders(QTextStream& err) {
     const QString root = DataRoot.isEmpty() ? Platform::DocumentsFolder() + "/" + ProgramName + "/" : DataRoot;
-    if (ProgramStartup::SetDataFolders(root))
+    QString reason;
+    if (ProgramStartup::SetDataFolders(root, &reason))
         return true;
-    err << "cannot create the folders of " << root << "\n";
+    err << "cannot create the folders of " << root << (reason.isEmpty() ? QString() : ": " + reason) << "\n";
     return false;
 }
 

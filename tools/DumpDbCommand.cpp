@@ -28,13 +28,11 @@ int runDumpDb(const QStringList& args) {
     gAktualnaBaza = &gBazaGlobalna;
     QString error;
     const bool loaded = LoadFamilyDatabaseFile(gBazaGlobalna, args[0], &error);
+    if (!loaded)
+        TellFamilyDatabaseFileFailure(args[0], error);
     Msg::SetAnswerer(previous);
-    if (!loaded) {
-        // The Kinmara loader has reported through the answerer already.
-        if (IsGedcomDataFile(args[0]))
-            err << error << "\n";
+    if (!loaded)
         return 1;
-    }
     // The silent import shows no box: the reader's problems go to the error
     // stream.
     if (IsGedcomDataFile(args[0]))

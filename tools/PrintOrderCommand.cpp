@@ -25,8 +25,7 @@ int runPrintOrder(const QStringList& args) {
     out << "server: " << ServerRequestUrl(MakerServerHost, PrintOrderPath).toString() << "\n";
     PrintOrderPrices prices;
     if (!FetchPriceList(prices)) {
-        err << PriceListUnavailableText << " (HTTP " << LastReplyHttpStatus << ", status \"" << LastReplyStatus
-            << "\")\n";
+        err << PriceListFailureText() << " (status \"" << LastReplyStatus << "\")\n";
         return 2;
     }
     const QString pln = QStringLiteral(" PLN");

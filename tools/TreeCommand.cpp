@@ -67,12 +67,13 @@ int runTree(const QStringList& args) {
     InitializeDevStartup();
     if (!SetUserDataFolders(err))
         return 1;
-    // Messages are what the window would show; questions are answered No.
+    // Messages are what the window would show; questions get the unattended
+    // answer.
     QStringList messages;
     Msg::SetAnswerer([&messages](const Msg::Request& request) {
         if (Msg::IsMessage(request.kind))
             messages << Msg::FullText(request);
-        return Msg::Reply{Msg::No, QString()};
+        return Msg::UnattendedReply(request);
     });
 
     GF_WachlarzProjekt& project = Projekt();

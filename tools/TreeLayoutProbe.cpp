@@ -46,10 +46,10 @@ bool TreeLayoutProbe::Parse(const QStringList& args, QStringList& positional) {
 int TreeLayoutProbe::Run(TWidok& view, QTextStream& err) {
     InitializeDevStartup();
     RegisterChartViewFactory();
-    // Messages go to the error stream; questions are answered No.
+    // Messages go to the error stream; questions get the unattended answer.
     previous_ = Msg::SetAnswerer([&err](const Msg::Request& request) {
         err << Msg::FullText(request) << "\n";
-        return Msg::Reply{Msg::No, QString()};
+        return Msg::UnattendedReply(request);
     });
 
     GF_WachlarzProjekt& project = Projekt();
@@ -84,8 +84,8 @@ int TreeLayoutProbe::Run(TWidok& view, QTextStream& err) {
     gAktualnaBaza = &gBazaGlobalna;
     QString loadError;
     if (!LoadFamilyDatabaseFile(gBazaGlobalna, project.VKGEDCOMFileName, &loadError)) {
-        err << "cannot load " << project.VKGEDCOMFileName << (loadError.isEmpty() ? QString() : ": " + loadError)
-            << "\n";
+        // Told through the answerer, with the path and why.
+        TellFamilyDatabaseFileFailure(project.VKGEDCOMFileName, loadError);
         return 1;
     }
     LoadMs = clock.restart();

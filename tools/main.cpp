@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
     Msg::SetAnswerer([](const Msg::Request& request) {
         const Msg::Reply reply = Msg::UnattendedReply(request);
         const bool question = request.kind == Msg::Kind::YesNo || request.kind == Msg::Kind::YesNoCancel;
-        const char* answer = Msg::IsMessage(request.kind) ? "" : question ? " -> No" : " -> nothing chosen";
+        const char* answer = Msg::IsMessage(request.kind) ? ""
+                             : !question                  ? " -> nothing chosen"
+                             : reply.result == Msg::No    ? " -> No"
+                                                          : " -> Cancel";
         QTextStream(stderr) << "box: " << (request.text.isEmpty() ? request.caption : Msg::FullText(request)) << answer
                             << "\n";
         return reply;

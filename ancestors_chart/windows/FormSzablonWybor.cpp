@@ -175,9 +175,11 @@ void TFormSzablonWybor::BuildSectionList() {
 
 bool TFormSzablonWybor::CheckProbant() {
     if (DanePrzodkowTypKsiegi->currentIndex() != 1) {
-        return ProbantId != -1 ||
-               CheckAndFocus(AdvEditProbant,
-                             NoProbantText(AdvEditPlikVK->text(), GetText(QStringLiteral("MSG_SELECT_PROBANT"))), false);
+        if (ProbantId != -1)
+            return true;
+        TellNoProbant(AdvEditPlikVK->text(), GetText(QStringLiteral("MSG_SELECT_PROBANT")));
+        FocusIfPossible(AdvEditProbant);
+        return false;
     }
     if (!CheckAndFocus(DanePrzodkowPustaKsiegaProbant, GetText(QStringLiteral("MSG_WPISZ_PROBANT")),
                        !DanePrzodkowPustaKsiegaProbant->text().trimmed().isEmpty()))

@@ -140,6 +140,8 @@ void TFormUtawieniaSzablonYV::SetMode(int mode) {
     AdvGlowButtonGeneruj->setVisible(mode == ModeLoadData);
     AdvGlowButtonZapisz->setVisible(mode < ModeNewProject);
     AdvGlowButtonUtworz->setVisible(mode == ModeNewProject);
+    // Enter in the project's name creates the project.
+    AdvGlowButtonUtworz->setDefault(mode == ModeNewProject);
     AdvGlowButtonAnuluj->setVisible(mode != ModeNewProject);
     const int active = ActiveTabTag();
     if (mode == ModeNewProject || mode == ModeLoadData) {

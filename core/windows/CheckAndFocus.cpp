@@ -8,7 +8,11 @@ bool CheckAndFocus(QWidget* control, const QString& message, bool condition) {
     if (condition)
         return true;
     Msg::ShowMessage(message);
+    FocusIfPossible(control);
+    return false;
+}
+
+void FocusIfPossible(QWidget* control) {
     if (control && control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus)
         control->setFocus();
-    return false;
 }

@@ -197,8 +197,11 @@ void TFormManager::Edytor1Click() {
 
 void TFormManager::SetupFoldersAndSettings() {
     ProgramStartup::SetupSettings();
-    if (!ProgramStartup::SetDataFolders(DataRoot)) {
-        Msg::ShowError(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + DataRoot + "]");
+    QString reason;
+    if (!ProgramStartup::SetDataFolders(DataRoot, &reason)) {
+        // With the system's reason: a read-only disk, no right, no room.
+        Msg::ShowError(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + DataRoot + "]" +
+                       (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
         const QString chosen = Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"),
                                               QStringLiteral("Wybór folderu"));
         if (chosen.isEmpty() || !Platform::ForceDirectories(chosen) || !ProgramStartup::SetDataFolders(chosen + "/")) {

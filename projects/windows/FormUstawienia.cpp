@@ -241,9 +241,10 @@ bool TFormUstawienia::applyDataFolder(const QString& folder) {
         return false;
     }
     const QString previous = DataRoot;
-    if (!ProgramStartup::SetDataFolders(folder + '/')) {
-        Msg::ShowError(
-            LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_UTWORZYC_FOLDERU_DANYCH_BEZ_ZMIAN"), folder));
+    QString reason;
+    if (!ProgramStartup::SetDataFolders(folder + '/', &reason)) {
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_UTWORZYC_FOLDERU_DANYCH_BEZ_ZMIAN"), folder) +
+                       (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
         ProgramStartup::SetDataFolders(previous);
         return false;
     }

@@ -326,7 +326,7 @@ void TFormUtawieniaAffinor::treeTypeFromForm() {
 
 void TFormUtawieniaAffinor::WybierzTypWidoku() {
     if (ProbantId == -1) {
-        Msg::ShowMessage(NoProbantText(AdvEditPlikVK->text(), GetText(QStringLiteral("MSG_SELECT_PROBANT_ZT"))));
+        TellNoProbant(AdvEditPlikVK->text(), GetText(QStringLiteral("MSG_SELECT_PROBANT_ZT")));
         return;
     }
     AdvEditNazwaProjektu->setText(SanitizeFileName(AdvEditNazwaProjektu->text()));

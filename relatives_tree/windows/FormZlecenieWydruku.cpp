@@ -264,7 +264,7 @@ void TFormZlecenieWydruku::Timer1Timer() {
     AdvCircularProgress1->hide();
     ButtonZamknij->setEnabled(true);
     if (failed) {
-        Msg::ShowError(PriceListUnavailableText);
+        Msg::ShowError(PriceListFailureText());
         QTimer::singleShot(0, this, [this] { reject(); });
         return;
     }

@@ -356,7 +356,8 @@ void TFormListaOsobGQ::tellIfNoPersons(const QString& fileName) {
 void TFormListaOsobGQ::tellUnreadable(const QString& fileName) {
     // With the reader's reason: "choose another file" alone leaves the user
     // guessing what is wrong with this one.
-    Msg::ShowError(DataFileReadFailure(fileName, GenealogyModel().TekstBledu, FormatPrintf(TekstBleduWczytania, {fileName})));
+    TellDataFileProblem(
+        DataFileReadFailure(fileName, GenealogyModel().TekstBledu, FormatPrintf(TekstBleduWczytania, {fileName})));
 }
 
 void TFormListaOsobGQ::FormActivate(QObject* sender) {

@@ -59,6 +59,9 @@ TEST_F(BookDataFile, ARequestedFileThatCannotBeReadIsToldOnceAndNothingBlamesThe
             });
             EXPECT_EQ(told, QStringList{refusal});
             EXPECT_EQ(answers.Texts().mid(before), QStringList({refusal, refusal}));
+            // With the icon every edition gives a refused file.
+            for (size_t i = size_t(before); i < answers.Requests().size(); ++i)
+                EXPECT_EQ(answers.Requests()[i].kind, Msg::Kind::Error);
             EXPECT_TRUE(opened.isEmpty());
         }
         EXPECT_FALSE(pipe.Opened());

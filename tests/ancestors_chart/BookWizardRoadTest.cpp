@@ -334,6 +334,25 @@ TEST_F(BookWindows, ClosingAModifiedBookAsksToSaveItAnEmptyBookToo) {
     EXPECT_EQ(answers.Requests().size(), asked);
 }
 
+// With no one to answer (no boxes: the probe) the question to save is
+// cancelled: the book's settings stay in the open window.
+TEST_F(BookWindows, AnUnattendedCloseKeepsAModifiedBookOpen) {
+    Start("orvalis");
+    OpenNew();
+    wizard->DanePrzodkowTypKsiegi->setCurrentIndex(1);
+    wizard->DanePrzodkowPustaKsiegaProbant->setText("Jan Kowalski");
+    wizard->Modified = true;
+    {
+        NoBoxes unattended;
+        wizard->reject();
+    }
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_TRUE(wizard->Modified);
+    EXPECT_EQ(wizard->DanePrzodkowPustaKsiegaProbant->text(), "Jan Kowalski");
+    wizard->Modified = false;
+    wizard->reject();
+}
+
 TEST_F(BookWindows, ABookThatCannotBeWrittenIsToldWithItsPathAndNotOpened) {
     OpenNewOnSample("orvalis", 17);
     ASSERT_EQ(wizard->ProbantId, 17);

@@ -33,7 +33,7 @@ QString entry(const QString& list, int number) {
     return list.mid(at, end + 8 - at);
 }
 
-const QString kNoProbant = "Wybierz osobę [probanta] dla której ma być utworzona księga!";
+const QString kNoProbant = "Wybierz osobę [probanta], dla której ma być utworzona księga!";
 
 }  // namespace
 

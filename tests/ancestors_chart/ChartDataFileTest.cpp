@@ -81,6 +81,7 @@ TEST_F(ChartDataFile, ACommandLineFileThatCannotBeReadIsToldOnceWithItsReason) {
         manager->TimerAutoCreateProjectTimer();
         EXPECT_FALSE(editor->isVisible());
         EXPECT_EQ(answers.Texts().mid(before), QStringList{DataFileProblem(c.file)});
+        EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::Error);
     }
     EXPECT_FALSE(pipe.Opened());
 }

@@ -194,6 +194,28 @@ TEST_F(ChartWindows, ClosingWithoutSavingForgetsAnUnsavedProjectsPhotos) {
     EXPECT_FALSE(QFileInfo::exists(uuidFolder));
 }
 
+// With no one to answer (no boxes: the probe) the question to save is
+// cancelled: the window stays with its changes and the unsaved project's
+// photos stay, where No would throw both away.
+TEST_F(ChartWindows, AnUnattendedCloseKeepsTheChangesAndAnUnsavedProjectsPhotos) {
+    GF_WachlarzProjekt& p = Projekt();
+    OpenChart("Tymczasowy", true);
+    p.KsiegaFileName.clear();
+    p.ProjektUUID = "{aaa-789}";
+    const QString uuidFolder = ProjectMediaFolder(&p, QString(), true);
+    QFile(uuidFolder + "/local_b.jpg").open(QIODevice::WriteOnly);
+    editor->SetModified(true);
+    {
+        NoBoxes unattended;
+        editor->done(0);
+    }
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->Modified);
+    EXPECT_TRUE(QFile::exists(uuidFolder + "/local_b.jpg"));
+    answers.Push(Msg::No);
+    editor->done(0);
+}
+
 TEST_F(ChartWindows, AFailedSaveKeepsTheProjectModified) {
     OpenChart("Rodzina", true);
     editor->SetModified(true);

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include "ChartTestSupport.h"
+#include "ProgramTexts.h"
+#include "SaveTestSupport.h"
+#include "core/SaveFailure.h"
 #include "projects/ProjectFiles.h"
 
 namespace {
@@ -109,4 +112,31 @@ TEST(ChartProbe, FailuresExitWithTheEditorsMessage) {
     EXPECT_TRUE(missing.run.err.contains("error:"));
     ChartProbe noProject({Sample("vk8"), "--probant", "10", "--project", "/no/such.qvx"}, 1);
     ChartProbe usage({Sample("vk8")}, 2);
+}
+
+// An output the chart cannot be written to is told as the editions tell a
+// file they could not save: the path and why.
+TEST(ChartProbe, AnOutputThatCannotBeWrittenIsToldWithWhy) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev is not built";
+    LoadProgramTexts();
+    const struct {
+        const char* what;
+        QString options;
+        bool readOnly;
+        int error;
+    } cases[] = {{"read-only", "size=64k", true, EROFS}, {"full", "size=16k", false, ENOSPC}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        SmallDisk disk(dir.path(), c.options, c.readOnly);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "no right to mount a small disk";
+        const QString out = dir.filePath("chart.pdf");
+        const ProbeRun run = RunProbe({"chart", Sample("vk8"), "--probant", "11", out});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(QString::fromUtf8(run.err).trimmed(), "error: " + SaveFailureMessage(out, c.error))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
 }

@@ -402,6 +402,17 @@ TEST_F(ChartWindows, CreateNamesAndSavesTheNewProject) {
     settings->reject();
 }
 
+// Enter in the name field creates the project, as "Utwórz" does.
+TEST_F(ChartWindows, EnterInTheNewProjectsNameCreatesIt) {
+    ShowSettings(TFormUtawieniaSzablonYV::ModeNewProject);
+    settings->AdvEditNazwaProjektu->setFocus();
+    QTest::keyClicks(settings->AdvEditNazwaProjektu, "Enterem");
+    QTest::keyClick(settings->AdvEditNazwaProjektu, Qt::Key_Return);
+    ASSERT_TRUE(settings->OK) << answers.Texts().join("|").toStdString();
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_TRUE(QFile::exists(ProjectsFolder + "/Enterem.qvx"));
+}
+
 // A name longer than a file name may be is cut so that the project, its
 // PDF and its media folder ("files_" + name) can all be made.
 TEST_F(ChartWindows, ALongProjectNameIsCutToFitItsFiles) {

@@ -167,6 +167,27 @@ TEST_F(PlaceWindows, ClosingWithUnsavedEditsAsks) {
     }
 }
 
+// With no one to answer (no boxes: the probe) the question to save is
+// cancelled: the window stays with the edit, where No would drop it.
+TEST_F(PlaceWindows, AnUnattendedCloseKeepsTheEdits) {
+    project.FrazyMiejsc.Clear();
+    project.FrazyMiejsc.Add("Kraków=w Krakowie");
+    Editor editor;
+    editor.Lista = &project.FrazyMiejsc;
+    editor.Przeladuj = true;
+    editor.show();
+    editor.Grid->item(0, 1)->setText("pod Krakowem");
+    ASSERT_TRUE(editor.Zmodyfikowano);
+    {
+        NoBoxes unattended;
+        editor.reject();
+    }
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.Zmodyfikowano);
+    EXPECT_EQ(editor.Grid->item(0, 1)->text(), "pod Krakowem");
+    editor.SetModified(false);
+}
+
 TEST_F(PlaceWindows, EditorOfAnEmptyDictionaryHasOneBlankRowThatDeleteKeeps) {
     project.FrazyMiejsc.Clear();
     Editor editor;

@@ -233,6 +233,24 @@ TEST(LangManager, ShippedTextsReadWholeInEveryLanguage) {
     EXPECT_GT(spanning, 0);
 }
 
+// Polish sets a relative clause off with a comma: "Wybierz osobę
+// [probanta], dla której ...", "Wskaż związek, z którego ...". A clause
+// that opens a text (a fragment the books join to a sentence) has nothing
+// before it.
+TEST(LangManager, ShippedPolishTextsSetRelativeClausesOffWithAComma) {
+    XJ_LangManager lang;
+    lang.Load(BuiltInLanguageTable(), "PL");
+    const QRegularExpression clauseWithoutComma(
+        QStringLiteral("[\\p{L}\\]]\\s+(dla|z|ze|w|we|do|na|od|o|po|przez|przy|u|za)\\s+któr"));
+    int checked = 0;
+    for (const QString& key : lang.SectionNames()) {
+        const QString polish = lang.ReadValue(key, "PL");
+        ++checked;
+        EXPECT_FALSE(clauseWithoutComma.match(polish).hasMatch()) << key.toStdString() << ": " << polish.toStdString();
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 TEST(LangManager, TextsLookedUpBeforeFollowEveryChange) {
     XJ_LangManager lang;
     lang.Load(kTable, "PL");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
 
 #include "DataFileTestSupport.h"
 #include "TestSupport.h"
@@ -60,4 +63,36 @@ TEST(Paths, DocumentsFolderPassesOverAListOfFoldersThatIsNoFile) {
     EXPECT_EQ(Platform::DocumentsFolder(&passedOver), home.DocumentsFolder());
     EXPECT_EQ(passedOver, Platform::FileRefusal::NotRegular);
     EXPECT_FALSE(pipe.Opened()) << "Qt read the list of the user's folders";
+}
+
+// A folder is made with the folders above it; one that cannot be made is
+// named with the system's reason, so that the message can say why.
+TEST(Paths, ForceDirectoriesNamesTheFolderItCannotMakeAndWhy) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("plik"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        QString folder;
+        bool made;
+        int error;
+        QString failed;
+    } cases[] = {
+        {dir.path(), true, 0, ""},
+        {dir.filePath("a/b/c/"), true, 0, ""},
+        {dir.filePath("a/./b/../d"), true, 0, ""},
+        {dir.filePath("plik/dane/x"), false, ENOTDIR, dir.filePath("plik/dane")},
+        {dir.filePath("plik"), false, EEXIST, dir.filePath("plik")},
+        {"  ", false, ENOENT, "  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        int error = 0;
+        QString failed;
+        EXPECT_EQ(Platform::ForceDirectories(c.folder, &error, &failed), c.made);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(QFileInfo(c.folder).isDir(), c.made);
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath("a/d")).isDir());
 }

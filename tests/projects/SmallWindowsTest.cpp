@@ -82,6 +82,22 @@ TEST_F(TextEditor, ClosingWithEditsAsks) {
     EXPECT_EQ(form.ResultTitle, "Nowy");
 }
 
+// With no one to answer (no boxes: the probe) the question to save is
+// cancelled: the window stays with the edits, where No would drop them.
+TEST_F(TextEditor, AnUnattendedCloseKeepsTheEdits) {
+    open("tekst");
+    QTest::keyClicks(form.Memo1, "X");
+    {
+        NoBoxes unattended;
+        form.close();
+    }
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Modified);
+    EXPECT_TRUE(form.MemoText().contains('X'));
+    answers.Push(Msg::No);
+    form.close();
+}
+
 TEST_F(TextEditor, ApplyClosesWithoutQuestion) {
     open("raz\r\ndwa");
     QTest::keyClicks(form.Memo1, "Z");

@@ -13,6 +13,7 @@
 
 #include "DataFileTestSupport.h"
 #include "ProgramTexts.h"
+#include "SaveTestSupport.h"
 #include "TestSupport.h"
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -325,6 +326,42 @@ TEST_F(Startup, UnusableDataFolderOffersAnotherOrEnds) {
     EXPECT_TRUE(ApplicationTerminated);
     window->close();
     EXPECT_EQ(IniFile(iniPath).ReadString("Foldery", "DokumentyPathStart", ""), home.Path() + "/plik/dane/");
+}
+
+// The first start cannot make its data folder in the documents folder: the
+// message says why, in the words of a failed save (a read-only disk, a full
+// one), and cancelling the folder dialog that follows ends the program.
+TEST_F(Startup, ADataFolderThatCannotBeMadeIsToldWithTheSystemsReason) {
+    const QString documents = home.DocumentsFolder();
+    const struct {
+        const char* what;
+        QString options;
+        bool readOnly;
+        QString reasonKey;  // names the documents folder when it has a %s
+    } cases[] = {
+        {"read-only", "size=64k", true, "ZAPIS_POWOD_TYLKO_DO_ODCZYTU"},
+        {"full", "size=64k,nr_inodes=1", false, "ZAPIS_POWOD_BRAK_MIEJSCA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk(documents, c.options, c.readOnly);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "no right to mount a small disk";
+        const qsizetype before = answers.Texts().size();
+        answers.Push(Msg::Ok);      // the error box
+        answers.Push(Msg::Cancel);  // the folder dialog
+        auto window = start("relavo");
+        EXPECT_TRUE(ApplicationTerminated);
+        ASSERT_GT(answers.Texts().size(), before);
+        const QString reason = GetText(c.reasonKey).contains("%s")
+                                   ? LangManager().FormatText(c.reasonKey, documents)
+                                   : GetText(c.reasonKey);
+        EXPECT_EQ(answers.Texts()[before], "Nie można utworzyć folderu do przechowywania danych!\r\n[" + documents +
+                                               "/Relavo/]\r\n\r\n" + reason);
+        EXPECT_EQ(answers.Requests()[size_t(before)].kind, Msg::Kind::Error);
+        window->close();
+        ApplicationTerminated = false;
+    }
 }
 
 TEST_F(Startup, FirstActivationChecksGraphvizInTheTreeEdition) {

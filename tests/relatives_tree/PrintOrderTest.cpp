@@ -268,16 +268,21 @@ TEST_F(PrintOrderWindow, LaterOpeningsUseTheStoredPrices) {
     EXPECT_FALSE(second.HTMLCheckBoxZgoda1->isChecked());
 }
 
-TEST_F(PrintOrderWindow, PriceListFailuresCloseTheWindow) {
+// Each failure is told with its cause: the service's refusal in its own
+// words, a reply without them by its HTTP status, no reply by the
+// connection.
+TEST_F(PrintOrderWindow, PriceListFailuresCloseTheWindowAndSayWhy) {
     const struct {
         const char* name;
         int status;
         QByteArray body;
+        QString why;
     } cases[] = {
-        {"error status with a message", 200, R"({"status":"ERROR","msg":"Serwis nieczynny"})"},
-        {"HTTP 500", 500, R"({"status":"OK","msg":"x"})"},
-        {"not JSON", 200, "<html>Cennik</html>"},
-        {"closed port", 0, ""},
+        {"error status with a message", 200, R"({"status":"ERROR","msg":"Serwis nieczynny"})", "Serwis nieczynny"},
+        {"refused with HTTP 403", 403, R"({"status":"ERROR","msg":"Brak dostępu"})", "Brak dostępu"},
+        {"HTTP 500", 500, R"({"status":"OK","msg":"x"})", "Serwer nie podał cennika (odpowiedź HTTP 500)."},
+        {"not JSON", 200, "<html>Cennik</html>", "Serwer nie podał cennika (odpowiedź HTTP 200)."},
+        {"closed port", 0, "", "Sprawdź połączenie z internetem i spróbuj ponownie."},
     };
     for (const auto& c : cases) {
         std::unique_ptr<LocalHttpServer> server;
@@ -293,7 +298,8 @@ TEST_F(PrintOrderWindow, PriceListFailuresCloseTheWindow) {
         openAndWaitForPrices(form);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000)) << c.name;
         EXPECT_EQ(form.result(), QDialog::Rejected) << c.name;
-        EXPECT_EQ(caseAnswers.Texts().join('|').toStdString(), PriceListUnavailableText.toStdString()) << c.name;
+        EXPECT_EQ(caseAnswers.Texts().join('|').toStdString(), (PriceListUnavailableText + "\n\n" + c.why).toStdString())
+            << c.name;
         EXPECT_TRUE(CurrentPrintOrderPrices().CennikText.isEmpty()) << c.name;
     }
 
@@ -328,7 +334,8 @@ TEST_F(PrintOrderWindow, WithoutANetworkTheMessageComesWithAWindowThatCanBeClose
     const int result = form.exec();
     Msg::SetAnswerer(previous);
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(seen.text.toStdString(), PriceListUnavailableText.toStdString());
+    EXPECT_EQ(seen.text.toStdString(),
+              (PriceListUnavailableText + "\n\nSprawdź połączenie z internetem i spróbuj ponownie.").toStdString());
     EXPECT_TRUE(seen.wheelHidden);
     EXPECT_TRUE(seen.closable);
     EXPECT_TRUE(seen.buttonsAtTheBottom);

@@ -64,7 +64,7 @@ TEST_F(SettingsWindow, NewProjectShowsTheDefaultsAndNeedsAProbant) {
     EXPECT_TRUE(settings->RadioTypDrzewa[5]->isChecked());  // tree type 3
 
     settings->AdvGlowButtonZapisz->click();
-    EXPECT_EQ(answers.Texts(), QStringList{"Wybierz osobę [probanta] dla której ma być utworzone drzewo!"});
+    EXPECT_EQ(answers.Texts(), QStringList{"Wybierz osobę [probanta], dla której ma być utworzone drzewo!"});
     EXPECT_TRUE(Projekt().Atrybuty.empty());
 }
 
@@ -531,6 +531,8 @@ TEST_F(SettingsWindow, CommandLineRequestOfADataFileThatIsNoRegularFileSaysSo) {
         manager->TimerAutoCreateProjectTimer();
         EXPECT_FALSE(script.TimedOut());
         EXPECT_EQ(answers.Texts().mid(before), QStringList{LangManager().FormatText("PLIK_NIE_JEST_ZWYKLYM", c.path)});
+        // With the icon every edition gives a refused file.
+        EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::Error);
     }
     EXPECT_FALSE(pipe.Opened()) << "the pipe was opened to be read";
 }
@@ -560,7 +562,7 @@ TEST_F(SettingsWindow, CommandLineRequestForAnAbsentPersonIsToldAndAsksForAProba
         const QStringList texts = answers.Texts().mid(before);
         ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
         EXPECT_EQ(texts[0], "Nie można wczytać danych probanta ze wskazanego pliku!");
-        EXPECT_EQ(texts[1], "Wybierz osobę [probanta] dla której ma być utworzone drzewo!");
+        EXPECT_EQ(texts[1], "Wybierz osobę [probanta], dla której ma być utworzone drzewo!");
         EXPECT_TRUE(QDir(ProjectsFolder).entryList({"*.rlz"}, QDir::Files).isEmpty());
     }
 }

@@ -54,10 +54,14 @@ TEST(DataFile, OnlyARegularFileIsADataFile) {
 }
 
 // A file beyond the readers' bound, up to one far larger than memory, is
-// refused before a byte of it is read, and told with its path and size.
+// refused before a byte of it is read, and told with its path and size, in
+// one form and with one icon wherever it is told: the size as the interface
+// language writes it (not as the machine's locale does), in an error box.
 TEST(DataFile, AFileLargerThanTheBoundIsToldWithItsPathAndSize) {
     MemoryCeiling ceiling;
     LoadProgramTexts();
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir dir;
     const struct {
         QString path;
@@ -66,9 +70,9 @@ TEST(DataFile, AFileLargerThanTheBoundIsToldWithItsPathAndSize) {
     } cases[] = {
         {dir.filePath("ogromny.ged"), 50LL << 30, "50 GB"},
         {dir.filePath("ogromny.vk8"), 50LL << 30, "50 GB"},
-        {dir.filePath("za_duzy.ged"), kLargestDataFile + (100LL << 20), QLocale().toString(1.1, 'f', 1) + " GB"},
+        {dir.filePath("za_duzy.ged"), kLargestDataFile + (100LL << 20), "1,1 GB"},
         // A byte over the bound reads larger than the bound, not as the bound.
-        {dir.filePath("o_bajt.ged"), kLargestDataFile + 1, QLocale().toString(1.1, 'f', 1) + " GB"},
+        {dir.filePath("o_bajt.ged"), kLargestDataFile + 1, "1,1 GB"},
     };
     ScriptedAnswers answers;
     for (const auto& c : cases) {
@@ -85,7 +89,9 @@ TEST(DataFile, AFileLargerThanTheBoundIsToldWithItsPathAndSize) {
         EXPECT_EQ(reader.TekstBledu, told);
         EXPECT_EQ(OpenProbantPicker(c.path), nullptr);
         EXPECT_EQ(answers.Texts().last(), told);
+        EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::Error);
     }
+    QLocale::setDefault(machine);
 }
 
 TEST(DataFile, TheModelAndTheReaderOpenNoDeviceAndNoPipe) {
