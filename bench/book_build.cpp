@@ -7,7 +7,9 @@
 // couples above marrying each other), an ancestors book of a full pedigree
 // of G generations (2^G - 1 persons, none twice), an ancestors book of a
 // single line of G generations (one couple each, numbers of G binary
-// digits), a descendants book of a father of N children, one of a man in N
+// digits), a descendants book of a father of N children (and of a couple of
+// N children in a Kinmara file whose children list their parents' family
+// among their own), one of a man in N
 // unions (a child each, three children listed in every union, or those
 // with one wife in every union), and ancestors
 // books of a royal house's file of about 300, 1,000 and 3,000 pages, made
@@ -145,6 +147,14 @@ void BM_LargeFamily(benchmark::State& state) {
     MakeBook(state, QStringLiteral("nestoria"), file, -1, QStringLiteral("P"));
 }
 
+// The descendants of a couple of N children in a Kinmara file whose children
+// name their parents' family among their own: N + 2 entries.
+void BM_KinmaraLargeFamily(benchmark::State& state) {
+    const int children = int(state.range(0));
+    const QString file = WriteFile(QStringLiteral("rodzina_%1.vk8").arg(children), KinmaraGenerator::LargeFamily(children));
+    MakeBook(state, QStringLiteral("nestoria"), file, 1, QString());
+}
+
 // The descendants of a man in N unions, each with a child of its own
 // (shape 0), all with the same three children (shape 1), and those with the
 // same wife too (shape 2).
@@ -191,6 +201,7 @@ BENCHMARK(BM_Descendants)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_CollapsedPedigree)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LargeFamily)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KinmaraLargeFamily)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ManyUnions)
     ->ArgNames({"unions", "shape"})
     ->ArgsProduct({{1000, 2000, 20000}, {0, 1, 2}})

@@ -40,22 +40,13 @@ struct DatabaseLines {
     }
 };
 
-// Calls `visit` with each of the person's unions: the families of his list,
-// less the one he is a child of where he is neither its husband nor its
-// wife (a Kinmara file may list that family with him too; taken as his, it
-// would make his brothers and sisters his children, and every one of many
-// children a list of all the others).
+// Calls `visit` with each of the person's unions (VKBaza::UnionsOf) that is
+// in the database, read in place.
 template <typename Visit>
-void forEachUnionOf(const VKBaza& db, const TDaneOsoby& person, const DatabaseLines& lines, Visit visit) {
-    for (int familyId : person.Rodziny) {
-        const TRodzina* family = db.FindFamilyById(familyId);
-        if (!family)
-            continue;
-        if (family->IdMaz != person.ID && family->IdZona != person.ID &&
-            lines.parentsUnion.value(person.ID) == family)
-            continue;
-        visit(*family);
-    }
+void forEachUnionOf(const VKBaza& db, const TDaneOsoby& person, Visit visit) {
+    for (int familyId : person.Rodziny)
+        if (const TRodzina* family = db.FindFamilyById(familyId); family && family->MayBeUnionOf(person.ID))
+            visit(*family);
 }
 
 // The events of a person or union, read in place.
@@ -80,7 +71,7 @@ void addRecordsOf(const VKBaza& db, int personId, const DatabaseLines& lines, Da
     records.Add(DatedRecords::Burial, person->DataPog);
     records.Add(DatedRecords::Burial, person->DataPoc);
     addEvents(records, lines.personEvents, personId, -1);
-    forEachUnionOf(db, *person, lines, [&](const TRodzina& family) {
+    forEachUnionOf(db, *person, [&](const TRodzina& family) {
         records.Add(DatedRecords::Engagement, family.ZareczynyData, family.ID);
         records.Add(DatedRecords::Marriage, family.Ceremonia1.Data, family.ID);
         records.Add(DatedRecords::Marriage, family.Ceremonia2.Data, family.ID);
@@ -103,7 +94,7 @@ LineDates PersonLineDays(const VKBaza& db) {
         [&db, lines](int id, DatedRecords& records) { addRecordsOf(db, id, *lines, records); },
         [&db, lines](int id, std::vector<int>& children) {
             if (const TDaneOsoby* person = db.FindPersonById(id))
-                forEachUnionOf(db, *person, *lines, [&children](const TRodzina& family) {
+                forEachUnionOf(db, *person, [&children](const TRodzina& family) {
                     // An adopted child bounds those who raised him.
                     for (const TDziecko& child : family.Dzieci)
                         children.push_back(child.IdDziecka);
@@ -115,7 +106,7 @@ LineDates PersonLineDays(const VKBaza& db) {
         },
         [&db, lines](int id, std::vector<int>& spouses) {
             if (const TDaneOsoby* person = db.FindPersonById(id))
-                forEachUnionOf(db, *person, *lines, [id, &spouses](const TRodzina& family) {
+                forEachUnionOf(db, *person, [id, &spouses](const TRodzina& family) {
                     for (const int partner : {family.IdMaz, family.IdZona})
                         if (partner != -1 && partner != id)
                             spouses.push_back(partner);

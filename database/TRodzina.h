@@ -93,6 +93,12 @@ public:
     const TDziecko& GetChild(int index) const { return Dzieci[static_cast<size_t>(index)]; }
     // A child entry names the person; adopted entries count only when asked.
     bool HasChild(int personId, bool includeAdopted) const;
+    // The union may be the person's own: he is its husband or wife, or not
+    // its child (born or adopted). A family he is a child of is never his
+    // union, though his own list names it (VKBaza::UnionsOf).
+    bool MayBeUnionOf(int personId) const {
+        return IdMaz == personId || IdZona == personId || !HasChild(personId, true);
+    }
 
     // The spouses, looked up by ID in the global database each time they are
     // asked for: null for -1, for an ID that names no person, or when there

@@ -230,6 +230,17 @@ TRodzina* VKBaza::FindParentFamily(int personId, bool includeAdopted) const {
     return chosen;
 }
 
+std::vector<int> VKBaza::UnionsOf(const TDaneOsoby& person) const {
+    std::vector<int> unions;
+    unions.reserve(person.Rodziny.size());
+    for (int familyId : person.Rodziny) {
+        const TRodzina* family = FindFamilyById(familyId);
+        if (!family || family->MayBeUnionOf(person.ID))
+            unions.push_back(familyId);
+    }
+    return unions;
+}
+
 TMiejsce* VKBaza::FindPlaceByName(const QString& name) const {
     for (const auto& place : Miejsca)
         if (place->Nazwa == name)

@@ -133,6 +133,13 @@ public:
     // (adopted entries only with includeAdopted), the one
     // database/ParentsFamilyChoice.h keeps.
     TRodzina* FindParentFamily(int personId, bool includeAdopted = false) const;
+    // The person's unions: the IDs of his own families, in his list's order,
+    // less those of families he is a child of (born or adopted) without
+    // being their husband or wife. Some Kinmara files list those among a
+    // child's own; taken as his unions they would make his brothers and
+    // sisters his children and his parents his spouses. The list itself
+    // stays as read, and is saved so.
+    std::vector<int> UnionsOf(const TDaneOsoby& person) const;
     // Exact, case-sensitive name.
     TMiejsce* FindPlaceByName(const QString& name) const;
     TKartaGrobu* FindKartaGrobuByPerson(int personId) const;

@@ -30,9 +30,12 @@ VKDrzewoPoint VKDrzewo::GetConnectionPoint(const VKDrzewoItem& box, bool bottom,
 }
 
 VKFamilyPlaces VKDrzewo::GetFamilyPlaces(const TDaneOsoby& person) const {
+    if (!gAktualnaBaza)
+        return {};
+    const std::vector<int> unions = gAktualnaBaza->UnionsOf(person);
     std::vector<VKFamilyItems> families;
-    families.reserve(person.Rodziny.size());
-    for (const int id : person.Rodziny)
+    families.reserve(unions.size());
+    for (const int id : unions)
         if (const VKDrzewoItem* box = FindFamilyItem(id))
             families.push_back({id, box->X});
     std::stable_sort(families.begin(), families.end(),

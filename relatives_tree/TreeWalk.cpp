@@ -64,7 +64,8 @@ bool VKDrzewo::CollectPersons() {
     prepareWalk();
     pokolenieOsoby_.emplace(probant->ID, 0);
     const TRodzina* parents = parentFamily(probant->ID);
-    const bool ownFamilies = !probant->Rodziny.empty();
+    const std::vector<int> unions = gAktualnaBaza->UnionsOf(*probant);
+    const bool ownFamilies = !unions.empty();
     if (!ownFamilies && !parents) {
         s.Komunikat = QStringLiteral("Osoba o ID: [") + id + QStringLiteral("] nie ma powiązań z innymi osobami!");
         return false;
@@ -90,7 +91,7 @@ bool VKDrzewo::CollectPersons() {
                 s.WyroznioneOsoby.Add(child.IdDziecka);
     }
     if (s.TypDrzewa != 0)
-        for (const int familyId : probant->Rodziny)
+        for (const int familyId : unions)
             QueueFamily(familyId, kReachedDownwards, probant->ID, 0);
 
     for (;;) {
@@ -225,6 +226,6 @@ void VKDrzewo::addChild(const TRodzina& F, TDaneOsoby& child, int generation) {
     // A child listed in many families has his own families walked once
     // for each way the walk reaches him.
     if (walkOwn && ownFamiliesWalked_.insert(std::pair(child.ID, kind)).second)
-        for (const int ownFamily : child.Rodziny)
+        for (const int ownFamily : gAktualnaBaza->UnionsOf(child))
             QueueFamily(ownFamily, kind, child.ID, generationOf(child.ID, generation - 1));
 }

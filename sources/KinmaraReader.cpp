@@ -503,6 +503,7 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
         Clear();
         return false;
     }
+    leaveOutFamiliesChildrenAreOf();
     FillLineDays();
     PlikBazy = fileName;
     return true;

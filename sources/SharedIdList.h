@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +18,11 @@ public:
         : ids_(ids.empty() ? nullptr : std::make_shared<std::vector<int>>(std::move(ids))) {}
 
     void push_back(int id) { own().push_back(id); }
+    // Takes every `id` out; a list without it stays as it is (shared).
+    void RemoveAll(int id) {
+        if (std::find(begin(), end(), id) != end())
+            std::erase(own(), id);
+    }
 
     size_t size() const { return ids_ ? ids_->size() : 0; }
     bool empty() const { return size() == 0; }

@@ -214,26 +214,23 @@ const VK_Rodzina* VK_Baza::raisedIn(int personId) const {
     return i < 0 ? nullptr : &Rodziny[size_t(i)];
 }
 
-// A child's own list naming his parents' family would make him a partner of
-// it: his brothers and sisters his children, his parents his spouses, and
-// every one of many children a list of all the others.
 template <typename Visit>
 void VK_Baza::forEachUnionOf(const VK_Osoba& person, Visit visit) const {
-    const VK_Rodzina* parents = nullptr;
-    bool parentsLooked = false;
-    for (int familyId : person.IdRodzin) {
-        const VK_Rodzina* family = FindFamily(familyId);
-        if (!family)
-            continue;
-        if (family->Maz != person.ID && family->Zona != person.ID) {
-            if (!parentsLooked) {
-                parents = raisedIn(person.ID);
-                parentsLooked = true;
-            }
-            if (family == parents)
-                continue;
-        }
-        visit(*family);
+    for (int familyId : person.IdRodzin)
+        if (const VK_Rodzina* family = FindFamily(familyId))
+            visit(*family);
+}
+
+void VK_Baza::leaveOutFamiliesChildrenAreOf() {
+    for (size_t i = 0; i < Rodziny.size(); ++i) {
+        const VK_Rodzina& family = Rodziny[i];
+        if (familyIndex(family.ID) != int(i))
+            continue;  // a person's list names the first family of the ID
+        for (const std::vector<int>* children : {&family.Dzieci, &family.DzieciAdoptowane})
+            for (int child : *children)
+                if (child != family.Maz && child != family.Zona)
+                    if (VK_Osoba* person = FindPerson(child))
+                        person->IdRodzin.RemoveAll(family.ID);
     }
 }
 

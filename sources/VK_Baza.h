@@ -157,9 +157,15 @@ private:
     // The family the person is a child of (his parents', else of those who
     // adopted him the one sources/ParentsFamilyRule.h takes); null for none.
     const VK_Rodzina* raisedIn(int personId) const;
+    // Takes out of every person's own families those he is a child of
+    // (born or adopted) without being their husband or wife: some Kinmara
+    // files list them there too, and taken as his unions they would make
+    // his brothers and sisters his children, his parents his spouses, and
+    // every one of many children come again below each of the others. The
+    // Kinmara reader calls it once the families are read.
+    void leaveOutFamiliesChildrenAreOf();
     // Calls `visit` with each of the person's unions: the families of his
-    // list, less the one he is a child of where he is neither its husband
-    // nor its wife (a Kinmara file may list that family with him too).
+    // list that are in the file.
     template <typename Visit>
     void forEachUnionOf(const VK_Osoba& person, Visit visit) const;
 

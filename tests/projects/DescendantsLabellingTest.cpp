@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <set>
+
 #include "PersonSetsTestSupport.h"
+#include "tools/KinmaraGenerator.h"
 
 namespace {
 // "label:id" of every entry, spouse entries with "s".
@@ -271,4 +276,26 @@ TEST(DescendantsLabelling, EmptyBookAsksNothing) {
     EXPECT_FALSE(asked);
     EXPECT_TRUE(answers.Requests().empty());
     EXPECT_EQ(f.Entries().size(), 7u);
+}
+
+// A Kinmara file whose children name their parents' family among their own:
+// the descendants of a couple with ten children are the couple and the
+// children, each once, not the children again in every generation below.
+TEST(DescendantsLabelling, ChildrenNamingTheirParentsFamilyAsTheirOwnComeOnce) {
+    QTemporaryDir dir;
+    QFile file(dir.path() + "/rodzina.vk8");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(KinmaraGenerator::LargeFamily(10));
+    file.close();
+    PersonSetsFixture f("QJ");
+    ASSERT_TRUE(f.model.Open(file.fileName(), false, QString())) << f.model.TekstBledu.toStdString();
+    ASSERT_EQ(f.Build(1), 1);
+    QStringList expected = {"1", "1.a"};
+    for (int child = 1; child <= 10; ++child)
+        expected << "2." + QString::number(child);
+    EXPECT_EQ(f.Labels(), expected);
+    std::set<int> persons;
+    for (const VK_Osoba& e : f.Entries())
+        EXPECT_TRUE(persons.insert(e.ID).second) << e.ID;
+    EXPECT_EQ(f.Entries()[0].LiczbaDzieci, 10);
 }

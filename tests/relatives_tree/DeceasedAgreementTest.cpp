@@ -204,6 +204,32 @@ TEST(DeceasedAgreement, AChildsListNamingHisParentsFamilyMakesHimNoPartnerOfIt) 
     EXPECT_EQ(books.FindPerson(3)->DzienLinii.year(), 1930);
 }
 
+// Nor is any other family he is a child of: Adam's list names his
+// parents' family and his mother's own, which records a marriage in 1850.
+// Taken as his union, that marriage would date him before 1850 and make
+// him deceased; he is born about 20 years after his parents' marriage, in
+// both models.
+TEST(DeceasedAgreement, AChildsListNamingAnotherFamilyHeIsAChildOfMakesHimNoPartnerOfIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rod_matki.vk8");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaVK8 Wersja=\"2\"><Osoby>"
+               "<Osoba ID=\"1\" ImiePierwsze=\"Jan\" Nazwisko=\"Lis\" Plec=\"1\" Dataur=\"#100001900\" ROD=\"1\" ROD_1=\"10\"/>"
+               "<Osoba ID=\"2\" ImiePierwsze=\"Anna\" Nazwisko=\"Lis\" Plec=\"0\" Dataur=\"#100001902\" ROD=\"2\" ROD_1=\"10\" ROD_2=\"11\"/>"
+               "<Osoba ID=\"3\" ImiePierwsze=\"Adam\" Nazwisko=\"Lis\" Plec=\"1\" ROD=\"2\" ROD_1=\"11\" ROD_2=\"10\"/>"
+               "</Osoby><Rodziny>"
+               "<Rodzina ID=\"10\" Maz=\"1\" Zona=\"2\" TYPE_F=\"1\" SK_D=\"#100001910\" DZI=\"1\" DZI_1=\"3\"/>"
+               "<Rodzina ID=\"11\" Zona=\"2\" TYPE_F=\"1\" SK_D=\"#100001850\" DZI=\"1\" DZI_1=\"3\"/>"
+               "</Rodziny></BazaVK8>\n");
+    file.close();
+    expectAgreement(path, {"Adam"});
+    VK_Baza books;
+    ASSERT_TRUE(books.Open(path, false, QString()));
+    EXPECT_TRUE(books.DatedRecordsOf(3).Items().empty());
+    EXPECT_EQ(books.FindPerson(3)->DzienLinii.year(), 1930);
+}
+
 // Estimates are carried to the end of every chain, on 13 December 2026
 // (110 years back: 13 December 1916): from a man born in 1850 to his
 // undated wife (1870), her father (1857), grandfather (1844) and

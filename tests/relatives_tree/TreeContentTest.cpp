@@ -301,3 +301,43 @@ TEST(TreeContent, APersonListedAsHisOwnChildIsNoLoop) {
         EXPECT_EQ(DotPersons(dot), type == 0 ? ids({1, 2}) : ids({1, 2, 3, 4}));
     }
 }
+
+// Children whose own lists name the families they are children of, as some
+// Kinmara files have them: 3 names his parents' family 10, 4 it and her
+// mother's family 11 and nothing else. Those are never their unions: 4 has
+// no descendants, 3 only those of his marriage 12, and no walk draws a child
+// as a partner of a family he is a child of.
+TEST(TreeContent, FamiliesAChildIsOfAreNeverHisUnions) {
+    TreeDatabase d;
+    for (const int id : {1, 3, 7})
+        d.Person(id, 1);
+    for (const int id : {2, 4, 5})
+        d.Person(id, 0);
+    d.Family(10, 1, 2, {3, 4});
+    d.Family(11, -1, 2, {4});
+    d.Family(12, 3, 5, {7});
+    d.db.FindPersonById(3)->Rodziny = {10, 12};
+    d.db.FindPersonById(4)->Rodziny = {11, 10};
+    d.Prepare();
+    struct Case {
+        int probant;
+        int type;
+        QSet<int> persons;  // empty: the walk fails
+    } cases[] = {
+        {1, 2, ids({1, 2, 3, 4, 5, 7})}, {3, 2, ids({3, 5, 7})}, {4, 2, {}},
+        {4, 0, ids({1, 2, 4})},          {4, 1, ids({1, 2, 4})}, {1, 3, ids({1, 2, 3, 4, 5, 7})},
+        {7, 4, ids({1, 2, 3, 4, 5, 7})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "probant " << c.probant << " type " << c.type);
+        TreeUnderTest t(c.probant, c.type);
+        ASSERT_EQ(t.WriteGraph(), !c.persons.isEmpty());
+        const QString dot = t.Graph();
+        if (c.persons.isEmpty()) {
+            EXPECT_EQ(t.tree.Ustawienia.Komunikat, "Osoba o ID: [4] nie ma potomków!");
+        }
+        EXPECT_EQ(DotPersons(dot), c.persons);
+        for (const char* edge : {"3 -> f_10\r\n", "4 -> f_10\r\n", "4 -> f_11\r\n"})
+            EXPECT_FALSE(dot.contains(edge)) << edge;
+    }
+}

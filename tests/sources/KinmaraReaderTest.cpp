@@ -237,6 +237,34 @@ TEST_F(KinmaraReader, AChildListedTwiceIsOneChild) {
     EXPECT_EQ(model.Rodziny[1].Dzieci, (std::vector<int>{2, 3, 1}));
 }
 
+// A family a person is a child of is never his union, though his own list
+// names it, as some files have it: not his parents' (10), not a second
+// family he is a child of (12, his mother's alone), not the family of those
+// who adopted him (14). The families he is the husband or wife of stay his,
+// in the list's order, also the one that lists him as its own child (13).
+TEST_F(KinmaraReader, AChildsOwnFamiliesLeaveOutTheFamiliesHeIsAChildOf) {
+    const QByteArray persons = R"(<Osoba ID="1" ROD="1" ROD_1="10"/>)"
+                               R"(<Osoba ID="2" ROD="2" ROD_1="10" ROD_2="12"/>)"
+                               R"(<Osoba ID="3" ROD="2" ROD_1="10" ROD_2="11"/>)"
+                               R"(<Osoba ID="4" ROD="3" ROD_1="12" ROD_2="10" ROD_3="14"/>)"
+                               R"(<Osoba ID="5" ROD="1" ROD_1="11"/>)"
+                               R"(<Osoba ID="6" ROD="1" ROD_1="11"/>)"
+                               R"(<Osoba ID="7" ROD="2" ROD_1="13" ROD_2="13"/>)"
+                               R"(<Osoba ID="8" ROD="1" ROD_1="14"/>)";
+    const QByteArray families = R"(<Rodzina ID="10" Maz="1" Zona="2" DZI="2" DZI_1="3" DZI_2="4"/>)"
+                                R"(<Rodzina ID="11" Maz="3" Zona="5" DZI="1" DZI_1="6"/>)"
+                                R"(<Rodzina ID="12" Zona="2" DZI="1" DZI_1="4"/>)"
+                                R"(<Rodzina ID="13" Maz="7" DZI="1" DZI_1="7"/>)"
+                                R"(<Rodzina ID="14" Zona="8" DZI="1" DZI_1="4" DZI_1_ADOP="1"/>)";
+    const QString file = writeFile(dir, "own.vk8", database(persons, families));
+    ASSERT_TRUE(model.Open(file, true, QString())) << model.TekstBledu.toStdString();
+    ASSERT_EQ(model.FindFamily(14)->DzieciAdoptowane, std::vector<int>{4});
+    const std::pair<int, std::vector<int>> unions[] = {{1, {10}}, {2, {10, 12}}, {3, {11}}, {4, {}},
+                                                       {5, {11}}, {6, {}},       {7, {13, 13}}, {8, {14}}};
+    for (const auto& [person, expected] : unions)
+        EXPECT_EQ(model.FindPerson(person)->IdRodzin.values(), expected) << person;
+}
+
 // Numbers of ten digits or more are read whole or refused, never cut or
 // wrapped round.
 TEST_F(KinmaraReader, LongNumbersAreReadWholeOrRefused) {
