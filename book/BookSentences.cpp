@@ -3,6 +3,7 @@
 
 #include "book/DatePhrases.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/NumberLines.h"
 #include "book/PersonPhrases.h"
 #include "book/PlacePhrase.h"
 #include "book/ProseText.h"
@@ -24,6 +25,12 @@ QString bold(const QString& name, const QString& label) {
     if (label.isEmpty())
         return QStringLiteral("<b>") + name + QStringLiteral("</b>");
     return QStringLiteral("<b>") + name + QStringLiteral("<sup>") + label + QStringLiteral("</sup></b>");
+}
+
+// An ancestors book entry's number as the book writes it ("" for none).
+QString numberLabel(const VK_Osoba& entry) {
+    const AncestorNumber number = entry.ExactNumber();
+    return number ? WrittenNumber(number.ToString()) : QString();
 }
 
 // The clean-up that closes the union sentences.
@@ -116,10 +123,8 @@ int BookSentences::EntryFamilyId(const VK_Osoba& entry) {
 }
 
 QString BookSentences::BookLabel(const VK_Osoba& entry) const {
-    if (ancestors_) {
-        const AncestorNumber number = entry.ExactNumber();
-        return number ? number.ToString() : QString();
-    }
+    if (ancestors_)
+        return numberLabel(entry);
     return StripProseMarks(entry.Etykieta);
 }
 
@@ -161,9 +166,8 @@ QString BookSentences::ParentsSentence(const VK_Osoba& person, bool ancestorsEdi
         father = parent(n.Father());
         mother = parent(n.Mother());
         if (father && mother) {
-            const AncestorNumber f = father->ExactNumber(), m = mother->ExactNumber();
-            fatherLabel = f ? f.ToString() : QString();
-            motherLabel = m ? m.ToString() : QString();
+            fatherLabel = numberLabel(*father);
+            motherLabel = numberLabel(*mother);
         }
     } else {
         if (const VK_Rodzina* family = model_.FindParentsFamily(person.ID)) {

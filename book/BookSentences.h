@@ -67,7 +67,8 @@ public:
 
     // The name in the engine's name mode, without marks.
     QString Name(const VK_Osoba& person) const;
-    // The entry's book label ("" when it has none).
+    // The entry's book label as the book writes it: its ancestor number in
+    // groups (WrittenNumber), or its descendant label ("" when it has none).
     QString BookLabel(const VK_Osoba& entry) const;
     // The union of a book entry: its family with the descendant below on the
     // line, or for a spouse entry the union with the descendant.

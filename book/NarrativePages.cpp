@@ -219,8 +219,9 @@ private:
     }
 
     // Each entry's label (the ancestor number, or the descendant label of an
-    // entry that is no spouse entry) and its width, and from the widths the
-    // label fields (2 mm after a number, 4 mm after a descendant label).
+    // entry that is no spouse entry) and its width as written (a number in
+    // groups: WrittenNumber), and from the widths the label fields (2 mm
+    // after a number, 4 mm after a descendant label).
     void measureLabels() {
         labels_.assign(texts_.size(), QString());
         labelWidths_.assign(texts_.size(), 0.0);
@@ -229,7 +230,8 @@ private:
             labels_[i] = ancestors ? person.ExactNumber().ToString()
                                    : (person.KopiaMalzonka ? QString() : person.Etykieta);
             if (!labels_[i].isEmpty())
-                labelWidths_[i] = e.TextWidth(labelFont_, labels_[i], labelSize_);
+                labelWidths_[i] =
+                    e.TextWidth(labelFont_, ancestors ? WrittenNumber(labels_[i]) : labels_[i], labelSize_);
         }
         fields_ = NarrativeLabelFields(labelWidths_, (ancestors ? 2 : 4) * mm_, textWidth_);
     }
@@ -650,9 +652,9 @@ private:
         return y + mm_;
     }
 
-    // An ancestor number wider than its field, in groups of three digits
-    // on the lines it needs (it is never set smaller: FitNumberLines); a
-    // descendant label as it is, to wrap in the field.
+    // An ancestor number as written (WrittenNumber), on the lines it needs
+    // when wider than its field (it is never set smaller: FitNumberLines);
+    // a descendant label as it is, to wrap in the field.
     QString labelLines(const QString& label, double field) {
         if (!ancestors || label.isEmpty())
             return label;

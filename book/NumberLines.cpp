@@ -49,10 +49,10 @@ QString WidestDigits(const PdfLibrary& pdf, qsizetype digits) {
 }
 
 NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, double least, double width,
-                           double height, bool grouped) {
+                           double height) {
     least = std::min(least, size);
     // Widths and heights grow with the size: measured once at 1 pt.
-    const QString written = grouped ? WrittenNumber(number) : number;
+    const QString written = WrittenNumber(number);
     pdf.SetTextSize(1);
     const double whole = pdf.TextWidth(written), lineHeight = pdf.LineHeight();
     NumberLines n;

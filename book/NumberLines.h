@@ -6,11 +6,11 @@
 class PdfLibrary;
 
 // A number of many digits (an ancestor number of a deep pedigree) set in a
-// column: whole on one line (as WrittenNumber writes it when `grouped`) at
-// the largest size, from `size` down 1 pt at a time to `least`, at which
-// the column holds it; otherwise, at `least`,
-// written in groups of three digits with thin spaces between them, its
-// lines breaking only between groups, so that they read as one number.
+// column: whole on one line as WrittenNumber writes it, at the largest
+// size, from `size` down 1 pt at a time to `least`, at which the column
+// holds it; otherwise, at `least`, in its groups of three digits with thin
+// spaces between them, its lines breaking only between groups, so that
+// they read as one number.
 // What the height cannot hold keeps the lines it holds (one at least), the
 // last ending in "…", and is not Whole.
 struct NumberLines {
@@ -25,15 +25,16 @@ struct NumberLines {
 
 // In the selected font; the text size is left at the size chosen.
 NumberLines FitNumberLines(PdfLibrary& pdf, const QString& number, double size, double least, double width,
-                           double height = std::numeric_limits<double>::infinity(), bool grouped = false);
+                           double height = std::numeric_limits<double>::infinity());
 
 // The number in groups of three digits from its end, `separator` (a thin
 // space) between them.
 QString GroupedDigits(const QString& number, QChar separator = QChar(0x2009));
 
-// An ancestor number as the person list and the schema's boxes write it
-// where it stands on one line: from five digits on in groups of three with
-// thin spaces between them (1024, 16 384), as it stands on more lines.
+// An ancestor number as every part of a book writes it (the schema's
+// boxes, the person list, the narrative's entries and references, the
+// index): from five digits on in groups of three with thin spaces between
+// them (1024, 16 384), as it stands on more lines.
 QString WrittenNumber(const QString& number);
 
 // A number `digits` long of the widest digit of the selected font: the

@@ -563,7 +563,7 @@ EndNumbers layOutEnd(GF_WachlarzDraw& e, const QString& own, const QString& fath
     const double limit = std::max(usual, end.parents ? (room.side - end.gap) / 2 : room.side);
     const double ownSize = textSize(e.GenerationCaptionSize + 1, scale);
     end.own = FitNumberLines(pdf, own, ownSize, std::min(ownSize, GF_WachlarzDraw::kSmallestFittedSize),
-                             limit - end.gap, 2 * std::min(room.above, room.below) - end.gap, true);
+                             limit - end.gap, 2 * std::min(room.above, room.below) - end.gap);
     // A number in groups takes the field's whole share: how many digits its
     // lines hold leaves the parents no less room.
     end.width = std::max(usual, end.own.Lines.size() > 1 ? limit : end.own.Width + end.gap);
@@ -572,9 +572,9 @@ EndNumbers layOutEnd(GF_WachlarzDraw& e, const QString& own, const QString& fath
     const double parentSize = textSize(e.GenerationCaptionSize, scale);
     const double least = std::min(parentSize, GF_WachlarzDraw::kSmallestFittedSize);
     if (!father.isEmpty())
-        end.father = FitNumberLines(pdf, father, parentSize, least, end.parentsWidth, room.above, true);
+        end.father = FitNumberLines(pdf, father, parentSize, least, end.parentsWidth, room.above);
     if (!mother.isEmpty())
-        end.mother = FitNumberLines(pdf, mother, parentSize, least, end.parentsWidth, room.below, true);
+        end.mother = FitNumberLines(pdf, mother, parentSize, least, end.parentsWidth, room.below);
     return end;
 }
 

@@ -45,7 +45,9 @@ public:
 
 private:
     struct Row {
-        QString name, number, roman, digits, first, bracket, birth, death, references;
+        // `number`: the book number ("IV.12"); `written`: as the number
+        // column writes it (an ancestor number's digits in groups).
+        QString name, number, written, roman, digits, first, bracket, birth, death, references;
         double nameWidth = 0;
     };
     // The widest texts and words of the columns, over every row.
@@ -88,13 +90,13 @@ private:
     // group's heading, for the group's first row).
     RowLayout layOut(const Row& r, double above);
     void row(const QString& group, const Row& r, double above);
-    // The ancestor number in the row's font, its Roman generation on a line
-    // of its own when the whole is wider than the width (a number never
-    // breaks inside the numeral), the digits in groups of three on the
-    // lines they need when they too are wider (FitNumberLines).
+    // The ancestor number in the row's font as written (WrittenNumber), its
+    // Roman generation on a line of its own when the whole is wider than
+    // the width (a number never breaks inside the numeral), the digits on
+    // the lines they need when they too are wider (FitNumberLines).
     QString numberText(const Row& r, double width) const {
-        if (pdf.TextWidth(r.number) <= width)
-            return r.number;
+        if (pdf.TextWidth(r.written) <= width)
+            return r.written;
         const double size = pdf.TextSize();
         const QString digits = FitNumberLines(pdf, r.digits, size, size, width).Joined();
         pdf.SetTextSize(size);
@@ -142,6 +144,7 @@ IndexDrawing::ColumnTexts IndexDrawing::makeRows() {
             r.roman = IntToRoman(entry.Pokolenie, true) + QLatin1Char('.');
             r.digits = entry.Etykieta;
             r.number = ancestors_ ? r.roman + r.digits : entry.Etykieta;
+            r.written = ancestors_ ? r.roman + WrittenNumber(r.digits) : r.number;
             r.first = entry.EtykietaGlowa;
             r.bracket = IndexBracketText(entry);
             r.birth = TrimBlanks(entry.UrTekst);
@@ -149,7 +152,7 @@ IndexDrawing::ColumnTexts IndexDrawing::makeRows() {
             rowFont(rowSize_);
             r.nameWidth = entry.Szerokosc = pdf.TextWidth(r.name);
             widestName_ = std::max(widestName_, r.nameWidth);
-            t.widestNumber = std::max(t.widestNumber, pdf.TextWidth(r.number));
+            t.widestNumber = std::max(t.widestNumber, pdf.TextWidth(r.written));
             if (ancestors_)
                 t.numberWord = std::max(t.numberWord, pdf.TextWidth(r.roman));
             if (!ancestors_) {

@@ -117,7 +117,8 @@ inline QStringList OverlappingWords(const std::vector<PdfWord>& words, double le
 // The numbers of a page written in groups of three digits, which a viewer
 // gives as words of their own: each run of digit words on one line, the
 // first of one to three digits and each next of three standing close
-// after it, joined into one word (a number in one run stays as it is).
+// after it at the same size, joined into one word (a number in one run
+// stays as it is; a year after a superscript number is no group of it).
 inline std::vector<PdfWord> NumberRuns(const std::vector<PdfWord>& words) {
     const auto digits = [](const QString& t) {
         return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
@@ -131,7 +132,8 @@ inline std::vector<PdfWord> NumberRuns(const std::vector<PdfWord>& words) {
         }
         PdfWord* last = runs.empty() ? nullptr : &runs.back();
         const bool next = open && last && w.text.size() == 3 && std::abs(w.yMin - last->yMin) < 0.5 &&
-                          w.xMin > last->xMax && w.xMin - last->xMax < 0.5 * (w.yMax - w.yMin);
+                          std::abs(w.yMax - last->yMax) < 0.5 && w.xMin > last->xMax &&
+                          w.xMin - last->xMax < 0.5 * (w.yMax - w.yMin);
         if (next) {
             last->text += w.text;
             last->xMax = w.xMax;

@@ -219,6 +219,20 @@ TEST(DeepBooks, NumbersNeverBreakBetweenDigitsNorStandOverText) {
     }
 }
 
+// The ancestors book of a pedigree shaped like a royal house's, its
+// generations deep (RoyalPedigree), laid out in `book`.
+void BuildRoyalPedigree(BookParts& book, int generations) {
+    const QString file = book.run.home.Path() + "/royal.ged";
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(RoyalPedigree::Generate(0, 16, generations));
+    out.close();
+    ASSERT_TRUE(GenealogyModel().Open(file, false, QString()));
+    const VK_Osoba* probant = GenealogyModel().FindPerson(-1, QStringLiteral("@I1@"));
+    ASSERT_TRUE(probant);
+    ASSERT_EQ(book.Build(probant->ID, file), 1);
+}
+
 // Pedigrees shaped like a royal house's, 70 and 100 generations deep
 // (numbers of 22 and 31 digits), with names of one to four given names and
 // a house's name: their ancestors books are made on A5, and on the page the
@@ -236,15 +250,7 @@ TEST(DeepBooks, RoyalPedigreesAreMadeOnA5AndOnThePageNamedForA6) {
     for (const Case& c : {Case{70, 14.8, 21.0, true}, Case{100, 14.8, 21.0, true}, Case{70, 10.5, 14.8, false}}) {
         SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
         BookParts book;
-        const QString file = book.run.home.Path() + "/royal.ged";
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(RoyalPedigree::Generate(0, 16, c.generations));
-        out.close();
-        ASSERT_TRUE(GenealogyModel().Open(file, false, QString()));
-        const VK_Osoba* probant = GenealogyModel().FindPerson(-1, QStringLiteral("@I1@"));
-        ASSERT_TRUE(probant);
-        ASSERT_EQ(book.Build(probant->ID, file), 1);
+        ASSERT_NO_FATAL_FAILURE(BuildRoyalPedigree(book, c.generations));
         GF_WachlarzProjekt& p = book.project();
         p.ShowPageSchematNarracyjny = p.ShowPageStatystyka = p.ShowPageIndeks = false;
         p.Szerokosc = c.width;
@@ -268,6 +274,72 @@ TEST(DeepBooks, RoyalPedigreesAreMadeOnA5AndOnThePageNamedForA6) {
                     << "page " << page;
         }
         EXPECT_GT(checked, 100);
+    }
+}
+
+// Every ancestor number of an A4 book of 70 generations is written in groups
+// of three digits wherever it stands: a 20-digit number as the narrative's
+// entry, as its pointer to a repeated ancestor's first entry (the parents
+// of a child in the line that collapses), in the index's number column, in
+// the person list and in the schema's box of the repeat; no section shows
+// a run of five digits or more, as a viewer reads the text.
+TEST(DeepBooks, AncestorNumbersAreWrittenInGroupsInEverySection) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    BookParts book;
+    ASSERT_NO_FATAL_FAILURE(BuildRoyalPedigree(book, 70));
+    const OV_Tree& tree = book.tree();
+    const auto twentyDigits = [](const AncestorNumber& n) { return n.ToString().size() == 20; };
+    // A drawn entry of 20 digits, and a repeat of 20 digits whose first
+    // entry has 20 too and whose child is drawn (the line collapses by
+    // couples: both parents are repeats).
+    AncestorNumber entry, first;
+    for (const VK_Osoba& e : tree.Osoby) {
+        const AncestorNumber n = e.ExactNumber();
+        if (!entry && e.ID >= 0 && !e.PowtorzonyPrzodek && twentyDigits(n))
+            entry = n;
+        const VK_Osoba* child = tree.FindPersonByNumber(n.ShiftedRight(1));
+        if (!first && e.PowtorzonyPrzodek && twentyDigits(n) && twentyDigits(e.NumerPierwszegoWystapieniaDokladny) &&
+            child && child->ID >= 0 && !child->PowtorzonyPrzodek)
+            first = e.NumerPierwszegoWystapieniaDokladny;
+    }
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(first);
+    BookBuildReport report;
+    const QString path = book.run.home.Path() + "/ksiega.pdf";
+    ASSERT_TRUE(BuildBook(book.run.engine, book.project(), path, &report)) << report.Error.toStdString();
+
+    // Each section's text as a viewer reads it, its blanks and line breaks
+    // as one blank each.
+    QHash<QString, QString> texts;
+    for (const BookBuildReport::Section& s : report.Sections)
+        texts[s.Name] = RunPoppler("pdftotext", {"-f", QString::number(s.FirstPage), "-l",
+                                                 QString::number(s.FirstPage + s.PageCount - 1), path, "-"})
+                            .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    struct Case {
+        const char* section;
+        const char* where;
+        AncestorNumber number;
+        const char* before;  // what stands before the number
+        const char* after;   // and after it
+    };
+    const Case cases[] = {
+        {"narrative", "the entry's number", entry, "(?:^|\\s)", "\\s\\p{L}"},
+        {"narrative", "a parent's pointer to a repeated ancestor's first entry", first, "\\p{L}", "(?!\\d)"},
+        {"index", "the number column", entry, "\\.", "(?!\\d)"},
+        {"list", "the entry's number", entry, "(?:^|\\s)", "(?!\\d)"},
+        {"schema", "the repeat's pointer", first, "(?:^|\\s)", "\\sstr\\."},
+    };
+    for (const Case& c : cases) {
+        const QString grouped = GroupedDigits(c.number.ToString(), QLatin1Char(' '));
+        const QString& text = texts.value(QLatin1String(c.section));
+        EXPECT_TRUE(text.contains(QRegularExpression(QLatin1String(c.before) + grouped + QLatin1String(c.after))))
+            << c.section << ", " << c.where << ": " << grouped.toStdString();
+    }
+    static const QRegularExpression run(QStringLiteral("\\d{5,}"));
+    for (const char* section : {"schema", "list", "narrative", "index"}) {
+        const QRegularExpressionMatch m = run.match(texts.value(QLatin1String(section)));
+        EXPECT_FALSE(m.hasMatch()) << section << ": " << m.captured().toStdString();
     }
 }
 
