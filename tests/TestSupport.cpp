@@ -207,10 +207,10 @@ QStringList StandInOpener::Opened() const {
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-bool PageNamedByRefusal(const QString& message, double& width, double& height) {
-    // The last size of the message: the page named comes after the refused one.
+bool PageAfterWords(const QString& message, const QString& lead, double& width, double& height) {
     QRegularExpressionMatch last;
-    for (auto it = QRegularExpression("to ([\\d.,]+) × ([\\d.,]+) cm\\.").globalMatch(message); it.hasNext();)
+    const QRegularExpression page(QRegularExpression::escape(lead) + " ([\\d.,]+) × ([\\d.,]+) cm");
+    for (auto it = page.globalMatch(message); it.hasNext();)
         last = it.next();
     if (!last.hasMatch())
         return false;
@@ -224,4 +224,9 @@ bool PageNamedByRefusal(const QString& message, double& width, double& height) {
         return ok;
     };
     return number(last.captured(1), width) && number(last.captured(2), height);
+}
+
+bool PageNamedByRefusal(const QString& message, double& width, double& height) {
+    // The last size of the message: the page named comes after the refused one.
+    return PageAfterWords(message, QStringLiteral("to"), width, height);
 }

@@ -94,6 +94,8 @@ private:
 // The page a refusal of the page rule names ("... to W × H cm."), in cm as
 // the user reads it; false when the message names none.
 bool PageNamedByRefusal(const QString& message, double& width, double& height);
+// The last page of a message that follows the words `lead` ("lead W × H cm").
+bool PageAfterWords(const QString& message, const QString& lead, double& width, double& height);
 
 // Paths of test data: shared GEDCOM samples (may be absent) and the tree.
 QString SharedDataPath(const QString& relative);

@@ -12,21 +12,6 @@
 
 namespace {
 
-// The page a refusal names after `lead` ("… W × H cm"), as the program's
-// locale (or the C locale of a probe) writes it.
-bool pageAfter(const QString& message, const QString& lead, double& width, double& height) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QRegularExpression::escape(lead) + " ([\\d.,]+) × ([\\d.,]+) cm").match(message);
-    const auto number = [](const QString& text, double& value) {
-        bool ok = false;
-        value = QLocale().toDouble(text, &ok);
-        if (!ok)
-            value = QLocale::c().toDouble(text, &ok);
-        return ok;
-    };
-    return m.hasMatch() && number(m.captured(1), width) && number(m.captured(2), height);
-}
-
 // A line of couples, each husband the son of the couple above: the
 // ancestor numbers of generation g have about g × 0.3 digits.
 int deepLine(BookSectionsRun& book, int generations) {
@@ -147,14 +132,14 @@ TEST(PageRule, ARefusalSaysWhatDoesNotFitAndWhatToChange) {
         EXPECT_EQ(refusal.contains("gdy wszystkie marginesy będą mieć najwyżej"), c.margins) << refusal.toStdString();
         std::vector<std::pair<double, double>> named;
         double width = 0, height = 0;
-        EXPECT_EQ(pageAfter(refusal, "Przy tej szerokości wystarczy strona", width, height), c.sameWidth)
+        EXPECT_EQ(PageAfterWords(refusal, "Przy tej szerokości wystarczy strona", width, height), c.sameWidth)
             << refusal.toStdString();
         if (c.sameWidth) {
             EXPECT_EQ(width, c.width);
             EXPECT_GT(height, c.height);
             named.emplace_back(width, height);
         }
-        EXPECT_EQ(pageAfter(refusal, "Przy tej wysokości wystarczy strona", width, height), c.sameHeight)
+        EXPECT_EQ(PageAfterWords(refusal, "Przy tej wysokości wystarczy strona", width, height), c.sameHeight)
             << refusal.toStdString();
         if (c.sameHeight) {
             EXPECT_GT(width, c.width);

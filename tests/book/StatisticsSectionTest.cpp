@@ -9,6 +9,20 @@
 
 namespace {
 
+// The pairs of a chart page's words that lie over each other by more than a
+// sliver (the charts' small counts stand close to their bars).
+QStringList WordsOverEachOther(const std::vector<PdfWord>& words) {
+    QStringList found;
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& w = words[i];
+            const PdfWord& o = words[j];
+            if (w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 && o.yMin < w.yMax - 0.2)
+                found << w.text + " / " + o.text;
+        }
+    return found;
+}
+
 QStringList Column(const std::vector<QStringList>& rows, int column) {
     QStringList out;
     for (const QStringList& row : rows)
@@ -294,14 +308,7 @@ TEST(StatisticsSection, SexCircleCountsPersonsOfUnknownSex) {
     const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
     EXPECT_TRUE(FindWord(words, QStringLiteral("nieznana")));
     EXPECT_TRUE(FindWord(words, QStringLiteral("7")));
-    for (size_t i = 0; i < words.size(); ++i)
-        for (size_t j = i + 1; j < words.size(); ++j) {
-            const PdfWord& w = words[i];
-            const PdfWord& o = words[j];
-            EXPECT_FALSE(w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 &&
-                         o.yMin < w.yMax - 0.2)
-                << w.text.toStdString() << " / " << o.text.toStdString();
-        }
+    EXPECT_EQ(WordsOverEachOther(words), QStringList());
 }
 
 TEST(StatisticsSection, ManyGenerationsAndNobodyCounted) {
@@ -434,14 +441,7 @@ TEST(StatisticsSection, EveryGenerationBarShowsItsCounts) {
         const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
         for (const QString& count : {QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("15")})
             EXPECT_TRUE(FindWord(words, count)) << count.toStdString();
-        for (size_t i = 0; i < words.size(); ++i)
-            for (size_t j = i + 1; j < words.size(); ++j) {
-                const PdfWord& w = words[i];
-                const PdfWord& o = words[j];
-                EXPECT_FALSE(w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 &&
-                             o.yMin < w.yMax - 0.2)
-                    << w.text.toStdString() << " / " << o.text.toStdString();
-            }
+        EXPECT_EQ(WordsOverEachOther(words), QStringList());
     }
 }
 
