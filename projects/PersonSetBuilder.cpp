@@ -295,8 +295,10 @@ PersonSetBuilder::Placement PersonSetBuilder::placeParent(int parentId, const An
         repeat.SetFirstOccurrence(first.number);
         // The chart shows every slot: its box points to the first one, as
         // the book's entry does (no data, so the register stays one box per
-        // person). A chart's boxes have 64-bit numbers.
-        if (IsEditionYV() && number.FitsInt64())
+        // person). A chart's boxes have 64-bit numbers, both its own and
+        // the first one's (the father's line comes first, so that one may
+        // stand deeper).
+        if (IsEditionYV() && number.FitsInt64() && first.number.FitsInt64())
             project_.OsobyWykresu.AddRepeat(number.ToInt64(), side, sex, first.number.ToInt64(), first.kind);
         return Placement::Repeated;
     }
