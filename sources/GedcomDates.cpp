@@ -371,7 +371,10 @@ void splitJoiner(const QString& token, const QString* next, QStringList& out, Do
     if (hyphen < 0)
         hyphen = token.indexOf(QLatin1Char('/'));
     if (first == QLatin1Char('-') && IsYearToken(QStringView(token).mid(1))) {
-        if (!out.isEmpty() && endsDate(out.back())) {
+        // Between a month and a month it is the day of the range's end
+        // ("1 JUL -3 AUG 1035"); after a month alone a year ("9 JAN -8").
+        const auto isMonth = [](const QString* word) { return word && MonthNumber(*word) != 0; };
+        if (!out.isEmpty() && (endsDate(out.back()) || (isMonth(&out.back()) && isMonth(next)))) {
             out << QString(first) << token.mid(1);
         } else {
             out << token.mid(1);
