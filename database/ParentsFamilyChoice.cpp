@@ -9,16 +9,10 @@ namespace {
 
 ParentsFamilyKey keyOf(const VKBaza& db, const TRodzina& family) {
     ParentsFamilyKey key;
-    if (const TDaneOsoby* husband = db.FindPersonById(family.IdMaz)) {
-        ++key.partners;
-        key.husbandRef = husband->GedcomRef;
-        key.husbandId = husband->ID;
-    }
-    if (const TDaneOsoby* wife = db.FindPersonById(family.IdZona)) {
-        ++key.partners;
-        key.wifeRef = wife->GedcomRef;
-        key.wifeId = wife->ID;
-    }
+    if (const TDaneOsoby* husband = db.FindPersonById(family.IdMaz))
+        AddPartner(key, true, husband->GedcomRef, husband->ID);
+    if (const TDaneOsoby* wife = db.FindPersonById(family.IdZona))
+        AddPartner(key, false, wife->GedcomRef, wife->ID);
     return key;
 }
 

@@ -2,6 +2,10 @@
 
 namespace {
 
+// Only the digits the writers number with: another script's digits would
+// make the order depend on the records' order.
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 // Cross-references in the order their writer numbered them: runs of digits
 // compare as numbers ("@I9@" before "@I10@"), the rest character by
 // character.
@@ -9,12 +13,12 @@ int compareRefs(const QString& a, const QString& b) {
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
             const qsizetype startA = i;
             const qsizetype startB = j;
-            while (i < a.size() && a[i].isDigit())
+            while (i < a.size() && isDigit(a[i]))
                 ++i;
-            while (j < b.size() && b[j].isDigit())
+            while (j < b.size() && isDigit(b[j]))
                 ++j;
             QStringView digitsA = QStringView(a).sliced(startA, i - startA);
             QStringView digitsB = QStringView(b).sliced(startB, j - startB);
@@ -39,6 +43,15 @@ int compareRefs(const QString& a, const QString& b) {
 }
 
 }  // namespace
+
+void AddPartner(ParentsFamilyKey& key, bool husband, const QString& ref, int id) {
+    QStringView bare(ref);
+    if (bare.size() >= 2 && bare.front() == QLatin1Char('@') && bare.back() == QLatin1Char('@'))
+        bare = bare.sliced(1, bare.size() - 2);
+    ++key.partners;
+    (husband ? key.husbandRef : key.wifeRef) = bare.toString();
+    (husband ? key.husbandId : key.wifeId) = id;
+}
 
 bool IsTakenBefore(const ParentsFamilyKey& a, const ParentsFamilyKey& b) {
     if (a.partners != b.partners)

@@ -17,5 +17,9 @@ struct ParentsFamilyKey {
     int wifeId = -1;
 };
 
+// Counts a partner into the key: his cross-reference without the "@" marks
+// around it (one model keeps them, the other not) and his ID.
+void AddPartner(ParentsFamilyKey& key, bool husband, const QString& ref, int id);
+
 // True when the family of `a` is taken before that of `b`.
 bool IsTakenBefore(const ParentsFamilyKey& a, const ParentsFamilyKey& b);

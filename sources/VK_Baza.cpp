@@ -161,16 +161,10 @@ const VK_Rodzina* VK_Baza::FindFamily(int id) const {
 
 ParentsFamilyKey VK_Baza::parentsKeyOf(const VK_Rodzina& family) const {
     ParentsFamilyKey key;
-    if (const VK_Osoba* husband = FindPerson(family.Maz)) {
-        ++key.partners;
-        key.husbandRef = husband->GedcomId;
-        key.husbandId = husband->ID;
-    }
-    if (const VK_Osoba* wife = FindPerson(family.Zona)) {
-        ++key.partners;
-        key.wifeRef = wife->GedcomId;
-        key.wifeId = wife->ID;
-    }
+    if (const VK_Osoba* husband = FindPerson(family.Maz))
+        AddPartner(key, true, husband->GedcomId, husband->ID);
+    if (const VK_Osoba* wife = FindPerson(family.Zona))
+        AddPartner(key, false, wife->GedcomId, wife->ID);
     return key;
 }
 

@@ -362,3 +362,35 @@ TEST(DeceasedAgreement, AChildOfTwoFamiliesIsTheChildOfBothParentsWhateverTheOrd
         EXPECT_EQ(books.FindParentsFamily(4)->ID, 12);
     }
 }
+
+// Between two families of both parents the rule goes by the husbands'
+// cross-references, which one model keeps with their "@" marks and the
+// other without: "@I1-2@" and "@I1@" are ordered alike in both, so the
+// books and the tree name the same parents, in either order of records.
+TEST(DeceasedAgreement, BothModelsOrderCrossReferencesAlikeWhenChoosingTheParents) {
+    const QStringList individuals = {
+        "0 @I1@ INDI|1 NAME Jan /Lis/|1 SEX M|1 FAMS @F1@",   "0 @I2@ INDI|1 NAME Anna /Lis/|1 SEX F|1 FAMS @F1@",
+        "0 @I1-2@ INDI|1 NAME Adam /Lis/|1 SEX M|1 FAMS @F2@", "0 @I3@ INDI|1 NAME Ewa /Lis/|1 SEX F|1 FAMS @F2@",
+        "0 @I4@ INDI|1 NAME Piotr /Lis/|1 SEX M|1 FAMC @F1@|1 FAMC @F2@"};
+    const QStringList families = {"0 @F1@ FAM|1 HUSB @I1@|1 WIFE @I2@|1 CHIL @I4@",
+                                  "0 @F2@ FAM|1 HUSB @I1-2@|1 WIFE @I3@|1 CHIL @I4@"};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        GedcomFiles files;
+        const QString path = files.WriteLines(gedcomLines(individuals, families, reversed));
+        VK_Baza books;
+        ASSERT_TRUE(books.Open(path, false, QString()));
+        const VK_Rodzina* parents = books.FindParentsFamily(books.FindPerson(-1, "I4")->ID);
+        ASSERT_NE(parents, nullptr);
+        EXPECT_EQ(books.FindPerson(parents->Maz)->Imie, "Jan");
+        ScriptedAnswers answers;
+        TreeDatabase tree;
+        ASSERT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
+        const auto piotr = std::find_if(tree.db.Osoby.begin(), tree.db.Osoby.end(),
+                                        [](const auto& person) { return person->GedcomRef == "I4"; });
+        ASSERT_NE(piotr, tree.db.Osoby.end());
+        const TRodzina* family = tree.db.FindParentFamily((*piotr)->ID);
+        ASSERT_NE(family, nullptr);
+        EXPECT_EQ(tree.db.FindPersonById(family->IdMaz)->ImiePierwsze, "Jan");
+    }
+}
