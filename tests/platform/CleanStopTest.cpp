@@ -30,7 +30,7 @@ struct Stopped {
 // does, and has left the parent-death signal behind (as a program it
 // starts would): only the stop itself can end it before the folder goes.
 const QStringList kHelper = {"--pdeathsig", "clear", "--",  "sh",
-                             "-c",          "while :; do : > \"$1/vk.plain\"; sleep 0.01; done 2>/dev/null",
+                             "-c",          "while :; do echo > \"$1/vk.plain\"; sleep 0.01; done 2>/dev/null",
                              "sh"};
 
 // A child process that stops for `signal` in the middle of a save into
