@@ -130,8 +130,8 @@ TEST(ProjectFileProbe, AProjectThatCannotBeSavedIsToldWithWhy) {
             ASSERT_TRUE(disk->Remount(true));
         const ProbeRun run = RunProbe({"project-file", "ZT", "", path});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(QString::fromUtf8(run.err).trimmed(), "error: " + SaveFailureMessage(path, c.error))
-            << run.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.err).trimmed().toStdString(),
+                  ("error: " + SaveFailureMessage(path, c.error)).toStdString());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), "wcześniejszy");
         file.close();
