@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/CleanStop.h"
+#include "platform/KeptAttributes.h"
 
 namespace {
 
@@ -189,7 +190,13 @@ bool AtomicFile::open(OpenMode mode) {
     const QByteArray folder = folderOf(target_);
     if (access(folder.isEmpty() ? "." : folder.constData(), W_OK) != 0)
         return fail(errno);
-    mode_ = exists ? int(status.st_mode & 07777) : -1;
+    earlier_.reset();
+    if (exists) {
+        int unreadable = 0;
+        earlier_ = KeptAttributes::Of(target_, status, &unreadable);
+        if (unreadable)
+            return fail(unreadable);
+    }
     buffer_.reserve(kBlock);
     QIODevice::open(WriteOnly | Unbuffered);
     return true;
@@ -200,7 +207,7 @@ bool AtomicFile::createTemporary() {
     removeLeftoversOnce(folder);
     const QByteArray name = target_.mid(folder.size());
     // Created with the usual rights (the system applies the umask); an
-    // earlier file's rights are kept.
+    // earlier file's owner, group, rights and access list are kept.
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         int error = 0;
         temporary_ = MakeListedTemporary(TemporaryKind::File, [&] {
@@ -217,8 +224,9 @@ bool AtomicFile::createTemporary() {
     lockFd_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (lockFd_ >= 0)
         flock(lockFd_, LOCK_EX | LOCK_NB);
-    if (mode_ >= 0)
-        fchmod(fd_, mode_t(mode_));
+    if (earlier_)
+        if (const int refused = earlier_->GiveTo(fd_))
+            return fail(refused);
     return true;
 }
 
@@ -263,6 +271,8 @@ bool AtomicFile::commit() {
         return fail(error_ ? error_ : EBADF);
     }
     bool ok = error_ == 0 && flushBuffer();
+    if (ok && earlier_)
+        earlier_->GiveSetIdBitsAgain(fd_);
     // A full disk of a network or quota is often told only at the sync or
     // the close.
     if (ok && syncFile(fd_, false) != 0 && errno != EINVAL)

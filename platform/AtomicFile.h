@@ -2,7 +2,10 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <optional>
 #include <sys/types.h>
+
+#include "platform/KeptAttributes.h"
 
 // The one writer of the files the program saves (projects, settings, tables,
 // pictures, publications, the tree's graph file): a file is replaced whole
@@ -10,7 +13,9 @@
 // link leads), made when the first bytes come, which takes its place only
 // when every byte is on the disk (the folder is synced after, where its
 // file system lets it be); on any failure the temporary file is removed
-// and the earlier file stays as it was. A file the user may not write, or
+// and the earlier file stays as it was. The new file keeps the earlier
+// one's owner, group, rights and access list where the system lets this
+// user give them (KeptAttributes). A file the user may not write, or
 // marked read-only (no write right for anyone: root too keeps it), is not
 // replaced (EACCES). The failure keeps the system's error number (errno)
 // of the call that failed - a full disk, a read-only disk, no right to
@@ -53,7 +58,9 @@ private:
     QByteArray target_;     // the file replaced, links followed
     QByteArray temporary_;  // the temporary file while it exists
     QByteArray buffer_;
-    int mode_ = -1;  // the earlier file's rights, -1 for a new file
+    // What the file taking the earlier one's place keeps of it; none for a
+    // new file.
+    std::optional<KeptAttributes> earlier_;
     int fd_ = -1;
     // The temporary file's lock, held until it has taken the file's place:
     // no other run takes it for a leftover.

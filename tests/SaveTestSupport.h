@@ -2,8 +2,12 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 
@@ -69,3 +73,27 @@ private:
     QString folder_;
     bool mounted_ = false;
 };
+
+// A user a child process runs as: "nobody" unless told, with the
+// supplementary `groups` only.
+struct UserAccount {
+    uid_t user = 65534;
+    gid_t group = 65534;
+    std::vector<gid_t> groups;
+};
+
+// Runs `work` in a child process as `account` (when this one is root) and
+// gives its exit code; -1 when it could not run so.
+inline int RunAsAnotherUser(const std::function<int()>& work, const UserAccount& account = {}) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && (setgroups(account.groups.size(), account.groups.data()) != 0 ||
+                              setgid(account.group) != 0 || setuid(account.user) != 0))
+            _exit(120);
+        _exit(work());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 120)
+        return -1;
+    return WEXITSTATUS(status);
+}

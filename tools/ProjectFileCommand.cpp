@@ -11,11 +11,21 @@
 #include <QTextStream>
 
 #include "core/Globals.h"
+#include "core/SaveFailure.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectFiles.h"
 #include "tools/Commands.h"
 
 namespace {
+
+// Saves the project as the edition does; a failure is told as the editions
+// tell it: the path and why.
+bool saveProject(GF_WachlarzProjekt& project, const QString& path, QTextStream& err) {
+    if (ExchangeProjectFile(project, false, path, true))
+        return true;
+    err << "error: " << SaveFailureMessage(path, project.Ustawienia.SaveError()) << "\n";
+    return false;
+}
 
 int run(const QStringList& args) {
     QTextStream err(stderr);
@@ -31,19 +41,12 @@ int run(const QStringList& args) {
         err << "cannot read " << args[1] << "\n";
         return 1;
     }
-    if (args.size() == 3) {
-        if (!ExchangeProjectFile(project, false, args[2], true)) {
-            err << "cannot write " << args[2] << "\n";
-            return 1;
-        }
-        return 0;
-    }
+    if (args.size() == 3)
+        return saveProject(project, args[2], err) ? 0 : 1;
     Platform::RunFolder dir;
     const QString file = dir.path() + "/project";
-    if (!ExchangeProjectFile(project, false, file, true)) {
-        err << "cannot write a temporary file\n";
+    if (!saveProject(project, file, err))
         return 1;
-    }
     XJ_Settings written;
     written.LoadFromFile(file);
     QTextStream out(stdout);

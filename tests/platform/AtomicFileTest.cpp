@@ -226,21 +226,6 @@ mode_t modeOf(const QString& path) {
     return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
-// Runs `work` in a child process as the user "nobody" (when this one is
-// root) and gives its exit code; -1 when it could not run so.
-int runAsAnotherUser(const std::function<int()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(120);
-        _exit(work());
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 120)
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 }  // namespace
 
 // A file the user marked read-only in a folder he may write is kept by
@@ -318,7 +303,7 @@ TEST(AtomicFile, AnotherUsersFileIsReplacedOnlyWhereHeLetsOthersWrite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(c.name);
-        const int code = runAsAnotherUser([&] {
+        const int code = RunAsAnotherUser([&] {
             int error = -1;
             const int replaceCode = Platform::ReplaceError(path);
             const bool written = Platform::WriteFileAtomically(path, "nowy", &error);

@@ -26,6 +26,13 @@ struct Stopped {
     pid_t helper = 0;  // the program that worked for it
 };
 
+// The program that works for the run writes into the run folder as dot
+// does, and has left the parent-death signal behind (as a program it
+// starts would): only the stop itself can end it before the folder goes.
+const QStringList kHelper = {"--pdeathsig", "clear", "--",  "sh",
+                             "-c",          "while :; do echo > \"$1/vk.plain\"; sleep 0.01; done 2>/dev/null",
+                             "sh"};
+
 // A child process that stops for `signal` in the middle of a save into
 // `folder`, with a run folder there and a program working for it. When
 // `ignored`, it was started to ignore the signal (nohup): it goes on, and
@@ -46,7 +53,7 @@ Stopped stopPartWay(const QString& folder, int signal, bool ignored) {
         file.write(QByteArray(600 * 1024, 'n'));
         QProcess helper;
         Platform::EndWithThisProgram(helper);
-        helper.start("sleep", {"60"});
+        helper.start("setpriv", kHelper + QStringList{run.path()});
         helper.waitForStarted();
         const pid_t pid = pid_t(helper.processId());
         if (write(ready[1], &pid, sizeof pid) != sizeof pid)
@@ -83,6 +90,8 @@ bool running(pid_t pid) {
 }  // namespace
 
 TEST(CleanStop, ARunStoppedPartWayLeavesOnlyWhatWasThere) {
+    if (QProcess::execute("setpriv", {"--pdeathsig", "clear", "--", "true"}) != 0)
+        GTEST_SKIP() << "needs setpriv --pdeathsig (util-linux 2.33)";
     const struct {
         int signal;
         bool ignored;
@@ -107,5 +116,7 @@ TEST(CleanStop, ARunStoppedPartWayLeavesOnlyWhatWasThere) {
         for (int i = 0; i < 200 && running(stopped.helper); ++i)
             usleep(10000);
         EXPECT_FALSE(running(stopped.helper));
+        if (running(stopped.helper))
+            kill(stopped.helper, SIGKILL);
     }
 }

@@ -6,10 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <optional>
 #include <vector>
 
 #include "DataFileTestSupport.h"
+#include "ProgramTexts.h"
+#include "SaveTestSupport.h"
 #include "TestSupport.h"
+#include "core/SaveFailure.h"
 
 TEST(ProjectFileProbe, BoxesAreAnsweredWithoutWaiting) {
     if (!ProbeBuilt())
@@ -83,4 +88,52 @@ TEST(ProjectFileProbe, AProjectFileMarkedReadOnlyIsKept) {
         EXPECT_EQ(file.permissions() & QFileDevice::Permissions(0x7077), readOnly);  // the owner, group and others
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// A project the probe cannot save is told as the editions tell it: the
+// path and why - a file marked read-only, a full disk, a read-only disk.
+TEST(ProjectFileProbe, AProjectThatCannotBeSavedIsToldWithWhy) {
+    if (!ProbeBuilt())
+        GTEST_SKIP() << "relavo-dev not built";
+    LoadProgramTexts();
+    enum class Place { ReadOnlyFile, FullDisk, ReadOnlyDisk };
+    const struct {
+        const char* what;
+        Place place;
+        int error;
+    } cases[] = {{"a file marked read-only", Place::ReadOnlyFile, EACCES},
+                 {"a full disk", Place::FullDisk, ENOSPC},
+                 {"a read-only disk", Place::ReadOnlyDisk, EROFS}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Drzewo.rlz");
+        std::optional<SmallDisk> disk;
+        if (c.place != Place::ReadOnlyFile) {
+            disk.emplace(dir.path(), "size=64k");
+            if (!disk->Mounted())
+                GTEST_SKIP() << "no right to mount a small disk";
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("wcześniejszy");
+        file.close();
+        if (c.place == Place::ReadOnlyFile)
+            ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        if (c.place == Place::FullDisk) {
+            QFile filler(dir.filePath("wypełnienie"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(4096, 'x')) == 4096) {
+            }
+        }
+        if (c.place == Place::ReadOnlyDisk)
+            ASSERT_TRUE(disk->Remount(true));
+        const ProbeRun run = RunProbe({"project-file", "ZT", "", path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(QString::fromUtf8(run.err).trimmed().toStdString(),
+                  ("error: " + SaveFailureMessage(path, c.error)).toStdString());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "wcześniejszy");
+        file.close();
+    }
 }

@@ -66,6 +66,33 @@ void expectAgreement(const QString& path, const std::set<QString>& living) {
     }
 }
 
+// The given names of the father and the mother each model finds for the
+// person of GEDCOM cross-reference `ref`: the books' model and the tree's
+// (empty where a model finds no parents' family).
+struct ParentsInBothModels {
+    QStringList books;
+    QStringList tree;
+};
+
+ParentsInBothModels parentsInBothModels(const QString& path, const QString& ref) {
+    ParentsInBothModels found;
+    VK_Baza books;
+    EXPECT_TRUE(books.Open(path, false, QString()));
+    const VK_Osoba* child = books.FindPerson(-1, ref);
+    if (const VK_Rodzina* parents = child ? books.FindParentsFamily(child->ID) : nullptr)
+        for (const int id : {parents->Maz, parents->Zona})
+            found.books << (books.FindPerson(id) ? books.FindPerson(id)->Imie : QString());
+    ScriptedAnswers answers;
+    TreeDatabase tree;
+    EXPECT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
+    const auto person = std::find_if(tree.db.Osoby.begin(), tree.db.Osoby.end(),
+                                     [&](const auto& p) { return p->GedcomRef == ref; });
+    if (const TRodzina* family = person == tree.db.Osoby.end() ? nullptr : tree.db.FindParentFamily((*person)->ID))
+        for (const int id : {family->IdMaz, family->IdZona})
+            found.tree << (tree.db.FindPersonById(id) ? tree.db.FindPersonById(id)->ImiePierwsze : QString());
+    return found;
+}
+
 }  // namespace
 
 TEST(DeceasedAgreement, TheTreeAndTheBooksCountTheSamePersonsAsDeceased) {
@@ -321,22 +348,9 @@ TEST(DeceasedAgreement, AChildOfTwoFamiliesIsTheChildOfBothParentsWhateverTheOrd
         GedcomFiles files;
         const QString path = files.WriteLines(gedcomLines(individuals, families, reversed));
         expectAgreement(path, {"Jan", "Anna", "Piotr"});
-        VK_Baza books;
-        ASSERT_TRUE(books.Open(path, false, QString()));
-        const VK_Rodzina* parents = books.FindParentsFamily(books.FindPerson(-1, "I4")->ID);
-        ASSERT_NE(parents, nullptr);
-        EXPECT_EQ(books.FindPerson(parents->Maz)->Imie, "Jan");
-        EXPECT_EQ(books.FindPerson(parents->Zona)->Imie, "Anna");
-        ScriptedAnswers answers;
-        TreeDatabase tree;
-        ASSERT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
-        const auto piotr = std::find_if(tree.db.Osoby.begin(), tree.db.Osoby.end(),
-                                        [](const auto& person) { return person->GedcomRef == "I4"; });
-        ASSERT_NE(piotr, tree.db.Osoby.end());
-        const TRodzina* family = tree.db.FindParentFamily((*piotr)->ID);
-        ASSERT_NE(family, nullptr);
-        EXPECT_EQ(tree.db.FindPersonById(family->IdMaz)->ImiePierwsze, "Jan");
-        EXPECT_EQ(tree.db.FindPersonById(family->IdZona)->ImiePierwsze, "Anna");
+        const ParentsInBothModels parents = parentsInBothModels(path, "I4");
+        EXPECT_EQ(parents.books, QStringList({"Jan", "Anna"}));
+        EXPECT_EQ(parents.tree, QStringList({"Jan", "Anna"}));
     }
     // The same in a Kinmara file, the mother's family first and last.
     for (const bool motherFirst : {true, false}) {
@@ -378,19 +392,8 @@ TEST(DeceasedAgreement, BothModelsOrderCrossReferencesAlikeWhenChoosingTheParent
         SCOPED_TRACE(reversed ? "reversed" : "in order");
         GedcomFiles files;
         const QString path = files.WriteLines(gedcomLines(individuals, families, reversed));
-        VK_Baza books;
-        ASSERT_TRUE(books.Open(path, false, QString()));
-        const VK_Rodzina* parents = books.FindParentsFamily(books.FindPerson(-1, "I4")->ID);
-        ASSERT_NE(parents, nullptr);
-        EXPECT_EQ(books.FindPerson(parents->Maz)->Imie, "Jan");
-        ScriptedAnswers answers;
-        TreeDatabase tree;
-        ASSERT_TRUE(LoadFamilyDatabaseFile(tree.db, path));
-        const auto piotr = std::find_if(tree.db.Osoby.begin(), tree.db.Osoby.end(),
-                                        [](const auto& person) { return person->GedcomRef == "I4"; });
-        ASSERT_NE(piotr, tree.db.Osoby.end());
-        const TRodzina* family = tree.db.FindParentFamily((*piotr)->ID);
-        ASSERT_NE(family, nullptr);
-        EXPECT_EQ(tree.db.FindPersonById(family->IdMaz)->ImiePierwsze, "Jan");
+        const ParentsInBothModels parents = parentsInBothModels(path, "I4");
+        EXPECT_EQ(parents.books, QStringList({"Jan", "Anna"}));
+        EXPECT_EQ(parents.tree, QStringList({"Jan", "Anna"}));
     }
 }

@@ -1,0 +1,300 @@
+// A file a save puts in place of another keeps the earlier one's owner,
+// group, rights and access list (ACL): a save by root, or by another user
+// the file lets write, takes no one's file over and locks no one out.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <initializer_list>
+#include <linux/posix_acl.h>
+#include <ostream>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "SaveTestSupport.h"
+#include "platform/AtomicFile.h"
+
+namespace {
+
+constexpr char kAccessList[] = "system.posix_acl_access";
+// Users and a group no account of this system has: a file's owner may be
+// gone.
+constexpr uid_t kOwner = 12345;
+constexpr gid_t kGroup = 12345;
+constexpr uid_t kGranted = 23456;
+
+struct Standing {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    bool operator==(const Standing&) const = default;
+};
+
+void PrintTo(const Standing& s, std::ostream* out) {
+    *out << s.owner << ":" << s.group << " 0" << std::oct << s.mode << std::dec;
+}
+
+Standing standingOf(const QString& path) {
+    struct stat status {};
+    stat(QFile::encodeName(path).constData(), &status);
+    return {status.st_uid, status.st_gid, status.st_mode & 07777};
+}
+
+bool makeFile(const QString& path, const Standing& standing) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("wcześniejszy") < 0)
+        return false;
+    file.close();
+    const QByteArray name = QFile::encodeName(path);
+    return chown(name.constData(), standing.owner, standing.group) == 0 && chmod(name.constData(), standing.mode) == 0;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// An access list in the form the system stores it: its entries in order
+// (the owner, named users, the group, named groups, the mask, the others).
+struct Entry {
+    quint16 tag;
+    quint16 rights;
+    quint32 id = quint32(ACL_UNDEFINED_ID);
+};
+
+QByteArray accessList(std::initializer_list<Entry> entries) {
+    QByteArray list("\x02\0\0\0", 4);
+    for (const Entry& e : entries) {
+        const char bytes[8] = {char(e.tag),         char(e.tag >> 8),         char(e.rights),
+                               char(e.rights >> 8), char(e.id),               char(e.id >> 8),
+                               char(e.id >> 16),    char(e.id >> 24)};
+        list.append(bytes, 8);
+    }
+    return list;
+}
+
+QByteArray accessListOf(const QString& path) {
+    char list[1024];
+    const ssize_t size = getxattr(QFile::encodeName(path).constData(), kAccessList, list, sizeof list);
+    return size < 0 ? QByteArray() : QByteArray(list, size);
+}
+
+bool setAccessList(const QString& path, const QByteArray& list, const char* name = kAccessList) {
+    return setxattr(QFile::encodeName(path).constData(), name, list.constData(), size_t(list.size()), 0) == 0;
+}
+
+// A folder every user may write in.
+struct SharedFolder {
+    QTemporaryDir dir;
+    SharedFolder() { chmod(QFile::encodeName(dir.path()).constData(), 0777); }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+    QStringList Entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+// A save as `account` in a child process: 0, or errno of the failure.
+int saveAs(const UserAccount& account, const QString& path, const QByteArray& bytes = "nowy") {
+    return RunAsAnotherUser(
+        [&] {
+            int error = 0;
+            Platform::WriteFileAtomically(path, bytes, &error);
+            return error;
+        },
+        account);
+}
+
+}  // namespace
+
+// A user's project and publication saved by root with the user's home (as
+// `sudo -E` runs a program) stay the user's, with their rights - also
+// through a link, a file of a user who is gone, a program's set-ID bits -
+// and the user's next save replaces them again.
+TEST(KeptAttributes, ASaveByRootLeavesTheUsersFilesTheUsers) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to save another user's file";
+    ASSERT_EQ(getpwuid(kOwner), nullptr) << "the test's owner must have no account";
+    const UserAccount user{kOwner, kGroup, {}};
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool throughALink;
+    } cases[] = {
+        {"Drzewo.rlz", 0644, false}, {"Drzewo.pdf", 0600, false}, {"Księga.pdf", 0640, true},
+        {"wspólny.rlz", 0664, false}, {"program", 04755, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedFolder folder;
+        const QString path = folder.filePath(c.name);
+        const Standing users{kOwner, kGroup, c.mode};
+        ASSERT_TRUE(makeFile(path, users));
+        QString saved = path;
+        if (c.throughALink) {
+            saved = folder.filePath("link");
+            ASSERT_TRUE(QFile::link(path, saved));
+        }
+        int error = -1;
+        ASSERT_TRUE(Platform::WriteFileAtomically(saved, "od roota", &error)) << error;
+        EXPECT_EQ(contentOf(path), "od roota");
+        EXPECT_EQ(standingOf(path), users);
+        EXPECT_EQ(saveAs(user, saved), 0);
+        EXPECT_EQ(contentOf(path), "nowy");
+        EXPECT_EQ(standingOf(path), users);
+        EXPECT_EQ(folder.Entries().size(), c.throughALink ? 2 : 1) << folder.Entries().join(", ").toStdString();
+    }
+}
+
+// A user who may write another's file (as a member of its group, or as
+// anyone) cannot give it back to its owner: the new file is his, and he
+// may write it again. He keeps the group where he belongs to it; where he
+// does not, his group gets no more than everyone else had. A set-ID bit
+// stays only with the owner or the group it names.
+TEST(KeptAttributes, AUserKeepsTheGroupHeBelongsToAndMayWriteAgain) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to run as other users";
+    const UserAccount member{65534, 65534, {kGroup}};
+    const UserAccount stranger{65534, 65534, {}};
+    const struct {
+        const char* what;
+        Standing earlier;
+        UserAccount saver;
+        Standing saved;
+    } cases[] = {
+        {"his group may write, its owner only read", {0, kGroup, 0464}, member, {65534, kGroup, 0664}},
+        {"everyone may write", {0, 0, 0646}, stranger, {65534, 65534, 0666}},
+        {"his own file in his other group", {65534, kGroup, 0640}, member, {65534, kGroup, 0640}},
+        {"his own file in a group not his", {65534, kGroup, 0640}, stranger, {65534, 65534, 0600}},
+        {"a program of another owner and his group", {0, kGroup, 06774}, member, {65534, kGroup, 02774}},
+        {"his own program of a group not his", {65534, kGroup, 06775}, stranger, {65534, 65534, 04755}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedFolder folder;
+        const QString path = folder.filePath("Drzewo.rlz");
+        ASSERT_TRUE(makeFile(path, c.earlier));
+        EXPECT_EQ(saveAs(c.saver, path), 0);
+        EXPECT_EQ(contentOf(path), "nowy");
+        EXPECT_EQ(standingOf(path), c.saved);
+        EXPECT_EQ(saveAs(c.saver, path, "jeszcze raz"), 0);
+        EXPECT_EQ(contentOf(path), "jeszcze raz");
+        EXPECT_EQ(folder.Entries(), QStringList{"Drzewo.rlz"});
+    }
+}
+
+// An access list that lets another user write a read-only file, or keeps
+// one out of a file everyone may read, stays on the file that root saves
+// in its place; the user it lets write still may, again and again, and
+// the one it keeps out still cannot read it. A new file that a folder's
+// default list would open to others gets no list the earlier file had not.
+TEST(KeptAttributes, AnAccessListStaysWithTheFile) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to save another user's file";
+    const UserAccount granted{kGranted, kGranted, {}};
+    const auto canRead = [&](const QString& path) {
+        return RunAsAnotherUser([&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY) >= 0 ? 0 : 1; },
+                                granted) == 0;
+    };
+    {
+        SCOPED_TRACE("write granted to one user");
+        SharedFolder folder;
+        const QString path = folder.filePath("Drzewo.rlz");
+        ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0444}));
+        const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ},
+                                            {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
+                                            {ACL_GROUP_OBJ, ACL_READ | ACL_WRITE},
+                                            {ACL_MASK, ACL_READ | ACL_WRITE},
+                                            {ACL_OTHER, ACL_READ}});
+        if (!setAccessList(path, list))
+            GTEST_SKIP() << "this file system keeps no access lists";
+        const Standing listed{kOwner, kGroup, 0464};
+        ASSERT_EQ(standingOf(path), listed);
+        ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
+        EXPECT_EQ(standingOf(path), listed);
+        EXPECT_EQ(accessListOf(path), list);
+        // The user it lets write saves: the file is his now, the list lets
+        // him write it again, and his group gets what everyone else had.
+        EXPECT_EQ(saveAs(granted, path), 0);
+        EXPECT_EQ(contentOf(path), "nowy");
+        EXPECT_EQ(standingOf(path), (Standing{kGranted, kGranted, 0664}));
+        EXPECT_EQ(accessListOf(path), accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                                  {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
+                                                  {ACL_GROUP_OBJ, ACL_READ},
+                                                  {ACL_MASK, ACL_READ | ACL_WRITE},
+                                                  {ACL_OTHER, ACL_READ}}));
+        EXPECT_EQ(saveAs(granted, path, "jeszcze raz"), 0);
+        EXPECT_EQ(contentOf(path), "jeszcze raz");
+        EXPECT_EQ(folder.Entries(), QStringList{"Drzewo.rlz"});
+    }
+    {
+        SCOPED_TRACE("one user kept out");
+        SharedFolder folder;
+        const QString path = folder.filePath("Drzewo.pdf");
+        ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0644}));
+        const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                            {ACL_USER, 0, kGranted},
+                                            {ACL_GROUP_OBJ, ACL_READ},
+                                            {ACL_MASK, ACL_READ},
+                                            {ACL_OTHER, ACL_READ}});
+        ASSERT_TRUE(setAccessList(path, list));
+        ASSERT_FALSE(canRead(path));
+        ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
+        EXPECT_EQ(accessListOf(path), list);
+        EXPECT_EQ(standingOf(path), (Standing{kOwner, kGroup, 0644}));
+        EXPECT_FALSE(canRead(path));
+    }
+    {
+        SCOPED_TRACE("a folder's default list");
+        SharedFolder folder;
+        const QString path = folder.filePath("Drzewo.rlz");
+        ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0600}));
+        ASSERT_TRUE(setAccessList(folder.dir.path(),
+                                  accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                              {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
+                                              {ACL_GROUP_OBJ, ACL_READ | ACL_EXECUTE},
+                                              {ACL_MASK, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                              {ACL_OTHER, ACL_READ | ACL_EXECUTE}}),
+                                  "system.posix_acl_default"));
+        ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
+        EXPECT_EQ(accessListOf(path), QByteArray());
+        EXPECT_EQ(standingOf(path), (Standing{kOwner, kGroup, 0600}));
+        EXPECT_FALSE(canRead(path));
+    }
+}
+
+// A save that fails on a full disk leaves the earlier file, its owner,
+// rights and list as they were, and no temporary file (one already given
+// to the file's owner too).
+TEST(KeptAttributes, AFailedSaveLeavesTheEarlierFileAsItWas) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to save another user's file";
+    SharedFolder folder;
+    const QString path = folder.filePath("Drzewo.rlz");
+    const Standing users{kOwner, kGroup, 0640};
+    ASSERT_TRUE(makeFile(path, users));
+    const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                        {ACL_USER, ACL_READ, kGranted},
+                                        {ACL_GROUP_OBJ, ACL_READ},
+                                        {ACL_MASK, ACL_READ},
+                                        {ACL_OTHER, 0}});
+    const bool listed = setAccessList(path, list);
+    for (const qint64 allowed : {0, 4096}) {
+        SCOPED_TRACE(allowed);
+        int error = 0;
+        {
+            FailingWrites full(allowed);
+            EXPECT_FALSE(Platform::WriteFileAtomically(path, QByteArray(600 * 1024, 'n'), &error));
+        }
+        EXPECT_EQ(error, ENOSPC);
+        EXPECT_EQ(contentOf(path), "wcześniejszy");
+        EXPECT_EQ(standingOf(path), users);
+        if (listed) {
+            EXPECT_EQ(accessListOf(path), list);
+        }
+        EXPECT_EQ(folder.Entries(), QStringList{"Drzewo.rlz"});
+    }
+}
