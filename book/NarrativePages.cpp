@@ -351,16 +351,19 @@ private:
 
     // The unit before the last when the last would start the next page
     // alone after it: it goes there with the last when the two stand whole
-    // there (an entry without spouses in any case), or else the end of its
-    // person's paragraph goes on there with its spouse entries and the
-    // last; where even that leaves no room, its last spouse entry goes.
+    // there (an entry without spouses in any case, unless it starts its
+    // page already: the next one has no more room and this one would stay
+    // empty), or else the end of its person's paragraph goes on there with
+    // its spouse entries and the last; where even that leaves no room, its
+    // last spouse entry goes.
     void placeBeforeTheLast(const Unit& unit, const Unit& last, bool captionPending, Placing& placing) {
         const double top =
             placing.NewPage ? freshTop() : nextTop_ + (captionPending ? captionHeight() + 4 * mm_ : 0.0);
         if (!standWhole(plansOf(unit), top) || !lastWouldStandAlone(unit, last, top))
             return;
         const double withLast = roomBelow(unit, &last);
-        if (standWhole(plansOf(unit, &last), freshTop()) || unit.size() == 1)
+        const bool startsItsPage = placing.NewPage || holdsNoEntry();
+        if (standWhole(plansOf(unit, &last), freshTop()) || (unit.size() == 1 && !startsItsPage))
             placing.NewPage = true;
         else if (!e.NeedsNewPage(restartTop_, kLinesCarried * bodyLineHeight_ + withLast))
             placing.EndRoom = withLast;
@@ -463,6 +466,12 @@ private:
     }
     // The top of the first entry on a new page, under the continued caption.
     double freshTop() { return restartTop_ + captionHeight() + 4 * mm_; }
+    // Whether the page in hand, a later one than the section's first (with
+    // its title), holds no entry yet, nor the end of one.
+    bool holdsNoEntry() const {
+        const int page = pdf.SelectedPage();
+        return page != drawn_.FirstPage && (drawn_.Entries.empty() || drawn_.Entries.back().LastPage != page);
+    }
 
     // Whether the entry starts a new page at `top`: when its kept part (a
     // pending caption above it) and 10 mm more do not fit, unless it is its

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "book/BarCounts.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/StatisticsSection.h"
 #include "core/LangManager.h"
@@ -32,6 +33,10 @@ constexpr double kTitleAboveBarsMm = 25, kTotalBelowTitleMm = 2;
 // A segment of anyone counted is at least this high (mm); the gap between a
 // bar's two segments and below it (mm).
 constexpr double kLeastSegmentMm = 5, kSegmentGapMm = 1;
+// Totals turned along their bars: apart side by side (their line boxes
+// hold the digits' own room) and one above the other, so that two never
+// read as one number (mm).
+constexpr double kTurnedApartMm = 0.1, kTurnedAboveMm = 1;
 
 // One sector: filled with the gradient and bordered by the wide line, then
 // outlined thinly in its own colour. A sector without extent draws nothing.
@@ -115,6 +120,7 @@ public:
             return;
         drawAxis();
         sizeBars();
+        placeTotals();
         placeLabels();
         for (int g = 1; g <= G_; ++g)
             drawGeneration(g);
@@ -209,7 +215,7 @@ private:
             pitch_ = w_ + 2 * gap_;
         }
         drawn_.BarWidth = w_;
-        x_ = xL_ + pad_ + (A2_ - (2 * pad_ + G_ * pitch_)) / 2;
+        x_ = firstX_ = xL_ + pad_ + (A2_ - (2 * pad_ + G_ * pitch_)) / 2;
         largest_ = s.LargestGeneration >= 1 && s.LargestGeneration <= G_
                        ? s.PersonsPerGeneration[size_t(s.LargestGeneration)]
                        : 0;
@@ -219,7 +225,8 @@ private:
         // Every bar keeps room above it for its total under the bars' title:
         // the scale comes down where the tallest would reach into the title.
         const double titleFoot = yB_ - H_ - kTitleAboveBarsMm * mm_ + e.FontLineHeight(c.HeaderFont, c.HeaderSize);
-        const double room = yB_ - titleFoot - kTotalBelowTitleMm * mm_ - totalAbove();
+        ceiling_ = titleFoot + kTotalBelowTitleMm * mm_;
+        const double room = yB_ - ceiling_ - totalAbove();
         for (int g = 1; g <= G_ && scale_ > 0; ++g) {
             const Bar bar = barOf(g, 0);
             if (bar.Persons > 0)
@@ -227,8 +234,75 @@ private:
         }
     }
 
-    // How far above its bar a generation's total starts.
+    // How far above its bar a generation's total starts, set across.
     double totalAbove() const { return 2 * h8_; }
+
+    // Every generation's total stands over its bar, legible: set across,
+    // each as large as its bar's slot holds it, where every one fits so;
+    // else all of them turned along their bars, as large as the slots hold
+    // their lines, neighbours that would touch one above the other
+    // (StackCountsOverBars). The bars come down in scale until the highest
+    // total stays under the bars' title; where even their least height
+    // leaves no room for one, it is left out.
+    void placeTotals() {
+        bool across = true;
+        for (int g = 1; g <= G_; ++g) {
+            const double size = countSize(totalText(g), pitch_ - mm_);
+            totalSizes_.push_back(size);
+            across = across && size > 0;
+        }
+        if (across)
+            return;
+        turned_ = drawn_.TotalsTurned = true;
+        const double apart = kTurnedApartMm * mm_;
+        turnedSize_ = GF_WachlarzDraw::FitTextSize(
+            c.RowSize, [&](double size) { return e.FontLineHeight(c.RowFont, size) + apart > pitch_; });
+        const double thickness = e.FontLineHeight(c.RowFont, turnedSize_);
+        const std::vector<double> centres = turnedCentres(thickness);
+        for (int g = 1; g <= G_; ++g)
+            turnedTotals_.push_back({centres[size_t(g - 1)], thickness, widthAt(totalText(g), turnedSize_)});
+        const CountGaps gaps{kSegmentGapMm * mm_, apart, kTurnedAboveMm * mm_};
+        const auto stack = [&](double scale) {
+            std::vector<BarColumn> bars;
+            for (int g = 1; g <= G_; ++g)
+                bars.push_back({slotLeft(g) + gap_, slotLeft(g) + gap_ + w_, yB_ - barAt(g, scale).Stack});
+            return StackCountsOverBars(bars, turnedTotals_, gaps);
+        };
+        const auto fits = [&](const std::vector<double>& bottoms) {
+            for (size_t i = 0; i < bottoms.size(); ++i)
+                if (bottoms[i] - turnedTotals_[i].Along < ceiling_)
+                    return false;
+            return true;
+        };
+        totalBottoms_ = stack(scale_);
+        if (fits(totalBottoms_) || !fits(stack(0)))
+            return;
+        // The largest scale at which they fit, to a 2^-16 part of it.
+        double low = 0, high = scale_;
+        for (int step = 0; step < 16; ++step) {
+            const double middle = (low + high) / 2;
+            (fits(stack(middle)) ? low : high) = middle;
+        }
+        scale_ = low;
+        totalBottoms_ = stack(scale_);
+    }
+
+    // The middles of the turned totals: over their bars' middles, the row
+    // drawn together evenly where a line at its end would reach past the
+    // margin (each total keeps a column of its own).
+    std::vector<double> turnedCentres(double thickness) const {
+        const double first = slotLeft(1) + pitch_ / 2, last = slotLeft(G_) + pitch_ / 2;
+        const double from = std::max(first, e.LeftMargin() + thickness / 2);
+        const double to = std::max(from, std::min(last, PW_ - Rr_ - thickness / 2));
+        std::vector<double> centres;
+        for (int g = 1; g <= G_; ++g)
+            centres.push_back(G_ == 1 ? from : from + (g - 1) * (to - from) / (G_ - 1));
+        return centres;
+    }
+
+    QString totalText(int g) const { return QString::number(s.PersonsPerGeneration[size_t(g)]); }
+    // Where generation g's slot starts along the axis.
+    double slotLeft(int g) const { return firstX_ + (g - 1) * pitch_; }
 
     // A generation's bar at a scale: its segments' heights (0 for nobody)
     // and the gap under it, and the persons beyond the first of each
@@ -237,6 +311,14 @@ private:
         double Women = 0, Men = 0, Stack = 0;
         int Persons = 0;
     };
+    // The bar as drawn: with nobody counted at all, a gap alone.
+    Bar barAt(int g, double scale) const {
+        if (largest_ > 0)
+            return barOf(g, scale);
+        Bar bar;
+        bar.Stack = 2 * kSegmentGapMm * mm_;
+        return bar;
+    }
     Bar barOf(int g, double scale) const {
         const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
         Bar bar;
@@ -294,11 +376,7 @@ private:
     void drawGeneration(int g) {
         const QString i = QString::number(g - 1);
         const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
-        Bar bar;
-        if (largest_ > 0)
-            bar = barOf(g, scale_);
-        else
-            bar.Stack = 2 * kSegmentGapMm * mm_;
+        const Bar bar = barAt(g, scale_);
         const double hW = bar.Women, hM = bar.Men;
         const double top = yB_ - bar.Stack;
         pdf.SetLineWidth(e.MmToPoints(0.3));
@@ -311,14 +389,34 @@ private:
             ++drawn_.BarsDrawn;
         e.SetTextColor(c.RowColour);
         drawLabel(g);
-        // A total wider than its bar's slot at the row size comes down in size.
-        const QString total = QString::number(s.PersonsPerGeneration[size_t(g)]);
-        if (const double size = countSize(total, pitch_ - mm_); size > 0) {
-            ++drawn_.TotalsDrawn;
-            e.DrawFittedText(c.RowFont, total, 1, x_ + pitch_ / 2 - 50, top - totalAbove(), QString(), size, 100, c.R,
-                             false, 3, false);
-        }
+        drawTotal(g, top);
         x_ += pitch_;
+    }
+
+    // The generation's total over its bar as placeTotals set it: across,
+    // smaller where the slot is narrow; or turned, reading upwards from its
+    // bottom.
+    void drawTotal(int g, double barTop) {
+        const size_t i = size_t(g - 1);
+        const QString text = totalText(g);
+        StatisticsDrawing::Count& drawn = drawn_.Totals.emplace_back();
+        drawn.Text = text;
+        if (!turned_) {
+            const double size = totalSizes_[i], centre = x_ + pitch_ / 2, top = barTop - totalAbove();
+            e.DrawFittedText(c.RowFont, text, 1, centre - 50, top, QString(), size, 100, c.R, false, 3, false);
+            const double width = widthAt(text, size);
+            drawn = {text, centre - width / 2, top, centre + width / 2, top + e.FontLineHeight(c.RowFont, size)};
+            ++drawn_.TotalsDrawn;
+            return;
+        }
+        const CountOverBar& total = turnedTotals_[i];
+        const double bottom = totalBottoms_[i], left = total.Centre - total.Across / 2;
+        if (bottom - total.Along < ceiling_)
+            return;
+        e.SetTextStyle(0, c.RowFont, turnedSize_, c.RowColour);
+        pdf.DrawRotatedTextBox(left, bottom, total.Along + 1, total.Across, 90, text, 5);
+        drawn = {text, left, bottom - total.Along, left + total.Across, bottom};
+        ++drawn_.TotalsDrawn;
     }
 
     // One segment of the bar, its gradient over the bar's slot from
@@ -366,7 +464,15 @@ private:
     // next bar's x, the scale of a person, and the labels.
     int G_ = 0, largest_ = 0;
     double pad_ = 0, yB_ = 0, H_ = 0, xL_ = 0, A2_ = 0;
-    double w_ = 0, gap_ = 0, pitch_ = 0, x_ = 0, scale_ = 0;
+    double w_ = 0, gap_ = 0, pitch_ = 0, firstX_ = 0, x_ = 0, scale_ = 0;
+    // The totals: how high they may reach, each one's size across (0 none
+    // fits there), or all turned at one size, with their boxes and bottoms.
+    double ceiling_ = 0;
+    std::vector<double> totalSizes_;
+    bool turned_ = false;
+    double turnedSize_ = 0;
+    std::vector<CountOverBar> turnedTotals_;
+    std::vector<double> totalBottoms_;
     double h8_ = 0, labelSize_ = 0, lowerLine_ = 0;
     bool roman_ = true, twoRows_ = false;
     std::vector<double> centres_;

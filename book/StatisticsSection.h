@@ -44,6 +44,14 @@ struct StatisticsDrawing {
     std::vector<int> LabelledGenerations;  // the generations whose label is drawn
     int SegmentCountsDrawn = 0;         // counts drawn inside the bars' segments
     int TotalsDrawn = 0;                // generation totals drawn above the bars
+    bool TotalsTurned = false;          // the totals turned along their bars
+    // Each generation's total as drawn, from the first: its text and box
+    // (the text alone for one left out).
+    struct Count {
+        QString Text;
+        double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    std::vector<Count> Totals;
     std::vector<Block> Charts;          // the ranked charts
 };
 

@@ -114,6 +114,21 @@ inline QStringList OverlappingWords(const std::vector<PdfWord>& words, double le
     return found;
 }
 
+// The pairs of a page's words that lie over each other by more than a
+// sliver (for pages of small words close together, such as a chart's
+// counts by their bars).
+inline QStringList WordsOverEachOther(const std::vector<PdfWord>& words) {
+    QStringList found;
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& w = words[i];
+            const PdfWord& o = words[j];
+            if (w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 && o.yMin < w.yMax - 0.2)
+                found << w.text + " / " + o.text;
+        }
+    return found;
+}
+
 // The numbers of a page written in groups of three digits, which a viewer
 // gives as words of their own: each run of digit words on one line, the
 // first of one to three digits and each next of three standing close

@@ -343,6 +343,52 @@ TEST(DeepBooks, AncestorNumbersAreWrittenInGroupsInEverySection) {
     }
 }
 
+// Every generation's bar shows its total, readable where it was drawn,
+// however narrow the bars: royal pedigrees of 75 and 93 generations (up to
+// 16 persons in one, counts of two digits over bars a few points wide) on
+// A4 and A6. No word of the page stands over another or past the margins.
+TEST(DeepBooks, EveryGenerationBarOfARoyalPedigreeShowsItsTotal) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        int generations;
+        double width, height;
+    };
+    for (const Case& c : {Case{75, 21.0, 29.7}, Case{75, 10.5, 14.8}, Case{93, 21.0, 29.7}, Case{93, 10.5, 14.8}}) {
+        SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
+        BookParts book;
+        ASSERT_NO_FATAL_FAILURE(BuildRoyalPedigree(book, c.generations));
+        GF_WachlarzProjekt& p = book.project();
+        p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        book.run.engine.SetupPageSize(1.0);
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        const GenerationStatistics& s = book.tree().Statystyki;
+        ASSERT_EQ(int(drawn.Totals.size()), c.generations);
+        EXPECT_EQ(drawn.TotalsDrawn, c.generations);
+        book.run.pdf().FinishDocument();
+        const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
+        int twoDigits = 0;
+        for (int g = 1; g <= c.generations; ++g) {
+            const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
+            ASSERT_EQ(total.Text, QString::number(s.PersonsPerGeneration[size_t(g)]));
+            twoDigits += total.Text.size() == 2;
+            const bool read = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+                const double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2;
+                return w.text == total.Text && x > total.Left - 1 && x < total.Right + 1 && y > total.Top - 1 &&
+                       y < total.Bottom + 1;
+            });
+            EXPECT_TRUE(read) << "generation " << g << ": " << total.Text.toStdString();
+        }
+        EXPECT_GT(twoDigits, 20);
+        GF_WachlarzDraw& e = book.run.engine;
+        EXPECT_EQ(WordsOverEachOther(words), QStringList());
+        EXPECT_EQ(OverlappingWords(words, e.LeftMargin(), e.PageWidth - e.RightMargin()), QStringList());
+    }
+}
+
 // ---- Real data -------------------------------------------------------------------------------------
 
 class TudorBooks : public ::testing::Test {

@@ -394,6 +394,39 @@ TEST(Narrative, ParagraphLongerThanAPageCarriesOn) {
     EXPECT_EQ(drawn.Entries[2].Page, drawn.Entries[1].LastPage);
 }
 
+// No page of the section is empty: an entry that already starts its page
+// never moves on to the next one, whatever follows it. A line of fathers
+// whose wives are unknown (their entries placeholders to be written on),
+// the fathers' paragraphs from a few lines to about a page, at A5 and at
+// heights around it.
+TEST(Narrative, NoPageOfTheSectionIsEmpty) {
+    int pages = 0;
+    for (double height = 19; height <= 23; height += 0.5) {
+        SCOPED_TRACE(height);
+        BookParts book;
+        book.project().Szerokosc = 14.8;
+        book.project().Wysokosc = height;
+        book.run.engine.SetupPageSize(1.0);
+        book.project().VKAtr = {GF_VKAtr{"Notatki:", "Notatki", 0, false}};
+        book.Add(1, 1);
+        for (int g = 2; g <= 40; ++g) {
+            VK_Osoba& father = book.Add(g, g);
+            father.Atrybuty.push_back({"Notatki", QString("słowo ").repeated(40 + g * 97 % 330).trimmed()});
+            book.Add(g, -1, 0);
+        }
+        const NarrativeDrawing drawn = Draw(book);
+        std::vector<int> used(size_t(drawn.LastPage + 1), 0);
+        for (const NarrativeDrawing::Caption& caption : drawn.Captions)
+            used[size_t(caption.Page)] = 1;
+        for (const NarrativeDrawing::Entry& entry : drawn.Entries)
+            for (int page = entry.Page; page <= entry.LastPage; ++page)
+                used[size_t(page)] = 1;
+        for (int page = drawn.FirstPage; page <= drawn.LastPage; ++page, ++pages)
+            EXPECT_TRUE(used[size_t(page)]) << "page " << page << " of " << drawn.FirstPage << "-" << drawn.LastPage;
+    }
+    EXPECT_GT(pages, 100);
+}
+
 // ---- Attribute lines ----------------------------------------------------------------------------
 
 TEST(AttributeLines, SeparatorsLabelsAndWhomTheyApplyTo) {

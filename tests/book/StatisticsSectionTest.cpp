@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <cmath>
 
 #include "BookPartsTestSupport.h"
 #include "BookPdfTools.h"
+#include "book/BarCounts.h"
 #include "book/StatisticsSection.h"
 #include "projects/IntToRoman.h"
 
 namespace {
-
-// The pairs of a chart page's words that lie over each other by more than a
-// sliver (the charts' small counts stand close to their bars).
-QStringList WordsOverEachOther(const std::vector<PdfWord>& words) {
-    QStringList found;
-    for (size_t i = 0; i < words.size(); ++i)
-        for (size_t j = i + 1; j < words.size(); ++j) {
-            const PdfWord& w = words[i];
-            const PdfWord& o = words[j];
-            if (w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 && o.yMin < w.yMax - 0.2)
-                found << w.text + " / " + o.text;
-        }
-    return found;
-}
 
 QStringList Column(const std::vector<QStringList>& rows, int column) {
     QStringList out;
@@ -442,6 +430,77 @@ TEST(StatisticsSection, EveryGenerationBarShowsItsCounts) {
         for (const QString& count : {QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("15")})
             EXPECT_TRUE(FindWord(words, count)) << count.toStdString();
         EXPECT_EQ(WordsOverEachOther(words), QStringList());
+    }
+}
+
+// Counts over bars stand as low as they can, clear of every bar under them
+// and of each other: over slots wider than the counts, each on its own bar;
+// over a flat row of narrow bars, in staggered rows that come round again
+// once a count clears the one before in its row; over a tall neighbour,
+// above it. Random rows of bars keep the same rules.
+TEST(StatisticsSection, CountsOverBarsStandClearOfBarsAndOfEachOther) {
+    const CountGaps gaps{1, 0.5, 2};
+    const auto row = [](const std::vector<double>& tops, double pitch, double bar) {
+        std::vector<BarColumn> bars;
+        for (size_t i = 0; i < tops.size(); ++i)
+            bars.push_back({i * pitch + (pitch - bar) / 2, i * pitch + (pitch + bar) / 2, tops[i]});
+        return bars;
+    };
+    const auto counts = [](size_t n, double pitch, double across, double along) {
+        std::vector<CountOverBar> out;
+        for (size_t i = 0; i < n; ++i)
+            out.push_back({i * pitch + pitch / 2, across, along});
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<double> tops;
+        double pitch, bar, across, along;
+        std::vector<double> bottoms;
+    };
+    const Case cases[] = {
+        {"wide slots", {100, 80, 90}, 20, 10, 8, 6, {99, 79, 89}},
+        // Three rows: the fourth count clears the first (3 × 3 ≥ 8 + 0.5).
+        {"flat narrow row", {100, 100, 100, 100, 100}, 3, 2, 8, 6, {99, 91, 83, 99, 91}},
+        {"tall neighbour", {100, 40, 100}, 4, 2, 7, 6, {39, 31, 39}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> bottoms =
+            StackCountsOverBars(row(c.tops, c.pitch, c.bar), counts(c.tops.size(), c.pitch, c.across, c.along), gaps);
+        EXPECT_EQ(bottoms, c.bottoms);
+    }
+
+    QRandomGenerator random(7);
+    for (int trial = 0; trial < 50; ++trial) {
+        const size_t n = 1 + random.bounded(120);
+        const double pitch = 0.5 + random.bounded(12.0), bar = pitch * 0.6;
+        std::vector<double> tops;
+        std::vector<CountOverBar> placed;
+        for (size_t i = 0; i < n; ++i) {
+            tops.push_back(200 - random.bounded(150.0));
+            placed.push_back({i * pitch + pitch / 2, 3 + random.bounded(8.0), 4 + random.bounded(12.0)});
+        }
+        const std::vector<BarColumn> bars = row(tops, pitch, bar);
+        const std::vector<double> bottoms = StackCountsOverBars(bars, placed, gaps);
+        ASSERT_EQ(bottoms.size(), n);
+        for (size_t i = 0; i < n; ++i) {
+            const double left = placed[i].Centre - placed[i].Across / 2, right = left + placed[i].Across;
+            EXPECT_LE(bottoms[i], tops[i] - gaps.AboveBars + 1e-9) << trial << ": " << i;
+            for (size_t j = 0; j < n; ++j) {
+                if (bars[j].Left < right && left < bars[j].Right) {
+                    EXPECT_LE(bottoms[i], tops[j] - gaps.AboveBars + 1e-9) << trial << ": " << i << " over " << j;
+                }
+                if (j <= i)
+                    continue;
+                const double otherLeft = placed[j].Centre - placed[j].Across / 2;
+                const bool beside = otherLeft < right + gaps.Across - 1e-9 &&
+                                    left < otherLeft + placed[j].Across + gaps.Across - 1e-9;
+                const bool level = bottoms[j] - placed[j].Along < bottoms[i] + gaps.Along - 1e-9 &&
+                                   bottoms[i] - placed[i].Along < bottoms[j] + gaps.Along - 1e-9;
+                EXPECT_FALSE(beside && level) << trial << ": " << i << " and " << j;
+            }
+        }
     }
 }
 
