@@ -8,6 +8,7 @@
 #include "book/GFWachlarzDraw.h"
 #include "core/Miniatury.h"
 #include "pdf/PdfLibrary.h"
+#include "projects/ChartPointers.h"
 #include "projects/GFWachlarzProjekt.h"
 
 namespace {
@@ -225,6 +226,7 @@ private:
         if (!person_ && generation_ != 0 && p.SkipEmptyFrameInDrawing(generation_, e.ScreenMode))
             return false;
         if (person_) {
+            person_ = &ChartShownPerson(p, *person_);
             if (kind_ == YV_Osoba::KindChildrenRow || (!marital && number_ == 1))
                 sex_ = person_->Plec;
             // A box pointing to an ancestor's first box shows his name and
@@ -233,6 +235,10 @@ private:
                 choosePicture();
         } else if (kind_ == 10) {
             findUnionText();
+        } else if (generation_ > 1) {
+            continuedFrom_ = ChartPointerBelow(p, number_, kind_);
+            if (continuedFrom_)
+                drawn_.ContinuedAt = continuedFrom_->NumerPierwszegoWystapienia;
         }
         if (addFrame_)
             drawn_.Picture = ProgramImgPath(QStringLiteral("plus.png"));
@@ -457,6 +463,10 @@ private:
             drawn_.TextSize =
                 DrawCenteredLines(e, 1, e.ChartPersonFont, startSize_, ChartPersonLabel(p, *person_), text_.x(),
                                   text_.y(), text_.width(), text_.height(), 0, textColour, &drawn_.Lines, mark);
+        } else if (continuedFrom_) {
+            drawn_.TextSize = DrawCenteredLines(e, 1, e.ChartPersonFont, startSize_,
+                                                ChartContinuedLabel(*continuedFrom_, kind_), text_.x(), text_.y(),
+                                                text_.width(), text_.height(), 0, textColour, &drawn_.Lines);
         } else if (kind_ == 10) {
             e.DrawFittedText(e.ChartPersonFont, unionText_, 1, text_.x(), text_.y(), QString(), p.MaxFontSize,
                              text_.width(), text_.height(), false, 0, true);
@@ -477,6 +487,7 @@ private:
     int sex_;  // the sex its colours follow
     const bool addFrame_;
     const YV_Osoba* person_ = nullptr;
+    const YV_Osoba* continuedFrom_ = nullptr;  // an empty box above this pointer
     QString unionText_;
     bool emptyUnderRule_ = false;  // an empty box the empty-frame rule draws invisible
     QRectF text_;

@@ -28,6 +28,7 @@ struct ChartBoxRequest {
 struct ChartBoxDrawing {
     bool Drawn = false;           // false when the box was left out
     bool HasPerson = false;
+    qint64 ContinuedAt = 0;       // an empty box above a pointer: the first box it names
     bool Framed = false;          // a frame record was appended
     int Sex = 2;                  // the sex its colours follow
     bool Gradient = false;        // gradient fill, else plain

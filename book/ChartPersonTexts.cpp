@@ -47,6 +47,18 @@ QString nameLine(const GF_WachlarzProjekt& project, const YV_Osoba& person) {
     }
 }
 
+// The caption of the couple's side where the first box stands, on a line of
+// its own, when a box on the other side names it; else nothing.
+QString otherSideCaption(const YV_Osoba& pointer, int boxKind) {
+    if (pointer.TypPierwszegoWystapienia == boxKind)
+        return QString();
+    if (pointer.TypPierwszegoWystapienia == YV_Osoba::KindProbantSide)
+        return kCrLf + GetText(QStringLiteral("LABEL_ANCESTORS_HUSBAND"));
+    if (pointer.TypPierwszegoWystapienia == YV_Osoba::KindWifeSide)
+        return kCrLf + GetText(QStringLiteral("LABEL_ANCESTORS_WIFE"));
+    return QString();
+}
+
 // A box that points to an ancestor's first box: the name shown there and
 // the first box's number ("zob. nr 46"), with the side's caption when that
 // box is on the other side of a couple's chart.
@@ -57,11 +69,7 @@ QString repeatLabel(const GF_WachlarzProjekt& project, const YV_Osoba& box) {
     label = appendLine(label, kCrLf,
                        LangManager().FormatText(QStringLiteral("LABEL_YV_POWTORZONY_PRZODEK"),
                                                 QString::number(box.NumerPierwszegoWystapienia)));
-    if (box.TypPierwszegoWystapienia != box.Type && box.TypPierwszegoWystapienia == YV_Osoba::KindProbantSide)
-        label += kCrLf + GetText(QStringLiteral("LABEL_ANCESTORS_HUSBAND"));
-    else if (box.TypPierwszegoWystapienia != box.Type && box.TypPierwszegoWystapienia == YV_Osoba::KindWifeSide)
-        label += kCrLf + GetText(QStringLiteral("LABEL_ANCESTORS_WIFE"));
-    return label;
+    return label + otherSideCaption(box, box.Type);
 }
 
 }  // namespace
@@ -97,6 +105,12 @@ QString ChartMarriageText(const YV_Osoba& person, const QString& text, const QSt
     if (d.isEmpty() && !forced)
         return text;
     return appendLine(text, separator, prefix + d);
+}
+
+QString ChartContinuedLabel(const YV_Osoba& pointer, int boxKind) {
+    return LangManager().FormatText(QStringLiteral("LABEL_YV_DALSI_PRZODKOWIE"),
+                                    QString::number(pointer.NumerPierwszegoWystapienia)) +
+           otherSideCaption(pointer, boxKind);
 }
 
 QString ChartPersonLabel(const GF_WachlarzProjekt& project, const YV_Osoba& person, int* layoutKind) {

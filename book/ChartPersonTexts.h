@@ -21,6 +21,12 @@ QString ChartPersonName(const YV_Osoba& person);
 // side. `layoutKind`, when given, is set to 2.
 QString ChartPersonLabel(const GF_WachlarzProjekt& project, const YV_Osoba& person, int* layoutKind = nullptr);
 
+// The text of an empty box above a pointer (ChartPointerBelow): its line
+// goes on at the pointer's first box ("dalsi przodkowie: zob. nr 68"), with
+// the side's caption when that box is on the other side of a couple's
+// chart from `boxKind`.
+QString ChartContinuedLabel(const YV_Osoba& pointer, int boxKind);
+
 // One line each: `prefix` and the date's display text (its year alone with
 // `yearOnly`), with `withPlace` followed by the place, also without a date;
 // appended to `text` after `separator` when `text` is not empty. Birth and

@@ -75,14 +75,18 @@ YV_Osoba* YV_Baza::FindChild(qint64 number) { return FindPerson(number, YV_Osoba
 
 const YV_Osoba* YV_Baza::FindChild(qint64 number) const { return FindPerson(number, YV_Osoba::KindChildrenRow); }
 
-void YV_Baza::AddRepeat(qint64 number, int kind, int sex, qint64 firstNumber, int firstKind) {
+YV_Osoba YV_Osoba::Pointer(qint64 number, int kind, int sex, qint64 firstNumber, int firstKind) {
     YV_Osoba box;
     box.Numer = number;
     box.Type = kind;
     box.Plec = sex;
     box.NumerPierwszegoWystapienia = firstNumber;
     box.TypPierwszegoWystapienia = firstKind;
-    Osoby.push_back(std::move(box));
+    return box;
+}
+
+void YV_Baza::AddRepeat(qint64 number, int kind, int sex, qint64 firstNumber, int firstKind) {
+    Osoby.push_back(YV_Osoba::Pointer(number, kind, sex, firstNumber, firstKind));
 }
 
 int YV_Baza::CountOfKind(int kind) const {

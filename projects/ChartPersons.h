@@ -72,6 +72,10 @@ public:
     // photo: names, sex, birth, death and burial, and the marriage date and
     // place of `family` when one is given.
     static YV_Osoba FromModel(const VK_Osoba& person, const VK_Rodzina* family);
+    // A box at `number` of `kind` that points to the first box
+    // (`firstNumber` of `firstKind`); `sex` is its slot's (1 a father, 0 a
+    // mother).
+    static YV_Osoba Pointer(qint64 number, int kind, int sex, qint64 firstNumber, int firstKind);
 };
 
 // The chart persons, in the order of appending.

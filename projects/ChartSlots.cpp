@@ -1,5 +1,7 @@
 #include "projects/GFWachlarzProjekt.h"
 
+#include <bit>
+
 // Slot rules of the ancestors chart: each generation is a column of slots;
 // the single view centres the probant between two half-columns, the couple
 // view places the two probants' ancestors on the two sides.
@@ -32,4 +34,9 @@ bool GF_WachlarzProjekt::IsChartSlotShown(qint64 number, int kind, int g, bool s
     if (!SkipEmptyFrameInDrawing(g, screen))
         return true;
     return OsobyWykresu.FindPerson(number, kind) != nullptr;
+}
+
+bool GF_WachlarzProjekt::ChartDrawsAncestorBox(qint64 number, int kind) const {
+    const bool side = kind == YV_Osoba::KindProbantSide || (kind == YV_Osoba::KindWifeSide && ProbanKsiegaMalzenska);
+    return side && number > 0 && std::bit_width(quint64(number)) <= ChartGenerationCount();
 }

@@ -48,6 +48,9 @@ public:
     bool IsChartSlotShown(qint64 number, int kind, int g, bool screen) const;
     bool SkipEmptyFrame(int g) const;
     bool SkipEmptyFrameInDrawing(int g, bool screen) const;
+    // True when the chart has the ancestor's box of that number and kind: a
+    // generation it draws, on a side of its view.
+    bool ChartDrawsAncestorBox(qint64 number, int kind) const;
 
     // --- Data source, probant and person set
     QString KsiegaFileName;  // the project file (a bare name in the book and tree windows, a path in the chart)

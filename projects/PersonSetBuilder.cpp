@@ -192,6 +192,7 @@ void PersonSetBuilder::addAncestors(const AncestorNumber& number, int personId, 
     // their position in the model.
     placedAt_.assign(model_.Osoby.size(), -1);
     placedFirst_.clear();
+    walkLimit_ = limit;
     auto place = [this](int id, const AncestorNumber& first, int kind) {
         const VK_Osoba* person = id == -1 ? nullptr : model_.FindPerson(id);
         if (person == nullptr)
@@ -283,27 +284,18 @@ PersonSetBuilder::Placement PersonSetBuilder::placeParent(int parentId, const An
         return Placement::Missing;
     }
     int& placed = placedAt_[size_t(parent - model_.Osoby.data())];
-    if (placed != -1) {
-        // Already placed (also the probant, in a cycle): a repeat entry that
-        // points at the first one; the line above is listed there only.
-        const FirstBox& first = placedFirst_[size_t(placed)];
-        VK_Osoba& repeat = project_.UkladStron.AddEmptyEntry(generation);
-        repeat.SetAncestorNumber(number);
-        repeat.Plec = sex;
-        repeat.IdRodzinyPotomka = familyId;
-        repeat.PowtorzonyPrzodek = 1;
-        repeat.SetFirstOccurrence(first.number);
-        // The chart shows every slot: its box points to the first one, as
-        // the book's entry does (no data, so the register stays one box per
-        // person). A chart's boxes have 64-bit numbers, both its own and
-        // the first one's (the father's line comes first, so that one may
-        // stand deeper).
-        if (IsEditionYV() && number.FitsInt64() && first.number.FitsInt64())
-            project_.OsobyWykresu.AddRepeat(number.ToInt64(), side, sex, first.number.ToInt64(), first.kind);
+    if (placed != -1 && !takesOverFirstBox(placedFirst_[size_t(placed)], generation)) {
+        // Already placed (also the probant, in a cycle): the line above is
+        // listed at the first place only.
+        appendRepeat(placedFirst_[size_t(placed)], number, generation, sex, familyId, side);
         return Placement::Repeated;
     }
-    placed = int(placedFirst_.size());
-    placedFirst_.push_back({number, side});
+    if (placed != -1) {
+        handOverFirstBox(placedFirst_[size_t(placed)], number, side);
+    } else {
+        placed = int(placedFirst_.size());
+        placedFirst_.push_back({number, side});
+    }
     VK_Osoba& entry = project_.UkladStron.AddPersonEntry(*parent, generation);
     entry.SetAncestorNumber(number);
     entry.IdRodzinyPotomka = familyId;
@@ -312,6 +304,49 @@ PersonSetBuilder::Placement PersonSetBuilder::placeParent(int parentId, const An
     // placed: no photo is copied or downloaded for them.
     project_.OsobyWykresu.AddFromModel(model_, project_, *parent, family, number, side, IsEditionYV());
     return Placement::Placed;
+}
+
+void PersonSetBuilder::appendRepeat(const FirstBox& first, const AncestorNumber& number, int generation, int sex,
+                                    int familyId, int side) {
+    VK_Osoba& repeat = project_.UkladStron.AddEmptyEntry(generation);
+    repeat.SetAncestorNumber(number);
+    repeat.Plec = sex;
+    repeat.IdRodzinyPotomka = familyId;
+    repeat.PowtorzonyPrzodek = 1;
+    repeat.SetFirstOccurrence(first.number);
+    // The chart shows every slot: its box points to the first one, as the
+    // book's entry does (no data, so the register stays one box per
+    // person). A chart's boxes have 64-bit numbers, both its own and the
+    // first one's (the father's line comes first, so that one may stand
+    // deeper).
+    if (IsEditionYV() && number.FitsInt64() && first.number.FitsInt64())
+        project_.OsobyWykresu.AddRepeat(number.ToInt64(), side, sex, first.number.ToInt64(), first.kind);
+}
+
+bool PersonSetBuilder::takesOverFirstBox(const FirstBox& first, int generation) const {
+    // The chart reads its data one generation deeper than a chart of 16
+    // slots draws, and the father's line comes first: an ancestor's first
+    // box may stand in that last generation, with nothing above it, while
+    // he is met again nearer the probant. There he is shown with his line,
+    // and the box in the last generation points to him.
+    // (The book list, which the chart edition does not show, keeps both
+    // entries.)
+    return IsEditionYV() && walkLimit_ > 0 && generation < walkLimit_ && first.number.BitLength() == walkLimit_ &&
+           first.number.FitsInt64();
+}
+
+void PersonSetBuilder::handOverFirstBox(FirstBox& first, const AncestorNumber& number, int side) {
+    const qint64 old = first.number.ToInt64();
+    const qint64 now = number.ToInt64();
+    for (YV_Osoba& box : project_.OsobyWykresu.Osoby) {
+        if (box.IsRepeat() && box.NumerPierwszegoWystapienia == old && box.TypPierwszegoWystapienia == first.kind) {
+            box.NumerPierwszegoWystapienia = now;
+            box.TypPierwszegoWystapienia = side;
+        } else if (!box.IsRepeat() && box.Numer == old && box.Type == first.kind) {
+            box = YV_Osoba::Pointer(old, first.kind, int(first.number.IsOdd() ? 0 : 1), now, side);
+        }
+    }
+    first = {number, side};
 }
 
 // -------------------------------------------------------------- descendants

@@ -117,6 +117,16 @@ private:
     void addSiblings(const VK_Rodzina& family, int personId);
     Placement placeParent(int parentId, const AncestorNumber& number, int generation, int sex,
                           const VK_Rodzina* family, int side);
+    struct FirstBox;
+    // The entry of an ancestor placed already: in the book list, and in
+    // the chart a box that points to his first box.
+    void appendRepeat(const FirstBox& first, const AncestorNumber& number, int generation, int sex, int familyId,
+                      int side);
+    // In the chart: whether an ancestor met again at `generation` takes
+    // over his first box, and the hand-over (the first box and the pointers
+    // to it point here).
+    bool takesOverFirstBox(const FirstBox& first, int generation) const;
+    void handOverFirstBox(FirstBox& first, const AncestorNumber& number, int side);
     struct DescendantFrame;
     struct DescendantWalk;
     void addDescendants(int probantId, int limit);
@@ -141,6 +151,7 @@ private:
     };
     std::vector<int> placedAt_;
     std::vector<FirstBox> placedFirst_;
+    int walkLimit_ = 0;  // the ancestors walk's generation limit (0: none)
 };
 
 // The program's builder, on the program's genealogy model and project.

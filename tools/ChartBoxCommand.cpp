@@ -2,7 +2,8 @@
 //   [--box X,Y,W,H] [--export] [--png OUT.png] [--canvas W,H --hit X,Y ...]:
 // draws one person box of a saved ancestors-chart project, as the chart
 // does, on a page of the project's size (the screen's page unless
-// --export) and prints JSON: the frame record (or null), the laid-out text
+// --export) and prints JSON: the frame record (or null), the first box's
+// number that an empty box above a pointer names (or null), the laid-out text
 // lines, the size used and the smallest size, the picture and its
 // rectangle, the fill and its transparency, the bubble. The generation
 // defaults to the one of the number (0 in the row, -1 for the union box),
@@ -187,6 +188,7 @@ int runChartBox(const QStringList& args) {
                                 {"defaultSex", request.DefaultSex}};
     result["drawn"] = drawing.Drawn;
     result["person"] = drawing.HasPerson;
+    result["continuedAt"] = drawing.ContinuedAt ? QJsonValue(drawing.ContinuedAt) : QJsonValue();
     if (drawing.Framed) {
         const FrameObject& f = engine.Frames.back();
         result["frame"] = QJsonObject{{"index", engine.FrameCount() - 1},

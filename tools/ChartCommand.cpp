@@ -9,7 +9,8 @@
 // template to fill, or the print order's page. The PDF is copied to OUT.pdf
 // and described as JSON: page size (pt), page count, encryption, persons
 // per kind and the boxes per kind that point to an ancestor's first box
-// (repeats), every frame the export recorded (kind, number, x, y, w, h), the print
+// (repeats), the empty boxes per side drawn above such a pointer
+// (continued), every frame the export recorded (kind, number, x, y, w, h), the print
 // length and the size text (numbers written the Polish way). Everything else is written into a temporary
 // data folder. A failure is status 1 with the message the editor showed.
 #define POINTERHOLDER_TRANSITION 4  // qpdf 11: std::shared_ptr only, no transition warning
@@ -36,6 +37,7 @@
 #include "platform/MessageService.h"
 #include "platform/RunFolder.h"
 #include "platform/Paths.h"
+#include "projects/ChartPointers.h"
 #include "projects/CommandLineRequest.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
@@ -238,6 +240,16 @@ int runChart(const QStringList& args) {
     }
     result["persons"] = persons;
     result["repeats"] = repeats;
+    // The empty boxes drawn above a pointer, which name its first box.
+    QJsonObject continued;
+    for (int kind = 1; kind <= 2; ++kind) {
+        int count = 0;
+        for (const FrameObject& f : editor.LastExportFrames)
+            count += f.Kind == kind && !project.OsobyWykresu.FindPerson(f.Number, kind) &&
+                     ChartPointerBelow(project, f.Number, kind) != nullptr;
+        continued[QString::number(kind)] = count;
+    }
+    result["continued"] = continued;
     QJsonArray frames;
     for (const FrameObject& f : editor.LastExportFrames)
         frames.append(QJsonObject{{"kind", f.Kind},

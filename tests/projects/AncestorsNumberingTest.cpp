@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+
 #include "PersonSetsTestSupport.h"
 
 TEST(AncestorsNumbering, OrderAndGenerationLimit) {
@@ -403,4 +407,139 @@ TEST(PersonSets, OnlyTheChartCopiesPhotos) {
         // The books keep chart persons only as their register: no photo.
         EXPECT_EQ(box.Zdjecie.size(), QString(edition) == "YV" ? 1 : 0) << edition;
     }
+}
+
+namespace {
+// A pedigree by ancestor numbers: a name given at two numbers is one person
+// (implex). A person's parents are the persons at 2n and 2n + 1 of the
+// numbers where he stands. Returns the IDs by name.
+QHash<QString, int> Pedigree(PersonSetsFixture& f, const std::vector<std::pair<qint64, QString>>& places) {
+    QHash<QString, int> ids;
+    QHash<qint64, QString> at;
+    for (const auto& [number, name] : places) {
+        at[number] = name;
+        if (!ids.contains(name))
+            ids[name] = f.Person(name, number == 1 || number % 2 == 0 ? 1 : 0);
+    }
+    std::map<std::pair<int, int>, std::vector<int>> families;
+    for (const auto& [number, name] : places) {
+        const int father = at.contains(2 * number) ? ids[at[2 * number]] : -1;
+        const int mother = at.contains(2 * number + 1) ? ids[at[2 * number + 1]] : -1;
+        if (father == -1 && mother == -1)
+            continue;
+        std::vector<int>& children = families[{father, mother}];
+        if (std::find(children.begin(), children.end(), ids[name]) == children.end())
+            children.push_back(ids[name]);
+    }
+    for (const auto& [parents, children] : families)
+        f.Family(parents.first, parents.second, children);
+    return ids;
+}
+
+// The pedigree of a 63-box chart's probant whose great-great-grandparents
+// Jerzy and Zofia stand twice on his father's side: at 68 and 69 in the
+// seventh generation (and again at 70 and 71), on the line walked first,
+// and at 44 and 45 in the sixth. Jerzy's parents are known.
+const std::vector<std::pair<qint64, QString>> kTwoDepths = {
+    {1, "Probant"}, {2, "Ojciec"}, {3, "Matka"},  {4, "Dziadek"}, {5, "Babka"}, {8, "P8"},    {17, "P17"},
+    {34, "P34"},    {35, "P35"},   {68, "Jerzy"}, {69, "Zofia"},  {70, "Jerzy"}, {71, "Zofia"}, {11, "P11"},
+    {22, "P22"},    {44, "Jerzy"}, {45, "Zofia"}, {88, "Ojciec Jerzego"}, {89, "Matka Jerzego"}};
+
+// The chart's boxes of one side, "number:name" or "number>first" for a
+// pointer, in number order.
+QStringList ChartBoxes(const PersonSetsFixture& f) {
+    std::vector<const YV_Osoba*> boxes;
+    for (const YV_Osoba& box : f.project.OsobyWykresu.Osoby)
+        boxes.push_back(&box);
+    std::sort(boxes.begin(), boxes.end(), [](const YV_Osoba* a, const YV_Osoba* b) { return a->Numer < b->Numer; });
+    QStringList out;
+    for (const YV_Osoba* box : boxes)
+        out << (box->IsRepeat() ? QString("%1>%2").arg(box->Numer).arg(box->NumerPierwszegoWystapienia)
+                                : QString("%1:%2").arg(box->Numer).arg(box->Imie));
+    return out;
+}
+}  // namespace
+
+// The chart reads one generation more than a chart of 16 slots draws. An
+// ancestor whose first box falls in that last generation, met again nearer
+// the probant, is shown there with his line; the deeper boxes point to him.
+// Nearer still, or with no limit, nothing moves; the books keep their
+// numbering.
+TEST(AncestorsNumbering, AChartShowsAnAncestorWhereItDrawsHisLine) {
+    struct Case {
+        const char* edition;
+        int limit;
+        QStringList jerzy;  // Jerzy's boxes and those of his parents
+    };
+    const Case cases[] = {
+        {"YV", 7, {"44:Jerzy", "68>44", "70>44", "88:Ojciec Jerzego", "89:Matka Jerzego"}},
+        {"YV", 6, {"44:Jerzy"}},
+        {"YV", 0, {"44>68", "68:Jerzy", "70>68"}},
+        {"YV", 1, {}},
+    };
+    for (const Case& c : cases) {
+        PersonSetsFixture f(c.edition);
+        const QHash<QString, int> ids = Pedigree(f, kTwoDepths);
+        f.project.DanePrzodkowMaxGeneration = c.limit;
+        ASSERT_EQ(f.Build(ids["Probant"], false), 1);
+        QStringList jerzy;
+        for (const QString& box : ChartBoxes(f))
+            if (QStringList{"44", "68", "70", "88", "89"}.contains(box.section(QRegularExpression("[:>]"), 0, 0)))
+                jerzy << box;
+        EXPECT_EQ(jerzy, c.jerzy) << c.limit;
+        // Zofia moves with him; every box of the data stands once.
+        const QStringList boxes = ChartBoxes(f);
+        if (c.limit == 7)
+            EXPECT_TRUE(boxes.contains("45:Zofia") && boxes.contains("69>45") && boxes.contains("71>45"));
+        for (const auto& [name, id] : ids.asKeyValueRange())
+            EXPECT_LE(std::count_if(f.project.OsobyWykresu.Osoby.begin(), f.project.OsobyWykresu.Osoby.end(),
+                                    [id](const YV_Osoba& box) { return box.OsobaID == id; }),
+                      1)
+                << name.toStdString() << " limit " << c.limit;
+    }
+
+    // The book of the same limit: the father's line walked first holds him.
+    PersonSetsFixture book("UQ");
+    const QHash<QString, int> ids = Pedigree(book, kTwoDepths);
+    book.project.DanePrzodkowMaxGeneration = 7;
+    ASSERT_EQ(book.Build(ids["Probant"]), 1);
+    QStringList entries;
+    for (const VK_Osoba& e : book.Entries())
+        if (e.Numer == 44 || e.Numer == 68 || e.Numer == 70)
+            entries << QString("%1:%2:%3").arg(e.Numer).arg(e.ID).arg(e.NumerPierwszegoWystapienia);
+    EXPECT_EQ(entries, QStringList({QString("68:%1:-1").arg(ids["Jerzy"]), "70:-1:68", "44:-1:68"}));
+    EXPECT_EQ(book.project.UkladStron.FindPersonByNumber(88), nullptr);
+}
+
+// A couple's chart: the husband's side is read first, so an ancestor they
+// share may have his first box in the husband's last generation; nearer the
+// wife he takes it over, and the husband's box points across.
+TEST(AncestorsNumbering, ACouplesChartHandsAFirstBoxAcrossTheSides) {
+    PersonSetsFixture f("YV");
+    // The husband's 32 (sixth generation, his fathers' line) is the wife's 4.
+    std::vector<int> line;
+    for (int n = 1; n <= 16; n *= 2)
+        line.push_back(f.Person("M" + QString::number(n), 1));
+    const int shared = f.Person("Wspólny", 1), sharedFather = f.Person("OjciecWspólnego", 1);
+    const int wife = f.Person("Żona", 0), wifesFather = f.Person("OjciecŻony", 1);
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        f.Family(line[i + 1], -1, {line[i]});
+    f.Family(shared, -1, {line.back(), wifesFather});
+    f.Family(sharedFather, -1, {shared});
+    f.Family(wifesFather, -1, {wife});
+    f.Family(line[0], wife, {});
+    f.project.DanePrzodkowMaxGeneration = 6;
+    ASSERT_EQ(f.builder.BuildProjectPersons(true, "dane.ged", line[0], QString(), false, 1), 1);
+    ASSERT_EQ(f.builder.BuildProjectPersons(false, "dane.ged", wife, QString(), false, 2), 1);
+    const YV_Baza& chart = f.project.OsobyWykresu;
+    const YV_Osoba* husbandsBox = chart.FindPerson(32, 1);
+    ASSERT_TRUE(husbandsBox);
+    EXPECT_TRUE(husbandsBox->IsRepeat());
+    EXPECT_EQ(husbandsBox->NumerPierwszegoWystapienia, 4);
+    EXPECT_EQ(husbandsBox->TypPierwszegoWystapienia, 2);
+    ASSERT_TRUE(chart.FindPerson(4, 2));
+    EXPECT_EQ(chart.FindPerson(4, 2)->OsobaID, shared);
+    // His line goes on above the wife's box.
+    ASSERT_TRUE(chart.FindPerson(8, 2));
+    EXPECT_EQ(chart.FindPerson(8, 2)->OsobaID, sharedFather);
 }
