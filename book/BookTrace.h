@@ -64,6 +64,7 @@ struct BookTrace {
         int LibraryPage = 0;
         QString Label;
         bool Top = true;  // at the top of the page (the parent's label), else at its bottom
+        double X = 0;     // the line it labels
     };
     // A vertical line of the descendants schema joining a parent to its
     // children.
@@ -92,6 +93,8 @@ struct BookTrace {
     std::vector<ListEntry> ListEntries;
     std::vector<DescendantEntry> DescendantEntries;
     std::vector<ConnectorMark> ConnectorMarks;
+    // The labels a page had no room for.
+    std::vector<ConnectorMark> ConnectorMarksLeftOut;
     std::vector<ConnectorLine> ConnectorLines;
     double DescendantIndent = 0;  // points per generation
     std::vector<IndexGroup> IndexGroups;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <set>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "book/BookTrace.h"
 #include "book/DatePhrases.h"
 #include "book/GFWachlarzDraw.h"
+#include "book/LabelBand.h"
 #include "core/BlankText.h"
 #include "core/Globals.h"
 #include "pdf/PdfLibrary.h"
@@ -123,25 +124,21 @@ private:
         if (e.Trace && x1 == x2)
             e.Trace->ConnectorLines.push_back({pdf.SelectedPage(), x1, std::min(y1, y2), std::max(y1, y2)});
     }
-    // A label of the index-reference font centred on x, standing above y
-    // (top) or below it. Where the lines stand closer than their labels are
-    // wide (a narrow page), a label that would cover one already set on that
-    // end of the page goes one row further from the line, in the band
-    // between the lines' ends and the margin; when that band is full, it
-    // moves along its row to the first free place. A label with no free
-    // place left of the right margin is left out, and so is every later one
-    // at that end of the page (the lines of hundreds of generations crossing
-    // it): returns whether it was set.
-    bool referenceLabel(const QString& label, double x, double y, bool top);
+    // A label of the index-reference font (`width` its text's width) for
+    // the line at x, standing above y (top) or below it, in the label band
+    // of that end of the page (LabelBand): centred on its line where it has
+    // room, else in a row further from the line or moved along a row to the
+    // nearest free place between the margins; left out only where no row
+    // has room for it. Returns whether it was set.
+    bool referenceLabel(const QString& label, double width, double x, double y, bool top);
     // A label and its dot where the label has room.
-    void labelledDot(const QString& label, double x, double labelY, double dotY, bool top);
+    void labelledDot(const QString& label, double width, double x, double labelY, double dotY, bool top);
     void dot(double x, double y);
     // A connector's line over the whole height of a page it crosses. Lines
     // of neighbouring generations that touch (the generations stand closer
     // than a line is wide) make one band, drawn once across at the end
-    // (drawBands) instead of line by line; returns whether the line stands
-    // apart, to be labelled.
-    bool crossingLine(double x);
+    // (drawBands) instead of line by line; each keeps its labels.
+    void crossingLine(double x);
     void drawBands();
     void entry(const VK_Osoba& person);
     // The steps of an entry, on the entry in hand (cur_).
@@ -184,12 +181,10 @@ private:
     Current cur_;
     // Nothing stands under the section's heading yet.
     bool headingAlone_ = false;
-    // The labels set at the top and at the foot of each page: per row, the
-    // spans their texts take.
-    using Spans = std::vector<std::pair<double, double>>;
-    std::map<std::pair<int, bool>, std::vector<Spans>> labelRows_;
-    // The ends of pages whose label bands are full.
-    std::set<std::pair<int, bool>> fullBands_;
+    // The labels set at the top and at the foot of each page.
+    std::map<std::pair<int, bool>, LabelBand> labelBands_;
+    // The line height of the labels.
+    double labelLine_ = 0;
     // The lines crossing each page whole, as bands of touching lines: the
     // x of the first and the last line's middle, and how many lines.
     struct Band {
@@ -200,62 +195,39 @@ private:
     std::unordered_map<const VK_Osoba*, EntryPlace> places_;
 };
 
-bool DescendantsDrawing::referenceLabel(const QString& label, double x, double y, bool top) {
-    const std::pair<int, bool> end{pdf.SelectedPage(), top};
-    if (fullBands_.count(end))
+bool DescendantsDrawing::referenceLabel(const QString& label, double width, double x, double y, bool top) {
+    const double h = labelLine_;
+    auto band = labelBands_.find({pdf.SelectedPage(), top});
+    if (band == labelBands_.end()) {
+        // Above the line, the band below the running header (its rule, the
+        // section's caption); below it, the band down to the margin.
+        const double ceiling = std::max(e.CmToPoints(p.PageMarginTop), e.HeaderFoot + e.MmToPoints(kBelowHeaderMm));
+        const double room = top ? y - ceiling : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y;
+        band = labelBands_
+                   .emplace(std::pair{pdf.SelectedPage(), top},
+                            LabelBand(e.LeftMargin(), e.PageWidth - e.RightMargin(), size_t(std::max(0.0, room / h)),
+                                      e.MmToPoints(1)))
+                   .first;
+    }
+    const std::optional<LabelBand::Place> place = band->second.Take(x, width);
+    if (!place) {
+        if (e.Trace)
+            e.Trace->ConnectorMarksLeftOut.push_back({pdf.SelectedPage(), label, top, x});
         return false;
+    }
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
-    const double h = pdf.LineHeight();
-    const double textWidth = pdf.TextWidth(label);
-    const double w = std::max(textWidth + e.MmToPoints(2), e.CmToPoints(2));
-    // Above the line, the band below the running header (its rule, the
-    // section's caption); below it, the band down to the margin.
-    const double ceiling = std::max(e.CmToPoints(p.PageMarginTop), e.HeaderFoot + e.MmToPoints(kBelowHeaderMm));
-    const double band = top ? y - ceiling : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y;
-    std::vector<Spans>& rows = labelRows_[end];
-    rows.resize(std::max<size_t>(1, std::max(rows.size(), size_t(band / h))));
-    const double gap = e.MmToPoints(1);
-    // The first place from `left` on where the text keeps a gap to every
-    // label of the row.
-    const auto freeFrom = [&](const Spans& row, double left) {
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const auto& [a, b] : row)
-                if (left < b + gap && left + textWidth + gap > a) {
-                    left = b + gap;
-                    moved = true;
-                }
-        }
-        return left;
-    };
-    // Centred on its line, but never past the margins (the first
-    // generations' lines stand by the left margin on a narrow page).
-    const double right = e.PageWidth - e.RightMargin();
-    const double centred = std::clamp(x - textWidth / 2, e.LeftMargin(), std::max(e.LeftMargin(), right - textWidth));
-    size_t row = 0;
-    double left = freeFrom(rows[0], centred);
-    for (size_t r = 1; r < rows.size() && left != centred; ++r) {
-        const double there = freeFrom(rows[r], centred);
-        if (there < left) {
-            row = r;
-            left = there;
-        }
-    }
-    if (left > centred && left + textWidth > right) {
-        fullBands_.insert(end);
-        return false;
-    }
-    rows[row].push_back({left, left + textWidth});
-    const double shift = row * h;
-    const double boxX = left == x - textWidth / 2 ? x - w / 2 : left + textWidth / 2 - w / 2;
-    e.DrawTextBox(boxX, top ? y - h - shift : y + shift, w, h, label, 5);
+    const double box = std::max(width + e.MmToPoints(2), e.CmToPoints(2));
+    const double shift = double(place->Row) * h;
+    const double middle = place->Left == x - width / 2 ? x : place->Left + width / 2;
+    e.DrawTextBox(middle - box / 2, top ? y - h - shift : y + shift, box, h, label, 5);
     if (e.Trace)
-        e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top});
+        e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top, x});
     return true;
 }
 
-void DescendantsDrawing::labelledDot(const QString& label, double x, double labelY, double dotY, bool top) {
-    if (referenceLabel(label, x, labelY, top))
+void DescendantsDrawing::labelledDot(const QString& label, double width, double x, double labelY, double dotY,
+                                     bool top) {
+    if (referenceLabel(label, width, x, labelY, top))
         dot(x, dotY);
 }
 
@@ -264,7 +236,7 @@ void DescendantsDrawing::dot(double x, double y) {
     pdf.DrawCircle(x, y, e.MmToPoints(0.5), 1);
 }
 
-bool DescendantsDrawing::crossingLine(double x) {
+void DescendantsDrawing::crossingLine(double x) {
     const double reach = e.MmToPoints(kConnectorWidthMm);
     std::vector<Band>& bands = bands_[pdf.SelectedPage()];
     // The first band that does not end left of the line's reach.
@@ -273,7 +245,7 @@ bool DescendantsDrawing::crossingLine(double x) {
     if (at == bands.end() || at->From > x + reach) {
         bands.insert(at, {x, x, 1});
         line(x, yTop_, x, bottomLimit_);
-        return true;
+        return;
     }
     at->From = std::min(at->From, x);
     at->To = std::max(at->To, x);
@@ -286,7 +258,6 @@ bool DescendantsDrawing::crossingLine(double x) {
     }
     if (e.Trace)
         e.Trace->ConnectorLines.push_back({pdf.SelectedPage(), x, yTop_, bottomLimit_});
-    return false;
 }
 
 void DescendantsDrawing::drawBands() {
@@ -334,6 +305,7 @@ void DescendantsDrawing::Draw() {
         widest = std::max(widest, pdf.TextWidth(person.Etykieta));
     labelWidth_ = widest + e.MmToPoints(2);
     lineHeight_ = pdf.LineHeight();
+    labelLine_ = e.FontLineHeight(e.IndexReferenceFont, e.IndexReferenceSize);
 
     bool probantListed = false;
     for (const VK_Osoba& person : tree.Osoby) {
@@ -541,21 +513,22 @@ void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at,
         line(xc, at.Y, xc, childLevel);
         return;
     }
+    // The labels' widths, measured once for all the pages the line crosses.
+    e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
+    const double parentWidth = pdf.TextWidth(parent.Etykieta), childWidth = pdf.TextWidth(childLabel);
     for (int page = childPage; page >= parentPage; --page) {
         pdf.SelectPage(page);
         const double xc = connectorX(childGeneration);
-        // A line crossing the page whole is labelled where it stands apart.
-        bool labelled = true;
         if (page == parentPage)
             line(xc, at.Y, xc, bottomLimit_);
         else if (page == childPage)
             line(xc, yTop_, xc, childLevel);
         else
-            labelled = crossingLine(xc);
-        if (labelled && page != parentPage)
-            labelledDot(parent.Etykieta, xc, yTop_, yTop_, true);
-        if (labelled && page != childPage)
-            labelledDot(childLabel, xc, bottomLimit_, bottomLimit_ - e.MmToPoints(0.5), false);
+            crossingLine(xc);
+        if (page != parentPage)
+            labelledDot(parent.Etykieta, parentWidth, xc, yTop_, yTop_, true);
+        if (page != childPage)
+            labelledDot(childLabel, childWidth, xc, bottomLimit_, bottomLimit_ - e.MmToPoints(0.5), false);
     }
     pdf.SelectPage(childPage);
 }

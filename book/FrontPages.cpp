@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -100,8 +101,11 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
         e.SelectFontSpec(spec, colour);
         pdf.SetTextSize(pdf.TextSize() * scale);
     };
+    // The lines stand 1 cm inside the left margin and 1 cm from the right
+    // edge, but never past the right margin where it is wider; the page
+    // rule asks this very layout whether the page holds it.
     const double x0 = e.LeftMargin() + e.CmToPoints(1);
-    const double W = e.PageWidth - x0 - e.CmToPoints(1);
+    const double W = e.PageWidth - std::max(e.CmToPoints(1), e.RightMargin()) - x0;
     bool fits = W > 0;
 
     const int type = p.PageTitleIMGType;
@@ -133,8 +137,8 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
         e.DrawTextBox(x0, y, W, subtitleLines * h, t.subtitle, 1);
     y += subtitleLines * h;
 
-    // The bottom block, right-aligned, from the bottom up.
-    const double right = e.PageWidth - cm(p.PageTitleSentecjaOdstepX);
+    // The bottom block, right-aligned, from the bottom up, within the margins.
+    const double right = e.PageWidth - std::max(cm(p.PageTitleSentecjaOdstepX), e.RightMargin());
     const double gap = cm(p.PageTitleSentecjaInterlinia);
     double yB = e.PageHeight - cm(p.PageTitleSentecjaOdstepY);
     font(p.PageTitleLiniaFont, p.PageTitleLiniaFontColor);
@@ -148,7 +152,7 @@ bool layTitlePage(GF_WachlarzDraw& e, const TitlePageTexts& t, double scale, int
         e.DrawTextBox(0, yB - h, right, h, t.line2, 1);
     yB -= h + gap;
 
-    const double Ws = e.PageWidth * 0.5;
+    const double Ws = std::min(e.PageWidth * 0.5, right - e.LeftMargin());
     font(p.PageTitleSentecjaFont, p.PageTitleSentecjaFontColor);
     pdf.SetTextAlign(2);
     if (!p.PageTitleSentecja.trimmed().isEmpty()) {

@@ -6,8 +6,10 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -195,6 +197,97 @@ TEST(DescendantsList, LabelsOfCloseConnectorsOnASmallPageStandClearOfEachOther) 
             }
         }
     }
+}
+
+namespace {
+
+// Whether a row of the labels drawn in a band of a page (its words) has a
+// free place between the margins for a label `width` wide, 1 mm from the
+// others.
+bool BandHasRoom(const std::vector<PdfWord>& labels, double left, double right, double width, double mm) {
+    std::map<long, std::vector<const PdfWord*>> rows;
+    for (const PdfWord& w : labels)
+        rows[std::lround(w.yMin)].push_back(&w);
+    for (auto& [y, row] : rows) {
+        std::sort(row.begin(), row.end(), [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+        double from = left;
+        for (const PdfWord* w : row) {
+            if (w->xMin - mm - from > width + 1)
+                return true;
+            from = w->xMax + mm;
+        }
+        if (right - from > width + 1)
+            return true;
+    }
+    return false;
+}
+
+// Every line of the connectors crossing the pages of a book is labelled at
+// both ends where they run on from or to another page, wherever its page
+// has room: a label is left out only where no row of its page's band has a
+// free place for it, and none runs past a margin or over another.
+void ExpectEveryLineLabelledWhereItFits(BookSectionsRun& book, double height) {
+    const double cm = book.Cm(1), top = 3.5 * cm, foot = height - 2.5 * cm;
+    std::set<std::tuple<int, bool, double>> asked;
+    for (const auto* marks : {&book.trace.ConnectorMarks, &book.trace.ConnectorMarksLeftOut})
+        for (const BookTrace::ConnectorMark& m : *marks)
+            asked.insert({m.LibraryPage, m.Top, m.X});
+    QStringList unlabelled;
+    for (const BookTrace::ConnectorLine& l : book.trace.ConnectorLines)
+        for (const bool atTop : {true, false})
+            if (std::abs((atTop ? l.Top : l.Bottom) - (atTop ? top : foot)) < 0.01 &&
+                !asked.count({l.LibraryPage, atTop, l.X}))
+                unlabelled << QString("page %1 %2 %3").arg(l.LibraryPage).arg(atTop ? "top" : "foot").arg(l.X);
+    EXPECT_EQ(unlabelled.join(", ").toStdString(), "");
+
+    const QString path = book.run.Save("labels.pdf");
+    ASSERT_FALSE(path.isEmpty());
+    const double left = 2.5 * cm, right = 10.5 * cm - 1.5 * cm;
+    GF_WachlarzDraw& e = book.run.engine;
+    std::map<int, std::vector<PdfWord>> words;
+    for (int page = 2; page <= book.Pages() + 1; ++page) {
+        std::vector<PdfWord>& body = words[page];
+        for (const PdfWord& w : PageWords(path, page))
+            if (w.yMin > 1.5 * cm && w.yMax < height - 1.5 * cm)
+                body.push_back(w);
+        EXPECT_EQ(OverlappingWords(body, left, right).join(" | ").toStdString(), "") << "page " << page;
+    }
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarksLeftOut) {
+        std::vector<PdfWord> band;
+        for (const PdfWord& w : words[m.LibraryPage])
+            if (kLabel.match(w.text).hasMatch() && (m.Top ? w.yMax < top + 1 : w.yMin > foot - 1))
+                band.push_back(w);
+        EXPECT_FALSE(BandHasRoom(band, left, right, e.TextWidth(e.IndexReferenceFont, m.Label, e.IndexReferenceSize),
+                                 book.Cm(0.1)))
+            << "page " << m.LibraryPage << (m.Top ? " top: " : " foot: ") << m.Label.toStdString() << " left out";
+    }
+}
+
+}  // namespace
+
+// On A6 the connectors of forty generations stand closer than a line is
+// wide, and crossing the pages of the deepest person's children they are
+// drawn as one band. Each line of the band still carries its labels where
+// the page has room for them: the parent's at the top of every page after
+// the parent's (all forty have room there), the child's at the foot of
+// every page before the child's.
+TEST(DescendantsList, EveryLineOfABandCarriesItsLabels) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    BookSectionsRun book("QJ");
+    OnA6WithDefaultMargins(book);
+    ASSERT_EQ(book.Build(LineWithLeaves(book, 40, 60)), 1);
+    book.DescendantsList();
+    ASSERT_GE(book.Pages(), 4);
+    ASSERT_LT(book.trace.DescendantIndent, book.Cm(0.015)) << "the lines touch";
+    std::map<int, int> tops;
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarks)
+        tops[m.LibraryPage] += m.Top;
+    EXPECT_GE(std::max_element(tops.begin(), tops.end(), [](auto& a, auto& b) { return a.second < b.second; })->second,
+              40);
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarksLeftOut)
+        EXPECT_FALSE(m.Top) << "page " << m.LibraryPage << ": " << m.Label.toStdString();
+    ExpectEveryLineLabelledWhereItFits(book, 14.8 * book.Cm(1));
 }
 
 // On A6 with the default margins: a descendant of eight unions with long
@@ -542,4 +635,5 @@ TEST(DescendantsList, LabelsOfManyCrossingConnectorsStayBetweenTheMargins) {
         tops[m.LibraryPage] += m.Top;
     for (const auto& [page, count] : tops)
         EXPECT_LT(count, generations) << "page " << page;
+    ExpectEveryLineLabelledWhereItFits(book, height);
 }

@@ -105,7 +105,8 @@ TEST_F(FrontPages, CoupleSubtitleIsThreeCentredLines) {
     EXPECT_LT(anna->yMax, amp->yMin + 1);
     EXPECT_LT(amp->yMax, jan->yMin + 1);
     GF_WachlarzDraw& e = book.run.engine;
-    const double middle = (e.LeftMargin() + e.CmToPoints(1) + e.PageWidth - e.CmToPoints(1)) / 2;
+    const double middle =
+        (e.LeftMargin() + e.CmToPoints(1) + e.PageWidth - std::max(e.CmToPoints(1), e.RightMargin())) / 2;
     EXPECT_NEAR((amp->xMin + amp->xMax) / 2, middle, 2);
 }
 
@@ -161,7 +162,7 @@ TEST_F(FrontPages, LongProbantNameWrapsOntoAsManyLinesAsItNeeds) {
     for (const PdfWord& w : Words(book))
         if (w.yMin > e.CmToPoints(p.PageMarginTop) && w.yMax < e.PageHeight - e.CmToPoints(p.PageMarginBottom))
             words.push_back(w);
-    const double left = e.LeftMargin() + e.CmToPoints(1), right = e.PageWidth - e.CmToPoints(1);
+    const double left = e.LeftMargin() + e.CmToPoints(1), right = e.PageWidth - e.RightMargin();
     EXPECT_EQ(OverlappingWords(words, left, right).join(" | ").toStdString(), "");
     QStringList shown;
     for (const PdfWord& w : words)
@@ -174,6 +175,71 @@ TEST_F(FrontPages, LongProbantNameWrapsOntoAsManyLinesAsItNeeds) {
         if (w.yMin < motto->yMin) {
             EXPECT_LT(w.yMax, motto->yMin + 1) << w.text.toStdString();
         }
+}
+
+// Long names set on the title page stand between the page's margins, as
+// the page rule measures the page: at A4, A5 and A6 (or, where the rule
+// refuses the page, at the page it names), one-sided and two-sided, with a
+// right margin wider and narrower than the title's 1 cm, the motto and the
+// lines at the bottom too.
+TEST_F(FrontPages, TitlePageWordsStandBetweenTheMargins) {
+    QString name250 = "Maksymilian Świętosław Przybysław";
+    for (int i = 0; name250.toUtf8().size() < 250; ++i)
+        name250 += QStringLiteral(" Władysławowicz-Gryfita%1").arg(i);
+    name250 = QString::fromUtf8(name250.toUtf8().left(250));
+    ASSERT_EQ(name250.toUtf8().size(), 250);
+    const QString names[] = {
+        name250,
+        "Bleddyn ap CYNFYN aka Bledyn ap KYNUYN; Prince (Tywysog) of DEHEUBARTH, King of GWYNEDD and POWYS, "
+        "Lord of ARWYSTLI and CEDEWAIN, son of Cynfyn ap Gwerstan and Angharad ferch Maredudd",
+        "Konstantynopolitańczykiewiczówna Brzęczyszczykiewiczówna Chrząszczyżewoszycka",
+    };
+    const struct {
+        const char* page;
+        double width, height;
+    } pages[] = {{"A4", 21, 29.7}, {"A5", 14.8, 21}, {"A6", 10.5, 14.8}};
+    const struct {
+        double left, right;
+        bool twoSided;
+    } margins[] = {{2.5, 1.5, false}, {2.5, 1.5, true}, {1, 3, false}, {2, 0.5, false}};
+    for (const auto& page : pages)
+        for (const auto& m : margins)
+            for (const QString& name : names) {
+                SCOPED_TRACE(QString("%1, margins %2/%3%4: %5")
+                                 .arg(page.page)
+                                 .arg(m.left)
+                                 .arg(m.right)
+                                 .arg(m.twoSided ? " two-sided" : "")
+                                 .arg(name.left(20))
+                                 .toStdString());
+                BookParts book;
+                GF_WachlarzProjekt& p = book.project();
+                p.Szerokosc = page.width;
+                p.Wysokosc = page.height;
+                p.PageMarginLeft = m.left;
+                p.PageMarginRight = m.right;
+                p.WydrukDwustronny = m.twoSided;
+                p.ProbantText = name;
+                p.PageTitleSentecja = "Czcij ojca swego i matkę swoją, abyś długo żył na ziemi";
+                p.PageTitleLinia1 = "Opracowanie: Jan Kowalski, Kraków #DATA#";
+                const BookPageRoom room = MeasureBookPageRoom(p);
+                p.Szerokosc = room.Width;
+                p.Wysokosc = room.Height;
+                book.NewPage();
+                DrawTitlePage(book.run.engine);
+                GF_WachlarzDraw& e = book.run.engine;
+                // The page's own words: the test page has the running header and footer.
+                std::vector<PdfWord> words;
+                for (const PdfWord& w : Words(book))
+                    if (w.yMin > e.CmToPoints(p.PageMarginTop) &&
+                        w.yMax < e.PageHeight - e.CmToPoints(p.PageMarginBottom))
+                        words.push_back(w);
+                ASSERT_TRUE(FindWord(words, "Czcij"));
+                EXPECT_EQ(OverlappingWords(words, e.CmToPoints(m.left), e.PageWidth - e.CmToPoints(m.right))
+                              .join(" | ")
+                              .toStdString(),
+                          "");
+            }
 }
 
 // ---- Introduction -------------------------------------------------------------------------------
