@@ -13,16 +13,22 @@ using namespace GedcomDateWords;
 
 namespace {
 
+// The era a date of a run is written with: none (a bare year, which takes
+// the era of the dates beside it), a mark after it ("B.C.", "A.D.") or a
+// minus sign, which is its own.
+enum class Era { Bare, BeforeChrist, AnnoDomini, Signed };
+
 // One date among the tokens of a phrase: its day and month as written
-// (empty when not given), its year and the mark of a year before Christ.
+// (empty when not given), its year and its era.
 struct WrittenDate {
     QString day, month;
     int year = 0;
     qsizetype yearDigits = 0;
     bool inPart = false;  // without a year, which the date after it gives
-    bool beforeChrist = false;
+    Era era = Era::Bare;
     qsizetype end = 0;  // the token after it
 
+    bool BeforeChrist() const { return era == Era::BeforeChrist || era == Era::Signed; }
     QString Text() const {
         QStringList parts;
         if (!day.isEmpty())
@@ -30,17 +36,28 @@ struct WrittenDate {
         if (!month.isEmpty())
             parts << month;
         parts << QString::number(year);
-        if (beforeChrist)
+        if (BeforeChrist())
             parts << kBeforeChrist;
         return parts.join(QLatin1Char(' '));
     }
     bool YearOnly() const { return day.isEmpty() && month.isEmpty(); }
 };
 
+// The era a mark after a year gives it, Bare for a token that is none.
+Era eraOf(const QString& token) {
+    if (token == kBeforeChrist)
+        return Era::BeforeChrist;
+    if (token == kSignedBeforeChrist)
+        return Era::Signed;
+    if (token == kAnnoDomini)
+        return Era::AnnoDomini;
+    return Era::Bare;
+}
+
 // The date at token `i`: a day, a month and a year, a month and a year, or
-// a year, each with the mark of a year before Christ after it. With
-// `inPart` also a day and a month or a month alone, which only the date
-// after a joiner can complete ("1 JUL - 3 AUG 1035").
+// a year, each with the mark of its era after it. With `inPart` also a day
+// and a month or a month alone, which only the date after a joiner can
+// complete ("1 JUL - 3 AUG 1035").
 bool dateAt(const QStringList& tokens, qsizetype i, bool inPart, WrittenDate& date) {
     const qsizetype n = tokens.size();
     date = WrittenDate();
@@ -74,45 +91,66 @@ bool dateAt(const QStringList& tokens, qsizetype i, bool inPart, WrittenDate& da
     } else if ((i + 1 < n && MonthNumber(tokens[i + 1])) || !takeYear(i)) {
         return false;
     }
-    if (date.end < n && tokens[date.end] == kBeforeChrist) {
-        date.beforeChrist = true;
+    if (date.end < n && (date.era = eraOf(tokens[date.end])) != Era::Bare)
         ++date.end;
-    }
     return true;
 }
 
 // Reads a date beside the one before it in a run of alternatives. A date
 // written in part takes what it lacks from the date after it ("1 JUL - 3
 // AUG 1035"), and so does a number that can be a day before a date with a
-// day ("1 - 3 JUL 1035"); a year alone that is shorter than the year before
-// it takes that year's leading digits ("1030 or 36" is 1036), and after a
-// hyphen alone (`range`: "1698 - 01" is 1698 to 1701) it is the later end
-// of a range (LaterYear). False when the two make no pair.
-bool readBeside(WrittenDate& before, WrittenDate& date, bool range) {
+// day ("1 - 3 JUL 1035"); a short year alone takes the leading digits of
+// the longer year before it (ShortYearBeside: "1030 or 36" is 1036, "1698
+// - 01" 1701), unless either year is signed, which makes it a year of its
+// own. False when the two make no pair.
+bool readBeside(WrittenDate& before, WrittenDate& date) {
     if (before.inPart) {
         if (date.month.isEmpty())
             return false;
         before.inPart = false;
         before.year = date.year;
         before.yearDigits = date.yearDigits;
-        before.beforeChrist = before.beforeChrist || date.beforeChrist;
+        if (before.era == Era::Bare)
+            before.era = date.era;
         return true;
     }
-    if (before.YearOnly() && before.yearDigits <= 2 && !before.beforeChrist && !date.day.isEmpty() &&
-        QDate::isValid(date.beforeChrist ? -date.year : date.year, MonthNumber(date.month), before.year)) {
+    if (before.YearOnly() && before.yearDigits <= 2 && before.era == Era::Bare && !date.day.isEmpty() &&
+        QDate::isValid(date.BeforeChrist() ? -date.year : date.year, MonthNumber(date.month), before.year)) {
         before.day = QString::number(before.year);
         before.month = date.month;
         before.year = date.year;
         before.yearDigits = date.yearDigits;
         return true;
     }
-    if (date.YearOnly() && date.yearDigits < before.yearDigits) {
-        date.year = range && !before.beforeChrist && !date.beforeChrist
-                        ? LaterYear(before.year, date.year, date.yearDigits)
-                        : WithLeadingDigits(before.year, date.year, date.yearDigits);
+    if (date.YearOnly() && IsShortYear(date.yearDigits) && date.yearDigits < before.yearDigits &&
+        date.era != Era::Signed && before.era != Era::Signed) {
+        date.year = ShortYearBeside(before.year, date.year, date.yearDigits);
         date.yearDigits = before.yearDigits;
     }
     return true;
+}
+
+// A bare date of a run takes the era of the marked date after it ("18 or
+// 26 BC"), or where none is, of the one before it ("716 BC or 725"); a
+// signed year is its own and gives its era to none.
+void shareEras(std::vector<WrittenDate>& dates) {
+    const auto shares = [](const WrittenDate& date) {
+        return date.era == Era::BeforeChrist || date.era == Era::AnnoDomini;
+    };
+    Era after = Era::Bare;
+    for (auto date = dates.rbegin(); date != dates.rend(); ++date) {
+        if (shares(*date))
+            after = date->era;
+        else if (date->era == Era::Bare)
+            date->era = after;
+    }
+    Era before = Era::Bare;
+    for (WrittenDate& date : dates) {
+        if (shares(date))
+            before = date.era;
+        else if (date.era == Era::Bare)
+            date.era = before;
+    }
 }
 
 // The reading of a date alone, to order the dates of a run; false for a
@@ -126,10 +164,10 @@ bool orderOf(const WrittenDate& date, double& order) {
 
 // A run of dates joined by joiners from token `i` ("1076 OR 1088", "30 APR
 // 782 - 783", "1000 OR 1001 OR 1002", "ABT 1183 OR ABT 1195"): its
-// earliest and latest date, and the token after it. A mark of a year
-// before Christ after a date marks the dates before it; an "about" inside
-// the run goes to `doubt`. False when no run starts there or a date of it
-// does not exist, which leaves the phrase unread.
+// earliest and latest date, and the token after it. A bare date takes the
+// era of the marked dates beside it (shareEras); an "about" inside the run
+// goes to `doubt`. False when no run starts there or a date of it does not
+// exist, which leaves the phrase unread.
 bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString& latest, qsizetype& end,
              Doubt& doubt) {
     const qsizetype n = tokens.size();
@@ -140,9 +178,8 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
     for (;;) {
         qsizetype k = dates.back().end;
         const qsizetype joined = k;
-        bool range = true;
-        for (; k < n && IsJoiner(tokens[k]); ++k)
-            range = range && TagIs(tokens[k], u"-");
+        while (k < n && IsJoiner(tokens[k]))
+            ++k;
         if (k == joined)
             break;
         bool aboutHere = false;
@@ -151,16 +188,14 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
             aboutHere = true;
         }
         WrittenDate next;
-        if (!dateAt(tokens, k, false, next) || !readBeside(dates.back(), next, range))
+        if (!dateAt(tokens, k, false, next) || !readBeside(dates.back(), next))
             break;
         about = about || aboutHere;
         dates.push_back(next);
     }
     if (dates.size() < 2)
         return false;
-    bool beforeChrist = false;
-    for (auto date = dates.rbegin(); date != dates.rend(); ++date)
-        date->beforeChrist = beforeChrist = beforeChrist || date->beforeChrist;
+    shareEras(dates);
     size_t first = 0, last = 0;
     double firstOrder = 0;
     if (!orderOf(dates[0], firstOrder))
@@ -186,6 +221,81 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
     return true;
 }
 
+// Which date of alternatives a phrase keeps, by the word it begins with:
+// before them the latest, after them the earliest, for a range each end's
+// own, and without a word both (the range between them).
+enum class Keep { Both, Earliest, Latest, ByRangeEnd };
+
+Keep keptBy(QStringView phrase) {
+    const QStringView head = phrase.left(3);
+    if (TagIs(head, u"BEF") || TagIs(head, u"TO "))
+        return Keep::Latest;
+    if (TagIs(head, u"AFT"))
+        return Keep::Earliest;
+    if (TagIs(head, u"FRO") || TagIs(head, u"BET"))
+        return Keep::ByRangeEnd;
+    return Keep::Both;
+}
+
+// Whether a mark of a year before Christ follows each token before the
+// end of its part of a range: a pair of years is marked by it.
+std::vector<char> markedAhead(const QStringList& tokens) {
+    const qsizetype n = tokens.size();
+    std::vector<char> marked(size_t(n) + 1, 0);
+    for (qsizetype i = n - 2; i >= 0; --i) {
+        const QString& next = tokens[i + 1];
+        marked[size_t(i)] =
+            next == kBeforeChrist || (!TagIs(next, u"AND") && !TagIs(next, u"TO") && marked[size_t(i) + 1]);
+    }
+    return marked;
+}
+
+// The phrase with each pair or run of alternatives as its earliest date
+// (`earlier`), as its latest (`later`) and as the date `keep` keeps
+// (`kept`: for a range, its start's earliest and its end's latest).
+struct Readings {
+    QStringList earlier, later, kept;
+    bool found = false;  // the phrase holds alternatives
+};
+
+Readings readEach(const QStringList& tokens, Keep keep, qsizetype rangeEnd, Doubt& doubt) {
+    const qsizetype n = tokens.size();
+    const std::vector<char> marked = markedAhead(tokens);
+    Readings readings;
+    const auto add = [&](qsizetype at, const QString& earliest, const QString& latest) {
+        readings.earlier << earliest;
+        readings.later << latest;
+        const bool latestKept = keep == Keep::Latest || (keep == Keep::ByRangeEnd && rangeEnd >= 0 && at > rangeEnd);
+        readings.kept << (latestKept ? latest : earliest);
+    };
+    for (qsizetype i = 0; i < n;) {
+        // A hyphen and two digits may be a year and a month: only a slash
+        // or a hyphen between two whole years joins a pair.
+        YearPair pair;
+        if (ReadYearPair(tokens[i], pair) && (pair.slash || pair.modulus >= pair.firstModulus)) {
+            const int low = std::min(pair.first, pair.Second()), high = std::max(pair.first, pair.Second());
+            const bool beforeChrist = marked[size_t(i)];
+            add(i, QString::number(beforeChrist ? high : low), QString::number(beforeChrist ? low : high));
+            readings.found = true;
+            ++i;
+            continue;
+        }
+        QString earliest, latest;
+        qsizetype end = i;
+        if (readRun(tokens, i, earliest, latest, end, doubt)) {
+            add(i, earliest, latest);
+            readings.found = true;
+            i = end;
+            continue;
+        }
+        // A mark of our era has done its work on the dates beside it.
+        if (tokens[i] != kAnnoDomini)
+            add(i, tokens[i], tokens[i]);
+        ++i;
+    }
+    return readings;
+}
+
 }  // namespace
 
 // Two dates the author could not choose between: two years that make no
@@ -195,78 +305,37 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
 // earliest; the start of a range is its earliest and the end its latest;
 // "about" stays on both ends of the range between them, and a plain run is
 // the range itself. Each run is read once, so a phrase of any number of
-// them reads in one pass. False when the phrase has none.
-bool GedcomDateWords::ReadAlternatives(const QString& s, QString& text, Doubt& doubt) {
+// them reads in one pass. False when the phrase has none; `reversed` set
+// when a range is written backwards.
+bool GedcomDateWords::ReadAlternatives(const QString& s, QString& text, Doubt& doubt, bool& reversed) {
     if (!s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('-')) && !s.contains(QLatin1Char('&')) &&
         !s.contains(QLatin1Char('?')) && !s.contains(QLatin1String(" OR ")))
         return false;
     const QStringList tokens = s.split(QLatin1Char(' '));
-    const qsizetype n = tokens.size();
-    enum { Both, Earliest, Latest, ByRangeEnd } keep = Both;
-    const QStringView head = QStringView(s).left(3);
-    if (TagIs(head, u"BEF") || TagIs(head, u"TO "))
-        keep = Latest;
-    else if (TagIs(head, u"AFT"))
-        keep = Earliest;
-    else if (TagIs(head, u"FRO") || TagIs(head, u"BET"))
-        keep = ByRangeEnd;
+    const Keep keep = keptBy(s);
     const qsizetype rangeEnd =
-        keep == ByRangeEnd ? std::max(tokens.indexOf(QStringLiteral("TO")), tokens.indexOf(QStringLiteral("AND"))) : -1;
-    // Whether a mark of a year before Christ follows a token before the end
-    // of its part of a range: a pair of years is marked by it.
-    std::vector<char> markedAhead(size_t(n) + 1, 0);
-    for (qsizetype i = n - 2; i >= 0; --i) {
-        const QString& next = tokens[i + 1];
-        markedAhead[size_t(i)] =
-            next == kBeforeChrist || (!TagIs(next, u"AND") && !TagIs(next, u"TO") && markedAhead[size_t(i) + 1]);
-    }
-    QStringList earlier, later, kept;
-    bool found = false;
-    const auto add = [&](qsizetype at, const QString& earliest, const QString& latest) {
-        earlier << earliest;
-        later << latest;
-        kept << (keep == Latest || (keep == ByRangeEnd && rangeEnd >= 0 && at > rangeEnd) ? latest : earliest);
-    };
-    for (qsizetype i = 0; i < n;) {
-        // A hyphen and two digits may be a year and a month: only a slash
-        // or a hyphen between two whole years joins a pair.
-        YearPair pair;
-        if (ReadYearPair(tokens[i], pair) && (pair.slash || pair.modulus >= pair.firstModulus)) {
-            const int low = std::min(pair.first, pair.Second()), high = std::max(pair.first, pair.Second());
-            const bool beforeChrist = markedAhead[size_t(i)];
-            add(i, QString::number(beforeChrist ? high : low), QString::number(beforeChrist ? low : high));
-            found = true;
-            ++i;
-            continue;
-        }
-        QString earliest, latest;
-        qsizetype end = i;
-        if (readRun(tokens, i, earliest, latest, end, doubt)) {
-            add(i, earliest, latest);
-            found = true;
-            i = end;
-            continue;
-        }
-        add(i, tokens[i], tokens[i]);
-        ++i;
-    }
-    if (!found)
+        keep == Keep::ByRangeEnd ? std::max(tokens.indexOf(QStringLiteral("TO")), tokens.indexOf(QStringLiteral("AND")))
+                                 : -1;
+    const Readings readings = readEach(tokens, keep, rangeEnd, doubt);
+    if (!readings.found)
         return false;
-    if (keep == Both) {
-        text = ConvertSpelled(earlier.join(QLatin1Char(' '))) + QStringLiteral(" - ") +
-               ConvertSpelled(later.join(QLatin1Char(' ')));
+    if (keep == Keep::Both) {
+        text = ConvertSpelled(readings.earlier.join(QLatin1Char(' '))) + QStringLiteral(" - ") +
+               ConvertSpelled(readings.later.join(QLatin1Char(' ')));
         return true;
     }
-    if (keep != ByRangeEnd || rangeEnd < 0) {
-        text = ConvertSpelled(kept.join(QLatin1Char(' ')));
+    if (keep != Keep::ByRangeEnd || rangeEnd < 0) {
+        text = ConvertSpelled(readings.kept.join(QLatin1Char(' ')));
         return true;
     }
-    const QString start = ConvertSpelled(earlier.join(QLatin1Char(' ')));
-    const QString end = ConvertSpelled(later.join(QLatin1Char(' ')));
+    const QString start = ConvertSpelled(readings.earlier.join(QLatin1Char(' ')));
+    const QString end = ConvertSpelled(readings.later.join(QLatin1Char(' ')));
     // A range: from its earliest date to its latest, written in either
-    // order ("BET 1950/80 AND 322" is 322 to 1980).
+    // order ("BET 1950/80 AND 322" is 322 to 1980); backwards when its
+    // start's earliest date comes after its end's latest.
+    const QString startToEnd = ConvertSpelled(readings.kept.join(QLatin1Char(' ')), &reversed);
     const qsizetype startRange = start.indexOf(QLatin1String(" - ")), endRange = end.indexOf(QLatin1String(" - "));
-    text = startRange < 0 || endRange < 0 ? ConvertSpelled(kept.join(QLatin1Char(' ')))
+    text = startRange < 0 || endRange < 0 ? startToEnd
                                           : start.left(startRange) + QStringLiteral(" - ") + end.mid(endRange + 3);
     return true;
 }

@@ -15,9 +15,16 @@ namespace GedcomDateWords {
 // The mark after a year before Christ, as the phrase is read on.
 inline const QString kBeforeChrist = QStringLiteral("B.C.");
 // The mark of a year of our era ("A.D.", "CE"), kept while the ends of a
-// range are read: a mark of a year before Christ after the range is not
-// this end's. Dropped before the dates are read.
+// range and the alternatives are read: a mark of a year before Christ
+// beside it is not this year's. Dropped before the dates are read.
 inline const QString kAnnoDomini = QStringLiteral("A.D.");
+// The mark a minus sign onto a year leaves after it ("-5", "BET 10 AND
+// -5"): a year before Christ like one marked "B.C.", but a sign is its
+// year's own, never shared with the years beside it.
+inline const QString kSignedBeforeChrist = QStringLiteral("B.C.SIGNED");
+
+// A mark of a year before Christ, written or signed.
+inline bool IsBeforeChristMark(QStringView token) { return token == kBeforeChrist || token == kSignedBeforeChrist; }
 
 // The month whose English abbreviation the three characters at `p` spell,
 // 0 for none.
@@ -64,10 +71,23 @@ inline int Reach(qsizetype digits) {
 }
 
 // A year written shorter than the year before it, with `digits` digits,
-// takes that year's leading digits: among alternatives "1030 or 36" is
-// 1036 and "1181 or 72" is 1172, which may come first.
+// takes that year's leading digits ("1030 or 36" is 1036).
 inline int WithLeadingDigits(int before, int written, qsizetype digits) {
     return before - before % Reach(digits) + written;
+}
+
+// Only a year of one or two digits is written short; three or more are a
+// year in full ("1050 or 950" is 950).
+inline bool IsShortYear(qsizetype digits) { return digits <= 2; }
+
+// A short year beside a longer one, among alternatives, after a hyphen or
+// a slash: that year's leading digits ("1181 or 72" is 1172, which may
+// come first), and the next decade or century where that would come more
+// than half of one before it ("1698 or 01" and "1698 - 01" are 1701,
+// "1698-1" too).
+inline int ShortYearBeside(int beside, int written, qsizetype digits) {
+    const int year = WithLeadingDigits(beside, written, digits);
+    return beside - year > Reach(digits) / 2 ? year + Reach(digits) : year;
 }
 
 // The later end of a range written shorter than its first end's year: that
@@ -84,10 +104,14 @@ inline int LaterYear(int first, int written, qsizetype digits) {
 // (100 for "51"). False for any other token.
 struct YearPair {
     int first = 0, written = 0, modulus = 1, firstModulus = 1;
+    qsizetype writtenDigits = 0;
     bool slash = false;
-    // The second year in full: an abbreviated one takes the first year's
-    // leading digits ("1519/14" is 1514).
-    int Second() const { return modulus >= firstModulus ? written : first - first % modulus + written; }
+    // The second year in full: a short one takes the first year's leading
+    // digits ("1519/14" is 1514, "1698/01" 1701: ShortYearBeside).
+    int Second() const {
+        return modulus >= firstModulus || !IsShortYear(writtenDigits) ? written
+                                                                      : ShortYearBeside(first, written, writtenDigits);
+    }
     // A dual year: the second year is the next one.
     bool Dual() const { return written == (first + 1) % modulus; }
 };
@@ -104,14 +128,16 @@ struct Doubt {
 };
 
 // A phrase spelled the GEDCOM way, without dates to choose between, into
-// the program's date text.
-QString ConvertSpelled(const QString& phrase);
+// the program's date text; a range in order, and `reversed` (when given)
+// set when it is written backwards ("FROM 1699 TO 1602").
+QString ConvertSpelled(const QString& phrase, bool* reversed = nullptr);
 
 // Reads the dates the author could not choose between (two years that
 // make no dual year, "935/950"; dates joined by joiners, "1076 OR 1088")
-// into the date text; an "about" among them goes to `doubt`. False when
+// into the date text; an "about" among them goes to `doubt`, and
+// `reversed` is set when a range of them is written backwards. False when
 // the phrase has none.
-bool ReadAlternatives(const QString& phrase, QString& text, Doubt& doubt);
+bool ReadAlternatives(const QString& phrase, QString& text, Doubt& doubt, bool& reversed);
 
 // True when the date text is one whole date of the program's date text
 // (__VKData::ParseLegacyText): a date, a qualifier word and a date, or two

@@ -35,6 +35,7 @@ bool GedcomDateWords::ReadYearPair(QStringView token, YearPair& pair) {
     pair.slash = slash;
     pair.first = year.toInt();
     pair.written = written.toInt();
+    pair.writtenDigits = written.size();
     pair.modulus = Reach(written.size());
     pair.firstModulus = Reach(year.size());
     return pair.Second() > 0;
@@ -178,50 +179,54 @@ void readDualYears(QString& phrase) {
 
 // The ends of a range as its author meant them: a mark of a year before
 // Christ after the range belongs to both ends ("FROM 18 TO 26 BC"), as it
-// does after "or", unless the first end has a mark of its own ("A.D."); a
-// later year alone of one or two digits is the first end's year completed
-// (LaterYear: "BET OCT 1671 AND 74", "1900 to 10", "FROM 1699 TO 02" is
-// 1699 to 1702). A longer year is a year of its own
-// ("BET 1950 AND 302"), and so is a shorter year before Christ, which
-// comes after the first one as written. The marks of our era (`marked`:
-// the phrase holds one) are dropped then.
-void completeRangeEnds(QString& s, bool marked) {
+// does after "or", unless the first end has a mark of its own ("A.D.", a
+// sign: "BET 10 AND -5" is 5 BC to AD 10); a later year alone of one or two
+// digits is the first end's year completed (LaterYear: "BET OCT 1671 AND
+// 74", "1900 to 10", "FROM 1699 TO 02" is 1699 to 1702). A longer year is
+// a year of its own ("BET 1950 AND 302"), and so is a shorter year before
+// Christ, which comes after the first one as written.
+void completeRangeEnds(QString& s) {
     const bool fromTo = TagIs(QStringView(s).left(5), u"FROM "), between = TagIs(QStringView(s).left(4), u"BET ");
-    if (!marked && !fromTo && !between)
+    if (!fromTo && !between)
         return;
     qsizetype last = s.size();
     while (last > 0 && s[last - 1] != QLatin1Char(' '))
         --last;
     const QStringView lastWord = QStringView(s).mid(last);
-    if (!marked && (!(fromTo || between) || (lastWord != kBeforeChrist && !Digits(lastWord, 1, 2))))
+    if (lastWord != kBeforeChrist && !Digits(lastWord, 1, 2))
         return;
     QStringList tokens = s.split(QLatin1Char(' '));
-    qsizetype separator =
-        fromTo || between ? tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND")) : -1;
-    if (separator > 1 && separator + 1 < tokens.size()) {
-        const auto isMark = [](const QString& token) { return token == kBeforeChrist || token == kAnnoDomini; };
-        const bool firstMarked = std::any_of(tokens.cbegin() + 1, tokens.cbegin() + separator, isMark);
-        YearPair pair;
-        const QString& lastOfFirst = tokens[separator - 1];
-        if (tokens.back() == kBeforeChrist && !firstMarked &&
-            (IsYearToken(lastOfFirst) || ReadYearPair(lastOfFirst, pair)))
-            tokens.insert(separator++, kBeforeChrist);
-        const qsizetype n = tokens.size();
-        const bool firstBeforeChrist = tokens[separator - 1] == kBeforeChrist;
-        const qsizetype firstYear = separator - 1 - (isMark(tokens[separator - 1]) ? 1 : 0);
-        qsizetype second = separator + 1;
-        if (second < n && IsAboutWord(tokens[second]))
-            ++second;
-        const bool secondBeforeChrist = tokens.back() == kBeforeChrist;
-        const bool yearAlone = second + (secondBeforeChrist ? 2 : 1) == n;
-        if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && Digits(tokens[second], 1, 2) &&
-            !firstBeforeChrist && !secondBeforeChrist && tokens[second].size() < tokens[firstYear].size()) {
-            tokens[second] =
-                QString::number(LaterYear(tokens[firstYear].toInt(), tokens[second].toInt(), tokens[second].size()));
-        }
+    qsizetype separator = tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND"));
+    if (separator <= 1 || separator + 1 >= tokens.size())
+        return;
+    const auto isMark = [](const QString& token) { return IsBeforeChristMark(token) || token == kAnnoDomini; };
+    const bool firstMarked = std::any_of(tokens.cbegin() + 1, tokens.cbegin() + separator, isMark);
+    YearPair pair;
+    const QString& lastOfFirst = tokens[separator - 1];
+    if (tokens.back() == kBeforeChrist && !firstMarked && (IsYearToken(lastOfFirst) || ReadYearPair(lastOfFirst, pair)))
+        tokens.insert(separator++, kBeforeChrist);
+    const qsizetype n = tokens.size();
+    const bool firstBeforeChrist = IsBeforeChristMark(tokens[separator - 1]);
+    const qsizetype firstYear = separator - 1 - (isMark(tokens[separator - 1]) ? 1 : 0);
+    qsizetype second = separator + 1;
+    if (second < n && IsAboutWord(tokens[second]))
+        ++second;
+    const bool secondBeforeChrist = IsBeforeChristMark(tokens.back());
+    const bool yearAlone = second + (secondBeforeChrist ? 2 : 1) == n;
+    if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && Digits(tokens[second], 1, 2) &&
+        !firstBeforeChrist && !secondBeforeChrist && tokens[second].size() < tokens[firstYear].size()) {
+        tokens[second] =
+            QString::number(LaterYear(tokens[firstYear].toInt(), tokens[second].toInt(), tokens[second].size()));
     }
-    tokens.removeAll(kAnnoDomini);
     s = tokens.join(QLatin1Char(' '));
+}
+
+// The phrase without its marks of our era, which have done their work on
+// the years beside them.
+QString withoutAnnoDomini(const QString& s) {
+    QStringList tokens = s.split(QLatin1Char(' '));
+    tokens.removeAll(kAnnoDomini);
+    return tokens.join(QLatin1Char(' '));
 }
 
 // Full-width letters, digits and signs ("ＡＢＴ １９００", as East Asian
@@ -331,7 +336,7 @@ bool readOrdinal(QString& token) {
 // joins to the date after the hyphen ("1850 -1900", "? -1032").
 bool endsDate(const QString& word) {
     YearPair pair;
-    if (IsYearToken(word) || TagIs(word, u"?") || ReadYearPair(word, pair))
+    if (IsYearToken(word) || TagIs(word, u"?") || ReadYearPair(word, pair) || word == kSignedBeforeChrist)
         return true;
     const QString spelled = spellings().value(word);
     return spelled == kBeforeChrist || spelled == kAnnoDomini;
@@ -351,60 +356,97 @@ bool yearsJoined(QStringView token, qsizetype hyphen) {
     return left.size() != 2 || left.toInt() < 1 || left.toInt() > 12;
 }
 
-// A joiner written onto a year ("&1020", "?522", "1023?", "1850 -1900",
-// "1850-") is a word of its own, and so is the hyphen or slash of a range
-// of days before a month ("1-3 JULY", "8/9 JUL": the slash an "or") and
-// the hyphen between two years ("18-26 BC"). A "?" written onto a year with
-// no other date on that side ("?1189 or 1194", "1322?", "5? BC") is no
-// joiner: it marks the date uncertain. A hyphen onto a year with no date
-// before it is the sign of a year before Christ, as the program's date
-// texts write one ("-5", "BET -10 AND -5", "ABT -500").
-void splitJoiner(const QString& token, const QString* next, QStringList& out, Doubt& doubt) {
-    if (std::none_of(token.cbegin(), token.cend(), [](QChar c) {
-            return c == QLatin1Char('&') || c == QLatin1Char('?') || c == QLatin1Char('-') || c == QLatin1Char('/');
-        })) {
-        out << token;
-        return;
+// A short year written after an apostrophe ("'16", "'8"), which a joiner
+// before it reads as a later year.
+bool isApostropheYear(QStringView token) {
+    return token.size() >= 2 && (token[0] == QLatin1Char('\'') || token[0] == QChar(0x2019)) &&
+           Digits(token.mid(1), 1, 2);
+}
+
+// A year as a mark of doubt or of a later date may be written onto.
+bool isWrittenYear(QStringView token) { return IsYearToken(token) || isApostropheYear(token); }
+
+// "-5": a hyphen onto a year. Between a month and a month it is the day of
+// the range's end ("1 JUL -3 AUG 1035"), after a date a joiner ("1850
+// -1900"), and otherwise, after a month alone too ("9 JAN -8"), the year's
+// own sign of a year before Christ, as the program's date texts write one.
+bool splitSign(const QString& token, const QString* next, QStringList& out) {
+    if (token.front() != QLatin1Char('-') || !IsYearToken(QStringView(token).mid(1)))
+        return false;
+    const auto isMonth = [](const QString* word) { return word && MonthNumber(*word) != 0; };
+    if (!out.isEmpty() && (endsDate(out.back()) || (isMonth(&out.back()) && isMonth(next))))
+        out << QStringLiteral("-") << token.mid(1);
+    else
+        out << token.mid(1) << kSignedBeforeChrist;
+    return true;
+}
+
+// "&1020", "?522": a joiner before a year, except a "?" with no year before
+// it ("?1189 or 1194"), which marks the date uncertain.
+bool splitLeadingMark(const QString& token, QStringList& out, Doubt& doubt) {
+    const QChar first = token.front();
+    if ((first != QLatin1Char('&') && first != QLatin1Char('?')) || !isWrittenYear(QStringView(token).mid(1)))
+        return false;
+    if (first == QLatin1Char('&') || (!out.isEmpty() && IsYearToken(out.back())))
+        out << QString(first);
+    else
+        doubt.uncertain = true;
+    out << token.mid(1);
+    return true;
+}
+
+// "1850-" (from 1850), "1100+" (1100 or later, kept as "+" after the year)
+// and "1023?": a joiner after a year, except a "?" with no date after it
+// ("1322?", "5? BC"), which marks the date uncertain.
+bool splitTrailingMark(const QString& token, const QString* next, QStringList& out, Doubt& doubt) {
+    const QChar last = token.back();
+    const QStringView year = QStringView(token).chopped(1);
+    if (last == QLatin1Char('-') && IsYearToken(year)) {
+        out << year.toString() << QString(last);
+        return true;
     }
-    const QChar first = token.front(), last = token.back();
+    if ((last != QLatin1Char('?') && last != QLatin1Char('+')) || !isWrittenYear(year))
+        return false;
+    out << year.toString();
+    if (last == QLatin1Char('+') || (next && !next->isEmpty() && next->front().isDigit()))
+        out << QString(last);
+    else
+        doubt.uncertain = true;
+    return true;
+}
+
+// "1-3" and "8/9" before a month: the days of a range ("1-3 JULY") or two
+// days to choose between ("8/9 JUL"); "18-26", "850-900": two years joined
+// by a hyphen, a range.
+bool splitDaysOrYears(const QString& token, const QString* next, QStringList& out) {
     qsizetype hyphen = token.indexOf(QLatin1Char('-'));
     if (hyphen < 0)
         hyphen = token.indexOf(QLatin1Char('/'));
-    if (first == QLatin1Char('-') && IsYearToken(QStringView(token).mid(1))) {
-        // Between a month and a month it is the day of the range's end
-        // ("1 JUL -3 AUG 1035"); after a month alone a year ("9 JAN -8").
-        const auto isMonth = [](const QString* word) { return word && MonthNumber(*word) != 0; };
-        if (!out.isEmpty() && (endsDate(out.back()) || (isMonth(&out.back()) && isMonth(next)))) {
-            out << QString(first) << token.mid(1);
-        } else {
-            out << token.mid(1);
-            if (!next || spellings().value(*next) != kBeforeChrist)
-                out << kBeforeChrist;
-        }
-    } else if (last == QLatin1Char('-') && IsYearToken(QStringView(token).chopped(1))) {
-        out << token.chopped(1) << QString(last);
-    } else if ((first == QLatin1Char('&') || first == QLatin1Char('?')) && IsYearToken(QStringView(token).mid(1))) {
-        if (first == QLatin1Char('&') || (!out.isEmpty() && IsYearToken(out.back())))
-            out << QString(first);
-        else
-            doubt.uncertain = true;
-        out << token.mid(1);
-    } else if (last == QLatin1Char('?') && IsYearToken(QStringView(token).chopped(1))) {
-        out << token.chopped(1);
-        if (next && !next->isEmpty() && next->front().isDigit())
-            out << QString(last);
-        else
-            doubt.uncertain = true;
-    } else if (hyphen > 0 && Digits(QStringView(token).left(hyphen), 1, 2) &&
-               Digits(QStringView(token).mid(hyphen + 1), 1, 2) && next && next->size() >= 3 &&
-               MonthAt(next->constData())) {
+    if (hyphen <= 0)
+        return false;
+    if (Digits(QStringView(token).left(hyphen), 1, 2) && Digits(QStringView(token).mid(hyphen + 1), 1, 2) && next &&
+        next->size() >= 3 && MonthAt(next->constData())) {
         out << token.left(hyphen) << (token[hyphen] == QLatin1Char('/') ? QStringLiteral("OR") : QStringLiteral("-"))
             << token.mid(hyphen + 1);
-    } else if (hyphen > 0 && token[hyphen] == QLatin1Char('-') && yearsJoined(token, hyphen)) {
-        out << token.left(hyphen) << QString(token[hyphen]) << token.mid(hyphen + 1);
-    } else {
-        out << token;
+        return true;
     }
+    if (token[hyphen] == QLatin1Char('-') && yearsJoined(token, hyphen)) {
+        out << token.left(hyphen) << QString(token[hyphen]) << token.mid(hyphen + 1);
+        return true;
+    }
+    return false;
+}
+
+// A joiner or a mark written onto a year is a word of its own (the steps
+// above); other words stay as they are. `next` is the word after it.
+void splitJoiner(const QString& token, const QString* next, QStringList& out, Doubt& doubt) {
+    const bool marked = std::any_of(token.cbegin(), token.cend(), [](QChar c) {
+        return c == QLatin1Char('&') || c == QLatin1Char('?') || c == QLatin1Char('-') || c == QLatin1Char('/') ||
+               c == QLatin1Char('+');
+    });
+    if (!marked || (!splitSign(token, next, out) && !splitLeadingMark(token, out, doubt) &&
+                    !splitTrailingMark(token, next, out, doubt) && !splitDaysOrYears(token, next, out)))
+        out << token;
 }
 
 // True when a token may need reading past or spelling the GEDCOM way.
@@ -488,7 +530,8 @@ bool julianLeapDay(const QString& day, const QStringList& tokens, qsizetype i) {
         !TagIs(QStringView(tokens[i + 1]).left(3), u"FEB") || !IsYearToken(tokens[i + 2]))
         return false;
     const int year = tokens[i + 2].toInt();
-    const bool beforeChrist = i + 3 < tokens.size() && spellings().value(tokens[i + 3]) == kBeforeChrist;
+    const bool beforeChrist = i + 3 < tokens.size() && (tokens[i + 3] == kSignedBeforeChrist ||
+                                                        spellings().value(tokens[i + 3]) == kBeforeChrist);
     // Year n before Christ is year 1 - n of the calendars' count.
     const int counted = beforeChrist ? 1 - year : year;
     const bool julianLeap = counted % 4 == 0;
@@ -496,41 +539,54 @@ bool julianLeapDay(const QString& day, const QStringList& tokens, qsizetype i) {
     return julianLeap && !gregorianLeap;
 }
 
-// "'16" -> "16": a later year written shortened with an apostrophe
-// ("1808 or '16"), which then takes the first year's leading digits.
+// "'16" -> "16": a later year written short with an apostrophe ("1808 or
+// '16", "1808 or '6"), which then takes the first year's leading digits.
 void shortYear(QString& token) {
-    const QStringView written(token);
-    if (written.size() == 3 && (written[0] == QLatin1Char('\'') || written[0] == QChar(0x2019)) &&
-        Digits(written.mid(1), 2, 2))
-        token = written.mid(1).toString();
+    if (isApostropheYear(token))
+        token.remove(0, 1);
 }
 
 // True when a token can start a date: a year, a day or a month.
 bool startsDate(QStringView token) { return IsYearToken(token) || MonthNumber(token); }
 
-// The phrase as the GEDCOM grammar writes it: a stretch in parentheses (a
-// phrase of INT or a date phrase) and INT itself, commas, weekdays,
-// ordinal suffixes and the calendar escapes of the Gregorian and Julian
-// calendars read past; whole and dotted month names, qualifiers written out
-// ("between", "about", "aft.", "by"), "&" or "-" as the AND of BET, "TO"
-// without "FROM" ("1900 to 1910") as FROM ... TO; a month before the day
-// ("AUG 4 1900") put after it; a joiner after the last year ("ABT 1023 OR
-// ?") dropped; the mark of a year before Christ written "B.C.". "About"
-// after "before" or "after" is read past: the program's dates say no
-// "before about". Words of doubt ("POSS", a "?" written onto a year) are
-// taken out into `doubt`. Other calendars stay as they are and read as no
-// date. The mark of a year of our era is kept as kAnnoDomini, and true
-// returned when the phrase holds one. A Julian leap day the program's
-// dates cannot hold is read as its month, and `leapDayLeftOut` set.
-bool spellAsGedcom(QString& s, Doubt& doubt, bool& leapDayLeftOut) {
-    if (!needsSpelling(s))
-        return false;
+bool isBeforeOrAfter(QStringView token) { return TagIs(token, u"BEF") || TagIs(token, u"AFT"); }
+
+// True when the next token follows a joiner, "TO" or "AND", with a
+// qualifier between them or not ("1808 OR '16", "1132 OR BEF '29"): a
+// year there may be written short.
+bool afterJoiner(const QStringList& read) {
+    qsizetype i = read.size() - 1;
+    while (i >= 0 && (isBeforeOrAfter(read[i]) || IsAboutWord(read[i])))
+        --i;
+    return i >= 0 && (IsJoiner(read[i]) || TagIs(read[i], u"TO") || TagIs(read[i], u"AND"));
+}
+
+// What spelling a phrase found beside its words.
+struct Spelled {
+    bool annoDomini = false;   // a mark of our era is kept in it
+    bool contradicts = false;  // it says two things of one date: unread
+};
+
+// The phrase in words: commas are blanks, a stretch in parentheses read
+// (withoutParentheses) and each joiner or mark written onto a year a word
+// of its own (splitJoiner).
+QStringList splitWords(QString& s, Doubt& doubt) {
     s = withoutParentheses(s, doubt);
     s.replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList words = s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList tokens;
     for (qsizetype i = 0; i < words.size(); ++i)
         splitJoiner(words[i], i + 1 < words.size() ? &words[i + 1] : nullptr, tokens, doubt);
+    return tokens;
+}
+
+// The words spelled the GEDCOM way (spellings) with INT, weekdays and the
+// calendar escapes read past, ordinal days as days, a year after a joiner
+// written short with an apostrophe as a short year, and a Julian leap day
+// left out (`leapDayLeftOut`). A mark of a year before Christ after a
+// signed year says what its sign says; a mark of our era after one
+// contradicts it.
+QStringList spellWords(const QStringList& tokens, Doubt& doubt, bool& leapDayLeftOut, Spelled& spelled) {
     QStringList read;
     bool julian = false;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
@@ -548,27 +604,70 @@ bool spellAsGedcom(QString& s, Doubt& doubt, bool& leapDayLeftOut) {
             leapDayLeftOut = true;
             continue;
         }
-        if (!read.isEmpty() && (IsJoiner(read.back()) || TagIs(read.back(), u"TO") || TagIs(read.back(), u"AND")))
+        if (afterJoiner(read))
             shortYear(token);
-        const auto spelled = spellings().constFind(token);
-        if (spelled != spellings().constEnd()) {
-            if (*spelled == kDoubtWord) {
+        const auto spelling = spellings().constFind(token);
+        if (spelling != spellings().constEnd()) {
+            if (*spelling == kDoubtWord) {
                 doubt.uncertain = true;
                 continue;
             }
-            if (spelled->isEmpty())
+            if (spelling->isEmpty())
                 continue;
-            token = *spelled;
+            token = *spelling;
+        }
+        if (!read.isEmpty() && read.back() == kSignedBeforeChrist && (token == kBeforeChrist || token == kAnnoDomini)) {
+            spelled.contradicts = spelled.contradicts || token == kAnnoDomini;
+            continue;
         }
         read << token;
     }
-    // "- 1900": up to 1900.
+    return read;
+}
+
+// An alternative open to one side, later ("1096 or 1100+", "+" after its
+// year) or before ("1132 or by 1129"), opens the date to that side: after
+// its earliest date or before its latest, as a qualifier before the whole
+// phrase says ("AFT 1096 OR 1100"). False when the phrase then says two
+// things: both sides, or another qualifier or a range beside the side.
+bool openToOneSide(QStringList& read) {
+    QString side;
+    bool twoSides = false;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const QString& token = read[i];
+        const bool later = TagIs(token, u"+") && i > 0 && (IsYearToken(read[i - 1]) || IsBeforeChristMark(read[i - 1]));
+        const bool inside = isBeforeOrAfter(token) && i > 0 && IsJoiner(read[i - 1]) && i + 1 < read.size() &&
+                            (startsDate(read[i + 1]) || IsAboutWord(read[i + 1]));
+        if (!later && !inside) {
+            read[kept++] = token;
+            continue;
+        }
+        const QString opens = later ? QStringLiteral("AFT") : token;
+        twoSides = twoSides || (!side.isEmpty() && side != opens);
+        side = opens;
+    }
+    if (side.isEmpty())
+        return true;
+    read.resize(kept);
+    if (twoSides || read.isEmpty())
+        return false;
+    if (read[0] == side)
+        return true;
+    if (isBeforeOrAfter(read[0]) || TagIs(read[0], u"FROM") || TagIs(read[0], u"TO") || TagIs(read[0], u"BET"))
+        return false;
+    read.prepend(side);
+    return true;
+}
+
+// The order of the GEDCOM grammar: "- 1900" up to 1900, "BEF ABT 1270"
+// before 1270, "&" or "-" after BET its AND, "1900 TO 1910" from 1900 to
+// 1910, "AUG 4 1900" as "4 AUG 1900".
+void putInGedcomOrder(QStringList& read) {
     if (read.size() > 1 && TagIs(read[0], u"-") && startsDate(read[1]))
         read[0] = QStringLiteral("TO");
-    // "BEF ABT 1270": before 1270.
-    if (read.size() > 1 && (TagIs(read[0], u"BEF") || TagIs(read[0], u"AFT")) && IsAboutWord(read[1]))
+    if (read.size() > 1 && isBeforeOrAfter(read[0]) && IsAboutWord(read[1]))
         read.removeAt(1);
-    // BET ... & ...: the AND of BET.
     const qsizetype between = read.indexOf(QStringLiteral("BET"));
     if (between >= 0 && !read.contains(QStringLiteral("AND")))
         for (qsizetype i = between + 2; i < read.size(); ++i)
@@ -576,30 +675,58 @@ bool spellAsGedcom(QString& s, Doubt& doubt, bool& leapDayLeftOut) {
                 read[i] = QStringLiteral("AND");
                 break;
             }
-    // "1900 TO 1910": from 1900 to 1910.
     if (!read.isEmpty() && startsDate(read[0]) && read.indexOf(QStringLiteral("TO")) > 0)
         read.prepend(QStringLiteral("FROM"));
-    // "AUG 4 1900" -> "4 AUG 1900".
     for (qsizetype i = 0; i + 2 < read.size(); ++i)
         if (MonthNumber(read[i]) && Digits(read[i + 1], 1, 2) && IsYearToken(read[i + 2]))
             read.swapItemsAt(i, i + 1);
-    // "ABT 1023 OR ?": the year alone; "1850 -" and "1850 - ?" from 1850;
-    // "1908 ?" likely.
+}
+
+// Joiners after the last year: "ABT 1023 OR ?" is the year alone, "1850
+// -" and "1850 - ?" from 1850, "1908 ?" likely.
+void readTrailingJoiners(QStringList& read, Doubt& doubt) {
     qsizetype end = read.size();
     while (end > 0 && IsJoiner(read[end - 1]))
         --end;
-    if (end < read.size() && end > 0 && (IsYearToken(read[end - 1]) || read[end - 1] == kBeforeChrist)) {
-        if (end + 1 == read.size() && TagIs(read[end], u"?"))
-            doubt.uncertain = true;
-        const auto unknown = [](const QString& t) { return TagIs(t, u"?"); };
-        const bool from = TagIs(read[end], u"-") && startsDate(read[0]) &&
-                          std::all_of(read.cbegin() + end + 1, read.cend(), unknown);
-        read.erase(read.begin() + end, read.end());
-        if (from)
-            read.prepend(QStringLiteral("FROM"));
-    }
+    if (end == read.size() || end == 0 || (!IsYearToken(read[end - 1]) && !IsBeforeChristMark(read[end - 1])))
+        return;
+    if (end + 1 == read.size() && TagIs(read[end], u"?"))
+        doubt.uncertain = true;
+    const auto unknown = [](const QString& t) { return TagIs(t, u"?"); };
+    const bool from = TagIs(read[end], u"-") && startsDate(read[0]) &&
+                      std::all_of(read.cbegin() + end + 1, read.cend(), unknown);
+    read.erase(read.begin() + end, read.end());
+    if (from)
+        read.prepend(QStringLiteral("FROM"));
+}
+
+// The phrase as the GEDCOM grammar writes it: a stretch in parentheses (a
+// phrase of INT or a date phrase) and INT itself, commas, weekdays,
+// ordinal suffixes and the calendar escapes of the Gregorian and Julian
+// calendars read past; whole and dotted month names, qualifiers written out
+// ("between", "about", "aft.", "by"), "&" or "-" as the AND of BET, "TO"
+// without "FROM" ("1900 to 1910") as FROM ... TO; a month before the day
+// ("AUG 4 1900") put after it; a joiner after the last year ("ABT 1023 OR
+// ?") dropped; an alternative open to one side as the whole date open to
+// it ("1096 or 1100+" after 1096); the mark of a year before Christ written
+// "B.C.", a minus sign onto a year as kSignedBeforeChrist. "About" after
+// "before" or "after" is read past: the program's dates say no "before
+// about". Words of doubt ("POSS", a "?" written onto a year) are taken out
+// into `doubt`. Other calendars stay as they are and read as no date. The
+// mark of a year of our era is kept as kAnnoDomini. A Julian leap day the
+// program's dates cannot hold is read as its month, and `leapDayLeftOut`
+// set.
+Spelled spellAsGedcom(QString& s, Doubt& doubt, bool& leapDayLeftOut) {
+    Spelled spelled;
+    if (!needsSpelling(s))
+        return spelled;
+    QStringList read = spellWords(splitWords(s, doubt), doubt, leapDayLeftOut, spelled);
+    spelled.contradicts = spelled.contradicts || !openToOneSide(read);
+    putInGedcomOrder(read);
+    readTrailingJoiners(read, doubt);
     s = read.join(QLatin1Char(' '));
-    return read.contains(kAnnoDomini);
+    spelled.annoDomini = read.contains(kAnnoDomini);
+    return spelled;
 }
 
 // A date its author doubted: a range about at both ends, a date alone
@@ -637,29 +764,35 @@ void padDay(QString& text) {
 
 // The parts of a range in order: "BET 1900 AND 1850" is 1850 to 1900. A
 // range is backwards only when its start begins after its end is over
-// ("FROM JAN 1701 TO 1701" is in order).
-void orderRange(QString& first, QString& second) {
+// ("FROM JAN 1701 TO 1701" is in order). True when it was backwards.
+bool orderRange(QString& first, QString& second) {
     __VKData start, end;
     start.ParseLegacyText(first);
     end.ParseLegacyText(second);
     if (start.IsEmpty() || end.IsEmpty())
-        return;
+        return false;
     const DatePart& a = start.First;
     const DatePart& b = end.First;
     const auto beginning = std::tuple(a.Year, a.Month != 0 ? a.Month : 1, a.Day != 0 ? a.Day : 1);
     const auto ending = std::tuple(b.Year, b.Month != 0 ? b.Month : 12, b.Day != 0 ? b.Day : 31);
-    if (beginning > ending)
-        std::swap(first, second);
+    if (beginning <= ending)
+        return false;
+    std::swap(first, second);
+    return true;
 }
 
 // A part of the date text made final: the year padded to four digits, a
 // one-digit day padded, and the year of a part marked before Christ
 // written with its sign ("12-08--1401").
 void finishPart(QString& part) {
-    const QString mark = QLatin1Char(' ') + kBeforeChrist;
-    const bool beforeChrist = part.endsWith(mark);
-    if (beforeChrist)
-        part.chop(mark.size());
+    const auto chopMark = [&part](const QString& mark) {
+        const bool marked =
+            part.endsWith(mark) && part.size() > mark.size() && part[part.size() - mark.size() - 1] == QLatin1Char(' ');
+        if (marked)
+            part.chop(mark.size() + 1);
+        return marked;
+    };
+    const bool beforeChrist = chopMark(kBeforeChrist) || chopMark(kSignedBeforeChrist);
     padYear(part);
     padDay(part);
     if (!beforeChrist)
@@ -696,7 +829,7 @@ bool mayHoldWideOrDash(const QString& phrase) {
 
 }  // namespace
 
-QString GedcomDateWords::ConvertSpelled(const QString& s) {
+QString GedcomDateWords::ConvertSpelled(const QString& s, bool* reversed) {
     QString simple;
     if (s.size() <= 4 && Digits(s, 1, 4)) {
         appendYear(simple, s);
@@ -754,15 +887,16 @@ QString GedcomDateWords::ConvertSpelled(const QString& s) {
     finishPart(second);
     if (second.isEmpty())
         return (prefix + first).trimmed();
-    orderRange(first, second);
+    if (orderRange(first, second) && reversed)
+        *reversed = true;
     if (about)
         return QStringLiteral("około ") + first + QStringLiteral(" - około ") + second;
     return (first + QStringLiteral(" - ") + second).trimmed();
 }
 
-QString GedcomReader::ConvertDate(const QString& phrase, bool* leapDayLeftOut) {
-    if (leapDayLeftOut)
-        *leapDayLeftOut = false;
+QString GedcomReader::ConvertDate(const QString& phrase, DateNotes* notes) {
+    if (notes)
+        *notes = DateNotes();
     // Blanks are separators only: "ABT  968" is "ABT 968".
     const bool wide = mayHoldWideOrDash(phrase);
     QString s = phrase;
@@ -784,23 +918,28 @@ QString GedcomReader::ConvertDate(const QString& phrase, bool* leapDayLeftOut) {
         readDashes(s);
     Doubt doubt;
     bool leapDay = false;
-    const bool annoDomini = spellAsGedcom(s, doubt, leapDay);
+    const Spelled spelled = spellAsGedcom(s, doubt, leapDay);
+    if (spelled.contradicts)
+        return unread(written);
     readDualYears(s);
-    completeRangeEnds(s, annoDomini);
+    completeRangeEnds(s);
     // A range without its end ("BET 1850 AND") is not read whole.
     if (TagIs(QStringView(s).right(4), u" AND") || TagIs(QStringView(s).right(3), u" TO"))
         return unread(written);
     QString text;
-    if (!ReadAlternatives(s, text, doubt))
-        text = ConvertSpelled(s);
+    bool reversed = false;
+    if (!ReadAlternatives(s, text, doubt, reversed))
+        text = ConvertSpelled(spelled.annoDomini ? withoutAnnoDomini(s) : s, &reversed);
     oneDateForSameEnds(text);
     // What is not read whole (a word of no clear meaning, another
     // calendar, a day that does not exist, only a phrase in parentheses)
     // is no date at all, not the part of it that reads.
     if (!IsWholeDateText(text))
         return unread(written);
-    if (leapDayLeftOut)
-        *leapDayLeftOut = leapDay;
+    if (notes) {
+        notes->leapDayLeftOut = leapDay;
+        notes->reversed = reversed;
+    }
     return doubt.uncertain || doubt.about ? markDoubt(text, doubt) : text;
 }
 
@@ -842,16 +981,21 @@ bool GedcomReader::ReadsAsDate(const QString& phrase, const QString& text) {
 void GedcomReader::readDate(QString& field, QStringView tag, const std::function<QString()>& owner) {
     if (field.isEmpty())
         return;
-    bool leapDayLeftOut = false;
-    QString text = ConvertDate(field, &leapDayLeftOut);
+    DateNotes notes;
+    QString text = ConvertDate(field, &notes);
     if (!ReadsAsDate(field, text)) {
         reportProblem(LangManager().FormatText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA"), ShownPhrase(field),
                                                TagWord(tag), owner()));
-    } else if (leapDayLeftOut) {
+    } else if (notes.leapDayLeftOut || notes.reversed) {
         __VKData kept;
         kept.ParseLegacyText(text);
-        reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO")),
-                                   {ShownPhrase(field), TagWord(tag), owner(), kept.ToDisplayText(false, false)}));
+        const QString told = kept.ToDisplayText(false, false);
+        if (notes.leapDayLeftOut)
+            reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO")),
+                                       {ShownPhrase(field), TagWord(tag), owner(), told}));
+        if (notes.reversed)
+            reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_ODWROTNY_ZAKRES_DAT")),
+                                       {ShownPhrase(field), TagWord(tag), owner(), told}));
     }
     field = std::move(text);
 }

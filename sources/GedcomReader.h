@@ -114,32 +114,47 @@ public:
     // joined by "or", "&", "-" or "?", "1076 or 1088", the range from the
     // earliest to the latest; about on both ends for "ABT 1103/1105",
     // before the latest and after the earliest date). A dual year
-    // ("1137/38") is the later year; an abbreviated later year takes the
-    // first one's leading digits ("1030 or 36"). Read past the grammar as
-    // careful readers do: qualifiers written out or with a dot ("between",
-    // "aft.", "by"), "&" for AND, a range of days ("1-3 JUL 1035"),
-    // weekdays, ordinal days, commas, whole month names,
-    // "B.C."/"BC"/"BCE", the Gregorian and Julian calendar escapes, INT and
-    // a phrase in parentheses; a "?" written onto a year, "c." or "POSS"
-    // inside a phrase make it likely (a date alone) or about (a range).
-    // A trailing "B.C." belongs to both ends of a range; a later year of
-    // one or two digits after "to", "and" or "-" takes the first one's
-    // leading digits, and the next decade or century where it would come
-    // before the first year ("FROM 1699 TO 02" is 1699 to 1702); "'16"
-    // after a joiner is such a year; "- 1900" is up to 1900, "1850 -" from
-    // 1850, "-1900" (a hyphen onto a year with no date before it) 1900
-    // before Christ, "18-26" as "18 - 26"; alternatives in parentheses
-    // ("941 (or 926)") as without them; "post" and "pre" are after and
-    // before; a range from a date to itself is that date. A phrase that
-    // is not read whole (a word of no clear meaning, "NOT", "WILL", another
-    // calendar, a day that does not exist, an unreadable end of a range)
-    // is unread: it comes back upper-cased, or "" where the date texts
-    // would read a date in it ("NOT 1694"), as a four-character phrase that
-    // is not a year gives "": no part of it is taken for the date. Takes
-    // time in proportion to the phrase's length. With `leapDayLeftOut`:
-    // set when the phrase was read but a Julian leap day the program's
-    // dates cannot hold ("@#DJULIAN@ 29 FEB 1700") was kept as its month.
-    static QString ConvertDate(const QString& phrase, bool* leapDayLeftOut = nullptr);
+    // ("1137/38") is the later year; a later year of one or two digits
+    // takes the first one's leading digits ("1030 or 36"), among
+    // alternatives and after a hyphen or a slash the next decade or century
+    // where that would come more than half of one before the first year
+    // ("1698 or 01" is 1698 to 1701), a year of three or four digits is a
+    // year in full ("1050 or 950"). Read past the grammar as careful
+    // readers do: qualifiers written out or with a dot ("between", "aft.",
+    // "by"), "&" for AND, a range of days ("1-3 JUL 1035"), weekdays,
+    // ordinal days, commas, whole month names, "B.C."/"BC"/"BCE", the
+    // Gregorian and Julian calendar escapes, INT and a phrase in
+    // parentheses; a "?" written onto a year, "c." or "POSS" inside a
+    // phrase make it likely (a date alone) or about (a range); a "+" onto a
+    // year is "or later" ("1100+" after 1100), and an alternative open to
+    // one side opens the date to it ("1096 (or 1100+)" after 1096, "1132
+    // (or by '29)" before 1132). A trailing "B.C." belongs to both ends of
+    // a range and a bare alternative takes the era of the alternative
+    // beside it ("716 BC (or 725)"); a later year of one or two digits
+    // after "to" or "and" takes the first one's leading digits, and the
+    // next decade or century where it would come before the first year
+    // ("FROM 1699 TO 02" is 1699 to 1702); "'16" after a joiner is such a
+    // year; "- 1900" is up to 1900, "1850 -" from 1850, "-1900" (a hyphen
+    // onto a year with no date before it) 1900 before Christ, a sign its
+    // own year's ("BET 10 AND -5" is 5 BC to AD 10), "18-26" as "18 - 26";
+    // alternatives in parentheses ("941 (or 926)") as without them; "post"
+    // and "pre" are after and before; a range from a date to itself is that
+    // date. A phrase that is not read whole (a word of no clear meaning,
+    // "NOT", "WILL", another calendar, a day that does not exist, an
+    // unreadable end of a range) or says two things of one date ("-5 AD",
+    // "bef. 1322 (or 1297+)") is unread: it comes back upper-cased, or ""
+    // where the date texts would read a date in it ("NOT 1694"), as a
+    // four-character phrase that is not a year gives "": no part of it is
+    // taken for the date. Takes time in proportion to the phrase's length.
+    // `notes`, when given, tells what the reading kept from the text.
+    struct DateNotes {
+        // A Julian leap day the program's dates cannot hold ("@#DJULIAN@
+        // 29 FEB 1700") was kept as its month.
+        bool leapDayLeftOut = false;
+        // A range written backwards ("FROM 1699 TO 1602") was read in order.
+        bool reversed = false;
+    };
+    static QString ConvertDate(const QString& phrase, DateNotes* notes = nullptr);
     // False when a phrase that is not blank gave a date text (ConvertDate)
     // that reads as no date (__VKData::ParseLegacyText), unless the phrase
     // itself says that the date is unknown ("<unknown>", "UNKNOWN", "?").
@@ -241,7 +256,8 @@ private:
     // no date is one of the file's problems, told with the phrase, its tag
     // (TagWord) and the record `owner` names (asked only then), so that no
     // date of a file is lost unseen; so is a phrase read without its Julian
-    // leap day, told with what was kept.
+    // leap day or a range read in order that is written backwards, told
+    // with what was kept.
     void readDate(QString& field, QStringView tag, const std::function<QString()>& owner);
     // Keeps the first record of each xref; each later one is reported and
     // dropped (records without an xref stay).

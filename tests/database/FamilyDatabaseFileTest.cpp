@@ -91,9 +91,10 @@ TEST(LoadFamilyDatabaseFile, FilesOfOtherProgramsImportWholly) {
         ASSERT_TRUE(LoadFamilyDatabaseFile(current.db, path)) << path.toStdString();
         EXPECT_EQ(current.db.GetOsobaCount(), countRecords(path, "INDI")) << path.toStdString();
         EXPECT_EQ(current.db.GetRodzinaCount(), countRecords(path, "FAM")) << path.toStdString();
-        // Dates that cannot be read are the only problems of these files.
+        // Dates that cannot be read or ranges written backwards are the
+        // only problems of these files.
         for (const QString& problem : GlobalGedcomReader().Bledy)
-            EXPECT_TRUE(IsUnreadableDateProblem(problem)) << path.toStdString() << problem.toStdString();
+            EXPECT_TRUE(IsDateProblem(problem)) << path.toStdString() << problem.toStdString();
         ++seen;
     }
     EXPECT_GT(seen, 5);

@@ -141,7 +141,8 @@ TEST_F(DumpProbe, UnreadableFilesGiveStatusOneAndAMessage) {
 }
 
 // Files written by other programs: each loads with no problem reported but
-// the dates that cannot be read, and every INDI record becomes a person.
+// the dates that cannot be read or ranges written backwards, and every INDI
+// record becomes a person.
 TEST_F(DumpProbe, SharedGedcomSamples) {
     if (!SharedDataAvailable())
         GTEST_SKIP() << "no shared test data";
@@ -154,7 +155,7 @@ TEST_F(DumpProbe, SharedGedcomSamples) {
         EXPECT_EQ(run.status, 0) << path.toStdString();
         for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts))
             if (line.startsWith("warning: ")) {
-                EXPECT_TRUE(IsUnreadableDateProblem(line.mid(9))) << path.toStdString() << line.toStdString();
+                EXPECT_TRUE(IsDateProblem(line.mid(9))) << path.toStdString() << line.toStdString();
             }
         EXPECT_EQ(run.json.value("persons").toArray().size(), individualsIn(path)) << path.toStdString();
         ++files;

@@ -290,7 +290,7 @@ TEST(GedcomDates, LaterYearsSignedYearsAndAlternativesInParentheses) {
         {"1698 - 01", "1698 - 1701", "#400001698#00001701"},
         {"1698-1", "1698 - 1701", "#400001698#00001701"},
         {"FROM 1699 TO 99", "1699", "#100001699"},
-        {"1698 or 01", "1601 - 1698", "#400001601#00001698"},
+        {"1698 or 01", "1698 - 1701", "#400001698#00001701"},
         {"1699/00", "1700", "#100001700"},
         {"1647/48", "1648", "#100001648"},
         {"BET 985 AND 90 BC", "-0985 - -0090", "#40000-0985#0000-0090"},
@@ -479,4 +479,135 @@ TEST(GedcomDates, MonthNamesAreThoseOfTypedDates) {
         EXPECT_EQ(typed.First.Month, m);
         EXPECT_EQ(fromGedcom.ToStorageText(), typed.ToStorageText()) << m;
     }
+}
+
+// A mark inside an alternative is read as it is read elsewhere: "?" makes
+// the date uncertain, "+" is "or later" and "by" before, in parentheses or
+// without them. An alternative open to one side opens the date to that
+// side; a date open to both sides, or before and after at once, is unread.
+TEST(GedcomDates, MarksInsideAlternativesAreReadAsElsewhere) {
+    const DateCase cases[] = {
+        {"1402 (or '08?)", "około 1402 - około 1408", "#800001402#00001408"},
+        {"1402 or '08?", "około 1402 - około 1408", "#800001402#00001408"},
+        {"1402 or 08?", "około 1402 - około 1408", "#800001402#00001408"},
+        {"967 (or '81?)", "około 0967 - około 0981", "#800000967#00000981"},
+        {"1088 (or 1101?)", "około 1088 - około 1101", "#800001088#00001101"},
+        {"1402 (or ?'08)", "około 1402 - około 1408", "#800001402#00001408"},
+        {"1183 (or c. 1195)", "około 1183 - około 1195", "#800001183#00001195"},
+        {"1096 (or 1100+)", "po 1096", "#300001096"},
+        {"1096 or 1100+", "po 1096", "#300001096"},
+        {"1096+ or 1100", "po 1096", "#300001096"},
+        {"1100+", "po 1100", "#300001100"},
+        {"12 MAY 1100+", "po 12-05-1100", "#312051100"},
+        {"ABT 1100+", "po 1100", "#300001100"},
+        {"1096 (or '00+)", "po 1096", "#300001096"},
+        {"aft. 1322 (or 1297+)", "po 1297", "#300001297"},
+        {"1096 (or aft. 1090)", "po 1090", "#300001090"},
+        {"1132 (or by '29)", "przed 1132", "#200001132"},
+        {"1132 or by 1129", "przed 1132", "#200001132"},
+        {"by 1129 or 1132", "przed 1132", "#200001132"},
+        {"bef. 1132 (or by 1140)", "przed 1140", "#200001140"},
+    };
+    ExpectConverted(cases);
+    for (const char* phrase : {"bef. 1322 (or 1297+)", "1100+ or by 1050", "FROM 1850+ TO 1900", "BET 1850 AND 1900+",
+                               "+1850", "1402 (or by)"}) {
+        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(phrase));
+        EXPECT_FALSE(GedcomReader::ReadsAsDate(QString::fromUtf8(phrase), text))
+            << phrase << " read as " << text.toStdString();
+    }
+}
+
+// A year of three or more digits is a full year; one of one or two digits
+// (or written after an apostrophe) takes the leading digits of the year
+// beside it, and the next decade or century where it would come more than
+// half of one before it: alike after "or", a hyphen and a slash.
+TEST(GedcomDates, FullYearsStayFullAndShortYearsReadAlike) {
+    const DateCase cases[] = {
+        {"1050 (or 950)", "0950 - 1050", "#400000950#00001050"},
+        {"1050 or 950", "0950 - 1050", "#400000950#00001050"},
+        {"1050 - 950", "0950 - 1050", "#400000950#00001050"},
+        {"1050-950", "0950 - 1050", "#400000950#00001050"},
+        {"1050/950", "0950 - 1050", "#400000950#00001050"},
+        {"1050 or 0950", "0950 - 1050", "#400000950#00001050"},
+        {"abt. 1317 BC (or abt. 934 BC)", "około -1317 - około -0934", "#80000-1317#0000-0934"},
+        {"1698 or 01", "1698 - 1701", "#400001698#00001701"},
+        {"1698 (or '01)", "1698 - 1701", "#400001698#00001701"},
+        {"1698 - 01", "1698 - 1701", "#400001698#00001701"},
+        {"1698/01", "1698 - 1701", "#400001698#00001701"},
+        {"1698 or 1", "1698 - 1701", "#400001698#00001701"},
+        {"1181 or 72", "1172 - 1181", "#400001172#00001181"},
+        {"1181 - 72", "1172 - 1181", "#400001172#00001181"},
+        {"1401 or 8", "1401 - 1408", "#400001401#00001408"},
+        {"1401 - 8", "1401 - 1408", "#400001401#00001408"},
+        {"1519 or 14", "1514 - 1519", "#400001514#00001519"},
+        {"1808 or '6", "1806 - 1808", "#400001806#00001808"},
+    };
+    ExpectConverted(cases);
+}
+
+// A bare alternative takes the era of the alternative beside it, as the
+// ends of a range share a mark after them; an alternative marked on its
+// own keeps its mark.
+TEST(GedcomDates, ABareAlternativeTakesTheEraBesideIt) {
+    const DateCase cases[] = {
+        {"abt. 716 BC (or 725)", "około -0725 - około -0716", "#80000-0725#0000-0716"},
+        {"abt. 945 BC (or 969)", "około -0969 - około -0945", "#80000-0969#0000-0945"},
+        {"412 BC (or 221)", "-0412 - -0221", "#40000-0412#0000-0221"},
+        {"412 BC or 221", "-0412 - -0221", "#40000-0412#0000-0221"},
+        {"412 BC or 21", "-0421 - -0412", "#40000-0421#0000-0412"},
+        {"221 or 412 BC", "-0412 - -0221", "#40000-0412#0000-0221"},
+        {"716 BC (or 725 AD)", "-0716 - 0725", "#40000-0716#00000725"},
+        {"18 AD or 26 BC", "-0026 - 0018", "#40000-0026#00000018"},
+        {"18 or 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
+    };
+    ExpectConverted(cases);
+}
+
+// A signed year is its own: a plain year beside it is of our era, at an
+// end of a range or among alternatives; a sign and a mark of our era
+// contradict each other, and the value is unread. A range written
+// backwards is read in order and listed among the file's problems, with
+// what was read.
+TEST(GedcomDates, EachYearKeepsItsSignAndBackwardRangesAreListed) {
+    const DateCase cases[] = {
+        {"BET 10 AND -5", "-0005 - 0010", "#40000-0005#00000010"},
+        {"BET -10 AND 5", "-0010 - 0005", "#40000-0010#00000005"},
+        {"FROM 10 TO -5", "-0005 - 0010", "#40000-0005#00000010"},
+        {"1850 or -6", "-0006 - 1850", "#40000-0006#00001850"},
+        {"-6 or 1850", "-0006 - 1850", "#40000-0006#00001850"},
+        {"1850 or -6 BC", "-0006 - 1850", "#40000-0006#00001850"},
+        {"-5 BC", "-0005", "#10000-0005"},
+        {"BET -10 AND -5", "-0010 - -0005", "#40000-0010#0000-0005"},
+        {"FROM 1699 TO 1602", "1602 - 1699", "#400001602#00001699"},
+    };
+    ExpectConverted(cases);
+    for (const char* phrase : {"-5 AD", "-5 A.D.", "ABT -500 CE", "BET 10 AD AND -5 AD"}) {
+        const QString text = GedcomReader::ConvertDate(QString::fromUtf8(phrase));
+        EXPECT_FALSE(GedcomReader::ReadsAsDate(QString::fromUtf8(phrase), text))
+            << phrase << " read as " << text.toStdString();
+    }
+
+    LoadProgramTexts();
+    GedcomFiles files;
+    const auto reader = ReadGedcom(files.WriteLines(
+        GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE FROM 1699 TO 1602", "1 CHR",
+                     "2 DATE 1850 or -6", "1 DEAT", "2 DATE BET 10 AND -5", "1 BURI", "2 DATE -5 AD", "1 CREM",
+                     "2 DATE BET 1602 AND 1699", "1 EVEN", "2 TYPE Reign", "2 DATE 1699 or 1602"})));
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    EXPECT_EQ(reader->Osoby[0].DataUr, "1602 - 1699");
+    EXPECT_EQ(reader->Osoby[0].DataZg, "-0005 - 0010");
+    const auto shown = [](const char* text) {
+        __VKData date;
+        date.ParseLegacyText(QString::fromUtf8(text));
+        return date.ToDisplayText(false, false);
+    };
+    ASSERT_EQ(reader->Bledy.size(), 3) << reader->Bledy.join('\n').toStdString();
+    EXPECT_EQ(reader->Bledy[0], FormatPrintf(LangManager().GetText("GEDCOM_ODWROTNY_ZAKRES_DAT"),
+                                             {"FROM 1699 TO 1602", GedcomReader::TagWord(u"BIRT"), "Jan Lis @I1@",
+                                              shown("1602 - 1699")}));
+    EXPECT_EQ(reader->Bledy[1],
+              FormatPrintf(LangManager().GetText("GEDCOM_ODWROTNY_ZAKRES_DAT"),
+                           {"BET 10 AND -5", GedcomReader::TagWord(u"DEAT"), "Jan Lis @I1@", shown("-0005 - 0010")}));
+    EXPECT_EQ(reader->Bledy[2], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "-5 AD",
+                                                         GedcomReader::TagWord(u"BURI"), "Jan Lis @I1@"));
 }

@@ -201,7 +201,7 @@ TEST(GedcomModel, SharedSamplesLoadCompletely) {
         EXPECT_LE(answers.Texts().size(), 1) << path.toStdString();
         const GedcomReader& reader = GlobalGedcomReader();
         for (const QString& problem : reader.Bledy)
-            EXPECT_TRUE(IsUnreadableDateProblem(problem)) << path.toStdString() << problem.toStdString();
+            EXPECT_TRUE(IsDateProblem(problem)) << path.toStdString() << problem.toStdString();
         int individuals = 0;
         for (const QString& line : reader.Linie.toList())
             individuals += line.startsWith("0 @") && line.trimmed().endsWith(" INDI");

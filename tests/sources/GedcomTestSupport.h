@@ -47,13 +47,25 @@ inline QStringList GedcomLines(const QStringList& records) {
     return QStringList{"0 HEAD", "1 CHAR UTF-8"} + records + QStringList{"0 TRLR"};
 }
 
-// True when the text is the reader's report of a date that could not be
-// read, in the loaded language: the only problem files that are otherwise
-// sound may have.
-inline bool IsUnreadableDateProblem(const QString& text) {
-    QStringList parts = LangManager().GetText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA")).split(QStringLiteral("%s"));
+// True when the text is the reader's problem of the language key, in the
+// loaded language, with any values in its places.
+inline bool IsProblemOfKey(const QString& text, const QString& key) {
+    QStringList parts = LangManager().GetText(key).split(QStringLiteral("%s"));
     for (QString& part : parts)
         part = QRegularExpression::escape(part);
     return parts.size() > 1 &&
            QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral(".*")) + QLatin1Char('$')).match(text).hasMatch();
+}
+
+// True when the text is the reader's report of a date that could not be
+// read, in the loaded language.
+inline bool IsUnreadableDateProblem(const QString& text) {
+    return IsProblemOfKey(text, QStringLiteral("GEDCOM_NIECZYTELNA_DATA"));
+}
+
+// True when the text tells of a date that could not be read or of a range
+// written backwards, read in order: the only problems files that are
+// otherwise sound may have.
+inline bool IsDateProblem(const QString& text) {
+    return IsUnreadableDateProblem(text) || IsProblemOfKey(text, QStringLiteral("GEDCOM_ODWROTNY_ZAKRES_DAT"));
 }
