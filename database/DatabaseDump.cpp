@@ -156,11 +156,15 @@ QJsonObject family(const TRodzina& r) {
     f.Insert("IdZona", r.IdZona);
     f.Insert("TypZwiazku", r.TypZwiazku);
     QJsonArray children;
-    for (const TDziecko& child : r.Dzieci)
-        children.append(QJsonObject{{"IdDziecka", child.IdDziecka},
-                                    {"Kolejnosc", child.Kolejnosc},
-                                    {"Adopcja", child.Adopcja},
-                                    {"Watpliwe", child.Watpliwe}});
+    for (const TDziecko& child : r.Dzieci) {
+        QJsonObject entry{{"IdDziecka", child.IdDziecka},
+                          {"Kolejnosc", child.Kolejnosc},
+                          {"Adopcja", child.Adopcja},
+                          {"Watpliwe", child.Watpliwe}};
+        if (child.Rodowod != ChildPedigree::Birth)
+            entry.insert("Rodowod", int(child.Rodowod));
+        children.append(entry);
+    }
     f.Insert("Dzieci", children);
     f.Insert("Ceremonia1", ceremony(r.Ceremonia1));
     f.Insert("Ceremonia2", ceremony(r.Ceremonia2));

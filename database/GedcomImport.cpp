@@ -244,9 +244,11 @@ void GedcomImport::importFamily(int index) {
     int order = 0;
     for (const QString& child : record.Dzieci) {
         ++order;
-        const int childId = GedcomPersonId(child);
+        const int individual = reader_.FindIndividualByXref(child);
+        const int childId = individual < 0 ? -1 : reader_.Osoby[size_t(individual)].ID;
         if (childId != -1)
-            family->AddDziecko(TDziecko{childId, order, 0, 0});
+            family->AddDziecko(
+                TDziecko{childId, order, 0, 0, reader_.Osoby[size_t(individual)].PedigreeIn(record.Xref)});
     }
     if (!record.Xref.isEmpty()) {
         const auto adopted = adoptions_.constFind(record.Xref);

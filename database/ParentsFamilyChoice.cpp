@@ -7,8 +7,9 @@
 
 namespace {
 
-ParentsFamilyKey keyOf(const VKBaza& db, const TRodzina& family) {
+ParentsFamilyKey keyOf(const VKBaza& db, const TRodzina& family, int childId) {
     ParentsFamilyKey key;
+    key.pedigree = family.PedigreeOf(childId);
     if (const TDaneOsoby* husband = db.FindPersonById(family.IdMaz))
         AddPartner(key, true, husband->GedcomRef, husband->ID);
     if (const TDaneOsoby* wife = db.FindPersonById(family.IdZona))
@@ -18,7 +19,8 @@ ParentsFamilyKey keyOf(const VKBaza& db, const TRodzina& family) {
 
 }  // namespace
 
-void KeepParentsFamily(const VKBaza& db, const TRodzina*& chosen, const TRodzina* family) {
-    if (!chosen || (family != chosen && IsTakenBefore(keyOf(db, *family), keyOf(db, *chosen))))
+void KeepParentsFamily(const VKBaza& db, int childId, const TRodzina*& chosen, const TRodzina* family) {
+    if (!chosen ||
+        (family != chosen && IsTakenBefore(keyOf(db, *family, childId), keyOf(db, *chosen, childId))))
         chosen = family;
 }

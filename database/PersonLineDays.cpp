@@ -33,7 +33,7 @@ struct DatabaseLines {
             for (const auto& family : db.Rodziny)
                 for (const TDziecko& child : family->Dzieci)
                     if ((child.Adopcja != 0) == adopted && (!adopted || !born.contains(child.IdDziecka))) {
-                        KeepParentsFamily(db, parentsUnion[child.IdDziecka], family.get());
+                        KeepParentsFamily(db, child.IdDziecka, parentsUnion[child.IdDziecka], family.get());
                         if (!adopted)
                             born.insert(child.IdDziecka);
                     }

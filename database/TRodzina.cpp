@@ -1,5 +1,7 @@
 #include "database/TRodzina.h"
 
+#include <algorithm>
+
 #include "core/DateTime.h"
 #include "core/TextConversion.h"
 #include "core/TextHelpers.h"
@@ -90,6 +92,14 @@ bool TRodzina::HasChild(int personId, bool includeAdopted) const {
         if (child.IdDziecka == personId && (includeAdopted || child.Adopcja == 0))
             return true;
     return false;
+}
+
+ChildPedigree TRodzina::PedigreeOf(int personId) const {
+    ChildPedigree kind = ChildPedigree::Birth;
+    for (const TDziecko& child : Dzieci)
+        if (child.IdDziecka == personId)
+            kind = std::max({kind, child.Rodowod, child.Adopcja != 0 ? ChildPedigree::Adopted : ChildPedigree::Birth});
+    return kind;
 }
 
 TDaneOsoby* TRodzina::GetMaz() const { return gAktualnaBaza ? gAktualnaBaza->FindPersonById(IdMaz) : nullptr; }

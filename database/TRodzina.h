@@ -5,6 +5,7 @@
 #include "core/VKData.h"
 #include "database/FieldNames.h"
 #include "database/VKComment.h"
+#include "sources/ChildPedigree.h"
 
 class TDaneOsoby;
 struct DaneOsobyDisplayStyle;
@@ -15,6 +16,8 @@ struct TDziecko {
     int Kolejnosc = 0;   // position in the union's child list from 1; 0 when not given
     int Adopcja = 0;     // 1 when the child is adopted
     int Watpliwe = 0;    // 1 when the relationship is doubtful
+    // How the union is the child's, besides Adopcja (GEDCOM's PEDI and ADOP).
+    ChildPedigree Rodowod = ChildPedigree::Birth;
 };
 
 // A dated event of a union: ceremony #1, ceremony #2, or the end of the union
@@ -93,6 +96,10 @@ public:
     const TDziecko& GetChild(int index) const { return Dzieci[static_cast<size_t>(index)]; }
     // A child entry names the person; adopted entries count only when asked.
     bool HasChild(int personId, bool includeAdopted) const;
+    // How the union is the child's: of all his entries, the kind that comes
+    // last in the order of ChildPedigree (an adopted entry is Adopted);
+    // Birth when none says otherwise.
+    ChildPedigree PedigreeOf(int personId) const;
     // The union may be the person's own: he is its husband or wife, or not
     // its child (born or adopted). A family he is a child of is never his
     // union, though his own list names it (VKBaza::UnionsOf).

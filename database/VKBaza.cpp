@@ -223,7 +223,7 @@ TRodzina* VKBaza::FindParentFamily(int personId, bool includeAdopted) const {
     for (const auto& family : Rodziny)
         if (family->HasChild(personId, includeAdopted)) {
             const TRodzina* kept = chosen;
-            KeepParentsFamily(*this, kept, family.get());
+            KeepParentsFamily(*this, personId, kept, family.get());
             if (kept == family.get())
                 chosen = family.get();
         }

@@ -36,7 +36,8 @@ void VKDrzewo::prepareWalk() {
         family->DrzewoOdOsoby = 0;
         for (const TDziecko& child : family->Dzieci)
             if (child.Adopcja != 1)
-                KeepParentsFamily(*gAktualnaBaza, rodzinaRodzicow_[child.IdDziecka], family.get());
+                KeepParentsFamily(*gAktualnaBaza, child.IdDziecka, rodzinaRodzicow_[child.IdDziecka],
+                                  family.get());
     }
 }
 

@@ -16,6 +16,22 @@ QString nameType(QStringView type) {
 
 bool isMaidenType(const QString& type) { return type == QLatin1String("MAIDEN") || type == QLatin1String("3"); }
 
+// A PEDI value, its letter case and surrounding blanks ignored: files write
+// "birth" (GEDCOM 5.5.1), "BIRTH" (GEDCOM 7) and "Birth" alike.
+ChildPedigree pedigree(QStringView value) {
+    const QStringView word = value.trimmed();
+    const auto is = [word](const char* name) { return word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (word.isEmpty() || is("birth"))
+        return ChildPedigree::Birth;
+    if (is("adopted"))
+        return ChildPedigree::Adopted;
+    if (is("foster"))
+        return ChildPedigree::Foster;
+    if (is("sealing"))
+        return ChildPedigree::Sealing;
+    return ChildPedigree::Other;
+}
+
 // An event recorded twice (a birth with two BIRT records) keeps what the
 // first record gave: GEDCOM lists the preferred record first, and a bare
 // repeat ("1 BIRT" alone) must not erase the date read before. A later
@@ -112,6 +128,8 @@ private:
         } else if (TagIs(tag, u"ADOPT")) {
             citationLabel_ = r.EtykietaAdopcji;
             person_.RodzinaAdopcyjna = r.child(i, u"FAMC").toString();
+        } else if (TagIs(tag, u"FAMC")) {
+            keepPedigree(line.Value, pedigree(r.child(i, u"PEDI")));
         } else if (TagIs(tag, u"NOTE")) {
             GedcomAppend(person_.Notatki, kCrLf, r.noteLine(i));
         } else if (TagIs(tag, u"OBJE")) {
@@ -121,6 +139,11 @@ private:
         } else if (TagIs(tag, u"SOUR")) {
             person_.Odwolania.push_back(r.readCitation(i, citationLabel_));
         }
+        // The family that adopted him, whether the record is the standard
+        // event (ADOP, above) or the ADOPT record, with BOTH, HUSB or WIFE
+        // below its FAMC alike.
+        if (TagIs(tag, u"ADOP") || TagIs(tag, u"ADOPT"))
+            keepPedigree(r.child(i, u"FAMC"), ChildPedigree::Adopted);
         // Besides what the branch above keeps of it (an occupation's name, a
         // religion): the day tells when the person lived.
         if (const int dateLine = r.datedRecordDateLine(i); dateLine != -1)
@@ -176,6 +199,12 @@ private:
         address.Kraj = r.child(i, u"CTRY").toString();
         if (address.Miasto.isEmpty())
             address.Miasto = r.placeBelow(i);
+    }
+
+    // A family he is a child of other than by birth; an empty FAMC names none.
+    void keepPedigree(QStringView family, ChildPedigree kind) {
+        if (kind != ChildPedigree::Birth && !family.isEmpty())
+            person_.Rodowody.emplace_back(family.toString(), kind);
     }
 
     // The photo list goes on in CONC lines; PRIMARY names the main photo.

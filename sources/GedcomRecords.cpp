@@ -1,5 +1,7 @@
 #include "sources/GedcomRecords.h"
 
+#include <algorithm>
+
 #include "core/BlankText.h"
 #include "sources/GedcomReader.h"
 
@@ -23,6 +25,14 @@ QString GedcomGivenNames(const QString& text) {
 }
 
 QString _Osoba::PrintedName() const { return TrimBlanks(GedcomGivenNames(Imiona) + QLatin1Char(' ') + CurrentSurname()); }
+
+ChildPedigree _Osoba::PedigreeIn(const QString& familyXref) const {
+    ChildPedigree kind = ChildPedigree::Birth;
+    for (const auto& [family, pedigree] : Rodowody)
+        if (family == familyXref)
+            kind = std::max(kind, pedigree);
+    return kind;
+}
 
 void _Osoba::SplitName() { SplitName(GlobalGedcomReader().AgelongTree); }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
+#include <utility>
 #include <vector>
+
+#include "sources/ChildPedigree.h"
 
 // The records of the GEDCOM reader: plain structures that mirror the file,
 // still as GEDCOM text (cross-references with their at signs, places and
@@ -88,6 +91,10 @@ struct _OsobaDane {
     QString Zdjecia;         // PICTURES: comma-separated xrefs of Picture records
     QString ZdjecieGlowne;   // PRIMARY below PICTURES
     QString RodzinaAdopcyjna;  // FAMC below ADOPT
+    // The families he is not simply a child of: (FAMC value, kind) for a
+    // level-1 FAMC with a PEDI other than birth and for the FAMC below an
+    // ADOP or ADOPT record. Most persons have none.
+    std::vector<std::pair<QString, ChildPedigree>> Rodowody;
     QString Notatki;         // level-1 NOTE texts joined by CR LF
     _Adres Adres;
     int Slot = 0;            // free for a conversion's own bookkeeping; the reader leaves it 0
@@ -136,6 +143,9 @@ struct _Osoba : _OsobaDane {
     // (GedcomGivenNames) and the current surname, without the slashes of
     // the NAME value ("Margaret Percy" for "Margaret /Percy/").
     QString PrintedName() const;
+    // How the family with the cross-reference `familyXref` is his
+    // (Rodowody): Birth unless the file says otherwise.
+    ChildPedigree PedigreeIn(const QString& familyXref) const;
 
     int ID = -1;  // set by the conversions: the ID of what they made from it
 };

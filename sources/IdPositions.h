@@ -12,10 +12,11 @@ class IdPositions {
 public:
     // Indexes every key of `records`: keysOf(record, add) calls add(key)
     // for each key of the record. A key of several records keeps the first,
-    // or with `takenBefore(i, j)` the position i it prefers to j.
+    // or with `takenBefore(i, j, key)` the position i it prefers to j for
+    // that key.
     template <typename Records, typename KeysOf>
     void Build(const Records& records, KeysOf keysOf) {
-        Build(records, keysOf, [](size_t, size_t) { return false; });
+        Build(records, keysOf, [](size_t, size_t, int) { return false; });
     }
     template <typename Records, typename KeysOf, typename TakenBefore>
     void Build(const Records& records, KeysOf keysOf, TakenBefore takenBefore) {
@@ -44,7 +45,7 @@ public:
                     const auto found = hash_.find(key);
                     position = found == hash_.end() ? &hash_.insert(key, -1).value() : &found.value();
                 }
-                if (*position == -1 || takenBefore(i, size_t(*position)))
+                if (*position == -1 || takenBefore(i, size_t(*position), key))
                     *position = int(i);
             });
     }

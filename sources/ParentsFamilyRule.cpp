@@ -49,13 +49,18 @@ void AddPartner(ParentsFamilyKey& key, bool husband, const QString& ref, int id)
     if (bare.size() >= 2 && bare.front() == QLatin1Char('@') && bare.back() == QLatin1Char('@'))
         bare = bare.sliced(1, bare.size() - 2);
     ++key.partners;
+    key.wife = key.wife || !husband;
     (husband ? key.husbandRef : key.wifeRef) = bare.toString();
     (husband ? key.husbandId : key.wifeId) = id;
 }
 
 bool IsTakenBefore(const ParentsFamilyKey& a, const ParentsFamilyKey& b) {
+    if (a.pedigree != b.pedigree)
+        return a.pedigree < b.pedigree;
     if (a.partners != b.partners)
         return a.partners > b.partners;
+    if (a.wife != b.wife)
+        return a.wife;  // with one partner each: the mother alone first
     if (const int order = compareRefs(a.husbandRef, b.husbandRef); order != 0)
         return order < 0;
     if (a.husbandId != b.husbandId)

@@ -98,7 +98,9 @@ void VK_Baza::ensureFamilyIndex() const {
                 for (int child : f.*children)
                     add(child);
             },
-            [this](size_t i, size_t j) { return IsTakenBefore(parentsKeyOf(Rodziny[i]), parentsKeyOf(Rodziny[j])); });
+            [this](size_t i, size_t j, int child) {
+                return IsTakenBefore(parentsKeyOf(Rodziny[i], child), parentsKeyOf(Rodziny[j], child));
+            });
     };
     byChild(parentsFamily_, &VK_Rodzina::Dzieci);
     byChild(adoptiveFamily_, &VK_Rodzina::DzieciAdoptowane);
@@ -159,8 +161,9 @@ const VK_Rodzina* VK_Baza::FindFamily(int id) const {
     return i < 0 ? nullptr : &Rodziny[size_t(i)];
 }
 
-ParentsFamilyKey VK_Baza::parentsKeyOf(const VK_Rodzina& family) const {
+ParentsFamilyKey VK_Baza::parentsKeyOf(const VK_Rodzina& family, int childId) const {
     ParentsFamilyKey key;
+    key.pedigree = family.PedigreeOf(childId);
     if (const VK_Osoba* husband = FindPerson(family.Maz))
         AddPartner(key, true, husband->GedcomId, husband->ID);
     if (const VK_Osoba* wife = FindPerson(family.Zona))

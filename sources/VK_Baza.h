@@ -153,7 +153,7 @@ private:
     int personIndex(int id, const QString& xref) const;
     int familyIndex(int id) const;
     int mediaIndex(int id) const;
-    ParentsFamilyKey parentsKeyOf(const VK_Rodzina& family) const;
+    ParentsFamilyKey parentsKeyOf(const VK_Rodzina& family, int childId) const;
     // The family the person is a child of (his parents', else of those who
     // adopted him the one sources/ParentsFamilyRule.h takes); null for none.
     const VK_Rodzina* raisedIn(int personId) const;

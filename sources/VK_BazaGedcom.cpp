@@ -132,9 +132,14 @@ public:
         for (const _event& event : source.Zdarzenia)
             family.Daty.Add(DatedRecords::EventKind(event.Tag), legacyDate(event.Data));
         for (const QString& child : source.Dzieci) {
-            const int id = GedcomPersonId(child, sex);
-            if (id != -1)
-                family.AddChild(id);
+            const int index = reader_.FindIndividualByXref(child);
+            const int id = index < 0 ? -1 : reader_.Osoby[size_t(index)].ID;
+            if (id == -1)
+                continue;
+            family.AddChild(id);
+            if (const ChildPedigree kind = reader_.Osoby[size_t(index)].PedigreeIn(source.Xref);
+                kind != ChildPedigree::Birth)
+                family.RodowodyDzieci.emplace_back(id, kind);
         }
         // The child its ADOPT record names, as the family-database import
         // adds him.

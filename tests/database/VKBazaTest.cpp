@@ -71,8 +71,12 @@ TEST(VKBaza, LookupsInListOrder) {
     TRodzina* first = current.AddFamily(2);
     first->AddDziecko({7, 1, 0, 0});
     current.AddFamily(3)->AddDziecko({7, 1, 0, 0});
+    adoptive->AddDziecko({9, 2, 1, 0});
     EXPECT_EQ(db.FindParentFamily(7), first);
-    EXPECT_EQ(db.FindParentFamily(7, true), adoptive);
+    // Adopted entries count when asked, after the family he was born to.
+    EXPECT_EQ(db.FindParentFamily(7, true), first);
+    EXPECT_EQ(db.FindParentFamily(9), nullptr);
+    EXPECT_EQ(db.FindParentFamily(9, true), adoptive);
     EXPECT_EQ(db.FindParentFamily(-1), nullptr);
     EXPECT_EQ(db.FindParentFamily(8), nullptr);
 

@@ -274,21 +274,6 @@ TEST(DeceasedAgreement, EstimatesAreCarriedToTheEndOfEveryChain) {
     }
 }
 
-namespace {
-
-// The lines of a GEDCOM file with its individuals and families in the order
-// given, or the other way round.
-QStringList gedcomLines(const QStringList& individuals, const QStringList& families, bool reversed) {
-    QStringList lines = {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8"};
-    for (const QStringList* records : {&individuals, &families})
-        for (qsizetype i = 0; i < records->size(); ++i)
-            lines << (*records)[reversed ? records->size() - 1 - i : i].split(QLatin1Char('|'));
-    lines << "0 TRLR";
-    return lines;
-}
-
-}  // namespace
-
 // Two lines from one ancestor meet again by marriage: Adam, undated, is
 // dated only by his wife Ewa, born in 1800 (his children's family is his
 // alone); his line of 6 generations (Krotki 1 to 6) and his line of 19
@@ -326,7 +311,7 @@ TEST(DeceasedAgreement, LinesThatMeetAgainByMarriageKeepTheHardBounds) {
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "reversed" : "in order");
         GedcomFiles files;
-        expectAgreement(files.WriteLines(gedcomLines(individuals, families, reversed)),
+        expectAgreement(files.WriteLines(GedcomLines(individuals, families, reversed)),
                         {"Krotki5", "Krotki6", "Dlugi16", "Dlugi17", "Dlugi18", "Dlugi19", "Syn"});
     }
 }
@@ -346,7 +331,7 @@ TEST(DeceasedAgreement, AChildOfTwoFamiliesIsTheChildOfBothParentsWhateverTheOrd
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "reversed" : "in order");
         GedcomFiles files;
-        const QString path = files.WriteLines(gedcomLines(individuals, families, reversed));
+        const QString path = files.WriteLines(GedcomLines(individuals, families, reversed));
         expectAgreement(path, {"Jan", "Anna", "Piotr"});
         const ParentsInBothModels parents = parentsInBothModels(path, "I4");
         EXPECT_EQ(parents.books, QStringList({"Jan", "Anna"}));
@@ -391,7 +376,7 @@ TEST(DeceasedAgreement, BothModelsOrderCrossReferencesAlikeWhenChoosingTheParent
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "reversed" : "in order");
         GedcomFiles files;
-        const QString path = files.WriteLines(gedcomLines(individuals, families, reversed));
+        const QString path = files.WriteLines(GedcomLines(individuals, families, reversed));
         const ParentsInBothModels parents = parentsInBothModels(path, "I4");
         EXPECT_EQ(parents.books, QStringList({"Jan", "Anna"}));
         EXPECT_EQ(parents.tree, QStringList({"Jan", "Anna"}));

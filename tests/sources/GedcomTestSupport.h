@@ -47,6 +47,18 @@ inline QStringList GedcomLines(const QStringList& records) {
     return QStringList{"0 HEAD", "1 CHAR UTF-8"} + records + QStringList{"0 TRLR"};
 }
 
+// The lines of a file with its individuals and then its families in the
+// order given, or each list the other way round; a record's lines are
+// written on one line, separated by "|".
+inline QStringList GedcomLines(const QStringList& individuals, const QStringList& families, bool reversed) {
+    QStringList lines = {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8"};
+    for (const QStringList* records : {&individuals, &families})
+        for (qsizetype i = 0; i < records->size(); ++i)
+            lines << (*records)[reversed ? records->size() - 1 - i : i].split(QLatin1Char('|'));
+    lines << "0 TRLR";
+    return lines;
+}
+
 // True when the text is the reader's problem of the language key, in the
 // loaded language, with any values in its places.
 inline bool IsProblemOfKey(const QString& text, const QString& key) {

@@ -128,7 +128,8 @@ TEST(VKBaza, AttributesSkipEmptyValues) {
 }
 
 // A child of several families is the child of the one with both partners,
-// else the fuller one; between families equally full, of the one whose
+// else the fuller one; between a father alone and a mother alone, of the
+// mother's; between families equally full, of the one whose
 // partners come first by cross-reference, else by ID: the order of the
 // families changes nothing. Families are given as husband, wife (0 none,
 // 99 a person not in the file).
@@ -140,10 +141,11 @@ TEST(VKBaza, TheParentsFamilyIsTheFullestWhateverTheOrder) {
     } cases[] = {
         {"a mother alone and both", {{0, 2}, {1, 2}}, {1, 2}},
         {"a father alone and a missing mother", {{1, 99}, {0, 0}}, {1, 99}},
-        {"a father alone and a mother alone", {{3, 0}, {0, 4}}, {0, 4}},  // no husband's key comes first
+        {"a father alone and a mother alone", {{3, 0}, {0, 4}}, {0, 4}},  // the mother alone, by rule
         {"two couples", {{5, 6}, {1, 2}}, {1, 2}},
         {"cross-references by their numbers", {{10, 2}, {9, 2}}, {9, 2}},  // "@I9@" before "@I10@"
         {"Kinmara couples, by ID", {{15, 16}, {11, 12}}, {11, 12}},
+        {"a Kinmara father alone and mother alone", {{11, 0}, {0, 16}}, {0, 16}},
     };
     for (const auto& c : cases)
         for (const bool reversed : {false, true}) {
