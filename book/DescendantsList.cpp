@@ -41,6 +41,8 @@ constexpr double kEntriesTopCm = 2, kConnectorBandCm = 1, kFirstEntryBelowTopMm 
 constexpr double kConnectorInsetCm = 0.1;
 // The labels at the top of a page keep this below the running header (mm).
 constexpr double kBelowHeaderMm = 0.5;
+// The dot at a labelled end of a connector (mm).
+constexpr double kDotRadiusMm = 0.5;
 
 // Each date held whole in its entry's box, a range too (LifeDateWords::Boxed).
 QString lifeLine(const VK_Osoba& person) {
@@ -133,7 +135,11 @@ private:
     bool referenceLabel(const QString& label, double width, double x, double y, bool top);
     // A label and its dot where the label has room.
     void labelledDot(const QString& label, double width, double x, double labelY, double dotY, bool top);
+    // The dots of the lines' labelled ends, drawn at the end (drawDots):
+    // the dots of the touching lines of a band, which cover each other, as
+    // one stroke of their width across them.
     void dot(double x, double y);
+    void drawDots();
     // A connector's line over the whole height of a page it crosses. Lines
     // of neighbouring generations that touch (the generations stand closer
     // than a line is wide) make one band, drawn once across at the end
@@ -193,6 +199,8 @@ private:
     };
     std::unordered_map<int, std::vector<Band>> bands_;
     std::unordered_map<const VK_Osoba*, EntryPlace> places_;
+    // The dots of each end of a page (its page and y): their x.
+    std::map<std::pair<int, double>, std::vector<double>> dots_;
 };
 
 bool DescendantsDrawing::referenceLabel(const QString& label, double width, double x, double y, bool top) {
@@ -216,10 +224,10 @@ bool DescendantsDrawing::referenceLabel(const QString& label, double width, doub
         return false;
     }
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
-    const double box = std::max(width + e.MmToPoints(2), e.CmToPoints(2));
     const double shift = double(place->Row) * h;
     const double middle = place->Left == x - width / 2 ? x : place->Left + width / 2;
-    e.DrawTextBox(middle - box / 2, top ? y - h - shift : y + shift, box, h, label, 5);
+    // One line, centred on its place, from the top of its row.
+    pdf.DrawText(middle, (top ? y - h - shift : y + shift) + pdf.TextAscent(), label);
     if (e.Trace)
         e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top, x});
     return true;
@@ -231,9 +239,29 @@ void DescendantsDrawing::labelledDot(const QString& label, double width, double 
         dot(x, dotY);
 }
 
-void DescendantsDrawing::dot(double x, double y) {
+void DescendantsDrawing::dot(double x, double y) { dots_[{pdf.SelectedPage(), y}].push_back(x); }
+
+void DescendantsDrawing::drawDots() {
+    const int page = pdf.SelectedPage();
+    const double radius = e.MmToPoints(kDotRadiusMm), reach = e.MmToPoints(kConnectorWidthMm);
     e.SetFillColor(p.PageSchematListaPotomkowKolorLinii);
-    pdf.DrawCircle(x, y, e.MmToPoints(0.5), 1);
+    for (auto& [at, xs] : dots_) {
+        const auto [onPage, y] = at;
+        pdf.SelectPage(onPage);
+        std::sort(xs.begin(), xs.end());
+        for (size_t first = 0, last = 0; first < xs.size(); first = ++last) {
+            while (last + 1 < xs.size() && xs[last + 1] - xs[last] <= reach)
+                ++last;
+            if (first == last) {
+                pdf.DrawCircle(xs[first], y, radius, 1);
+                continue;
+            }
+            pdf.SetLineCap(1);
+            e.DrawLine(xs[first], y, xs[last], y, p.PageSchematListaPotomkowKolorLinii, 2 * kDotRadiusMm, false, 0);
+            pdf.SetLineCap(0);
+        }
+    }
+    pdf.SelectPage(page);
 }
 
 void DescendantsDrawing::crossingLine(double x) {
@@ -319,6 +347,7 @@ void DescendantsDrawing::Draw() {
         entry(person);
     }
     drawBands();
+    drawDots();
 }
 
 void DescendantsDrawing::entry(const VK_Osoba& person) {
@@ -528,7 +557,7 @@ void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at,
         if (page != parentPage)
             labelledDot(parent.Etykieta, parentWidth, xc, yTop_, yTop_, true);
         if (page != childPage)
-            labelledDot(childLabel, childWidth, xc, bottomLimit_, bottomLimit_ - e.MmToPoints(0.5), false);
+            labelledDot(childLabel, childWidth, xc, bottomLimit_, bottomLimit_ - e.MmToPoints(kDotRadiusMm), false);
     }
     pdf.SelectPage(childPage);
 }
