@@ -149,7 +149,8 @@ QString WritePedigree(const QString& path, const std::vector<std::pair<qint64, Q
         }
     }
     for (const QString& name : order) {
-        const qint64 first = std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.second == name; })->first;
+        const qint64 first =
+            std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.second == name; })->first;
         text += "0 " + xref[name] + " INDI\n1 NAME " + name + " /Kowal/\n1 SEX " +
                 (first == 1 || first % 2 == 0 ? "M" : "F") + "\n";
         if (familyOf.contains(name))
@@ -165,6 +166,20 @@ QString WritePedigree(const QString& path, const std::vector<std::pair<qint64, Q
 // Jerzy and Zofia stand at 68 and 69 (seventh generation, on the father's
 // father's line, walked first), again at 70 and 71, and at 44 and 45
 // (sixth generation); Jerzy's parents are known.
+// A box on the probant's side of a chart of 16 or 32 slots, and the text
+// it should show.
+struct SlotBox {
+    bool thirtyTwo;
+    qint64 number;
+    int generation, sex;
+    QString text;
+
+    ChartBoxDrawing Draw() const {
+        Projekt().AddOneGeneration = thirtyTwo;
+        return Box(number, 1, generation, sex);
+    }
+};
+
 const std::vector<std::pair<qint64, QString>> kTwoDepths = {
     {1, "Jan"},    {2, "Piotr"},  {3, "Ewa"},    {4, "Adam"},   {5, "Maria"},  {8, "Karol"},  {17, "Ada"},
     {34, "Olek"},  {35, "Ola"},   {68, "Jerzy"}, {69, "Zofia"}, {70, "Jerzy"}, {71, "Zofia"}, {11, "Lena"},
@@ -179,30 +194,24 @@ const std::vector<std::pair<qint64, QString>> kTwoDepths = {
 TEST_F(ChartWindows, APointerNamesOnlyABoxTheChartDraws) {
     const QString file = WritePedigree(home.Path() + "/dwie_glebokosci.ged", kTwoDepths);
     ASSERT_TRUE(ImportChartPersons(file, PersonId(file, "I1")));
-    struct Case {
-        bool thirtyTwo;
-        qint64 number;
-        int generation, sex;
-        QString text;
-    };
-    const Case cases[] = {
+    const SlotBox cases[] = {
         {false, 44, 6, 1, "Jerzy Kowal"}, {false, 45, 6, 0, "Zofia Kowal"},
         {true, 44, 6, 1, "Jerzy Kowal"},  {true, 68, 7, 1, "Jerzy Kowal " + SeeNumber(44)},
         {true, 70, 7, 1, "Jerzy Kowal " + SeeNumber(44)}, {true, 71, 7, 0, "Zofia Kowal " + SeeNumber(45)},
         {true, 88, 7, 1, "Tomasz Kowal"}, {true, 89, 7, 0, "Anna Kowal"},
     };
-    for (const Case& c : cases) {
-        Projekt().AddOneGeneration = c.thirtyTwo;
-        const ChartBoxDrawing box = Box(c.number, 1, c.generation, c.sex);
-        EXPECT_EQ(box.Lines.join(' ').simplified(), c.text) << c.number << " with 32 slots " << c.thirtyTwo;
-    }
+    for (const SlotBox& c : cases)
+        EXPECT_EQ(c.Draw().Lines.join(' ').simplified(), c.text) << c.number << " with 32 slots " << c.thirtyTwo;
     // Every pointer of either chart names a box of that chart.
     for (bool thirtyTwo : {false, true}) {
         Projekt().AddOneGeneration = thirtyTwo;
-        for (const YV_Osoba& box : Projekt().OsobyWykresu.Osoby)
-            if (box.IsRepeat() && Projekt().ChartDrawsAncestorBox(box.Numer, box.Type))
-                EXPECT_TRUE(Projekt().ChartDrawsAncestorBox(box.NumerPierwszegoWystapienia, box.TypPierwszegoWystapienia))
-                    << box.Numer << " names " << box.NumerPierwszegoWystapienia;
+        for (const YV_Osoba& box : Projekt().OsobyWykresu.Osoby) {
+            if (!box.IsRepeat() || !Projekt().ChartDrawsAncestorBox(box.Numer, box.Type))
+                continue;
+            EXPECT_TRUE(
+                Projekt().ChartDrawsAncestorBox(box.NumerPierwszegoWystapienia, box.TypPierwszegoWystapienia))
+                << box.Numer << " names " << box.NumerPierwszegoWystapienia;
+        }
     }
 }
 
@@ -229,13 +238,7 @@ TEST_F(ChartWindows, ABoxBeyondTheChartIsShownWhereItsPointerStands) {
     person(40, "Adam", 1);   // sixth, the last a chart of 16 slots draws
     pointer(23, 40);
     person(47, "Typed", 0);  // typed in above the pointer at 23
-    struct Case {
-        bool thirtyTwo;
-        qint64 number;
-        int generation, sex;
-        QString text;
-    };
-    const Case cases[] = {
+    const SlotBox cases[] = {
         {false, 22, 5, 1, "Jerzy Nowak"},  // the box it names is not drawn
         {false, 44, 6, 1, ""},             // his parents: not known to the chart
         {true, 22, 5, 1, "Jerzy Nowak " + SeeNumber(68)},
@@ -247,9 +250,8 @@ TEST_F(ChartWindows, ABoxBeyondTheChartIsShownWhereItsPointerStands) {
         {false, 47, 6, 0, "Typed Nowak"},
         {true, 94, 7, 1, ""},  // above the typed person
     };
-    for (const Case& c : cases) {
-        Projekt().AddOneGeneration = c.thirtyTwo;
-        const ChartBoxDrawing box = Box(c.number, 1, c.generation, c.sex);
+    for (const SlotBox& c : cases) {
+        const ChartBoxDrawing box = c.Draw();
         EXPECT_EQ(box.Lines.join(' ').simplified(), c.text) << c.number << " with 32 slots " << c.thirtyTwo;
         EXPECT_EQ(box.HasPerson, c.text.contains("Nowak")) << c.number;
     }
