@@ -43,6 +43,18 @@ void BM_AlternativesInParenthesesByCount(benchmark::State& state) {
 }
 BENCHMARK(BM_AlternativesInParenthesesByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
 
+// "1000 (or by '01?) (or by '02?) ...": alternatives with marks of their
+// own, each after a qualifier.
+void BM_MarkedAlternativesByCount(benchmark::State& state) {
+    QString phrase = QStringLiteral("1000");
+    for (int i = 1; i <= state.range(0); ++i)
+        phrase += QStringLiteral(" (or by '%1?)").arg(i % 100, 2, 10, QLatin1Char('0'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MarkedAlternativesByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
 // "-5 18-26 -5 18-26 ...": signed years and years joined by a hyphen.
 void BM_SignedAndHyphenedYearsByCount(benchmark::State& state) {
     const QString phrase = QStringLiteral("-5 18-26 ").repeated(int(state.range(0))).trimmed();

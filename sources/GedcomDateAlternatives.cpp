@@ -328,14 +328,21 @@ bool GedcomDateWords::ReadAlternatives(const QString& s, QString& text, Doubt& d
         text = ConvertSpelled(readings.kept.join(QLatin1Char(' ')));
         return true;
     }
-    const QString start = ConvertSpelled(readings.earlier.join(QLatin1Char(' ')));
-    const QString end = ConvertSpelled(readings.later.join(QLatin1Char(' ')));
     // A range: from its earliest date to its latest, written in either
     // order ("BET 1950/80 AND 322" is 322 to 1980); backwards when its
-    // start's earliest date comes after its end's latest.
-    const QString startToEnd = ConvertSpelled(readings.kept.join(QLatin1Char(' ')), &reversed);
+    // start's earliest date comes after its end's latest, which only a
+    // range of the earliest dates written backwards can be.
+    bool earliestReversed = false;
+    const QString start = ConvertSpelled(readings.earlier.join(QLatin1Char(' ')), &earliestReversed);
+    const QString end = ConvertSpelled(readings.later.join(QLatin1Char(' ')));
     const qsizetype startRange = start.indexOf(QLatin1String(" - ")), endRange = end.indexOf(QLatin1String(" - "));
-    text = startRange < 0 || endRange < 0 ? startToEnd
-                                          : start.left(startRange) + QStringLiteral(" - ") + end.mid(endRange + 3);
+    const bool bothRanges = startRange >= 0 && endRange >= 0;
+    if (!bothRanges || earliestReversed) {
+        const QString startToEnd = ConvertSpelled(readings.kept.join(QLatin1Char(' ')), &reversed);
+        if (!bothRanges)
+            text = startToEnd;
+    }
+    if (bothRanges)
+        text = start.left(startRange) + QStringLiteral(" - ") + end.mid(endRange + 3);
     return true;
 }

@@ -551,15 +551,22 @@ bool startsDate(QStringView token) { return IsYearToken(token) || MonthNumber(to
 
 bool isBeforeOrAfter(QStringView token) { return TagIs(token, u"BEF") || TagIs(token, u"AFT"); }
 
-// True when the next token follows a joiner, "TO" or "AND", with a
-// qualifier between them or not ("1808 OR '16", "1132 OR BEF '29"): a
-// year there may be written short.
-bool afterJoiner(const QStringList& read) {
-    qsizetype i = read.size() - 1;
-    while (i >= 0 && (isBeforeOrAfter(read[i]) || IsAboutWord(read[i])))
-        --i;
-    return i >= 0 && (IsJoiner(read[i]) || TagIs(read[i], u"TO") || TagIs(read[i], u"AND"));
-}
+// Whether the next word follows a joiner, "TO" or "AND", with qualifiers
+// between them or not ("1808 OR '16", "1132 OR BEF '29"): a year there may
+// be written short. Told word by word, so a phrase is read in one pass.
+class AfterJoiner {
+public:
+    void Read(QStringView word) {
+        if (IsJoiner(word) || TagIs(word, u"TO") || TagIs(word, u"AND"))
+            after_ = true;
+        else if (!isBeforeOrAfter(word) && !IsAboutWord(word))
+            after_ = false;
+    }
+    bool operator()() const { return after_; }
+
+private:
+    bool after_ = false;
+};
 
 // What spelling a phrase found beside its words.
 struct Spelled {
@@ -589,6 +596,7 @@ QStringList splitWords(QString& s, Doubt& doubt) {
 QStringList spellWords(const QStringList& tokens, Doubt& doubt, bool& leapDayLeftOut, Spelled& spelled) {
     QStringList read;
     bool julian = false;
+    AfterJoiner afterJoiner;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         QString token = tokens[i];
         if (i == 0 && TagIs(token, u"INT"))
@@ -604,7 +612,7 @@ QStringList spellWords(const QStringList& tokens, Doubt& doubt, bool& leapDayLef
             leapDayLeftOut = true;
             continue;
         }
-        if (afterJoiner(read))
+        if (afterJoiner())
             shortYear(token);
         const auto spelling = spellings().constFind(token);
         if (spelling != spellings().constEnd()) {
@@ -620,6 +628,7 @@ QStringList spellWords(const QStringList& tokens, Doubt& doubt, bool& leapDayLef
             spelled.contradicts = spelled.contradicts || token == kAnnoDomini;
             continue;
         }
+        afterJoiner.Read(token);
         read << token;
     }
     return read;

@@ -392,6 +392,11 @@ TEST(GedcomDates, LongPhrasesAreReadInOnePass) {
     for (int year = 1001; year <= 1200; ++year)
         alternatives += QStringLiteral(" or %1").arg(year);
     EXPECT_EQ(GedcomReader::ConvertDate(alternatives), "1000 - 1200");
+    // Marks inside the alternatives, each after a qualifier: before the latest.
+    QString marked = QStringLiteral("1000");
+    for (int year = 1001; year <= 1200; ++year)
+        marked += QStringLiteral(" (or by '%1)").arg(year % 100, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(GedcomReader::ConvertDate(marked), "przed 1200");
     const QString pairs = QStringLiteral("100/5 ").repeated(200).trimmed();
     __VKData date;
     date.ParseLegacyText(GedcomReader::ConvertDate(pairs));
