@@ -268,72 +268,111 @@ GF_WachlarzDraw::RichTextLayout GF_WachlarzDraw::LayOutRichText(const QString& t
     return RichTextLayoutBuilder(*Pdf, RichText, size, width).Build(Words(text));
 }
 
-double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeftMargin, double x, double y,
-                                      double newPageY, bool& pageBroken, double endRoom) {
-    pageBroken = false;
-    const double lh = layout.LineHeight;
-    // The room a line asks below its top; the last line's, with its "<hr>"
-    // marks and what follows the text.
-    const double room = MmToPoints(kRichTextLineRoomMm);
-    const double lastRoom =
-        endRoom > 0 ? std::max(room, lh + layout.Lines.back().Rules * layout.RuleSpace + endRoom) : room;
-    // Words stand at the line's top: a smaller superscript sits high.
-    const double box = std::max(layout.Width, 2 * lh);
-    int font = -1;
-    double size = 0;
-    const auto textSettings = [&] {
-        font = -1;
-        Pdf->SetTextAlign(0);
-        SetTextColor(RichText.Colour);
-    };
-    textSettings();
-    double top = y, pageTop = y;
-    // The first line of the page in hand when this paint started it.
-    int pageStart = -1;
-    const int lines = int(layout.Lines.size());
-    for (int i = 0; i < lines; ++i) {
-        if (i > 0) {
-            top += lh;
-            // The next line ends a paragraph this line belongs to too, or
-            // ends the text (its last paragraph of one line: a list's last
-            // item takes the line before it along).
-            const bool lastFollows =
-                i + 1 < lines && (i + 2 == lines || (!layout.Lines[size_t(i)].EndsParagraph &&
-                                                     layout.Lines[size_t(i) + 1].EndsParagraph));
-            const double step = lh + layout.Lines[size_t(i)].Rules * layout.RuleSpace;
-            // The end's room never leaves a line alone on a page this paint started.
-            const double endsRoom = i - 1 == pageStart ? room : lastRoom;
-            const bool startsPage = i + 1 == lines ? NeedsNewPage(top, endsRoom)
-                                    : i + 2 == lines ? NeedsNewPage(top, room) || NeedsNewPage(top + step, endsRoom)
-                                                     : LineStartsPage(top, step, room, lastFollows);
-            if (startsPage && StartNewPage(PageHeight, kRichTextLineRoomMm, true, true)) {
-                top = newPageY;
-                pageTop = newPageY;
-                pageStart = i;
-                pageBroken = true;
-                textSettings();  // the header and footer changed them
+namespace {
+
+// Draws a laid-out text line by line from its first line's top on,
+// breaking pages between the lines.
+class RichTextPainter {
+public:
+    RichTextPainter(GF_WachlarzDraw& engine, const GF_WachlarzDraw::RichTextLayout& layout, double endRoom)
+        : engine_(engine),
+          pdf_(*engine.Pdf),
+          layout_(layout),
+          lh_(layout.LineHeight),
+          // The room a line asks below its top; the last line's, with its
+          // "<hr>" marks and what follows the text.
+          room_(engine.MmToPoints(GF_WachlarzDraw::kRichTextLineRoomMm)),
+          lastRoom_(endRoom > 0 ? std::max(room_, lh_ + layout.Lines.back().Rules * layout.RuleSpace + endRoom)
+                                : room_),
+          // Words stand at the line's top: a smaller superscript sits high.
+          box_(std::max(layout.Width, 2 * lh_)),
+          lines_(int(layout.Lines.size())) {}
+
+    double Paint(bool addLeftMargin, double x, double y, double newPageY, bool& pageBroken) {
+        pageBroken = false;
+        textSettings();
+        top_ = y;
+        pageTop_ = y;
+        for (int i = 0; i < lines_; ++i) {
+            if (i > 0) {
+                top_ += lh_;
+                if (startsPage(i) &&
+                    engine_.StartNewPage(engine_.PageHeight, GF_WachlarzDraw::kRichTextLineRoomMm, true, true)) {
+                    top_ = newPageY;
+                    pageTop_ = newPageY;
+                    pageStart_ = i;
+                    pageBroken = true;
+                    textSettings();  // the header and footer changed them
+                }
             }
+            drawLine(layout_.Lines[size_t(i)], x + (addLeftMargin ? engine_.LeftMargin() : 0));
         }
-        const RichTextLine& line = layout.Lines[size_t(i)];
-        const double left = x + (addLeftMargin ? LeftMargin() : 0);
+        pdf_.SelectFont(layout_.LastFont);
+        pdf_.SetTextSize(layout_.LastSize);
+        return top_ - pageTop_ + lh_;
+    }
+
+private:
+    void textSettings() {
+        font_ = -1;
+        pdf_.SetTextAlign(0);
+        engine_.SetTextColor(engine_.RichText.Colour);
+    }
+
+    // Whether line i (after the first), standing at the top reached, goes
+    // to a new page.
+    bool startsPage(int i) const {
+        const auto& lines = layout_.Lines;
+        // The next line ends a paragraph this line belongs to too, or ends
+        // the text (its last paragraph of one line: a list's last item
+        // takes the line before it along).
+        const bool lastFollows =
+            i + 1 < lines_ &&
+            (i + 2 == lines_ || (!lines[size_t(i)].EndsParagraph && lines[size_t(i) + 1].EndsParagraph));
+        const double step = lh_ + lines[size_t(i)].Rules * layout_.RuleSpace;
+        // The end's room never leaves a line alone on a page this paint started.
+        const double endsRoom = i - 1 == pageStart_ ? room_ : lastRoom_;
+        return i + 1 == lines_   ? engine_.NeedsNewPage(top_, endsRoom)
+               : i + 2 == lines_ ? engine_.NeedsNewPage(top_, room_) || engine_.NeedsNewPage(top_ + step, endsRoom)
+                                 : engine_.LineStartsPage(top_, step, room_, lastFollows);
+    }
+
+    // The line's words from the column's left edge at `left`; its "<hr>"
+    // marks move the words after them, and the next line, down.
+    void drawLine(const GF_WachlarzDraw::RichTextLine& line, double left) {
         int rules = 0;
-        for (const RichTextWord& word : line.Words) {
+        for (const GF_WachlarzDraw::RichTextWord& word : line.Words) {
             for (; rules < word.Rules; ++rules)
-                top += layout.RuleSpace;
-            if (word.Font != font || word.Size != size) {
-                font = word.Font;
-                size = word.Size;
-                Pdf->SelectFont(font);
-                Pdf->SetTextSize(size);
+                top_ += layout_.RuleSpace;
+            if (word.Font != font_ || word.Size != size_) {
+                font_ = word.Font;
+                size_ = word.Size;
+                pdf_.SelectFont(font_);
+                pdf_.SetTextSize(size_);
             }
-            Pdf->DrawTextBox(left + word.X, top, layout.Width, box, word.Text, 5);
+            pdf_.DrawTextBox(left + word.X, top_, layout_.Width, box_, word.Text, 5);
         }
         for (; rules < line.Rules; ++rules)
-            top += layout.RuleSpace;
+            top_ += layout_.RuleSpace;
     }
-    Pdf->SelectFont(layout.LastFont);
-    Pdf->SetTextSize(layout.LastSize);
-    return top - pageTop + lh;
+
+    GF_WachlarzDraw& engine_;
+    PdfLibrary& pdf_;
+    const GF_WachlarzDraw::RichTextLayout& layout_;
+    const double lh_, room_, lastRoom_, box_;
+    const int lines_;
+    int font_ = -1;
+    double size_ = 0;
+    double top_ = 0, pageTop_ = 0;
+    // The first line of the page in hand when this paint started it.
+    int pageStart_ = -1;
+};
+
+}  // namespace
+
+double GF_WachlarzDraw::PaintRichText(const RichTextLayout& layout, bool addLeftMargin, double x, double y,
+                                      double newPageY, bool& pageBroken, double endRoom) {
+    return RichTextPainter(*this, layout, endRoom).Paint(addLeftMargin, x, y, newPageY, pageBroken);
 }
 
 double GF_WachlarzDraw::DrawRichText(bool draw, const QString& text, bool addLeftMargin, double x, double y,

@@ -507,67 +507,102 @@ int LineDates::leanOn(Node& person, const Node& on, Lean lean, Carrying carrying
 // a day earlier than the one they come from (`RoundALoop` counting a bound
 // by 13 years less), so each estimate and bound is carried once. False
 // when `budget` steps were not enough (0: no limit).
-bool LineDates::carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
-                      const Lists& leans, Carrying carrying, size_t budget) {
-    waiting_.clear();
+// One carrying of a group's estimates and bounds (`carry`).
+class LineDates::Carrier {
+public:
+    Carrier(LineDates& dates, const std::vector<int>& family, const std::vector<int>& loopOf, const Lists& leans,
+            Carrying carrying)
+        : d_(dates), family_(family), loopOf_(loopOf), leans_(leans), carrying_(carrying) {}
+
+    // Each member starts from his bound and takes what he leans on; in a
+    // group of more than one what he holds then waits to be carried on.
+    void Start(const std::vector<int>& members) {
+        d_.waiting_.clear();
+        for (const int v : members) {
+            Node& person = node(v);
+            person.bornBy = person.bound;
+        }
+        Lean how;
+        for (const int v : members) {
+            Node& person = node(v);
+            for (int i = 0; i < d_.leanCount(person); ++i)
+                if (const int slot = d_.leanedOn(family_, loopOf_, v, i, how); slot >= 0 && leansHere(how))
+                    d_.leanOn(person, node(slot), how, carrying_);
+            // Alone in his group, he is settled: what he leans on is settled,
+            // and his own estimate bounds himself only through his parents'
+            // guess, 20 years later.
+            if (members.size() > 1)
+                wait(v, EstimateMoved | BoundMoved);
+        }
+    }
+
+    // What waits, the earliest first, carried on to those of the group who
+    // lean on it, until nothing moves; false when that takes more than
+    // `budget` steps (0: no limit).
+    bool CarryWaiting(size_t budget) {
+        std::vector<std::pair<int64_t, int>>& waiting = d_.waiting_;
+        size_t steps = 0;
+        while (!waiting.empty()) {
+            std::pop_heap(waiting.begin(), waiting.end(), std::greater<>());
+            const auto [key, item] = waiting.back();
+            waiting.pop_back();
+            if (key != keyOf(item))
+                continue;  // waited again, earlier
+            const int v = item / 2;
+            const Node& person = node(v);
+            for (const int* lean = leans_.begin(v); lean != leans_.end(v); ++lean) {
+                const int w = *lean / 4;
+                if (d_.groupOf_[size_t(w)] != d_.groupOf_[size_t(v)] || !leansHere(Lean(*lean % 4)))
+                    continue;  // a later group's, which takes the settled estimate
+                if (budget != 0 && ++steps > budget)
+                    return false;
+                if (const int moved = d_.leanOn(node(w), person, Lean(*lean % 4), carrying_))
+                    wait(w, moved);
+            }
+        }
+        return true;
+    }
+
+private:
+    Node& node(int v) const { return d_.nodes_[size_t(family_[size_t(v)])]; }
+
+    bool leansHere(Lean lean) const {
+        return carrying_ == AllBounds || (carrying_ == FromAbove ? lean != OnChild : lean != OnParent);
+    }
+
     // What is waiting: twice the place, and 1 for his bound.
-    const auto keyOf = [&](int item) {
-        const Node& person = nodes_[size_t(family[size_t(item / 2)])];
+    int64_t keyOf(int item) const {
+        const Node& person = node(item / 2);
         if (item % 2 == 1)
             return int64_t(person.bound.toJulianDay()) - kDaysPerGeneration;
-        const bool byHeight = carrying == AllBounds || carrying == HardBounds;
+        const bool byHeight = carrying_ == AllBounds || carrying_ == HardBounds;
         return int64_t(person.bornBy.toJulianDay()) + (byHeight ? kDaysPerGeneration * person.height : 0);
-    };
-    const auto wait = [&](int v, int moved) {
-        const Node& person = nodes_[size_t(family[size_t(v)])];
+    }
+
+    void wait(int v, int moved) {
+        const Node& person = node(v);
         for (const int item : {2 * v, 2 * v + 1}) {
             const bool isBound = item % 2 == 1;
-            if (!(moved & (isBound ? BoundMoved : EstimateMoved)) || (isBound && carrying != RoundALoop) ||
+            if (!(moved & (isBound ? BoundMoved : EstimateMoved)) || (isBound && carrying_ != RoundALoop) ||
                 !(isBound ? person.bound : person.bornBy).isValid())
                 continue;
-            waiting_.emplace_back(keyOf(item), item);
-            std::push_heap(waiting_.begin(), waiting_.end(), std::greater<>());
-        }
-    };
-    for (const int v : members) {
-        Node& person = nodes_[size_t(family[size_t(v)])];
-        person.bornBy = person.bound;
-    }
-    const auto leansHere = [carrying](Lean lean) {
-        return carrying == AllBounds || (carrying == FromAbove ? lean != OnChild : lean != OnParent);
-    };
-    Lean how;
-    for (const int v : members) {
-        Node& person = nodes_[size_t(family[size_t(v)])];
-        for (int i = 0; i < leanCount(person); ++i)
-            if (const int slot = leanedOn(family, loopOf, v, i, how); slot >= 0 && leansHere(how))
-                leanOn(person, nodes_[size_t(family[size_t(slot)])], how, carrying);
-        // Alone in his group, he is settled: what he leans on is settled,
-        // and his own estimate bounds himself only through his parents'
-        // guess, 20 years later.
-        if (members.size() > 1)
-            wait(v, EstimateMoved | BoundMoved);
-    }
-    size_t steps = 0;
-    while (!waiting_.empty()) {
-        std::pop_heap(waiting_.begin(), waiting_.end(), std::greater<>());
-        const auto [key, item] = waiting_.back();
-        waiting_.pop_back();
-        if (key != keyOf(item))
-            continue;  // waited again, earlier
-        const int v = item / 2;
-        const Node& person = nodes_[size_t(family[size_t(v)])];
-        for (const int* lean = leans.begin(v); lean != leans.end(v); ++lean) {
-            const int w = *lean / 4;
-            if (groupOf_[size_t(w)] != groupOf_[size_t(v)] || !leansHere(Lean(*lean % 4)))
-                continue;  // a later group's, which takes the settled estimate
-            if (budget != 0 && ++steps > budget)
-                return false;
-            if (const int moved = leanOn(nodes_[size_t(family[size_t(w)])], person, Lean(*lean % 4), carrying))
-                wait(w, moved);
+            d_.waiting_.emplace_back(keyOf(item), item);
+            std::push_heap(d_.waiting_.begin(), d_.waiting_.end(), std::greater<>());
         }
     }
-    return true;
+
+    LineDates& d_;
+    const std::vector<int>& family_;
+    const std::vector<int>& loopOf_;
+    const Lists& leans_;
+    const Carrying carrying_;
+};
+
+bool LineDates::carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
+                      const Lists& leans, Carrying carrying, size_t budget) {
+    Carrier carrier(*this, family, loopOf, leans, carrying);
+    carrier.Start(members);
+    return carrier.CarryWaiting(budget);
 }
 
 // 20 years after the later of the parents' estimates and their union's

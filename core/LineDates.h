@@ -158,6 +158,7 @@ private:
     void settleByHardBounds(const std::vector<int>& family, const std::vector<int>& loopOf,
                             const std::vector<int>& members, const Lists& leans);
     int leanOn(Node& person, const Node& on, Lean lean, Carrying carrying) const;
+    class Carrier;
     bool carry(const std::vector<int>& family, const std::vector<int>& loopOf, const std::vector<int>& members,
                const Lists& leans, Carrying carrying, size_t budget);
     int addUnionStarts(const DatedRecords& records);

@@ -10,7 +10,8 @@
 namespace {
 
 // The reason of a system error the program can name; "" for any other.
-QString knownReason(const QString& path, int systemError) {
+// A folder's refusal names the folder alone: no file is involved.
+QString knownReason(const QString& path, int systemError, bool folder) {
     // A link is written where it leads: the folder named is that place's.
     const QFileInfo named(path);
     const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : path);
@@ -26,7 +27,9 @@ QString knownReason(const QString& path, int systemError) {
     case EACCES:
     case EPERM:
     case EISDIR:
-        return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_BRAK_UPRAWNIEN"), folderPath);
+        return LangManager().FormatText(folder ? QStringLiteral("ZAPIS_POWOD_BRAK_UPRAWNIEN_FOLDER")
+                                               : QStringLiteral("ZAPIS_POWOD_BRAK_UPRAWNIEN"),
+                                        folderPath);
     case EROFS:
         return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_TYLKO_DO_ODCZYTU"), folderPath);
     case ETXTBSY:
@@ -39,11 +42,11 @@ QString knownReason(const QString& path, int systemError) {
 }  // namespace
 
 QString SaveFailureReason(const QString& path, int systemError) {
-    const QString reason = knownReason(path, systemError);
+    const QString reason = knownReason(path, systemError, false);
     return reason.isEmpty() ? GetText(QStringLiteral("ZAPIS_POWOD_NIEZNANY")) : reason;
 }
 
-QString FolderFailureReason(const QString& folder, int systemError) { return knownReason(folder, systemError); }
+QString FolderFailureReason(const QString& folder, int systemError) { return knownReason(folder, systemError, true); }
 
 QString SaveFailureMessage(const QString& path, int systemError, const QString& headingKey) {
     return LangManager().FormatText(headingKey, path) + QStringLiteral("\r\n\r\n") +

@@ -23,6 +23,7 @@ QString SaveFailureMessage(const QString& path, int systemError,
 QString SaveFailureReason(const QString& path, int systemError);
 
 // Why a folder could not be made (errno of its creation), as a sentence
-// that names the folder it was to be made in: the reasons above; "" for a
-// cause the program cannot name.
+// that names the folder it was to be made in: the reasons above, no right
+// to write in the words of a folder (no file is involved); "" for a cause
+// the program cannot name.
 QString FolderFailureReason(const QString& folder, int systemError);

@@ -52,60 +52,42 @@ const TRodzina* VKDrzewo::parentFamily(int personId) const {
     return found == rodzinaRodzicow_.end() ? nullptr : found->second;
 }
 
+namespace {
+
+// Why the walk cannot start from the probant in the tree type; "" when it can.
+QString walkRefusal(int probantId, int treeType, bool parents, bool ownFamilies) {
+    const QString id = QString::number(probantId);
+    if (!ownFamilies && !parents)
+        return QStringLiteral("Osoba o ID: [") + id + QStringLiteral("] nie ma powiązań z innymi osobami!");
+    if (treeType == 0 && !parents)
+        return QStringLiteral("Osoba o ID: [") + id + QStringLiteral("] nie ma przodków!");
+    if (treeType == 2 && !ownFamilies)
+        return QStringLiteral("Osoba o ID: [") + id + QStringLiteral("] nie ma potomków!");
+    return QString();
+}
+
+}  // namespace
+
 bool VKDrzewo::CollectPersons() {
     VKDrzewoSettings& s = Ustawienia;
     KolejkaRodzin.clear();
     wKolejce_.clear();
     const TDaneOsoby* probant = gAktualnaBaza ? gAktualnaBaza->FindPersonById(s.Probant) : nullptr;
-    const QString id = QString::number(s.Probant);
     if (!probant) {
-        s.Komunikat = QStringLiteral("Brak danych osoby o ID: ") + id;
+        s.Komunikat = QStringLiteral("Brak danych osoby o ID: ") + QString::number(s.Probant);
         return false;
     }
     prepareWalk();
     pokolenieOsoby_.emplace(probant->ID, 0);
     const TRodzina* parents = parentFamily(probant->ID);
     const std::vector<int> unions = gAktualnaBaza->UnionsOf(*probant);
-    const bool ownFamilies = !unions.empty();
-    if (!ownFamilies && !parents) {
-        s.Komunikat = QStringLiteral("Osoba o ID: [") + id + QStringLiteral("] nie ma powiązań z innymi osobami!");
+    if (const QString refusal = walkRefusal(s.Probant, s.TypDrzewa, parents, !unions.empty()); !refusal.isEmpty()) {
+        s.Komunikat = refusal;
         return false;
     }
-    if (s.TypDrzewa == 0 && !parents) {
-        s.Komunikat = QStringLiteral("Osoba o ID: [") + id + QStringLiteral("] nie ma przodków!");
+    queueProbantFamilies(*probant, parents, unions);
+    if (!walkInWaves())
         return false;
-    }
-    if (s.TypDrzewa == 2 && !ownFamilies) {
-        s.Komunikat = QStringLiteral("Osoba o ID: [") + id + QStringLiteral("] nie ma potomków!");
-        return false;
-    }
-
-    const int highlight = s.GetInt(QStringLiteral("WyroznijZakres"), 1);
-    if (highlight == 1)
-        s.WyroznioneOsoby.Add(probant->ID);
-    if (s.TypDrzewa != 2 && parents) {
-        if (IsWithinGenerationLimits(1))
-            QueueFamily(parents->ID, kParentsOfProbant, kAnyOrigin, 1);
-        s.Malzonkowie.Add(probant->ID);
-        if (highlight == 2)
-            for (const TDziecko& child : parents->Dzieci)
-                s.WyroznioneOsoby.Add(child.IdDziecka);
-    }
-    if (s.TypDrzewa != 0)
-        for (const int familyId : unions)
-            QueueFamily(familyId, kReachedDownwards, probant->ID, 0);
-
-    for (;;) {
-        const std::vector<int> wave = std::move(KolejkaRodzin);
-        KolejkaRodzin.clear();
-        wKolejce_.clear();
-        for (const int familyId : wave)
-            AddFamily(familyId, nullptr);
-        if (KolejkaRodzin.empty())
-            break;
-        if (IsAborted())
-            return false;
-    }
     // The probant has a box also when the limits leave no family to reach
     // him through.
     if (!s.IsPersonWritten(probant->ID)) {
@@ -113,6 +95,39 @@ bool VKDrzewo::CollectPersons() {
         pokolenieOsoby_.try_emplace(probant->ID, 0);
     }
     return true;
+}
+
+void VKDrzewo::queueProbantFamilies(const TDaneOsoby& probant, const TRodzina* parents,
+                                    const std::vector<int>& unions) {
+    VKDrzewoSettings& s = Ustawienia;
+    const int highlight = s.GetInt(QStringLiteral("WyroznijZakres"), 1);
+    if (highlight == 1)
+        s.WyroznioneOsoby.Add(probant.ID);
+    if (s.TypDrzewa != 2 && parents) {
+        if (IsWithinGenerationLimits(1))
+            QueueFamily(parents->ID, kParentsOfProbant, kAnyOrigin, 1);
+        s.Malzonkowie.Add(probant.ID);
+        if (highlight == 2)
+            for (const TDziecko& child : parents->Dzieci)
+                s.WyroznioneOsoby.Add(child.IdDziecka);
+    }
+    if (s.TypDrzewa != 0)
+        for (const int familyId : unions)
+            QueueFamily(familyId, kReachedDownwards, probant.ID, 0);
+}
+
+bool VKDrzewo::walkInWaves() {
+    for (;;) {
+        const std::vector<int> wave = std::move(KolejkaRodzin);
+        KolejkaRodzin.clear();
+        wKolejce_.clear();
+        for (const int familyId : wave)
+            AddFamily(familyId, nullptr);
+        if (KolejkaRodzin.empty())
+            return true;
+        if (IsAborted())
+            return false;
+    }
 }
 
 bool VKDrzewo::QueueFamily(int familyId, int kind, int origin, int generation) {

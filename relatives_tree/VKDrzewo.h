@@ -196,6 +196,12 @@ private:
     // Clears the families' walk marks and indexes the parents' families.
     void prepareWalk();
     const TRodzina* parentFamily(int personId) const;
+    // The walk's start: the probant's parents' family (up) and his unions
+    // (down) as the tree type takes them, with the persons highlighted.
+    void queueProbantFamilies(const TDaneOsoby& probant, const TRodzina* parents, const std::vector<int>& unions);
+    // Wave after wave of the families queued, until none is queued; false
+    // when the run was stopped.
+    bool walkInWaves();
     // The generation the walk first wrote the person in, else `fallback`.
     int generationOf(int personId, int fallback) const;
     // The steps of AddFamily: a partner with his line upwards, a child with

@@ -370,6 +370,27 @@ class KinmaraReader {
 public:
     KinmaraReader(VK_Baza& model, const SideBySideXmlDocument& document) : model_(model), document_(document) {}
 
+    // The sections the model takes, in their order: the place dictionary is
+    // complete before any person or family uses it, and the events find
+    // their persons and families.
+    void ReadDatabase(const pugi::xml_node& root, bool readPhotos) {
+        if (model_.WczytajMscZMiejsc)
+            ReadPlaces(section(root, "Miejsca"));
+        ReadPersons(section(root, "Osoby"));
+        ReadFamilies(section(root, "Rodziny"));
+        ReadEventDates(section(root, "Zdarzenia"));
+        if (readPhotos)
+            ReadPhotoPaths(section(root, "Zdjecia"));
+    }
+
+    // The captions of the four user fields.
+    void ReadFieldCaptions(const pugi::xml_node& root) {
+        model_.Pole1 = text(root.attribute("Pole1").value());
+        model_.Pole2 = text(root.attribute("Pole2").value());
+        model_.Pole3 = text(root.attribute("Pole3").value());
+        model_.Pole4 = text(root.attribute("Pole4").value());
+    }
+
     void ReadPlaces(const pugi::xml_node& places) {
         for (const pugi::xml_node& p : document_.Children(places))
             if (std::strcmp(p.name(), "Miejsce") == 0)
@@ -444,6 +465,38 @@ private:
     const SideBySideXmlDocument& document_;
 };
 
+// The file's bytes; "" or the message that tells why they were not read.
+// Only a regular file within its bound is opened: a device would be read
+// without end, a file larger than memory would end the program.
+QString readKinmaraFile(const QString& fileName, QByteArray& bytes) {
+    QFile file;
+    if (const QString refusal = OpenDataFile(fileName, file); !refusal.isEmpty())
+        return refusal;
+    if (!ReadWholeFile(file, bytes))
+        return LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), fileName,
+                                        file.errorString());
+    return QString();
+}
+
+// The parsed document and its Kinmara root element; "" or the message that
+// tells why the bytes are no Kinmara database.
+QString parseKinmaraFile(const QString& fileName, QByteArray bytes, SideBySideXmlDocument& document,
+                         pugi::xml_node& root) {
+    const pugi::xml_parse_result parsed =
+        document.Load(XmlBytesForParser(std::move(bytes)), {{"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}});
+    if (!parsed)
+        return FormatPrintf(GetText(QStringLiteral("MSG_BLAD_W_PLIKU_XML")),
+                            {fileName, QString::number(qlonglong(parsed.offset)),
+                             QString::fromUtf8(parsed.description())});
+    const pugi::xml_document& doc = document.Document();
+    root = doc.child("BazaVK8");
+    if (!root)
+        root = doc.child("BazaVKGeno");
+    if (!root)
+        return LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_JEST_BAZA_KINMARA"), fileName);
+    return QString();
+}
+
 }  // namespace
 
 bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool force) {
@@ -451,53 +504,20 @@ bool VK_Baza::LoadXmlDatabase(const QString& fileName, bool readPhotos, bool for
         return true;
     Clear();
     LicznikId = 0;
-
-    // Only a regular file within its bound is opened: a device would be
-    // read without end, a file larger than memory would end the program.
-    QFile file;
-    TekstBledu = OpenDataFile(fileName, file);
+    QByteArray bytes;
+    TekstBledu = readKinmaraFile(fileName, bytes);
     if (!TekstBledu.isEmpty())
         return false;
-    QByteArray bytes;
-    if (!ReadWholeFile(file, bytes)) {
-        TekstBledu =
-            LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_OTWORZYC_PLIKU_BLAD"), fileName, file.errorString());
-        return false;
-    }
     SideBySideXmlDocument document;
-    const pugi::xml_parse_result parsed =
-        document.Load(XmlBytesForParser(std::move(bytes)), {{"Osoby", "Osoba"}, {"Rodziny", "Rodzina"}});
-    file.close();
-    const pugi::xml_document& doc = document.Document();
-    if (!parsed) {
-        TekstBledu = FormatPrintf(GetText(QStringLiteral("MSG_BLAD_W_PLIKU_XML")),
-                                  {fileName, QString::number(qlonglong(parsed.offset)),
-                                   QString::fromUtf8(parsed.description())});
+    pugi::xml_node root;
+    TekstBledu = parseKinmaraFile(fileName, std::move(bytes), document, root);
+    if (!TekstBledu.isEmpty())
         return false;
-    }
-    pugi::xml_node root = doc.child("BazaVK8");
-    if (!root)
-        root = doc.child("BazaVKGeno");
-    if (!root) {
-        TekstBledu = LangManager().FormatText(QStringLiteral("MSG_PLIK_NIE_JEST_BAZA_KINMARA"), fileName);
-        return false;
-    }
-
-    Pole1 = text(root.attribute("Pole1").value());
-    Pole2 = text(root.attribute("Pole2").value());
-    Pole3 = text(root.attribute("Pole3").value());
-    Pole4 = text(root.attribute("Pole4").value());
 
     KinmaraReader reader(*this, document);
+    reader.ReadFieldCaptions(root);
     try {
-        // The dictionary is complete before any person or family uses it.
-        if (WczytajMscZMiejsc)
-            reader.ReadPlaces(section(root, "Miejsca"));
-        reader.ReadPersons(section(root, "Osoby"));
-        reader.ReadFamilies(section(root, "Rodziny"));
-        reader.ReadEventDates(section(root, "Zdarzenia"));
-        if (readPhotos)
-            reader.ReadPhotoPaths(section(root, "Zdjecia"));
+        reader.ReadDatabase(root, readPhotos);
     } catch (const ReadError& e) {
         TekstBledu = e.message;
         Clear();

@@ -61,21 +61,10 @@ bool parse(const QStringList& args, Options& o) {
     return o.edition == "UQ" || o.edition == "QJ";
 }
 
-int runBook(const QStringList& args) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    Options o;
-    if (!parse(args, o)) {
-        err << "usage: relavo-dev book " << kUsage << "\n";
-        return 2;
-    }
-    const QString programName = o.edition == "UQ" ? QStringLiteral("orvalis") : QStringLiteral("nestoria");
-    ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/" + programName);
-    if (!SetUserDataFolders(err))
-        return 1;
-    QStringList messages;
-    // Messages are the wizard's; questions get the unattended answer and
-    // choices take their preselected item.
+// Messages are the wizard's; questions get the unattended answer and
+// choices take their preselected item. Nothing is opened, no place
+// prompted, no photo downloaded.
+void answerAsTheWizard(QStringList& messages) {
     Msg::SetAnswerer([&messages](const Msg::Request& request) {
         if (Msg::IsMessage(request.kind))
             messages << Msg::FullText(request);
@@ -86,9 +75,13 @@ int runBook(const QStringList& args) {
     Platform::SetShellOpener([](const QString&) { return true; });
     PlaceDictionary().Prompt = nullptr;
     GenealogyModel().PobieranieWlaczone = false;
+}
 
+// As the program starts (the defaults and the user's place dictionary),
+// then the saved project, the data file and the probant asked for: 0, or
+// the exit status of the failure.
+int prepareBookProject(const Options& o, const QStringList& messages, QTextStream& err) {
     GF_WachlarzProjekt& project = Projekt();
-    // As the program starts: the defaults and the user's place dictionary.
     ProgramStartup::ResetProject();
     if (!ReadProjectArgument(project, o.project, err)) {
         for (const QString& message : messages)
@@ -102,27 +95,13 @@ int runBook(const QStringList& args) {
             return 2;
         project.KsiegaFileName.clear();
     }
+    return 0;
+}
 
-    TFormListaOsobGQ picker;
-    TFormSelectFont fonts;
-    TFormIMG pictures;
-    TFormPoleTekstowe editor;
-    TFormSzablonWybor wizard;
-    wizard.show();  // the activation loads the controls and the probant
-    QElapsedTimer clock;
-    clock.start();
-    wizard.ButonZapiszPokazKsiegeClick(3);
-    const double totalSeconds = clock.nsecsElapsed() / 1e9;
-    const QString pdf = BookPdfPath(project.KsiegaFileName);
-    const BookRoadReport& road = LastBookRoad();
-    if (project.KsiegaFileName.isEmpty() || !road.Written) {
-        messages.removeDuplicates();
-        err << (messages.isEmpty() ? QStringLiteral("the book was not made") : messages.join("\n")) << "\n";
-        return 1;
-    }
-
+QJsonObject describeBook(const BookRoadReport& road, double totalSeconds, const QStringList& messages) {
+    const GF_WachlarzProjekt& project = Projekt();
     QJsonObject json;
-    json["pdf"] = pdf;
+    json["pdf"] = BookPdfPath(project.KsiegaFileName);
     json["project"] = ProjectsFolder + "/" + project.KsiegaFileName + "." + ProjectExtension;
     json["pages"] = road.Book.PageCount;
     QJsonArray sections;
@@ -147,7 +126,43 @@ int runBook(const QStringList& args) {
     json["places"] = project.FrazyMiejsc.Count();
     if (!messages.isEmpty())
         json["messages"] = QJsonArray::fromStringList(messages);
-    out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+    return json;
+}
+
+int runBook(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    if (!parse(args, o)) {
+        err << "usage: relavo-dev book " << kUsage << "\n";
+        return 2;
+    }
+    const QString programName = o.edition == "UQ" ? QStringLiteral("orvalis") : QStringLiteral("nestoria");
+    ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/" + programName);
+    if (!SetUserDataFolders(err))
+        return 1;
+    QStringList messages;
+    answerAsTheWizard(messages);
+    if (const int status = prepareBookProject(o, messages, err))
+        return status;
+
+    TFormListaOsobGQ picker;
+    TFormSelectFont fonts;
+    TFormIMG pictures;
+    TFormPoleTekstowe editor;
+    TFormSzablonWybor wizard;
+    wizard.show();  // the activation loads the controls and the probant
+    QElapsedTimer clock;
+    clock.start();
+    wizard.ButonZapiszPokazKsiegeClick(3);
+    const double totalSeconds = clock.nsecsElapsed() / 1e9;
+    const BookRoadReport& road = LastBookRoad();
+    if (Projekt().KsiegaFileName.isEmpty() || !road.Written) {
+        messages.removeDuplicates();
+        err << (messages.isEmpty() ? QStringLiteral("the book was not made") : messages.join("\n")) << "\n";
+        return 1;
+    }
+    out << QJsonDocument(describeBook(road, totalSeconds, messages)).toJson(QJsonDocument::Indented);
     return 0;
 }
 

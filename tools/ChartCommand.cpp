@@ -119,33 +119,19 @@ PdfFacts readPdf(const QString& path) {
 
 double rounded(double v) { return std::round(v * 100) / 100; }
 
-int runChart(const QStringList& args) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    Options o;
-    QString error;
-    if (!parse(args, o, error)) {
-        err << "error: " << error << "\n";
-        return 2;
-    }
-
-    // The ancestors-chart edition on a data folder of its own.
-    Platform::RunFolder root;
+// The ancestors-chart edition on a data folder of its own, with numbers
+// as the Polish user of the program sees them.
+void startChartEdition(const Platform::RunFolder& root) {
     ProgramStartup::InitializeForTools(QCoreApplication::applicationDirPath() + "/proavix");
     ProgramStartup::SetupSettings();
     ProgramStartup::SetDataFolders(root.path());
     WachlarzDraw().Project = &Projekt();
-    // Numbers as the Polish user of the program sees them.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    // A file the editor would refuse is told as it tells it.
-    if (const QString problem = DataFileProblem(o.dataFile); !problem.isEmpty()) {
-        err << "error: " << problem << "\n";
-        return 1;
-    }
+}
 
-    // The editor's messages are the failure's; union questions take the
-    // first union, or all unions for the children.
-    QStringList messages;
+// The editor's messages are the failure's; union questions take the first
+// union, or all unions for the children.
+void answerAsTheEditor(QStringList& messages) {
     Msg::SetAnswerer([&messages](const Msg::Request& r) {
         Msg::Reply reply = Msg::UnattendedReply(r);
         if (Msg::IsMessage(r.kind))
@@ -158,39 +144,51 @@ int runChart(const QStringList& args) {
                 return int(i);
         return 0;
     };
+}
 
+// The project the editor opens: the saved one given, or a new one, with
+// the request of the command line applied. `projectFile` keeps the saved
+// project's file name.
+bool requestChartProject(const Options& o, QString& projectFile, QTextStream& err) {
     GF_WachlarzProjekt& project = Projekt();
     project.SetDefaults(true);
     if (!o.project.isEmpty() &&
         (!QFileInfo(o.project).isFile() || !ExchangeProjectFile(project, true, o.project, true))) {
         err << "error: cannot read the chart project " << o.project << "\n";
-        return 1;
+        return false;
     }
     const bool kinmara = !o.dataFile.endsWith(".ged", Qt::CaseInsensitive);
     const bool marital = o.view.isEmpty() ? project.ProbanKsiegaMalzenska : o.view == "couple";
     const bool siblings = o.view.isEmpty() ? project.ProbantAddRodzenstwo : o.view == "siblings";
     QStringList request{"NEWPROJECT", kinmara ? "VK" : "GEDCOM", o.dataFile, o.probant,
                         marital ? "FAMILY" : siblings ? "SIBLINGS" : ""};
-    const QString projectFile = project.KsiegaFileName;
+    projectFile = project.KsiegaFileName;
     if (ApplyCommandLineRequest(project, request) != CommandLineResult::Applied) {
         err << "error: " << InvalidPersonIdMessage(o.probant) << "\n";
-        return 1;
+        return false;
     }
     if (o.thirtyTwo)
         project.AddOneGeneration = true;
     project.KsiegaFileName.clear();
+    return true;
+}
 
-    // The editor opens the requested project: the data imported at once.
-    TFormUtawieniaSzablonYV settings;
-    TFormDrzewo editor;
+// The editor opens the requested project: the data imported at once.
+bool openInEditor(TFormDrzewo& editor, const TFormUtawieniaSzablonYV& settings, const QStringList& messages,
+                  QTextStream& err) {
     editor.resize(1220, 860);
     editor.PrepareShow();
     editor.FormActivate();
     if (!settings.OK) {
         err << "error: " << (messages.isEmpty() ? QString("the data was not imported") : messages.join("; ")) << "\n";
-        return 1;
+        return false;
     }
-    // Saved under the output's name, as the user names it before exporting.
+    return true;
+}
+
+// Saved under the output's name, as the user names it before exporting.
+bool saveUnderOutputName(const Options& o, const QString& projectFile, QStringList& messages, QTextStream& err) {
+    GF_WachlarzProjekt& project = Projekt();
     const QString name = QFileInfo(o.out).completeBaseName();
     project.KsiegaFileName =
         !projectFile.isEmpty() ? ProjectsFolder + "/" + QFileInfo(projectFile).fileName() : ProjectsFolder + "/" + name + ".qvx";
@@ -199,8 +197,14 @@ int runChart(const QStringList& args) {
     if (!SaveChartProject(project)) {
         // The editor's message: the path and why.
         err << "error: " << messages.join("; ") << "\n";
-        return 1;
+        return false;
     }
+    return true;
+}
+
+// The chart, the template or the print order's page exported and copied to
+// the output.
+bool exportChart(const Options& o, TFormDrzewo& editor, QStringList& messages, QTextStream& err) {
     GF_WachlarzDraw& engine = WachlarzDraw();
     engine.TemplateToFill = o.templateToFill;
     engine.BlankChildRows = 4;
@@ -209,7 +213,7 @@ int runChart(const QStringList& args) {
     engine.TemplateToFill = false;
     if (!exported) {
         err << "error: " << (messages.isEmpty() ? QString("the chart was not exported") : messages.join("; ")) << "\n";
-        return 1;
+        return false;
     }
     // The output is replaced only by a complete copy; a failure is told as
     // the editions tell a file they could not save.
@@ -217,19 +221,14 @@ int runChart(const QStringList& args) {
     int systemError = 0;
     if (!made.open(QIODevice::ReadOnly) || !Platform::WriteFileAtomically(o.out, made.readAll(), &systemError)) {
         err << "error: " << SaveFailureMessage(o.out, systemError) << "\n";
-        return 1;
+        return false;
     }
+    return true;
+}
 
-    const PdfFacts facts = readPdf(o.out);
-    QJsonObject result;
-    result["pdf"] = o.out;
-    result["view"] = project.ProbanKsiegaMalzenska ? "couple" : project.ProbantAddRodzenstwo ? "siblings" : "children";
-    result["slots"] = project.ChartSlotCount();
-    result["template"] = o.templateToFill;
-    result["printOrder"] = o.printOrder;
-    result["page"] = QJsonArray{rounded(facts.width), rounded(facts.height)};
-    result["pages"] = facts.pages;
-    result["encrypted"] = facts.encrypted;
+// Persons per kind, and the boxes per kind that point to an ancestor's
+// first box.
+void countChartPersons(const GF_WachlarzProjekt& project, QJsonObject& result) {
     QJsonObject persons, repeats;
     for (int kind = 1; kind <= 3; ++kind) {
         int pointers = 0;
@@ -240,7 +239,10 @@ int runChart(const QStringList& args) {
     }
     result["persons"] = persons;
     result["repeats"] = repeats;
-    // The empty boxes drawn above a pointer, which name its first box.
+}
+
+// The empty boxes per side drawn above a pointer, which name its first box.
+QJsonObject countContinuedBoxes(const GF_WachlarzProjekt& project, const TFormDrzewo& editor) {
     QJsonObject continued;
     for (int kind = 1; kind <= 2; ++kind) {
         int count = 0;
@@ -249,7 +251,10 @@ int runChart(const QStringList& args) {
                      ChartPointerBelow(project, f.Number, kind) != nullptr;
         continued[QString::number(kind)] = count;
     }
-    result["continued"] = continued;
+    return continued;
+}
+
+QJsonArray exportFrames(const TFormDrzewo& editor) {
     QJsonArray frames;
     for (const FrameObject& f : editor.LastExportFrames)
         frames.append(QJsonObject{{"kind", f.Kind},
@@ -258,12 +263,58 @@ int runChart(const QStringList& args) {
                                   {"y", rounded(f.Y)},
                                   {"w", rounded(f.Width)},
                                   {"h", rounded(f.Height)}});
-    result["frames"] = frames;
-    result["printLength"] = o.printOrder ? QJsonValue(int(engine.PrintLength)) : QJsonValue();
+    return frames;
+}
+
+QJsonObject describeChart(const Options& o, const TFormDrzewo& editor, const QStringList& messages) {
+    const GF_WachlarzProjekt& project = Projekt();
+    const PdfFacts facts = readPdf(o.out);
+    QJsonObject result;
+    result["pdf"] = o.out;
+    result["view"] = project.ProbanKsiegaMalzenska ? "couple" : project.ProbantAddRodzenstwo ? "siblings" : "children";
+    result["slots"] = project.ChartSlotCount();
+    result["template"] = o.templateToFill;
+    result["printOrder"] = o.printOrder;
+    result["page"] = QJsonArray{rounded(facts.width), rounded(facts.height)};
+    result["pages"] = facts.pages;
+    result["encrypted"] = facts.encrypted;
+    countChartPersons(project, result);
+    result["continued"] = countContinuedBoxes(project, editor);
+    result["frames"] = exportFrames(editor);
+    result["printLength"] = o.printOrder ? QJsonValue(int(WachlarzDraw().PrintLength)) : QJsonValue();
     result["sizeText"] = PrintOrderSizeText(project);
     if (!messages.isEmpty())
         result["messages"] = QJsonArray::fromStringList(messages);
-    out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return result;
+}
+
+int runChart(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    QString error;
+    if (!parse(args, o, error)) {
+        err << "error: " << error << "\n";
+        return 2;
+    }
+    Platform::RunFolder root;
+    startChartEdition(root);
+    // A file the editor would refuse is told as it tells it.
+    if (const QString problem = DataFileProblem(o.dataFile); !problem.isEmpty()) {
+        err << "error: " << problem << "\n";
+        return 1;
+    }
+    QStringList messages;
+    answerAsTheEditor(messages);
+    QString projectFile;
+    if (!requestChartProject(o, projectFile, err))
+        return 1;
+    TFormUtawieniaSzablonYV settings;
+    TFormDrzewo editor;
+    if (!openInEditor(editor, settings, messages, err) || !saveUnderOutputName(o, projectFile, messages, err) ||
+        !exportChart(o, editor, messages, err))
+        return 1;
+    out << QJsonDocument(describeChart(o, editor, messages)).toJson(QJsonDocument::Indented);
     return 0;
 }
 

@@ -56,26 +56,19 @@ bool parse(const QStringList& args, Options& o) {
         .Parse(args);
 }
 
-int runTree(const QStringList& args) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    Options o;
-    if (!parse(args, o)) {
-        err << "usage: relavo-dev tree " << kUsage << "\n";
-        return 2;
-    }
-    InitializeDevStartup();
-    if (!SetUserDataFolders(err))
-        return 1;
-    // Messages are what the window would show; questions get the unattended
-    // answer.
-    QStringList messages;
+// Messages are what the window would show; questions get the unattended
+// answer.
+void answerAsTheWindow(QStringList& messages) {
     Msg::SetAnswerer([&messages](const Msg::Request& request) {
         if (Msg::IsMessage(request.kind))
             messages << Msg::FullText(request);
         return Msg::UnattendedReply(request);
     });
+}
 
+// The project (a new one, or the saved one) with the data file, probant,
+// type and limits asked for: 0, or the exit status of the failure.
+int prepareTreeProject(const Options& o, const QStringList& messages, QTextStream& err) {
     GF_WachlarzProjekt& project = Projekt();
     project.SetTreeDefaults(true);
     if (!ReadProjectArgument(project, o.project, err)) {
@@ -99,21 +92,12 @@ int runTree(const QStringList& args) {
         err << "usage: relavo-dev tree " << kUsage << "\n";
         return 2;
     }
+    return 0;
+}
 
-    TFormListaOsobGQ picker;
-    TFormSelectFont fonts;
-    TFormUtawieniaAffinor settings;
-    TFormGenerowaniePDF generation;
-    generation.Przebieg.GraphCopy = o.dot;
-    settings.Generowanie = &generation;
-    settings.PrepareShow();
-    settings.show();  // the activation loads the controls and the probant
-    if (settings.ProbantId < 0) {
-        err << (messages.isEmpty() ? QStringLiteral("the probant was not found in the data file") : messages.join("\n"))
-            << "\n";
-        return 1;
-    }
-
+// "Zapisz i utwórz", the generation window's "Zamknij" clicked as soon as
+// the run enables it; false when it never was (the run did not end).
+bool generateTree(TFormUtawieniaAffinor& settings, TFormGenerowaniePDF& generation, qint64& totalMs) {
     bool finished = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -126,25 +110,31 @@ int runTree(const QStringList& args) {
     QElapsedTimer clock;
     clock.start();
     settings.WybierzTypWidoku();
-    const qint64 totalMs = clock.elapsed();
+    totalMs = clock.elapsed();
     watch.stop();
-    if (!finished) {
-        err << (messages.isEmpty() ? QStringLiteral("the tree was not made") : messages.join("\n")) << "\n";
-        return 1;
-    }
+    return finished;
+}
 
-    if (!o.dot.isEmpty()) {
-        for (const QString& suffix : {QString(), QStringLiteral(".plain")}) {
-            if (!QFileInfo::exists(o.dot + suffix)) {
-                err << "cannot write " << o.dot + suffix << "\n";
-                return 1;
-            }
+// The graph file and its layout, kept where --dot asked.
+bool graphKept(const QString& dot, QTextStream& err) {
+    if (dot.isEmpty())
+        return true;
+    for (const QString& suffix : {QString(), QStringLiteral(".plain")}) {
+        if (!QFileInfo::exists(dot + suffix)) {
+            err << "cannot write " << dot + suffix << "\n";
+            return false;
         }
     }
+    return true;
+}
 
+// The project, the PDF and the generation window's summary; on the error
+// stream what the run told and its times.
+void printTreeRun(const TFormGenerowaniePDF& generation, const QStringList& messages, qint64 totalMs,
+                  QTextStream& out, QTextStream& err) {
     const TreeGeneration& run = generation.Przebieg;
     const TreeRunSummary& s = run.Summary;
-    out << "project " << ProjectsFolder << "/" << project.KsiegaFileName << "." << ProjectExtension << "\n";
+    out << "project " << ProjectsFolder << "/" << Projekt().KsiegaFileName << "." << ProjectExtension << "\n";
     out << "pdf " << run.PdfPath << "\n";
     for (const auto& [title, value] : std::initializer_list<std::pair<const char*, QString>>{
              {"Probant:", generation.AdvEditProbant->text()},
@@ -170,6 +160,45 @@ int runTree(const QStringList& args) {
             << "\n";
     err << "total " << totalMs << " ms (load " << s.LoadMs << ", layout with dot " << s.LayoutMs
         << ", drawing and saving " << s.DrawMs << "), peak memory " << long(Platform::PeakMemoryMb()) << " MB\n";
+}
+
+int runTree(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options o;
+    if (!parse(args, o)) {
+        err << "usage: relavo-dev tree " << kUsage << "\n";
+        return 2;
+    }
+    InitializeDevStartup();
+    if (!SetUserDataFolders(err))
+        return 1;
+    QStringList messages;
+    answerAsTheWindow(messages);
+    if (const int status = prepareTreeProject(o, messages, err))
+        return status;
+
+    TFormListaOsobGQ picker;
+    TFormSelectFont fonts;
+    TFormUtawieniaAffinor settings;
+    TFormGenerowaniePDF generation;
+    generation.Przebieg.GraphCopy = o.dot;
+    settings.Generowanie = &generation;
+    settings.PrepareShow();
+    settings.show();  // the activation loads the controls and the probant
+    if (settings.ProbantId < 0) {
+        err << (messages.isEmpty() ? QStringLiteral("the probant was not found in the data file") : messages.join("\n"))
+            << "\n";
+        return 1;
+    }
+    qint64 totalMs = 0;
+    if (!generateTree(settings, generation, totalMs)) {
+        err << (messages.isEmpty() ? QStringLiteral("the tree was not made") : messages.join("\n")) << "\n";
+        return 1;
+    }
+    if (!graphKept(o.dot, err))
+        return 1;
+    printTreeRun(generation, messages, totalMs, out, err);
     return 0;
 }
 

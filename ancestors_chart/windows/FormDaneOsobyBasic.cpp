@@ -270,8 +270,17 @@ void TFormDaneOsobyBasic::FormActivate() {
 }
 
 void TFormDaneOsobyBasic::LoadPerson() {
+    takeBoxPerson();
+    showSexButtons();
+    showPersonData();
+    DeceasedClick();
+    updatePhotoButtons();
+    PaintBoxMotyw->update();
+    applySexColour();
+}
+
+void TFormDaneOsobyBasic::takeBoxPerson() {
     GF_WachlarzProjekt& project = Projekt();
-    const bool marital = project.ProbanKsiegaMalzenska;
     Osoba.Clear();
     Osoba.Type = Typ;
     Osoba.Numer = Numer;
@@ -287,14 +296,17 @@ void TFormDaneOsobyBasic::LoadPerson() {
     if (p)
         Osoba = *p;
     else
-        Osoba.Plec = PersonBoxRules::PresetSex(Numer, Typ, marital);
+        Osoba.Plec = PersonBoxRules::PresetSex(Numer, Typ, project.ProbanKsiegaMalzenska);
     // A box that points to an ancestor's first box holds no data: it opens
     // empty, and a person saved in it takes the pointer's place.
     Osoba.NumerPierwszegoWystapienia = -1;
     Osoba.TypPierwszegoWystapienia = -1;
+}
 
+void TFormDaneOsobyBasic::showSexButtons() {
+    const GF_WachlarzProjekt& project = Projekt();
     const PersonBoxRules::SexButtons sexButtons =
-        PersonBoxRules::SexButtonsFor(Numer, Typ, marital, project.ProbantAddRodzenstwo);
+        PersonBoxRules::SexButtonsFor(Numer, Typ, project.ProbanKsiegaMalzenska, project.ProbantAddRodzenstwo);
     SpeedButtonCorka->setChecked(Osoba.Plec == 0);
     SpeedButtonSyn->setChecked(Osoba.Plec == 1);
     SpeedButtonCorka->setVisible(sexButtons.Shown);
@@ -304,7 +316,10 @@ void TFormDaneOsobyBasic::LoadPerson() {
         SpeedButtonSyn->setText(GetText(sexButtons.MaleKey));
     }
     LabelRelacja->setText(QString());
+}
 
+void TFormDaneOsobyBasic::showPersonData() {
+    GF_WachlarzProjekt& project = Projekt();
     AdvComboBoxImie->setText(Osoba.Imie);
     AdvComboBoxDataUrMiejsce->setText(Osoba.UrMsc);
     AdvComboBoxDataUr->setText(Osoba.UrData.ToDisplayText(false, false));
@@ -312,7 +327,8 @@ void TFormDaneOsobyBasic::LoadPerson() {
     AdvEditDataSmierciMiejsce->setText(Osoba.ZgMsc);
     AdvEditZwData->setText(Osoba.ZwData.ToDisplayText(false, false));
     AdvEditZwMiejsce->setText(Osoba.ZwMsc);
-    if (const YV_Osoba* q = project.OsobyWykresu.FindChartSpouse(Numer, Typ, marital)) {
+    // The union is shown from the spouse's box where the chart has one.
+    if (const YV_Osoba* q = project.OsobyWykresu.FindChartSpouse(Numer, Typ, project.ProbanKsiegaMalzenska)) {
         AdvEditZwData->setText(q->ZwData.ToDisplayText(false, false));
         AdvEditZwMiejsce->setText(q->ZwMsc);
         AdvEditDaneWsp->setText(ChartPersonName(*q));
@@ -321,11 +337,6 @@ void TFormDaneOsobyBasic::LoadPerson() {
     AdvComboBoxRodowe->setText(Osoba.Rodowe);
     CheckBoxOsobaZmarla->setChecked(Osoba.Zg);
     MemoNote->setPlainText(Osoba.GetDescription());
-
-    DeceasedClick();
-    updatePhotoButtons();
-    PaintBoxMotyw->update();
-    applySexColour();
 }
 
 // ---- Saving and deleting ----------------------------------------------------------

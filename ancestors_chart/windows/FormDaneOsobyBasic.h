@@ -82,6 +82,12 @@ protected:
 
 private:
     void buildWindow();
+    // The steps of LoadPerson: the box's person (a new one of the box's
+    // sex, a pointer's box empty), the sex buttons the box offers, the
+    // person's data in the boxes.
+    void takeBoxPerson();
+    void showSexButtons();
+    void showPersonData();
     void applySexColour();
     void updatePhotoButtons();
     // Parses a date box into the date; false after the message and focus.

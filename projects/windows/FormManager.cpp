@@ -197,17 +197,9 @@ void TFormManager::Edytor1Click() {
 
 void TFormManager::SetupFoldersAndSettings() {
     ProgramStartup::SetupSettings();
-    QString reason;
-    if (!ProgramStartup::SetDataFolders(DataRoot, &reason)) {
-        // With the system's reason: a read-only disk, no right, no room.
-        Msg::ShowError(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + DataRoot + "]" +
-                       (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
-        const QString chosen = Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"),
-                                              QStringLiteral("Wybór folderu"));
-        if (chosen.isEmpty() || !Platform::ForceDirectories(chosen) || !ProgramStartup::SetDataFolders(chosen + "/")) {
-            ApplicationTerminated = true;
-            return;
-        }
+    if (!settleDataFolders()) {
+        ApplicationTerminated = true;
+        return;
     }
     setWindowTitle(ProgramName + " v. " + ProgramVersion);
     MarkAsDataText(this);  // the program's name and version
@@ -215,6 +207,28 @@ void TFormManager::SetupFoldersAndSettings() {
     // editions also have their pages on the web.
     ActionPomocOnline->setVisible(IsEditionZT() || IsEditionYV());
     ActionPomoc->setVisible(true);
+}
+
+bool TFormManager::settleDataFolders() {
+    QString reason;
+    if (ProgramStartup::SetDataFolders(DataRoot, &reason))
+        return true;
+    for (;;) {
+        // With the system's reason: a read-only disk, no right, no room.
+        Msg::ShowError(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + DataRoot + "]" +
+                       (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
+        const QString chosen = Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"),
+                                              QStringLiteral("Wybór folderu"));
+        if (chosen.isEmpty()) {
+            // The program ends: never without a word.
+            Msg::ShowError(GetText(QStringLiteral("MSG_BRAK_FOLDERU_DANYCH_KONIEC")));
+            return false;
+        }
+        // A folder that cannot be used either is told, and another asked for.
+        reason.clear();
+        if (ProgramStartup::SetDataFolders(chosen + "/", &reason))
+            return true;
+    }
 }
 
 bool TFormManager::SetDataFolders(const QString& root) { return ProgramStartup::SetDataFolders(root); }

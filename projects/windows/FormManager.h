@@ -129,4 +129,8 @@ private:
     void columnClick(QTreeWidget* list, int column, int& sortParameter);
     void buildTranslatorMenu();
     void checkGraphviz();
+    // The data folders in the data root, or in a folder the user chooses
+    // when they cannot be made there; false when he chose none (he is told
+    // that the program ends).
+    bool settleDataFolders();
 };

@@ -209,8 +209,8 @@ QWidget* TFormUtawieniaAffinor::buildTitleLayoutTab() {
     numberEdit(grid, row++, QStringLiteral("Margines lewy i prawy"), "StartPagePageMarginLR", false);
     numberEdit(grid, row++, QStringLiteral("Margines górny i dolny"), "StartPagePageMarginTB", false);
     numberEdit(grid, row++, QStringLiteral("Szerokość strony tytułowej"), "StartPagePageWidth", false);
-    numberEdit(grid, row++, QStringLiteral("Odstęp przed i za zdjęciem pomiędzy zdjęciem"),
-               "StartPageSpacePictureOpis", false);
+    // Between the subtitle and the picture, and between the picture and the texts below it.
+    numberEdit(grid, row++, QStringLiteral("Odstęp nad i pod zdjęciem"), "StartPageSpacePictureOpis", false);
     numberEdit(grid, row++, QStringLiteral("Maksymalna wysokość zdjęcia"), "StartPagePictureH", false);
     numberEdit(grid, row++, QStringLiteral("Odstęp pomiędzy sentencją a metryką"), "StartPageSpaceSentencjaMetryka",
                false);

@@ -47,6 +47,45 @@ TEST(SaveFailure, TheReasonIsTheSystemsError) {
                   GetText("ZAPIS_POWOD_BRAK_MIEJSCA"));
 }
 
+// A folder that cannot be made (the data folders at start) is told by the
+// same causes, but a refusal speaks of the folder alone: no file is
+// involved, in any language.
+TEST(SaveFailure, AFolderIsRefusedInTheWordsOfAFolder) {
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Relavo");
+    const struct {
+        int code;
+        QString reason;
+    } cases[] = {
+        {EACCES, LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN_FOLDER", dir.path())},
+        {EPERM, LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN_FOLDER", dir.path())},
+        {EROFS, LangManager().FormatText("ZAPIS_POWOD_TYLKO_DO_ODCZYTU", dir.path())},
+        {ENOSPC, GetText("ZAPIS_POWOD_BRAK_MIEJSCA")},
+        {ENOENT, LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", dir.path())},
+        {EIO, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(FolderFailureReason(folder, c.code), c.reason);
+    }
+    const struct {
+        const char* language;
+        const char* file;  // the word for a file
+    } languages[] = {{"PL", "plik"}, {"EN", "file"}, {"DE", "Datei"}, {"ES", "archivo"}};
+    for (const auto& l : languages) {
+        LangManager().Language = l.language;
+        QString refusal = FolderFailureReason(folder, EACCES);
+        EXPECT_TRUE(refusal.contains(QDir::toNativeSeparators(dir.path()))) << refusal.toStdString();
+        refusal.remove(QDir::toNativeSeparators(dir.path()));
+        EXPECT_FALSE(refusal.contains(QString::fromUtf8(l.file), Qt::CaseInsensitive)) << refusal.toStdString();
+        // A file's refusal still names the file.
+        EXPECT_TRUE(SaveFailureReason(dir.filePath("Drzewo.rlz"), EACCES).contains(QString::fromUtf8(l.file)))
+            << l.language;
+    }
+    LangManager().Language = "PL";
+}
+
 // A book in the Documents folder on a read-only disk: told as a read-only
 // disk, not as a PDF open in another program.
 TEST(SaveFailure, APdfOnAReadOnlyDiskIsToldAsSuch) {

@@ -11,6 +11,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "DataFileTestSupport.h"
 #include "ProgramTexts.h"
 #include "SaveTestSupport.h"
@@ -40,6 +44,21 @@ protected:
     std::unique_ptr<TFormManager> start(const QString& programName) {
         Platform::SetProgramFile("/opt/relavo/" + programName);
         return std::make_unique<TFormManager>();
+    }
+
+    // Settings of the tree edition whose data root lies below a plain file,
+    // where it cannot be made: held in `ini` and written to the settings
+    // file, whose path is returned.
+    QString nameDataRootBelowAFile(IniFile& ini) {
+        const QString iniPath = home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini";
+        QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
+        QFile blocker(home.Path() + "/plik");
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ini.SetFileName(iniPath);
+        ini.WriteString("Foldery", "DokumentyPathStart", home.Path() + "/plik/dane/");
+        EXPECT_TRUE(ini.UpdateFile());
+        return iniPath;
     }
 
     TempHome home;
@@ -294,16 +313,9 @@ TEST_F(Startup, PictureWidthReadings) {
 }
 
 TEST_F(Startup, UnusableDataFolderOffersAnotherOrEnds) {
-    const QString iniPath = home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini";
-    QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
     // A data root below a plain file cannot be created.
-    QFile blocker(home.Path() + "/plik");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    IniFile ini(iniPath);
-    ini.SetFileName(iniPath);
-    ini.WriteString("Foldery", "DokumentyPathStart", home.Path() + "/plik/dane/");
-    ASSERT_TRUE(ini.UpdateFile());
+    IniFile ini;
+    const QString iniPath = nameDataRootBelowAFile(ini);
 
     {
         answers.Push(Msg::Ok);                                 // the error box
@@ -362,6 +374,87 @@ TEST_F(Startup, ADataFolderThatCannotBeMadeIsToldWithTheSystemsReason) {
         window->close();
         ApplicationTerminated = false;
     }
+}
+
+namespace {
+
+// A user's rights on this thread for the object's lifetime: an
+// administrator's right to write in any folder is set aside (and taken
+// back when it goes), so that a folder without the right to write refuses
+// whoever runs the test.
+class UserRightsOnly {
+public:
+    UserRightsOnly() { set(false); }
+    ~UserRightsOnly() { set(true); }
+    UserRightsOnly(const UserRightsOnly&) = delete;
+    UserRightsOnly& operator=(const UserRightsOnly&) = delete;
+
+private:
+    static void set(bool overriding) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return;
+        const __u32 rights = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective = overriding ? data[0].effective | (rights & data[0].permitted) : data[0].effective & ~rights;
+        syscall(SYS_capset, &header, data);
+    }
+};
+
+}  // namespace
+
+// The first start in a documents folder the user may not write in: the
+// refusal speaks of that folder (no file is involved), and closing the
+// folder dialog that follows (Return or Escape on an empty choice) ends
+// the program with a word that says why, never silently.
+TEST_F(Startup, ADocumentsFolderWithoutTheRightToWriteIsToldAndTheEndSaysWhy) {
+    const QString documents = home.DocumentsFolder();
+    ASSERT_TRUE(QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner));
+    std::unique_ptr<TFormManager> window;
+    {
+        UserRightsOnly user;
+        answers.Push(Msg::Ok);      // the error box
+        answers.Push(Msg::Cancel);  // the folder dialog
+        window = start("relavo");
+    }
+    QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(ApplicationTerminated);
+    ASSERT_EQ(answers.Requests().size(), 3u) << answers.Texts().join("|").toStdString();
+    EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
+    EXPECT_EQ(answers.Texts()[0], "Nie można utworzyć folderu do przechowywania danych!\r\n[" + documents +
+                                      "/Relavo/]\r\n\r\n" +
+                                      LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN_FOLDER", documents));
+    EXPECT_FALSE(answers.Texts()[0].contains("pliku"));
+    EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Folder);
+    EXPECT_EQ(answers.Requests()[2].kind, Msg::Kind::Error);
+    EXPECT_EQ(answers.Texts()[2], GetText("MSG_BRAK_FOLDERU_DANYCH_KONIEC"));
+    EXPECT_FALSE(QFileInfo::exists(documents + "/Relavo"));
+}
+
+// A folder chosen in the dialog that cannot be used either is told with
+// its reason, and the dialog is offered again until a usable folder is
+// chosen or none.
+TEST_F(Startup, AChosenFolderThatCannotBeUsedIsToldAndAnotherAskedFor) {
+    IniFile ini;
+    nameDataRootBelowAFile(ini);
+
+    answers.Push(Msg::Ok);                                   // the data root's error
+    answers.Push(Msg::Ok, home.Path() + "/plik/inne");       // a folder under a file
+    answers.Push(Msg::Ok);                                   // its error
+    answers.Push(Msg::Ok, home.Path() + "/wybrany");         // a usable one
+    auto window = start("relavo");
+    EXPECT_FALSE(ApplicationTerminated);
+    EXPECT_EQ(DataRoot, home.Path() + "/wybrany/");
+    EXPECT_TRUE(QDir(home.Path() + "/wybrany/PDF").exists());
+    ASSERT_GE(answers.Requests().size(), 4u);
+    const Msg::Kind kinds[] = {Msg::Kind::Error, Msg::Kind::Folder, Msg::Kind::Error, Msg::Kind::Folder};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(answers.Requests()[i].kind, kinds[i]) << i;
+    EXPECT_TRUE(answers.Texts()[2].startsWith("Nie można utworzyć folderu do przechowywania danych!\r\n[" +
+                                              home.Path() + "/plik/inne/]"))
+        << answers.Texts()[2].toStdString();
+    for (const QString& told : answers.Texts())
+        EXPECT_NE(told, GetText("MSG_BRAK_FOLDERU_DANYCH_KONIEC"));
 }
 
 TEST_F(Startup, FirstActivationChecksGraphvizInTheTreeEdition) {

@@ -13,7 +13,8 @@ TEST(WindowCaptions, EveryCaptionOfEveryWindowHasItsSectionInTheLanguageTable) {
 }
 
 // Captions once shown with a slip read as they should: the diacritics and
-// letters, no stray full stop, and a GEDCOM path not called a VK format.
+// letters, no stray full stop, a GEDCOM path not called a VK format, and
+// the title page's space around its picture saying where it lies.
 TEST(WindowCaptions, CaptionsReadRight) {
     TempHome home;
     const std::pair<const char*, const char*> expected[] = {
@@ -23,6 +24,7 @@ TEST(WindowCaptions, CaptionsReadRight) {
         {"FormListaOsobGQ_CheckBoxMezczyzni_Caption", "Mężczyźni"},
         {"FormUtawieniaAffinor_GroupBoxRamkaM_Caption", "Ramka dla mężczyzn"},
         {"FormUtawieniaAffinor_PokazZwTylkoRok_Caption", "Pokaż tylko rok zawarcia i zakończenia"},
+        {"FormUtawieniaAffinor_StartPageSpacePictureOpis_LabelCaption", "Odstęp nad i pod zdjęciem"},
     };
     RegisterRelativesTreeCaptionWindows();
     QHash<QString, QString> shown;
