@@ -531,9 +531,8 @@ EntryTexts entryTexts(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot,
 // each (a compact couple's numbers keep clear of the name above that line
 // too: clearBelow).
 AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, const QString& caption,
-                              const QString& relation) {
+                              const QString& relation, const EntryTexts& texts) {
     const double gap = mm(e, g, 1);
-    const EntryTexts texts = entryTexts(e, g, kind, slot, !relation.isEmpty());
     AncestorNumberRoom room;
     room.side = std::max(0.0, (g.width - captionsWidth(e, texts.captionSize, caption, relation)) / 2 - 2 * gap);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
@@ -542,6 +541,10 @@ AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, i
     room.above = std::max(room.above, gap);
     room.below = std::max(room.below, gap);
     return room;
+}
+AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, const QString& caption,
+                              const QString& relation) {
+    return numberRoom(e, g, kind, slot, caption, relation, entryTexts(e, g, kind, slot, !relation.isEmpty()));
 }
 
 // The number fields at one end of an entry's line, laid out in the end's
@@ -872,11 +875,13 @@ std::optional<double> PersonListRoom::scaleOf(Kind& k, double pageWidth, double 
         while (k.lowestStep > 1 && rowsHold(k, double(k.lowestStep - 1) / kScaleSteps))
             --k.lowestStep;
     }
-    for (int step = int(std::ceil(most * kScaleSteps)) - 1; step >= k.lowestStep; --step) {
-        const double scale = double(step) / kScaleSteps;
-        if (fits(k, pageWidth, pageHeight, scale))
-            return scale;
+    if (k.holds.empty()) {
+        k.holds.resize(kScaleSteps + 1);
+        k.misses.resize(kScaleSteps + 1);
     }
+    for (int step = int(std::ceil(most * kScaleSteps)) - 1; step >= k.lowestStep; --step)
+        if (fitsAtStep(k, pageWidth, pageHeight, step))
+            return double(step) / kScaleSteps;
     return std::nullopt;
 }
 
@@ -887,28 +892,52 @@ bool PersonListRoom::rowsHold(const Kind& k, double scale) {
     return texts.rowLine <= texts.rowHeight + kHair;
 }
 
+// A kind's entry in its lower slot at a scale, and its texts' sizes there.
+struct PersonListRoom::Measured {
+    SlotAtScale at;
+    EntryTexts texts;
+};
+
 bool PersonListRoom::fits(const Kind& k, double pageWidth, double pageHeight, double scale) {
-    return textsFit(k, pageWidth, pageHeight, scale) && numbersFit(k, pageWidth, pageHeight, scale);
+    const SlotAtScale at = lowerSlotAt(e, k.kind, pageWidth, pageHeight, scale);
+    const Measured m{at, entryTexts(e, at.g, k.kind, at.slot, !k.relation.isEmpty())};
+    return textsFit(k, m) && numbersFit(k, m);
+}
+
+// At a step of its ladder, as at any one scale, a kind that holds its
+// texts on a page holds them on every page at least as wide and as tall,
+// and one that does not holds them on no smaller page: the pages measured
+// so far answer for those.
+bool PersonListRoom::fitsAtStep(Kind& k, double pageWidth, double pageHeight, int step) {
+    std::vector<Kind::Page>& holds = k.holds[size_t(step)];
+    std::vector<Kind::Page>& misses = k.misses[size_t(step)];
+    for (const Kind::Page& page : holds)
+        if (page.width <= pageWidth && page.height <= pageHeight)
+            return true;
+    for (const Kind::Page& page : misses)
+        if (page.width >= pageWidth && page.height >= pageHeight)
+            return false;
+    const bool fit = fits(k, pageWidth, pageHeight, double(step) / kScaleSteps);
+    (fit ? holds : misses).push_back({pageWidth, pageHeight});
+    return fit;
 }
 
 
 // Each row holds a line of its text, and the captions their room and the
 // line's width, at 5 pt at the least.
-bool PersonListRoom::textsFit(const Kind& k, double pageWidth, double pageHeight, double scale) {
-    const SlotAtScale at = lowerSlotAt(e, k.kind, pageWidth, pageHeight, scale);
-    const EntryTexts texts = entryTexts(e, at.g, k.kind, at.slot, !k.relation.isEmpty());
+bool PersonListRoom::textsFit(const Kind& k, const Measured& m) {
+    const EntryTexts& texts = m.texts;
     if (texts.rowLine > texts.rowHeight + kHair || texts.captionLine > texts.captionRoom + kHair)
         return false;
-    return captionsWidth(e, texts.captionSize, k.caption, k.relation) <= at.g.width + kHair;
+    return captionsWidth(e, texts.captionSize, k.caption, k.relation) <= m.at.g.width + kHair;
 }
 
 // The numbers whole in their end's room; a compact couple's clear of the
 // names in their column: of any name's most lines where the book's names
 // are not known, else of the lines of each name that stands there.
-bool PersonListRoom::numbersFit(const Kind& k, double pageWidth, double pageHeight, double scale) {
-    const SlotAtScale at = lowerSlotAt(e, k.kind, pageWidth, pageHeight, scale);
-    const Geometry& g = at.g;
-    const AncestorNumberRoom room = numberRoom(e, g, k.kind, at.slot, k.caption, k.relation);
+bool PersonListRoom::numbersFit(const Kind& k, const Measured& m) {
+    const Geometry& g = m.at.g;
+    const AncestorNumberRoom room = numberRoom(e, g, k.kind, m.at.slot, k.caption, k.relation, m.texts);
     const bool compact = k.kind == PersonListCompactCouple;
     const NameShape any = compact ? anyName(e, g) : NameShape();
     const auto clear = [&](const EndNumbers& end, const NameShape& name) {

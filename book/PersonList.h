@@ -115,13 +115,20 @@ private:
         // The lowest step of the ladder at which its rows hold their texts
         // (0: not measured yet); no page holds the kind below it.
         int lowestStep = 0;
+        // By step, the pages (points) measured to hold the kind and not to.
+        struct Page {
+            double width, height;
+        };
+        std::vector<std::vector<Page>> holds, misses;
     };
+    struct Measured;
     std::vector<End> compactEnds(int from, int to);
     std::optional<double> scaleOf(Kind& k, double pageWidth, double pageHeight, double most);
+    bool fitsAtStep(Kind& k, double pageWidth, double pageHeight, int step);
     bool fits(const Kind& k, double pageWidth, double pageHeight, double scale);
-    bool textsFit(const Kind& k, double pageWidth, double pageHeight, double scale);
+    bool textsFit(const Kind& k, const Measured& m);
     bool rowsHold(const Kind& k, double scale);
-    bool numbersFit(const Kind& k, double pageWidth, double pageHeight, double scale);
+    bool numbersFit(const Kind& k, const Measured& m);
     GF_WachlarzDraw& e;
     std::vector<Kind> kinds_;
 };
