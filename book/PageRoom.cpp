@@ -20,12 +20,11 @@ namespace {
 
 // Room a section needs under its heading and the space after it (cm).
 constexpr double kSectionBodyCm = 3.0;
-// The sizes tried for the title page, and how close the search comes (cm).
-constexpr double kLargestPageCm = 500.0, kSearchStepCm = 0.05;
-// How many times the width is sought again at the height found.
-constexpr int kNarrowingRounds = 4;
-// How many hundredths of a centimetre a side named is taken in at most.
-constexpr int kTighteningSteps = 8;
+// The largest page the rule looks at, in hundredths of a centimetre: the
+// pages it names are whole hundredths.
+constexpr int kLargestPage = 50000;
+// How many pages the search for the least area looks at, at most.
+constexpr int kAreaSearchPages = 400;
 // The margins a refusal tries on the page asked for (cm).
 constexpr double kSmallMarginsCm = 1.0;
 
@@ -37,7 +36,7 @@ struct Heading {
 };
 
 // The parts of a book whose room the rule measures, as a refusal names
-// them (the key of each one's name), and what of them does not fit a page.
+// them (the key of each one's name), in the order the book shows them.
 enum class Part { TitlePage, Headings, Footers, Schema, PersonList, Statistics };
 const char* partKey(Part part) {
     switch (part) {
@@ -55,6 +54,12 @@ struct PartRoom {
     SectionRoom room;  // the printable room it needs (points)
 };
 
+// What of a book does not fit a page. Every part finds at least as much
+// room on a page at least as wide and as tall: the fixed parts' printable
+// room; the title page, drawn at the largest of a fixed ladder of scales
+// at which it fits; the schema's boxes, which grow with the page, holding
+// the longest number at 5 pt; and the person list's entries, each kind at
+// the page's own scale or a smaller step of its ladder (PersonListRoom).
 class Measure {
 public:
     explicit Measure(GF_WachlarzProjekt& project) : p(project) {
@@ -64,41 +69,36 @@ public:
             personList.emplace(e, p.UkladStron.MaxPokolenie);
         if (IsEditionUQ() && p.ShowPageSchematGraficzny)
             schemaNumbers.emplace(e);
+        rooms = partRooms();
     }
     ~Measure() { e.EndRun(); }
 
     // The printable width and height the fixed parts need (cm).
-    double Width() {
+    double Width() const {
         double need = 0;
-        for (const PartRoom& r : partRooms())
+        for (const PartRoom& r : rooms)
             need = std::max(need, points(r.room.Width));
         return need;
     }
-    double Height() {
+    double Height() const {
         double need = 0;
-        for (const PartRoom& r : partRooms())
+        for (const PartRoom& r : rooms)
             need = std::max(need, points(r.room.Height));
         return need;
     }
     // Whether the parts whose room depends on both sides of the page fit a
-    // page of this size (cm): the title page, the person list's entries,
-    // drawn smaller on a smaller page, with their texts, and the ancestor
-    // numbers in the schema's boxes.
+    // page of this size (cm).
     bool Fits(double width, double height) { return failing(width, height, true).empty(); }
-    // The parts that find no room on a page of this size (cm).
+    // The parts that find no room on a page of this size (cm), in the book's order.
     std::vector<Part> Short(double width, double height) {
-        std::vector<Part> parts;
         const double printableWidth = width - p.PageMarginLeft - p.PageMarginRight;
         const double printableHeight = height - p.PageMarginTop - p.PageMarginBottom;
-        const auto add = [&](Part part) {
-            if (std::find(parts.begin(), parts.end(), part) == parts.end())
-                parts.push_back(part);
-        };
-        for (const PartRoom& r : partRooms())
+        std::vector<Part> parts = failing(width, height, false);
+        for (const PartRoom& r : rooms)
             if (points(r.room.Width) > printableWidth + 1e-6 || points(r.room.Height) > printableHeight + 1e-6)
-                add(r.part);
-        for (Part part : failing(width, height, false))
-            add(part);
+                parts.push_back(r.part);
+        std::sort(parts.begin(), parts.end());
+        parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
         return parts;
     }
 
@@ -141,19 +141,19 @@ private:
     // them, and what the sections the project shows report of their own.
     std::vector<PartRoom> partRooms() {
         const double cmPoints = e.CmToPoints(1);
-        std::vector<PartRoom> rooms{{Part::Footers, {footerWidth() * cmPoints, 0}}};
+        std::vector<PartRoom> found{{Part::Footers, {footerWidth() * cmPoints, 0}}};
         for (const Heading& h : headings())
-            rooms.push_back({Part::Headings,
+            found.push_back({Part::Headings,
                              {headingWidth(h) * cmPoints,
                               (h.spaceAbove + lineHeight(h, e.kSmallestHeadingShare) + h.spaceBelow + kSectionBodyCm) *
                                   cmPoints}});
         if (IsEditionQJ() && p.ShowPageSchematGraficzny)
-            rooms.push_back({Part::Schema, DescendantSchemaRoom(e)});
+            found.push_back({Part::Schema, DescendantSchemaRoom(e)});
         if (IsEditionUQ() && p.ShowPageSchematGraficzny)
-            rooms.push_back({Part::Schema, AncestorSchemaRoom(e)});
+            found.push_back({Part::Schema, AncestorSchemaRoom(e)});
         if (p.ShowPageStatystyka)
-            rooms.push_back({Part::Statistics, StatisticsRoom(e)});
-        return rooms;
+            found.push_back({Part::Statistics, StatisticsRoom(e)});
+        return found;
     }
     // The parts whose room depends on both sides that find none on a page
     // of this size (cm); `first`: the first such part alone.
@@ -179,27 +179,39 @@ private:
     GF_WachlarzDraw e;
     std::optional<PersonListRoom> personList;
     std::optional<SchemaNumbersRoom> schemaNumbers;
+    std::vector<PartRoom> rooms;  // of the fixed parts
 };
 
-// The page size the message shows: rounded up to its hundredth of a centimetre.
-double shown(double cm) { return std::ceil(cm * 100 - 1e-6) / 100; }
+// A page size in hundredths of a centimetre, as the rule names pages.
+double centimetres(int hundredths) { return hundredths / 100.0; }
+int hundredthsAbove(double cmValue) { return int(std::floor(cmValue * 100 + 1e-6)); }
 
-// The smallest value in [low, high] at which `fits` holds (fitting grows
-// with the value), within `step`; none when it does not hold at `high`.
-template <class Fits>
-std::optional<double> smallestFitting(double low, double high, double step, Fits fits) {
-    if (low > high || !fits(high))
+// The least n in (`fails`, `limit`] at which `made` holds, where it holds
+// from some n on (the rule goes one way); none when it fails at `limit`.
+// It steps up by doubling from `fails` first: the page asked for is
+// often near the one named.
+template <class Made>
+std::optional<int> leastMade(int fails, int limit, Made made, bool madeAtLimit = false) {
+    if (fails >= limit || (!madeAtLimit && !made(limit)))
         return std::nullopt;
-    if (fits(low))
-        return low;
-    while (high - low > step) {
-        const double mid = (low + high) / 2;
-        (fits(mid) ? high : low) = mid;
+    int holds = limit;
+    for (int step = 8; fails + step < limit; step *= 2) {
+        if (made(fails + step)) {
+            holds = fails + step;
+            break;
+        }
+        fails += step;
     }
-    return high;
+    while (holds - fails > 1) {
+        const int mid = fails + (holds - fails) / 2;
+        (made(mid) ? holds : fails) = mid;
+    }
+    return holds;
 }
 
 // The search for the pages a book is made on, at the project's margins.
+// A page at least as wide and as tall as one the book is made on makes it
+// too (each part finds as much room there), so each side is one search.
 class PageSearch {
 public:
     explicit PageSearch(GF_WachlarzProjekt& project)
@@ -208,91 +220,134 @@ public:
 
     // Whether the book is made on a page of this size (cm).
     bool Made(double w, double h) {
+        ++looked;
         return w >= leastWidth - 1e-6 && h >= leastHeight - 1e-6 && m.Fits(w, h);
     }
     std::vector<Part> Short(double w, double h) { return m.Short(w, h); }
 
-    // The narrowest page, and the height the book needs at that width, as
-    // the message shows them: the book is made on the page named. A taller
-    // page is not always roomier (the person list's entries grow with it,
-    // captions and all, until they reach their A4 size), so the width is
-    // sought again at the height found, until it is the narrowest there.
+    // The lowest page of width w (cm) the book is made on, in hundredths;
+    // none when no page of that width makes it.
+    std::optional<int> LowestAt(double w, int fails = 0) {
+        return leastMade(std::max(fails, hundredthsAbove(leastHeight - 0.01)), kLargestPage,
+                         [&](int h) { return Made(w, centimetres(h)); });
+    }
+    // The narrowest page of height h (cm) the book is made on, in hundredths.
+    std::optional<int> NarrowestAt(double h, int fails = 0) {
+        return leastMade(std::max(fails, hundredthsAbove(leastWidth - 0.01)), kLargestPage,
+                         [&](int w) { return Made(centimetres(w), h); });
+    }
+    // The page of least area the book is made on (to its hundredth); the
+    // largest page looked at when none makes it.
     BookPageRoom Smallest() {
-        BookPageRoom room{0, 0, false};
-        room.Width = shown(smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm, [&](double w) {
-                               return m.Fits(w, kLargestPageCm);
-                           }).value_or(kLargestPageCm));
-        room.Height = lowest(room.Width, kLargestPageCm);
-        for (int round = 0; round < kNarrowingRounds; ++round) {
-            const auto narrower = smallestFitting(leastWidth, room.Width, kSearchStepCm,
-                                                  [&](double w) { return m.Fits(w, room.Height); });
-            if (!narrower || shown(*narrower) >= room.Width || !m.Fits(shown(*narrower), room.Height))
-                break;
-            room.Width = shown(*narrower);
-            room.Height = lowest(room.Width, room.Height);
-        }
-        tighten(room.Width, room.Height, true);
-        tighten(room.Width, room.Height, false);
-        return room;
-    }
-    // The lowest page of width w (cm) the book is made on, as shown; none
-    // when no page of that width makes it.
-    std::optional<double> LowestAt(double w) {
-        if (w < leastWidth - 1e-6 || !m.Fits(w, kLargestPageCm))
-            return std::nullopt;
-        double h = lowest(w, kLargestPageCm);
-        tighten(w, h, false);
-        return h;
-    }
-    // The narrowest page of height h (cm) the book is made on, as shown.
-    std::optional<double> NarrowestAt(double h) {
-        if (h < leastHeight - 1e-6)
-            return std::nullopt;
-        const auto w = smallestFitting(leastWidth, kLargestPageCm, kSearchStepCm, [&](double w) {
-            return m.Fits(w, h);
-        });
-        if (!w)
-            return std::nullopt;
-        double width = shown(*w);
-        for (double step = 0.01; !m.Fits(width, h) && *w + step < kLargestPageCm; step *= 2)
-            width = shown(*w + step);
-        if (!m.Fits(width, h))
-            return std::nullopt;
-        tighten(width, h, true);
-        return width;
+        const std::optional<int> narrowest = NarrowestAt(centimetres(kLargestPage));
+        const std::optional<int> lowest = LowestAt(centimetres(kLargestPage));
+        if (!narrowest || !lowest)
+            return {centimetres(kLargestPage), centimetres(kLargestPage), false};
+        // The lowest height falls as the width grows, from the narrowest
+        // page's to the lowest page's at the narrowest width it has.
+        const Corner left{*narrowest, *LowestAt(centimetres(*narrowest))};
+        const Corner right{*NarrowestAt(centimetres(*lowest)), *lowest};
+        best = left.Area() <= right.Area() ? left : right;
+        lookedBefore = looked;
+        leastAreaBetween(left, right);
+        return {centimetres(best.w), centimetres(best.h), false};
     }
 
 private:
-    // The lowest height at width w up to one it is known to fit.
-    double lowest(double w, double fits) {
-        const double h = smallestFitting(std::min(leastHeight, fits), fits, kSearchStepCm, [&](double h) {
-                             return m.Fits(w, h);
-                         }).value_or(fits);
-        // Grown a little where the height as shown does not fit.
-        double named = shown(h);
-        for (double step = 0.01; !m.Fits(w, named) && h + step < fits; step *= 2)
-            named = shown(h + step);
-        return m.Fits(w, named) ? named : fits;
-    }
-    // The page named at its precision: a hundredth of a centimetre less on
-    // the side asked (the width, else the height) while the book is still
-    // made there. The search comes within kSearchStepCm, so a few steps.
-    void tighten(double& w, double& h, bool width) {
-        double& side = width ? w : h;
-        for (int step = 0; step < kTighteningSteps; ++step) {
-            const double less = std::round(side * 100 - 1) / 100;
-            if (!(width ? Made(less, h) : Made(w, less)))
-                break;
-            side = less;
-        }
+    // A page on the edge of those that make the book: the lowest at its width.
+    struct Corner {
+        int w = 0, h = 0;
+        qint64 Area() const { return qint64(w) * h; }
+    };
+    // Looks between two pages of the edge for one of less area than the
+    // best so far: none stands there where the narrower one's width with
+    // the wider one's height is no less, nor where the height stays.
+    void leastAreaBetween(const Corner& a, const Corner& b) {
+        if (b.w - a.w <= 1 || a.h == b.h || qint64(a.w + 1) * b.h >= best.Area() ||
+            looked - lookedBefore >= kAreaSearchPages)
+            return;
+        const int w = a.w + (b.w - a.w) / 2;
+        const Corner mid{w, *leastMade(b.h - 1, a.h, [&](int h) { return Made(centimetres(w), centimetres(h)); }, true)};
+        if (mid.Area() < best.Area())
+            best = mid;
+        leastAreaBetween(a, mid);
+        leastAreaBetween(mid, b);
     }
 
     GF_WachlarzProjekt& p;
     Measure m;
     double leastWidth, leastHeight;
+    Corner best;
+    int looked = 0, lookedBefore = 0;  // pages looked at
 };
 
 QString pageText(double width, double height) { return QStringLiteral("%1 × %2").arg(cm(width), cm(height)); }
+
+// What a refusal tells, gathered on the page asked for.
+struct Refusal {
+    std::vector<Part> parts;               // that find no room there
+    std::optional<int> lowest, narrowest;  // at its width, at its height (hundredths)
+    BookPageRoom least;                    // of least area
+};
+
+Refusal refusalOf(PageSearch& search, double width, double height) {
+    Refusal r;
+    r.parts = search.Short(width, height);
+    r.lowest = search.LowestAt(width, hundredthsAbove(height));
+    r.narrowest = search.NarrowestAt(height, hundredthsAbove(width));
+    r.least = search.Smallest();
+    return r;
+}
+
+// The parts as the language lists them: "a, b i c".
+QString listedParts(const std::vector<Part>& parts) {
+    XJ_LangManager& lang = LangManager();
+    QStringList names;
+    for (Part part : parts)
+        names << lang.GetText(QString::fromLatin1(partKey(part)));
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + lang.GetText(QStringLiteral("LABEL_SPOJNIK_I")) +
+           QLatin1Char(' ') + last;
+}
+
+// What does not fit, and which side is short: the height when a taller
+// page of this width makes the book, the width when a wider page of this
+// height does (either, when both do); and those pages.
+QString shortSideText(const Refusal& r, double width, double height) {
+    XJ_LangManager& lang = LangManager();
+    const char* side = r.lowest && r.narrowest ? "MSG_KSIEGA_STRONA_ZA_WASKA_LUB_NISKA"
+                       : r.lowest              ? "MSG_KSIEGA_STRONA_ZA_NISKA"
+                       : r.narrowest           ? "MSG_KSIEGA_STRONA_ZA_WASKA"
+                                               : "MSG_KSIEGA_STRONA_ZA_WASKA_I_NISKA";
+    QString text = lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_BRAK_MIEJSCA"), listedParts(r.parts),
+                                   lang.GetText(QString::fromLatin1(side)));
+    if (r.lowest)
+        text += QLatin1Char(' ') + lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_TA_SZEROKOSC"),
+                                                   pageText(width, centimetres(*r.lowest)));
+    if (r.narrowest)
+        text += QLatin1Char(' ') + lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_TA_WYSOKOSC"),
+                                                   pageText(centimetres(*r.narrowest), height));
+    return text;
+}
+
+// Whether margins of 1 cm (each one no wider than it is) make the book on
+// the project's page.
+bool smallMarginsMake(GF_WachlarzProjekt& p) {
+    double* const margins[] = {&p.PageMarginLeft, &p.PageMarginRight, &p.PageMarginTop, &p.PageMarginBottom};
+    double kept[4];
+    bool wider = false;
+    for (int i = 0; i < 4; ++i) {
+        kept[i] = *margins[i];
+        wider = wider || kept[i] > kSmallMarginsCm;
+        *margins[i] = std::min(kept[i], kSmallMarginsCm);
+    }
+    const bool made = wider && PageSearch(p).Made(p.Szerokosc, p.Wysokosc);
+    for (int i = 0; i < 4; ++i)
+        *margins[i] = kept[i];
+    return made;
+}
 
 }  // namespace
 
@@ -305,57 +360,30 @@ BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& p) {
 
 QString BookPageRoomProblem(GF_WachlarzProjekt& p) {
     const double width = p.Szerokosc, height = p.Wysokosc;
-    std::optional<double> lowest, narrowest;
-    BookPageRoom least;
-    std::vector<Part> parts;
+    Refusal r;
     {
         PageSearch search(p);
         if (search.Made(width, height))
             return QString();
-        parts = search.Short(width, height);
-        least = search.Smallest();
-        lowest = search.LowestAt(width);
-        narrowest = search.NarrowestAt(height);
+        r = refusalOf(search, width, height);
     }
     XJ_LangManager& lang = LangManager();
+    const QString margins = QStringLiteral("%1, %2, %3, %4").arg(cm(p.PageMarginLeft), cm(p.PageMarginRight),
+                                                                 cm(p.PageMarginTop), cm(p.PageMarginBottom));
     QStringList t;
-    const QString page = lang.FormatText(
-        QStringLiteral("MSG_KSIEGA_STRONA_ROZMIAR"), pageText(width, height),
-        QStringLiteral("%1, %2, %3, %4").arg(cm(p.PageMarginLeft), cm(p.PageMarginRight), cm(p.PageMarginTop),
-                                             cm(p.PageMarginBottom)));
-    t << lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_ZA_MALA"), page);
-    // What does not fit, and which side is short: the height when a taller
-    // page of this width makes the book, the width when a wider page of
-    // this height does (either, when both do).
-    QStringList names;
-    for (Part part : parts)
-        names << lang.GetText(QString::fromLatin1(partKey(part)));
-    const char* side = lowest && narrowest ? "MSG_KSIEGA_STRONA_ZA_WASKA_LUB_NISKA"
-                       : lowest            ? "MSG_KSIEGA_STRONA_ZA_NISKA"
-                       : narrowest         ? "MSG_KSIEGA_STRONA_ZA_WASKA"
-                                           : "MSG_KSIEGA_STRONA_ZA_WASKA_I_NISKA";
-    QString what = lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_BRAK_MIEJSCA"), names.join(QStringLiteral(", ")),
-                                   lang.GetText(QString::fromLatin1(side)));
-    if (lowest)
-        what += QLatin1Char(' ') +
-                lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_TA_SZEROKOSC"), pageText(width, *lowest));
-    if (narrowest)
-        what += QLatin1Char(' ') +
-                lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_TA_WYSOKOSC"), pageText(*narrowest, height));
-    t << what;
-    // Smaller margins, where they leave this page room: all four at 1 cm.
-    const double margins[] = {p.PageMarginLeft, p.PageMarginRight, p.PageMarginTop, p.PageMarginBottom};
-    if (*std::max_element(std::begin(margins), std::end(margins)) > kSmallMarginsCm) {
-        for (double* margin : {&p.PageMarginLeft, &p.PageMarginRight, &p.PageMarginTop, &p.PageMarginBottom})
-            *margin = std::min(*margin, kSmallMarginsCm);
-        const bool made = PageSearch(p).Made(width, height);
-        p.PageMarginLeft = margins[0];
-        p.PageMarginRight = margins[1];
-        p.PageMarginTop = margins[2];
-        p.PageMarginBottom = margins[3];
-        if (made)
-            t << lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_MARGINESY"), cm(kSmallMarginsCm));
-    }
-    t << lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_NAJMNIEJSZA"), pageText(least.Width, least.Height));
+    t << lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_ZA_MALA"),
+                         lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_ROZMIAR"), pageText(width, height), margins));
+    t << shortSideText(r, width, height);
+    if (smallMarginsMake(p))
+        t << lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_MARGINESY"), cm(kSmallMarginsCm));
+    t << lang.FormatText(QStringLiteral("MSG_KSIEGA_STRONA_NAJMNIEJSZA"), pageText(r.least.Width, r.least.Height));
     return t.join(QStringLiteral("\n\n"));
 }
+
+struct BookPageRule::Search : PageSearch {
+    using PageSearch::PageSearch;
+};
+
+BookPageRule::BookPageRule(GF_WachlarzProjekt& project) : search_(std::make_unique<Search>(project)) {}
+BookPageRule::~BookPageRule() = default;
+bool BookPageRule::Made(double width, double height) { return search_->Made(width, height); }

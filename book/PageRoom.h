@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 class GF_WachlarzProjekt;
 
@@ -22,10 +23,9 @@ struct SectionRoom {
 };
 
 struct BookPageRoom {
-    // cm: the project's page when it fits; otherwise the page the rule
-    // names, at the project's margins: the narrowest page the book is made
-    // on, and the height it needs at that width (neither a hundredth of a
-    // centimetre less makes it).
+    // cm: the project's page when it fits; otherwise the page of least
+    // area the book is made on, at the project's margins (to its hundredth
+    // of a centimetre).
     double Width = 0, Height = 0;
     bool Fits = true;  // the project's page leaves the book room
 };
@@ -37,8 +37,24 @@ BookPageRoom MeasureBookPageRoom(GF_WachlarzProjekt& project);
 
 // "" when the project's page leaves room for the book, otherwise the
 // message that names the page and its margins, the parts that find no room
-// there and which side is short, the nearest page of the width asked for
-// (and of the height) that makes the book, margins of 1 cm when they make
-// it on this page, and the smallest page. Each page named is the least at
-// its hundredth of a centimetre on which the book is made.
+// there (in the book's order) and which side is short, the lowest page of
+// the width asked for (and the narrowest of the height) that makes the
+// book, margins of 1 cm when they make it on this page, and the page of
+// least area. Each page named is the least at its hundredth of a
+// centimetre on which the book is made.
 QString BookPageRoomProblem(GF_WachlarzProjekt& project);
+
+// The rule for one project, its margins and its book as they stand, kept
+// to answer for many pages: whether the book is made on a page of this
+// size (cm). The answer goes one way: a page at least as wide and as tall
+// as one that makes the book makes it too.
+class BookPageRule {
+public:
+    explicit BookPageRule(GF_WachlarzProjekt& project);
+    ~BookPageRule();
+    bool Made(double width, double height);
+
+private:
+    struct Search;
+    std::unique_ptr<Search> search_;
+};

@@ -218,13 +218,20 @@ private:
         if (pagePending_) {
             e.NewPageIfNoRoom(std::numeric_limits<double>::max(), 0, true, true, true, true);
             pagePending_ = false;
+            // Every page of the book is as large: the scales of the first serve all.
+            if (!scales_)
+                scales_ = PersonListRoom(e, tree.MaxPokolenie).Scales(e.PageWidth, e.PageHeight)
+                              .value_or(PersonListScales{0, 0, 0});
         }
-        DrawPersonListEntry(e, generation, first, second, slot, kind, personId, sibling);
+        DrawPersonListEntry(e, generation, first, second, slot, kind, personId, sibling, scales_->Of(kind));
     }
     GF_WachlarzDraw& e;
     const GF_WachlarzProjekt& p;
     const OV_Tree& tree;
     bool pagePending_ = true;
+    // The scale of each kind as the page rule measures it (the page's own
+    // on a page the rule refuses).
+    std::optional<PersonListScales> scales_;
 };
 
 void PersonListDrawing::Draw() {
@@ -500,10 +507,19 @@ EntryTexts entryTexts(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot,
     t.rowSize = fittedSize(e, e.PersonListFont, e.PersonListSize, g, t.rowHeight);
     t.rowLine = e.FontLineHeight(e.PersonListFont, t.rowSize);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
-    t.captionRoom = firstSlot ? e.MmToPoints(kCaptionBandMm) : gapAboveLowerSlot(e, g, kind);
-    if (relation)  // centred over both columns' names
-        t.captionRoom = std::min(t.captionRoom, roomBelowLine(e, g, kind, anyRowReach(e, g)));
-    t.captionSize = fittedSize(e, e.GenerationCaptionFont, e.GenerationCaptionSize, g, t.captionRoom);
+    const double band = e.MmToPoints(kCaptionBandMm);
+    t.captionRoom = firstSlot ? band : gapAboveLowerSlot(e, g, kind);
+    // The captions' size is the entry's own, whatever the page: sized in
+    // the least gap any page leaves above a lower entry at this scale (a
+    // number field's height), a taller page never sets them larger, so
+    // that they never take the numbers' room beside them.
+    double sizingRoom = firstSlot ? band : mm(e, g, kNumberFieldMm);
+    if (relation) {  // centred over both columns' names
+        const double below = roomBelowLine(e, g, kind, anyRowReach(e, g));
+        t.captionRoom = std::min(t.captionRoom, below);
+        sizingRoom = std::min(sizingRoom, below);
+    }
+    t.captionSize = fittedSize(e, e.GenerationCaptionFont, e.GenerationCaptionSize, g, sizingRoom);
     t.captionLine = e.FontLineHeight(e.GenerationCaptionFont, t.captionSize);
     return t;
 }
@@ -515,9 +531,8 @@ EntryTexts entryTexts(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot,
 // each (a compact couple's numbers keep clear of the name above that line
 // too: clearBelow).
 AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, const QString& caption,
-                              const QString& relation) {
+                              const QString& relation, const EntryTexts& texts) {
     const double gap = mm(e, g, 1);
-    const EntryTexts texts = entryTexts(e, g, kind, slot, !relation.isEmpty());
     AncestorNumberRoom room;
     room.side = std::max(0.0, (g.width - captionsWidth(e, texts.captionSize, caption, relation)) / 2 - 2 * gap);
     const bool firstSlot = slot == kUpperHalf || slot == 1;
@@ -526,6 +541,10 @@ AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, i
     room.above = std::max(room.above, gap);
     room.below = std::max(room.below, gap);
     return room;
+}
+AncestorNumberRoom numberRoom(GF_WachlarzDraw& e, const Geometry& g, int kind, int slot, const QString& caption,
+                              const QString& relation) {
+    return numberRoom(e, g, kind, slot, caption, relation, entryTexts(e, g, kind, slot, !relation.isEmpty()));
 }
 
 // The number fields at one end of an entry's line, laid out in the end's
@@ -591,10 +610,10 @@ void drawNumber(GF_WachlarzDraw& e, const NumberLines& n, double x, double y, do
 void DrawPersonList(GF_WachlarzDraw& engine) { PersonListDrawing(engine).Draw(); }
 
 void DrawPersonListEntry(GF_WachlarzDraw& e, int generation, const AncestorNumber& first,
-                         const AncestorNumber& second, int slot, int kind, int personId, bool sibling) {
+                         const AncestorNumber& second, int slot, int kind, int personId, bool sibling, double scale) {
     const GF_WachlarzProjekt& p = *e.Project;
     Geometry g = geometry(e, e.PageWidth, e.PageHeight);
-    g.scale = entryScale(e, g, kind);
+    g.scale = scale > 0 ? scale : entryScale(e, g, kind);
     const double y = entryTop(e, g, kind, slot);
     const double band = e.MmToPoints(kCaptionBandMm);
     const QString caption = GetText(QStringLiteral("LABEL_POKOLENIE")).toUpper() + QLatin1Char(' ') +
@@ -777,48 +796,167 @@ std::vector<PersonListRoom::End> PersonListRoom::compactEnds(int from, int to) {
         });
     for (size_t i = 0; i < ends.size(); ++i)
         ends[i].names = QStringList(names[i].begin(), names[i].end());
+    // The longest numbers first: a page too small for some finds it at once.
+    std::stable_sort(ends.begin(), ends.end(), [](const End& a, const End& b) {
+        const auto length = [](const Numbers& n) { return n.own.size() + std::max(n.father.size(), n.mother.size()); };
+        return length(a.numbers) > length(b.numbers);
+    });
     return ends;
 }
 
-bool PersonListRoom::Holds(double pageWidth, double pageHeight) {
-    constexpr double kHair = 1e-6;
-    for (const Kind& k : kinds_) {
-        Geometry g = geometry(e, pageWidth, pageHeight);
-        g.scale = entryScale(e, g, k.kind);
-        // Each row holds a line of its text, and the captions their room
-        // (in a lower slot, which has the least above its line), at 5 pt at
-        // the least.
-        const int lowerSlot = k.kind == PersonListSingle ? kLowerHalf : 2;
-        const EntryTexts texts = entryTexts(e, g, k.kind, lowerSlot, !k.relation.isEmpty());
-        if (texts.rowLine > texts.rowHeight + kHair || texts.captionLine > texts.captionRoom + kHair)
-            return false;
-        if (captionsWidth(e, texts.captionSize, k.caption, k.relation) > g.width + kHair)
-            return false;
-        // The numbers whole in their end's room; a compact couple's clear
-        // of the names in their column: of any name's most lines where the
-        // book's names are not known, else of the lines of each name that
-        // stands there.
-        const AncestorNumberRoom room = numberRoom(e, g, k.kind, lowerSlot, k.caption, k.relation);
-        const bool compact = k.kind == PersonListCompactCouple;
-        const NameShape any = compact ? anyName(e, g) : NameShape();
-        const auto clear = [&](const EndNumbers& end, const NameShape& name) {
-            return end.DepthBelow() <= clearBelow(e, g, name, end.SpanBelow()) + kHair;
-        };
-        for (const Numbers& n : k.numbers) {
-            const EndNumbers end = layOutEnd(e, n.own, n.father, n.mother, g.scale, room);
-            if (!end.Whole(room) || (compact && !clear(end, any)))
-                return false;
+double PersonListScales::Of(int kind) const {
+    return kind == PersonListSingle ? single : kind == PersonListLargeCouple ? largeCouple : compactCouple;
+}
+
+namespace {
+
+// The ladder a kind of entry comes down by where the page's own scale
+// leaves its texts no room: steps of a 200th of its A4 sizes.
+constexpr int kScaleSteps = 200;
+// A page larger than any book's: where a kind's ladder is measured (cm).
+constexpr double kLargestPageCm = 500;
+
+}  // namespace
+
+std::optional<PersonListScales> PersonListRoom::Scales(double pageWidth, double pageHeight) {
+    const Geometry g = geometry(e, pageWidth, pageHeight);
+    PersonListScales scales;
+    std::optional<double> large;
+    // The large couples first: the probant's single entry stands above the
+    // parents' couple, so that it is drawn no taller than a couple (whose
+    // caption has the room a couple above it leaves).
+    for (Kind& k : kinds_)
+        if (k.kind == PersonListLargeCouple) {
+            large = scaleOf(k, pageWidth, pageHeight, entryScale(e, g, k.kind));
+            if (!large)
+                return std::nullopt;
+            scales.largeCouple = *large;
         }
-        for (const End& ends : k.ends) {
-            const EndNumbers end = layOutEnd(e, ends.numbers.own, ends.numbers.father, ends.numbers.mother, g.scale, room);
-            if (!end.Whole(room))
+    for (Kind& k : kinds_) {
+        if (k.kind == PersonListLargeCouple)
+            continue;
+        double most = entryScale(e, g, k.kind);
+        if (k.kind == PersonListSingle && large)
+            most = std::min(most, *large * entryMm(PersonListLargeCouple) / entryMm(PersonListSingle));
+        const std::optional<double> scale = scaleOf(k, pageWidth, pageHeight, most);
+        if (!scale)
+            return std::nullopt;
+        (k.kind == PersonListSingle ? scales.single : scales.compactCouple) = *scale;
+    }
+    return scales;
+}
+
+namespace {
+
+constexpr double kHair = 1e-6;
+
+// An entry of a kind, at a scale, in its lower slot: the one with the
+// least room above its line.
+struct SlotAtScale {
+    Geometry g;
+    int slot;
+};
+SlotAtScale lowerSlotAt(GF_WachlarzDraw& e, int kind, double pageWidth, double pageHeight, double scale) {
+    SlotAtScale at{geometry(e, pageWidth, pageHeight), kind == PersonListSingle ? kLowerHalf : 2};
+    at.g.scale = scale;
+    return at;
+}
+
+}  // namespace
+
+// The page's own scale, `most`, where the kind holds its texts there; else
+// the highest step of its ladder below it at which it does.
+std::optional<double> PersonListRoom::scaleOf(Kind& k, double pageWidth, double pageHeight, double most) {
+    if (fits(k, pageWidth, pageHeight, most))
+        return most;
+    if (k.lowestStep == 0) {
+        // Below it no page holds the rows' texts at 5 pt.
+        k.lowestStep = kScaleSteps + 1;
+        while (k.lowestStep > 1 && rowsHold(k, double(k.lowestStep - 1) / kScaleSteps))
+            --k.lowestStep;
+    }
+    if (k.holds.empty()) {
+        k.holds.resize(kScaleSteps + 1);
+        k.misses.resize(kScaleSteps + 1);
+    }
+    for (int step = int(std::ceil(most * kScaleSteps)) - 1; step >= k.lowestStep; --step)
+        if (fitsAtStep(k, pageWidth, pageHeight, step))
+            return double(step) / kScaleSteps;
+    return std::nullopt;
+}
+
+bool PersonListRoom::rowsHold(const Kind& k, double scale) {
+    const double largest = e.CmToPoints(kLargestPageCm);
+    const SlotAtScale at = lowerSlotAt(e, k.kind, largest, largest, scale);
+    const EntryTexts texts = entryTexts(e, at.g, k.kind, at.slot, !k.relation.isEmpty());
+    return texts.rowLine <= texts.rowHeight + kHair;
+}
+
+// A kind's entry in its lower slot at a scale, and its texts' sizes there.
+struct PersonListRoom::Measured {
+    SlotAtScale at;
+    EntryTexts texts;
+};
+
+bool PersonListRoom::fits(const Kind& k, double pageWidth, double pageHeight, double scale) {
+    const SlotAtScale at = lowerSlotAt(e, k.kind, pageWidth, pageHeight, scale);
+    const Measured m{at, entryTexts(e, at.g, k.kind, at.slot, !k.relation.isEmpty())};
+    return textsFit(k, m) && numbersFit(k, m);
+}
+
+// At a step of its ladder, as at any one scale, a kind that holds its
+// texts on a page holds them on every page at least as wide and as tall,
+// and one that does not holds them on no smaller page: the pages measured
+// so far answer for those.
+bool PersonListRoom::fitsAtStep(Kind& k, double pageWidth, double pageHeight, int step) {
+    std::vector<Kind::Page>& holds = k.holds[size_t(step)];
+    std::vector<Kind::Page>& misses = k.misses[size_t(step)];
+    for (const Kind::Page& page : holds)
+        if (page.width <= pageWidth && page.height <= pageHeight)
+            return true;
+    for (const Kind::Page& page : misses)
+        if (page.width >= pageWidth && page.height >= pageHeight)
+            return false;
+    const bool fit = fits(k, pageWidth, pageHeight, double(step) / kScaleSteps);
+    (fit ? holds : misses).push_back({pageWidth, pageHeight});
+    return fit;
+}
+
+
+// Each row holds a line of its text, and the captions their room and the
+// line's width, at 5 pt at the least.
+bool PersonListRoom::textsFit(const Kind& k, const Measured& m) {
+    const EntryTexts& texts = m.texts;
+    if (texts.rowLine > texts.rowHeight + kHair || texts.captionLine > texts.captionRoom + kHair)
+        return false;
+    return captionsWidth(e, texts.captionSize, k.caption, k.relation) <= m.at.g.width + kHair;
+}
+
+// The numbers whole in their end's room; a compact couple's clear of the
+// names in their column: of any name's most lines where the book's names
+// are not known, else of the lines of each name that stands there.
+bool PersonListRoom::numbersFit(const Kind& k, const Measured& m) {
+    const Geometry& g = m.at.g;
+    const AncestorNumberRoom room = numberRoom(e, g, k.kind, m.at.slot, k.caption, k.relation, m.texts);
+    const bool compact = k.kind == PersonListCompactCouple;
+    const NameShape any = compact ? anyName(e, g) : NameShape();
+    const auto clear = [&](const EndNumbers& end, const NameShape& name) {
+        return end.DepthBelow() <= clearBelow(e, g, name, end.SpanBelow()) + kHair;
+    };
+    for (const Numbers& n : k.numbers) {
+        const EndNumbers end = layOutEnd(e, n.own, n.father, n.mother, g.scale, room);
+        if (!end.Whole(room) || (compact && !clear(end, any)))
+            return false;
+    }
+    for (const End& ends : k.ends) {
+        const EndNumbers end = layOutEnd(e, ends.numbers.own, ends.numbers.father, ends.numbers.mother, g.scale, room);
+        if (!end.Whole(room))
+            return false;
+        if (clear(end, any))
+            continue;
+        for (const QString& name : ends.names)
+            if (!clear(end, nameShape(e, g, name)))
                 return false;
-            if (clear(end, any))
-                continue;
-            for (const QString& name : ends.names)
-                if (!clear(end, nameShape(e, g, name)))
-                    return false;
-        }
     }
     return true;
 }

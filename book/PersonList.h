@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "core/AncestorNumber.h"
@@ -16,8 +17,9 @@ class VK_Osoba;
 // empty book prints the same sheets without texts, for filling in by hand.
 // The entries are drawn at A4 sizes; on a smaller page each entry is drawn
 // smaller as a whole (photos, rows, fonts, number fields) to keep to its slot,
-// its texts no larger than their rows and captions' room hold and never
-// under 5 pt (the page rule refuses a page where they find no room:
+// or smaller still where its numbers need it (PersonListRoom::Scales), its
+// texts no larger than their rows and captions' room hold and never under
+// 5 pt (the page rule refuses a page where they find no room:
 // PersonListRoom). Numbers keep to their end of the line, beside the
 // generation caption and between the entries' rows, in groups of three
 // digits on more lines when one line does not hold them. A name or
@@ -33,12 +35,21 @@ enum PersonListKind { PersonListSingle = 1, PersonListLargeCouple = 2, PersonLis
 // The whole section, opening its own pages as its entries need them.
 void DrawPersonList(GF_WachlarzDraw& engine);
 
+// The scale of each kind of entry on a page: the share of its A4 sizes
+// (photos, rows, fonts, number fields) it is drawn at (PersonListRoom).
+struct PersonListScales {
+    double single = 1, largeCouple = 1, compactCouple = 1;
+    double Of(int kind) const;
+};
+
 // One entry on the selected page. Couples show `first` (2n) and `second`
 // (2n + 1); a single entry shows its number in both fields and takes its
 // data from the model's person `personId` (the entry's when the model has
-// none). `sibling`: a sibling of the probant (number 1 as well).
+// none). `sibling`: a sibling of the probant (number 1 as well). `scale`:
+// the entry's (PersonListRoom::Scales), the page's own when 0.
 void DrawPersonListEntry(GF_WachlarzDraw& engine, int generation, const AncestorNumber& first,
-                         const AncestorNumber& second, int slot, int kind, int personId, bool sibling = false);
+                         const AncestorNumber& second, int slot, int kind, int personId, bool sibling = false,
+                         double scale = 0);
 
 // The room of one end's number fields: `side` the share of the line they
 // may take from their end, `above` and `below` how far from the line their
@@ -69,10 +80,21 @@ void DrawAncestorNumberField(GF_WachlarzDraw& engine, const AncestorNumber& numb
 // `generations`: the depth of the book's person set, 0 while there is none
 // (every kind is then taken, with short numbers and names of the most lines).
 // Measured on the engine's run, whose role fonts it selects.
+//
+// Each kind is drawn at the page's own scale (its A4 sizes, smaller on a
+// smaller page) where it holds its texts there; where it does not (a
+// larger page's larger fonts and fields leave long numbers less room), at
+// the largest step of a ladder of smaller scales at which it does, as a
+// smaller page would draw it. At one scale a page at least as wide and as
+// tall leaves every part of an entry at least as much room, so such a page
+// holds whatever a page holds: the answer goes one way.
 class PersonListRoom {
 public:
     PersonListRoom(GF_WachlarzDraw& engine, int generations);
-    bool Holds(double pageWidth, double pageHeight);
+    bool Holds(double pageWidth, double pageHeight) { return Scales(pageWidth, pageHeight).has_value(); }
+    // The scale of each kind on a page of this size (points); none when
+    // some kind holds its texts at no scale the page allows.
+    std::optional<PersonListScales> Scales(double pageWidth, double pageHeight);
 
 private:
     struct Numbers {
@@ -90,8 +112,23 @@ private:
         QString caption, relation;     // the widest of each
         std::vector<Numbers> numbers;  // the longest ones, with and without parents
         std::vector<End> ends;         // the compact couples of the book's person set
+        // The lowest step of the ladder at which its rows hold their texts
+        // (0: not measured yet); no page holds the kind below it.
+        int lowestStep = 0;
+        // By step, the pages (points) measured to hold the kind and not to.
+        struct Page {
+            double width, height;
+        };
+        std::vector<std::vector<Page>> holds, misses;
     };
+    struct Measured;
     std::vector<End> compactEnds(int from, int to);
+    std::optional<double> scaleOf(Kind& k, double pageWidth, double pageHeight, double most);
+    bool fitsAtStep(Kind& k, double pageWidth, double pageHeight, int step);
+    bool fits(const Kind& k, double pageWidth, double pageHeight, double scale);
+    bool textsFit(const Kind& k, const Measured& m);
+    bool rowsHold(const Kind& k, double scale);
+    bool numbersFit(const Kind& k, const Measured& m);
     GF_WachlarzDraw& e;
     std::vector<Kind> kinds_;
 };

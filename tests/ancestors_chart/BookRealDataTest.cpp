@@ -19,27 +19,12 @@
 #include "ancestors_chart/BookRoad.h"
 #include "ancestors_chart/windows/FormSzablonWybor.h"
 #include "book/BookPdfTools.h"
+#include "book/DeepestAncestry.h"
 #include "sources/GedcomReader.h"
 #include "sources/VKRodzina.h"
 #include "tools/CollapsedPedigree.h"
 
 namespace {
-
-// Generations of known ancestors above each person (1: no parents known),
-// cycles cut where a person is met again on its own line.
-int ancestorDepth(const VK_Baza& model, int id, std::unordered_map<int, int>& depth, std::unordered_set<int>& open) {
-    if (auto it = depth.find(id); it != depth.end())
-        return it->second;
-    if (!open.insert(id).second)
-        return 0;
-    int best = 0;
-    if (const VK_Rodzina* family = model.FindParentsFamily(id))
-        for (int parent : {family->Maz, family->Zona})
-            if (parent != -1 && model.FindPerson(parent))
-                best = std::max(best, ancestorDepth(model, parent, depth, open));
-    open.erase(id);
-    return depth[id] = best + 1;
-}
 
 int descendantCount(const VK_Baza& model, const VK_Osoba& person) {
     std::unordered_set<int> seen{person.ID};
@@ -95,17 +80,10 @@ TEST(BookRealData, DeepestAncestryAndLargestDescendancyOfEverySharedFile) {
         VK_Baza& model = GenealogyModel();
         model.OtwartyPlik.clear();
         ASSERT_TRUE(model.Open(file, false, home.Path() + "/")) << name;
-        std::unordered_map<int, int> depth;
-        std::unordered_set<int> open;
-        const VK_Osoba* deepest = nullptr;
+        const VK_Osoba* deepest = DeepestAncestry(model);
         const VK_Osoba* prolific = nullptr;
-        int bestDepth = 0, bestCount = -1;
+        int bestCount = -1;
         for (const VK_Osoba& person : model.Osoby) {
-            const int d = ancestorDepth(model, person.ID, depth, open);
-            if (d > bestDepth) {
-                bestDepth = d;
-                deepest = &person;
-            }
             const int n = descendantCount(model, person);
             if (n > bestCount) {
                 bestCount = n;
