@@ -38,5 +38,5 @@ bool GF_WachlarzProjekt::IsChartSlotShown(qint64 number, int kind, int g, bool s
 
 bool GF_WachlarzProjekt::ChartDrawsAncestorBox(qint64 number, int kind) const {
     const bool side = kind == YV_Osoba::KindProbantSide || (kind == YV_Osoba::KindWifeSide && ProbanKsiegaMalzenska);
-    return side && number > 0 && std::bit_width(quint64(number)) <= ChartGenerationCount();
+    return side && number > 0 && int(std::bit_width(quint64(number))) <= ChartGenerationCount();
 }

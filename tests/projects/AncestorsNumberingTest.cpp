@@ -489,8 +489,9 @@ TEST(AncestorsNumbering, AChartShowsAnAncestorWhereItDrawsHisLine) {
         EXPECT_EQ(jerzy, c.jerzy) << c.limit;
         // Zofia moves with him; every box of the data stands once.
         const QStringList boxes = ChartBoxes(f);
-        if (c.limit == 7)
+        if (c.limit == 7) {
             EXPECT_TRUE(boxes.contains("45:Zofia") && boxes.contains("69>45") && boxes.contains("71>45"));
+        }
         for (const auto& [name, id] : ids.asKeyValueRange())
             EXPECT_LE(std::count_if(f.project.OsobyWykresu.Osoby.begin(), f.project.OsobyWykresu.Osoby.end(),
                                     [id](const YV_Osoba& box) { return box.OsobaID == id; }),

@@ -118,16 +118,18 @@ TEST(ProjectFileProbe, AProjectThatCannotBeSavedIsToldWithWhy) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("wcześniejszy");
         file.close();
-        if (c.place == Place::ReadOnlyFile)
+        if (c.place == Place::ReadOnlyFile) {
             ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
         if (c.place == Place::FullDisk) {
             QFile filler(dir.filePath("wypełnienie"));
             ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             while (filler.write(QByteArray(4096, 'x')) == 4096) {
             }
         }
-        if (c.place == Place::ReadOnlyDisk)
+        if (c.place == Place::ReadOnlyDisk) {
             ASSERT_TRUE(disk->Remount(true));
+        }
         const ProbeRun run = RunProbe({"project-file", "ZT", "", path});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(QString::fromUtf8(run.err).trimmed().toStdString(),
