@@ -19,6 +19,7 @@
 #include "pdf/PdfPageWriter.h"
 #include "pdf/PdfRecording.h"
 #include "pdf/PdfTextLayout.h"
+#include "pdf/PdfTextShapes.h"
 #include "platform/AtomicFile.h"
 
 using namespace PdfRecording;
@@ -879,7 +880,8 @@ QImage PdfLibrary::RenderPage(int page, double dpi) const {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(zoom, zoom);
-    PlayPage(d->doc, p, painter);
+    PdfTextShapes shapes;
+    PlayPage(d->doc, p, painter, shapes);
     painter.end();
     image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));

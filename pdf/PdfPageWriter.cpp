@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "pdf/PdfTextShapes.h"
 #include "platform/HeapReserve.h"
 
 using namespace PdfRecording;
@@ -80,6 +81,7 @@ bool WritePart(const Document& doc, PageRange range, const QString& creator, con
     writer.setCreator(creator);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
+    PdfTextShapes shapes;
     for (size_t i = range.first; i < range.end; ++i) {
         const QSizeF size = sizes.pageSizes[i];
         const double shrink = Shrink(doc.pages[i]);
@@ -97,7 +99,7 @@ bool WritePart(const Document& doc, PageRange range, const QString& creator, con
         painter.setClipping(false);
         if (shrink != 1.0)
             painter.scale(1.0 / shrink, 1.0 / shrink);
-        PlayPage(doc, doc.pages[i], painter);
+        PlayPage(doc, doc.pages[i], painter, shapes);
         if (!pageDone())
             return false;
     }

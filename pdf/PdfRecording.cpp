@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QRadialGradient>
 
+#include "pdf/PdfTextShapes.h"
+
 namespace PdfRecording {
 
 size_t qHash(const Style& s, size_t seed) {
@@ -52,7 +54,7 @@ QPen MakePen(const Style& s) {
 // every later state change), so the player keeps track of what is set.
 class Player {
 public:
-    Player(const Document& doc, QPainter& painter) : doc_(doc), p_(painter) {}
+    Player(const Document& doc, QPainter& painter, PdfTextShapes& shapes) : doc_(doc), p_(painter), shapes_(shapes) {}
 
     void Play(const Page& page) {
         int depth = 0;
@@ -154,14 +156,7 @@ private:
             kerning_ = o.kerning;
         }
         UseOpacity(o.opacity);
-        // The reference font scaled to the text's size about its baseline
-        // start; the writer gives text its own matrix, so the turn costs
-        // nothing in the file.
-        const double k = o.size / PdfFontTable::kReferenceSize;
-        const QTransform base = p_.worldTransform();
-        p_.setWorldTransform(QTransform(k, 0, 0, k, o.baseline.x(), o.baseline.y()) * base);
-        p_.drawText(QPointF(0, 0), o.text);
-        p_.setWorldTransform(base);
+        shapes_.Draw(p_, o);
     }
     void Do(const ImageOp& o) {
         if (o.image < 1 || o.image > int(doc_.images.size()))
@@ -191,7 +186,7 @@ private:
         p_.setClipRect(o.box, Qt::IntersectClip);
         p_.translate(o.box.topLeft());
         p_.scale(o.box.width() / captured.size.width(), o.box.height() / captured.size.height());
-        Player inner(doc_, p_);
+        Player inner(doc_, p_, shapes_);
         inner.set_ = set_;
         inner.Play(captured);
         Do(RestoreOp{});
@@ -199,6 +194,7 @@ private:
 
     const Document& doc_;
     QPainter& p_;
+    PdfTextShapes& shapes_;
     Set set_;
     std::vector<Set> stack_;
     int font_ = -1;
@@ -207,11 +203,11 @@ private:
 
 }  // namespace
 
-void PlayPage(const Document& doc, const Page& page, QPainter& painter) {
+void PlayPage(const Document& doc, const Page& page, QPainter& painter, PdfTextShapes& shapes) {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.setOpacity(1.0);
-    Player player(doc, painter);
+    Player player(doc, painter, shapes);
     player.Play(page);
 }
 

@@ -14,6 +14,7 @@
 #include "pdf/PdfFontTable.h"
 
 class QPainter;
+class PdfTextShapes;
 
 // The recorded drawing of a PDF document: one list of operations per page in
 // PDF points (top-left origin), played out onto a painter when the document
@@ -124,7 +125,9 @@ struct Document {
     static void Tighten(Page& page);
 };
 
-// Plays a page onto a painter whose coordinates are PDF points.
-void PlayPage(const Document& doc, const Page& page, QPainter& painter);
+// Plays a page onto a painter whose coordinates are PDF points. `shapes`
+// keeps the glyphs of the texts drawn, for this page and the next ones on
+// the same painter.
+void PlayPage(const Document& doc, const Page& page, QPainter& painter, PdfTextShapes& shapes);
 
 }  // namespace PdfRecording

@@ -1,0 +1,74 @@
+#include "pdf/PdfTextShapes.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include "pdf/PdfFontTable.h"
+
+QList<QGlyphRun> PdfTextShapes::shape(const QPainter& painter, const QString& text) {
+    // Laid out as the painter lays out a text drawn at a point: one line in
+    // the painter's direction, spaces and all.
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double ascent = line.isValid() ? line.ascent() : 0.0;
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    // The line's top stands at y 0, its baseline at the ascent.
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions)
+            at.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+const QRawFont& PdfTextShapes::sized(const QRawFont& reference, float size) {
+    SizedKey key{reference, size};
+    auto it = sizedFonts_.constFind(key);
+    if (it == sizedFonts_.constEnd()) {
+        // A drawing zoomed to many sizes starts the fonts afresh.
+        if (sizedFonts_.size() >= kSizedFonts)
+            sizedFonts_.clear();
+        QRawFont font = reference;
+        font.setPixelSize(size);
+        it = sizedFonts_.insert(std::move(key), std::move(font));
+    }
+    return it.value();
+}
+
+void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
+    const double k = text.size / PdfFontTable::kReferenceSize;
+    if (text.text.size() > kLongestKept) {
+        // The reference font scaled to the text's size about its baseline
+        // start.
+        const QTransform base = painter.worldTransform();
+        painter.setWorldTransform(QTransform(k, 0, 0, k, text.baseline.x(), text.baseline.y()) * base);
+        painter.drawText(QPointF(0, 0), text.text);
+        painter.setWorldTransform(base);
+        return;
+    }
+    Key key{text.font, text.kerning, text.text};
+    const QList<QGlyphRun>* runs = kept_.object(key);
+    if (!runs) {
+        auto shaped = new QList<QGlyphRun>(shape(painter, text.text));
+        // Held by the cache from here; it has room for any one text.
+        kept_.insert(std::move(key), shaped);
+        runs = shaped;
+    }
+    for (const QGlyphRun& run : *runs) {
+        QGlyphRun scaled = run;
+        scaled.setRawFont(sized(run.rawFont(), text.size));
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions)
+            at *= k;
+        scaled.setPositions(positions);
+        painter.drawGlyphRun(text.baseline, scaled);
+    }
+}

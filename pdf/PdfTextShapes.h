@@ -1,0 +1,55 @@
+#pragma once
+#include <QCache>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QString>
+
+#include "pdf/PdfRecording.h"
+
+class QPainter;
+
+// Draws the texts of a recorded page. Qt's painter lays out and shapes every
+// text it draws anew, and a book draws the same short texts (a connector's
+// label, a running header, a date, a name) tens of thousands of times: the
+// glyphs of the short texts drawn last are kept and drawn again as they
+// are, in a font of the text's own size, so the PDF writer need not change
+// its matrix (and write the whole graphics state again) for each of them.
+// Long texts (the lines of prose) seldom come twice and are drawn as they
+// come, in the reference font scaled to their size.
+class PdfTextShapes {
+public:
+    // Texts longer than this are not kept.
+    static constexpr qsizetype kLongestKept = 40;
+    // How many texts are kept: the longest unused go first.
+    static constexpr int kKept = 2048;
+    // How many fonts at their sizes are kept at the most.
+    static constexpr qsizetype kSizedFonts = 256;
+
+    // Draws the text with the painter's pen. The painter's font is the
+    // text's font at the reference size.
+    void Draw(QPainter& painter, const PdfRecording::TextOp& text);
+
+private:
+    struct Key {
+        int font;
+        bool kerning;
+        QString text;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.kerning, k.text); }
+    };
+    struct SizedKey {
+        QRawFont reference;
+        float size;
+        bool operator==(const SizedKey&) const = default;
+        friend size_t qHash(const SizedKey& k, size_t seed = 0) { return qHashMulti(seed, k.reference, k.size); }
+    };
+    // The glyphs at the reference size, the baseline starting at (0, 0).
+    static QList<QGlyphRun> shape(const QPainter& painter, const QString& text);
+    const QRawFont& sized(const QRawFont& reference, float size);
+
+    QCache<Key, QList<QGlyphRun>> kept_{kKept};
+    // A book uses a handful of sizes of a handful of fonts.
+    QHash<SizedKey, QRawFont> sizedFonts_;
+};
