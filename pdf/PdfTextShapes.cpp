@@ -5,6 +5,21 @@
 
 #include "pdf/PdfFontTable.h"
 
+namespace {
+
+// Draws at the reference size with the painter's matrix scaled to the
+// text's size about its baseline start.
+template <typename Draw>
+void atTextScale(QPainter& painter, const PdfRecording::TextOp& text, Draw draw) {
+    const double k = text.size / PdfFontTable::kReferenceSize;
+    const QTransform base = painter.worldTransform();
+    painter.setWorldTransform(QTransform(k, 0, 0, k, text.baseline.x(), text.baseline.y()) * base);
+    draw();
+    painter.setWorldTransform(base);
+}
+
+}  // namespace
+
 QList<QGlyphRun> PdfTextShapes::shape(const QPainter& painter, const QString& text) {
     // Laid out as the painter lays out a text drawn at a point: one line in
     // the painter's direction, spaces and all.
@@ -46,12 +61,7 @@ const QRawFont& PdfTextShapes::sized(const QRawFont& reference, float size) {
 void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
     const double k = text.size / PdfFontTable::kReferenceSize;
     if (text.text.size() > kLongestKept) {
-        // The reference font scaled to the text's size about its baseline
-        // start.
-        const QTransform base = painter.worldTransform();
-        painter.setWorldTransform(QTransform(k, 0, 0, k, text.baseline.x(), text.baseline.y()) * base);
-        painter.drawText(QPointF(0, 0), text.text);
-        painter.setWorldTransform(base);
+        atTextScale(painter, text, [&] { painter.drawText(QPointF(0, 0), text.text); });
         return;
     }
     Key key{text.font, text.kerning, text.text};
@@ -63,8 +73,14 @@ void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
         runs = shaped;
     }
     for (const QGlyphRun& run : *runs) {
+        const QRawFont& font = sized(run.rawFont(), text.size);
+        if (!font.isValid()) {
+            // A font that comes in no other size: the run scaled as it is.
+            atTextScale(painter, text, [&] { painter.drawGlyphRun(QPointF(0, 0), run); });
+            continue;
+        }
         QGlyphRun scaled = run;
-        scaled.setRawFont(sized(run.rawFont(), text.size));
+        scaled.setRawFont(font);
         QList<QPointF> positions = run.positions();
         for (QPointF& at : positions)
             at *= k;
