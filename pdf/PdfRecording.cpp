@@ -59,6 +59,10 @@ public:
     void Play(const Page& page) {
         int depth = 0;
         for (const Op& op : page.ops) {
+            // Texts in a row go out together: whatever else comes between
+            // them stands over the texts before it.
+            if (!std::holds_alternative<TextOp>(op))
+                shapes_.Flush(p_);
             if (std::holds_alternative<RestoreOp>(op)) {
                 if (depth == 0)
                     continue;  // a restore without its save on this page
@@ -68,6 +72,7 @@ public:
             }
             std::visit([this](const auto& o) { Do(o); }, op);
         }
+        shapes_.Flush(p_);
         while (depth-- > 0)
             Do(RestoreOp{});
     }
@@ -146,6 +151,10 @@ private:
         if (!doc_.fonts.Contains(o.font))
             return;
         const qint64 penKey = qint64(o.colour) | (qint64(1) << 40);
+        // The texts held so far go out in the colour and opacity they
+        // were drawn in.
+        if (penKey != set_.pen || o.opacity != set_.opacity)
+            shapes_.Flush(p_);
         if (penKey != set_.pen) {
             p_.setPen(QColor::fromRgb(o.colour));
             set_.pen = penKey;

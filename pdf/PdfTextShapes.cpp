@@ -61,6 +61,7 @@ const QRawFont& PdfTextShapes::sized(const QRawFont& reference, float size) {
 void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
     const double k = text.size / PdfFontTable::kReferenceSize;
     if (text.text.size() > kLongestKept) {
+        Flush(painter);
         atTextScale(painter, text, [&] { painter.drawText(QPointF(0, 0), text.text); });
         return;
     }
@@ -76,15 +77,26 @@ void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
         const QRawFont& font = sized(run.rawFont(), text.size);
         if (!font.isValid()) {
             // A font that comes in no other size: the run scaled as it is.
+            Flush(painter);
             atTextScale(painter, text, [&] { painter.drawGlyphRun(QPointF(0, 0), run); });
             continue;
         }
-        QGlyphRun scaled = run;
-        scaled.setRawFont(font);
-        QList<QPointF> positions = run.positions();
-        for (QPointF& at : positions)
-            at *= k;
-        scaled.setPositions(positions);
-        painter.drawGlyphRun(text.baseline, scaled);
+        if (held_.empty() || held_.back().font != font)
+            held_.push_back({font, {}, {}});
+        Held& held = held_.back();
+        held.glyphs.append(run.glyphIndexes());
+        for (const QPointF& at : run.positions())
+            held.positions.append(text.baseline + at * k);
     }
+}
+
+void PdfTextShapes::Flush(QPainter& painter) {
+    for (const Held& held : held_) {
+        QGlyphRun run;
+        run.setRawFont(held.font);
+        run.setGlyphIndexes(held.glyphs);
+        run.setPositions(held.positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    held_.clear();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRawFont>
 #include <QString>
+#include <vector>
 
 #include "pdf/PdfRecording.h"
 
@@ -17,7 +18,9 @@ class QPainter;
 // are, in a font of the text's own size, so the PDF writer need not change
 // its matrix (and write the whole graphics state again) for each of them.
 // Long texts (the lines of prose) seldom come twice and are drawn as they
-// come, in the reference font scaled to their size.
+// come, in the reference font scaled to their size. The kept glyphs of the
+// texts drawn one after another are held and go out as one run of glyphs
+// (Flush): the writer writes a text object with its settings for every run.
 class PdfTextShapes {
 public:
     // Texts longer than this are not kept.
@@ -27,9 +30,13 @@ public:
     // How many fonts at their sizes are kept at the most.
     static constexpr qsizetype kSizedFonts = 256;
 
-    // Draws the text with the painter's pen. The painter's font is the
-    // text's font at the reference size.
+    // Draws the text with the painter's pen, or holds its glyphs for the
+    // next Flush. The painter's font is the text's font at the reference
+    // size.
     void Draw(QPainter& painter, const PdfRecording::TextOp& text);
+    // Draws the glyphs held, with the painter's pen and opacity; called
+    // before anything else is drawn or set.
+    void Flush(QPainter& painter);
 
 private:
     struct Key {
@@ -50,6 +57,14 @@ private:
     const QRawFont& sized(const QRawFont& reference, float size);
 
     QCache<Key, QList<QGlyphRun>> kept_{kKept};
+    // The glyphs held, a run for each font in the order drawn; positions
+    // on the page.
+    struct Held {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Held> held_;
     // A book uses a handful of sizes of a handful of fonts.
     QHash<SizedKey, QRawFont> sizedFonts_;
 };

@@ -50,6 +50,30 @@ TEST_F(PdfDrawing, TransparencyBlendsAndStateRestoresIt) {
     EXPECT_EQ(At(150, 50), QColor(Qt::blue));
 }
 
+// Texts drawn one after another go out together: each keeps its own colour
+// and opacity, and what is drawn after a text covers it.
+TEST_F(PdfDrawing, TextsInARowKeepTheirColourAndStandUnderWhatFollows) {
+    pdf.AddFont("DejaVu Sans [Bold]");
+    pdf.SetTextSize(40);
+    const QString block = QString(2, QChar(0x2588));  // a full block, to be found by its pixels
+    pdf.SetTextColor(1, 0, 0);
+    pdf.DrawText(10, 50, block);
+    pdf.SetTextColor(0, 0, 1);
+    pdf.DrawText(110, 50, block);
+    pdf.SaveGraphicsState();
+    pdf.SetTransparency(50);
+    pdf.DrawText(10, 120, block);
+    pdf.RestoreGraphicsState();
+    pdf.SetTextColor(0, 0, 0);
+    pdf.DrawText(110, 120, block);
+    pdf.SetFillColor(1, 1, 1);
+    pdf.DrawBox(100, 80, 100, 60, 1);  // over the black text
+    EXPECT_EQ(At(30, 40), QColor(Qt::red));
+    EXPECT_EQ(At(130, 40), QColor(Qt::blue));
+    EXPECT_TRUE(Near(At(30, 110), QColor(127, 127, 255)));
+    EXPECT_EQ(At(130, 110), QColor(Qt::white));
+}
+
 TEST_F(PdfDrawing, GradientFillsUntilAPlainFillReplacesIt) {
     EXPECT_EQ(pdf.DefineLinearGradient("g", 0, 0, 1, 0, 0, 0, 100, 0, 0, 1), 1);
     EXPECT_FALSE(pdf.SetFillGradient("unknown"));

@@ -42,21 +42,24 @@ QFont ReferenceFont(const QString& family, bool kerning) {
     return font;
 }
 
-// Texts drawn from their kept glyphs (each twice: shaped, then kept) stand
-// where the painter's own text drawing puts them: the same words, within
-// the 64th of a point positions are written in. Short and long texts,
-// kerned pairs, right-to-left letters, letters of a fallback font, spaces
-// at the ends, and the same text in two fonts and at several sizes.
+// Texts drawn from their kept glyphs (each twice: shaped, then kept), and
+// held to go out together, stand where the painter's own text drawing puts
+// them: the same words, within the 64th of a point positions are written
+// in. Short and long texts, kerned pairs, right-to-left letters, letters of
+// a fallback font, spaces at the ends, and the same text in several fonts
+// and sizes.
 TEST(PdfTextShapes, KeptTextsStandWhereThePainterDrawsThem) {
     SKIP_WITHOUT_TOOL("pdftotext");
+    // The long text stands between short ones, and the fonts follow one
+    // another: glyphs of several fonts and sizes are held together.
     const QStringList texts = {
         QStringLiteral("AVAWAY To 1.2.3"),
         QStringLiteral("Łódź, Żółć"),
+        QString(PdfTextShapes::kLongestKept + 1, QLatin1Char('W')),
         QStringLiteral("16.1 "),
         QStringLiteral(" אברהם בן 12"),
-        QStringLiteral("Jan 李 Kowalski"),
         QString(PdfTextShapes::kLongestKept, QLatin1Char('W')),
-        QString(PdfTextShapes::kLongestKept + 1, QLatin1Char('W')),
+        QStringLiteral("Jan 李 Kowalski"),
     };
     const float sizes[] = {4.8f, 7.77f, 11.3f, 22.5f};
     const struct {
@@ -75,8 +78,10 @@ TEST(PdfTextShapes, KeptTextsStandWhereThePainterDrawsThem) {
         QPainter painter(&writer);
         PdfTextShapes shapes;
         for (int page = 0; page < 3; ++page) {
-            if (page > 0)
+            if (page > 0) {
+                shapes.Flush(painter);
                 writer.newPage();
+            }
             double y = 20;
             for (const auto& font : fonts) {
                 painter.setFont(ReferenceFont(font.family, font.kerning));
