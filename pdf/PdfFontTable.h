@@ -1,8 +1,19 @@
 #pragma once
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QString>
 #include <vector>
+
+// A text in one of a table's fonts, kerned or not: the key of what is
+// measured or shaped once and looked up again.
+struct PdfFontText {
+    int font;
+    bool kerning;
+    QString text;
+    bool operator==(const PdfFontText&) const = default;
+    friend size_t qHash(const PdfFontText& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.kerning, k.text); }
+};
 
 // The fonts of one PDF document: each id stands for a family (through the
 // program's font mapping) and a style. Sizes are applied per use, so one id

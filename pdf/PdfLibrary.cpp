@@ -175,21 +175,14 @@ struct PdfLibrary::Private {
         // single characters of the common alphabets are kept in a table.
         if (text.size() == 1 && text[0].unicode() < kTabledCharacters && font >= 0)
             return CharacterAdvance(text) * Em();
-        const AdvanceKey key{font, kerning, text};
+        const PdfFontText key{font, kerning, text};
         auto it = advances.constFind(key);
         if (it == advances.constEnd())
             it = advances.insert(key, Metrics().horizontalAdvance(doc.fonts.Shown(font, text)));
         return it.value() * Em();
     }
-    struct AdvanceKey {
-        int font;
-        bool kerning;
-        QString text;
-        bool operator==(const AdvanceKey&) const = default;
-        friend size_t qHash(const AdvanceKey& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.kerning, k.text); }
-    };
     static constexpr qsizetype kCachedAdvanceLength = 40;
-    mutable QHash<AdvanceKey, double> advances;  // reference-size widths of short texts
+    mutable QHash<PdfFontText, double> advances;  // reference-size widths of short texts
     // Latin, Latin-1 and the Latin Extended letters.
     static constexpr char16_t kTabledCharacters = 0x250;
     // Reference-size widths of single characters, by font and kerning (a

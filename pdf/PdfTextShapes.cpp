@@ -65,7 +65,7 @@ void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
         atTextScale(painter, text, [&] { painter.drawText(QPointF(0, 0), text.text); });
         return;
     }
-    Key key{text.font, text.kerning, text.text};
+    PdfFontText key{text.font, text.kerning, text.text};
     const QList<QGlyphRun>* runs = kept_.object(key);
     if (!runs) {
         auto shaped = new QList<QGlyphRun>(shape(painter, text.text));

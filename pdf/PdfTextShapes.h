@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "pdf/PdfFontTable.h"
 #include "pdf/PdfRecording.h"
 
 class QPainter;
@@ -39,13 +40,6 @@ public:
     void Flush(QPainter& painter);
 
 private:
-    struct Key {
-        int font;
-        bool kerning;
-        QString text;
-        bool operator==(const Key&) const = default;
-        friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.kerning, k.text); }
-    };
     struct SizedKey {
         QRawFont reference;
         float size;
@@ -56,7 +50,7 @@ private:
     static QList<QGlyphRun> shape(const QPainter& painter, const QString& text);
     const QRawFont& sized(const QRawFont& reference, float size);
 
-    QCache<Key, QList<QGlyphRun>> kept_{kKept};
+    QCache<PdfFontText, QList<QGlyphRun>> kept_{kKept};
     // The glyphs held, a run for each font in the order drawn; positions
     // on the page.
     struct Held {
