@@ -29,9 +29,10 @@
 #include "sources/windows/FormListaOsobGQ.h"
 
 // The program's entry: the edition follows from the name it was started
-// under, so argv[0] is kept as given (a link's own name, not its target).
+// under, so argv[0] is kept as given (a link's own name, not its target);
+// the program's files lie beside the file that really runs.
 int main(int argc, char** argv) {
-    Platform::SetProgramFile(QString::fromLocal8Bit(argv[0]));
+    Platform::SetProgramFile(QString::fromLocal8Bit(argv[0]), Platform::RunningExecutable());
     QApplication app(argc, argv);
     Platform::EndCleanlyOnStop();
     Msg::InstallMessageBoxes();
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         // A start that ended (no data folder, no Graphviz) is a failed run.
         if (ApplicationTerminated)
             return 1;
+        ProgramStartup::TellMissingProgramFiles();
         // The windows live as long as the main window, created once in
         // this order and reused.
         new TFormUstawienia(&manager);

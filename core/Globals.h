@@ -22,7 +22,7 @@ bool IsEditionZT();
 
 // --- Files and folders ---------------------------------------------------
 extern QString VKIniPath;           // Kinmara's vk8.ini
-extern QString ProgramFolder;       // folder of the program file (no trailing "/" once started)
+extern QString ProgramFolder;       // folder of the program file that runs (no trailing "/" once started)
 extern QString SettingsFolder;      // the edition's settings folder, ends with "/"
 extern QString SettingsIniPath;     // SettingsFolder + ProgramName + ".ini"
 extern QString DefaultDataRoot;     // documents + "/" + ProgramName + "/"

@@ -16,24 +16,41 @@ QString& programFileStore() {
     return path;
 }
 
+QString& runningFileStore() {
+    static QString path;
+    return path;
+}
+
 QString findOnPath(const QString& name) {
     const QString found = QStandardPaths::findExecutable(name);
     return found.isEmpty() ? name : found;
 }
 }  // namespace
 
-void SetProgramFile(const QString& argv0) {
+void SetProgramFile(const QString& argv0, const QString& runningFile) {
     QString path = argv0;
     if (!path.contains('/'))
         path = findOnPath(path);
     // Absolute, but keep the link itself: its name picks the edition.
     programFileStore() = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    runningFileStore() =
+        runningFile.isEmpty() ? programFileStore() : QDir::cleanPath(QDir::current().absoluteFilePath(runningFile));
 }
 
 QString ProgramFile() { return programFileStore(); }
 
 QString ProgramFileFolder() {
-    return ExcludeTrailingSeparator(ExtractFilePath(programFileStore()));
+    return ExcludeTrailingSeparator(ExtractFilePath(runningFileStore()));
+}
+
+QString RunningExecutable() {
+    QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    // A program file replaced while it runs (by a new build) is named so;
+    // its folder is still the one of the program's files.
+    const QString replaced = QStringLiteral(" (deleted)");
+    if (target.endsWith(replaced) && !QFileInfo::exists(target))
+        target.chop(replaced.size());
+    return target;
 }
 
 QString AppDataFolder() {

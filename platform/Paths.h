@@ -9,11 +9,18 @@
 namespace Platform {
 
 // The program file as it was started (argv[0] made absolute, links NOT
-// resolved: the edition is chosen by the name of the link).
-void SetProgramFile(const QString& argv0);
+// resolved: the edition is chosen by the name of the link), and the file
+// that runs, whose folder holds the program's own files: started through a
+// link in another folder, the program still finds them beside itself.
+// Without `runningFile` the started file stands for it (a tool naming an
+// edition's program in the folder of those files).
+void SetProgramFile(const QString& argv0, const QString& runningFile = QString());
 QString ProgramFile();
-// Folder of ProgramFile(), without a trailing separator.
+// Folder of the running file, without a trailing separator.
 QString ProgramFileFolder();
+// The executable of this process with its links resolved, as the system
+// names it (/proc/self/exe); "" when it does not.
+QString RunningExecutable();
 
 // The user's application-data folder (GenericConfigLocation), no trailing "/".
 QString AppDataFolder();

@@ -294,6 +294,12 @@ bool SetDataFolders(const QString& root, QString* reason) {
     return created;
 }
 
+void TellMissingProgramFiles() {
+    const QString folder = Platform::IncludeTrailingSeparator(ProgramFolder) + QStringLiteral("IMG");
+    if (!Platform::DirectoryExists(folder))
+        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_BRAK_PLIKOW_PROGRAMU"), folder));
+}
+
 void InitializeForTools(const QString& programFile) {
     Platform::SetProgramFile(programFile);
     const EditionChoice edition = SelectEdition(programFile);

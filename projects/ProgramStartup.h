@@ -64,6 +64,11 @@ void SetupSettings();
 // "" when it gave none the program can name.
 bool SetDataFolders(const QString& root, QString* reason = nullptr);
 
+// Tells the user when the program folder holds no pictures and templates
+// (IMG/), naming the folder looked in: the charts and books would lose
+// their silhouettes, backgrounds and ornaments without a word.
+void TellMissingProgramFiles();
+
 // Every step above in the main window's order, with the defaults of a
 // first start (no settings file is read or written, no folder created):
 // what tools need to behave as the program does.

@@ -457,6 +457,33 @@ TEST_F(Startup, AChosenFolderThatCannotBeUsedIsToldAndAnotherAskedFor) {
         EXPECT_NE(told, GetText("MSG_BRAK_FOLDERU_DANYCH_KONIEC"));
 }
 
+// A program folder without its pictures and templates is told, with the
+// folder looked in; the build folder, which holds them, is not.
+TEST_F(Startup, MissingProgramFilesAreToldWithTheFolderLookedIn) {
+    const QString saved = ProgramFolder;
+    const QString empty = home.Path() + "/program";
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const struct {
+        QString folder;
+        bool told;
+    } cases[] = {{empty, true}, {QStringLiteral(RELAVO_BUILD_DIR), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        ProgramFolder = c.folder;
+        const qsizetype before = answers.Texts().size();
+        ProgramStartup::TellMissingProgramFiles();
+        const QStringList told = answers.Texts().mid(before);
+        if (!c.told) {
+            EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(answers.Requests().back().kind, Msg::Kind::Error);
+        EXPECT_EQ(told[0], LangManager().FormatText("MSG_BRAK_PLIKOW_PROGRAMU", c.folder + "/IMG"));
+    }
+    ProgramFolder = saved;
+}
+
 TEST_F(Startup, FirstActivationChecksGraphvizInTheTreeEdition) {
     auto window = start("relavo");
     window->show();  // dot is installed: the start goes on
