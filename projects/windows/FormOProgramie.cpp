@@ -83,7 +83,8 @@ QString TFormOProgramie::EditionDescription(const QString& code) {
         return QStringLiteral(
             "Łatwy w obsłudze program, który przygotowuje do druku księgę przodków wybranej osoby "
             "(probanta).<BR><BR>Publikacja zawiera:<ul><li>stronę tytułową,</li><li>wprowadzenie,</li>"
-            "<li>schemat graficzny,</li><li>schemat narracyjny,</li><li>statystyki,</li><li>indeks osób.</li></ul>"
+            "<li>schemat graficzny,</li><li>wykaz osób,</li><li>schemat narracyjny,</li><li>statystyki,</li>"
+            "<li>indeks osób.</li></ul>"
             "Księgę można wydrukować na ozdobnym papierze i oprawić.<BR><BR>Dane pochodzą z plików programu "
             "Kinmara lub z pliku GEDCOM.");
     if (code == QLatin1String("QJ"))

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -145,6 +146,34 @@ TEST(AboutBox, ShowsTheRunningEdition) {
         EXPECT_LE((form.geometry().center() - screen.center()).manhattanLength(), 10) << code;
         form.AdvGlowButton1->click();
         EXPECT_EQ(form.result(), 1);
+    }
+}
+
+// The book editions' boxes list the parts of their book in the book's
+// order, each part the wizard makes: the ancestors' book has a person
+// list, the descendants' book none.
+TEST(AboutBox, ListsTheBooksParts) {
+    const QStringList common = {"stronę tytułową", "wprowadzenie", "schemat graficzny", "schemat narracyjny",
+                                "statystyki", "indeks osób"};
+    QStringList ancestors = common;
+    ancestors.insert(3, QStringLiteral("wykaz osób"));
+    const struct {
+        const char* code;
+        QStringList parts;
+    } cases[] = {{"UQ", ancestors}, {"QJ", common}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EditionScope edition(c.code);
+        TFormOProgramie form;
+        form.show();
+        const QLabel* shown = IsEditionUQ() ? form.HTMLabelPrzodki : form.HTMLabelPotomki;
+        ASSERT_TRUE(shown->isVisible());
+        QStringList parts;
+        static const QRegularExpression item(QStringLiteral("<li>([^<]*?)[,.]</li>"));
+        for (auto match = item.globalMatch(shown->text()); match.hasNext();)
+            parts << match.next().captured(1);
+        EXPECT_EQ(parts, c.parts);
+        form.AdvGlowButton1->click();
     }
 }
 
