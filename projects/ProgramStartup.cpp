@@ -294,6 +294,19 @@ bool SetDataFolders(const QString& root, QString* reason) {
     return created;
 }
 
+QString DataFolderRefusal(const QString& root, const QString& reason, bool kept) {
+    QString told;
+    if (Platform::DirectoryExists(root))
+        told = LangManager().FormatText(kept ? QStringLiteral("MSG_NIE_MOZNA_PRZECHOWYWAC_DANYCH_W_FOLDERZE_BEZ_ZMIAN")
+                                             : QStringLiteral("MSG_NIE_MOZNA_PRZECHOWYWAC_DANYCH_W_FOLDERZE"),
+                                        root);
+    else if (kept)
+        told = LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_UTWORZYC_FOLDERU_DANYCH_BEZ_ZMIAN"), root);
+    else
+        told = QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + root + "]";
+    return reason.isEmpty() ? told : told + QStringLiteral("\r\n\r\n") + reason;
+}
+
 void TellMissingProgramFiles() {
     const QString folder = Platform::IncludeTrailingSeparator(ProgramFolder) + QStringLiteral("IMG");
     if (!Platform::DirectoryExists(folder))

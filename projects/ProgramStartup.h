@@ -69,6 +69,13 @@ bool SetDataFolders(const QString& root, QString* reason = nullptr);
 // their silhouettes, backgrounds and ornaments without a word.
 void TellMissingProgramFiles();
 
+// What is told of a data root that SetDataFolders refused: a folder that
+// is not there "cannot be made", one that is there "cannot hold the data"
+// (no right to write in it, no room); then the root in brackets, with
+// `kept` the line that the data folder stays as it was, and the `reason`
+// SetDataFolders gave, when it gave one.
+QString DataFolderRefusal(const QString& root, const QString& reason, bool kept);
+
 // Every step above in the main window's order, with the defaults of a
 // first start (no settings file is read or written, no folder created):
 // what tools need to behave as the program does.

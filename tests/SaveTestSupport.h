@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <functional>
 #include <grp.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -97,3 +99,26 @@ inline int RunAsAnotherUser(const std::function<int()>& work, const UserAccount&
         return -1;
     return WEXITSTATUS(status);
 }
+
+// A user's rights on this thread for the object's lifetime: an
+// administrator's right to write in any folder is set aside (and taken
+// back when it goes), so that a folder without the right to write refuses
+// whoever runs the test.
+class UserRightsOnly {
+public:
+    UserRightsOnly() { set(false); }
+    ~UserRightsOnly() { set(true); }
+    UserRightsOnly(const UserRightsOnly&) = delete;
+    UserRightsOnly& operator=(const UserRightsOnly&) = delete;
+
+private:
+    static void set(bool overriding) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return;
+        const __u32 rights = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective = overriding ? data[0].effective | (rights & data[0].permitted) : data[0].effective & ~rights;
+        syscall(SYS_capset, &header, data);
+    }
+};

@@ -1,6 +1,8 @@
 #include "platform/windows/FileDialogs.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -120,11 +122,27 @@ void FitColumns(QFileDialog& dialog) {
     });
 }
 
+// Where the dialog opens: `start`, or, when neither it nor its folder is
+// there (a data folder below a file, a tree of folders not yet made), the
+// nearest folder above it that is. Qt itself would open such a start in
+// the working directory.
+QString ReachableStart(const QString& start) {
+    if (start.isEmpty())
+        return start;
+    const QFileInfo given(QDir::cleanPath(QDir::current().absoluteFilePath(start)));
+    if (given.exists() || given.dir().exists())
+        return start;
+    QString folder = given.absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
 }  // namespace
 
 QString ChooseWithFileDialog(QWidget* parent, FileDialogKind kind, const QString& caption, const QString& start,
                              const QStringList& filters) {
-    QFileDialog dialog(parent, caption, start, filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(parent, caption, ReachableStart(start), filters.join(QStringLiteral(";;")));
     switch (kind) {
     case FileDialogKind::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -215,10 +215,10 @@ bool TFormManager::settleDataFolders() {
         return true;
     for (;;) {
         // With the system's reason: a read-only disk, no right, no room.
-        Msg::ShowError(QStringLiteral("Nie można utworzyć folderu do przechowywania danych!\r\n[") + DataRoot + "]" +
-                       (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
+        Msg::ShowError(ProgramStartup::DataFolderRefusal(DataRoot, reason, false));
+        // The dialog opens where the folder just tried is.
         const QString chosen = Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"),
-                                              QStringLiteral("Wybór folderu"));
+                                              QStringLiteral("Wybór folderu"), DataRoot);
         if (chosen.isEmpty()) {
             // The program ends: never without a word.
             Msg::ShowError(GetText(QStringLiteral("MSG_BRAK_FOLDERU_DANYCH_KONIEC")));

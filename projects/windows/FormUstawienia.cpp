@@ -243,8 +243,7 @@ bool TFormUstawienia::applyDataFolder(const QString& folder) {
     const QString previous = DataRoot;
     QString reason;
     if (!ProgramStartup::SetDataFolders(folder + '/', &reason)) {
-        Msg::ShowError(LangManager().FormatText(QStringLiteral("MSG_NIE_MOZNA_UTWORZYC_FOLDERU_DANYCH_BEZ_ZMIAN"), folder) +
-                       (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
+        Msg::ShowError(ProgramStartup::DataFolderRefusal(folder, reason, true));
         ProgramStartup::SetDataFolders(previous);
         return false;
     }

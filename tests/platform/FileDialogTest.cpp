@@ -17,6 +17,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/QtTranslations.h"
+#include "platform/windows/FileDialogs.h"
 
 namespace {
 
@@ -115,4 +116,44 @@ TEST(FileDialog, SpeaksTheInterfaceLanguageAndShowsWholeColumns) {
     Platform::InstallQtTranslations(QStringLiteral("EN"));
     EXPECT_EQ(QLocale().language(), QLocale::English);
     QLocale::setDefault(previousLocale);
+}
+
+// A folder dialog opens at its start, or, when neither the start nor its
+// folder is there (a data folder below a file, folders not yet made), at
+// the nearest folder above it that is: never in the working directory.
+TEST(FileDialog, OpensAtTheNearestFolderThatIsThere) {
+    QTemporaryDir place;
+    const QString root = QDir(place.path()).canonicalPath();
+    QFile file(root + "/plik");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(root + "/dane"));
+    ASSERT_NE(QDir::currentPath(), root);
+    const struct {
+        QString start;
+        QString opened;
+    } cases[] = {
+        {root + "/dane", root + "/dane"},
+        {root + "/dane/", root + "/dane"},
+        {root + "/nowy", root},                // its folder is there
+        {root + "/plik/dane/", root},          // below a file
+        {root + "/dane/a/b/c", root + "/dane"},  // folders not yet made
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start.toStdString());
+        QString opened;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->directory().absolutePath();
+                poll.stop();
+                dialog->reject();
+            }
+        });
+        poll.start(25);
+        EXPECT_EQ(Platform::ChooseWithFileDialog(nullptr, Platform::FileDialogKind::Folder,
+                                                 QStringLiteral("Wskaż folder na pliki programu"), c.start, {}),
+                  QString());
+        EXPECT_EQ(opened, c.opened);
+    }
 }

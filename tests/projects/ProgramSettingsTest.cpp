@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "ProjectTestSupport.h"
+#include "SaveTestSupport.h"
 #include "core/LangManager.h"
 #include "projects/GenealogyDataLoad.h"
 #include "projects/windows/FormUstawienia.h"
@@ -123,6 +124,29 @@ TEST_F(ProgramSettings, UnusableDataFolderIsRefusedAndReported) {
         EXPECT_EQ(Autor, "zapisany");  // the other settings are still taken
         form.AdvGlowButtonAnuluj->click();
     }
+}
+
+// A folder that is there but takes no data (no right to write in it) is
+// told as such, not as a folder that cannot be made; the data folder stays.
+TEST_F(ProgramSettings, AFolderThatIsThereButTakesNoDataIsToldSo) {
+    const QString before = DataRoot;
+    const QString unwritable = edition.home.Path() + "/tylko do odczytu";
+    ASSERT_TRUE(QDir().mkpath(unwritable));
+    ASSERT_TRUE(QFile::setPermissions(unwritable, QFile::ReadOwner | QFile::ExeOwner));
+    form.show();
+    form.AdvEditProjektFolder->setText(unwritable);
+    {
+        UserRightsOnly user;
+        form.AdvGlowButtonZastosuj->click();
+    }
+    QFile::setPermissions(unwritable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_EQ(answers.Texts().last(),
+              LangManager().FormatText("MSG_NIE_MOZNA_PRZECHOWYWAC_DANYCH_W_FOLDERZE_BEZ_ZMIAN", unwritable) +
+                  "\r\n\r\n" + LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN_FOLDER", unwritable));
+    EXPECT_EQ(DataRoot, before);
+    EXPECT_EQ(form.AdvEditProjektFolder->text(), before);
+    form.AdvGlowButtonAnuluj->click();
 }
 
 TEST_F(ProgramSettings, EditionDecidesTheOptionsShown) {

@@ -11,8 +11,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "DataFileTestSupport.h"
@@ -376,33 +374,6 @@ TEST_F(Startup, ADataFolderThatCannotBeMadeIsToldWithTheSystemsReason) {
     }
 }
 
-namespace {
-
-// A user's rights on this thread for the object's lifetime: an
-// administrator's right to write in any folder is set aside (and taken
-// back when it goes), so that a folder without the right to write refuses
-// whoever runs the test.
-class UserRightsOnly {
-public:
-    UserRightsOnly() { set(false); }
-    ~UserRightsOnly() { set(true); }
-    UserRightsOnly(const UserRightsOnly&) = delete;
-    UserRightsOnly& operator=(const UserRightsOnly&) = delete;
-
-private:
-    static void set(bool overriding) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2] = {};
-        if (syscall(SYS_capget, &header, data) != 0)
-            return;
-        const __u32 rights = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-        data[0].effective = overriding ? data[0].effective | (rights & data[0].permitted) : data[0].effective & ~rights;
-        syscall(SYS_capset, &header, data);
-    }
-};
-
-}  // namespace
-
 // The first start in a documents folder the user may not write in: the
 // refusal speaks of that folder (no file is involved), and closing the
 // folder dialog that follows (Return or Escape on an empty choice) ends
@@ -455,6 +426,41 @@ TEST_F(Startup, AChosenFolderThatCannotBeUsedIsToldAndAnotherAskedFor) {
         << answers.Texts()[2].toStdString();
     for (const QString& told : answers.Texts())
         EXPECT_NE(told, GetText("MSG_BRAK_FOLDERU_DANYCH_KONIEC"));
+}
+
+// A folder chosen that is there but takes no data (no right to write in
+// it) is told as such, not as a folder that cannot be made; each folder
+// dialog opens where the folder just tried is, also one that is not there.
+TEST_F(Startup, AFolderThatIsThereButTakesNoDataIsToldSoAndTheDialogOpensAtTheFolderTried) {
+    IniFile ini;
+    nameDataRootBelowAFile(ini);
+    const QString unwritable = home.Path() + "/tylko do odczytu";
+    ASSERT_TRUE(QDir().mkpath(unwritable));
+    ASSERT_TRUE(QFile::setPermissions(unwritable, QFile::ReadOwner | QFile::ExeOwner));
+    std::unique_ptr<TFormManager> window;
+    {
+        UserRightsOnly user;
+        answers.Push(Msg::Ok);                // the data root's error
+        answers.Push(Msg::Ok, unwritable);    // a folder without the right to write
+        answers.Push(Msg::Ok);                // its error
+        answers.Push(Msg::Cancel);            // the dialog again, closed
+        window = start("relavo");
+    }
+    QFile::setPermissions(unwritable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(ApplicationTerminated);
+    ASSERT_EQ(answers.Requests().size(), 5u) << answers.Texts().join("|").toStdString();
+    const QString belowAFile = home.Path() + "/plik/dane/";
+    EXPECT_TRUE(answers.Texts()[0].startsWith("Nie można utworzyć folderu do przechowywania danych!\r\n[" +
+                                              belowAFile + "]"))
+        << answers.Texts()[0].toStdString();
+    EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Folder);
+    EXPECT_EQ(answers.Requests()[1].initial, belowAFile);
+    EXPECT_EQ(answers.Texts()[2],
+              LangManager().FormatText("MSG_NIE_MOZNA_PRZECHOWYWAC_DANYCH_W_FOLDERZE", unwritable + "/") +
+                  "\r\n\r\n" + LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN_FOLDER", unwritable));
+    EXPECT_EQ(answers.Requests()[3].kind, Msg::Kind::Folder);
+    EXPECT_EQ(answers.Requests()[3].initial, unwritable + "/");
+    EXPECT_EQ(answers.Texts()[4], GetText("MSG_BRAK_FOLDERU_DANYCH_KONIEC"));
 }
 
 // A program folder without its pictures and templates is told, with the
