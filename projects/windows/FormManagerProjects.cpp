@@ -75,6 +75,13 @@ QTreeWidget* makeList(const char* name, QWidget* parent) {
     list->setColumnWidth(ColumnLp, 40);
     list->setColumnWidth(ColumnData, 130);
     list->setColumnHidden(ColumnHidden, true);
+    // A row the list makes current of itself (its first, when it takes the
+    // focus back after a refill: the project window closing) is drawn as
+    // chosen, so it is selected, and the buttons act on what the user sees.
+    QObject::connect(list, &QTreeWidget::currentItemChanged, list, [list](QTreeWidgetItem* current) {
+        if (current && list->selectedItems().isEmpty())
+            current->setSelected(true);
+    });
     return list;
 }
 

@@ -134,6 +134,43 @@ TEST_F(ProjectManager, ListsSortedNewestFirstAndByClickedColumns) {
     EXPECT_TRUE(w.AdvGlowButtonZmien->isEnabled());
 }
 
+// When the project window closes, the refilled list takes the focus back
+// and shows its first row as chosen: that row is selected, and the
+// project's buttons act on it, in every edition's main window.
+TEST_F(ProjectManager, TheRowShownAsChosenAfterTheProjectWindowIsSelected) {
+    for (const char* program : {"orvalis", "relavo"}) {
+        SCOPED_TRACE(program);
+        TFormManager& w = start(program);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.ListViewProjekty->setFocus();
+        const auto projectWindow = [this] {
+            writeFile(project("Nowak"));
+            QDialog shown(window.get());
+            shown.setModal(true);
+            QTimer::singleShot(50, &shown, &QDialog::accept);
+            shown.exec();
+        };
+        TFormManager::BookWizardWindow = projectWindow;
+        TFormManager::RelativesTreeWindow = projectWindow;
+        w.AdvGlowButtonNowyProjekt->click();
+        w.activateWindow();  // as the desktop does when the project window goes
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000 && !(w.isActiveWindow() && w.ListViewProjekty->hasFocus() &&
+                                           w.ListViewProjekty->currentItem()))
+            QTest::qWait(20);
+        QTreeWidget* list = w.ListViewProjekty;
+        ASSERT_EQ(column(list, 3), QStringList{"Nowak"});
+        ASSERT_NE(list->currentItem(), nullptr) << "no row is shown as chosen";
+        EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>{list->currentItem()});
+        for (const QPushButton* button : {w.AdvGlowButtonOtworz, w.AdvGlowButtonUsun, w.AdvGlowButtonZmien})
+            EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+        window.reset();
+        QFile::remove(project("Nowak"));
+    }
+}
+
 TEST_F(ProjectManager, RenameAsksAgainForRefusedNames) {
     TFormManager& w = start("relavo");
     writeFile(project("Kowalski"));
