@@ -60,7 +60,7 @@ bool addSiblings(VK_Baza& model, GF_WachlarzProjekt& p, const VK_Rodzina& family
 }  // namespace
 
 int ChartImportGenerationCount(bool marital, bool thirtyTwoSlots) {
-    return (marital ? 5 : 6) + (thirtyTwoSlots ? 1 : 0);
+    return GF_WachlarzProjekt::ChartGenerationCount(marital, thirtyTwoSlots);
 }
 
 bool ImportChartPersons(const QString& dataFile, int probantId) {

@@ -23,6 +23,6 @@
 // imported, after the message that says why (or a cancelled choice).
 bool ImportChartPersons(const QString& dataFile, int probantId);
 
-// The generation count the chart's person set is built to: 5 in the couple
-// view, else 6, one more with 32 slots.
+// The generation count the chart's person set is built to: as many as the
+// chart of that view and slots draws.
 int ChartImportGenerationCount(bool marital, bool thirtyTwoSlots);

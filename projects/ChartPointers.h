@@ -15,5 +15,7 @@ const YV_Osoba& ChartShownPerson(const GF_WachlarzProjekt& project, const YV_Oso
 
 // For an ancestor's box that holds nobody: the pointer whose line it
 // continues, when the nearest box below it that holds somebody is a pointer
-// the chart shows as one; null otherwise (the ancestor is unknown).
+// the chart shows as one and the chart draws somebody at the same place of
+// the line above the pointer's first box; null otherwise (the ancestor is
+// unknown, or not on the chart).
 const YV_Osoba* ChartPointerBelow(const GF_WachlarzProjekt& project, qint64 number, int kind);

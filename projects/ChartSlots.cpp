@@ -6,11 +6,8 @@
 // the single view centres the probant between two half-columns, the couple
 // view places the two probants' ancestors on the two sides.
 
-int GF_WachlarzProjekt::ChartGenerationCount() const {
-    int count = ChartSlotCount() == 32 ? 6 : 5;
-    if (!ProbanKsiegaMalzenska)
-        ++count;
-    return count;
+int GF_WachlarzProjekt::ChartGenerationCount(bool marital, bool thirtyTwoSlots) {
+    return (marital ? 5 : 6) + (thirtyTwoSlots ? 1 : 0);
 }
 
 int GF_WachlarzProjekt::ChartSlotIndex(int g, bool left, int p) const {

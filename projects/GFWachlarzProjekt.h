@@ -42,7 +42,10 @@ public:
     // --- Ancestors chart slots (g: generation, 1 for the probant's column)
     // 32 frames in the outermost column with AddOneGeneration, else 16.
     int ChartSlotCount() const { return AddOneGeneration ? 32 : 16; }
-    int ChartGenerationCount() const;
+    int ChartGenerationCount() const { return ChartGenerationCount(ProbanKsiegaMalzenska, AddOneGeneration); }
+    // The generations of one side a chart of that view and slots draws: 5
+    // in the couple view, else 6, one more with 32 slots.
+    static int ChartGenerationCount(bool marital, bool thirtyTwoSlots);
     int ChartSlotIndex(int g, bool left, int p) const;
     // `screen`: drawn for the screen, which shows every box.
     bool IsChartSlotShown(qint64 number, int kind, int g, bool screen) const;

@@ -1,5 +1,7 @@
 #include "projects/PersonSetBuilder.h"
 
+#include <algorithm>
+#include <bit>
 
 #include "core/DateSettings.h"
 #include "core/Globals.h"
@@ -324,26 +326,51 @@ void PersonSetBuilder::appendRepeat(const FirstBox& first, const AncestorNumber&
 }
 
 bool PersonSetBuilder::takesOverFirstBox(const FirstBox& first, int generation) const {
-    // The chart reads its data one generation deeper than a chart of 16
-    // slots draws, and the father's line comes first: an ancestor's first
-    // box may stand in that last generation, with nothing above it, while
-    // he is met again nearer the probant. There he is shown with his line,
-    // and the box in the last generation points to him.
-    // (The book list, which the chart edition does not show, keeps both
-    // entries.)
-    return IsEditionYV() && walkLimit_ > 0 && generation < walkLimit_ && first.number.BitLength() == walkLimit_ &&
-           first.number.FitsInt64();
+    // The father's line comes first, so an ancestor's first box may stand
+    // where the chart draws nobody above it while he is met again nearer
+    // the probant: in the last generation a chart of 16 slots draws (the
+    // person set serves 16 and 32 slots alike) or beyond, or in the walk's
+    // last generation. He is then shown at the nearer place with his line,
+    // and the box further out points to him; a place beyond every chart's
+    // generations gains nothing. (The book list, which the chart edition
+    // does not show, keeps both entries.)
+    if (!IsEditionYV() || !first.number.FitsInt64())
+        return false;
+    const bool marital = project_.ProbanKsiegaMalzenska;
+    int lineEnd = GF_WachlarzProjekt::ChartGenerationCount(marital, false);
+    if (walkLimit_ > 0)
+        lineEnd = std::min(lineEnd, walkLimit_);
+    const int firstGeneration = first.number.BitLength();
+    return generation < firstGeneration && firstGeneration >= lineEnd &&
+           generation <= GF_WachlarzProjekt::ChartGenerationCount(marital, true);
 }
 
 void PersonSetBuilder::handOverFirstBox(FirstBox& first, const AncestorNumber& number, int side) {
     const qint64 old = first.number.ToInt64();
     const qint64 now = number.ToInt64();
-    for (YV_Osoba& box : project_.OsobyWykresu.Osoby) {
-        if (box.IsRepeat() && box.NumerPierwszegoWystapienia == old && box.TypPierwszegoWystapienia == first.kind) {
+    const int kind = first.kind;
+    std::vector<YV_Osoba>& boxes = project_.OsobyWykresu.Osoby;
+    // Boxes above a pointer hold nobody. His old box points to him, or goes
+    // when it stands above a pointer itself: his child was handed over
+    // before him, as the walk from the new place comes up his line. The
+    // pointers of his old line go with it; its persons are handed over
+    // one by one as the walk meets them again.
+    const YV_Osoba* child = project_.OsobyWykresu.FindPerson(old / 2, kind);
+    const bool abovePointer = child == nullptr || child->IsRepeat();
+    const int oldWidth = int(std::bit_width(quint64(old)));
+    auto inOldLine = [&](const YV_Osoba& box) {
+        const int up = int(std::bit_width(quint64(box.Numer))) - oldWidth;
+        return box.Type == kind && box.Numer > 0 && up > 0 && (box.Numer >> up) == old;
+    };
+    std::erase_if(boxes, [&](const YV_Osoba& box) {
+        return (box.IsRepeat() && inOldLine(box)) || (abovePointer && box.Numer == old && box.Type == kind);
+    });
+    for (YV_Osoba& box : boxes) {
+        if (box.IsRepeat() && box.NumerPierwszegoWystapienia == old && box.TypPierwszegoWystapienia == kind) {
             box.NumerPierwszegoWystapienia = now;
             box.TypPierwszegoWystapienia = side;
-        } else if (!box.IsRepeat() && box.Numer == old && box.Type == first.kind) {
-            box = YV_Osoba::Pointer(old, first.kind, int(first.number.IsOdd() ? 0 : 1), now, side);
+        } else if (!box.IsRepeat() && box.Numer == old && box.Type == kind) {
+            box = YV_Osoba::Pointer(old, kind, int(first.number.IsOdd() ? 0 : 1), now, side);
         }
     }
     first = {number, side};

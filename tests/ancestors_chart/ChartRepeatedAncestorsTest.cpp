@@ -67,10 +67,14 @@ TEST_F(ChartWindows, ARepeatedAncestorsBoxPointsToHisFirstBox) {
         {14, 4, 1, "Stefan Kowal " + SeeNumber(8)},
         {15, 4, 0, "Anna Sowa " + SeeNumber(9)},
         // His line is shown above his first box only; the boxes above the
-        // pointer say where it goes on.
+        // pointer say where it goes on, where it does: Stefan's father Józef
+        // is known, his mother and Józef's parents are not, nor Anna's.
         {28, 5, 1, FurtherAt(8)},
-        {57, 6, 0, FurtherAt(8)},
-        {30, 5, 1, FurtherAt(9)},
+        {29, 5, 0, ""},
+        {56, 6, 1, ""},
+        {57, 6, 0, ""},
+        {30, 5, 1, ""},
+        {31, 5, 0, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BoxText(c.number, 1, c.generation, c.sex), c.text) << c.number;
@@ -215,10 +219,43 @@ TEST_F(ChartWindows, APointerNamesOnlyABoxTheChartDraws) {
     }
 }
 
+// Jerzy is met first at 36, in the last generation a chart of 16 slots
+// draws, and again nearer at 28: the chart shows him in full at 28 with his
+// parents and grandfather above him, and 36 points there. Leon stands at 10
+// and again at 26; of his parents only his father Stefan is known, so only
+// the box above 26 where Stefan's place lies says where the line goes on.
+TEST_F(ChartWindows, AnAncestorFirstMetInTheLastGenerationIsShownNearerWithHisParents) {
+    const std::vector<std::pair<qint64, QString>> places = {
+        {1, "Jan"},     {2, "Piotr"},   {3, "Ewa"},    {4, "Adam"},   {9, "Maria"},  {18, "Ada"},
+        {36, "Jerzy"},  {72, "Tomasz"}, {73, "Anna"},  {144, "Karol"}, {5, "Zofia"}, {10, "Leon"},
+        {20, "Stefan"}, {6, "Roman"},   {13, "Ola"},   {26, "Leon"},  {7, "Olek"},   {14, "Igor"},
+        {28, "Jerzy"}};
+    const QString file = WritePedigree(home.Path() + "/ostatnie_pokolenie.ged", places);
+    ASSERT_TRUE(ImportChartPersons(file, PersonId(file, "I1")));
+    const SlotBox cases[] = {
+        {false, 28, 5, 1, "Jerzy Kowal"},
+        {false, 56, 6, 1, "Tomasz Kowal"},
+        {false, 57, 6, 0, "Anna Kowal"},
+        {false, 36, 6, 1, "Jerzy Kowal " + SeeNumber(28)},
+        {true, 36, 6, 1, "Jerzy Kowal " + SeeNumber(28)},
+        {true, 112, 7, 1, "Karol Kowal"},
+        {true, 72, 7, 1, FurtherAt(28)},
+        {true, 73, 7, 0, FurtherAt(28)},
+        {false, 26, 5, 1, "Leon Kowal " + SeeNumber(10)},
+        {false, 52, 6, 1, FurtherAt(10)},
+        {false, 53, 6, 0, ""},
+        {true, 104, 7, 1, ""},
+        {true, 107, 7, 0, ""},
+    };
+    for (const SlotBox& c : cases)
+        EXPECT_EQ(c.Draw().Lines.join(' ').simplified(), c.text) << c.number << " with 32 slots " << c.thirtyTwo;
+}
+
 // A chart saved with a pointer to a box it does not draw (or whose slots
 // were changed since): the box shows the person of that box. The empty boxes
-// above a pointer say where its line goes on, up to a box somebody typed in;
-// above a person the chart does not know of, boxes stay empty.
+// above a pointer say where its line goes on where the chart draws it, up to
+// a box somebody typed in; above a person the chart does not know of, or
+// where it draws nobody of the line, boxes stay empty.
 TEST_F(ChartWindows, ABoxBeyondTheChartIsShownWhereItsPointerStands) {
     YV_Baza& chart = Projekt().OsobyWykresu;
     auto person = [&](qint64 number, const QString& name, int sex) {
@@ -238,15 +275,17 @@ TEST_F(ChartWindows, ABoxBeyondTheChartIsShownWhereItsPointerStands) {
     person(40, "Adam", 1);   // sixth, the last a chart of 16 slots draws
     pointer(23, 40);
     person(47, "Typed", 0);  // typed in above the pointer at 23
+    person(80, "Ojciec", 1);  // Adam's father, in the seventh generation
     const SlotBox cases[] = {
         {false, 22, 5, 1, "Jerzy Nowak"},  // the box it names is not drawn
         {false, 44, 6, 1, ""},             // his parents: not known to the chart
         {true, 22, 5, 1, "Jerzy Nowak " + SeeNumber(68)},
-        {true, 44, 6, 1, FurtherAt(68)},
-        {true, 89, 7, 0, FurtherAt(68)},
+        {true, 44, 6, 1, ""},  // his parents would stand beyond the chart
+        {true, 89, 7, 0, ""},
         {false, 23, 5, 0, "Adam Nowak " + SeeNumber(40)},  // its first box in the last generation drawn
-        {false, 46, 6, 1, FurtherAt(40)},
-        {true, 93, 7, 0, FurtherAt(40)},
+        {false, 46, 6, 1, ""},  // his father stands in a generation not drawn
+        {true, 46, 6, 1, FurtherAt(40)},
+        {true, 93, 7, 0, ""},  // his father's mother: beyond the chart
         {false, 47, 6, 0, "Typed Nowak"},
         {true, 94, 7, 1, ""},  // above the typed person
     };

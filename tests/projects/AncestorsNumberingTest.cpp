@@ -463,8 +463,9 @@ QStringList ChartBoxes(const PersonSetsFixture& f) {
 // The chart reads one generation more than a chart of 16 slots draws. An
 // ancestor whose first box falls in that last generation, met again nearer
 // the probant, is shown there with his line; the deeper boxes point to him.
-// Nearer still, or with no limit, nothing moves; the books keep their
-// numbering.
+// With no limit the walk reaches his parents above the seventh generation,
+// which no chart draws: he moves all the same. Nearer still nothing moves;
+// the books keep their numbering.
 TEST(AncestorsNumbering, AChartShowsAnAncestorWhereItDrawsHisLine) {
     struct Case {
         const char* edition;
@@ -474,7 +475,7 @@ TEST(AncestorsNumbering, AChartShowsAnAncestorWhereItDrawsHisLine) {
     const Case cases[] = {
         {"YV", 7, {"44:Jerzy", "68>44", "70>44", "88:Ojciec Jerzego", "89:Matka Jerzego"}},
         {"YV", 6, {"44:Jerzy"}},
-        {"YV", 0, {"44>68", "68:Jerzy", "70>68"}},
+        {"YV", 0, {"44:Jerzy", "68>44", "70>44", "88:Ojciec Jerzego", "89:Matka Jerzego"}},
         {"YV", 1, {}},
     };
     for (const Case& c : cases) {
@@ -510,6 +511,65 @@ TEST(AncestorsNumbering, AChartShowsAnAncestorWhereItDrawsHisLine) {
             entries << QString("%1:%2:%3").arg(e.Numer).arg(e.ID).arg(e.NumerPierwszegoWystapienia);
     EXPECT_EQ(entries, QStringList({QString("68:%1:-1").arg(ids["Jerzy"]), "70:-1:68", "44:-1:68"}));
     EXPECT_EQ(book.project.UkladStron.FindPersonByNumber(88), nullptr);
+}
+
+// The chart's person set serves charts of 16 and 32 slots alike. An
+// ancestor met first (his father's line is walked first) in the sixth
+// generation, the last a chart of 16 slots draws, and again nearer the
+// probant is shown at the nearer place with his line above him; his old
+// box points there and nothing stands above it, not even a pointer of his
+// old line. Met again no nearer, or first nearer than the sixth
+// generation, he stays where he was met first.
+TEST(AncestorsNumbering, AChartShowsAnAncestorFirstMetInItsLastGenerationNearer) {
+    using Places = std::vector<std::pair<qint64, QString>>;
+    // Jan's father's line to 36 and his mother's to 28 and 40.
+    const Places toThirtySix = {{1, "Jan"}, {2, "Piotr"}, {3, "Ewa"}, {4, "Adam"}, {9, "Maria"}, {18, "Ada"}};
+    const Places toTwentyEight = {{7, "Olek"}, {14, "Igor"}};
+    const Places toForty = {{5, "Zofia"}, {10, "Leon"}, {20, "Karol"}};
+    auto pedigree = [&](std::initializer_list<Places> parts) {
+        Places all;
+        for (const Places& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Case {
+        const char* name;
+        Places places;
+        QStringList numbers;  // the boxes looked at
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {"first in the last generation, again nearer",
+         pedigree({toThirtySix, toTwentyEight,
+                   {{36, "Jerzy"}, {28, "Jerzy"}, {72, "Tomasz"}, {73, "Anna"}, {144, "Karol"}}}),
+         {"28", "36", "56", "57", "72", "73", "112", "144"},
+         {"28:Jerzy", "36>28", "56:Tomasz", "57:Anna", "112:Karol"}},
+        {"his old line held a pointer",
+         pedigree({toThirtySix, toTwentyEight,
+                   {{8, "Olaf"}, {17, "Anna"}, {36, "Jerzy"}, {28, "Jerzy"}, {72, "Tomasz"}, {73, "Anna"}}}),
+         {"17", "28", "36", "56", "57", "72", "73"},
+         {"17:Anna", "28:Jerzy", "36>28", "56:Tomasz", "57>17"}},
+        {"again in the same generation",
+         pedigree({toThirtySix, toForty, {{36, "Jerzy"}, {40, "Jerzy"}, {72, "Tomasz"}, {73, "Anna"}}}),
+         {"36", "40", "72", "73", "80", "81"},
+         {"36:Jerzy", "40>36", "72:Tomasz", "73:Anna"}},
+        {"first in the fifth generation",
+         pedigree({{{1, "Jan"}, {2, "Piotr"}, {3, "Ewa"}, {4, "Adam"}, {9, "Maria"}, {7, "Olek"}},
+                   {{18, "Jerzy"}, {14, "Jerzy"}, {36, "Tomasz"}, {37, "Anna"}, {72, "Karol"}}}),
+         {"14", "18", "28", "29", "36", "37", "56", "72"},
+         {"14>18", "18:Jerzy", "36:Tomasz", "37:Anna", "72:Karol"}},
+    };
+    for (const Case& c : cases) {
+        PersonSetsFixture f("YV");
+        const QHash<QString, int> ids = Pedigree(f, c.places);
+        f.project.DanePrzodkowMaxGeneration = 7;  // as the chart's import reads
+        ASSERT_EQ(f.Build(ids["Jan"], false), 1) << c.name;
+        QStringList boxes;
+        for (const QString& box : ChartBoxes(f))
+            if (c.numbers.contains(box.section(QRegularExpression("[:>]"), 0, 0)))
+                boxes << box;
+        EXPECT_EQ(boxes, c.boxes) << c.name;
+    }
 }
 
 // A couple's chart: the husband's side is read first, so an ancestor they
