@@ -800,7 +800,9 @@ void padDay(QString& text) {
 
 // The parts of a range in order: "BET 1900 AND 1850" is 1850 to 1900. A
 // range is backwards only when its start begins after its end is over
-// ("FROM JAN 1701 TO 1701" is in order). True when it was backwards.
+// ("FROM JAN 1701 TO 1701" is in order). True when it was written
+// backwards, which a range before Christ whose year numbers rise is not:
+// "18 to 26 BC" is how such ranges are commonly written, as "18-26 BC".
 bool orderRange(QString& first, QString& second) {
     __VKData start, end;
     start.ParseLegacyText(first);
@@ -814,7 +816,8 @@ bool orderRange(QString& first, QString& second) {
     if (beginning <= ending)
         return false;
     std::swap(first, second);
-    return true;
+    const bool risingBeforeChrist = a.Year < 0 && b.Year < 0 && a.Year > b.Year;
+    return !risingBeforeChrist;
 }
 
 // A part of the date text made final: the year padded to four digits, a
@@ -1025,13 +1028,21 @@ void GedcomReader::readDate(QString& field, QStringView tag, const std::function
     } else if (notes.leapDayLeftOut || notes.reversed) {
         __VKData kept;
         kept.ParseLegacyText(text);
-        const QString told = kept.ToDisplayText(false, false);
+        const QString told = kept.ToDisplayText(false, true);
+        // The message ends with the date, as the lists show it: the full
+        // stop of an abbreviation at its end ("r.", "p.n.e.") ends the
+        // sentence too.
+        const auto endingWithDate = [&](const char* key) {
+            QString message = FormatPrintf(LangManager().GetText(QLatin1String(key)),
+                                           {ShownPhrase(field), TagWord(tag), owner(), told});
+            if (told.endsWith(QLatin1Char('.')) && message.endsWith(told + QLatin1Char('.')))
+                message.chop(1);
+            return message;
+        };
         if (notes.leapDayLeftOut)
-            reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO")),
-                                       {ShownPhrase(field), TagWord(tag), owner(), told}));
+            reportProblem(endingWithDate("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO"));
         if (notes.reversed)
-            reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_ODWROTNY_ZAKRES_DAT")),
-                                       {ShownPhrase(field), TagWord(tag), owner(), told}));
+            reportProblem(endingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT"));
     }
     field = std::move(text);
 }

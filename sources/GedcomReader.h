@@ -151,7 +151,8 @@ public:
         // A Julian leap day the program's dates cannot hold ("@#DJULIAN@
         // 29 FEB 1700") was kept as its month.
         bool leapDayLeftOut = false;
-        // A range written backwards ("FROM 1699 TO 1602") was read in order.
+        // A range written backwards ("FROM 1699 TO 1602") was read in
+        // order; not one before Christ whose numbers rise ("18 to 26 BC").
         bool reversed = false;
     };
     static QString ConvertDate(const QString& phrase, DateNotes* notes = nullptr);

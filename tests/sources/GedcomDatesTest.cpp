@@ -16,6 +16,15 @@ struct DateCase {
     const char* stored;   // the date value read from it, in stored form
 };
 
+// A problem of Jan Lis @I1@ whose message ends with a date as the lists
+// show it, with "r." ("od 1602 r. do 1699 r."): the date's own full stop
+// ends the sentence.
+QString ProblemEndingWithDate(const char* key, const char* phrase, const char* tag, const char* date) {
+    return FormatPrintf(LangManager().GetText(QLatin1String(key)).chopped(1),
+                        {QString::fromUtf8(phrase), GedcomReader::TagWord(QString::fromUtf8(tag)), "Jan Lis @I1@",
+                         QString::fromUtf8(date)});
+}
+
 template <std::size_t N>
 void ExpectConverted(const DateCase (&cases)[N]) {
     for (const DateCase& c : cases) {
@@ -333,11 +342,8 @@ TEST(GedcomDates, LaterYearsSignedYearsAndAlternativesInParentheses) {
     death.ParseLegacyText(reader->Osoby[0].DataZg);
     EXPECT_TRUE(death.IsEmpty()) << reader->Osoby[0].DataZg.toStdString();
     ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
-    __VKData kept;
-    kept.ParseLegacyText("02-1700");
-    EXPECT_EQ(reader->Bledy[0], FormatPrintf(LangManager().GetText("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO"),
-                                             {"@#DJULIAN@ 29 FEB 1700", GedcomReader::TagWord(u"BIRT"),
-                                              "Jan Lis @I1@", kept.ToDisplayText(false, false)}));
+    EXPECT_EQ(reader->Bledy[0], ProblemEndingWithDate("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO", "@#DJULIAN@ 29 FEB 1700",
+                                                      "BIRT", "02-1700\u00A0r."));
     EXPECT_EQ(reader->Bledy[1], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "941 (or thereabouts)",
                                                          GedcomReader::TagWord(u"DEAT"), "Jan Lis @I1@"));
 }
@@ -602,18 +608,11 @@ TEST(GedcomDates, EachYearKeepsItsSignAndBackwardRangesAreListed) {
     ASSERT_EQ(reader->Osoby.size(), 1u);
     EXPECT_EQ(reader->Osoby[0].DataUr, "1602 - 1699");
     EXPECT_EQ(reader->Osoby[0].DataZg, "-0005 - 0010");
-    const auto shown = [](const char* text) {
-        __VKData date;
-        date.ParseLegacyText(QString::fromUtf8(text));
-        return date.ToDisplayText(false, false);
-    };
     ASSERT_EQ(reader->Bledy.size(), 3) << reader->Bledy.join('\n').toStdString();
-    EXPECT_EQ(reader->Bledy[0], FormatPrintf(LangManager().GetText("GEDCOM_ODWROTNY_ZAKRES_DAT"),
-                                             {"FROM 1699 TO 1602", GedcomReader::TagWord(u"BIRT"), "Jan Lis @I1@",
-                                              shown("1602 - 1699")}));
-    EXPECT_EQ(reader->Bledy[1],
-              FormatPrintf(LangManager().GetText("GEDCOM_ODWROTNY_ZAKRES_DAT"),
-                           {"BET 10 AND -5", GedcomReader::TagWord(u"DEAT"), "Jan Lis @I1@", shown("-0005 - 0010")}));
+    EXPECT_EQ(reader->Bledy[0], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "FROM 1699 TO 1602", "BIRT",
+                                                      "od 1602\u00A0r. do 1699\u00A0r."));
+    EXPECT_EQ(reader->Bledy[1], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "BET 10 AND -5", "DEAT",
+                                                      "od 5\u00A0r.\u00A0p.n.e. do 10\u00A0r."));
     EXPECT_EQ(reader->Bledy[2], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "-5 AD",
                                                          GedcomReader::TagWord(u"BURI"), "Jan Lis @I1@"));
 }
@@ -660,4 +659,26 @@ TEST(GedcomDates, FormsWrittenAlikeReadAlike) {
     for (const auto& [phrase, text] : {std::pair{"1850 (bapt.)", "1850"}, {"1850 (age 85)", "1850"},
                                        {"1096 (ORDER 5)", "1096"}, {"INT 1850 (1851)", "1850"}})
         EXPECT_EQ(GedcomReader::ConvertDate(QString::fromUtf8(phrase)), QString::fromUtf8(text)) << phrase;
+}
+
+// A range before Christ written with its numbers rising ("18 to 26 BC") is
+// how such ranges are commonly written, not listed as backwards; a range
+// that runs back, across the era or by a short year's reading, is, and its
+// message ends with the date as the lists show it and one full stop.
+TEST(GedcomDates, RisingRangesBeforeChristAreNotListedAsBackwards) {
+    LoadProgramTexts();
+    GedcomFiles files;
+    const auto reader = ReadGedcom(files.WriteLines(GedcomLines(
+        {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE 18 to 26 BC", "1 CHR", "2 DATE BET 18 BC AND 26 BC",
+         "1 DEAT", "2 DATE BET 10 AND -5", "1 BURI", "2 DATE FROM 1850 TO 45"})));
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    EXPECT_EQ(reader->Osoby[0].DataUr, "-0026 - -0018");
+    EXPECT_EQ(reader->Osoby[0].DataChrztu, "-0026 - -0018");
+    ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
+    EXPECT_EQ(reader->Bledy[0], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "BET 10 AND -5", "DEAT",
+                                                      "od 5\u00A0r.\u00A0p.n.e. do 10\u00A0r."));
+    EXPECT_EQ(reader->Bledy[1], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "FROM 1850 TO 45", "BURI",
+                                                      "od 1845\u00A0r. do 1850\u00A0r."));
+    for (const QString& problem : reader->Bledy)
+        EXPECT_FALSE(problem.endsWith(QLatin1String(".."))) << problem.toStdString();
 }
