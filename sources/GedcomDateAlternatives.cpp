@@ -160,8 +160,16 @@ void shareEras(std::vector<WrittenDate>& dates) {
 }
 
 // The reading of a date alone, to order the dates of a run; false for a
-// day that does not exist ("31 JUN 1900").
+// day that does not exist ("31 JUN 1900"). A year alone, the most common
+// alternative, is ordered by its year as its date text would be (a year
+// of one to four digits from 1), without the text.
 bool orderOf(const WrittenDate& date, double& order) {
+    if (date.YearOnly()) {
+        DatePart year;
+        year.Year = date.BeforeChrist() ? -date.year : date.year;
+        order = year.SortKey('1');
+        return date.year >= 1 && date.year <= 9999;
+    }
     __VKData value;
     value.ParseLegacyText(ConvertSpelled(date.Text()));
     order = value.SortValue();
