@@ -43,6 +43,18 @@ void BM_AlternativesInParenthesesByCount(benchmark::State& state) {
 }
 BENCHMARK(BM_AlternativesInParenthesesByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
 
+// "1000 (1001) (c. 1002) ...": alternatives in parentheses without "or",
+// each read as a date alone first.
+void BM_AlternativesInParenthesesWithoutOrByCount(benchmark::State& state) {
+    QString phrase = QStringLiteral("1000");
+    for (int i = 1; i <= state.range(0); ++i)
+        phrase += (i % 2 ? QStringLiteral(" (%1)") : QStringLiteral(" (c. %1)")).arg(1000 + i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AlternativesInParenthesesWithoutOrByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
 // "1000 (or by '01?) (or by '02?) ...": alternatives with marks of their
 // own, each after a qualifier.
 void BM_MarkedAlternativesByCount(benchmark::State& state) {

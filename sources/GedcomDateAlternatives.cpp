@@ -15,7 +15,8 @@ namespace {
 
 // The era a date of a run is written with: none (a bare year, which takes
 // the era of the dates beside it), a mark after it ("B.C.", "A.D.") or a
-// minus sign, which is its own.
+// minus sign, which gives its era as "B.C." does but keeps its year as
+// written.
 enum class Era { Bare, BeforeChrist, AnnoDomini, Signed };
 
 // One date among the tokens of a phrase: its day and month as written
@@ -96,13 +97,20 @@ bool dateAt(const QStringList& tokens, qsizetype i, bool inPart, WrittenDate& da
     return true;
 }
 
+// True when both dates are marked and one is of our era, the other before
+// Christ: a short year takes no leading digits across the era.
+bool erasDiffer(Era a, Era b) {
+    return a != Era::Bare && b != Era::Bare && (a == Era::AnnoDomini) != (b == Era::AnnoDomini);
+}
+
 // Reads a date beside the one before it in a run of alternatives. A date
 // written in part takes what it lacks from the date after it ("1 JUL - 3
 // AUG 1035"), and so does a number that can be a day before a date with a
 // day ("1 - 3 JUL 1035"); a short year alone takes the leading digits of
-// the longer year before it (ShortYearBeside: "1030 or 36" is 1036, "1698
-// - 01" 1701), unless either year is signed, which makes it a year of its
-// own. False when the two make no pair.
+// the year in full before it (ShortYearBeside: "1030 or 36" is 1036, "1698
+// - 01" 1701, "-1850 (or '60)" 1860 BC), unless it is signed, which makes
+// it a year of its own, or the two are marked with different eras. False
+// when the two make no pair.
 bool readBeside(WrittenDate& before, WrittenDate& date) {
     if (before.inPart) {
         if (date.month.isEmpty())
@@ -122,8 +130,8 @@ bool readBeside(WrittenDate& before, WrittenDate& date) {
         before.yearDigits = date.yearDigits;
         return true;
     }
-    if (date.YearOnly() && IsShortYear(date.yearDigits) && date.yearDigits < before.yearDigits &&
-        date.era != Era::Signed && before.era != Era::Signed) {
+    if (date.YearOnly() && TakesLeadingDigits(date.yearDigits, before.yearDigits) && date.era != Era::Signed &&
+        !erasDiffer(before.era, date.era)) {
         date.year = ShortYearBeside(before.year, date.year, date.yearDigits);
         date.yearDigits = before.yearDigits;
     }
@@ -132,30 +140,36 @@ bool readBeside(WrittenDate& before, WrittenDate& date) {
 
 // A bare date of a run takes the era of the marked date after it ("18 or
 // 26 BC"), or where none is, of the one before it ("716 BC or 725"); a
-// signed year is its own and gives its era to none.
+// minus sign is an era like "BC" ("-1850 (or 1860)" is 1860 to 1850 BC).
 void shareEras(std::vector<WrittenDate>& dates) {
-    const auto shares = [](const WrittenDate& date) {
-        return date.era == Era::BeforeChrist || date.era == Era::AnnoDomini;
-    };
+    const auto shared = [](Era era) { return era == Era::Signed ? Era::BeforeChrist : era; };
     Era after = Era::Bare;
     for (auto date = dates.rbegin(); date != dates.rend(); ++date) {
-        if (shares(*date))
-            after = date->era;
-        else if (date->era == Era::Bare)
+        if (date->era != Era::Bare)
+            after = shared(date->era);
+        else
             date->era = after;
     }
     Era before = Era::Bare;
     for (WrittenDate& date : dates) {
-        if (shares(date))
-            before = date.era;
-        else if (date.era == Era::Bare)
+        if (date.era != Era::Bare)
+            before = shared(date.era);
+        else
             date.era = before;
     }
 }
 
 // The reading of a date alone, to order the dates of a run; false for a
-// day that does not exist ("31 JUN 1900").
+// day that does not exist ("31 JUN 1900"). A year alone, the most common
+// alternative, is ordered by its year as its date text would be (a year
+// of one to four digits from 1), without the text.
 bool orderOf(const WrittenDate& date, double& order) {
+    if (date.YearOnly()) {
+        DatePart year;
+        year.Year = date.BeforeChrist() ? -date.year : date.year;
+        order = year.SortKey('1');
+        return date.year >= 1 && date.year <= 9999;
+    }
     __VKData value;
     value.ParseLegacyText(ConvertSpelled(date.Text()));
     order = value.SortValue();

@@ -19,8 +19,10 @@ inline const QString kBeforeChrist = QStringLiteral("B.C.");
 // beside it is not this year's. Dropped before the dates are read.
 inline const QString kAnnoDomini = QStringLiteral("A.D.");
 // The mark a minus sign onto a year leaves after it ("-5", "BET 10 AND
-// -5"): a year before Christ like one marked "B.C.", but a sign is its
-// year's own, never shared with the years beside it.
+// -5"): a year before Christ like one marked "B.C.", but at an end of a
+// range a sign is its year's own, never shared with the other end; among
+// alternatives a bare one takes its era as it takes "B.C." ("-1850 (or
+// '60)").
 inline const QString kSignedBeforeChrist = QStringLiteral("B.C.SIGNED");
 
 // A mark of a year before Christ, written or signed.
@@ -80,23 +82,23 @@ inline int WithLeadingDigits(int before, int written, qsizetype digits) {
 // year in full ("1050 or 950" is 950).
 inline bool IsShortYear(qsizetype digits) { return digits <= 2; }
 
-// A short year beside a longer one, among alternatives, after a hyphen or
-// a slash: that year's leading digits ("1181 or 72" is 1172, which may
-// come first), and the next decade or century where that would come more
-// than half of one before it ("1698 or 01" and "1698 - 01" are 1701,
-// "1698-1" too).
+// A year of `digits` digits beside one of `besideDigits` takes that year's
+// leading digits: a short year beside a year in full, which has leading
+// digits to give ("99 or 1" and "99 or 01" are years 1 and 99).
+inline bool TakesLeadingDigits(qsizetype digits, qsizetype besideDigits) {
+    return IsShortYear(digits) && !IsShortYear(besideDigits);
+}
+
+// A short year beside a year in full, whatever joins the two ("or", "-",
+// "/", "to", "and"): that year's leading digits ("1181 or 72" is 1172,
+// which may come first), and the next decade or century where that would
+// come more than half of one before it ("1698 or 01", "1698 - 01" and
+// "FROM 1699 TO 02" are 1701 and 1702, "1698-1" 1701); before Christ the
+// same, on the years' numbers ("990 or 85 BC" and "BET 990 AND 85 BC" are
+// 985 BC).
 inline int ShortYearBeside(int beside, int written, qsizetype digits) {
     const int year = WithLeadingDigits(beside, written, digits);
     return beside - year > Reach(digits) / 2 ? year + Reach(digits) : year;
-}
-
-// The later end of a range written shorter than its first end's year: that
-// year's leading digits, and the next decade or century where that would
-// come before the first year ("FROM 1699 TO 02" is 1699 to 1702, "BET
-// 1675 AND 4" 1675 to 1684).
-inline int LaterYear(int first, int written, qsizetype digits) {
-    const int year = WithLeadingDigits(first, written, digits);
-    return year >= first ? year : year + Reach(digits);
 }
 
 // Two years joined by "/" or "-" ("1137/1138", "1750/51", "935/950"): the

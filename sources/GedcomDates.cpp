@@ -181,10 +181,10 @@ void readDualYears(QString& phrase) {
 // Christ after the range belongs to both ends ("FROM 18 TO 26 BC"), as it
 // does after "or", unless the first end has a mark of its own ("A.D.", a
 // sign: "BET 10 AND -5" is 5 BC to AD 10); a later year alone of one or two
-// digits is the first end's year completed (LaterYear: "BET OCT 1671 AND
-// 74", "1900 to 10", "FROM 1699 TO 02" is 1699 to 1702). A longer year is
-// a year of its own ("BET 1950 AND 302"), and so is a shorter year before
-// Christ, which comes after the first one as written.
+// digits takes the leading digits of a first year in full of its era, as
+// after "or" and a hyphen (ShortYearBeside: "BET OCT 1671 AND 74", "1900 to
+// 10", "FROM 1699 TO 02" is 1699 to 1702, "1850 to 45" 1845 to 1850, "BET
+// 990 AND 85 BC" 990 to 985 BC). A signed later year is its own.
 void completeRangeEnds(QString& s) {
     const bool fromTo = TagIs(QStringView(s).left(5), u"FROM "), between = TagIs(QStringView(s).left(4), u"BET ");
     if (!fromTo && !between)
@@ -193,7 +193,7 @@ void completeRangeEnds(QString& s) {
     while (last > 0 && s[last - 1] != QLatin1Char(' '))
         --last;
     const QStringView lastWord = QStringView(s).mid(last);
-    if (lastWord != kBeforeChrist && !Digits(lastWord, 1, 2))
+    if (lastWord != kBeforeChrist && lastWord != kAnnoDomini && !Digits(lastWord, 1, 2))
         return;
     QStringList tokens = s.split(QLatin1Char(' '));
     qsizetype separator = tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND"));
@@ -211,12 +211,13 @@ void completeRangeEnds(QString& s) {
     qsizetype second = separator + 1;
     if (second < n && IsAboutWord(tokens[second]))
         ++second;
-    const bool secondBeforeChrist = IsBeforeChristMark(tokens.back());
-    const bool yearAlone = second + (secondBeforeChrist ? 2 : 1) == n;
+    const bool secondBeforeChrist = tokens.back() == kBeforeChrist;
+    const bool yearAlone = second + (isMark(tokens.back()) ? 2 : 1) == n;
     if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && Digits(tokens[second], 1, 2) &&
-        !firstBeforeChrist && !secondBeforeChrist && tokens[second].size() < tokens[firstYear].size()) {
-        tokens[second] =
-            QString::number(LaterYear(tokens[firstYear].toInt(), tokens[second].toInt(), tokens[second].size()));
+        TakesLeadingDigits(tokens[second].size(), tokens[firstYear].size()) &&
+        firstBeforeChrist == secondBeforeChrist) {
+        tokens[second] = QString::number(
+            ShortYearBeside(tokens[firstYear].toInt(), tokens[second].toInt(), tokens[second].size()));
     }
     s = tokens.join(QLatin1Char(' '));
 }
@@ -356,11 +357,13 @@ bool yearsJoined(QStringView token, qsizetype hyphen) {
     return left.size() != 2 || left.toInt() < 1 || left.toInt() > 12;
 }
 
+// The apostrophe of a year written short, typed or typeset.
+bool isApostrophe(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); }
+
 // A short year written after an apostrophe ("'16", "'8"), which a joiner
 // before it reads as a later year.
 bool isApostropheYear(QStringView token) {
-    return token.size() >= 2 && (token[0] == QLatin1Char('\'') || token[0] == QChar(0x2019)) &&
-           Digits(token.mid(1), 1, 2);
+    return token.size() >= 2 && isApostrophe(token[0]) && Digits(token.mid(1), 1, 2);
 }
 
 // A year as a mark of doubt or of a later date may be written onto.
@@ -487,11 +490,31 @@ bool needsSpelling(const QString& s) {
     return false;
 }
 
+// "OR" and what follows it at the start of a stretch in parentheses, with
+// a blank or without ("or '08", "or'08"); a word that begins with the
+// letters ("ORDER") is none.
+bool startsWithOr(QStringView inside) {
+    return inside.size() > 2 && TagIs(inside.left(2), u"OR") && !inside[2].isLetter();
+}
+
+// True when a stretch in parentheses reads as a date alone, a year written
+// short after an apostrophe too ("'08", as after "or"). One with
+// parentheses of its own is none.
+bool isDate(QStringView inside) {
+    if (inside.contains(QLatin1Char('(')))
+        return false;
+    if (!inside.isEmpty() && isApostrophe(inside[0]))
+        inside = inside.mid(1);
+    return IsWholeDateText(GedcomReader::ConvertDate(inside.toString()));
+}
+
 // The phrase without its stretches in parentheses (one left open runs to
 // the end); a "(?)" marks the date uncertain. A stretch of alternatives
-// ("941 (or 926)", "ABT 412 BC (OR ABT 221 BC)") is read as written
-// without its parentheses, never dropped, unless it is the phrase of an
-// interpreted date ("INT 1850 (or so)").
+// ("941 (or 926)", "ABT 412 BC (OR ABT 221 BC)", "1402 (or'08)") is read as
+// written without its parentheses, and a date in parentheses after a date
+// as an alternative without its "or" ("1096 (1100)", "1096 (c. 1100)"):
+// never dropped, unless it is the phrase of an interpreted date ("INT 1850
+// (or so)"). Other stretches are remarks, read past ("1850 (bapt.)").
 QString withoutParentheses(const QString& s, Doubt& doubt) {
     if (!s.contains(QLatin1Char('(')))
         return s;
@@ -507,8 +530,12 @@ QString withoutParentheses(const QString& s, Doubt& doubt) {
         const QStringView inside = QStringView(s).mid(i + 1, (close < 0 ? s.size() : close) - i - 1).trimmed();
         if (inside == QLatin1String("?")) {
             doubt.uncertain = true;
-        } else if (!interpreted && TagIs(inside.left(3), u"OR ")) {
+        } else if (!interpreted && startsWithOr(inside)) {
+            out += QLatin1String(" OR ");
+            out += inside.mid(2);
             out += QLatin1Char(' ');
+        } else if (!interpreted && !QStringView(out).trimmed().isEmpty() && isDate(inside)) {
+            out += QLatin1String(" OR ");
             out += inside;
             out += QLatin1Char(' ');
         }
@@ -773,7 +800,9 @@ void padDay(QString& text) {
 
 // The parts of a range in order: "BET 1900 AND 1850" is 1850 to 1900. A
 // range is backwards only when its start begins after its end is over
-// ("FROM JAN 1701 TO 1701" is in order). True when it was backwards.
+// ("FROM JAN 1701 TO 1701" is in order). True when it was written
+// backwards, which a range before Christ whose year numbers rise is not:
+// "18 to 26 BC" is how such ranges are commonly written, as "18-26 BC".
 bool orderRange(QString& first, QString& second) {
     __VKData start, end;
     start.ParseLegacyText(first);
@@ -787,7 +816,8 @@ bool orderRange(QString& first, QString& second) {
     if (beginning <= ending)
         return false;
     std::swap(first, second);
-    return true;
+    const bool risingBeforeChrist = a.Year < 0 && b.Year < 0 && a.Year > b.Year;
+    return !risingBeforeChrist;
 }
 
 // A part of the date text made final: the year padded to four digits, a
@@ -998,13 +1028,21 @@ void GedcomReader::readDate(QString& field, QStringView tag, const std::function
     } else if (notes.leapDayLeftOut || notes.reversed) {
         __VKData kept;
         kept.ParseLegacyText(text);
-        const QString told = kept.ToDisplayText(false, false);
+        const QString told = kept.ToDisplayText(false, true);
+        // The message ends with the date, as the lists show it: the full
+        // stop of an abbreviation at its end ("r.", "p.n.e.") ends the
+        // sentence too.
+        const auto endingWithDate = [&](const char* key) {
+            QString message = FormatPrintf(LangManager().GetText(QLatin1String(key)),
+                                           {ShownPhrase(field), TagWord(tag), owner(), told});
+            if (told.endsWith(QLatin1Char('.')) && message.endsWith(told + QLatin1Char('.')))
+                message.chop(1);
+            return message;
+        };
         if (notes.leapDayLeftOut)
-            reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO")),
-                                       {ShownPhrase(field), TagWord(tag), owner(), told}));
+            reportProblem(endingWithDate("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO"));
         if (notes.reversed)
-            reportProblem(FormatPrintf(LangManager().GetText(QStringLiteral("GEDCOM_ODWROTNY_ZAKRES_DAT")),
-                                       {ShownPhrase(field), TagWord(tag), owner(), told}));
+            reportProblem(endingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT"));
     }
     field = std::move(text);
 }

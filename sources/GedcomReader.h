@@ -115,11 +115,12 @@ public:
     // earliest to the latest; about on both ends for "ABT 1103/1105",
     // before the latest and after the earliest date). A dual year
     // ("1137/38") is the later year; a later year of one or two digits
-    // takes the first one's leading digits ("1030 or 36"), among
-    // alternatives and after a hyphen or a slash the next decade or century
-    // where that would come more than half of one before the first year
-    // ("1698 or 01" is 1698 to 1701), a year of three or four digits is a
-    // year in full ("1050 or 950"). Read past the grammar as careful
+    // takes the leading digits of a first year in full ("1030 or 36"), and
+    // the next decade or century where that would come more than half of
+    // one before it ("1698 or 01" is 1698 to 1701), by one rule whatever
+    // joins the two ("1850 - 45", "1850 to 45", "BET 1850 AND 45": 1845 to
+    // 1850); a year of three or four digits is a year in full ("1050 or
+    // 950"). Read past the grammar as careful
     // readers do: qualifiers written out or with a dot ("between", "aft.",
     // "by"), "&" for AND, a range of days ("1-3 JUL 1035"), weekdays,
     // ordinal days, commas, whole month names, "B.C."/"BC"/"BCE", the
@@ -130,14 +131,13 @@ public:
     // one side opens the date to it ("1096 (or 1100+)" after 1096, "1132
     // (or by '29)" before 1132). A trailing "B.C." belongs to both ends of
     // a range and a bare alternative takes the era of the alternative
-    // beside it ("716 BC (or 725)"); a later year of one or two digits
-    // after "to" or "and" takes the first one's leading digits, and the
-    // next decade or century where it would come before the first year
-    // ("FROM 1699 TO 02" is 1699 to 1702); "'16" after a joiner is such a
-    // year; "- 1900" is up to 1900, "1850 -" from 1850, "-1900" (a hyphen
-    // onto a year with no date before it) 1900 before Christ, a sign its
-    // own year's ("BET 10 AND -5" is 5 BC to AD 10), "18-26" as "18 - 26";
-    // alternatives in parentheses ("941 (or 926)") as without them; "post"
+    // beside it ("716 BC (or 725)", "-1850 (or '60)"); "'16" after a joiner
+    // is a short year; "- 1900" is up to 1900, "1850 -" from 1850, "-1900"
+    // (a hyphen onto a year with no date before it) 1900 before Christ, at
+    // an end of a range a sign its own year's ("BET 10 AND -5" is 5 BC to
+    // AD 10), "18-26" as "18 - 26"; alternatives in parentheses ("941 (or
+    // 926)", "1402 (or'08)"), and a date in parentheses after a date
+    // ("1096 (1100)"), as without them; "post"
     // and "pre" are after and before; a range from a date to itself is that
     // date. A phrase that is not read whole (a word of no clear meaning,
     // "NOT", "WILL", another calendar, a day that does not exist, an
@@ -151,7 +151,8 @@ public:
         // A Julian leap day the program's dates cannot hold ("@#DJULIAN@
         // 29 FEB 1700") was kept as its month.
         bool leapDayLeftOut = false;
-        // A range written backwards ("FROM 1699 TO 1602") was read in order.
+        // A range written backwards ("FROM 1699 TO 1602") was read in
+        // order; not one before Christ whose numbers rise ("18 to 26 BC").
         bool reversed = false;
     };
     static QString ConvertDate(const QString& phrase, DateNotes* notes = nullptr);

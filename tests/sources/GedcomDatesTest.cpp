@@ -16,6 +16,15 @@ struct DateCase {
     const char* stored;   // the date value read from it, in stored form
 };
 
+// A problem of Jan Lis @I1@ whose message ends with a date as the lists
+// show it, with "r." ("od 1602 r. do 1699 r."): the date's own full stop
+// ends the sentence.
+QString ProblemEndingWithDate(const char* key, const char* phrase, const char* tag, const char* date) {
+    return FormatPrintf(LangManager().GetText(QLatin1String(key)).chopped(1),
+                        {QString::fromUtf8(phrase), GedcomReader::TagWord(QString::fromUtf8(tag)), "Jan Lis @I1@",
+                         QString::fromUtf8(date)});
+}
+
 template <std::size_t N>
 void ExpectConverted(const DateCase (&cases)[N]) {
     for (const DateCase& c : cases) {
@@ -163,8 +172,9 @@ TEST(GedcomDates, AbbreviatedYearsAndRangesInOrder) {
         {"BET 1900 AND 1850", "1850 - 1900", "#400001850#00001900"},
         {"FROM 1910 TO 1900", "1900 - 1910", "#400001900#00001910"},
         {"BET 12 OCT 1950 A.D. AND 92 B.C.", "-0092 - 12-10-1950", "#40000-0092#12101950"},
-        // The mark after the range is both ends'.
-        {"BET 12 OCT 1950 AND 92 B.C.", "12-10--1950 - -0092", "#41210-1950#0000-0092"},
+        // The mark after the range is both ends', and the short year is
+        // 1992 BC, as after "or".
+        {"BET 12 OCT 1950 AND 92 B.C.", "-1992 - 12-10--1950", "#40000-1992#1210-1950"},
         {"BET ABT 1910 AND ABT 1900", "około 1900 - około 1910", "#800001900#00001910"},
     };
     ExpectConverted(cases);
@@ -173,7 +183,7 @@ TEST(GedcomDates, AbbreviatedYearsAndRangesInOrder) {
 // A mark of a year before Christ after a range or a run of alternatives
 // belongs to both ends, unless the first end has a mark of its own; a
 // shorter later year after "to" or "and" takes the first year's leading
-// digits, as after "or".
+// digits, as after "or", before Christ too.
 TEST(GedcomDates, RangeEndsShareTheEraAndTheLeadingDigits) {
     const DateCase cases[] = {
         {"18 to 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
@@ -189,10 +199,9 @@ TEST(GedcomDates, RangeEndsShareTheEraAndTheLeadingDigits) {
         {"BET ABT 1148 AND ABT 55", "około 1148 - około 1155", "#800001148#00001155"},
         {"BET 1750/51 AND 55", "1751 - 1755", "#400001751#00001755"},
         {"FROM 850 TO 1066", "0850 - 1066", "#400000850#00001066"},
-        // A year of three digits is a year; a shorter year before Christ is
-        // in order as written.
+        // A year of three digits is a year.
         {"BET 1950 AND 302", "0302 - 1950", "#400000302#00001950"},
-        {"BET 990 AND 85 BC", "-0990 - -0085", "#40000-0990#0000-0085"},
+        {"BET 990 AND 85 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
     };
     ExpectConverted(cases);
 }
@@ -275,9 +284,9 @@ TEST(GedcomDates, OneDateRangesAndOpenEnds) {
     ExpectConverted(cases);
 }
 
-// A later year written shorter ends a range after its first year, across a
-// decade or a century, while alternatives keep the leading digits and a
-// dual year stays the later year; a hyphen onto a year with no date before
+// A later year written shorter ends a range across a decade or a century
+// where the first year's leading digits would put it more than half of one
+// before it, as among alternatives, and a dual year stays the later year; a hyphen onto a year with no date before
 // it is the sign of a year before Christ, and a hyphen between two years a
 // range, with blanks or without; alternatives in parentheses read as
 // without them.
@@ -285,15 +294,15 @@ TEST(GedcomDates, LaterYearsSignedYearsAndAlternativesInParentheses) {
     const DateCase cases[] = {
         {"FROM 1699 TO 02", "1699 - 1702", "#400001699#00001702"},
         {"BET 1985 AND 05", "1985 - 2005", "#400001985#00002005"},
-        {"BET 1675 AND 4", "1675 - 1684", "#400001675#00001684"},
-        {"FROM 1995 TO 2", "1995 - 2002", "#400001995#00002002"},
+        {"BET 1675 AND 4", "1674 - 1675", "#400001674#00001675"},
+        {"FROM 1995 TO 2", "1992 - 1995", "#400001992#00001995"},
         {"1698 - 01", "1698 - 1701", "#400001698#00001701"},
         {"1698-1", "1698 - 1701", "#400001698#00001701"},
         {"FROM 1699 TO 99", "1699", "#100001699"},
         {"1698 or 01", "1698 - 1701", "#400001698#00001701"},
         {"1699/00", "1700", "#100001700"},
         {"1647/48", "1648", "#100001648"},
-        {"BET 985 AND 90 BC", "-0985 - -0090", "#40000-0985#0000-0090"},
+        {"BET 985 AND 90 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
         {"-5", "-0005", "#10000-0005"},
         {"-0005", "-0005", "#10000-0005"},
         {"-1900", "-1900", "#10000-1900"},
@@ -333,11 +342,8 @@ TEST(GedcomDates, LaterYearsSignedYearsAndAlternativesInParentheses) {
     death.ParseLegacyText(reader->Osoby[0].DataZg);
     EXPECT_TRUE(death.IsEmpty()) << reader->Osoby[0].DataZg.toStdString();
     ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
-    __VKData kept;
-    kept.ParseLegacyText("02-1700");
-    EXPECT_EQ(reader->Bledy[0], FormatPrintf(LangManager().GetText("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO"),
-                                             {"@#DJULIAN@ 29 FEB 1700", GedcomReader::TagWord(u"BIRT"),
-                                              "Jan Lis @I1@", kept.ToDisplayText(false, false)}));
+    EXPECT_EQ(reader->Bledy[0], ProblemEndingWithDate("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO", "@#DJULIAN@ 29 FEB 1700",
+                                                      "BIRT", "02-1700\u00A0r."));
     EXPECT_EQ(reader->Bledy[1], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "941 (or thereabouts)",
                                                          GedcomReader::TagWord(u"DEAT"), "Jan Lis @I1@"));
 }
@@ -568,9 +574,10 @@ TEST(GedcomDates, ABareAlternativeTakesTheEraBesideIt) {
     ExpectConverted(cases);
 }
 
-// A signed year is its own: a plain year beside it is of our era, at an
-// end of a range or among alternatives; a sign and a mark of our era
-// contradict each other, and the value is unread. A range written
+// A signed year is its own at an end of a range: a plain year at the other
+// end is of our era; among alternatives a sign gives its era as "BC" does.
+// A sign and a mark of our era contradict each other, and the value is
+// unread. A range written
 // backwards is read in order and listed among the file's problems, with
 // what was read.
 TEST(GedcomDates, EachYearKeepsItsSignAndBackwardRangesAreListed) {
@@ -578,9 +585,9 @@ TEST(GedcomDates, EachYearKeepsItsSignAndBackwardRangesAreListed) {
         {"BET 10 AND -5", "-0005 - 0010", "#40000-0005#00000010"},
         {"BET -10 AND 5", "-0010 - 0005", "#40000-0010#00000005"},
         {"FROM 10 TO -5", "-0005 - 0010", "#40000-0005#00000010"},
-        {"1850 or -6", "-0006 - 1850", "#40000-0006#00001850"},
-        {"-6 or 1850", "-0006 - 1850", "#40000-0006#00001850"},
-        {"1850 or -6 BC", "-0006 - 1850", "#40000-0006#00001850"},
+        {"1850 or -6", "-1850 - -0006", "#40000-1850#0000-0006"},
+        {"-6 or 1850", "-1850 - -0006", "#40000-1850#0000-0006"},
+        {"1850 or -6 BC", "-1850 - -0006", "#40000-1850#0000-0006"},
         {"-5 BC", "-0005", "#10000-0005"},
         {"BET -10 AND -5", "-0010 - -0005", "#40000-0010#0000-0005"},
         {"FROM 1699 TO 1602", "1602 - 1699", "#400001602#00001699"},
@@ -601,18 +608,77 @@ TEST(GedcomDates, EachYearKeepsItsSignAndBackwardRangesAreListed) {
     ASSERT_EQ(reader->Osoby.size(), 1u);
     EXPECT_EQ(reader->Osoby[0].DataUr, "1602 - 1699");
     EXPECT_EQ(reader->Osoby[0].DataZg, "-0005 - 0010");
-    const auto shown = [](const char* text) {
-        __VKData date;
-        date.ParseLegacyText(QString::fromUtf8(text));
-        return date.ToDisplayText(false, false);
-    };
     ASSERT_EQ(reader->Bledy.size(), 3) << reader->Bledy.join('\n').toStdString();
-    EXPECT_EQ(reader->Bledy[0], FormatPrintf(LangManager().GetText("GEDCOM_ODWROTNY_ZAKRES_DAT"),
-                                             {"FROM 1699 TO 1602", GedcomReader::TagWord(u"BIRT"), "Jan Lis @I1@",
-                                              shown("1602 - 1699")}));
-    EXPECT_EQ(reader->Bledy[1],
-              FormatPrintf(LangManager().GetText("GEDCOM_ODWROTNY_ZAKRES_DAT"),
-                           {"BET 10 AND -5", GedcomReader::TagWord(u"DEAT"), "Jan Lis @I1@", shown("-0005 - 0010")}));
+    EXPECT_EQ(reader->Bledy[0], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "FROM 1699 TO 1602", "BIRT",
+                                                      "od 1602\u00A0r. do 1699\u00A0r."));
+    EXPECT_EQ(reader->Bledy[1], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "BET 10 AND -5", "DEAT",
+                                                      "od 5\u00A0r.\u00A0p.n.e. do 10\u00A0r."));
     EXPECT_EQ(reader->Bledy[2], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "-5 AD",
                                                          GedcomReader::TagWord(u"BURI"), "Jan Lis @I1@"));
+}
+
+// Dates written alike read alike: each form reads as the neighbour written
+// beside it. A short later year takes the leading digits of a year in full
+// beside it by one rule whatever joins the two ("or", "-", "to", "and"),
+// before Christ too; "or" may be written onto its alternative; a minus sign
+// gives its era to a bare alternative as "BC" does; a date in parentheses
+// after a date is an alternative, with "or" or without it.
+TEST(GedcomDates, FormsWrittenAlikeReadAlike) {
+    struct Neighbours {
+        const char* form;
+        const char* neighbour;
+        const char* text;  // what both give
+    };
+    const Neighbours cases[] = {
+        {"1850 to 45", "1850 - 45", "1845 - 1850"},
+        {"BET 1850 AND 45", "1850 - 45", "1845 - 1850"},
+        {"FROM 1850 TO 45", "1850 or 45", "1845 - 1850"},
+        {"BET 1850 AND 45 AD", "1850 or 45 AD", "1845 - 1850"},
+        {"BET 990 AND 85 BC", "990 - 85 BC", "-0990 - -0985"},
+        {"FROM 985 TO 90 BC", "985 or 90 BC", "-0990 - -0985"},
+        {"99 or 1", "99 or 01", "0001 - 0099"},
+        {"BET 99 AND 1", "99 - 1", "0001 - 0099"},
+        {"1402 (or'08)", "1402 (or '08)", "1402 - 1408"},
+        {"1402(or'08)", "1402 (or '08)", "1402 - 1408"},
+        {"1402 (or\u201908?)", "1402 (or '08?)", "około 1402 - około 1408"},
+        {"-1850 (or '60)", "1850 BC (or '60)", "-1860 - -1850"},
+        {"-1850 (or 1860)", "1850 BC (or 1860)", "-1860 - -1850"},
+        {"1096 (1100)", "1096 (or 1100)", "1096 - 1100"},
+        {"1096 (c. 1100)", "1096 (or c. 1100)", "około 1096 - około 1100"},
+        {"1096 (abt 1100)", "1096 (or abt 1100)", "około 1096 - około 1100"},
+        {"1096 (1100?)", "1096 (or 1100?)", "około 1096 - około 1100"},
+        {"1808 ('16)", "1808 (or '16)", "1808 - 1816"},
+        {"BEF 941 (926)", "BEF 941 (or 926)", "przed 0941"},
+        {"18 to 26 BC", "18-26 BC", "-0026 - -0018"},
+    };
+    for (const Neighbours& c : cases) {
+        EXPECT_EQ(GedcomReader::ConvertDate(QString::fromUtf8(c.form)), QString::fromUtf8(c.text)) << c.form;
+        EXPECT_EQ(GedcomReader::ConvertDate(QString::fromUtf8(c.neighbour)), QString::fromUtf8(c.text)) << c.neighbour;
+    }
+    // A remark in parentheses is still read past; "or" must be a word.
+    for (const auto& [phrase, text] : {std::pair{"1850 (bapt.)", "1850"}, {"1850 (age 85)", "1850"},
+                                       {"1096 (ORDER 5)", "1096"}, {"INT 1850 (1851)", "1850"}})
+        EXPECT_EQ(GedcomReader::ConvertDate(QString::fromUtf8(phrase)), QString::fromUtf8(text)) << phrase;
+}
+
+// A range before Christ written with its numbers rising ("18 to 26 BC") is
+// how such ranges are commonly written, not listed as backwards; a range
+// that runs back, across the era or by a short year's reading, is, and its
+// message ends with the date as the lists show it and one full stop.
+TEST(GedcomDates, RisingRangesBeforeChristAreNotListedAsBackwards) {
+    LoadProgramTexts();
+    GedcomFiles files;
+    const auto reader = ReadGedcom(files.WriteLines(GedcomLines(
+        {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE 18 to 26 BC", "1 CHR", "2 DATE BET 18 BC AND 26 BC",
+         "1 DEAT", "2 DATE BET 10 AND -5", "1 BURI", "2 DATE FROM 1850 TO 45"})));
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    EXPECT_EQ(reader->Osoby[0].DataUr, "-0026 - -0018");
+    EXPECT_EQ(reader->Osoby[0].DataChrztu, "-0026 - -0018");
+    ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
+    EXPECT_EQ(reader->Bledy[0], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "BET 10 AND -5", "DEAT",
+                                                      "od 5\u00A0r.\u00A0p.n.e. do 10\u00A0r."));
+    EXPECT_EQ(reader->Bledy[1], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "FROM 1850 TO 45", "BURI",
+                                                      "od 1845\u00A0r. do 1850\u00A0r."));
+    for (const QString& problem : reader->Bledy)
+        EXPECT_FALSE(problem.endsWith(QLatin1String(".."))) << problem.toStdString();
 }
