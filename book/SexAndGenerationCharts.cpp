@@ -73,30 +73,38 @@ int nextLabelStep(int k) {
     return k / magnitude == 2 ? magnitude * 5 : k * 2;
 }
 
-// The generations whose labels are drawn under the bars, given each label's
-// centre and width. When they do not all fit side by side, only the first
-// generation's and every k-th one's are drawn, k the first step with which
-// no two labels on a line come closer than `gap`. With `twoRows` the labels
-// drawn alternate between two lines.
-std::vector<int> labelledGenerations(const std::vector<double>& centres, const std::vector<double>& widths,
-                                     double gap, bool twoRows) {
-    const int G = int(centres.size());
-    const size_t neighbour = twoRows ? 2 : 1;
+// The generations of `candidates` (in order) shown along the bars, given
+// each generation's centre and width: all of them where they fit side by
+// side, else only the first generation and every k-th one, k the first step
+// with which no two shown on a line come closer than `gap`. On `lines`
+// lines the generations shown alternate between them.
+std::vector<int> thinnedGenerations(const std::vector<int>& candidates, const std::vector<double>& centres,
+                                    const std::vector<double>& widths, double gap, size_t lines) {
     for (int k = 1;; k = nextLabelStep(k)) {
         std::vector<int> shown;
-        for (int g = 1; g <= G; ++g)
+        for (int g : candidates)
             if (g == 1 || g % k == 0)
                 shown.push_back(g);
         bool fits = true;
-        for (size_t j = neighbour; j < shown.size() && fits; ++j) {
-            const size_t a = size_t(shown[j - neighbour] - 1), b = size_t(shown[j] - 1);
+        for (size_t j = lines; j < shown.size() && fits; ++j) {
+            const size_t a = size_t(shown[j - lines] - 1), b = size_t(shown[j] - 1);
             fits = centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) >= gap;
         }
-        if (fits)  // at the latest with k > G: the first label alone
+        if (fits)  // at the latest with k past the last candidate: the first alone
             return shown;
     }
 }
 
+// The generations whose labels are drawn under the bars, thinned out when
+// they do not all fit side by side; with `twoRows` the labels drawn
+// alternate between two lines.
+std::vector<int> labelledGenerations(const std::vector<double>& centres, const std::vector<double>& widths,
+                                     double gap, bool twoRows) {
+    std::vector<int> all(centres.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = int(i) + 1;
+    return thinnedGenerations(all, centres, widths, gap, twoRows ? 2 : 1);
+}
 
 // The page of the sex circle and the generation bars, drawn step by step
 // from a fresh page: the circle with its legends (when shown), then the
@@ -121,6 +129,7 @@ public:
         drawAxis();
         sizeBars();
         placeTotals();
+        scaleBars();
         placeLabels();
         for (int g = 1; g <= G_; ++g)
             drawGeneration(g);
@@ -202,8 +211,8 @@ private:
     }
 
     // A bar 14 mm wide with a fifth of that either side, narrower where the
-    // generations' slots are; the bars centred on the axis, and the height
-    // of one person.
+    // generations' slots are; the bars centred on the axis, and how high
+    // their totals may reach: a little under the bars' title.
     void sizeBars() {
         w_ = 14 * mm_;
         gap_ = w_ * 0.2;
@@ -220,30 +229,57 @@ private:
                        ? s.PersonsPerGeneration[size_t(s.LargestGeneration)]
                        : 0;
         h8_ = e.FontLineHeight(c.HeaderFont, 8);
-        // Nobody counted: the labels and totals alone.
-        scale_ = largest_ > 0 ? H_ / largest_ : 0;
-        // Every bar keeps room above it for its total under the bars' title:
-        // the scale comes down where the tallest would reach into the title.
         const double titleFoot = yB_ - H_ - kTitleAboveBarsMm * mm_ + e.FontLineHeight(c.HeaderFont, c.HeaderSize);
         ceiling_ = titleFoot + kTotalBelowTitleMm * mm_;
-        const double room = yB_ - ceiling_ - totalAbove();
+    }
+
+    // The height of one person: the largest generation's bar fills the
+    // bars' height, lower where a bar with the room of the longest total
+    // drawn above it would reach into the bars' title. Nobody counted: the
+    // labels and totals alone.
+    void scaleBars() {
+        scale_ = largest_ > 0 ? H_ / largest_ : 0;
+        const double room = yB_ - ceiling_ - totalsRoom();
         for (int g = 1; g <= G_ && scale_ > 0; ++g) {
             const Bar bar = barOf(g, 0);
             if (bar.Persons > 0)
                 scale_ = std::max(0.0, std::min(scale_, (room - bar.Stack) / bar.Persons));
         }
+        if (!turned_)
+            return;
+        std::vector<BarColumn> bars;
+        for (int g = 1; g <= G_; ++g)
+            bars.push_back({slotLeft(g) + gap_, slotLeft(g) + gap_ + w_, yB_ - barAt(g, scale_).Stack});
+        totalBottoms_ = CountsOverBars(bars, turnedTotals_, turnedGaps(), twoLines_);
+    }
+
+    CountGaps turnedGaps() const { return {kSegmentGapMm * mm_, kTurnedApartMm * mm_, kTurnedAboveMm * mm_}; }
+
+    // The room a bar keeps above it for its total: set across, from its
+    // bar's top to its own; turned, the longest one drawn, or two of them
+    // one above the other on two lines.
+    double totalsRoom() const {
+        if (!turned_)
+            return totalAbove();
+        double longest = 0;
+        for (const CountOverBar& total : turnedTotals_)
+            longest = std::max(longest, total.Along);
+        const CountGaps gaps = turnedGaps();
+        return gaps.AboveBars + longest + (twoLines_ ? gaps.Along + longest : 0);
     }
 
     // How far above its bar a generation's total starts, set across.
     double totalAbove() const { return 2 * h8_; }
 
-    // Every generation's total stands over its bar, legible: set across,
-    // each as large as its bar's slot holds it, where every one fits so;
-    // else all of them turned along their bars, as large as the slots hold
-    // their lines, neighbours that would touch one above the other
-    // (StackCountsOverBars). The bars come down in scale until the highest
-    // total stays under the bars' title; where even their least height
-    // leaves no room for one, it is left out.
+    // Every generation's total stands over its own bar, legible: set
+    // across, each as large as its bar's slot holds it, where every one fits
+    // so; else turned along their bars, as large as the slots hold their
+    // lines. Where even the smallest size is thicker than a slot, they
+    // alternate between two lines while every one stands apart from the next
+    // but one; else only the first generation's and every k-th one's are
+    // drawn (thinnedGenerations), apart on one line, each over its own bar.
+    // A total at the row's end keeps between the margins, and is left out
+    // where its middle would leave its bar.
     void placeTotals() {
         bool across = true;
         for (int g = 1; g <= G_; ++g) {
@@ -258,46 +294,26 @@ private:
         turnedSize_ = GF_WachlarzDraw::FitTextSize(
             c.RowSize, [&](double size) { return e.FontLineHeight(c.RowFont, size) + apart > pitch_; });
         const double thickness = e.FontLineHeight(c.RowFont, turnedSize_);
-        const std::vector<double> centres = turnedCentres(thickness);
-        for (int g = 1; g <= G_; ++g)
-            turnedTotals_.push_back({centres[size_t(g - 1)], thickness, widthAt(totalText(g), turnedSize_)});
-        const CountGaps gaps{kSegmentGapMm * mm_, apart, kTurnedAboveMm * mm_};
-        const auto stack = [&](double scale) {
-            std::vector<BarColumn> bars;
-            for (int g = 1; g <= G_; ++g)
-                bars.push_back({slotLeft(g) + gap_, slotLeft(g) + gap_ + w_, yB_ - barAt(g, scale).Stack});
-            return StackCountsOverBars(bars, turnedTotals_, gaps);
-        };
-        const auto fits = [&](const std::vector<double>& bottoms) {
-            for (size_t i = 0; i < bottoms.size(); ++i)
-                if (bottoms[i] - turnedTotals_[i].Along < ceiling_)
-                    return false;
-            return true;
-        };
-        totalBottoms_ = stack(scale_);
-        if (fits(totalBottoms_) || !fits(stack(0)))
-            return;
-        // The largest scale at which they fit, to a 2^-16 part of it.
-        double low = 0, high = scale_;
-        for (int step = 0; step < 16; ++step) {
-            const double middle = (low + high) / 2;
-            (fits(stack(middle)) ? low : high) = middle;
-        }
-        scale_ = low;
-        totalBottoms_ = stack(scale_);
-    }
-
-    // The middles of the turned totals: over their bars' middles, the row
-    // drawn together evenly where a line at its end would reach past the
-    // margin (each total keeps a column of its own).
-    std::vector<double> turnedCentres(double thickness) const {
-        const double first = slotLeft(1) + pitch_ / 2, last = slotLeft(G_) + pitch_ / 2;
-        const double from = std::max(first, e.LeftMargin() + thickness / 2);
-        const double to = std::max(from, std::min(last, PW_ - Rr_ - thickness / 2));
+        const double left = L_ + thickness / 2, right = std::max(left, PW_ - Rr_ - thickness / 2);
+        std::vector<int> standing;
         std::vector<double> centres;
-        for (int g = 1; g <= G_; ++g)
-            centres.push_back(G_ == 1 ? from : from + (g - 1) * (to - from) / (G_ - 1));
-        return centres;
+        for (int g = 1; g <= G_; ++g) {
+            const double barLeft = slotLeft(g) + gap_;
+            centres.push_back(std::clamp(barLeft + w_ / 2, left, right));
+            if (centres.back() >= barLeft && centres.back() <= barLeft + w_)
+                standing.push_back(g);
+        }
+        const std::vector<double> widths(size_t(G_), thickness);
+        std::vector<int> shown = thinnedGenerations(standing, centres, widths, apart, 1);
+        if (shown.size() < standing.size()) {
+            std::vector<int> alternate = thinnedGenerations(standing, centres, widths, apart, 2);
+            twoLines_ = alternate.size() == standing.size();
+            if (twoLines_)
+                shown = std::move(alternate);
+        }
+        for (int g : shown)
+            turnedTotals_.push_back(
+                {size_t(g - 1), centres[size_t(g - 1)], thickness, widthAt(totalText(g), turnedSize_)});
     }
 
     QString totalText(int g) const { return QString::number(s.PersonsPerGeneration[size_t(g)]); }
@@ -379,6 +395,7 @@ private:
         const Bar bar = barAt(g, scale_);
         const double hW = bar.Women, hM = bar.Men;
         const double top = yB_ - bar.Stack;
+        drawn_.Bars.push_back({x_ + gap_, top, x_ + gap_ + w_, yB_});
         pdf.SetLineWidth(e.MmToPoints(0.3));
         if (hW > 0)
             drawSegment(colourK_, top, top, hW, QStringLiteral("grad_stat_kob_wykr") + i, women);
@@ -395,7 +412,7 @@ private:
 
     // The generation's total over its bar as placeTotals set it: across,
     // smaller where the slot is narrow; or turned, reading upwards from its
-    // bottom.
+    // bottom, when it is one of those drawn.
     void drawTotal(int g, double barTop) {
         const size_t i = size_t(g - 1);
         const QString text = totalText(g);
@@ -409,8 +426,10 @@ private:
             ++drawn_.TotalsDrawn;
             return;
         }
-        const CountOverBar& total = turnedTotals_[i];
-        const double bottom = totalBottoms_[i], left = total.Centre - total.Across / 2;
+        if (turnedIndex_ >= turnedTotals_.size() || turnedTotals_[turnedIndex_].Bar != i)
+            return;
+        const CountOverBar& total = turnedTotals_[turnedIndex_];
+        const double bottom = totalBottoms_[turnedIndex_++], left = total.Centre - total.Across / 2;
         if (bottom - total.Along < ceiling_)
             return;
         e.SetTextStyle(0, c.RowFont, turnedSize_, c.RowColour);
@@ -466,13 +485,15 @@ private:
     double pad_ = 0, yB_ = 0, H_ = 0, xL_ = 0, A2_ = 0;
     double w_ = 0, gap_ = 0, pitch_ = 0, firstX_ = 0, x_ = 0, scale_ = 0;
     // The totals: how high they may reach, each one's size across (0 none
-    // fits there), or all turned at one size, with their boxes and bottoms.
+    // fits there), or turned at one size, on one line or two, those drawn
+    // with their places and bottoms, and the next of them to draw.
     double ceiling_ = 0;
     std::vector<double> totalSizes_;
-    bool turned_ = false;
+    bool turned_ = false, twoLines_ = false;
     double turnedSize_ = 0;
     std::vector<CountOverBar> turnedTotals_;
     std::vector<double> totalBottoms_;
+    size_t turnedIndex_ = 0;
     double h8_ = 0, labelSize_ = 0, lowerLine_ = 0;
     bool roman_ = true, twoRows_ = false;
     std::vector<double> centres_;

@@ -52,6 +52,12 @@ struct StatisticsDrawing {
         double Left = 0, Top = 0, Right = 0, Bottom = 0;
     };
     std::vector<Count> Totals;
+    // Each generation's bar as drawn, from the first: across, and from its
+    // top down to the axis.
+    struct Bar {
+        double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    std::vector<Bar> Bars;
     std::vector<Block> Charts;          // the ranked charts
 };
 

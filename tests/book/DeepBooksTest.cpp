@@ -343,18 +343,23 @@ TEST(DeepBooks, AncestorNumbersAreWrittenInGroupsInEverySection) {
     }
 }
 
-// Every generation's bar shows its total, readable where it was drawn,
+// The generation bars show their totals, readable where they were drawn,
 // however narrow the bars: royal pedigrees of 75 and 93 generations (up to
-// 16 persons in one, counts of two digits over bars a few points wide) on
-// A4 and A6. No word of the page stands over another or past the margins.
-TEST(DeepBooks, EveryGenerationBarOfARoyalPedigreeShowsItsTotal) {
+// 16 persons in one, counts of two digits over bars a few points wide). On
+// A4 every generation's bar shows its total; on A6, whose slots are too
+// narrow for that, every fifth one's (but where it would reach past the
+// margins), over its own bar. No word of the page stands over another or
+// past the margins.
+TEST(DeepBooks, GenerationBarsOfARoyalPedigreeShowTheirTotals) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
     struct Case {
         int generations;
         double width, height;
+        int step;  // the totals drawn: every one (1) or every step-th
     };
-    for (const Case& c : {Case{75, 21.0, 29.7}, Case{75, 10.5, 14.8}, Case{93, 21.0, 29.7}, Case{93, 10.5, 14.8}}) {
+    for (const Case& c : {Case{75, 21.0, 29.7, 1}, Case{75, 10.5, 14.8, 5}, Case{93, 21.0, 29.7, 1},
+                          Case{93, 10.5, 14.8, 5}}) {
         SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
         BookParts book;
         ASSERT_NO_FATAL_FAILURE(BuildRoyalPedigree(book, c.generations));
@@ -367,7 +372,10 @@ TEST(DeepBooks, EveryGenerationBarOfARoyalPedigreeShowsItsTotal) {
         const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
         const GenerationStatistics& s = book.tree().Statystyki;
         ASSERT_EQ(int(drawn.Totals.size()), c.generations);
-        EXPECT_EQ(drawn.TotalsDrawn, c.generations);
+        if (c.step == 1) {
+            EXPECT_EQ(drawn.TotalsDrawn, c.generations);
+        }
+        EXPECT_GE(drawn.TotalsDrawn, c.generations / c.step - 2);
         book.run.pdf().FinishDocument();
         const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
         int twoDigits = 0;
@@ -375,6 +383,12 @@ TEST(DeepBooks, EveryGenerationBarOfARoyalPedigreeShowsItsTotal) {
             const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
             ASSERT_EQ(total.Text, QString::number(s.PersonsPerGeneration[size_t(g)]));
             twoDigits += total.Text.size() == 2;
+            if (total.Right <= total.Left)
+                continue;
+            EXPECT_EQ(g % c.step, 0) << "generation " << g;
+            const StatisticsDrawing::Bar& bar = drawn.Bars[size_t(g - 1)];
+            EXPECT_GE((total.Left + total.Right) / 2, bar.Left) << "generation " << g;
+            EXPECT_LE((total.Left + total.Right) / 2, bar.Right) << "generation " << g;
             const bool read = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
                 const double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2;
                 return w.text == total.Text && x > total.Left - 1 && x < total.Right + 1 && y > total.Top - 1 &&

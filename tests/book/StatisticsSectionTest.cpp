@@ -433,12 +433,107 @@ TEST(StatisticsSection, EveryGenerationBarShowsItsCounts) {
     }
 }
 
-// Counts over bars stand as low as they can, clear of every bar under them
-// and of each other: over slots wider than the counts, each on its own bar;
-// over a flat row of narrow bars, in staggered rows that come round again
-// once a count clears the one before in its row; over a tall neighbour,
-// above it. Random rows of bars keep the same rules.
-TEST(StatisticsSection, CountsOverBarsStandClearOfBarsAndOfEachOther) {
+// However many generations on however small a page, the bars keep their
+// heights in proportion to their totals, spread over at least the least
+// height the page leaves them (10 mm between a generation of 2 and one of
+// 40); each total drawn stands over its own bar, centred on it, and no two
+// overlap: every one where the slots hold them on a line or alternating on
+// two, else only every k-th one. Generations of 2 to 40 persons, both sexes.
+TEST(StatisticsSection, GenerationBarsStayInProportionWithEachTotalOverItsOwnBar) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        int generations;
+        double width, height;
+        bool everyTotal;
+    };
+    for (const Case& c : {Case{150, 10.5, 14.8, false}, Case{164, 10.5, 14.8, false}, Case{60, 10.5, 14.8, false},
+                          Case{93, 21, 29.7, true}, Case{164, 21, 29.7, false}, Case{30, 21, 29.7, true}}) {
+        SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
+        BookParts book;
+        GF_WachlarzProjekt& p = book.project();
+        p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        book.run.engine.SetupPageSize(1.0);
+        std::vector<int> persons(size_t(c.generations) + 1);
+        int id = 1;
+        for (int g = 1; g <= c.generations; ++g) {
+            persons[size_t(g)] = 2 + g * 7 % 39;
+            for (int k = 0; k < persons[size_t(g)]; ++k)
+                book.Add(g, id++, k % 2);
+        }
+        book.Compute();
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        ASSERT_EQ(int(drawn.Bars.size()), c.generations);
+        ASSERT_EQ(int(drawn.Totals.size()), c.generations);
+
+        // Heights against totals: on one line, and spread.
+        double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0, low = 0, high = 0;
+        for (int g = 1; g <= c.generations; ++g) {
+            const double x = persons[size_t(g)], y = drawn.Bars[size_t(g - 1)].Bottom - drawn.Bars[size_t(g - 1)].Top;
+            n += 1, sx += x, sy += y, sxx += x * x, syy += y * y, sxy += x * y;
+            if (x == 2)
+                low = y;
+            if (x == 40)
+                high = y;
+        }
+        const double r = (n * sxy - sx * sy) / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
+        EXPECT_GT(r, 0.999);
+        EXPECT_GE(high - low, book.run.engine.MmToPoints(10));
+
+        std::vector<const StatisticsDrawing::Count*> shown;
+        for (int g = 1; g <= c.generations; ++g) {
+            const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
+            const StatisticsDrawing::Bar& bar = drawn.Bars[size_t(g - 1)];
+            EXPECT_EQ(total.Text, QString::number(persons[size_t(g)]));
+            if (total.Right <= total.Left)
+                continue;
+            shown.push_back(&total);
+            const double centre = (total.Left + total.Right) / 2;
+            EXPECT_GE(centre, bar.Left) << "generation " << g;
+            EXPECT_LE(centre, bar.Right) << "generation " << g;
+            EXPECT_LE(total.Bottom, bar.Top) << "generation " << g;
+        }
+        EXPECT_EQ(int(shown.size()), drawn.TotalsDrawn);
+        if (c.everyTotal) {
+            EXPECT_EQ(drawn.TotalsDrawn, c.generations);
+        }
+        // At least every tenth (the first one's may not stand over its bar
+        // between the margins).
+        EXPECT_GE(drawn.TotalsDrawn, c.generations / 10 - 1);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const StatisticsDrawing::Count& a = *shown[i];
+                const StatisticsDrawing::Count& b = *shown[j];
+                EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+                    << a.Text.toStdString() << " / " << b.Text.toStdString();
+            }
+
+        // As a viewer reads the page: each total shown where it was drawn,
+        // and no word over another.
+        book.run.pdf().FinishDocument();
+        const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
+        for (const StatisticsDrawing::Count* total : shown) {
+            const bool read = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+                const double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2;
+                return w.text == total->Text && x > total->Left && x < total->Right && y > total->Top &&
+                       y < total->Bottom;
+            });
+            EXPECT_TRUE(read) << total->Text.toStdString();
+        }
+        EXPECT_EQ(WordsOverEachOther(words), QStringList());
+    }
+}
+
+// A count stands over its own bar as low as it can, clear of every bar under
+// it: over a slot wider than itself, of its own bar alone; reaching over a
+// taller neighbour, on either side, above that one; over every other bar of a
+// row, each above the tallest it reaches over. On two lines, every second
+// count stands above the neighbours it would touch, and only those. Random
+// rows keep the rules.
+TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
     const CountGaps gaps{1, 0.5, 2};
     const auto row = [](const std::vector<double>& tops, double pitch, double bar) {
         std::vector<BarColumn> bars;
@@ -446,60 +541,71 @@ TEST(StatisticsSection, CountsOverBarsStandClearOfBarsAndOfEachOther) {
             bars.push_back({i * pitch + (pitch - bar) / 2, i * pitch + (pitch + bar) / 2, tops[i]});
         return bars;
     };
-    const auto counts = [](size_t n, double pitch, double across, double along) {
+    const auto counts = [](const std::vector<size_t>& over, double pitch, double across, double along) {
         std::vector<CountOverBar> out;
-        for (size_t i = 0; i < n; ++i)
-            out.push_back({i * pitch + pitch / 2, across, along});
+        for (size_t i : over)
+            out.push_back({i, i * pitch + pitch / 2, across, along});
         return out;
     };
     struct Case {
         const char* name;
         std::vector<double> tops;
-        double pitch, bar, across, along;
+        double pitch, bar, across;
+        std::vector<size_t> over;
+        bool twoLines;
         std::vector<double> bottoms;
     };
     const Case cases[] = {
-        {"wide slots", {100, 80, 90}, 20, 10, 8, 6, {99, 79, 89}},
-        // Three rows: the fourth count clears the first (3 × 3 ≥ 8 + 0.5).
-        {"flat narrow row", {100, 100, 100, 100, 100}, 3, 2, 8, 6, {99, 91, 83, 99, 91}},
-        {"tall neighbour", {100, 40, 100}, 4, 2, 7, 6, {39, 31, 39}},
+        {"wide slots", {100, 80, 90}, 20, 10, 8, {0, 1, 2}, false, {99, 79, 89}},
+        {"tall neighbour on the left", {40, 100, 100}, 4, 2, 7, {1}, false, {39}},
+        {"tall neighbour on the right", {100, 100, 30}, 4, 2, 7, {1}, false, {29}},
+        {"every other bar", {100, 50, 100, 100, 100}, 4, 2, 7, {0, 2, 4}, false, {49, 49, 99}},
+        {"two lines over a flat row", {100, 100, 100, 100}, 4, 2, 6, {0, 1, 2, 3}, true, {99, 91, 99, 91}},
+        {"two lines, the upper above a lower one over a tall bar", {50, 100, 100}, 4, 2, 6, {0, 1, 2}, true,
+         {49, 41, 99}},
+        {"two lines of counts apart", {100, 100, 100}, 10, 2, 6, {0, 1, 2}, true, {99, 99, 99}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<double> bottoms =
-            StackCountsOverBars(row(c.tops, c.pitch, c.bar), counts(c.tops.size(), c.pitch, c.across, c.along), gaps);
-        EXPECT_EQ(bottoms, c.bottoms);
+        EXPECT_EQ(CountsOverBars(row(c.tops, c.pitch, c.bar), counts(c.over, c.pitch, c.across, 6), gaps, c.twoLines),
+                  c.bottoms);
     }
 
     QRandomGenerator random(7);
     for (int trial = 0; trial < 50; ++trial) {
         const size_t n = 1 + random.bounded(120);
-        const double pitch = 0.5 + random.bounded(12.0), bar = pitch * 0.6;
+        const double pitch = 0.5 + random.bounded(12.0);
+        const bool twoLines = trial % 2 == 1;
         std::vector<double> tops;
-        std::vector<CountOverBar> placed;
+        std::vector<size_t> over;
         for (size_t i = 0; i < n; ++i) {
             tops.push_back(200 - random.bounded(150.0));
-            placed.push_back({i * pitch + pitch / 2, 3 + random.bounded(8.0), 4 + random.bounded(12.0)});
+            if (random.bounded(3) == 0)
+                over.push_back(i);
         }
-        const std::vector<BarColumn> bars = row(tops, pitch, bar);
-        const std::vector<double> bottoms = StackCountsOverBars(bars, placed, gaps);
-        ASSERT_EQ(bottoms.size(), n);
-        for (size_t i = 0; i < n; ++i) {
+        const std::vector<BarColumn> bars = row(tops, pitch, pitch * 0.6);
+        std::vector<CountOverBar> placed = counts(over, pitch, 0, 0);
+        for (CountOverBar& count : placed) {
+            count.Across = 3 + random.bounded(8.0);
+            count.Along = 4 + random.bounded(12.0);
+        }
+        const std::vector<double> bottoms = CountsOverBars(bars, placed, gaps, twoLines);
+        ASSERT_EQ(bottoms.size(), placed.size());
+        for (size_t i = 0; i < placed.size(); ++i) {
             const double left = placed[i].Centre - placed[i].Across / 2, right = left + placed[i].Across;
-            EXPECT_LE(bottoms[i], tops[i] - gaps.AboveBars + 1e-9) << trial << ": " << i;
-            for (size_t j = 0; j < n; ++j) {
-                if (bars[j].Left < right && left < bars[j].Right) {
-                    EXPECT_LE(bottoms[i], tops[j] - gaps.AboveBars + 1e-9) << trial << ": " << i << " over " << j;
+            double lowest = tops[placed[i].Bar];
+            for (const BarColumn& bar : bars)
+                if (bar.Left < right && left < bar.Right)
+                    lowest = std::min(lowest, bar.Top);
+            lowest -= gaps.AboveBars;
+            if (twoLines && i % 2 == 1)
+                for (size_t j : {i - 1, i + 1}) {
+                    const bool touching = j < placed.size() && std::abs(placed[j].Centre - placed[i].Centre) <
+                                                                   (placed[i].Across + placed[j].Across) / 2 + gaps.Across;
+                    if (touching)
+                        lowest = std::min(lowest, bottoms[j] - placed[j].Along - gaps.Along);
                 }
-                if (j <= i)
-                    continue;
-                const double otherLeft = placed[j].Centre - placed[j].Across / 2;
-                const bool beside = otherLeft < right + gaps.Across - 1e-9 &&
-                                    left < otherLeft + placed[j].Across + gaps.Across - 1e-9;
-                const bool level = bottoms[j] - placed[j].Along < bottoms[i] + gaps.Along - 1e-9 &&
-                                   bottoms[i] - placed[i].Along < bottoms[j] + gaps.Along - 1e-9;
-                EXPECT_FALSE(beside && level) << trial << ": " << i << " and " << j;
-            }
+            EXPECT_EQ(bottoms[i], lowest) << trial << ": " << placed[i].Bar;
         }
     }
 }
