@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <climits>
 #include <deque>
+#include <map>
+#include <mutex>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -37,6 +39,27 @@ void replace(int& fd, int by) {
     fd = by;
 }
 
+// The link the last walk of a path refused, by the path: the message of a
+// failed save names the link the save met, whatever the path meets later.
+// (Kept to the end: a save may come while the program's statics go.)
+struct Refusals {
+    std::mutex mutex;
+    std::map<QByteArray, QByteArray> links;
+};
+Refusals& refusals() {
+    static Refusals* kept = new Refusals;
+    return *kept;
+}
+
+void remember(const QByteArray& path, bool refused, const QByteArray& link) {
+    Refusals& r = refusals();
+    const std::lock_guard lock(r.mutex);
+    if (refused)
+        r.links[path] = link;
+    else if (!r.links.empty())
+        r.links.erase(path);
+}
+
 // A followed link whose text is still being walked: what it reaches (when
 // no more than `rest` names are left) must belong to each of `steerers`.
 struct FollowedLink {
@@ -55,6 +78,11 @@ bool SavePlace::fail(int code) {
 }
 
 SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders) {
+    walk(path, kind, makeFolders);
+    remember(path, linkRefused_, stoppedAt_);
+}
+
+void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
     if (path.isEmpty()) {
         fail(ENOENT);
         return;
@@ -255,7 +283,15 @@ SavePlace::~SavePlace() {
 }
 
 QString RefusedLinkOn(const QString& path) {
-    const SavePlace place(QFile::encodeName(path), SavePlace::Kind::File);
+    const QByteArray walked = QFile::encodeName(path);
+    {
+        Refusals& r = refusals();
+        const std::lock_guard lock(r.mutex);
+        const auto found = r.links.find(walked);
+        if (found != r.links.end())
+            return QFile::decodeName(found->second);
+    }
+    const SavePlace place(walked, SavePlace::Kind::File);
     return place.LinkRefused() ? QFile::decodeName(place.StoppedAt()) : QString();
 }
 

@@ -51,8 +51,9 @@ public:
     // it (O_PATH), -1 when nothing does.
     int Existing() const { return existing_; }
     const struct stat& ExistingStatus() const { return existingStatus_; }
-    // The place the walk stopped at, as the path reaches it (links followed):
-    // the folder that could not be made or entered, the link refused.
+    // Where the walk ended, as the path reaches it (links followed): the
+    // place's folder when it was found, else the folder that could not be
+    // made or entered, or the link refused.
     const QByteArray& StoppedAt() const { return stoppedAt_; }
     // Whether the walk stopped at a link it may not follow.
     bool LinkRefused() const { return linkRefused_; }
@@ -61,6 +62,7 @@ public:
     static constexpr int kMostLinks = 40;
 
 private:
+    void walk(const QByteArray& path, Kind kind, bool makeFolders);
     bool fail(int code);
 
     int error_ = 0;
@@ -74,8 +76,10 @@ private:
     bool linkRefused_ = false;
 };
 
-// The link a save of `path` would not follow (see SavePlace), as the path
-// reaches it; "" when there is none.
+// The link a save of `path` did not follow (see SavePlace) at the last walk
+// of that path that met one (a later walk that found its place forgets
+// it), else the one a walk now meets, as the path reaches it; "" when
+// there is none.
 QString RefusedLinkOn(const QString& path);
 
 // A path that reaches the entry `name` of the folder open as `folder`
