@@ -1,10 +1,11 @@
 #include "platform/KeptAttributes.h"
 
-#include <QFile>
 #include <QtEndian>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <linux/posix_acl.h>
 #include <linux/posix_acl_xattr.h>
 #include <sys/xattr.h>
@@ -93,15 +94,16 @@ mode_t modeOf(const QByteArray& list) {
 // The process's umask, read without changing it (other threads may be
 // making files); the usual one where the system does not tell it.
 mode_t currentUmask() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(mask & 0777);
-            }
+    char status[4096];
+    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    const ssize_t size = fd < 0 ? -1 : read(fd, status, sizeof status - 1);
+    if (fd >= 0)
+        close(fd);
+    if (size > 0) {
+        status[size] = 0;
+        if (const char* line = std::strstr(status, "\nUmask:"))
+            return mode_t(std::strtoul(line + 7, nullptr, 8) & 0777);
+    }
     return 022;
 }
 

@@ -8,6 +8,8 @@
 #include <map>
 #include <mutex>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -78,8 +80,55 @@ bool SavePlace::fail(int code) {
 }
 
 SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders) {
-    walk(path, kind, makeFolders);
+    if (!openWithoutLinks(path, kind))
+        walk(path, kind, makeFolders);
     remember(path, linkRefused_, stoppedAt_);
+}
+
+bool SavePlace::openWithoutLinks(const QByteArray& path, Kind kind) {
+    // The usual path, with no link on the way and nothing to make, the
+    // system opens at once, refusing every link (a walk a name at a time
+    // costs a few calls a name); any other goes the whole walk, which also
+    // tells what stands in the way.
+    QByteArray folderPath = path;
+    QByteArray name;
+    if (kind == Kind::File) {
+        const qsizetype slash = path.lastIndexOf('/');
+        name = path.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..")
+            return false;
+        folderPath = slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+    }
+    if (folderPath.isEmpty())
+        return false;
+    struct open_how how {};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const int folder = int(syscall(SYS_openat2, AT_FDCWD, folderPath.constData(), &how, sizeof how));
+    if (folder < 0)
+        return false;
+    struct stat folderStatus;
+    int existing = -1;
+    struct stat existingStatus {};
+    bool found = fstat(folder, &folderStatus) == 0;
+    if (found && kind == Kind::File) {
+        existing = step(folder, name.constData());
+        found = existing >= 0 ? fstat(existing, &existingStatus) == 0 && !S_ISLNK(existingStatus.st_mode)
+                              : errno == ENOENT;
+    }
+    if (!found) {
+        if (existing >= 0)
+            close(existing);
+        close(folder);
+        return false;
+    }
+    folder_ = folder;
+    folderStatus_ = folderStatus;
+    name_ = name;
+    existing_ = existing;
+    existingStatus_ = existingStatus;
+    stoppedAt_ = kind == Kind::File && !path.contains('/') ? QByteArray() : folderPath;
+    return true;
 }
 
 void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {

@@ -62,6 +62,7 @@ public:
     static constexpr int kMostLinks = 40;
 
 private:
+    bool openWithoutLinks(const QByteArray& path, Kind kind);
     void walk(const QByteArray& path, Kind kind, bool makeFolders);
     bool fail(int code);
 
