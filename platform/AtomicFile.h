@@ -98,9 +98,10 @@ int ReplaceError(const QString& path);
 
 // Removes the temporary files this writer left in `folder` (a run killed
 // part way through a save): those of its name pattern owned by this user,
-// older than a minute and locked by no run still going. Another program's
-// files, and the saves still going, are left alone. Each save does it once
-// per run for its folder; a start does it for the program's folders.
+// older than a minute and locked by no run still going, in the folder's
+// handle found as a save finds its folder. Another program's files, and
+// the saves still going, are left alone. Each save does it once per run
+// for its folder; a start does it for the program's folders.
 void RemoveLeftoverTemporaries(const QString& folder);
 
 // The call that puts bytes into a file (::write). Tests put in one that

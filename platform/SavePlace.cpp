@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <climits>
 #include <deque>
-#include <map>
-#include <mutex>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <map>
+#include <mutex>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -272,8 +272,8 @@ void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
             text.truncate(size);
             FollowedLink link{{}, todo.size(), here};
             for (const uid_t owner : {folderStatus_.st_uid, status.st_uid})
-                if (owner != 0 && owner != saver && std::find(link.steerers.begin(), link.steerers.end(), owner) ==
-                                                         link.steerers.end())
+                if (owner != 0 && owner != saver &&
+                    std::find(link.steerers.begin(), link.steerers.end(), owner) == link.steerers.end())
                     link.steerers.push_back(owner);
             followed.push_back(link);
             putFirst(todo, text);
