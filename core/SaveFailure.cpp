@@ -6,6 +6,7 @@
 
 #include "core/LangManager.h"
 #include "platform/MessageService.h"
+#include "platform/SavePlace.h"
 
 namespace {
 
@@ -25,7 +26,14 @@ QString knownReason(const QString& path, int systemError, bool folder) {
     case ENOTDIR:
         return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_BRAK_FOLDERU"), folderPath);
     case EACCES:
-    case EPERM:
+    case EPERM: {
+        // A link a save does not follow is named: the folder is not the cause.
+        const QString link = Platform::RefusedLinkOn(path);
+        if (!link.isEmpty())
+            return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_OBCE_DOWIAZANIE"),
+                                            QDir::toNativeSeparators(link));
+        [[fallthrough]];
+    }
     case EISDIR:
         return LangManager().FormatText(folder ? QStringLiteral("ZAPIS_POWOD_BRAK_UPRAWNIEN_FOLDER")
                                                : QStringLiteral("ZAPIS_POWOD_BRAK_UPRAWNIEN"),
@@ -34,6 +42,12 @@ QString knownReason(const QString& path, int systemError, bool folder) {
         return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_TYLKO_DO_ODCZYTU"), folderPath);
     case ETXTBSY:
         return GetText(QStringLiteral("ZAPIS_POWOD_PLIK_W_UZYCIU"));
+    case ESTALE:
+        return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_FOLDER_ZAMIENIONY"), folderPath);
+    case EIO:
+        return GetText(QStringLiteral("ZAPIS_POWOD_BLAD_DYSKU"));
+    case ELOOP:
+        return GetText(QStringLiteral("ZAPIS_POWOD_ZA_DUZO_DOWIAZAN"));
     default:
         return QString();
     }

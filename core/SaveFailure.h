@@ -6,9 +6,12 @@
 // language. The why is the system's error number (errno) of the call that
 // failed (Platform::AtomicFile::SystemError): a full disk (ENOSPC, EDQUOT,
 // EFBIG), a read-only disk (EROFS), no right to write (EACCES, EPERM, a
-// folder in the file's place), no such folder (ENOENT, ENOTDIR), a file in
-// use (ETXTBSY); any other, and 0 (no system call failed: the content could
-// not be made), is told as a failure to make or write the file's content.
+// folder in the file's place; a link on the way that a save does not
+// follow is named, Platform::RefusedLinkOn), no such folder (ENOENT,
+// ENOTDIR), a file in use (ETXTBSY), a folder moved or replaced during the
+// save (ESTALE), a failing disk (EIO), too many links or a loop of them
+// (ELOOP); any other, and 0 (no system call failed: the content could not
+// be made), is told as a failure to make or write the file's content.
 // The message begins with `headingKey`'s text, which names the path; a
 // book says there that it was not made.
 void TellSaveFailed(const QString& path, int systemError,

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
+#include <sys/stat.h>
 
 #include "core/BlankText.h"
 #include "core/DateTime.h"
@@ -132,15 +133,16 @@ bool CopyFileTo(const QString& source, const QString& target, bool failIfExists)
         return false;
     // The copy is written beside the target and takes its place only when
     // complete: a failed copy leaves an existing target as it was.
+    // The copy has its original's rights.
     Platform::AtomicFile out(target);
+    struct stat original;
+    if (fstat(in.handle(), &original) == 0)
+        out.SetRights(original.st_mode & 0777);
     if (!out.open())
         return false;
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty())
         if (out.write(chunk) != chunk.size())
             return false;
-    if (in.error() != QFileDevice::NoError || !out.commit())
-        return false;
-    QFile::setPermissions(target, QFile::permissions(source));
-    return true;
+    return in.error() == QFileDevice::NoError && out.commit();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -37,15 +38,11 @@ bool isExecutable(zip_t* archive, zip_uint64_t index) {
            system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0100) != 0;
 }
 
-// The execute bits the user's file mask lets a new program have.
-QFile::Permissions defaultExecuteBits() {
+// The rights the user's file mask lets a new program have.
+mode_t programRights() {
     const mode_t mask = umask(0);
     umask(mask);
-    QFile::Permissions p;
-    if (!(mask & 0100)) p |= QFile::ExeOwner | QFile::ExeUser;
-    if (!(mask & 0010)) p |= QFile::ExeGroup;
-    if (!(mask & 0001)) p |= QFile::ExeOther;
-    return p;
+    return 0777 & ~mask;
 }
 
 // Writes the entry through a temporary file that replaces the target only
@@ -53,12 +50,14 @@ QFile::Permissions defaultExecuteBits() {
 // and its checksum right (libzip checks it at the entry's end). `budget`
 // is what the archive may still unpack to.
 bool extractFile(zip_t* archive, zip_uint64_t index, zip_uint64_t size, const QString& target, qint64& budget) {
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    if (!Platform::ForceDirectories(QFileInfo(target).absolutePath()))
         return false;
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry)
         return false;
     Platform::AtomicFile out(target);
+    if (isExecutable(archive, index))
+        out.SetRights(programRights());
     bool ok = out.open();
     zip_uint64_t total = 0;
     char buffer[64 * 1024];
@@ -79,11 +78,7 @@ bool extractFile(zip_t* archive, zip_uint64_t index, zip_uint64_t size, const QS
         out.cancel();
         return false;
     }
-    if (!out.commit())
-        return false;
-    if (isExecutable(archive, index))
-        QFile::setPermissions(target, QFile::permissions(target) | defaultExecuteBits());
-    return true;
+    return out.commit();
 }
 
 }  // namespace
@@ -141,7 +136,7 @@ UnzipResult UnzipArchive(const QByteArray& archive, const QString& targetFolder)
         entries.push_back({zip_uint64_t(i), relative, size});
     }
 
-    if (!QDir().mkpath(targetFolder)) {
+    if (!Platform::ForceDirectories(targetFolder)) {
         zip_discard(zip);
         return result;
     }
@@ -150,7 +145,7 @@ UnzipResult UnzipArchive(const QByteArray& archive, const QString& targetFolder)
         const QString target = root + entry.relative;
         bool written = false;
         if (entry.relative.endsWith('/'))
-            written = QDir().mkpath(target);
+            written = Platform::ForceDirectories(target);
         else
             written = extractFile(zip, entry.index, entry.size, target, budget);
         if (written)

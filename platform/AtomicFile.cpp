@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <tuple>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,43 +29,45 @@ std::atomic<Platform::FileSyncCall> syncCall{nullptr};
 int syncFile(int fd, bool folder) {
     if (const Platform::FileSyncCall call = syncCall.load())
         return call(fd, folder);
-    return folder ? fsync(fd) : fdatasync(fd);
+    return fsync(fd);
 }
 
 // Small writes (a PDF's objects) are gathered into blocks of this size.
 constexpr qsizetype kBlock = 256 * 1024;
 
-// Where a save of `path` lands: a link is followed to the file it names
-// (also one that does not exist yet), so that the link stays a link.
-QByteArray targetOf(const QByteArray& path) {
-    QByteArray target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        char link[PATH_MAX];
-        const ssize_t size = readlink(target.constData(), link, sizeof link - 1);
-        if (size < 0)
-            return target;
-        QByteArray next(link, size);
-        if (!next.startsWith('/')) {
-            const qsizetype slash = target.lastIndexOf('/');
-            next = (slash < 0 ? QByteArray() : target.left(slash + 1)) + next;
-        }
-        target = next;
-    }
-    return target;
-}
+// The path of the file open as `fd` for the calls that take only a path.
+QByteArray procPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray() : path.left(slash + 1);
-}
-
-// Why a file there may not be replaced by this user: 0 when it may. A file
-// no one may write was marked read-only on purpose, which root (who may
-// write anything) respects too.
-int writeProtection(const QByteArray& target, const struct stat& status) {
+// Why the file at `name` in `folder`, open as `file` with the status
+// `status`, may not be replaced by this user: 0 when it may. A file no one
+// may write was marked read-only on purpose, which root (who may write
+// anything) respects too.
+int writeProtection(int folder, const QByteArray& name, int file, const struct stat& status) {
     if ((status.st_mode & 0222) == 0)
         return EACCES;
-    return access(target.constData(), W_OK) == 0 ? 0 : errno;
+    if (access(procPath(file).constData(), W_OK) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    // No /proc: the name as it stands.
+    return faccessat(folder, name.constData(), W_OK, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+// What keeps the file at `place` from being replaced: 0 when nothing.
+int replaceError(const Platform::SavePlace& place) {
+    if (const int error = place.Error())
+        return error;
+    if (place.Existing() >= 0) {
+        const struct stat& status = place.ExistingStatus();
+        if (S_ISDIR(status.st_mode))
+            return EISDIR;
+        // A pipe or a device is never replaced by a file.
+        if (!S_ISREG(status.st_mode))
+            return EINVAL;
+        if (const int refused = writeProtection(place.FolderHandle(), place.Name(), place.Existing(), status))
+            return refused;
+    }
+    return faccessat(place.FolderHandle(), ".", W_OK, 0) == 0 ? 0 : errno;
 }
 
 // A temporary file's name is the file's name, "." and six characters:
@@ -88,11 +92,20 @@ QByteArray markOf(const QByteArray& name, const char* random) {
     return mark;
 }
 
+// The longest file name of the file systems, in bytes.
+constexpr qsizetype kLongestName = NAME_MAX;
+
 QByteArray temporaryName(const QByteArray& name) {
     char random[kRandomCharacters];
     for (char& c : random)
         c = kCharacters[QRandomGenerator::global()->bounded(kCharacterCount)];
-    return name + '.' + QByteArray(random, kRandomCharacters) + markOf(name, random);
+    // A name that fills a file name by itself is cut before a character
+    // (a UTF-8 continuation byte is never the first one kept out).
+    qsizetype kept = std::min(name.size(), kLongestName - kEndingCharacters - 1);
+    while (kept > 0 && kept < name.size() && (quint8(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    const QByteArray stem = name.left(kept);
+    return stem + '.' + QByteArray(random, kRandomCharacters) + markOf(stem, random);
 }
 
 bool isTemporaryName(const QByteArray& entry) {
@@ -109,36 +122,45 @@ bool isTemporaryName(const QByteArray& entry) {
 // A leftover is older than this: a save just begun may not hold its lock yet.
 constexpr time_t kLeftoverAge = 60;
 
-void removeLeftovers(const QByteArray& folder) {
-    DIR* dir = opendir(folder.isEmpty() ? "." : folder.constData());
-    if (!dir)
+void removeLeftovers(int folder) {
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing < 0 ? nullptr : fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0)
+            close(listing);
         return;
+    }
     const time_t now = time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (!isTemporaryName(name))
             continue;
-        const QByteArray path = folder + name;
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat status;
         if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == getuid() &&
             now - status.st_mtime > kLeftoverAge && flock(fd, LOCK_EX | LOCK_NB) == 0)
-            unlink(path.constData());
+            unlinkat(folder, name.constData(), 0);
         close(fd);
     }
     closedir(dir);
 }
 
-// A folder's leftovers are looked for at the first save there in a run.
-// (Kept to the end: a save may come while the program's statics go.)
-void removeLeftoversOnce(const QByteArray& folder) {
+// A folder's leftovers are looked for at the first save there in a run:
+// the folder at `path` (a folder made again there, or another one, is
+// another). (Kept to the end: a save may come while the program's statics
+// go.)
+void removeLeftoversOnce(int folder, const QByteArray& path) {
+    using Seen = std::tuple<QByteArray, dev_t, ino_t>;
     static std::mutex* mutex = new std::mutex;
-    static std::set<QByteArray>* done = new std::set<QByteArray>;
+    static std::set<Seen>* done = new std::set<Seen>;
+    struct stat status;
+    if (fstat(folder, &status) != 0)
+        return;
     {
         const std::lock_guard lock(*mutex);
-        if (!done->insert(folder).second)
+        if (!done->insert({path, status.st_dev, status.st_ino}).second)
             return;
     }
     removeLeftovers(folder);
@@ -153,10 +175,9 @@ FileWriteCall SetFileWriteCall(FileWriteCall call) { return writeCall.exchange(c
 FileSyncCall SetFileSyncCall(FileSyncCall call) { return syncCall.exchange(call); }
 
 void RemoveLeftoverTemporaries(const QString& folder) {
-    QByteArray path = QFile::encodeName(folder);
-    if (!path.isEmpty() && !path.endsWith('/'))
-        path += '/';
-    removeLeftovers(path);
+    const SavePlace place(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder), SavePlace::Kind::Folder);
+    if (place.Error() == 0)
+        removeLeftovers(place.FolderHandle());
 }
 
 AtomicFile::AtomicFile(const QString& path) : path_(path) {}
@@ -174,59 +195,48 @@ bool AtomicFile::open(OpenMode mode) {
     if (isOpen() || !(mode & WriteOnly) || (mode & ReadOnly) || path_.isEmpty())
         return fail(EINVAL);
     error_ = 0;
-    target_ = targetOf(QFile::encodeName(path_));
-    struct stat status;
-    const bool exists = stat(target_.constData(), &status) == 0;
-    if (exists && S_ISDIR(status.st_mode))
-        return fail(EISDIR);
-    // A pipe or a device is never replaced by a file.
-    if (exists && !S_ISREG(status.st_mode))
-        return fail(EINVAL);
-    if (exists)
-        if (const int refused = writeProtection(target_, status))
-            return fail(refused);
+    place_ = std::make_unique<SavePlace>(QFile::encodeName(path_), SavePlace::Kind::File);
     // The temporary file is made when the bytes come (a book's pages are
     // drawn and written first): what stands in its way is told now.
-    const QByteArray folder = folderOf(target_);
-    if (access(folder.isEmpty() ? "." : folder.constData(), W_OK) != 0)
-        return fail(errno);
-    earlier_.reset();
-    if (exists) {
-        int unreadable = 0;
-        earlier_ = KeptAttributes::Of(target_, status, &unreadable);
-        if (unreadable)
-            return fail(unreadable);
-    }
+    if (const int refused = replaceError(*place_))
+        return fail(refused);
+    int unreadable = 0;
+    attributes_ = place_->Existing() >= 0
+                      ? KeptAttributes::Of(place_->Existing(), place_->ExistingStatus(), &unreadable)
+                      : KeptAttributes::OfNewFile(place_->FolderHandle(), &unreadable);
+    if (unreadable)
+        return fail(unreadable);
     buffer_.reserve(kBlock);
     QIODevice::open(WriteOnly | Unbuffered);
     return true;
 }
 
 bool AtomicFile::createTemporary() {
-    const QByteArray folder = folderOf(target_);
-    removeLeftoversOnce(folder);
-    const QByteArray name = target_.mid(folder.size());
-    // Created with the usual rights (the system applies the umask); an
-    // earlier file's owner, group, rights and access list are kept.
+    const int folder = place_->FolderHandle();
+    removeLeftoversOnce(folder, place_->StoppedAt());
+    // Its maker's alone while it is written: the rights no one else has,
+    // and no list from the folder's default one.
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         int error = 0;
-        temporary_ = MakeListedTemporary(TemporaryKind::File, [&] {
-            const QByteArray path = folder + temporaryName(name);
-            fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray name = temporaryName(place_->Name());
+        listed_ = MakeListedTemporary(TemporaryKind::File, [&] {
+            fd_ = openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             error = errno;
-            return fd_ < 0 ? QByteArray() : path;
+            const QByteArray& at = place_->StoppedAt();
+            return fd_ < 0 ? QByteArray()
+                           : HandlePath(folder, name, at.isEmpty() || at.endsWith('/') ? at + name : at + '/' + name);
         });
-        if (fd_ < 0 && error != EEXIST)
+        if (fd_ >= 0)
+            temporary_ = name;
+        else if (error != EEXIST)
             return fail(error);
     }
     if (fd_ < 0)
         return fail(EEXIST);
+    DropInheritedAccessList(fd_);
     lockFd_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (lockFd_ >= 0)
         flock(lockFd_, LOCK_EX | LOCK_NB);
-    if (earlier_)
-        if (const int refused = earlier_->GiveTo(fd_))
-            return fail(refused);
     return true;
 }
 
@@ -271,46 +281,65 @@ bool AtomicFile::commit() {
         return fail(error_ ? error_ : EBADF);
     }
     bool ok = error_ == 0 && flushBuffer();
-    if (ok && earlier_)
-        earlier_->GiveSetIdBitsAgain(fd_);
-    // A full disk of a network or quota is often told only at the sync or
-    // the close.
+    // After the last byte: no one else could open the file while it was
+    // written, and the system takes no right away from it any more.
+    if (ok) {
+        if (rights_)
+            attributes_->SetRights(*rights_);
+        if (const int refused = attributes_->GiveTo(fd_))
+            ok = fail(refused);
+    }
+    // The bytes and the attributes given. A full disk of a network or quota
+    // is often told only at the sync or the close.
     if (ok && syncFile(fd_, false) != 0 && errno != EINVAL)
         ok = fail(errno);
     const int closed = fd_ < 0 ? 0 : ::close(fd_);
     fd_ = -1;
     if (ok && closed != 0)
         ok = fail(errno);
-    if (ok && rename(temporary_.constData(), target_.constData()) != 0)
+    ok = ok && stillInPlace();
+    const int folder = place_ ? place_->FolderHandle() : -1;
+    if (ok && renameat(folder, temporary_.constData(), folder, place_->Name().constData()) != 0)
         ok = fail(errno);
     if (ok) {
-        UnlistTemporary(temporary_);
+        UnlistTemporary(listed_);
         temporary_.clear();
+        listed_.clear();
         syncFolder();
     }
     cancel();
     return ok;
 }
 
+bool AtomicFile::stillInPlace() {
+    // The folder its path names now: where that is another folder (the
+    // folder moved, or swapped for another or for a link), the file goes
+    // to neither.
+    const SavePlace now(QFile::encodeName(path_), SavePlace::Kind::File);
+    if (now.Error() != 0)
+        return fail(now.Error());
+    const struct stat& found = place_->FolderStatus();
+    if (now.FolderStatus().st_dev != found.st_dev || now.FolderStatus().st_ino != found.st_ino)
+        return fail(ESTALE);
+    return true;
+}
+
 void AtomicFile::syncFolder() {
     // Without it the new name may not be on the disk yet when the power
     // goes, and the earlier file comes back. The file is in place by now:
     // a folder that cannot be synced (a file system that refuses it, a
-    // read-only one) changes nothing of that.
-    const QByteArray folder = folderOf(target_);
-    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    syncFile(fd, true);
-    ::close(fd);
+    // read-only one, a folder this user may not read) changes nothing of
+    // that.
+    syncFile(place_->FolderHandle(), true);
 }
 
 void AtomicFile::removeTemporary() {
-    if (!temporary_.isEmpty()) {
-        unlink(temporary_.constData());
-        UnlistTemporary(temporary_);
-    }
+    if (!temporary_.isEmpty() && place_)
+        unlinkat(place_->FolderHandle(), temporary_.constData(), 0);
+    if (!listed_.isEmpty())
+        UnlistTemporary(listed_);
     temporary_.clear();
+    listed_.clear();
 }
 
 void AtomicFile::cancel() {
@@ -321,6 +350,8 @@ void AtomicFile::cancel() {
     if (lockFd_ >= 0)
         ::close(lockFd_);
     lockFd_ = -1;
+    place_.reset();
+    attributes_.reset();
     buffer_.clear();
     if (isOpen())
         QIODevice::close();
@@ -329,27 +360,12 @@ void AtomicFile::cancel() {
 int ReplaceError(const QString& path) {
     if (path.isEmpty())
         return ENOENT;
-    const QByteArray target = targetOf(QFile::encodeName(path));
-    struct stat status;
-    if (stat(target.constData(), &status) == 0) {
-        if (S_ISDIR(status.st_mode))
-            return EISDIR;
-        if (!S_ISREG(status.st_mode))
-            return EINVAL;
-        if (const int refused = writeProtection(target, status))
-            return refused;
-    }
-    // A folder still to be made is made where the nearest folder there is
+    const SavePlace place(QFile::encodeName(path), SavePlace::Kind::File);
+    // A folder still to be made is made where the nearest folder there
     // lets it be made.
-    QByteArray folder = target;
-    for (;;) {
-        const qsizetype slash = folder.lastIndexOf('/');
-        folder = slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : folder.left(slash);
-        if (access(folder.constData(), W_OK) == 0)
-            return 0;
-        if (errno != ENOENT || slash <= 0)
-            return errno;
-    }
+    if (place.Error() == ENOENT && place.MissingFolder())
+        return faccessat(place.FolderHandle(), ".", W_OK, 0) == 0 ? 0 : errno;
+    return replaceError(place);
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, int* systemError) {

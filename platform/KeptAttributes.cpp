@@ -1,7 +1,11 @@
 #include "platform/KeptAttributes.h"
 
 #include <QtEndian>
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <linux/posix_acl.h>
 #include <linux/posix_acl_xattr.h>
 #include <sys/xattr.h>
@@ -10,22 +14,41 @@
 namespace {
 
 constexpr char kAccessList[] = "system.posix_acl_access";
+constexpr char kDefaultList[] = "system.posix_acl_default";
+
+std::atomic<Platform::AccessListRead> readCall{nullptr};
+std::atomic<Platform::AccessListGive> giveCall{nullptr};
 
 // A file system without access lists (or a file without one) has none to keep.
 bool noAccessList(int error) { return error == ENODATA || error == ENOTSUP; }
 
-// The list of the file at `path`; `systemError` gets errno of a read that failed.
-QByteArray readAccessList(const QByteArray& path, int* systemError) {
+// Reads the list `name` of the file open as `fd`, which may be a handle
+// that only names it (O_PATH): the system reads such a one's lists by its
+// path in /proc.
+ssize_t readList(int fd, const char* name, void* list, size_t size) {
+    if (std::strcmp(name, kAccessList) == 0)
+        if (const Platform::AccessListRead call = readCall.load())
+            return call(fd, list, size);
+    const ssize_t read = fgetxattr(fd, name, list, size);
+    if (read >= 0 || errno != EBADF)
+        return read;
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
+    return getxattr(path.constData(), name, list, size);
+}
+
+// The list `name` of the file open as `fd`; `systemError` gets errno of a
+// read that failed.
+QByteArray accessList(int fd, const char* name, int* systemError) {
     *systemError = 0;
     // It may grow between the size and the read: asked again then.
     for (int tries = 0; tries < 4; ++tries) {
-        const ssize_t size = getxattr(path.constData(), kAccessList, nullptr, 0);
+        const ssize_t size = readList(fd, name, nullptr, 0);
         if (size < 0 && noAccessList(errno))
             return {};
         if (size < 0)
             break;
         QByteArray list(size, Qt::Uninitialized);
-        const ssize_t read = getxattr(path.constData(), kAccessList, list.data(), size_t(size));
+        const ssize_t read = readList(fd, name, list.data(), size_t(size));
         if (read >= 0)
             return list.left(read);
         if (noAccessList(errno))
@@ -37,8 +60,8 @@ QByteArray readAccessList(const QByteArray& path, int* systemError) {
     return {};
 }
 
-// Where the entry of `tag` (the owner's, the owning group's, the others')
-// stands in a stored list; -1 when it has none.
+// Where the entry of `tag` (the owner's, the owning group's, the mask, the
+// others') stands in a stored list; -1 when it has none.
 qsizetype entryOffset(const QByteArray& list, quint16 tag) {
     for (qsizetype at = sizeof(posix_acl_xattr_header); at + qsizetype(sizeof(posix_acl_xattr_entry)) <= list.size();
          at += sizeof(posix_acl_xattr_entry))
@@ -58,61 +81,118 @@ void setRights(QByteArray& list, quint16 tag, quint16 rights) {
         qToLittleEndian<quint16>(rights, list.data() + at + 2);
 }
 
+// The entry that holds the group's rights of the mode: the mask where the
+// list has one.
+quint16 groupRightsTag(const QByteArray& list) { return entryOffset(list, ACL_MASK) >= 0 ? ACL_MASK : ACL_GROUP_OBJ; }
+
+// The rights of the mode a list stands for.
+mode_t modeOf(const QByteArray& list) {
+    return mode_t(rightsOf(list, ACL_USER_OBJ) << 6 | rightsOf(list, groupRightsTag(list)) << 3 |
+                  rightsOf(list, ACL_OTHER));
+}
+
+// The process's umask, read without changing it (other threads may be
+// making files); the usual one where the system does not tell it.
+mode_t currentUmask() {
+    char status[4096];
+    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    const ssize_t size = fd < 0 ? -1 : read(fd, status, sizeof status - 1);
+    if (fd >= 0)
+        close(fd);
+    if (size > 0) {
+        status[size] = 0;
+        if (const char* line = std::strstr(status, "\nUmask:"))
+            return mode_t(std::strtoul(line + 7, nullptr, 8) & 0777);
+    }
+    return 022;
+}
+
 }  // namespace
 
 namespace Platform {
 
-KeptAttributes KeptAttributes::Of(const QByteArray& path, const struct stat& status, int* systemError) {
+AccessListRead SetAccessListRead(AccessListRead call) { return readCall.exchange(call); }
+
+AccessListGive SetAccessListGive(AccessListGive call) { return giveCall.exchange(call); }
+
+KeptAttributes KeptAttributes::Of(int file, const struct stat& status, int* systemError) {
     KeptAttributes kept;
+    kept.ownerKept = true;
     kept.owner = status.st_uid;
     kept.group = status.st_gid;
-    kept.mode = status.st_mode & 07777;
-    kept.acl = readAccessList(path, systemError);
+    kept.mode = status.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
+    kept.acl = accessList(file, kAccessList, systemError);
     return kept;
 }
 
-int KeptAttributes::GiveTo(int fd) {
+KeptAttributes KeptAttributes::OfNewFile(int folder, int* systemError) {
+    KeptAttributes made;
+    QByteArray list = accessList(folder, kDefaultList, systemError);
+    if (list.isEmpty()) {
+        made.mode = 0666 & ~currentUmask();
+        return made;
+    }
+    // As the system makes a file of the usual rights under a default list:
+    // the umask does not count, the list's rights are bounded by rw-.
+    for (const quint16 tag : {quint16(ACL_USER_OBJ), groupRightsTag(list), quint16(ACL_OTHER)})
+        setRights(list, tag, rightsOf(list, tag) & (ACL_READ | ACL_WRITE));
+    made.mode = modeOf(list);
+    // A list of the owner, the group and the others alone is the mode.
+    if (list.size() > qsizetype(sizeof(posix_acl_xattr_header) + 3 * sizeof(posix_acl_xattr_entry)))
+        made.acl = list;
+    return made;
+}
+
+void KeptAttributes::SetRights(mode_t rights) {
+    mode = (mode & ~mode_t(0777)) | (rights & 0777);
+    if (acl.isEmpty())
+        return;
+    setRights(acl, ACL_USER_OBJ, quint16((rights >> 6) & 7));
+    setRights(acl, groupRightsTag(acl), quint16((rights >> 3) & 7));
+    setRights(acl, ACL_OTHER, quint16(rights & 7));
+}
+
+int KeptAttributes::GiveTo(int fd) const {
     struct stat made;
     if (fstat(fd, &made) != 0)
         return errno;
-    if (made.st_uid != owner || made.st_gid != group) {
-        // Root gives the owner back; a user may keep the group he belongs to.
-        if (fchown(fd, owner, group) != 0 && made.st_gid != group)
-            fchown(fd, uid_t(-1), group);
-        if (fstat(fd, &made) != 0)
-            return errno;
+    bool ownerGiven = true;
+    bool groupGiven = true;
+    if (ownerKept) {
+        if (made.st_uid != owner || made.st_gid != group) {
+            // Root gives the owner back; a user may keep the group he belongs to.
+            if (fchown(fd, owner, group) != 0 && made.st_gid != group)
+                fchown(fd, uid_t(-1), group);
+            if (fstat(fd, &made) != 0)
+                return errno;
+        }
+        ownerGiven = made.st_uid == owner;
+        groupGiven = made.st_gid == group;
     }
-    const bool ownerKept = made.st_uid == owner;
-    const bool groupKept = made.st_gid == group;
-    mode_t rights = mode;
-    if (!ownerKept)
-        rights = (rights & ~mode_t(S_ISUID)) | S_IWUSR;
-    if (!groupKept)
-        rights = (rights & ~mode_t(S_ISGID | S_IRWXG)) | ((rights & S_IRWXO) << 3);
-    // A list the folder gave the new file is not the earlier file's.
-    if (acl.isEmpty())
-        fremovexattr(fd, kAccessList);
-    // After the change of owner, which takes the set-ID bits away.
+    mode_t rights = mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
+    if (!ownerGiven)
+        rights |= S_IWUSR;
+    if (!groupGiven)
+        rights = (rights & ~mode_t(S_IRWXG)) | ((rights & S_IRWXO) << 3);
+    // No list but the earlier file's, none where it had none.
+    if (acl.isEmpty() && fremovexattr(fd, kAccessList) != 0 && !noAccessList(errno))
+        return errno;
     fchmod(fd, rights);
-    given_ = rights;
     if (acl.isEmpty())
         return 0;
     QByteArray list = acl;
-    if (!ownerKept)
+    if (!ownerGiven)
         setRights(list, ACL_USER_OBJ, rightsOf(list, ACL_USER_OBJ) | ACL_WRITE);
-    if (!groupKept)
+    if (!groupGiven)
         setRights(list, ACL_GROUP_OBJ, rightsOf(list, ACL_OTHER));
-    if (fsetxattr(fd, kAccessList, list.constData(), size_t(list.size()), 0) != 0 && !noAccessList(errno))
+    const AccessListGive call = giveCall.load();
+    const int given = call ? call(fd, list.constData(), size_t(list.size()))
+                           : fsetxattr(fd, kAccessList, list.constData(), size_t(list.size()), 0);
+    if (given != 0 && !noAccessList(errno))
         return errno;
-    // The list sets the rights it stands for (the mask as the group's).
-    if (fstat(fd, &made) == 0)
-        given_ = made.st_mode & 07777;
     return 0;
 }
 
-void KeptAttributes::GiveSetIdBitsAgain(int fd) const {
-    if (given_ & (S_ISUID | S_ISGID))
-        fchmod(fd, given_);
-}
+void DropInheritedAccessList(int fd) { fremovexattr(fd, kAccessList); }
 
 }  // namespace Platform

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 
+#include "platform/SavePlace.h"
+
 namespace Platform {
 
 namespace {
@@ -94,25 +96,14 @@ bool ForceDirectories(const QString& folder, int* systemError, QString* failedFo
     if (folder.trimmed().isEmpty())
         return fail(ENOENT, folder);
     const QString whole = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
-    if (QFileInfo(whole).isDir())
+    // Each missing folder from the top down, in the handle of the one above
+    // (so that the one that cannot be made is known with the system's
+    // reason), following only the links a save follows.
+    const SavePlace place(QFile::encodeName(whole), SavePlace::Kind::Folder, true);
+    if (place.Error() == 0)
         return true;
-    // Each missing folder from the top down, so that the one that cannot be
-    // made is known with the system's reason.
-    const QStringList parts = whole.split('/', Qt::SkipEmptyParts);
-    QString path;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        path += QLatin1Char('/') + parts[i];
-        if (QFileInfo(path).isDir() || ::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
-            continue;
-        const int error = errno;
-        if (error == EEXIST && QFileInfo(path).isDir())
-            continue;  // made meanwhile by another program
-        // A file in the way of a folder above: the next one tells ENOTDIR.
-        if (error == EEXIST && i + 1 < parts.size())
-            continue;
-        return fail(error, path);
-    }
-    return true;
+    // A link refused is named by the message from the whole path.
+    return fail(place.Error(), place.LinkRefused() ? whole : QFile::decodeName(place.StoppedAt()));
 }
 
 bool DirectoryExists(const QString& folder) {

@@ -42,7 +42,10 @@ QString NormalizePath(const QString& path);
 // Creates the folder with its parents; true when it exists afterwards.
 // Otherwise `systemError` gets errno of the creation that failed (EACCES,
 // EROFS, ENOSPC, ENOTDIR below a file, ...) and `failedFolder` the folder
-// that could not be made, so that the message can say why.
+// that could not be made, so that the message can say why. The folders are
+// made as a save finds its folder (SavePlace, platform/SavePlace.h): a link
+// on the way that a save would not follow makes nothing (EACCES, and
+// `failedFolder` is `folder`, whose refused link the message names).
 bool ForceDirectories(const QString& folder, int* systemError = nullptr, QString* failedFolder = nullptr);
 bool DirectoryExists(const QString& folder);
 bool FileExists(const QString& path);

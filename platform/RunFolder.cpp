@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/CleanStop.h"
+#include "platform/SavePlace.h"
 
 namespace {
 
@@ -43,11 +47,27 @@ RunFolder::RunFolder(const QString& parent) {
     QString root = tempRoot(parent);
     while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
         root.chop(1);
+    // Made in the handle of the folder it goes in, found as a save finds its
+    // folder: a link another user planted on the way gets no folder.
+    const SavePlace place(QFile::encodeName(root), SavePlace::Kind::Folder);
+    if (place.Error() != 0) {
+        error_ = place.Error();
+        return;
+    }
     const QByteArray made = MakeListedTemporary(TemporaryKind::Folder, [&] {
-        QByteArray name = QFile::encodeName(root + QLatin1Char('/') + runName(getpid()) + QStringLiteral("-XXXXXX"));
-        if (mkdtemp(name.data()))
-            return name;
-        error_ = errno;
+        static constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray name = QFile::encodeName(runName(getpid())) + '-';
+            for (int i = 0; i < 6; ++i)
+                name += kCharacters[QRandomGenerator::global()->bounded(int(sizeof kCharacters) - 1)];
+            if (mkdirat(place.FolderHandle(), name.constData(), 0700) == 0)
+                return QFile::encodeName(root == QLatin1String("/") ? QString() : root) + '/' + name;
+            if (errno != EEXIST) {
+                error_ = errno;
+                return QByteArray();
+            }
+        }
+        error_ = EEXIST;
         return QByteArray();
     });
     path_ = QFile::decodeName(made);

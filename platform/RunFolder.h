@@ -7,7 +7,10 @@
 // that runs side by side never share a file. It goes with the object, with
 // all it holds; a run that is killed never gets to remove it, so its name
 // carries the run's process (its ID and start time) and a later start
-// removes the folders of runs that have ended.
+// removes the folders of runs that have ended. It is made closed to others
+// (0700) in a handle of `parent`, found as a save finds its folder
+// (platform/SavePlace.h): a link on the way that a save would not follow
+// gets no folder (SystemError EACCES).
 namespace Platform {
 
 class RunFolder {

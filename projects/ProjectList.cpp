@@ -5,11 +5,16 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 
 #include "core/Globals.h"
 #include "core/UserCollator.h"
 #include "platform/FileFind.h"
 #include "platform/Paths.h"
+#include "platform/SavePlace.h"
 
 std::vector<FileListItem> ListFolderFiles(const QString& folder, const QString& extension) {
     std::vector<FileListItem> items;
@@ -58,10 +63,22 @@ int NextSortParameter(int current, int tag) {
 }
 
 void MovePdfFilesToPublicationsFolder() {
-    const QString target = Platform::IncludeTrailingSeparator(PublicationsFolder);
+    // From a folder's handle to the other's, each found as a save finds its
+    // folder: a link planted on the way gets no file.
+    const Platform::SavePlace from(QFile::encodeName(DataRoot), Platform::SavePlace::Kind::Folder);
+    const Platform::SavePlace to(QFile::encodeName(PublicationsFolder), Platform::SavePlace::Kind::Folder);
+    if (from.Error() != 0 || to.Error() != 0)
+        return;
     for (const FileFindRecord& record : Platform::FindFiles(DataRoot, QStringLiteral("*.pdf"))) {
-        if (record.isDirectory || QFile::exists(target + record.name))
+        if (record.isDirectory)
             continue;
-        QFile::rename(Platform::IncludeTrailingSeparator(DataRoot) + record.name, target + record.name);
+        const QByteArray name = QFile::encodeName(record.name);
+        struct stat status;
+        if (fstatat(to.FolderHandle(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            continue;
+        if (renameat2(from.FolderHandle(), name.constData(), to.FolderHandle(), name.constData(), RENAME_NOREPLACE) !=
+                0 &&
+            errno == EINVAL)  // a file system that cannot tell a name taken meanwhile
+            renameat(from.FolderHandle(), name.constData(), to.FolderHandle(), name.constData());
     }
 }

@@ -5,7 +5,11 @@
 class VKDrzewo;
 
 // Runs dot on the graph file ("-O -Tplain -y": the plain layout is written
-// beside it as graphFile + ".plain", y growing downward) and waits for it
+// beside it as graphFile + ".plain", y growing downward), given to dot
+// through a handle of its folder, which must be this user's and closed to
+// others (a run folder: no one else can put a link there for dot to write
+// through, nor swap it meanwhile; any other is refused as a failed save),
+// and waits for it
 // while the application keeps processing events, so that the tree's abort
 // flag can stop it. A previous result is deleted first, so a failed run
 // never leaves an old layout to be read. True when dot ended normally with

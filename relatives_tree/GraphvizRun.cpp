@@ -1,10 +1,18 @@
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/LangManager.h"
+#include "core/SaveFailure.h"
 #include "platform/ChildProcess.h"
+#include "platform/SavePlace.h"
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
 
@@ -16,7 +24,24 @@ constexpr int kAbortPollMs = 50;
 bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dotPath) {
     QString& message = tree.Ustawienia.Komunikat;
     const QString resultFile = graphFile + QStringLiteral(".plain");
-    if (QFile::exists(resultFile) && !QFile::remove(resultFile)) {
+    // dot opens its files by their paths, following links: it is given
+    // them through a handle of their folder, which must be this user's and
+    // closed to others (the run's own folder), so that no one else can
+    // swap it or put a link in it for dot to write through.
+    const Platform::SavePlace folder(QFile::encodeName(QFileInfo(graphFile).path()),
+                                     Platform::SavePlace::Kind::Folder);
+    const struct stat& status = folder.FolderStatus();
+    int refused = folder.Error();
+    if (refused == 0 && (status.st_uid != geteuid() || (status.st_mode & 077) != 0))
+        refused = EACCES;
+    if (refused != 0) {
+        message = SaveFailureMessage(resultFile, refused);
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(QFileInfo(graphFile).fileName());
+    const QString held = QStringLiteral("/proc/%1/fd/%2/").arg(getpid()).arg(folder.FolderHandle()) +
+                         QFile::decodeName(name);
+    if (unlinkat(folder.FolderHandle(), (name + ".plain").constData(), 0) != 0 && errno != ENOENT) {
         message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_MOZNA_USUNAC_WYNIKU"), resultFile);
         return false;
     }
@@ -25,7 +50,8 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
 
     QProcess dot;
     dot.setProgram(dotPath);
-    dot.setArguments({QStringLiteral("-O"), QStringLiteral("-Tplain"), QStringLiteral("-y"), graphFile});
+    dot.setArguments({QStringLiteral("-O"), QStringLiteral("-Tplain"), QStringLiteral("-y"),
+                      access("/proc/self/fd", X_OK) == 0 ? held : graphFile});
     dot.setStandardInputFile(QProcess::nullDevice());
     // A run killed half way must not leave dot laying out a large tree for
     // no one.
@@ -56,9 +82,10 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     if (dot.state() != QProcess::NotRunning)
         dot.waitForFinished(-1);
 
+    const auto removeResult = [&] { unlinkat(folder.FolderHandle(), (name + ".plain").constData(), 0); };
     if (aborted || tree.IsAborted()) {
         message.clear();
-        QFile::remove(resultFile);
+        removeResult();
         return false;
     }
     if (dot.exitStatus() != QProcess::NormalExit || dot.exitCode() != 0) {
@@ -66,10 +93,11 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
         message = LangManager().FormatText(QStringLiteral("MSG_DOT_ZAKONCZYL_Z_BLEDEM"), dot.exitCode());
         if (!errors.isEmpty())
             message += QStringLiteral("\n\n") + errors;
-        QFile::remove(resultFile);
+        removeResult();
         return false;
     }
-    if (!QFile::exists(resultFile)) {
+    struct stat result;
+    if (fstatat(folder.FolderHandle(), (name + ".plain").constData(), &result, AT_SYMLINK_NOFOLLOW) != 0) {
         message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_ZAPISAL_UKLADU"), resultFile);
         return false;
     }

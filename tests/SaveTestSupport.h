@@ -50,15 +50,45 @@ private:
     Platform::FileWriteCall previous_ = nullptr;
 };
 
-// A small tmpfs mounted on a folder for the object's lifetime, read-only
-// when asked; Mounted() is false where the test cannot mount (not root, no
+// For the object's lifetime `action` runs before each write of a save
+// (the save's temporary file is open then): what another user or program
+// does while the program saves.
+class DuringWrites {
+public:
+    explicit DuringWrites(std::function<void()> action) {
+        current() = std::move(action);
+        previous_ = Platform::SetFileWriteCall(&write);
+    }
+    ~DuringWrites() {
+        Platform::SetFileWriteCall(previous_);
+        current() = nullptr;
+    }
+    DuringWrites(const DuringWrites&) = delete;
+    DuringWrites& operator=(const DuringWrites&) = delete;
+
+private:
+    static std::function<void()>& current() {
+        static std::function<void()> action;
+        return action;
+    }
+    static ssize_t write(int fd, const void* data, size_t size) {
+        if (current())
+            current()();
+        return ::write(fd, data, size);
+    }
+    Platform::FileWriteCall previous_ = nullptr;
+};
+
+// A small tmpfs (or another memory file system: ramfs keeps no access
+// lists) mounted on a folder for the object's lifetime, read-only when
+// asked; Mounted() is false where the test cannot mount (not root, no
 // right to mount), and the test skips then.
 class SmallDisk {
 public:
-    SmallDisk(const QString& folder, const QString& options, bool readOnly = false) : folder_(folder) {
+    SmallDisk(const QString& folder, const QString& options, bool readOnly = false, const char* type = "tmpfs")
+        : folder_(folder) {
         const QByteArray data = options.toLocal8Bit();
-        mounted_ = mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
-                         data.constData()) == 0;
+        mounted_ = mount(type, folder.toLocal8Bit().constData(), type, readOnly ? MS_RDONLY : 0, data.constData()) == 0;
     }
     ~SmallDisk() {
         if (mounted_)

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ProgramTexts.h"
 #include "SaveTestSupport.h"
@@ -33,7 +35,10 @@ TEST(SaveFailure, TheReasonIsTheSystemsError) {
         {EISDIR, LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", folder)},
         {ENOENT, LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", folder)},
         {ETXTBSY, GetText("ZAPIS_POWOD_PLIK_W_UZYCIU")},
-        {EIO, GetText("ZAPIS_POWOD_NIEZNANY")},
+        {ESTALE, LangManager().FormatText("ZAPIS_POWOD_FOLDER_ZAMIENIONY", folder)},
+        {EIO, GetText("ZAPIS_POWOD_BLAD_DYSKU")},
+        {ELOOP, GetText("ZAPIS_POWOD_ZA_DUZO_DOWIAZAN")},
+        {EPROTO, GetText("ZAPIS_POWOD_NIEZNANY")},
         {0, GetText("ZAPIS_POWOD_NIEZNANY")},
     };
     for (const auto& c : cases) {
@@ -63,7 +68,8 @@ TEST(SaveFailure, AFolderIsRefusedInTheWordsOfAFolder) {
         {EROFS, LangManager().FormatText("ZAPIS_POWOD_TYLKO_DO_ODCZYTU", dir.path())},
         {ENOSPC, GetText("ZAPIS_POWOD_BRAK_MIEJSCA")},
         {ENOENT, LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", dir.path())},
-        {EIO, QString()},
+        {EIO, GetText("ZAPIS_POWOD_BLAD_DYSKU")},
+        {EPROTO, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -111,4 +117,35 @@ TEST(SaveFailure, APdfOnAReadOnlyDiskIsToldAsSuch) {
                       LangManager().FormatText("ZAPIS_POWOD_TYLKO_DO_ODCZYTU", dir.path()));
     }
     ASSERT_TRUE(disk.Remount(false));
+}
+
+// A save refused at a link it does not follow (one another user steers)
+// names the link, for a file and for a folder to be made, and so does the
+// check before a publication; a refusal without such a link is told as
+// before.
+TEST(SaveFailure, ALinkASaveDoesNotFollowIsNamed) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to make another user's link";
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("root"));
+    const QByteArray home = QFile::encodeName(dir.filePath("home"));
+    ASSERT_EQ(mkdir(home.constData(), 0755), 0);
+    ASSERT_EQ(chown(home.constData(), 12345, 12345), 0);
+    const QString link = dir.filePath("home/Księgi");
+    ASSERT_EQ(symlink(QFile::encodeName(dir.filePath("root")).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(lchown(QFile::encodeName(link).constData(), 12345, 12345), 0);
+    const QString pdf = link + "/Księga.pdf";
+    const QString named = LangManager().FormatText("ZAPIS_POWOD_OBCE_DOWIAZANIE", QDir::toNativeSeparators(link));
+    EXPECT_EQ(SaveFailureReason(pdf, EACCES), named);
+    EXPECT_EQ(FolderFailureReason(link + "/Nowe", EACCES), named);
+    ScriptedAnswers answers;
+    EXPECT_FALSE(PdfTargetReplaceable(pdf, "MSG_KSIEGA_PDF_NIE_ZAPISANY"));
+    ASSERT_FALSE(answers.Texts().isEmpty());
+    EXPECT_EQ(answers.Texts().last(),
+              LangManager().FormatText("MSG_KSIEGA_PDF_NIE_ZAPISANY", pdf) + "\r\n\r\n" + named);
+    EXPECT_EQ(QDir(dir.filePath("root")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    const QString elsewhere = dir.filePath("root/Księga.pdf");
+    EXPECT_EQ(SaveFailureReason(elsewhere, EACCES),
+              LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", QDir::toNativeSeparators(dir.filePath("root"))));
 }

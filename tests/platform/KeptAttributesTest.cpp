@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <functional>
 #include <initializer_list>
+#include <iostream>
 #include <linux/posix_acl.h>
+#include <optional>
 #include <ostream>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -87,10 +90,14 @@ bool setAccessList(const QString& path, const QByteArray& list, const char* name
     return setxattr(QFile::encodeName(path).constData(), name, list.constData(), size_t(list.size()), 0) == 0;
 }
 
-// A folder every user may write in.
+// A folder every user may write in (in the system's temporary folder
+// unless given another).
 struct SharedFolder {
     QTemporaryDir dir;
-    SharedFolder() { chmod(QFile::encodeName(dir.path()).constData(), 0777); }
+    explicit SharedFolder(const QString& in = QString())
+        : dir(in.isEmpty() ? QDir::tempPath() + "/XXXXXX" : in + "/XXXXXX") {
+        chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    }
     QString filePath(const QString& name) const { return dir.filePath(name); }
     QStringList Entries() const {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -104,6 +111,61 @@ int saveAs(const UserAccount& account, const QString& path, const QByteArray& by
             int error = 0;
             Platform::WriteFileAtomically(path, bytes, &error);
             return error;
+        },
+        account);
+}
+
+// The file systems saves are tried on: the system's temporary folder's
+// (ext4 here), tmpfs, and ramfs, which keeps no access lists.
+struct FileSystem {
+    const char* name;
+    const char* type;  // mounted for the test; none: the temporary folder's own
+    const char* options;
+};
+constexpr FileSystem kFileSystems[] = {
+    {"the temporary folder's", nullptr, ""},
+    {"tmpfs", "tmpfs", "size=16m"},
+    {"ramfs, without access lists", "ramfs", ""},
+};
+
+// Runs `test` in a folder of each file system that can be mounted here.
+void onEachFileSystem(const std::function<void(const QString& root)>& test) {
+    for (const FileSystem& system : kFileSystems) {
+        SCOPED_TRACE(system.name);
+        QTemporaryDir root;
+        std::optional<SmallDisk> disk;
+        if (system.type) {
+            disk.emplace(root.path(), system.options, false, system.type);
+            if (!disk->Mounted()) {
+                std::cerr << "[ note ] " << system.name << " cannot be mounted here\n";
+                continue;
+            }
+        }
+        // Other users pass through to the folders in it.
+        chmod(QFile::encodeName(root.path()).constData(), 0755);
+        test(root.path());
+    }
+}
+
+// The temporary files of saves in `folder` (every entry but `name`) that
+// the user of `account` can open (for writing: and write into).
+int temporariesOpenedBy(const UserAccount& account, const QString& folder, const QString& name, bool forWriting) {
+    return RunAsAnotherUser(
+        [&] {
+            int opened = 0;
+            for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                if (entry == name)
+                    continue;
+                const int fd = ::open(QFile::encodeName(QDir(folder).filePath(entry)).constData(),
+                                      (forWriting ? O_WRONLY : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                ++opened;
+                if (forWriting && ::write(fd, "cudze", 5) != 5)
+                    --opened;
+                ::close(fd);
+            }
+            return opened;
         },
         account);
 }
@@ -123,37 +185,45 @@ TEST(KeptAttributes, ASaveByRootLeavesTheUsersFilesTheUsers) {
         const char* name;
         mode_t mode;
         bool throughALink;
+        mode_t saved;
     } cases[] = {
-        {"Drzewo.rlz", 0644, false}, {"Drzewo.pdf", 0600, false}, {"Księga.pdf", 0640, true},
-        {"wspólny.rlz", 0664, false}, {"program", 04755, false},
+        {"Drzewo.rlz", 0644, false, 0644},
+        {"Drzewo.pdf", 0600, false, 0600},
+        {"Księga.pdf", 0640, true, 0640},
+        {"wspólny.rlz", 0664, false, 0664},
+        // A saved file is no program of its owner's.
+        {"program", 04755, false, 0755},
+        {"program grupy", 02775, true, 0775},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SharedFolder folder;
-        const QString path = folder.filePath(c.name);
-        const Standing users{kOwner, kGroup, c.mode};
-        ASSERT_TRUE(makeFile(path, users));
-        QString saved = path;
-        if (c.throughALink) {
-            saved = folder.filePath("link");
-            ASSERT_TRUE(QFile::link(path, saved));
+    onEachFileSystem([&](const QString& root) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SharedFolder folder(root);
+            const QString path = folder.filePath(c.name);
+            ASSERT_TRUE(makeFile(path, {kOwner, kGroup, c.mode}));
+            QString saved = path;
+            if (c.throughALink) {
+                saved = folder.filePath("link");
+                ASSERT_TRUE(QFile::link(path, saved));
+            }
+            const Standing users{kOwner, kGroup, c.saved};
+            int error = -1;
+            ASSERT_TRUE(Platform::WriteFileAtomically(saved, "od roota", &error)) << error;
+            EXPECT_EQ(contentOf(path), "od roota");
+            EXPECT_EQ(standingOf(path), users);
+            EXPECT_EQ(saveAs(user, saved), 0);
+            EXPECT_EQ(contentOf(path), "nowy");
+            EXPECT_EQ(standingOf(path), users);
+            EXPECT_EQ(folder.Entries().size(), c.throughALink ? 2 : 1) << folder.Entries().join(", ").toStdString();
         }
-        int error = -1;
-        ASSERT_TRUE(Platform::WriteFileAtomically(saved, "od roota", &error)) << error;
-        EXPECT_EQ(contentOf(path), "od roota");
-        EXPECT_EQ(standingOf(path), users);
-        EXPECT_EQ(saveAs(user, saved), 0);
-        EXPECT_EQ(contentOf(path), "nowy");
-        EXPECT_EQ(standingOf(path), users);
-        EXPECT_EQ(folder.Entries().size(), c.throughALink ? 2 : 1) << folder.Entries().join(", ").toStdString();
-    }
+    });
 }
 
 // A user who may write another's file (as a member of its group, or as
 // anyone) cannot give it back to its owner: the new file is his, and he
 // may write it again. He keeps the group where he belongs to it; where he
 // does not, his group gets no more than everyone else had. A set-ID bit
-// stays only with the owner or the group it names.
+// stays with no one.
 TEST(KeptAttributes, AUserKeepsTheGroupHeBelongsToAndMayWriteAgain) {
     if (getuid() != 0)
         GTEST_SKIP() << "needs root to run as other users";
@@ -169,8 +239,8 @@ TEST(KeptAttributes, AUserKeepsTheGroupHeBelongsToAndMayWriteAgain) {
         {"everyone may write", {0, 0, 0646}, stranger, {65534, 65534, 0666}},
         {"his own file in his other group", {65534, kGroup, 0640}, member, {65534, kGroup, 0640}},
         {"his own file in a group not his", {65534, kGroup, 0640}, stranger, {65534, 65534, 0600}},
-        {"a program of another owner and his group", {0, kGroup, 06774}, member, {65534, kGroup, 02774}},
-        {"his own program of a group not his", {65534, kGroup, 06775}, stranger, {65534, 65534, 04755}},
+        {"a program of another owner and his group", {0, kGroup, 06774}, member, {65534, kGroup, 0774}},
+        {"his own program of a group not his", {65534, kGroup, 06775}, stranger, {65534, 65534, 0755}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,71 +269,80 @@ TEST(KeptAttributes, AnAccessListStaysWithTheFile) {
         return RunAsAnotherUser([&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY) >= 0 ? 0 : 1; },
                                 granted) == 0;
     };
-    {
-        SCOPED_TRACE("write granted to one user");
-        SharedFolder folder;
-        const QString path = folder.filePath("Drzewo.rlz");
-        ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0444}));
-        const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ},
-                                            {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
-                                            {ACL_GROUP_OBJ, ACL_READ | ACL_WRITE},
-                                            {ACL_MASK, ACL_READ | ACL_WRITE},
-                                            {ACL_OTHER, ACL_READ}});
-        if (!setAccessList(path, list))
-            GTEST_SKIP() << "this file system keeps no access lists";
-        const Standing listed{kOwner, kGroup, 0464};
-        ASSERT_EQ(standingOf(path), listed);
-        ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
-        EXPECT_EQ(standingOf(path), listed);
-        EXPECT_EQ(accessListOf(path), list);
-        // The user it lets write saves: the file is his now, the list lets
-        // him write it again, and his group gets what everyone else had.
-        EXPECT_EQ(saveAs(granted, path), 0);
-        EXPECT_EQ(contentOf(path), "nowy");
-        EXPECT_EQ(standingOf(path), (Standing{kGranted, kGranted, 0664}));
-        EXPECT_EQ(accessListOf(path), accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+    onEachFileSystem([&](const QString& root) {
+        {
+            SCOPED_TRACE("write granted to one user");
+            SharedFolder folder(root);
+            const QString path = folder.filePath("Drzewo.rlz");
+            ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0444}));
+            const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ},
+                                                {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
+                                                {ACL_GROUP_OBJ, ACL_READ | ACL_WRITE},
+                                                {ACL_MASK, ACL_READ | ACL_WRITE},
+                                                {ACL_OTHER, ACL_READ}});
+            if (!setAccessList(path, list))
+                return;  // this file system keeps no access lists
+            const Standing listed{kOwner, kGroup, 0464};
+            ASSERT_EQ(standingOf(path), listed);
+            ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
+            EXPECT_EQ(standingOf(path), listed);
+            EXPECT_EQ(accessListOf(path), list);
+            // The user it lets write saves: the file is his now, the list lets
+            // him write it again, and his group gets what everyone else had.
+            EXPECT_EQ(saveAs(granted, path), 0);
+            EXPECT_EQ(contentOf(path), "nowy");
+            EXPECT_EQ(standingOf(path), (Standing{kGranted, kGranted, 0664}));
+            EXPECT_EQ(accessListOf(path), accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                                      {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
+                                                      {ACL_GROUP_OBJ, ACL_READ},
+                                                      {ACL_MASK, ACL_READ | ACL_WRITE},
+                                                      {ACL_OTHER, ACL_READ}}));
+            EXPECT_EQ(saveAs(granted, path, "jeszcze raz"), 0);
+            EXPECT_EQ(contentOf(path), "jeszcze raz");
+            EXPECT_EQ(folder.Entries(), QStringList{"Drzewo.rlz"});
+        }
+        {
+            SCOPED_TRACE("one user kept out");
+            SharedFolder folder(root);
+            const QString path = folder.filePath("Drzewo.pdf");
+            ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0644}));
+            const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                                {ACL_USER, 0, kGranted},
+                                                {ACL_GROUP_OBJ, ACL_READ},
+                                                {ACL_MASK, ACL_READ},
+                                                {ACL_OTHER, ACL_READ}});
+            ASSERT_TRUE(setAccessList(path, list));
+            ASSERT_FALSE(canRead(path));
+            ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
+            EXPECT_EQ(accessListOf(path), list);
+            EXPECT_EQ(standingOf(path), (Standing{kOwner, kGroup, 0644}));
+            EXPECT_FALSE(canRead(path));
+        }
+        {
+            SCOPED_TRACE("a folder's default list");
+            SharedFolder folder(root);
+            const QString path = folder.filePath("Drzewo.rlz");
+            ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0600}));
+            ASSERT_TRUE(setAccessList(folder.dir.path(),
+                                      accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE | ACL_EXECUTE},
                                                   {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
-                                                  {ACL_GROUP_OBJ, ACL_READ},
-                                                  {ACL_MASK, ACL_READ | ACL_WRITE},
-                                                  {ACL_OTHER, ACL_READ}}));
-        EXPECT_EQ(saveAs(granted, path, "jeszcze raz"), 0);
-        EXPECT_EQ(contentOf(path), "jeszcze raz");
-        EXPECT_EQ(folder.Entries(), QStringList{"Drzewo.rlz"});
-    }
-    {
-        SCOPED_TRACE("one user kept out");
-        SharedFolder folder;
-        const QString path = folder.filePath("Drzewo.pdf");
-        ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0644}));
-        const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
-                                            {ACL_USER, 0, kGranted},
-                                            {ACL_GROUP_OBJ, ACL_READ},
-                                            {ACL_MASK, ACL_READ},
-                                            {ACL_OTHER, ACL_READ}});
-        ASSERT_TRUE(setAccessList(path, list));
-        ASSERT_FALSE(canRead(path));
-        ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
-        EXPECT_EQ(accessListOf(path), list);
-        EXPECT_EQ(standingOf(path), (Standing{kOwner, kGroup, 0644}));
-        EXPECT_FALSE(canRead(path));
-    }
-    {
-        SCOPED_TRACE("a folder's default list");
-        SharedFolder folder;
-        const QString path = folder.filePath("Drzewo.rlz");
-        ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0600}));
-        ASSERT_TRUE(setAccessList(folder.dir.path(),
-                                  accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE | ACL_EXECUTE},
-                                              {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
-                                              {ACL_GROUP_OBJ, ACL_READ | ACL_EXECUTE},
-                                              {ACL_MASK, ACL_READ | ACL_WRITE | ACL_EXECUTE},
-                                              {ACL_OTHER, ACL_READ | ACL_EXECUTE}}),
-                                  "system.posix_acl_default"));
-        ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
-        EXPECT_EQ(accessListOf(path), QByteArray());
-        EXPECT_EQ(standingOf(path), (Standing{kOwner, kGroup, 0600}));
-        EXPECT_FALSE(canRead(path));
-    }
+                                                  {ACL_GROUP_OBJ, ACL_READ | ACL_EXECUTE},
+                                                  {ACL_MASK, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                                  {ACL_OTHER, ACL_READ | ACL_EXECUTE}}),
+                                      "system.posix_acl_default"));
+            ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota"));
+            EXPECT_EQ(accessListOf(path), QByteArray());
+            EXPECT_EQ(standingOf(path), (Standing{kOwner, kGroup, 0600}));
+            EXPECT_FALSE(canRead(path));
+            // A new file gets the list the system gives a file made there.
+            const QString made = folder.filePath("zrobiony.rlz");
+            ASSERT_TRUE(QFile(made).open(QIODevice::WriteOnly));
+            const QString saved = folder.filePath("Nowy.rlz");
+            ASSERT_TRUE(Platform::WriteFileAtomically(saved, "nowy"));
+            EXPECT_EQ(accessListOf(saved), accessListOf(made));
+            EXPECT_TRUE(canRead(saved));
+        }
+    });
 }
 
 // A save that fails on a full disk leaves the earlier file, its owner,
@@ -297,4 +376,156 @@ TEST(KeptAttributes, AFailedSaveLeavesTheEarlierFileAsItWas) {
         }
         EXPECT_EQ(folder.Entries(), QStringList{"Drzewo.rlz"});
     }
+}
+
+// While root saves a user's file, the temporary file is root's alone: its
+// owner, a user its access list keeps out and everyone else open none of
+// the temporary files of many saves, on every file system; the saved file
+// has the earlier one's owner, rights and list again.
+TEST(KeptAttributes, NoOneElseOpensTheTemporaryFileWhileItIsWritten) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to save another user's file";
+    const UserAccount owner{kOwner, kGroup, {}};
+    const UserAccount keptOut{kGranted, kGranted, {}};
+    onEachFileSystem([&](const QString& root) {
+        SharedFolder folder(root);
+        const QString path = folder.filePath("Księga.pdf");
+        ASSERT_TRUE(makeFile(path, {kOwner, kGroup, 0644}));
+        const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                            {ACL_USER, 0, kGranted},
+                                            {ACL_GROUP_OBJ, ACL_READ},
+                                            {ACL_MASK, ACL_READ},
+                                            {ACL_OTHER, ACL_READ}});
+        const bool listed = setAccessList(path, list);
+        int opened = 0;
+        int tries = 0;
+        {
+            DuringWrites looking([&] {
+                for (const UserAccount* user : {&owner, &keptOut}) {
+                    opened += temporariesOpenedBy(*user, folder.dir.path(), "Księga.pdf", false);
+                    ++tries;
+                }
+            });
+            for (int save = 0; save < 5; ++save)
+                ASSERT_TRUE(Platform::WriteFileAtomically(path, "od roota " + QByteArray::number(save)));
+        }
+        EXPECT_GE(tries, 10);
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(contentOf(path), "od roota 4");
+        EXPECT_EQ(standingOf(path), (Standing{kOwner, kGroup, 0644}));
+        if (listed) {
+            EXPECT_EQ(accessListOf(path), list);
+        }
+        EXPECT_EQ(folder.Entries(), QStringList{"Księga.pdf"});
+    });
+}
+
+// A saved file never carries a set-UID or set-GID bit, neither root's
+// program nor a user's: a user whom the file lets write cannot get into
+// the temporary file either, so no bytes of his end in what root saves.
+TEST(KeptAttributes, NoSavedFileCarriesASetIdBit) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to save another user's file";
+    const UserAccount user{kOwner, kGroup, {}};
+    const struct {
+        const char* what;
+        Standing earlier;
+        bool listLetsTheUserWrite;
+        mode_t saved;
+    } cases[] = {
+        {"root's program its list lets the user write", {0, 0, 04755}, true, 0755},
+        {"root's program everyone may write", {0, 0, 04757}, false, 0757},
+        {"the user's program of his group", {kOwner, kGroup, 06755}, false, 0755},
+        {"root's program of the user's group", {0, kGroup, 02775}, false, 0775},
+    };
+    onEachFileSystem([&](const QString& root) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SharedFolder folder(root);
+            const QString path = folder.filePath("Księga.pdf");
+            ASSERT_TRUE(makeFile(path, c.earlier));
+            mode_t saved = c.saved;
+            if (c.listLetsTheUserWrite) {
+                if (!setAccessList(path, accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                                     {ACL_USER, ACL_READ | ACL_WRITE, kOwner},
+                                                     {ACL_GROUP_OBJ, ACL_READ | ACL_EXECUTE},
+                                                     {ACL_MASK, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                                     {ACL_OTHER, ACL_READ | ACL_EXECUTE}})))
+                    continue;  // this file system keeps no access lists
+                saved = 0775;  // the mask stands for the group
+            }
+            int written = 0;
+            {
+                DuringWrites writing(
+                    [&] { written += temporariesOpenedBy(user, folder.dir.path(), "Księga.pdf", true); });
+                ASSERT_TRUE(Platform::WriteFileAtomically(path, QByteArray(600 * 1024, 'r')));
+            }
+            EXPECT_EQ(written, 0);
+            EXPECT_EQ(contentOf(path), QByteArray(600 * 1024, 'r'));
+            EXPECT_EQ(standingOf(path), (Standing{c.earlier.owner, c.earlier.group, saved}));
+            EXPECT_EQ(folder.Entries(), QStringList{"Księga.pdf"});
+        }
+    });
+}
+
+namespace {
+
+int& accessListError() {
+    static int code = EIO;
+    return code;
+}
+ssize_t failingListRead(int, void*, size_t) {
+    errno = accessListError();
+    return -1;
+}
+int failingListGive(int, const void*, size_t) {
+    errno = accessListError();
+    return -1;
+}
+
+}  // namespace
+
+// An earlier file's access list that cannot be read (a failing disk), or
+// cannot be given to the new file (a full or failing disk), fails the save
+// with the system's error: the earlier file, its rights and its list stay
+// as they were, and no temporary file is left. Without its list the new
+// file would open to those the earlier one kept out.
+TEST(KeptAttributes, AnAccessListThatCannotBeKeptFailsTheSave) {
+    SharedFolder folder;
+    const QString path = folder.filePath("Drzewo.rlz");
+    ASSERT_TRUE(makeFile(path, {getuid(), getgid(), 0640}));
+    const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                        {ACL_USER, 0, kGranted},
+                                        {ACL_GROUP_OBJ, ACL_READ},
+                                        {ACL_MASK, ACL_READ},
+                                        {ACL_OTHER, ACL_READ}});
+    if (!setAccessList(path, list))
+        GTEST_SKIP() << "the temporary folder keeps no access lists";
+    const Standing listed = standingOf(path);
+    const struct {
+        const char* what;
+        bool reading;
+        int code;
+    } cases[] = {
+        {"read, a failing disk", true, EIO},
+        {"given, a failing disk", false, EIO},
+        {"given, a full disk", false, ENOSPC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        accessListError() = c.code;
+        const Platform::AccessListRead read = Platform::SetAccessListRead(c.reading ? &failingListRead : nullptr);
+        const Platform::AccessListGive give = Platform::SetAccessListGive(c.reading ? nullptr : &failingListGive);
+        int error = 0;
+        EXPECT_FALSE(Platform::WriteFileAtomically(path, "nowy", &error));
+        Platform::SetAccessListRead(read);
+        Platform::SetAccessListGive(give);
+        EXPECT_EQ(error, c.code);
+        EXPECT_EQ(contentOf(path), "wcześniejszy");
+        EXPECT_EQ(standingOf(path), listed);
+        EXPECT_EQ(accessListOf(path), list);
+        EXPECT_EQ(folder.Entries(), QStringList{"Drzewo.rlz"});
+    }
+    EXPECT_TRUE(Platform::WriteFileAtomically(path, "nowy"));
+    EXPECT_EQ(accessListOf(path), list);
 }

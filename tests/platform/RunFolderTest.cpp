@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
@@ -81,4 +82,31 @@ TEST(RunFolder, FoldersOfEndedRunsAreRemovedAtTheNextStart) {
     EXPECT_TRUE(QFileInfo(running.path()).isDir());
     EXPECT_TRUE(QFileInfo(other).isDir());
     EXPECT_TRUE(QFileInfo(foreign).isDir());
+}
+
+// A run folder is made closed to others, in its parent's handle: through a
+// link a user made in his folder into root's folder (a data folder's Temp
+// swapped for one), root makes none.
+TEST(RunFolder, ARunFolderIsMadeOnlyWhereASaveWouldWrite) {
+    QTemporaryDir dir;
+    {
+        Platform::RunFolder run(dir.path());
+        ASSERT_TRUE(run.isValid());
+        EXPECT_EQ(QFileInfo(run.path()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                         QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+                  QFile::Permissions());
+    }
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to make another user's link";
+    ASSERT_TRUE(QDir(dir.path()).mkpath("root"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("home"));
+    const QByteArray home = QFile::encodeName(dir.filePath("home"));
+    ASSERT_EQ(chown(home.constData(), 12345, 12345), 0);
+    const QByteArray temp = QFile::encodeName(dir.filePath("home/Temp"));
+    ASSERT_EQ(symlink(QFile::encodeName(dir.filePath("root")).constData(), temp.constData()), 0);
+    ASSERT_EQ(lchown(temp.constData(), 12345, 12345), 0);
+    Platform::RunFolder run(dir.filePath("home/Temp"));
+    EXPECT_FALSE(run.isValid());
+    EXPECT_EQ(run.SystemError(), EACCES);
+    EXPECT_EQ(QDir(dir.filePath("root")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <unistd.h>
 
 #include "ProgramTexts.h"
 #include "ProjectTestSupport.h"
@@ -11,6 +12,7 @@
 #include "projects/ProgramStartup.h"
 #include "projects/ProjectFileCommands.h"
 #include "projects/ProjectList.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -88,6 +90,23 @@ TEST_F(ProjectFolder, StrayPdfFilesMoveIntoThePdfFolder) {
     EXPECT_FALSE(QFile::exists(DataRoot + "drzewo.pdf"));
     EXPECT_TRUE(QFile::exists(PublicationsFolder + "/drzewo.pdf"));
     EXPECT_TRUE(QFile::exists(DataRoot + "zajety.pdf"));
+}
+
+// A PDF folder another user swapped for his link into a folder not his
+// gets no stray PDF: it stays where it is.
+TEST_F(ProjectFolder, StrayPdfFilesGoNowhereALinkAnotherUserPlantedLeads) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to make another user's link";
+    writeFile(DataRoot + "drzewo.pdf");
+    const QString elsewhere = edition.home.Path() + "/gdzie_indziej";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir(PublicationsFolder).removeRecursively());
+    const QByteArray link = QFile::encodeName(Platform::ExcludeTrailingSeparator(PublicationsFolder));
+    ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(), link.constData()), 0);
+    ASSERT_EQ(lchown(link.constData(), 12345, 12345), 0);
+    MovePdfFilesToPublicationsFolder();
+    EXPECT_TRUE(QFile::exists(DataRoot + "drzewo.pdf"));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 TEST_F(ProjectFolder, NewNamesAreChecked) {

@@ -8,7 +8,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "TestSupport.h"
+#include "core/SaveFailure.h"
 #include "TreeTestSupport.h"
 #include "relatives_tree/GraphvizLayout.h"
 
@@ -130,6 +134,48 @@ TEST(GraphvizLayout, AFailingDotLeavesNoOldLayoutBehind) {
     EXPECT_TRUE(tree.Ustawienia.Komunikat.startsWith("Program Graphviz (dot) zakończył pracę z błędem"));
     EXPECT_TRUE(tree.Ustawienia.Komunikat.contains("syntax error")) << tree.Ustawienia.Komunikat.toStdString();
     EXPECT_FALSE(QFileInfo::exists(graph + ".plain"));
+}
+
+// dot is given its files only in a folder of this user closed to others
+// (the run's own): in one other users may enter or write, or one of
+// another user, a link could be planted for dot to write through, so the
+// layout is refused there as a failed save, and dot writes nothing.
+TEST(GraphvizLayout, DotWritesOnlyInAFolderOfThisUserClosedToOthers) {
+    LoadProgramTexts();
+    if (!dotAvailable())
+        GTEST_SKIP() << "Graphviz dot is not installed";
+    const struct {
+        const char* what;
+        mode_t mode;
+        uid_t owner;
+        bool laidOut;
+    } cases[] = {
+        {"this user's, closed", 0700, getuid(), true},
+        {"open to others", 0755, getuid(), false},
+        {"written by the group", 0770, getuid(), false},
+        {"another user's", 0700, 12345, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != getuid() && getuid() != 0)
+            continue;
+        QTemporaryDir dir;
+        const QString graph = dir.filePath("vk.dot");
+        QFile file(graph);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("digraph G { a -> b }\n");
+        file.close();
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), c.mode), 0);
+        ASSERT_EQ(chown(QFile::encodeName(dir.path()).constData(), c.owner, c.owner), 0);
+        VKDrzewo tree;
+        EXPECT_EQ(RunGraphvizDot(tree, graph, QStandardPaths::findExecutable("dot")), c.laidOut)
+            << tree.Ustawienia.Komunikat.toStdString();
+        EXPECT_EQ(QFileInfo::exists(graph + ".plain"), c.laidOut);
+        if (!c.laidOut) {
+            EXPECT_EQ(tree.Ustawienia.Komunikat, SaveFailureMessage(graph + ".plain", EACCES));
+        }
+        chown(QFile::encodeName(dir.path()).constData(), getuid(), getgid());
+    }
 }
 
 TEST(GraphvizLayout, MissingOrUnstartableDotIsReported) {

@@ -1,0 +1,92 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <sys/stat.h>
+
+// Where a save writes, found once: the folder that holds the file, opened
+// as a handle that every later step goes through (the look at the earlier
+// file, the temporary file, the rename, the folder's sync), so that a
+// folder swapped for another one or for a link after it was found gets
+// nothing. The path is walked a name at a time from "/" (or the working
+// folder) and the system follows no link on the way: the walk follows a
+// link itself, and only one nobody else steers -
+// - the link's owner is the saver, root, or the owner of the folder it
+//   stands in (a link planted in a shared folder is not followed), and
+// - a link of another user than root and the saver, or one standing in
+//   such a user's folder, leads only to a file or folder of that user (the
+//   folder a missing name would be made in counts): a user's link never
+//   makes root write into root's files or another user's.
+// A user's own links in his own folders (Documents -> /data/Documents)
+// work for him and for root. A link refused is EACCES (the kernel's own
+// answer to such a link) and is named by RefusedLinkOn; more than
+// kMostLinks links on the way is ELOOP.
+namespace Platform {
+
+class SavePlace {
+public:
+    enum class Kind {
+        File,    // the last name is the file's; what stands there is looked at
+        Folder,  // the path names a folder, which is the place's folder
+    };
+    // A Folder place with `makeFolders` makes the folders that are missing
+    // (in its own folder handles, as the walk reaches them); otherwise a
+    // missing folder is ENOENT.
+    SavePlace(const QByteArray& path, Kind kind, bool makeFolders = false);
+    ~SavePlace();
+    SavePlace(const SavePlace&) = delete;
+    SavePlace& operator=(const SavePlace&) = delete;
+
+    // errno of the walk; 0 when the place was found.
+    int Error() const { return error_; }
+    // The folder: open for reading where the saver may read it (so that it
+    // can be listed and synced), else a handle for the walk only. After
+    // ENOENT of a missing folder (MissingFolder()) the last folder reached,
+    // where the missing one would be made.
+    int FolderHandle() const { return folder_; }
+    const struct stat& FolderStatus() const { return folderStatus_; }
+    bool MissingFolder() const { return missingFolder_; }
+    // The file's name in the folder (a File place).
+    const QByteArray& Name() const { return name_; }
+    // What stands at that name now, never a link: a handle that only names
+    // it (O_PATH), -1 when nothing does.
+    int Existing() const { return existing_; }
+    const struct stat& ExistingStatus() const { return existingStatus_; }
+    // Where the walk ended, as the path reaches it (links followed): the
+    // place's folder when it was found, else the folder that could not be
+    // made or entered, or the link refused.
+    const QByteArray& StoppedAt() const { return stoppedAt_; }
+    // Whether the walk stopped at a link it may not follow.
+    bool LinkRefused() const { return linkRefused_; }
+
+    // The most links a walk follows.
+    static constexpr int kMostLinks = 40;
+
+private:
+    bool openWithoutLinks(const QByteArray& path, Kind kind);
+    void walk(const QByteArray& path, Kind kind, bool makeFolders);
+    bool fail(int code);
+
+    int error_ = 0;
+    int folder_ = -1;
+    struct stat folderStatus_ {};
+    bool missingFolder_ = false;
+    QByteArray name_;
+    int existing_ = -1;
+    struct stat existingStatus_ {};
+    QByteArray stoppedAt_;
+    bool linkRefused_ = false;
+};
+
+// The link a save of `path` did not follow (see SavePlace) at the last walk
+// of that path that met one (a later walk that found its place forgets
+// it), else the one a walk now meets, as the path reaches it; "" when
+// there is none.
+QString RefusedLinkOn(const QString& path);
+
+// A path that reaches the entry `name` of the folder open as `folder`
+// through that handle (/proc/self/fd), so that a later removal of the entry
+// goes to that folder whatever its path becomes; `fallback` where the
+// system has no /proc.
+QByteArray HandlePath(int folder, const QByteArray& name, const QByteArray& fallback);
+
+}  // namespace Platform
