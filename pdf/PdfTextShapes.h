@@ -46,8 +46,12 @@ private:
         bool operator==(const SizedKey&) const = default;
         friend size_t qHash(const SizedKey& k, size_t seed = 0) { return qHashMulti(seed, k.reference, k.size); }
     };
-    // The glyphs at the reference size, the baseline starting at (0, 0).
+    // The glyphs at the reference size, the baseline starting at (0, 0);
+    // none for a text the painter draws itself, one that does not lay out
+    // as one line.
     static QList<QGlyphRun> shape(const QPainter& painter, const QString& text);
+    // The text's glyphs, shaped now or kept from before.
+    const QList<QGlyphRun>& kept(const QPainter& painter, const PdfRecording::TextOp& text);
     const QRawFont& sized(const QRawFont& reference, float size);
 
     QCache<PdfFontText, QList<QGlyphRun>> kept_{kKept};
