@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "pdf/PdfFontTable.h"
 
@@ -66,8 +67,33 @@ const QRawFont& PdfTextShapes::sized(const QRawFont& reference, float size) {
     return it.value();
 }
 
-const QList<QGlyphRun>& PdfTextShapes::kept(const QPainter& painter, const PdfRecording::TextOp& text) {
-    PdfFontText key{text.font, text.kerning, text.text};
+int PdfTextShapes::fontOf(const PdfFontTable& fonts, int id) {
+    if (fonts.Version() != table_) {
+        table_ = fonts.Version();
+        ids_.clear();
+    }
+    if (size_t(id) >= ids_.size())
+        ids_.resize(size_t(id) + 1, -1);
+    if (ids_[size_t(id)] >= 0)
+        return ids_[size_t(id)];
+    const QFont& font = fonts.At(id).font;
+    auto known = std::find(fonts_.begin(), fonts_.end(), font);
+    if (known == fonts_.end()) {
+        // A session that goes through many fonts starts afresh.
+        if (fonts_.size() >= kFonts) {
+            fonts_.clear();
+            kept_.clear();
+            std::fill(ids_.begin(), ids_.end(), -1);
+        }
+        known = fonts_.insert(fonts_.end(), font);
+    }
+    ids_[size_t(id)] = int(known - fonts_.begin());
+    return ids_[size_t(id)];
+}
+
+const QList<QGlyphRun>& PdfTextShapes::kept(const QPainter& painter, const PdfRecording::TextOp& text,
+                                            const PdfFontTable& fonts) {
+    PdfFontText key{fontOf(fonts, text.font), text.kerning, text.text};
     if (const QList<QGlyphRun>* runs = kept_.object(key))
         return *runs;
     auto shaped = new QList<QGlyphRun>(shape(painter, text.text));
@@ -76,10 +102,10 @@ const QList<QGlyphRun>& PdfTextShapes::kept(const QPainter& painter, const PdfRe
     return *shaped;
 }
 
-void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
+void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text, const PdfFontTable& fonts) {
     const double k = text.size / PdfFontTable::kReferenceSize;
     // Long texts, and short ones without kept glyphs, the painter draws.
-    const QList<QGlyphRun>* runs = text.text.size() <= kLongestKept ? &kept(painter, text) : nullptr;
+    const QList<QGlyphRun>* runs = text.text.size() <= kLongestKept ? &kept(painter, text, fonts) : nullptr;
     if (!runs || runs->isEmpty()) {
         Flush(painter);
         atTextScale(painter, text, [&] { painter.drawText(QPointF(0, 0), text.text); });

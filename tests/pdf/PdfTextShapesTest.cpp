@@ -36,13 +36,6 @@ std::vector<std::vector<Word>> WordsByPage(const QString& pdfPath) {
     return pages;
 }
 
-QFont ReferenceFont(const QString& family, bool kerning) {
-    QFont font(family);
-    font.setPixelSize(int(PdfFontTable::kReferenceSize));
-    font.setKerning(kerning);
-    return font;
-}
-
 // Texts drawn from their kept glyphs (each twice: shaped, then kept), and
 // held to go out together, stand where the painter's own text drawing puts
 // them: the same words, within the 64th of a point positions are written
@@ -68,6 +61,9 @@ TEST(PdfTextShapes, KeptTextsStandWhereThePainterDrawsThem) {
         QString family;
         bool kerning;
     } fonts[] = {{1, "DejaVu Sans", true}, {2, "DejaVu Serif", false}, {3, "DejaVu Sans", false}};
+    PdfFontTable table;
+    for (const auto& font : fonts)
+        ASSERT_EQ(table.Add(font.family), font.id);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("shapes.pdf");
@@ -85,14 +81,15 @@ TEST(PdfTextShapes, KeptTextsStandWhereThePainterDrawsThem) {
             }
             double y = 20;
             for (const auto& font : fonts) {
-                painter.setFont(ReferenceFont(font.family, font.kerning));
+                painter.setFont(table.ReferenceFont(font.id, font.kerning));
                 for (const QString& text : texts)
                     for (const float size : sizes) {
                         y += size * 1.4;
                         const QPointF baseline(10 + size, y);
                         if (page < 2) {
                             // The first page shapes, the second draws what the first kept.
-                            shapes.Draw(painter, {baseline, text, font.id, size, qRgb(0, 0, 0), 1.0f, font.kerning});
+                            shapes.Draw(painter, {baseline, text, font.id, size, qRgb(0, 0, 0), 1.0f, font.kerning},
+                                        table);
                             continue;
                         }
                         const double k = size / PdfFontTable::kReferenceSize;
