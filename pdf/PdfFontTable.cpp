@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRawFont>
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Fonts.h"
 
@@ -90,7 +91,13 @@ int PdfFontTable::Add(const QString& fontKey) {
     reference.setPixelSize(int(kReferenceSize));
     SetLineMetrics(e, reference);
     entries_.push_back(std::move(e));
+    version_ = NextVersion();
     return int(entries_.size());
+}
+
+quint64 PdfFontTable::NextVersion() {
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
 
 QFont PdfFontTable::ReferenceFont(int id, bool kerning) const {

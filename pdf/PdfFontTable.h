@@ -59,6 +59,13 @@ public:
     // Splits a font key into name, bold and italic.
     static void ParseKey(const QString& fontKey, QString& name, bool& bold, bool& italic);
 
+    // Differs between tables and changes with every font added: what is
+    // known of a table's ids holds while its version stays.
+    quint64 Version() const { return version_; }
+
 private:
+    static quint64 NextVersion();
+
     std::vector<Entry> entries_;
+    quint64 version_ = NextVersion();
 };

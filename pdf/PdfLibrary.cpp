@@ -873,7 +873,9 @@ QImage PdfLibrary::RenderPage(int page, double dpi) const {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(zoom, zoom);
-    PdfTextShapes shapes;
+    // The screen draws a new picture after every change: the glyphs of its
+    // texts are kept from one picture to the next, by each thread that draws.
+    static thread_local PdfTextShapes shapes;
     PlayPage(d->doc, p, painter, shapes);
     painter.end();
     image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));

@@ -165,7 +165,7 @@ private:
             kerning_ = o.kerning;
         }
         UseOpacity(o.opacity);
-        shapes_.Draw(p_, o);
+        shapes_.Draw(p_, o, doc_.fonts);
     }
     void Do(const ImageOp& o) {
         if (o.image < 1 || o.image > int(doc_.images.size()))

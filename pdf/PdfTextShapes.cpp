@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "pdf/PdfFontTable.h"
 
@@ -32,8 +33,16 @@ QList<QGlyphRun> PdfTextShapes::shape(const QPainter& painter, const QString& te
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const double ascent = line.isValid() ? line.ascent() : 0.0;
-    QList<QGlyphRun> runs = layout.glyphRuns();
+    // A line separator ends the line; the painter draws the rest of the
+    // text on the same line.
+    if (!line.isValid() || line.textLength() < text.size())
+        return {};
+    const double ascent = line.ascent();
+    // The line's runs in the order drawn, one for each stretch of a font:
+    // the layout's own runs join all the glyphs of a font, so a mark or a
+    // letter from another font would be written after the text around it
+    // and read apart from its letter.
+    QList<QGlyphRun> runs = line.glyphRuns();
     // The line's top stands at y 0, its baseline at the ascent.
     for (QGlyphRun& run : runs) {
         QList<QPointF> positions = run.positions();
@@ -58,20 +67,49 @@ const QRawFont& PdfTextShapes::sized(const QRawFont& reference, float size) {
     return it.value();
 }
 
-void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text) {
+int PdfTextShapes::fontOf(const PdfFontTable& fonts, int id) {
+    if (fonts.Version() != table_) {
+        table_ = fonts.Version();
+        ids_.clear();
+    }
+    if (size_t(id) >= ids_.size())
+        ids_.resize(size_t(id) + 1, -1);
+    if (ids_[size_t(id)] >= 0)
+        return ids_[size_t(id)];
+    const QFont& font = fonts.At(id).font;
+    auto known = std::find(fonts_.begin(), fonts_.end(), font);
+    if (known == fonts_.end()) {
+        // A session that goes through many fonts starts afresh.
+        if (fonts_.size() >= kFonts) {
+            fonts_.clear();
+            kept_.clear();
+            std::fill(ids_.begin(), ids_.end(), -1);
+        }
+        known = fonts_.insert(fonts_.end(), font);
+    }
+    ids_[size_t(id)] = int(known - fonts_.begin());
+    return ids_[size_t(id)];
+}
+
+const QList<QGlyphRun>& PdfTextShapes::kept(const QPainter& painter, const PdfRecording::TextOp& text,
+                                            const PdfFontTable& fonts) {
+    PdfFontText key{fontOf(fonts, text.font), text.kerning, text.text};
+    if (const QList<QGlyphRun>* runs = kept_.object(key))
+        return *runs;
+    auto shaped = new QList<QGlyphRun>(shape(painter, text.text));
+    // Held by the cache from here; it has room for any one text.
+    kept_.insert(std::move(key), shaped);
+    return *shaped;
+}
+
+void PdfTextShapes::Draw(QPainter& painter, const PdfRecording::TextOp& text, const PdfFontTable& fonts) {
     const double k = text.size / PdfFontTable::kReferenceSize;
-    if (text.text.size() > kLongestKept) {
+    // Long texts, and short ones without kept glyphs, the painter draws.
+    const QList<QGlyphRun>* runs = text.text.size() <= kLongestKept ? &kept(painter, text, fonts) : nullptr;
+    if (!runs || runs->isEmpty()) {
         Flush(painter);
         atTextScale(painter, text, [&] { painter.drawText(QPointF(0, 0), text.text); });
         return;
-    }
-    PdfFontText key{text.font, text.kerning, text.text};
-    const QList<QGlyphRun>* runs = kept_.object(key);
-    if (!runs) {
-        auto shaped = new QList<QGlyphRun>(shape(painter, text.text));
-        // Held by the cache from here; it has room for any one text.
-        kept_.insert(std::move(key), shaped);
-        runs = shaped;
     }
     for (const QGlyphRun& run : *runs) {
         const QRawFont& font = sized(run.rawFont(), text.size);

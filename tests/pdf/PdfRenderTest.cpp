@@ -72,4 +72,24 @@ TEST(PdfRender, PictureMatchesTheWrittenPdf) {
     }
 }
 
+// The screen draws each picture from a new document and keeps its texts'
+// glyphs from one picture to the next: a font id that stands for another
+// font in the next document draws that font, not the glyphs kept for the
+// font the id stood for before.
+TEST(PdfRender, EachPictureDrawsItsOwnFontsWhereTheIdsMeanOthers) {
+    const auto picture = [](const char* font) {
+        PdfLibrary pdf;
+        pdf.SetPageSize(200, 60);
+        pdf.AddFont(font);
+        pdf.SetTextSize(24);
+        pdf.DrawText(10, 40, QStringLiteral("Wąchock 1410"));
+        return pdf.RenderPage(1, 72);
+    };
+    const QImage serif = picture("Times New Roman [Bold]");
+    const QImage sans = picture("Arial");
+    EXPECT_NE(sans, serif);
+    EXPECT_EQ(picture("Times New Roman [Bold]"), serif);
+    EXPECT_EQ(picture("Arial"), sans);
+}
+
 }  // namespace

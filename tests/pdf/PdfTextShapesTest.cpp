@@ -7,6 +7,7 @@
 
 #include "PdfTestTools.h"
 #include "pdf/PdfFontTable.h"
+#include "pdf/PdfLibrary.h"
 #include "pdf/PdfTextShapes.h"
 
 namespace {
@@ -35,13 +36,6 @@ std::vector<std::vector<Word>> WordsByPage(const QString& pdfPath) {
     return pages;
 }
 
-QFont ReferenceFont(const QString& family, bool kerning) {
-    QFont font(family);
-    font.setPixelSize(int(PdfFontTable::kReferenceSize));
-    font.setKerning(kerning);
-    return font;
-}
-
 // Texts drawn from their kept glyphs (each twice: shaped, then kept), and
 // held to go out together, stand where the painter's own text drawing puts
 // them: the same words, within the 64th of a point positions are written
@@ -67,6 +61,9 @@ TEST(PdfTextShapes, KeptTextsStandWhereThePainterDrawsThem) {
         QString family;
         bool kerning;
     } fonts[] = {{1, "DejaVu Sans", true}, {2, "DejaVu Serif", false}, {3, "DejaVu Sans", false}};
+    PdfFontTable table;
+    for (const auto& font : fonts)
+        ASSERT_EQ(table.Add(font.family), font.id);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("shapes.pdf");
@@ -84,14 +81,15 @@ TEST(PdfTextShapes, KeptTextsStandWhereThePainterDrawsThem) {
             }
             double y = 20;
             for (const auto& font : fonts) {
-                painter.setFont(ReferenceFont(font.family, font.kerning));
+                painter.setFont(table.ReferenceFont(font.id, font.kerning));
                 for (const QString& text : texts)
                     for (const float size : sizes) {
                         y += size * 1.4;
                         const QPointF baseline(10 + size, y);
                         if (page < 2) {
                             // The first page shapes, the second draws what the first kept.
-                            shapes.Draw(painter, {baseline, text, font.id, size, qRgb(0, 0, 0), 1.0f, font.kerning});
+                            shapes.Draw(painter, {baseline, text, font.id, size, qRgb(0, 0, 0), 1.0f, font.kerning},
+                                        table);
                             continue;
                         }
                         const double k = size / PdfFontTable::kReferenceSize;
@@ -116,6 +114,52 @@ TEST(PdfTextShapes, KeptTextsStandWhereThePainterDrawsThem) {
                                        std::pair{kept.yMin, drawn.yMin}, std::pair{kept.yMax, drawn.yMax}})
                 EXPECT_NEAR(a, b, 0.02) << drawn.text.toStdString() << " on page " << page;
         }
+    }
+}
+
+// The text layer of a written page says what was typed. A letter and its
+// mark (composed, or decomposed with the mark from another font: Open Sans
+// has no combining diaeresis) are read together, before the comma that
+// follows; a line or paragraph separator in a short text is drawn as the
+// painter draws it, the text after it on the same line. Each text is drawn
+// twice (shaped, then kept), the name also with its comma drawn after it.
+TEST(PdfTextShapes, WrittenTextsReadAsTyped) {
+    SKIP_WITHOUT_TOOL("pdftotext");
+    const QString decomposed = QStringLiteral("Bronte\u0308");
+    const struct {
+        const char* font;
+        QString text, read;
+    } cases[] = {
+        {"Open Sans", decomposed + ",", QStringLiteral("Brontë,")},
+        {"Open Sans", QStringLiteral("Brontë,"), QStringLiteral("Brontë,")},
+        {"Liberation Sans", decomposed + ",", QStringLiteral("Brontë,")},
+        {"Open Sans", QStringLiteral("Jan 李 Brontë,"), QStringLiteral("Jan 李 Brontë,")},
+        {"Open Sans", QStringLiteral("Anna\u2028Maria"), QStringLiteral("AnnaMaria")},
+        {"Liberation Sans", QStringLiteral("Lwów\u2028Zamarstynów"), QStringLiteral("LwówZamarstynów")},
+        {"Open Sans", QStringLiteral("Anna\u2029Maria"), QStringLiteral("AnnaMaria")},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("typed.pdf");
+    PdfLibrary pdf;
+    pdf.SetPageSize(300, 100);
+    for (const auto& c : cases) {
+        if (&c != cases)
+            pdf.AppendPage();
+        pdf.AddFont(c.font);
+        pdf.SetTextSize(10);
+        pdf.DrawText(10, 20, c.text);
+        pdf.DrawText(10, 40, c.text);
+        const QString name = c.text.chopped(1);
+        pdf.DrawText(10, 60, name);
+        pdf.DrawText(10 + pdf.TextWidth(name), 60, c.text.right(1));
+    }
+    ASSERT_TRUE(pdf.SaveToFile(path));
+    const QStringList pages = RunTool("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"}).split('\f');
+    ASSERT_GE(pages.size(), std::size(cases));
+    for (size_t page = 0; page < std::size(cases); ++page) {
+        SCOPED_TRACE(cases[page].text.toStdString());
+        const QString read = pages[qsizetype(page)].normalized(QString::NormalizationForm_C).trimmed();
+        EXPECT_EQ(read.toStdString(), QStringList(3, cases[page].read).join('\n').toStdString());
     }
 }
 
