@@ -84,3 +84,10 @@ std::optional<LabelBand::Place> LabelBand::Take(double x, double width) {
         room_ = std::max(room_, each.Room);
     return best;
 }
+
+bool LabelBand::Wait(double x, double width, size_t id) {
+    if (width > room_)
+        return false;
+    waiting_.push_back({x, width, id});
+    return true;
+}

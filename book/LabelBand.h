@@ -13,6 +13,11 @@
 // between the margins. A band that has no room for a width answers at once,
 // however many labels ask (the lines of hundreds of generations crossing a
 // page).
+//
+// The labels a band takes at once (Take) come first; the others wait
+// (Wait) and fill, in the order they came, the room those leave
+// (TakeWaiting): a label of the first kind never loses its place to one of
+// the second, whichever asked first.
 class LabelBand {
 public:
     LabelBand(double left, double right, size_t rows, double gap);
@@ -24,6 +29,26 @@ public:
     // Where a label `width` wide for a line at `x` goes, and takes its room;
     // none when no row has room for it.
     std::optional<Place> Take(double x, double width);
+
+    // A label that waits: `id` names it to the caller.
+    struct Label {
+        double X = 0, Width = 0;
+        size_t Id = 0;
+    };
+    // Keeps a label until TakeWaiting; false, and nothing kept, when the
+    // band has no room for its width already (its room only shrinks).
+    bool Wait(double x, double width, size_t id);
+    // Sets the waiting labels in the order they came, each as Take would:
+    // set(label, place) for a label set, leftOut(label) for one without
+    // room. The band keeps no label waiting after it.
+    template <class Set, class LeftOut>
+    void TakeWaiting(const Set& set, const LeftOut& leftOut) {
+        for (const Label& label : std::exchange(waiting_, {}))
+            if (const std::optional<Place> place = Take(label.X, label.Width))
+                set(label, *place);
+            else
+                leftOut(label);
+    }
 
 private:
     using Span = std::pair<double, double>;
@@ -45,4 +70,5 @@ private:
     double left_, right_, gap_;
     std::vector<Row> rows_;
     double room_ = 0;  // the widest room of all rows
+    std::vector<Label> waiting_;
 };

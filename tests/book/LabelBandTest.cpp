@@ -117,3 +117,24 @@ TEST(LabelBand, LeavesOutOnlyALabelNoRowHasRoomFor) {
         EXPECT_GT(refused, 1000);
     }
 }
+
+// The labels taken at once keep their places however many waited before
+// them: the waiting ones, in the order they came, fill the room left, and
+// a label with no room for it already does not wait.
+TEST(LabelBand, WaitingLabelsFillTheRoomTheOthersLeave) {
+    LabelBand band(kLeft, kRight, 1, kGap);
+    for (size_t id = 0; id < 3; ++id)
+        ASSERT_TRUE(band.Wait(50, 30, id));
+    const auto first = band.Take(50, 30);
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ(first->Left, 35);
+    std::map<size_t, double> set;
+    std::vector<size_t> leftOut;
+    band.TakeWaiting([&](const LabelBand::Label& l, const LabelBand::Place& place) { set[l.Id] = place.Left; },
+                     [&](const LabelBand::Label& l) { leftOut.push_back(l.Id); });
+    EXPECT_EQ(set, (std::map<size_t, double>{{0, 67}, {1, 3}}));
+    EXPECT_EQ(leftOut, std::vector<size_t>{2});
+    EXPECT_FALSE(band.Wait(50, 2, 3));
+    band.TakeWaiting([](const LabelBand::Label&, const LabelBand::Place&) { FAIL() << "waited again"; },
+                     [](const LabelBand::Label&) { FAIL() << "waited again"; });
+}
