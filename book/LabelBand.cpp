@@ -88,6 +88,19 @@ std::optional<LabelBand::Place> LabelBand::Take(double x, double width) {
 bool LabelBand::Wait(double x, double width, size_t id) {
     if (width > room_)
         return false;
+    // A row holding labels of widths w1 ... wk between its margins, with a
+    // gap between each two, has (w1 + gap) + ... + (wk + gap) <= right -
+    // left + gap.
+    double length = width + gap_;
+    auto at = waitingWidths_.begin();
+    for (; at != waitingWidths_.end() && at->first <= width; ++at)
+        length += double(at->second) * (at->first + gap_);
+    if (length > double(rows_.size()) * (right_ - left_ + gap_) * (1 + 1e-12))
+        return false;
+    if (at != waitingWidths_.begin() && (at - 1)->first == width)
+        ++(at - 1)->second;
+    else
+        waitingWidths_.insert(at, {width, 1});
     waiting_.push_back({x, width, id});
     return true;
 }

@@ -35,14 +35,20 @@ public:
         double X = 0, Width = 0;
         size_t Id = 0;
     };
-    // Keeps a label until TakeWaiting; false, and nothing kept, when the
-    // band has no room for its width already (its room only shrinks).
+    // Keeps a label until TakeWaiting; false, and nothing kept, where it
+    // can have no room then: the band has no room for its width already
+    // (its room only shrinks), or the labels waiting before it that are no
+    // wider fill every row without it (each is set before it, or finds too
+    // little room, and then so does it). So a band keeps waiting no more
+    // labels of each width than its rows hold, however many lines cross
+    // its page.
     bool Wait(double x, double width, size_t id);
     // Sets the waiting labels in the order they came, each as Take would:
     // set(label, place) for a label set, leftOut(label) for one without
     // room. The band keeps no label waiting after it.
     template <class Set, class LeftOut>
     void TakeWaiting(const Set& set, const LeftOut& leftOut) {
+        waitingWidths_.clear();
         for (const Label& label : std::exchange(waiting_, {}))
             if (const std::optional<Place> place = Take(label.X, label.Width))
                 set(label, *place);
@@ -71,4 +77,7 @@ private:
     std::vector<Row> rows_;
     double room_ = 0;  // the widest room of all rows
     std::vector<Label> waiting_;
+    // The widths of the waiting labels, narrowest first, and how many of
+    // each (the labels' texts come in few widths).
+    std::vector<std::pair<double, size_t>> waitingWidths_;
 };
