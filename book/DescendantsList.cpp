@@ -197,8 +197,10 @@ private:
     std::map<std::pair<int, bool>, LabelBand> labelBands_;
     // The line height of the labels.
     double labelLine_ = 0;
-    // The texts of the waiting labels, by their ids.
-    std::vector<const QString*> waitingLabels_;
+    // The labels of the connectors whose lines' labels may wait, the
+    // parent's and the child's, by the connectors' ids: the connector in
+    // hand is the last.
+    std::vector<std::pair<const QString*, const QString*>> waitingLabels_;
     // The lines crossing each page whole, as bands of touching lines: the
     // x of the first and the last line's middle, and how many lines.
     struct Band {
@@ -236,8 +238,7 @@ void DescendantsDrawing::labelledDot(const QString& label, double width, double 
             setLabel(label, width, x, top, *place);
             return;
         }
-    } else if (band.Wait(x, width, waitingLabels_.size())) {
-        waitingLabels_.push_back(&label);
+    } else if (band.Wait(x, width, uint32_t(waitingLabels_.size() - 1))) {
         return;
     }
     if (e.Trace)
@@ -266,11 +267,13 @@ void DescendantsDrawing::setWaitingLabels() {
         pdf.SelectPage(onPage);
         band.TakeWaiting(
             [&](const LabelBand::Label& l, const LabelBand::Place& place) {
-                setLabel(*waitingLabels_[l.Id], l.Width, l.X, top, place);
+                const auto [parent, child] = waitingLabels_[l.Id];
+                setLabel(top ? *parent : *child, l.Width, l.X, top, place);
             },
             [&](const LabelBand::Label& l) {
+                const auto [parent, child] = waitingLabels_[l.Id];
                 if (e.Trace)
-                    e.Trace->ConnectorMarksLeftOut.push_back({onPage, *waitingLabels_[l.Id], top, l.X});
+                    e.Trace->ConnectorMarksLeftOut.push_back({onPage, top ? *parent : *child, top, l.X});
             });
     }
     waitingLabels_.clear();
@@ -585,6 +588,8 @@ void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at,
     // The labels' widths, measured once for all the pages the line crosses.
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
     const double parentWidth = pdf.TextWidth(parent.Etykieta), childWidth = pdf.TextWidth(childLabel);
+    if (childPage - parentPage > 1)
+        waitingLabels_.push_back({&parent.Etykieta, &childLabel});
     for (int page = childPage; page >= parentPage; --page) {
         pdf.SelectPage(page);
         const double xc = connectorX(childGeneration);

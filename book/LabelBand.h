@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -33,7 +34,7 @@ public:
     // A label that waits: `id` names it to the caller.
     struct Label {
         double X = 0, Width = 0;
-        size_t Id = 0;
+        uint32_t Id = 0;
     };
     // Keeps a label until TakeWaiting; false, and nothing kept, where it
     // can have no room then: the band has no room for its width already
@@ -42,18 +43,20 @@ public:
     // little room, and then so does it). So a band keeps waiting no more
     // labels of each width than its rows hold, however many lines cross
     // its page.
-    bool Wait(double x, double width, size_t id);
+    bool Wait(double x, double width, uint32_t id);
     // Sets the waiting labels in the order they came, each as Take would:
     // set(label, place) for a label set, leftOut(label) for one without
     // room. The band keeps no label waiting after it.
     template <class Set, class LeftOut>
     void TakeWaiting(const Set& set, const LeftOut& leftOut) {
         waitingWidths_.clear();
-        for (const Label& label : std::exchange(waiting_, {}))
+        for (const Waiting& waiting : std::exchange(waiting_, {})) {
+            const Label label{waiting.X, waiting.Width, waiting.Id};
             if (const std::optional<Place> place = Take(label.X, label.Width))
                 set(label, *place);
             else
                 leftOut(label);
+        }
     }
 
 private:
@@ -76,7 +79,14 @@ private:
     double left_, right_, gap_;
     std::vector<Row> rows_;
     double room_ = 0;  // the widest room of all rows
-    std::vector<Label> waiting_;
+    // A waiting label kept small, its width to a float's precision: a band
+    // may keep hundreds.
+    struct Waiting {
+        double X;
+        float Width;
+        uint32_t Id;
+    };
+    std::vector<Waiting> waiting_;
     // The widths of the waiting labels, narrowest first, and how many of
     // each (the labels' texts come in few widths).
     std::vector<std::pair<double, size_t>> waitingWidths_;

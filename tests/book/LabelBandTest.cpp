@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <vector>
@@ -123,17 +124,17 @@ TEST(LabelBand, LeavesOutOnlyALabelNoRowHasRoomFor) {
 // a label with no room for it already does not wait.
 TEST(LabelBand, WaitingLabelsFillTheRoomTheOthersLeave) {
     LabelBand band(kLeft, kRight, 1, kGap);
-    for (size_t id = 0; id < 3; ++id)
+    for (uint32_t id = 0; id < 3; ++id)
         ASSERT_TRUE(band.Wait(50, 30, id));
     const auto first = band.Take(50, 30);
     ASSERT_TRUE(first);
     EXPECT_DOUBLE_EQ(first->Left, 35);
-    std::map<size_t, double> set;
-    std::vector<size_t> leftOut;
+    std::map<uint32_t, double> set;
+    std::vector<uint32_t> leftOut;
     band.TakeWaiting([&](const LabelBand::Label& l, const LabelBand::Place& place) { set[l.Id] = place.Left; },
                      [&](const LabelBand::Label& l) { leftOut.push_back(l.Id); });
-    EXPECT_EQ(set, (std::map<size_t, double>{{0, 67}, {1, 3}}));
-    EXPECT_EQ(leftOut, std::vector<size_t>{2});
+    EXPECT_EQ(set, (std::map<uint32_t, double>{{0, 67}, {1, 3}}));
+    EXPECT_EQ(leftOut, std::vector<uint32_t>{2});
     EXPECT_FALSE(band.Wait(50, 2, 3));
     band.TakeWaiting([](const LabelBand::Label&, const LabelBand::Place&) { FAIL() << "waited again"; },
                      [](const LabelBand::Label&) { FAIL() << "waited again"; });
@@ -166,7 +167,7 @@ TEST(LabelBand, WaitingLabelsNeverTakeAPlaceFromTheOthers) {
         for (int i = 0; i < 2000; ++i) {
             const double x = line(random), w = width(random);
             if (waits(random)) {
-                if (band.Wait(x, w, waiting.size()))
+                if (band.Wait(x, w, uint32_t(waiting.size())))
                     waiting.push_back({x, w});
                 else
                     leftOut.push_back(w);
