@@ -126,15 +126,20 @@ private:
         if (e.Trace && x1 == x2)
             e.Trace->ConnectorLines.push_back({pdf.SelectedPage(), x1, std::min(y1, y2), std::max(y1, y2)});
     }
-    // A label of the index-reference font (`width` its text's width) for
-    // the line at x, standing above y (top) or below it, in the label band
-    // of that end of the page (LabelBand): centred on its line where it has
-    // room, else in a row further from the line or moved along a row to the
-    // nearest free place between the margins; left out only where no row
-    // has room for it. Returns whether it was set.
-    bool referenceLabel(const QString& label, double width, double x, double y, bool top);
-    // A label and its dot where the label has room.
-    void labelledDot(const QString& label, double width, double x, double labelY, double dotY, bool top);
+    // A label of the index-reference font (`width` its text's width) and
+    // its dot for the line at x, at the top of the selected page (above the
+    // entries' top) or at its foot (below the connectors' foot), in the
+    // label band of that end of the page (LabelBand): centred on its line
+    // where it has room, else in a row further from the line or moved along
+    // a row to the nearest free place between the margins; left out only
+    // where no row has room for it. The labels of the lines that start or
+    // end on the page and of those that stand apart (`first`) are set at
+    // once; the others, the lines of a band, wait until the walk is over
+    // (setWaitingLabels) and fill the room the first ones leave.
+    void labelledDot(const QString& label, double width, double x, bool top, bool first);
+    LabelBand& labelBand(bool top);
+    void setLabel(const QString& label, double width, double x, bool top, const LabelBand::Place& place);
+    void setWaitingLabels();
     // The dots of the lines' labelled ends, drawn at the end (drawDots):
     // the dots of the touching lines of a band, which cover each other, as
     // one stroke of their width across them.
@@ -143,8 +148,9 @@ private:
     // A connector's line over the whole height of a page it crosses. Lines
     // of neighbouring generations that touch (the generations stand closer
     // than a line is wide) make one band, drawn once across at the end
-    // (drawBands) instead of line by line; each keeps its labels.
-    void crossingLine(double x);
+    // (drawBands) instead of line by line; each keeps its labels. Returns
+    // whether the line stands apart so far (it touches no line before it).
+    bool crossingLine(double x);
     void drawBands();
     void entry(const VK_Osoba& person);
     // The steps of an entry, on the entry in hand (cur_).
@@ -191,6 +197,10 @@ private:
     std::map<std::pair<int, bool>, LabelBand> labelBands_;
     // The line height of the labels.
     double labelLine_ = 0;
+    // The labels of the connectors whose lines' labels may wait, the
+    // parent's and the child's, by the connectors' ids: the connector in
+    // hand is the last.
+    std::vector<std::pair<const QString*, const QString*>> waitingLabels_;
     // The lines crossing each page whole, as bands of touching lines: the
     // x of the first and the last line's middle, and how many lines.
     struct Band {
@@ -203,40 +213,71 @@ private:
     std::map<std::pair<int, double>, std::vector<double>> dots_;
 };
 
-bool DescendantsDrawing::referenceLabel(const QString& label, double width, double x, double y, bool top) {
-    const double h = labelLine_;
+LabelBand& DescendantsDrawing::labelBand(bool top) {
     auto band = labelBands_.find({pdf.SelectedPage(), top});
     if (band == labelBands_.end()) {
         // Above the line, the band below the running header (its rule, the
         // section's caption); below it, the band down to the margin.
         const double ceiling = std::max(e.CmToPoints(p.PageMarginTop), e.HeaderFoot + e.MmToPoints(kBelowHeaderMm));
-        const double room = top ? y - ceiling : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - y;
+        const double room = top ? yTop_ - ceiling : e.PageHeight - e.CmToPoints(p.PageMarginBottom) - bottomLimit_;
         band = labelBands_
                    .emplace(std::pair{pdf.SelectedPage(), top},
-                            LabelBand(e.LeftMargin(), e.PageWidth - e.RightMargin(), size_t(std::max(0.0, room / h)),
-                                      e.MmToPoints(1)))
+                            LabelBand(e.LeftMargin(), e.PageWidth - e.RightMargin(),
+                                      size_t(std::max(0.0, room / labelLine_)), e.MmToPoints(1)))
                    .first;
     }
-    const std::optional<LabelBand::Place> place = band->second.Take(x, width);
-    if (!place) {
-        if (e.Trace)
-            e.Trace->ConnectorMarksLeftOut.push_back({pdf.SelectedPage(), label, top, x});
-        return false;
-    }
-    e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
-    const double shift = double(place->Row) * h;
-    const double middle = place->Left == x - width / 2 ? x : place->Left + width / 2;
-    // One line, centred on its place, from the top of its row.
-    pdf.DrawText(middle, (top ? y - h - shift : y + shift) + pdf.TextAscent(), label);
-    if (e.Trace)
-        e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top, x});
-    return true;
+    return band->second;
 }
 
-void DescendantsDrawing::labelledDot(const QString& label, double width, double x, double labelY, double dotY,
-                                     bool top) {
-    if (referenceLabel(label, width, x, labelY, top))
-        dot(x, dotY);
+void DescendantsDrawing::labelledDot(const QString& label, double width, double x, bool top, bool first) {
+    LabelBand& band = labelBand(top);
+    if (first) {
+        if (const std::optional<LabelBand::Place> place = band.Take(x, width)) {
+            e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize,
+                           p.PageSchematListaPotomkowIndeksyFontColor);
+            setLabel(label, width, x, top, *place);
+            return;
+        }
+    } else if (band.Wait(x, width, uint32_t(waitingLabels_.size() - 1))) {
+        return;
+    }
+    if (e.Trace)
+        e.Trace->ConnectorMarksLeftOut.push_back({pdf.SelectedPage(), label, top, x});
+}
+
+// A label at its place, with its dot, in the index-reference style (the
+// caller sets it once for many labels).
+void DescendantsDrawing::setLabel(const QString& label, double width, double x, bool top,
+                                  const LabelBand::Place& place) {
+    const double h = labelLine_;
+    const double shift = double(place.Row) * h;
+    const double middle = place.Left == x - width / 2 ? x : place.Left + width / 2;
+    // One line, centred on its place, from the top of its row.
+    pdf.DrawText(middle, (top ? yTop_ - h - shift : bottomLimit_ + shift) + pdf.TextAscent(), label);
+    dot(x, top ? yTop_ : bottomLimit_ - e.MmToPoints(kDotRadiusMm));
+    if (e.Trace)
+        e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top, x});
+}
+
+void DescendantsDrawing::setWaitingLabels() {
+    const int page = pdf.SelectedPage();
+    e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
+    for (auto& [end, band] : labelBands_) {
+        const auto [onPage, top] = end;
+        pdf.SelectPage(onPage);
+        band.TakeWaiting(
+            [&](const LabelBand::Label& l, const LabelBand::Place& place) {
+                const auto [parent, child] = waitingLabels_[l.Id];
+                setLabel(top ? *parent : *child, l.Width, l.X, top, place);
+            },
+            [&](const LabelBand::Label& l) {
+                const auto [parent, child] = waitingLabels_[l.Id];
+                if (e.Trace)
+                    e.Trace->ConnectorMarksLeftOut.push_back({onPage, top ? *parent : *child, top, l.X});
+            });
+    }
+    waitingLabels_.clear();
+    pdf.SelectPage(page);
 }
 
 void DescendantsDrawing::dot(double x, double y) { dots_[{pdf.SelectedPage(), y}].push_back(x); }
@@ -264,7 +305,7 @@ void DescendantsDrawing::drawDots() {
     pdf.SelectPage(page);
 }
 
-void DescendantsDrawing::crossingLine(double x) {
+bool DescendantsDrawing::crossingLine(double x) {
     const double reach = e.MmToPoints(kConnectorWidthMm);
     std::vector<Band>& bands = bands_[pdf.SelectedPage()];
     // The first band that does not end left of the line's reach.
@@ -273,7 +314,7 @@ void DescendantsDrawing::crossingLine(double x) {
     if (at == bands.end() || at->From > x + reach) {
         bands.insert(at, {x, x, 1});
         line(x, yTop_, x, bottomLimit_);
-        return;
+        return true;
     }
     at->From = std::min(at->From, x);
     at->To = std::max(at->To, x);
@@ -286,6 +327,7 @@ void DescendantsDrawing::crossingLine(double x) {
     }
     if (e.Trace)
         e.Trace->ConnectorLines.push_back({pdf.SelectedPage(), x, yTop_, bottomLimit_});
+    return false;
 }
 
 void DescendantsDrawing::drawBands() {
@@ -346,6 +388,7 @@ void DescendantsDrawing::Draw() {
         }
         entry(person);
     }
+    setWaitingLabels();
     drawBands();
     drawDots();
 }
@@ -545,19 +588,23 @@ void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at,
     // The labels' widths, measured once for all the pages the line crosses.
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
     const double parentWidth = pdf.TextWidth(parent.Etykieta), childWidth = pdf.TextWidth(childLabel);
+    if (childPage - parentPage > 1)
+        waitingLabels_.push_back({&parent.Etykieta, &childLabel});
     for (int page = childPage; page >= parentPage; --page) {
         pdf.SelectPage(page);
         const double xc = connectorX(childGeneration);
+        // The line starts or ends on the page, or stands apart.
+        bool first = true;
         if (page == parentPage)
             line(xc, at.Y, xc, bottomLimit_);
         else if (page == childPage)
             line(xc, yTop_, xc, childLevel);
         else
-            crossingLine(xc);
+            first = crossingLine(xc);
         if (page != parentPage)
-            labelledDot(parent.Etykieta, parentWidth, xc, yTop_, yTop_, true);
+            labelledDot(parent.Etykieta, parentWidth, xc, true, first);
         if (page != childPage)
-            labelledDot(childLabel, childWidth, xc, bottomLimit_, bottomLimit_ - e.MmToPoints(kDotRadiusMm), false);
+            labelledDot(childLabel, childWidth, xc, false, first);
     }
     pdf.SelectPage(childPage);
 }

@@ -1,6 +1,8 @@
 #include "book/LabelBand.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 LabelBand::LabelBand(double left, double right, size_t rows, double gap)
     : left_(left), right_(right), gap_(gap), rows_(std::max<size_t>(1, rows)) {
@@ -83,4 +85,28 @@ std::optional<LabelBand::Place> LabelBand::Take(double x, double width) {
     for (const Row& each : rows_)
         room_ = std::max(room_, each.Room);
     return best;
+}
+
+bool LabelBand::Wait(double x, double width, uint32_t id) {
+    // Kept as a float never narrower than the text.
+    float w = float(width);
+    if (w < width)
+        w = std::nextafter(w, std::numeric_limits<float>::infinity());
+    if (w > room_)
+        return false;
+    // A row holding labels of widths w1 ... wk between its margins, with a
+    // gap between each two, has (w1 + gap) + ... + (wk + gap) <= right -
+    // left + gap.
+    double length = w + gap_;
+    auto at = waitingWidths_.begin();
+    for (; at != waitingWidths_.end() && at->first <= w; ++at)
+        length += double(at->second) * (at->first + gap_);
+    if (length > double(rows_.size()) * (right_ - left_ + gap_) * (1 + 1e-12))
+        return false;
+    if (at != waitingWidths_.begin() && (at - 1)->first == w)
+        ++(at - 1)->second;
+    else
+        waitingWidths_.insert(at, {w, 1});
+    waiting_.push_back({x, w, id});
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -41,14 +42,20 @@ void OnA6WithDefaultMargins(BookSectionsRun& book) {
 // A line of generations, each but the last with a second child, whose
 // deepest person has `leaves` children: every generation's connector runs
 // over the pages of the leaves, so each page break carries a label of every
-// generation at either end. Returns the probant.
-int LineWithLeaves(BookSectionsRun& book, int generations, int leaves) {
+// generation at either end. The generations from `onlyChildren.first` to
+// `.second` have no second child: their connectors stay by their entries.
+// Returns the probant.
+int LineWithLeaves(BookSectionsRun& book, int generations, int leaves, std::pair<int, int> onlyChildren = {0, -1}) {
     int parent = book.Person("G1", "Nowak", 1);
     const int probant = parent;
     for (int g = 2; g <= generations; ++g) {
         const int next = book.Person("G" + QString::number(g), "Nowak", 1);
-        const int last = book.Person("L" + QString::number(g), "Nowak", 1);
-        book.Family(parent, -1, {next, last});
+        if (g >= onlyChildren.first && g <= onlyChildren.second) {
+            book.Family(parent, -1, {next});
+        } else {
+            const int last = book.Person("L" + QString::number(g), "Nowak", 1);
+            book.Family(parent, -1, {next, last});
+        }
         parent = next;
     }
     std::vector<int> children;
@@ -287,6 +294,51 @@ TEST(DescendantsList, EveryLineOfABandCarriesItsLabels) {
               40);
     for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarksLeftOut)
         EXPECT_FALSE(m.Top) << "page " << m.LibraryPage << ": " << m.Label.toStdString();
+    ExpectEveryLineLabelledWhereItFits(book, 14.8 * book.Cm(1));
+}
+
+// On A6 the connectors of forty generations run as one band over the pages
+// of the deepest person's children, more lines than a page's label bands
+// have room for, and the connector of the fifth generation crosses the same
+// pages apart from them, drawn after them. The labels of the lines that
+// start or end on a page and of the lines that stand apart come first, so
+// the fifth generation's line keeps its labels at both ends of every page
+// it crosses; the lines of the band fill the room left.
+TEST(DescendantsList, ALineApartKeepsItsLabelsOnPagesABandFills) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "no poppler";
+    BookSectionsRun book("QJ");
+    OnA6WithDefaultMargins(book);
+    ASSERT_EQ(book.Build(LineWithLeaves(book, 60, 40, {7, 20})), 1);
+    book.DescendantsList();
+    // The fifth generation's connector, from G5 down to L6.
+    std::map<QString, QString> labelOf;
+    for (const VK_Osoba& person : book.tree().Osoby)
+        labelOf[person.Imie] = person.Etykieta;
+    std::map<QString, int> pageOf;
+    for (const BookTrace::DescendantEntry& entry : book.trace.DescendantEntries)
+        pageOf[entry.Label] = entry.LibraryPage;
+    const QString parent = labelOf["G5"], child = labelOf["L6"];
+    const int parentPage = pageOf[parent], childPage = pageOf[child];
+    ASSERT_GE(childPage - parentPage, 3);
+    std::set<std::tuple<int, QString, bool>> set, leftOut;
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarks)
+        set.insert({m.LibraryPage, m.Label, m.Top});
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarksLeftOut)
+        leftOut.insert({m.LibraryPage, m.Label, m.Top});
+    int fullEnds = 0;
+    for (int page = parentPage; page <= childPage; ++page)
+        for (const bool top : {true, false}) {
+            if (page == (top ? parentPage : childPage))
+                continue;
+            const QString label = top ? parent : child;
+            EXPECT_TRUE(set.count({page, label, top})) << "page " << page << (top ? " top: " : " foot: ")
+                                                       << label.toStdString() << " left out";
+            fullEnds += std::any_of(leftOut.begin(), leftOut.end(), [&](const auto& m) {
+                return std::get<0>(m) == page && std::get<2>(m) == top;
+            });
+        }
+    EXPECT_GE(fullEnds, 2) << "the band's labels fill the pages";
     ExpectEveryLineLabelledWhereItFits(book, 14.8 * book.Cm(1));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <vector>
@@ -115,5 +116,87 @@ TEST(LabelBand, LeavesOutOnlyALabelNoRowHasRoomFor) {
         }
         EXPECT_GT(taken, int(rows) * 4);
         EXPECT_GT(refused, 1000);
+    }
+}
+
+// The labels taken at once keep their places however many waited before
+// them: the waiting ones, in the order they came, fill the room left, and
+// a label with no room for it already does not wait.
+TEST(LabelBand, WaitingLabelsFillTheRoomTheOthersLeave) {
+    LabelBand band(kLeft, kRight, 1, kGap);
+    for (uint32_t id = 0; id < 3; ++id)
+        ASSERT_TRUE(band.Wait(50, 30, id));
+    const auto first = band.Take(50, 30);
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ(first->Left, 35);
+    std::map<uint32_t, double> set;
+    std::vector<uint32_t> leftOut;
+    band.TakeWaiting([&](const LabelBand::Label& l, const LabelBand::Place& place) { set[l.Id] = place.Left; },
+                     [&](const LabelBand::Label& l) { leftOut.push_back(l.Id); });
+    EXPECT_EQ(set, (std::map<uint32_t, double>{{0, 67}, {1, 3}}));
+    EXPECT_EQ(leftOut, std::vector<uint32_t>{2});
+    EXPECT_FALSE(band.Wait(50, 2, 3));
+    band.TakeWaiting([](const LabelBand::Label&, const LabelBand::Place&) { FAIL() << "waited again"; },
+                     [](const LabelBand::Label&) { FAIL() << "waited again"; });
+}
+
+// Labels taken at once and labels that wait, in any mix, many more than the
+// band holds: those taken at once get the places they get in a band of
+// their own, the waiting ones set stay clear of every other label, and a
+// label is left out, at once or when the waiting ones are set, only where
+// no row has room for it in the end.
+TEST(LabelBand, WaitingLabelsNeverTakeAPlaceFromTheOthers) {
+    std::mt19937 random(79);
+    std::uniform_real_distribution<double> line(-10, 110), width(1, 25);
+    std::bernoulli_distribution waits(0.97);
+    for (size_t rows : {size_t(1), size_t(3), size_t(6)}) {
+        SCOPED_TRACE(rows);
+        LabelBand band(kLeft, kRight, rows, kGap), alone(kLeft, kRight, rows, kGap);
+        std::map<size_t, std::vector<std::pair<double, double>>> set;
+        std::vector<double> leftOut;
+        std::vector<std::pair<double, double>> waiting;  // line, width by id
+        const auto keep = [&](const LabelBand::Place& place, double w) {
+            ASSERT_LT(place.Row, rows);
+            EXPECT_GE(place.Left, kLeft);
+            EXPECT_LE(place.Left + w, kRight + 1e-9);
+            for (const auto& [a, b] : set[place.Row])
+                EXPECT_TRUE(place.Left >= b + kGap - 1e-9 || place.Left + w + kGap <= a + 1e-9)
+                    << place.Left << " over " << a << "-" << b;
+            set[place.Row].push_back({place.Left, place.Left + w});
+        };
+        for (int i = 0; i < 2000; ++i) {
+            const double x = line(random), w = width(random);
+            if (waits(random)) {
+                if (band.Wait(x, w, uint32_t(waiting.size())))
+                    waiting.push_back({x, w});
+                else
+                    leftOut.push_back(w);
+                continue;
+            }
+            const auto place = band.Take(x, w), own = alone.Take(x, w);
+            ASSERT_EQ(bool(place), bool(own));
+            if (!place) {
+                leftOut.push_back(w);
+                continue;
+            }
+            EXPECT_EQ(place->Row, own->Row);
+            EXPECT_DOUBLE_EQ(place->Left, own->Left);
+            keep(*place, w);
+        }
+        size_t waited = 0;
+        band.TakeWaiting(
+            [&](const LabelBand::Label& l, const LabelBand::Place& place) {
+                ++waited;
+                keep(place, waiting[l.Id].second);
+            },
+            [&](const LabelBand::Label& l) {
+                ++waited;
+                leftOut.push_back(l.Width);
+            });
+        EXPECT_EQ(waited, waiting.size());
+        EXPECT_LT(waiting.size(), 100 * rows) << "labels that can have no room wait";
+        for (const double w : leftOut)
+            for (size_t r = 0; r < rows; ++r)
+                EXPECT_FALSE(RowHolds(set[r], w)) << "row " << r << " holds a label " << w << " wide";
     }
 }
