@@ -1,7 +1,6 @@
 #include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -19,7 +18,9 @@
 #include <unistd.h>
 
 #include "platform/CleanStop.h"
+#include "platform/DescriptorPath.h"
 #include "platform/KeptAttributes.h"
+#include "platform/RandomName.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ int syncFile(int fd, bool folder) {
 // Small writes (a PDF's objects) are gathered into blocks of this size.
 constexpr qsizetype kBlock = 256 * 1024;
 
-// The path of the file open as `fd` for the calls that take only a path.
-QByteArray procPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
-
 // Why the file at `name` in `folder`, open as `file` with the status
 // `status`, may not be replaced by this user: 0 when it may. A file no one
 // may write was marked read-only on purpose, which root (who may write
@@ -45,7 +43,7 @@ QByteArray procPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); 
 int writeProtection(int folder, const QByteArray& name, int file, const struct stat& status) {
     if ((status.st_mode & 0222) == 0)
         return EACCES;
-    if (access(procPath(file).constData(), W_OK) == 0)
+    if (access(Platform::DescriptorPath(file).constData(), W_OK) == 0)
         return 0;
     if (errno != ENOENT)
         return errno;
@@ -74,8 +72,8 @@ int replaceError(const Platform::SavePlace& place) {
 // three at random and three that these and the name give (a name that
 // fills a file name leaves that room, core/FileNames.h). The three tell
 // this writer's leftovers from other programs' files.
-constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr int kCharacterCount = int(sizeof kCharacters) - 1;
+using Platform::kNameCharacterCount;
+using Platform::kNameCharacters;
 constexpr int kRandomCharacters = 3;
 constexpr int kEndingCharacters = 6;
 
@@ -87,8 +85,8 @@ QByteArray markOf(const QByteArray& name, const char* random) {
     for (int i = 0; i < kRandomCharacters; ++i)
         add(random[i]);
     QByteArray mark;
-    for (int i = kRandomCharacters; i < kEndingCharacters; ++i, hash /= kCharacterCount)
-        mark += kCharacters[hash % kCharacterCount];
+    for (int i = kRandomCharacters; i < kEndingCharacters; ++i, hash /= kNameCharacterCount)
+        mark += kNameCharacters[hash % kNameCharacterCount];
     return mark;
 }
 
@@ -96,16 +94,14 @@ QByteArray markOf(const QByteArray& name, const char* random) {
 constexpr qsizetype kLongestName = NAME_MAX;
 
 QByteArray temporaryName(const QByteArray& name) {
-    char random[kRandomCharacters];
-    for (char& c : random)
-        c = kCharacters[QRandomGenerator::global()->bounded(kCharacterCount)];
+    const QByteArray random = Platform::RandomNameCharacters(kRandomCharacters);
     // A name that fills a file name by itself is cut before a character
     // (a UTF-8 continuation byte is never the first one kept out).
     qsizetype kept = std::min(name.size(), kLongestName - kEndingCharacters - 1);
     while (kept > 0 && kept < name.size() && (quint8(name[kept]) & 0xC0) == 0x80)
         --kept;
     const QByteArray stem = name.left(kept);
-    return stem + '.' + QByteArray(random, kRandomCharacters) + markOf(stem, random);
+    return stem + '.' + random + markOf(stem, random.constData());
 }
 
 bool isTemporaryName(const QByteArray& entry) {
@@ -114,7 +110,7 @@ bool isTemporaryName(const QByteArray& entry) {
         return false;
     const char* ending = entry.constData() + dot + 1;
     for (int i = 0; i < kEndingCharacters; ++i)
-        if (!std::strchr(kCharacters, ending[i]) || ending[i] == 0)
+        if (!Platform::IsNameCharacter(ending[i]))
             return false;
     return markOf(entry.left(dot), ending) == QByteArray(ending + kRandomCharacters, kEndingCharacters - kRandomCharacters);
 }

@@ -11,6 +11,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "platform/DescriptorPath.h"
+
 namespace {
 
 constexpr char kAccessList[] = "system.posix_acl_access";
@@ -32,7 +34,7 @@ ssize_t readList(int fd, const char* name, void* list, size_t size) {
     const ssize_t read = fgetxattr(fd, name, list, size);
     if (read >= 0 || errno != EBADF)
         return read;
-    const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray path = Platform::DescriptorPath(fd);
     return getxattr(path.constData(), name, list, size);
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/CleanStop.h"
+#include "platform/RandomName.h"
 #include "platform/SavePlace.h"
 
 namespace {
@@ -55,11 +55,8 @@ RunFolder::RunFolder(const QString& parent) {
         return;
     }
     const QByteArray made = MakeListedTemporary(TemporaryKind::Folder, [&] {
-        static constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QByteArray name = QFile::encodeName(runName(getpid())) + '-';
-            for (int i = 0; i < 6; ++i)
-                name += kCharacters[QRandomGenerator::global()->bounded(int(sizeof kCharacters) - 1)];
+            const QByteArray name = QFile::encodeName(runName(getpid())) + '-' + RandomNameCharacters(6);
             if (mkdirat(place.FolderHandle(), name.constData(), 0700) == 0)
                 return QFile::encodeName(root == QLatin1String("/") ? QString() : root) + '/' + name;
             if (errno != EEXIST) {

@@ -344,11 +344,4 @@ QString RefusedLinkOn(const QString& path) {
     return place.LinkRefused() ? QFile::decodeName(place.StoppedAt()) : QString();
 }
 
-QByteArray HandlePath(int folder, const QByteArray& name, const QByteArray& fallback) {
-    static const bool proc = access("/proc/self/fd", X_OK) == 0;
-    if (!proc || folder < 0)
-        return fallback;
-    return "/proc/self/fd/" + QByteArray::number(folder) + '/' + name;
-}
-
 }  // namespace Platform

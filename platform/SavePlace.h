@@ -83,10 +83,4 @@ private:
 // there is none.
 QString RefusedLinkOn(const QString& path);
 
-// A path that reaches the entry `name` of the folder open as `folder`
-// through that handle (/proc/self/fd), so that a later removal of the entry
-// goes to that folder whatever its path becomes; `fallback` where the
-// system has no /proc.
-QByteArray HandlePath(int folder, const QByteArray& name, const QByteArray& fallback);
-
 }  // namespace Platform

@@ -12,6 +12,7 @@
 #include "core/LangManager.h"
 #include "core/SaveFailure.h"
 #include "platform/ChildProcess.h"
+#include "platform/DescriptorPath.h"
 #include "platform/SavePlace.h"
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
@@ -39,8 +40,10 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
         return false;
     }
     const QByteArray name = QFile::encodeName(QFileInfo(graphFile).fileName());
-    const QString held = QStringLiteral("/proc/%1/fd/%2/").arg(getpid()).arg(folder.FolderHandle()) +
-                         QFile::decodeName(name);
+    // dot writes its result beside the graph file it is given: through
+    // the folder's handle, it writes where the graph file was made.
+    const QString held =
+        QFile::decodeName(Platform::DescriptorPathForChild(folder.FolderHandle(), name, QFile::encodeName(graphFile)));
     if (unlinkat(folder.FolderHandle(), (name + ".plain").constData(), 0) != 0 && errno != ENOENT) {
         message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_MOZNA_USUNAC_WYNIKU"), resultFile);
         return false;
@@ -51,7 +54,7 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     QProcess dot;
     dot.setProgram(dotPath);
     dot.setArguments({QStringLiteral("-O"), QStringLiteral("-Tplain"), QStringLiteral("-y"),
-                      access("/proc/self/fd", X_OK) == 0 ? held : graphFile});
+                      held});
     dot.setStandardInputFile(QProcess::nullDevice());
     // A run killed half way must not leave dot laying out a large tree for
     // no one.
