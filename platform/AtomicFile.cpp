@@ -229,7 +229,12 @@ bool AtomicFile::createTemporary() {
     }
     if (fd_ < 0)
         return fail(EEXIST);
-    DropInheritedAccessList(fd_);
+    if (const int listed = TakeOffAccessList(fd_)) {
+        ::close(fd_);
+        fd_ = -1;
+        removeTemporary();
+        return fail(listed);
+    }
     lockFd_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (lockFd_ >= 0)
         flock(lockFd_, LOCK_EX | LOCK_NB);
@@ -311,12 +316,8 @@ bool AtomicFile::stillInPlace() {
     // The folder its path names now: where that is another folder (the
     // folder moved, or swapped for another or for a link), the file goes
     // to neither.
-    const SavePlace now(QFile::encodeName(path_), SavePlace::Kind::File);
-    if (now.Error() != 0)
-        return fail(now.Error());
-    const struct stat& found = place_->FolderStatus();
-    if (now.FolderStatus().st_dev != found.st_dev || now.FolderStatus().st_ino != found.st_ino)
-        return fail(ESTALE);
+    if (const int moved = place_->StillNamedBy(QFile::encodeName(path_), SavePlace::Kind::File))
+        return fail(moved);
     return true;
 }
 

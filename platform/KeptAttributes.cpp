@@ -20,9 +20,17 @@ constexpr char kDefaultList[] = "system.posix_acl_default";
 
 std::atomic<Platform::AccessListRead> readCall{nullptr};
 std::atomic<Platform::AccessListGive> giveCall{nullptr};
+std::atomic<Platform::AccessListTakeOff> takeOffCall{nullptr};
+std::atomic<Platform::GivingStep> stepCall{nullptr};
 
-// A file system without access lists (or a file without one) has none to keep.
-bool noAccessList(int error) { return error == ENODATA || error == ENOTSUP; }
+// A file system without access lists (or a file without one) has none to
+// keep (ENOTSUP is EOPNOTSUPP here).
+bool noAccessList(int error) { return error == ENODATA || error == ENOTSUP || error == EOPNOTSUPP; }
+
+void stepDone(int fd) {
+    if (const Platform::GivingStep call = stepCall.load())
+        call(fd);
+}
 
 // Reads the list `name` of the file open as `fd`, which may be a handle
 // that only names it (O_PATH): the system reads such a one's lists by its
@@ -158,30 +166,38 @@ int KeptAttributes::GiveTo(int fd) const {
     struct stat made;
     if (fstat(fd, &made) != 0)
         return errno;
+    mode_t rights = mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
     bool ownerGiven = true;
     bool groupGiven = true;
-    if (ownerKept) {
-        if (made.st_uid != owner || made.st_gid != group) {
-            // Root gives the owner back; a user may keep the group he belongs to.
-            if (fchown(fd, owner, group) != 0 && made.st_gid != group)
-                fchown(fd, uid_t(-1), group);
-            if (fstat(fd, &made) != 0)
-                return errno;
+    if (ownerKept && (made.st_uid != owner || made.st_gid != group)) {
+        // The file (0600, no list) would open to another owner with the
+        // maker's rights: first only his own rights, none for the group.
+        if (made.st_uid != owner) {
+            fchmod(fd, rights & S_IRWXU);
+            stepDone(fd);
         }
+        // Root gives the owner back; a user may keep the group he belongs to.
+        if (fchown(fd, owner, group) != 0 && made.st_gid != group)
+            fchown(fd, uid_t(-1), group);
+        stepDone(fd);
+        if (fstat(fd, &made) != 0)
+            return errno;
         ownerGiven = made.st_uid == owner;
         groupGiven = made.st_gid == group;
     }
-    mode_t rights = mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
     if (!ownerGiven)
         rights |= S_IWUSR;
     if (!groupGiven)
         rights = (rights & ~mode_t(S_IRWXG)) | ((rights & S_IRWXO) << 3);
-    // No list but the earlier file's, none where it had none.
-    if (acl.isEmpty() && fremovexattr(fd, kAccessList) != 0 && !noAccessList(errno))
-        return errno;
-    fchmod(fd, rights);
-    if (acl.isEmpty())
+    // A file system that refuses the rights (one that fixes them) keeps its own.
+    if (acl.isEmpty()) {
+        fchmod(fd, rights);
+        stepDone(fd);
         return 0;
+    }
+    // The list sets the rights with it, at once: the rights given first
+    // would open the file to those it keeps out (chmod makes the group's
+    // rights the list's mask).
     QByteArray list = acl;
     if (!ownerGiven)
         setRights(list, ACL_USER_OBJ, rightsOf(list, ACL_USER_OBJ) | ACL_WRITE);
@@ -190,11 +206,42 @@ int KeptAttributes::GiveTo(int fd) const {
     const AccessListGive call = giveCall.load();
     const int given = call ? call(fd, list.constData(), size_t(list.size()))
                            : fsetxattr(fd, kAccessList, list.constData(), size_t(list.size()), 0);
-    if (given != 0 && !noAccessList(errno))
-        return errno;
+    if (given != 0) {
+        if (!noAccessList(errno))
+            return errno;
+        // A file system without lists: the rights alone.
+        fchmod(fd, rights);
+        stepDone(fd);
+        return 0;
+    }
+    stepDone(fd);
+    // The sticky bit, under the rights the list gave.
+    if (rights & S_ISVTX) {
+        fchmod(fd, (rights & ~mode_t(0777)) | modeOf(list));
+        stepDone(fd);
+    }
     return 0;
 }
 
-void DropInheritedAccessList(int fd) { fremovexattr(fd, kAccessList); }
+int TakeOffAccessList(int fd) {
+    const AccessListTakeOff call = takeOffCall.load();
+    if ((call ? call(fd) : fremovexattr(fd, kAccessList)) == 0)
+        return 0;
+    const int error = errno;
+    if (error == ENODATA)
+        return 0;
+    // A file system that keeps none, or refuses to take one off (a mount
+    // that fixes owner and rights): as good where the file shows none.
+    if (error == EPERM || noAccessList(error)) {
+        const ssize_t size = readList(fd, kAccessList, nullptr, 0);
+        if (size < 0 && noAccessList(errno))
+            return 0;
+    }
+    return error;
+}
+
+AccessListTakeOff SetAccessListTakeOff(AccessListTakeOff call) { return takeOffCall.exchange(call); }
+
+GivingStep SetGivingStep(GivingStep call) { return stepCall.exchange(call); }
 
 }  // namespace Platform

@@ -39,24 +39,38 @@ struct KeptAttributes {
     void SetRights(mode_t rights);
 
     // Gives them to the new file open as `fd` once its last byte is
-    // written: 0, or errno when its access list could not be given or an
-    // inherited one taken off - a file readable by those the earlier one
-    // kept out is not saved. An owner or a group the system refuses this
-    // user is no failure.
+    // written: 0, or errno when its access list could not be given - a
+    // file readable by those the earlier one kept out is not saved. An
+    // owner or a group the system refuses this user is no failure. The
+    // file (its maker's, with no access list: TakeOffAccessList) is never
+    // open to anyone more than the earlier one was, at no step: another
+    // owner gets it only after its rights are narrowed to his, and the
+    // list is given before the rights it would otherwise widen.
     int GiveTo(int fd) const;
 };
 
 // Takes off the access list a new file got from its folder's default
-// list, so that the file stays its maker's alone while it is written.
-void DropInheritedAccessList(int fd);
+// list, so that the file stays its maker's alone while it is written: 0,
+// or errno when a list stays on it. A file system that keeps no lists, or
+// lets none be taken off (a mount that fixes owner and rights), is no
+// failure where the file shows none.
+int TakeOffAccessList(int fd);
 
-// The calls that read the access list of the file open as `fd` (fgetxattr)
-// and give it one (fsetxattr). Tests put in ones that fail as a failing
-// disk does; nullptr puts the system's back. Each returns the call it
-// replaced.
+// The calls that read the access list of the file open as `fd` (fgetxattr),
+// give it one (fsetxattr) and take it off (fremovexattr). Tests put in ones
+// that fail as a failing disk or a file system without lists does; nullptr
+// puts the system's back. Each returns the call it replaced.
 using AccessListRead = ssize_t (*)(int fd, void* list, size_t size);
 using AccessListGive = int (*)(int fd, const void* list, size_t size);
+using AccessListTakeOff = int (*)(int fd);
 AccessListRead SetAccessListRead(AccessListRead call);
 AccessListGive SetAccessListGive(AccessListGive call);
+AccessListTakeOff SetAccessListTakeOff(AccessListTakeOff call);
+
+// Called with the file after each step of GiveTo (the rights narrowed, the
+// owner, the list, the rights): tests look at the file between the steps.
+// nullptr: none. Returns the call it replaced.
+using GivingStep = void (*)(int fd);
+GivingStep SetGivingStep(GivingStep call);
 
 }  // namespace Platform

@@ -1,7 +1,6 @@
 #include "platform/SavePlace.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <deque>
@@ -62,13 +61,32 @@ void remember(const QByteArray& path, bool refused, const QByteArray& link) {
         r.links.erase(path);
 }
 
-// A followed link whose text is still being walked: what it reaches (when
-// no more than `rest` names are left) must belong to each of `steerers`.
+// A followed link of another user than root and the saver whose text is
+// still being walked: what it reaches (when no more than `rest` names are
+// left) is looked at (mayLead).
 struct FollowedLink {
-    std::vector<uid_t> steerers;
+    uid_t owner;
     size_t rest;
     QByteArray path;
 };
+
+// Whether a link of `linkOwner` (neither root nor the saver) may lead a
+// save of `saver` to a file or folder of `owner` (for a missing name: the
+// folder it would be made in). Root follows a user's link only into that
+// user's own things, so no user makes root write into root's files or a
+// third one's; any other saver follows another user's link anywhere but
+// into his own, so no link planted in a shared folder makes him write
+// over his own files.
+bool mayLead(uid_t saver, uid_t linkOwner, uid_t owner) { return saver == 0 ? owner == linkOwner : owner != saver; }
+
+// Whether a link of `linkOwner` in the folder of `folder` is one the
+// system would not follow there either (protected_symlinks): in a folder
+// that is sticky and that everyone may write in, only the follower's own
+// links and the folder owner's.
+bool planted(const struct stat& folder, uid_t linkOwner, uid_t saver) {
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && linkOwner != saver &&
+           linkOwner != folder.st_uid;
+}
 
 }  // namespace
 
@@ -84,6 +102,19 @@ SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders) {
         walk(path, kind, makeFolders);
     remember(path, linkRefused_, stoppedAt_);
 }
+
+namespace {
+
+// The folder at `path`, opened by the system in one call that refuses
+// every link (openat2); -1 with errno where it cannot.
+int openFolderWithoutLinks(const QByteArray& path, int flags) {
+    struct open_how how {};
+    how.flags = quint64(flags | O_DIRECTORY | O_CLOEXEC);
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    return int(syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how));
+}
+
+}  // namespace
 
 bool SavePlace::openWithoutLinks(const QByteArray& path, Kind kind) {
     // The usual path, with no link on the way and nothing to make, the
@@ -101,10 +132,7 @@ bool SavePlace::openWithoutLinks(const QByteArray& path, Kind kind) {
     }
     if (folderPath.isEmpty())
         return false;
-    struct open_how how {};
-    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_SYMLINKS;
-    const int folder = int(syscall(SYS_openat2, AT_FDCWD, folderPath.constData(), &how, sizeof how));
+    const int folder = openFolderWithoutLinks(folderPath, O_RDONLY);
     if (folder < 0)
         return false;
     struct stat folderStatus;
@@ -159,30 +187,25 @@ void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
     }
     std::vector<FollowedLink> followed;
     int links = 0;
+    const auto refuse = [&](const QByteArray& link) {
+        stoppedAt_ = link;
+        linkRefused_ = true;
+        return fail(EACCES);
+    };
     // What the walk reached, owned by `owner`, ends the text of the links
-    // whose rest is reached; each may lead only to its steerers' own.
+    // whose rest is reached; each may lead there or not (mayLead).
     const auto settle = [&](uid_t owner) {
-        while (!followed.empty() && todo.size() <= followed.back().rest) {
-            for (const uid_t steerer : followed.back().steerers)
-                if (steerer != owner) {
-                    stoppedAt_ = followed.back().path;
-                    linkRefused_ = true;
-                    return fail(EACCES);
-                }
-            followed.pop_back();
-        }
+        for (; !followed.empty() && todo.size() <= followed.back().rest; followed.pop_back())
+            if (!mayLead(saver, followed.back().owner, owner))
+                return refuse(followed.back().path);
         return true;
     };
-    // A name missing in the folder reached would be made there: by no link
-    // of a user who does not own that folder.
+    // A name missing in the folder reached would be made there, as if
+    // each link still being walked led to that folder.
     const auto mayMakeHere = [&] {
         for (const FollowedLink& link : followed)
-            for (const uid_t steerer : link.steerers)
-                if (steerer != folderStatus_.st_uid) {
-                    stoppedAt_ = link.path;
-                    linkRefused_ = true;
-                    return fail(EACCES);
-                }
+            if (!mayLead(saver, link.owner, folderStatus_.st_uid))
+                return refuse(link.path);
         return true;
     };
     const auto enter = [&](int next, const struct stat& status, const QByteArray& as) {
@@ -255,11 +278,9 @@ void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
                 fail(ELOOP);
                 return;
             }
-            // The kernel's rule for links in shared folders, in every folder.
-            if (status.st_uid != saver && status.st_uid != 0 && status.st_uid != folderStatus_.st_uid) {
+            if (planted(folderStatus_, status.st_uid, saver)) {
                 close(next);
-                linkRefused_ = true;
-                fail(EACCES);
+                refuse(here);
                 return;
             }
             QByteArray text(PATH_MAX, Qt::Uninitialized);
@@ -270,12 +291,9 @@ void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
                 return;
             }
             text.truncate(size);
-            FollowedLink link{{}, todo.size(), here};
-            for (const uid_t owner : {folderStatus_.st_uid, status.st_uid})
-                if (owner != 0 && owner != saver &&
-                    std::find(link.steerers.begin(), link.steerers.end(), owner) == link.steerers.end())
-                    link.steerers.push_back(owner);
-            followed.push_back(link);
+            // Root's links and the saver's own are followed anywhere.
+            if (status.st_uid != 0 && status.st_uid != saver)
+                followed.push_back({status.st_uid, todo.size(), here});
             putFirst(todo, text);
             if (text.startsWith('/')) {
                 if (!openRoot()) {
@@ -322,6 +340,30 @@ void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
     const int readable = openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (readable >= 0)
         replace(folder_, readable);
+}
+
+int SavePlace::StillNamedBy(const QByteArray& path, Kind kind) const {
+    if (error_ != 0)
+        return error_;
+    // The folder's own path, as the walk reached it, has no link on it:
+    // opened again refusing every link, it names the folder found unless
+    // a folder on it was moved or swapped (for another, or for a link).
+    const int again = openFolderWithoutLinks(stoppedAt_.isEmpty() ? QByteArrayLiteral(".") : stoppedAt_, O_PATH);
+    if (again >= 0) {
+        struct stat status;
+        const bool same = fstat(again, &status) == 0 && status.st_dev == folderStatus_.st_dev &&
+                          status.st_ino == folderStatus_.st_ino;
+        close(again);
+        if (same)
+            return 0;
+    }
+    // Else the path, walked again, tells what it names now: another folder,
+    // or a link the walk does not follow.
+    const SavePlace now(path, kind);
+    if (now.Error() != 0)
+        return now.Error();
+    const struct stat& found = now.FolderStatus();
+    return found.st_dev == folderStatus_.st_dev && found.st_ino == folderStatus_.st_ino ? 0 : ESTALE;
 }
 
 SavePlace::~SavePlace() {

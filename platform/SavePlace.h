@@ -9,17 +9,24 @@
 // folder swapped for another one or for a link after it was found gets
 // nothing. The path is walked a name at a time from "/" (or the working
 // folder) and the system follows no link on the way: the walk follows a
-// link itself, and only one nobody else steers -
-// - the link's owner is the saver, root, or the owner of the folder it
-//   stands in (a link planted in a shared folder is not followed), and
-// - a link of another user than root and the saver, or one standing in
-//   such a user's folder, leads only to a file or folder of that user (the
-//   folder a missing name would be made in counts): a user's link never
-//   makes root write into root's files or another user's.
-// A user's own links in his own folders (Documents -> /data/Documents)
-// work for him and for root. A link refused is EACCES (the kernel's own
-// answer to such a link) and is named by RefusedLinkOn; more than
-// kMostLinks links on the way is ELOOP.
+// link itself, by three rules -
+// - planted links: in a folder that is sticky and that everyone may write
+//   in (/tmp), a link is followed only when its owner is the saver or the
+//   folder's owner, as the system's protected_symlinks does;
+// - root follows a link of another user only into that user's own file or
+//   folder (the folder a missing name would be made in counts), so a
+//   user's link never makes root write into root's files or a third
+//   one's;
+// - any other saver follows a link of another user anywhere but into his
+//   own files or folders, so a link planted in a shared folder never makes
+//   him write over his own file.
+// Root's links and the saver's own are followed (but for the first rule).
+// So a user's own links in his own folders (Documents -> /data/Documents)
+// work for him and for root, and the links of a team folder or a family
+// share lead its members where its owner or another member made them
+// lead. A link refused is EACCES (the kernel's own answer to such a link)
+// and is named by RefusedLinkOn; more than kMostLinks links on the way is
+// ELOOP.
 namespace Platform {
 
 class SavePlace {
@@ -57,6 +64,13 @@ public:
     const QByteArray& StoppedAt() const { return stoppedAt_; }
     // Whether the walk stopped at a link it may not follow.
     bool LinkRefused() const { return linkRefused_; }
+    // Whether the folder found is still the one `path` (the path the place
+    // was found for, as `kind`) names: 0; ESTALE where another folder
+    // stands there now; else errno of what stands in the way (a link now
+    // refused: EACCES). The folder's own path as the walk reached it (no
+    // link on it) is opened again refusing every link; the whole path is
+    // walked again only where that does not find the same folder.
+    int StillNamedBy(const QByteArray& path, Kind kind) const;
 
     // The most links a walk follows.
     static constexpr int kMostLinks = 40;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/KeptAttributes.h"
 
 // For the object's lifetime every file the program saves fails as on a
 // full (or otherwise failing) disk: the writes put `allowed` bytes in
@@ -77,6 +78,35 @@ private:
         return ::write(fd, data, size);
     }
     Platform::FileWriteCall previous_ = nullptr;
+};
+
+// For the object's lifetime `action` runs after each step in which a save
+// gives its temporary file the earlier file's attributes (KeptAttributes::
+// GiveTo): what another user does while the program saves, between the
+// steps.
+class BetweenGivingSteps {
+public:
+    explicit BetweenGivingSteps(std::function<void()> action) {
+        current() = std::move(action);
+        previous_ = Platform::SetGivingStep(&step);
+    }
+    ~BetweenGivingSteps() {
+        Platform::SetGivingStep(previous_);
+        current() = nullptr;
+    }
+    BetweenGivingSteps(const BetweenGivingSteps&) = delete;
+    BetweenGivingSteps& operator=(const BetweenGivingSteps&) = delete;
+
+private:
+    static std::function<void()>& current() {
+        static std::function<void()> action;
+        return action;
+    }
+    static void step(int) {
+        if (current())
+            current()();
+    }
+    Platform::GivingStep previous_ = nullptr;
 };
 
 // A small tmpfs (or another memory file system: ramfs keeps no access

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <functional>
@@ -420,6 +421,129 @@ TEST(KeptAttributes, NoOneElseOpensTheTemporaryFileWhileItIsWritten) {
     });
 }
 
+namespace {
+
+// Whether the user of `account` can open the file at `path` with `flags`
+// (nothing is written).
+bool opensFile(const UserAccount& account, const QString& path, int flags) {
+    return RunAsAnotherUser(
+               [&] {
+                   const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+                   if (fd < 0)
+                       return 1;
+                   ::close(fd);
+                   return 0;
+               },
+               account) == 0;
+}
+
+// The temporary files in `folder` (every entry but `name`).
+QStringList temporariesIn(const QString& folder, const QString& name) {
+    QStringList found = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    found.removeAll(name);
+    return found;
+}
+
+}  // namespace
+
+// While root saves a user's file, or a new one under its folder's default
+// list, no one opens the temporary file for more than the earlier file (or
+// a file the system makes there) lets him: not while it is written, and
+// not between the steps that give it the owner, the list and the rights -
+// a user the list keeps out reads nothing at any moment, the owner of a
+// read-only file never writes it.
+TEST(KeptAttributes, TheTemporaryFileIsNeverOpenToMoreThanTheEarlierFile) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to save another user's file";
+    const struct {
+        const char* name;
+        UserAccount account;
+    } users[] = {
+        {"the owner", {kOwner, kGroup, {}}},
+        {"a user the list names", {kGranted, kGranted, {}}},
+        {"a member of the group", {34567, 34567, {kGroup}}},
+        {"anyone", {45678, 45678, {}}},
+    };
+    const QByteArray keepsOneOut = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE},
+                                               {ACL_USER, 0, kGranted},
+                                               {ACL_GROUP_OBJ, ACL_READ},
+                                               {ACL_MASK, ACL_READ},
+                                               {ACL_OTHER, ACL_READ}});
+    const QByteArray letsOneWrite = accessList({{ACL_USER_OBJ, ACL_READ},
+                                                {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
+                                                {ACL_GROUP_OBJ, ACL_READ},
+                                                {ACL_MASK, ACL_READ | ACL_WRITE},
+                                                {ACL_OTHER, ACL_READ}});
+    const QByteArray defaultKeepsOneOut = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                                      {ACL_USER, 0, kGranted},
+                                                      {ACL_GROUP_OBJ, ACL_READ | ACL_EXECUTE},
+                                                      {ACL_MASK, ACL_READ | ACL_EXECUTE},
+                                                      {ACL_OTHER, ACL_READ | ACL_EXECUTE}});
+    const struct {
+        const char* what;
+        Standing earlier;        // none (owner 0, mode 0): a new file
+        QByteArray list;         // the earlier file's
+        QByteArray defaultList;  // its folder's
+    } cases[] = {
+        {"the user's file its list keeps one user out of", {kOwner, kGroup, 0644}, keepsOneOut, {}},
+        {"the user's read-only file its list lets one user write", {kOwner, kGroup, 0444}, letsOneWrite, {}},
+        {"the user's file of his group", {kOwner, kGroup, 0640}, {}, {}},
+        {"the user's private file", {kOwner, kGroup, 0600}, {}, {}},
+        {"a new file under a default list that keeps one user out", {}, {}, defaultKeepsOneOut},
+    };
+    onEachFileSystem([&](const QString& root) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SharedFolder folder(root);
+            if (!c.defaultList.isEmpty() &&
+                !setAccessList(folder.dir.path(), c.defaultList, "system.posix_acl_default"))
+                continue;  // this file system keeps no access lists
+            // What the earlier file lets each user do; for a new file,
+            // what a file the system makes there lets him.
+            const QString path = folder.filePath("Księga.pdf");
+            const QString earlier = c.earlier.mode ? path : folder.filePath("zrobiony.pdf");
+            if (c.earlier.mode) {
+                ASSERT_TRUE(makeFile(path, c.earlier));
+                if (!c.list.isEmpty() && !setAccessList(path, c.list))
+                    continue;
+            } else {
+                ASSERT_TRUE(QFile(earlier).open(QIODevice::WriteOnly));
+            }
+            const Standing earlierStanding = standingOf(earlier);
+            const QByteArray earlierList = accessListOf(earlier);
+            std::vector<std::pair<QString, int>> looks;  // user and flags
+            std::vector<bool> allowed;
+            for (const auto& user : users)
+                for (const int flags : {O_RDONLY, O_WRONLY}) {
+                    looks.push_back({QString(user.name) + (flags == O_RDONLY ? " reads" : " writes"), flags});
+                    allowed.push_back(opensFile(user.account, earlier, flags));
+                }
+            QStringList wider;
+            int steps = 0;
+            const auto look = [&](const char* when) {
+                ++steps;
+                for (const QString& temporary : temporariesIn(folder.dir.path(), QFileInfo(path).fileName()))
+                    for (size_t i = 0; i < looks.size(); ++i)
+                        if (!allowed[i] && opensFile(users[i / 2].account, folder.filePath(temporary), looks[i].second))
+                            wider << looks[i].first + " " + when;
+            };
+            {
+                DuringWrites writing([&] { look("while it is written"); });
+                BetweenGivingSteps giving([&] { look("between the steps of the commit"); });
+                ASSERT_TRUE(Platform::WriteFileAtomically(path, QByteArray(300 * 1024, 'r')));
+            }
+            EXPECT_GE(steps, 2);
+            EXPECT_EQ(wider.join("; ").toStdString(), "");
+            EXPECT_EQ(contentOf(path), QByteArray(300 * 1024, 'r'));
+            EXPECT_EQ(standingOf(path), earlierStanding);
+            EXPECT_EQ(accessListOf(path), earlierList);
+            // Each user gets from the saved file what he had.
+            for (size_t i = 0; i < looks.size(); ++i)
+                EXPECT_EQ(opensFile(users[i / 2].account, path, looks[i].second), bool(allowed[i])) << looks[i].first.toStdString();
+        }
+    });
+}
+
 // A saved file never carries a set-UID or set-GID bit, neither root's
 // program nor a user's: a user whom the file lets write cannot get into
 // the temporary file either, so no bytes of his end in what root saves.
@@ -482,6 +606,10 @@ int failingListGive(int, const void*, size_t) {
     errno = accessListError();
     return -1;
 }
+int failingListTakeOff(int) {
+    errno = accessListError();
+    return -1;
+}
 
 }  // namespace
 
@@ -528,4 +656,50 @@ TEST(KeptAttributes, AnAccessListThatCannotBeKeptFailsTheSave) {
     }
     EXPECT_TRUE(Platform::WriteFileAtomically(path, "nowy"));
     EXPECT_EQ(accessListOf(path), list);
+}
+
+// Where the file system keeps no access lists, or refuses to take one off
+// the saver's own new temporary file (a mount that fixes owner and rights
+// answers EPERM, one without lists ENOTSUP), the file is saved as long as
+// the temporary shows no list; where it shows one (its folder's default
+// list) that would open it to others, or the disk fails, the save fails
+// with the system's error, and the earlier file stays with no temporary
+// left beside it.
+TEST(KeptAttributes, AnAccessListThatCannotBeTakenOffFailsOnlyWhereOneStays) {
+    const QByteArray defaultList = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                               {ACL_USER, ACL_READ | ACL_WRITE, kGranted},
+                                               {ACL_GROUP_OBJ, ACL_READ | ACL_EXECUTE},
+                                               {ACL_MASK, ACL_READ | ACL_WRITE | ACL_EXECUTE},
+                                               {ACL_OTHER, 0}});
+    const struct {
+        const char* what;
+        int code;
+        bool folderHasADefaultList;
+        int failure;  // 0: saved
+    } cases[] = {
+        {"refused, no list there", EPERM, false, 0},
+        {"not kept by the file system, no list there", ENOTSUP, false, 0},
+        {"refused, the folder's list stays", EPERM, true, EPERM},
+        {"not kept, the folder's list stays", EOPNOTSUPP, true, EOPNOTSUPP},
+        {"a failing disk", EIO, false, EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Drzewo.rlz");
+        ASSERT_TRUE(makeFile(path, {getuid(), getgid(), 0600}));
+        if (c.folderHasADefaultList && !setAccessList(folder.path(), defaultList, "system.posix_acl_default"))
+            GTEST_SKIP() << "the temporary folder keeps no access lists";
+        accessListError() = c.code;
+        const Platform::AccessListTakeOff previous = Platform::SetAccessListTakeOff(&failingListTakeOff);
+        int error = -1;
+        const bool saved = Platform::WriteFileAtomically(path, "nowy", &error);
+        Platform::SetAccessListTakeOff(previous);
+        EXPECT_EQ(saved, c.failure == 0);
+        EXPECT_EQ(error, c.failure);
+        EXPECT_EQ(contentOf(path), c.failure ? "wcześniejszy" : "nowy");
+        EXPECT_EQ(standingOf(path), (Standing{getuid(), getgid(), 0600}));
+        EXPECT_EQ(accessListOf(path), QByteArray());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Drzewo.rlz"});
+    }
 }

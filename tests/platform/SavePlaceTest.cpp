@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,60 +102,206 @@ int saveAs(const UserAccount& account, const QString& path) {
 
 }  // namespace
 
-// A link another user planted, or one a user made into what is not his, is
-// not followed by root: the save, the check before it and the making of
-// its folders are refused with the link named, and nothing is written or
-// made anywhere.
-TEST(SavePlace, ALinkAnotherUserSteersIsNotFollowed) {
+namespace {
+
+// More users no account of this system has: a team (or a family) of three
+// sharing a group.
+constexpr uid_t kA = 23461;  // owns the team folder and the family share
+constexpr uid_t kB = 23462;
+constexpr uid_t kC = 23463;
+constexpr gid_t kTeam = 23460;
+
+// What stands in a neighbourhood of users: folders ('d'), files ('f') and
+// links ('l', to `target`).
+struct Thing {
+    char kind;
+    const char* path;
+    uid_t owner;
+    gid_t group = 0;
+    mode_t mode = 0;
+    const char* target = nullptr;
+};
+
+constexpr Thing kNeighbourhood[] = {
+    // root's, another user's, and a user whose home is his link elsewhere
+    {'d', "root", 0, 0, 0755},
+    {'f', "root/plik.ini", 0, 0, 0644},
+    {'d', "other", kOther, kOther, 0700},
+    {'f', "other/sekret", kOther, kOther, 0600},
+    {'d', "home", kUser, kUser, 0755},
+    {'d', "data", 0, 0, 0755},
+    {'d', "data/u", kUser, kUser, 0755},
+    {'d', "homes", 0, 0, 0755},
+    {'l', "homes/u", kUser, 0, 0, "../data/u"},
+    // a folder everyone may write in (sticky)
+    {'d', "tmp", 0, 0, 01777},
+    // a team folder of A (group-writable, set-GID): A's link to the second
+    // member's v2, and B's own link to it; A's and C's own folders
+    {'d', "team", kA, kTeam, 02775},
+    {'d', "team/owner", kA, kTeam, 02775},
+    {'d', "team/v2", kB, kTeam, 02775},
+    {'l', "team/owner/current", kA, 0, 0, "../v2"},
+    {'l', "team/latest", kB, 0, 0, "v2"},
+    {'d', "team/a", kA, kTeam, 0755},
+    {'f', "team/a/a.rlz", kA, kTeam, 0644},
+    {'d', "c", kC, kC, 0755},
+    {'f', "c/ważny.pdf", kC, kC, 0644},
+    // A's family share, its folders linked by A to a group disk, and C's
+    // own link in it to his own folder
+    {'d', "disk", 0, kTeam, 02775},
+    {'d', "disk/PDF", 0, kTeam, 02775},
+    {'d', "disk/Księgi", 0, kTeam, 02775},
+    {'d', "share", kA, kTeam, 02775},
+    {'d', "share/Relavo", kA, kTeam, 02775},
+    {'l', "share/Relavo/PDF", kA, 0, 0, "../../disk/PDF"},
+    {'l', "share/Relavo/Księgi", kA, 0, 0, "../../disk/Księgi"},
+    {'l', "share/moje", kC, 0, 0, "../c"},
+    // links in the sticky folder: planted by a user to another's file, A's
+    // to his own file, root's to the group disk
+    {'l', "tmp/Drzewo.rlz", kUser, 0, 0, "../other/sekret"},
+    {'l', "tmp/a.rlz", kA, 0, 0, "../team/a/a.rlz"},
+    {'l', "tmp/wspólne", 0, 0, 0, "../disk/PDF"},
+    // links in the user's home: his own to root's and another's things,
+    // and a link of root's
+    {'l', "home/Relavo.ini", kUser, 0, 0, "../root/plik.ini"},
+    {'l', "home/nowy.rlz", kUser, 0, 0, "../root/nowy.rlz"},
+    {'l', "home/Księgi", kUser, 0, 0, "../root"},
+    {'l', "home/cudzy.rlz", kUser, 0, 0, "../other/sekret"},
+    {'l', "home/a.rlz", kUser, 0, 0, "b.rlz"},
+    {'l', "home/b.rlz", kUser, 0, 0, "../root/plik.ini"},
+    {'l', "home/systemowy.ini", 0, 0, 0, "../root/plik.ini"},
+    // links planted in the team folder into C's own file and folder
+    {'l', "team/raport.pdf", kA, 0, 0, "../c/ważny.pdf"},
+    {'l', "team/c", kB, 0, 0, "../c"},
+    {'l', "team/nowy.pdf", kA, 0, 0, "../c/nowy.pdf"},
+};
+
+bool build(const QString& top) {
+    if (chmod(named(top).constData(), 0755) != 0)
+        return false;
+    for (const Thing& thing : kNeighbourhood) {
+        const QByteArray path = named(top + "/" + QString::fromUtf8(thing.path));
+        const bool made = thing.kind == 'd'   ? mkdir(path.constData(), 0700) == 0
+                          : thing.kind == 'f' ? makeFile(QFile::decodeName(path), thing.owner, 0600, "wcześniejszy")
+                                              : symlink(thing.target, path.constData()) == 0;
+        if (!made || lchown(path.constData(), thing.owner, thing.kind == 'l' ? thing.owner : thing.group) != 0 ||
+            (thing.kind != 'l' && chmod(path.constData(), thing.mode) != 0))
+            return false;
+    }
+    return true;
+}
+
+// Everything under `top`, each with its owner, rights and content (a
+// link's target).
+std::map<QString, QString> everythingUnder(const QString& top) {
+    std::map<QString, QString> all;
+    QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status {};
+        lstat(named(path).constData(), &status);
+        QString standing = QString("%1:%2 %3 ").arg(status.st_uid).arg(status.st_gid).arg(status.st_mode, 0, 8);
+        if (S_ISLNK(status.st_mode))
+            standing += QFile::symLinkTarget(path);
+        else if (S_ISREG(status.st_mode))
+            standing += QString::fromUtf8(contentOf(path));
+        all[path.mid(top.size() + 1)] = standing;
+    }
+    return all;
+}
+
+}  // namespace
+
+// Which links a save follows, for root and for other savers alike: a
+// link planted in a sticky folder everyone writes in is not (unless it is
+// the saver's or the folder owner's), root follows another user's link only
+// into that user's own things, and any other saver follows another user's
+// link anywhere but into his own files and folders. Where a link is
+// followed, the save, the check before it and a folder made beside the
+// file go where it leads and nowhere else; where it is not, each is
+// refused with the link named, and nothing is written or made anywhere.
+TEST(SavePlace, ALinkIsFollowedByThreeRulesAndNoOthers) {
     if (getuid() != 0)
         GTEST_SKIP() << "needs root to make other users' folders and links";
+    const UserAccount root{0, 0, {}};
+    const UserAccount user{kUser, kUser, {}};
+    const UserAccount a{kA, kA, {kTeam}};
+    const UserAccount c{kC, kC, {kTeam}};
     const struct {
         const char* what;
-        QStringList links;  // "link path=target=owner"
+        const UserAccount& saver;
         QString saved;
+        QString written;  // where the bytes go; "" when refused
         QString refused;  // the link named
     } cases[] = {
-        {"planted in a shared folder, to another user's file",
-         {"shared/Drzewo.rlz=../other/sekret=12345"},
-         "shared/Drzewo.rlz",
-         "shared/Drzewo.rlz"},
-        {"the user's, to root's file", {"home/Relavo.ini=../root/plik.ini=12345"}, "home/Relavo.ini",
-         "home/Relavo.ini"},
-        {"the user's, to a missing name in root's folder", {"home/nowy.rlz=../root/nowy.rlz=12345"}, "home/nowy.rlz",
-         "home/nowy.rlz"},
-        {"the user's, to root's folder", {"home/Księgi=@root=12345"}, "home/Księgi/Księga.pdf", "home/Księgi"},
-        {"the user's, to another user's file", {"home/cudzy.rlz=../other/sekret=12345"}, "home/cudzy.rlz",
-         "home/cudzy.rlz"},
-        {"root's, standing in the user's folder, to root's file", {"home/systemowy.ini=../root/plik.ini=0"},
-         "home/systemowy.ini", "home/systemowy.ini"},
-        {"the user's, to his own link to root's file",
-         {"home/a.rlz=b.rlz=12345", "home/b.rlz=../root/plik.ini=12345"},
-         "home/a.rlz",
-         "home/b.rlz"},
+        // followed
+        {"a team member, through the owner's link to the second member's folder", c,
+         "team/owner/current/Drzewo.rlz", "team/v2/Drzewo.rlz", ""},
+        {"a team member, through the second member's link in the owner's folder", c, "team/latest/Drzewo.rlz",
+         "team/v2/Drzewo.rlz", ""},
+        {"a family member, through the owner's link to the group disk", c, "share/Relavo/Księgi/Księga.pdf",
+         "disk/Księgi/Księga.pdf", ""},
+        {"a family member, through the owner's other link", c, "share/Relavo/PDF/Drzewo.pdf", "disk/PDF/Drzewo.pdf",
+         ""},
+        {"a user, through his own link in a share to his own folder", c, "share/moje/Drzewo.rlz", "c/Drzewo.rlz",
+         ""},
+        {"root, through the user's home that is his link in a root folder", root, "homes/u/Drzewo.rlz",
+         "data/u/Drzewo.rlz", ""},
+        {"the user, through his home link", user, "homes/u/Drzewo.rlz", "data/u/Drzewo.rlz", ""},
+        {"a user, through root's link in the sticky folder", c, "tmp/wspólne/Drzewo.pdf", "disk/PDF/Drzewo.pdf",
+         ""},
+        {"a user, through his own link in the sticky folder", a, "tmp/a.rlz", "team/a/a.rlz", ""},
+        {"root, through its own link in the user's folder", root, "home/systemowy.ini", "root/plik.ini", ""},
+        // planted in the sticky folder
+        {"root, a user's link in the sticky folder to another's file", root, "tmp/Drzewo.rlz", "",
+         "tmp/Drzewo.rlz"},
+        {"root, a user's link in the sticky folder to his own file", root, "tmp/a.rlz", "", "tmp/a.rlz"},
+        {"a user, another's link in the sticky folder to that one's file", c, "tmp/a.rlz", "", "tmp/a.rlz"},
+        // root and a user's link
+        {"root, the user's link to root's file", root, "home/Relavo.ini", "", "home/Relavo.ini"},
+        {"root, the user's link to a missing name in root's folder", root, "home/nowy.rlz", "", "home/nowy.rlz"},
+        {"root, the user's link to root's folder", root, "home/Księgi/Księga.pdf", "", "home/Księgi"},
+        {"root, the user's link to another user's file", root, "home/cudzy.rlz", "", "home/cudzy.rlz"},
+        {"root, the user's link to his own link to root's file", root, "home/a.rlz", "", "home/b.rlz"},
+        // a user and another's link into his own
+        {"a team member, another's link to his own file", c, "team/raport.pdf", "", "team/raport.pdf"},
+        {"a team member, another's link to his own folder", c, "team/c/Drzewo.rlz", "", "team/c"},
+        {"a team member, another's link to a missing name in his own folder", c, "team/nowy.pdf", "",
+         "team/nowy.pdf"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Machine machine;
-        ASSERT_TRUE(machine.Built());
-        for (const QString& link : c.links) {
-            const QStringList parts = link.split('=');
-            const QString target = parts[1].startsWith('@') ? machine.at(parts[1].mid(1)) : parts[1];
-            ASSERT_TRUE(makeLink(target, machine.at(parts[0]), parts[2].toUInt()));
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        QTemporaryDir top;
+        ASSERT_TRUE(build(top.path()));
+        const std::map<QString, QString> before = everythingUnder(top.path());
+        const QString path = top.filePath(t.saved);
+        const bool followed = !t.written.isEmpty();
+        const QString made = followed ? QFileInfo(path).path() + "/Nowe" : path + "/Nowe";
+        const int expected = followed ? 0 : EACCES;
+        EXPECT_EQ(RunAsAnotherUser([&] { return Platform::ReplaceError(path); }, t.saver), expected);
+        EXPECT_EQ(saveAs(t.saver, path), expected);
+        const QString refusedLink = followed ? QString() : top.filePath(t.refused);
+        EXPECT_EQ(RunAsAnotherUser([&] { return Platform::RefusedLinkOn(path) == refusedLink ? 0 : 1; }, t.saver), 0);
+        EXPECT_EQ(RunAsAnotherUser(
+                      [&] {
+                          int error = 0;
+                          Platform::ForceDirectories(made, &error);
+                          return error;
+                      },
+                      t.saver),
+                  expected);
+        std::map<QString, QString> after = everythingUnder(top.path());
+        if (followed) {
+            EXPECT_EQ(contentOf(top.filePath(t.written)), "od użytkownika");
+            after.erase(t.written);
+            std::map<QString, QString> others = before;
+            others.erase(t.written);
+            std::erase_if(after, [](const auto& entry) { return entry.first.endsWith("/Nowe"); });
+            EXPECT_EQ(after, others);
+        } else {
+            EXPECT_EQ(after, before);
         }
-        const QString others = machine.Others();
-        const QStringList home = entriesOf(machine.at("home"));
-        const QString path = machine.at(c.saved);
-        int error = 0;
-        EXPECT_FALSE(Platform::WriteFileAtomically(path, "od roota", &error));
-        EXPECT_EQ(error, EACCES);
-        EXPECT_EQ(Platform::ReplaceError(path), EACCES);
-        EXPECT_EQ(Platform::RefusedLinkOn(path), machine.at(c.refused));
-        QString failed;
-        EXPECT_FALSE(Platform::ForceDirectories(path + "/Nowe", &error, &failed));
-        EXPECT_EQ(error, EACCES);
-        EXPECT_EQ(failed, path + "/Nowe");
-        EXPECT_EQ(machine.Others(), others);
-        EXPECT_EQ(entriesOf(machine.at("home")), home);
     }
 }
 
