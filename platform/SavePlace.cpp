@@ -31,6 +31,15 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name) {
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
+// The folder at `path`, opened by the system in one call that refuses
+// every link (openat2); -1 with errno where it cannot.
+int openFolderWithoutLinks(const QByteArray& path, int flags) {
+    struct open_how how {};
+    how.flags = quint64(flags | O_DIRECTORY | O_CLOEXEC);
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    return int(syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how));
+}
+
 // One step of the walk: the entry itself, a link as a link.
 int step(int folder, const char* name) { return openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC); }
 
@@ -102,19 +111,6 @@ SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders) {
         walk(path, kind, makeFolders);
     remember(path, linkRefused_, stoppedAt_);
 }
-
-namespace {
-
-// The folder at `path`, opened by the system in one call that refuses
-// every link (openat2); -1 with errno where it cannot.
-int openFolderWithoutLinks(const QByteArray& path, int flags) {
-    struct open_how how {};
-    how.flags = quint64(flags | O_DIRECTORY | O_CLOEXEC);
-    how.resolve = RESOLVE_NO_SYMLINKS;
-    return int(syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how));
-}
-
-}  // namespace
 
 bool SavePlace::openWithoutLinks(const QByteArray& path, Kind kind) {
     // The usual path, with no link on the way and nothing to make, the
@@ -291,7 +287,7 @@ void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
                 return;
             }
             text.truncate(size);
-            // Root's links and the saver's own are followed anywhere.
+            // Root's links and the saver's own lead anywhere.
             if (status.st_uid != 0 && status.st_uid != saver)
                 followed.push_back({status.st_uid, todo.size(), here});
             putFirst(todo, text);

@@ -9,7 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <map>
 #include <optional>
 #include <sys/stat.h>
@@ -475,4 +480,56 @@ TEST(SavePlace, AFileWhoseNameFillsAFileNameIsSaved) {
         EXPECT_EQ(entriesOf(dir.path()), QStringList{name});
         QFile::remove(path);
     }
+}
+
+namespace {
+
+// Makes this process's openat2 fail with ENOSYS, as an older kernel or a
+// container's filter does; false where the filter cannot be set.
+bool refuseOpenat2() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+// Where the system has no openat2, every save walks its path a name at a
+// time, and the check before the rename too: a file is saved through links
+// and without, and a folder swapped while it is written gets nothing.
+TEST(SavePlace, WithoutOpenat2SavesWalkTheirPath) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("prawdziwy/Dokumenty"));
+    ASSERT_TRUE(QFile::link(dir.filePath("prawdziwy"), dir.filePath("dowiązanie")));
+    const int result = RunAsAnotherUser(
+        [&] {
+            if (!refuseOpenat2())
+                return 100;
+            int failures = 0;
+            for (const QString& path : {dir.filePath("prawdziwy/Dokumenty/Drzewo.rlz"),
+                                        dir.filePath("dowiązanie/Dokumenty/Drzewo.rlz")}) {
+                failures += !Platform::WriteFileAtomically(path, "bez openat2");
+                failures += contentOf(dir.filePath("prawdziwy/Dokumenty/Drzewo.rlz")) != "bez openat2";
+                QFile::remove(dir.filePath("prawdziwy/Dokumenty/Drzewo.rlz"));
+            }
+            Platform::AtomicFile file(dir.filePath("prawdziwy/Dokumenty/Drzewo.rlz"));
+            failures += !file.open();
+            QDir(dir.path()).rename("prawdziwy/Dokumenty", "prawdziwy/Stare");
+            QDir(dir.path()).mkpath("prawdziwy/Dokumenty");
+            failures += file.write("nowy") != 4 || file.commit();
+            failures += file.SystemError() != ESTALE;
+            failures += !entriesOf(dir.filePath("prawdziwy/Dokumenty")).isEmpty();
+            failures += !entriesOf(dir.filePath("prawdziwy/Stare")).isEmpty();
+            return failures;
+        },
+        {getuid(), getgid(), {}});
+    if (result == 100)
+        GTEST_SKIP() << "the system lets no filter be set";
+    EXPECT_EQ(result, 0);
 }
