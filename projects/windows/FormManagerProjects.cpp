@@ -3,6 +3,7 @@
 // command-line project request.
 #include <algorithm>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -116,14 +117,19 @@ QString selectedFile(const QTreeWidget* list) {
 QTreeWidgetItem* rowOfFile(const QTreeWidget* list, const QString& file) {
     if (file.isEmpty())
         return nullptr;
+    const auto rowFile = [list](int i) { return list->topLevelItem(i)->data(ColumnHidden, kFileRole).toString(); };
+    // Written alike, as the list and the project's name write it; the
+    // file system is asked only for a path written otherwise.
+    const QString written = QDir::cleanPath(file);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (QDir::cleanPath(rowFile(i)) == written)
+            return list->topLevelItem(i);
     const QString wanted = QFileInfo(file).canonicalFilePath();
     if (wanted.isEmpty())
         return nullptr;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
-        if (QFileInfo(row->data(ColumnHidden, kFileRole).toString()).canonicalFilePath() == wanted)
-            return row;
-    }
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (QFileInfo(rowFile(i)).canonicalFilePath() == wanted)
+            return list->topLevelItem(i);
     return nullptr;
 }
 

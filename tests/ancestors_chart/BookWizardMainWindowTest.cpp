@@ -101,11 +101,13 @@ protected:
 };
 
 // Opened with "Otwórz" (the focus on the button, which goes off while the
-// list is refilled) or from the menu, and closed without a change.
+// list is refilled) or from the menu (its path written as the dialog may
+// write it, through a link), and closed without a change.
 TEST_F(MainWindowAfterWizard, TheProjectOpenedIsTheChosenRowWhenTheWizardCloses) {
     for (const QString edition : {"orvalis", "nestoria"}) {
-        for (const bool fromMenu : {false, true}) {
-            SCOPED_TRACE(edition.toStdString() + (fromMenu ? " menu" : " button"));
+        for (const QString way : {"button", "menu", "menu through a link"}) {
+            const bool fromMenu = way != "button";
+            SCOPED_TRACE(edition.toStdString() + " " + way.toStdString());
             Start(edition);
             QDir(ProjectsFolder).removeRecursively();
             fillFolders(edition);
@@ -117,7 +119,14 @@ TEST_F(MainWindowAfterWizard, TheProjectOpenedIsTheChosenRowWhenTheWizardCloses)
                         [this] { QTest::mouseClick(wizard->AdvGlowButtonAnuluj, Qt::LeftButton); });
             script.Start();
             if (fromMenu) {
-                answers.Push(Msg::Ok, ProjectFile("Nowak"));
+                QString chosen = ProjectFile("Nowak");
+                if (way.endsWith("link")) {
+                    const QString link = home.Path() + "/skrot";
+                    QFile::remove(link);
+                    ASSERT_TRUE(QFile::link(ProjectsFolder, link));
+                    chosen = link + "/./" + QFileInfo(chosen).fileName();
+                }
+                answers.Push(Msg::Ok, chosen);
                 manager->ActionOtworz->trigger();
             } else {
                 QTreeWidgetItem* row = rowNamed(list, "Nowak");
