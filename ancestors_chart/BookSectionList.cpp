@@ -15,15 +15,17 @@ bool IsBookSectionOffered(int section, bool descendants) {
 QString BookSectionListText(const QStringList& titles, const std::vector<bool>& enabled, int current,
                             bool descendants) {
     QString text;
+    int shown = 0;
     for (int i = 0; i < kBookSectionCount; ++i) {
         if (!IsBookSectionOffered(i, descendants))
             continue;
+        ++shown;
         const bool on = size_t(i) < enabled.size() && enabled[size_t(i)];
         const QString grey = on ? QString() : kGrey;
         const QString greyEnd = on ? QString() : QStringLiteral("</FONT>");
         if (i == current)
             text += QStringLiteral("<b>");
-        text += QString::number(i + 1) + QLatin1Char('.') + kIndent + grey + QStringLiteral("<A href=\"") +
+        text += QString::number(shown) + QLatin1Char('.') + kIndent + grey + QStringLiteral("<A href=\"") +
                 QString::number(i) + QStringLiteral("\">") + grey + titles.value(i) + QStringLiteral("</A>") +
                 greyEnd;
         if (i == current)

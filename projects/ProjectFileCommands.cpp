@@ -48,6 +48,16 @@ bool OpenProjectFile(const QString& fileName) {
     return true;
 }
 
+QString ProjectFileWorkedOn(const GF_WachlarzProjekt& project, const QString& openedFile) {
+    const QString& name = project.KsiegaFileName;
+    if (!name.isEmpty()) {
+        const QString saved = QFileInfo(name).isAbsolute() ? name : ProjectFilePathFor(name);
+        if (QFileInfo(saved).isFile())
+            return saved;
+    }
+    return !openedFile.isEmpty() && QFileInfo(openedFile).isFile() ? openedFile : QString();
+}
+
 ProjectNameCheck CheckNewProjectName(const QString& oldName, const QString& newName) {
     if (newName == oldName)
         return ProjectNameCheck::Unchanged;

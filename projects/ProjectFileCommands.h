@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class GF_WachlarzProjekt;
+
 // Deleting and renaming a project file of the main window's list together
 // with its media folder (DataRoot + "Multimedia/files_" + the file's base
 // name). Only the folder named after that very file is ever touched.
@@ -13,6 +15,12 @@ QString ProjectFilePathFor(const QString& name);
 // but was not read (told to the user by the reader): the project is then
 // not opened, and keeps the defaults.
 bool OpenProjectFile(const QString& fileName);
+
+// The file of the project a project window has just worked on: the one its
+// name names once saved there (a book's name may change in the window, a
+// chart keeps the whole path), else the file it was opened from; "" when
+// neither is there (a new project never saved).
+QString ProjectFileWorkedOn(const GF_WachlarzProjekt& project, const QString& openedFile);
 
 // The nine characters a project name may not hold.
 QString ForbiddenProjectNameCharacters();  // "\\/:*?\"<>|"

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "platform/MessageService.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/PersonSetBuilder.h"
+#include "projects/ProjectFileCommands.h"
 #include "sources/ProbantSource.h"
 #include "sources/VK_Baza.h"
 
@@ -127,7 +129,11 @@ void TFormSzablonWybor::done(int result) {
     // The window stays while its book is being made.
     if (Building)
         return;
-    if (Modified) {
+    // Asked while the book's settings are not in its project file as they
+    // stand: changed since, or never saved at all (the command line's
+    // project has its probant chosen for it, without a change; a book the
+    // page rule refused was not made, but its settings are worth keeping).
+    if (Modified || neverSaved()) {
         const bool emptyBook = DanePrzodkowTypKsiegi->currentIndex() == 1;
         // An empty book asks too: its settings are as much work as a book from data.
         if (emptyBook || ProbantId != -1) {
@@ -142,6 +148,11 @@ void TFormSzablonWybor::done(int result) {
     }
     Activated = false;
     QDialog::done(result);
+}
+
+bool TFormSzablonWybor::neverSaved() const {
+    const QString& name = Projekt().KsiegaFileName;
+    return !name.isEmpty() && !QFileInfo(ProjectFilePathFor(name)).isFile();
 }
 
 void TFormSzablonWybor::UpdateCaption() {

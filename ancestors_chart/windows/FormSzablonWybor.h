@@ -46,7 +46,8 @@ public:
 
     // --- Window road
     void FormActivate();
-    // Every way of closing passes here: the save question, then Activated is cleared.
+    // Every way of closing passes here: the save question (while the book's
+    // settings are changed or were never saved), then Activated is cleared.
     void done(int result) override;
     void UpdateCaption();
 
@@ -319,6 +320,8 @@ private:
     // The data file and probant group's steps, with this wizard's texts.
     ProbantSource probantSource();
     void forgetProbant();
+    // The book has a name but no project file of that name yet.
+    bool neverSaved() const;
     void takeProbant(const PickedProbant& picked, bool changed);
     void refreshProbantSuffixes();
     QString spouseWords() const;

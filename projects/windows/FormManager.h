@@ -53,18 +53,25 @@ public:
     void Oprogramie1Click();             // "O programie"
 
     // --- Project and PDF lists, project commands
-    void RefreshLists();
+    // Refills both lists; the project file `chosenProject`, when listed, is
+    // the project list's chosen row.
+    void RefreshLists(const QString& chosenProject = QString());
     // Running numbers in "LP" and the sort mark of the sorted column.
     void UpdateSortMarks(QTreeWidget* list, int sortParameter);
     void ListViewProjektyColumnClick(int column);
     void ListViewPDFColumnClick(int column);
     // The buttons of a list are enabled exactly while it has a selection.
+    // A button that goes off while it has the focus hands it to "Nowy": the
+    // focus never falls to a list, which would choose its first row itself.
     void ListViewProjektySelectItem();
     void ListViewPDFSelectItem();
     void AdvGlowButtonNowyProjektClick();  // "Nowy"
     void AdvGlowButtonOtworzClick();       // "Otwórz", double click on a project
     void Otwrz1Click();                    // menu "Otwórz zapisany projekt..." (UQ, QJ)
     bool ChooseProjectFile();
+    // The edition's project window, then the lists; the project just worked
+    // on in the window (saved under its name, else the file it was opened
+    // from) is the project list's chosen row, with the focus.
     void ShowEditionWizard();
     void AdvGlowButtonUsunClick();       // "Usuń" of the projects
     void ZmienNazweProjektu();           // "Zmień nazwę"
@@ -91,6 +98,7 @@ public:
     int SortProjekty = 11;  // 1/2 date/name ascending, 11/12 descending
     int SortPDF = 11;
     QStringList ParametryLinii{QString(), QString(), QString(), QString(), QString()};
+    QString OpenedProjectFile;  // the file the project shown was opened from; "" for a new one
 
     // Window parts that later steps and tests reach.
     QLabel* LabelProjekty = nullptr;
@@ -127,6 +135,7 @@ private:
     void buildProjectPanels(class QVBoxLayout* layout);
     void fillList(QTreeWidget* list, const QString& folder, const QString& extension, int sortParameter);
     void columnClick(QTreeWidget* list, int column, int& sortParameter);
+    void enableListButtons(const QList<QPushButton*>& buttons, bool enabled);
     void buildTranslatorMenu();
     void checkGraphviz();
     // The data folders in the data root, or in a folder the user chooses

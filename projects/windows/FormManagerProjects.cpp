@@ -3,7 +3,9 @@
 // command-line project request.
 #include <algorithm>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,6 +112,27 @@ QString selectedFile(const QTreeWidget* list) {
     return selected.isEmpty() ? QString() : selected.first()->data(ColumnHidden, kFileRole).toString();
 }
 
+// The row standing for `file` (the same file, however its path is
+// written); null when the list has none.
+QTreeWidgetItem* rowOfFile(const QTreeWidget* list, const QString& file) {
+    if (file.isEmpty())
+        return nullptr;
+    const auto rowFile = [list](int i) { return list->topLevelItem(i)->data(ColumnHidden, kFileRole).toString(); };
+    // Written alike, as the list and the project's name write it; the
+    // file system is asked only for a path written otherwise.
+    const QString written = QDir::cleanPath(file);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (QDir::cleanPath(rowFile(i)) == written)
+            return list->topLevelItem(i);
+    const QString wanted = QFileInfo(file).canonicalFilePath();
+    if (wanted.isEmpty())
+        return nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (QFileInfo(rowFile(i)).canonicalFilePath() == wanted)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
 QString selectedName(const QTreeWidget* list) {
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text(ColumnNazwa);
@@ -181,8 +204,13 @@ void TFormManager::fillList(QTreeWidget* list, const QString& folder, const QStr
     UpdateSortMarks(list, sortParameter);
 }
 
-void TFormManager::RefreshLists() {
+void TFormManager::RefreshLists(const QString& chosenProject) {
     fillList(ListViewProjekty, ProjectsFolder, ProjectExtension, SortProjekty);
+    if (QTreeWidgetItem* row = rowOfFile(ListViewProjekty, chosenProject)) {
+        ListViewProjekty->setCurrentItem(row);  // selects it too (single selection)
+        row->setSelected(true);
+        ListViewProjekty->scrollToItem(row);
+    }
     if (IsEditionYV())
         MovePdfFilesToPublicationsFolder();
     fillList(ListViewPDF, PublicationsFolder, QStringLiteral("pdf"), SortPDF);
@@ -231,16 +259,26 @@ void TFormManager::ListViewProjektyColumnClick(int column) { columnClick(ListVie
 
 void TFormManager::ListViewPDFColumnClick(int column) { columnClick(ListViewPDF, column, SortPDF); }
 
+void TFormManager::enableListButtons(const QList<QPushButton*>& buttons, bool enabled) {
+    // A focused button switched off would pass the focus along the chain,
+    // to the next list, which makes its first row current and so chosen.
+    if (!enabled)
+        for (QPushButton* button : buttons)
+            if (focusWidget() == button) {
+                AdvGlowButtonNowyProjekt->setFocus();
+                break;
+            }
+    for (QPushButton* button : buttons)
+        button->setEnabled(enabled);
+}
+
 void TFormManager::ListViewProjektySelectItem() {
-    const bool selected = !ListViewProjekty->selectedItems().isEmpty();
-    for (QPushButton* button : {AdvGlowButtonOtworz, AdvGlowButtonUsun, AdvGlowButtonZmien})
-        button->setEnabled(selected);
+    enableListButtons({AdvGlowButtonOtworz, AdvGlowButtonUsun, AdvGlowButtonZmien},
+                      !ListViewProjekty->selectedItems().isEmpty());
 }
 
 void TFormManager::ListViewPDFSelectItem() {
-    const bool selected = !ListViewPDF->selectedItems().isEmpty();
-    AdvGlowButtonPDFOtworz->setEnabled(selected);
-    AdvGlowButtonPDFUsun->setEnabled(selected);
+    enableListButtons({AdvGlowButtonPDFOtworz, AdvGlowButtonPDFUsun}, !ListViewPDF->selectedItems().isEmpty());
 }
 
 // --- Project commands ----------------------------------------------------------
@@ -252,10 +290,13 @@ void TFormManager::ShowEditionWizard() {
         window();
     else
         Msg::ShowMessage(GetText(QStringLiteral("MSG_OKNO_PROJEKTU_NIEDOSTEPNE")));
-    RefreshLists();
+    RefreshLists(ProjectFileWorkedOn(Projekt(), OpenedProjectFile));
+    if (!ListViewProjekty->selectedItems().isEmpty())
+        ListViewProjekty->setFocus();
 }
 
 void TFormManager::AdvGlowButtonNowyProjektClick() {
+    OpenedProjectFile.clear();
     GF_WachlarzProjekt& project = Projekt();
     project.SetDefaults(true);
     LoadUserDefaults(project);
@@ -271,17 +312,20 @@ void TFormManager::AdvGlowButtonOtworzClick() {
     const QString file = selectedFile(ListViewProjekty);
     if (file.isEmpty())
         return;
-    if (OpenProjectFile(file))
-        ShowEditionWizard();
+    if (!OpenProjectFile(file))
+        return;
+    OpenedProjectFile = file;
+    ShowEditionWizard();
 }
 
 bool TFormManager::ChooseProjectFile() {
     const QString file = Msg::AskOpenFile(GetText(QStringLiteral("WYBIERZ_ZAPISANA_KSIEGA")),
                                           GetText(QStringLiteral("KSIEGI")) + " (*." + ProjectExtension + ")",
                                           ProjectsFolder);
-    if (file.isEmpty() || !Platform::FileExists(file))
+    if (file.isEmpty() || !Platform::FileExists(file) || !OpenProjectFile(file))
         return false;
-    return OpenProjectFile(file);
+    OpenedProjectFile = file;
+    return true;
 }
 
 void TFormManager::Otwrz1Click() {

@@ -30,10 +30,10 @@
 // uses, with "Nowy"'s hook set. Files are never opened by another program.
 class BookWindows : public ::testing::Test {
 protected:
-    // "orvalis" (UQ) or "nestoria" (QJ).
-    void Start(const QString& programName) {
+    // "orvalis" (UQ) or "nestoria" (QJ), with the program's arguments.
+    void Start(const QString& programName, const QStringList& arguments = {}) {
         Platform::SetProgramFile(QStringLiteral(RELAVO_BUILD_DIR) + "/" + programName);
-        manager = std::make_unique<TFormManager>();
+        manager = std::make_unique<TFormManager>(arguments);
         SprawdzNowaWersja = false;
         picker = new TFormListaOsobGQ(manager.get());
         wizard = new TFormSzablonWybor(manager.get());

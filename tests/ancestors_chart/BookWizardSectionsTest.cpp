@@ -48,8 +48,13 @@ TEST(BookSectionList, EntriesAreThePartsMarkupAndTheDescendantsBookSkipsThePerso
     EXPECT_EQ(uq.count("<BR><BR>"), 11);
     const QString qj = BookSectionListText(titles, enabled, 2, true);
     EXPECT_EQ(qj.count("<BR><BR>"), 10);
-    EXPECT_FALSE(qj.contains("7.<IND"));
-    EXPECT_TRUE(qj.contains("8.<IND x=\"25\"><A href=\"7\">"));
+    // Numbered as shown, without a gap; each link keeps its section.
+    EXPECT_TRUE(qj.contains("6.<IND x=\"25\"><A href=\"5\">"));
+    EXPECT_TRUE(qj.contains("7.<IND x=\"25\"><A href=\"7\">"));
+    EXPECT_TRUE(qj.contains("10.<IND x=\"25\"><A href=\"10\">"));
+    EXPECT_FALSE(qj.contains("11.<IND"));
+    EXPECT_EQ(entry(qj, 9), "9.<IND x=\"25\"><FONT color=\"#AEAEAE\"><A href=\"9\"><FONT color=\"#AEAEAE\">"
+                            "Indeks osobowy</A></FONT><BR><BR>");
     // Steps over the person list in QJ only.
     EXPECT_EQ(NextBookSection(5, true), 7);
     EXPECT_EQ(PreviousBookSection(7, true), 5);
@@ -72,7 +77,7 @@ TEST_F(BookWindows, DescendantsListShowsTenSectionsAndNextStepsOverThePersonList
     for (int i = 1; i <= 11; ++i)
         if (list.contains(QString::number(i) + ".<IND"))
             numbers << QString::number(i);
-    EXPECT_EQ(numbers, (QStringList{"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"}));
+    EXPECT_EQ(numbers, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     wizard->GoToSection(5);
     wizard->AdvGlowButtonNext->click();
     EXPECT_EQ(wizard->CurrentSection, 7);
@@ -85,10 +90,10 @@ TEST_F(BookWindows, DescendantsListShowsTenSectionsAndNextStepsOverThePersonList
         visible += wizard->AdvPageControlTabs->tabBar()->isTabVisible(i) ? 1 : 0;
     EXPECT_EQ(visible, 1);
     EXPECT_EQ(wizard->AdvPageControlTabs->tabText(5), "Ustawienia");
-    // Switching a section off greys its entry.
+    // Switching a section off greys its entry, the ninth shown.
     wizard->SwitchBoxes[9]->setChecked(false);
-    EXPECT_EQ(entry(wizard->SectionListText(), 10),
-              "10.<IND x=\"25\"><FONT color=\"#AEAEAE\"><A href=\"9\"><FONT color=\"#AEAEAE\">Indeks osobowy</A>"
+    EXPECT_EQ(entry(wizard->SectionListText(), 9),
+              "9.<IND x=\"25\"><FONT color=\"#AEAEAE\"><A href=\"9\"><FONT color=\"#AEAEAE\">Indeks osobowy</A>"
               "</FONT><BR><BR>");
 }
 

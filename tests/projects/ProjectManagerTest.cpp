@@ -248,6 +248,41 @@ TEST_F(ProjectManager, DeleteRemovesTheProjectAndItsMediaFolder) {
     EXPECT_EQ(column(w.ListViewProjekty, 3), QStringList{"X Y"});
 }
 
+// A project or a book deleted with its button: the button goes off with
+// its row, and the focus goes to "Nowy", never on along the chain to a
+// list, which would make its first row current and so chosen by itself.
+TEST_F(ProjectManager, AButtonGoneOffWithItsRowHandsTheFocusToNowy) {
+    for (const bool book : {false, true}) {
+        SCOPED_TRACE(book ? "book" : "project");
+        TFormManager& w = start("orvalis");
+        writeFile(project("X"));
+        writeFile(project("Y"));
+        writeFile(PublicationsFolder + "/X.pdf");
+        writeFile(PublicationsFolder + "/Y.pdf");
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTreeWidget* list = book ? w.ListViewPDF : w.ListViewProjekty;
+        QPushButton* button = book ? w.AdvGlowButtonPDFUsun : w.AdvGlowButtonUsun;
+        QTreeWidgetItem* row = list->topLevelItem(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        answers.Push(Msg::Yes);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(50);
+        EXPECT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), w.AdvGlowButtonNowyProjekt)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_TRUE(w.ListViewProjekty->selectedItems().isEmpty());
+        EXPECT_TRUE(w.ListViewPDF->selectedItems().isEmpty());
+        for (const QPushButton* off : {w.AdvGlowButtonOtworz, w.AdvGlowButtonUsun, w.AdvGlowButtonZmien,
+                                       w.AdvGlowButtonPDFOtworz, w.AdvGlowButtonPDFUsun})
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        window.reset();
+        QDir(ProjectsFolder).removeRecursively();
+        QDir(PublicationsFolder).removeRecursively();
+    }
+}
+
 TEST_F(ProjectManager, PdfFilesShownAndDeleted) {
     TFormManager& w = start("proavix");
     writeFile(PublicationsFolder + "/drzewo.pdf");
