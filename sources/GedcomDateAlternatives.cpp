@@ -235,8 +235,11 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
     for (;;) {
         qsizetype k = dates.back().end;
         const qsizetype joined = k;
-        while (k < n && IsJoiner(tokens[k]))
-            ++k;
+        bool bracketed = false, hyphens = true;
+        for (; k < n && IsJoiner(tokens[k]); ++k) {
+            bracketed = bracketed || tokens[k] == kBracketJoiner;
+            hyphens = hyphens && TagIs(tokens[k], u"-");
+        }
         if (k == joined)
             break;
         bool aboutHere = false;
@@ -247,9 +250,8 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
         WrittenDate next;
         if (!dateAt(tokens, k, true, next))
             break;
-        const auto joiners = [&](auto is) { return std::any_of(tokens.cbegin() + joined, tokens.cbegin() + k, is); };
-        next.bracketed = joiners([](const QString& t) { return t == kBracketJoiner; });
-        next.rangeEnd = !joiners([](const QString& t) { return IsJoiner(t) && !TagIs(t, u"-"); });
+        next.bracketed = bracketed;
+        next.rangeEnd = hyphens;
         if (!readBeside(dates.back(), next))
             break;
         about = about || aboutHere;
@@ -379,8 +381,9 @@ Readings readEach(const QStringList& tokens, Keep keep, qsizetype rangeEnd, Doub
 // them reads in one pass. False when the phrase has none; `reversed` set
 // when a range is written backwards.
 bool GedcomDateWords::ReadAlternatives(const QString& s, QString& text, Doubt& doubt, bool& reversed) {
+    // A parenthesis in the phrase read on is a kBracketJoiner's.
     if (!s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('-')) && !s.contains(QLatin1Char('&')) &&
-        !s.contains(QLatin1Char('?')) && !s.contains(QLatin1String(" OR ")) && !s.contains(kBracketJoiner))
+        !s.contains(QLatin1Char('?')) && !s.contains(kBracketJoiner.front()) && !s.contains(QLatin1String(" OR ")))
         return false;
     const QStringList tokens = s.split(QLatin1Char(' '));
     const Keep keep = keptBy(s);

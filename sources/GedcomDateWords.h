@@ -60,8 +60,10 @@ inline bool IsAboutWord(QStringView token) {
 // What a date in parentheses after a date becomes in the phrase read on
 // ("1096 (1100)", "941 (or 926)"): an "or" of its own, since the
 // alternative in parentheses remarks on the date before it and its era
-// never reaches that date ("1850 (5 BC)" is 5 BC or AD 1850).
-inline const QString kBracketJoiner = QStringLiteral("(OR)");
+// never reaches that date ("1850 (5 BC)" is 5 BC or AD 1850). Three
+// characters, so the marks of eras ("B.C.", "A.D.") it is compared with
+// differ from it by their length.
+inline const QString kBracketJoiner = QStringLiteral("(OR");
 
 // Words between two dates that leave the author's choice open: "1076 or
 // 1088", "1014 & 1020", "782 - 783", "499 ?522", "1023 or ? - 1032".

@@ -647,6 +647,9 @@ struct Spelled {
 // "C.1851", "ABT.1851": a qualifier written onto its year with its full
 // stop; the length of the qualifier, 0 for none.
 qsizetype qualifierGlued(const QString& word) {
+    // Most words are spared the search: a word, a number or a year.
+    if (word.size() < 3 || !word.front().isLetter() || word.back().isLetter() || word.back() == QLatin1Char('.'))
+        return 0;
     const qsizetype stop = word.indexOf(QLatin1Char('.'));
     if (stop <= 0 || stop + 1 >= word.size() || !word[stop + 1].isDigit())
         return 0;
