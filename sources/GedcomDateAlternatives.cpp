@@ -237,7 +237,7 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
         const qsizetype joined = k;
         bool bracketed = false, hyphens = true;
         for (; k < n && IsJoiner(tokens[k]); ++k) {
-            bracketed = bracketed || tokens[k] == kBracketJoiner;
+            bracketed = bracketed || IsBracketJoiner(tokens[k]);
             hyphens = hyphens && TagIs(tokens[k], u"-");
         }
         if (k == joined)

@@ -63,13 +63,15 @@ inline bool IsAboutWord(QStringView token) {
 // never reaches that date ("1850 (5 BC)" is 5 BC or AD 1850). Three
 // characters, so the marks of eras ("B.C.", "A.D.") it is compared with
 // differ from it by their length.
-inline const QString kBracketJoiner = QStringLiteral("(OR");
+inline constexpr char16_t kBracketJoinerText[] = u"(OR";
+inline const QString kBracketJoiner = QString::fromUtf16(kBracketJoinerText);
+inline bool IsBracketJoiner(QStringView token) { return TagIs(token, kBracketJoinerText); }
 
 // Words between two dates that leave the author's choice open: "1076 or
 // 1088", "1014 & 1020", "782 - 783", "499 ?522", "1023 or ? - 1032".
 inline bool IsJoiner(QStringView token) {
     return TagIs(token, u"OR") || TagIs(token, u"&") || TagIs(token, u"?") || TagIs(token, u"-") ||
-           token == kBracketJoiner;
+           IsBracketJoiner(token);
 }
 
 // The power of ten a year written with `digits` digits reaches (100 for

@@ -669,12 +669,13 @@ QStringList splitWords(QString& s, Doubt& doubt, bool& bracketLeftOut) {
     const QStringList words = s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList tokens;
     for (qsizetype i = 0; i < words.size(); ++i) {
-        QString word = words[i];
-        if (const qsizetype glued = qualifierGlued(word)) {
-            tokens << word.left(glued);
-            word.remove(0, glued);
+        const QString* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
+        if (const qsizetype glued = qualifierGlued(words[i])) {
+            tokens << words[i].left(glued);
+            splitJoiner(words[i].mid(glued), next, tokens, doubt);
+        } else {
+            splitJoiner(words[i], next, tokens, doubt);
         }
-        splitJoiner(word, i + 1 < words.size() ? &words[i + 1] : nullptr, tokens, doubt);
     }
     return tokens;
 }
