@@ -67,6 +67,21 @@ void BM_MarkedAlternativesByCount(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkedAlternativesByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
 
+// "1850 (85) (JUN 1850) (85) ...": numbers in parentheses that are no
+// year, left out, beside alternatives the first date holds.
+void BM_NumbersAndHeldDatesInParenthesesByCount(benchmark::State& state) {
+    QString phrase = QStringLiteral("1850");
+    for (int i = 1; i <= state.range(0); ++i)
+        phrase += i % 2 ? QStringLiteral(" (85)") : QStringLiteral(" (JUN 1850)");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_NumbersAndHeldDatesInParenthesesByCount)
+    ->RangeMultiplier(2)
+    ->Range(25, 1600)
+    ->Complexity(benchmark::oN);
+
 // "-5 18-26 -5 18-26 ...": signed years and years joined by a hyphen.
 void BM_SignedAndHyphenedYearsByCount(benchmark::State& state) {
     const QString phrase = QStringLiteral("-5 18-26 ").repeated(int(state.range(0))).trimmed();
@@ -87,5 +102,17 @@ void BM_CommonPhrases(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * phrases.size());
 }
 BENCHMARK(BM_CommonPhrases);
+
+// Phrases with a short year, an era or a stretch in parentheses.
+void BM_ShortYearsErasAndParentheses(benchmark::State& state) {
+    const QStringList phrases = {"FROM 1850 TO 45",      "1850 or 45",  "FROM 753 BC TO 44 BC", "1850 (5 BC)",
+                                 "1923 (85)",            "1850 (c.1851)", "12 MAR 1850 (15 MAR)", "12 MAR 1850 (1850?)",
+                                 "BET 12 OCT 1950 AND 92 B.C.", "1850 (bapt.)"};
+    for (auto _ : state)
+        for (const QString& phrase : phrases)
+            benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetItemsProcessed(state.iterations() * phrases.size());
+}
+BENCHMARK(BM_ShortYearsErasAndParentheses);
 
 }  // namespace

@@ -25,9 +25,13 @@ struct WrittenDate {
     QString day, month;
     int year = 0;
     qsizetype yearDigits = 0;
-    bool inPart = false;  // without a year, which the date after it gives
+    bool inPart = false;  // without a year, which the date beside it gives
     Era era = Era::Bare;
     qsizetype end = 0;  // the token after it
+    // How it is joined to the date before it: in parentheses (its era
+    // never reaches the dates before it), or by hyphens only, as the end
+    // of a range (a short year is read from the year before it on).
+    bool bracketed = false, rangeEnd = false;
 
     bool BeforeChrist() const { return era == Era::BeforeChrist || era == Era::Signed; }
     QString Text() const {
@@ -97,21 +101,25 @@ bool dateAt(const QStringList& tokens, qsizetype i, bool inPart, WrittenDate& da
     return true;
 }
 
-// True when both dates are marked and one is of our era, the other before
-// Christ: a short year takes no leading digits across the era.
-bool erasDiffer(Era a, Era b) {
-    return a != Era::Bare && b != Era::Bare && (a == Era::AnnoDomini) != (b == Era::AnnoDomini);
-}
-
 // Reads a date beside the one before it in a run of alternatives. A date
 // written in part takes what it lacks from the date after it ("1 JUL - 3
 // AUG 1035"), and so does a number that can be a day before a date with a
-// day ("1 - 3 JUL 1035"); a short year alone takes the leading digits of
-// the year in full before it (ShortYearBeside: "1030 or 36" is 1036, "1698
-// - 01" 1701, "-1850 (or '60)" 1860 BC), unless it is signed, which makes
-// it a year of its own, or the two are marked with different eras. False
-// when the two make no pair.
+// day ("1 - 3 JUL 1035"); a day and month or a month after a date takes
+// its year ("12 MAR 1850 (15 MAR)"). A bare short year alone takes the
+// leading digits of the year in full before it: the nearest year among
+// alternatives (ShortYearBeside: "1030 or 36" is 1036, "-1850 (or '60)"
+// 1860 BC), the first from it on at the end of a range (ShortYearFrom:
+// "1850 - 45" is 1945). A year with its own era ("44 BC", "-6", "45 AD")
+// is a year in full. False when the two make no pair.
 bool readBeside(WrittenDate& before, WrittenDate& date) {
+    if (date.inPart) {
+        if (before.inPart)
+            return false;
+        date.inPart = false;
+        date.year = before.year;
+        date.yearDigits = before.yearDigits;
+        return true;
+    }
     if (before.inPart) {
         if (date.month.isEmpty())
             return false;
@@ -130,9 +138,9 @@ bool readBeside(WrittenDate& before, WrittenDate& date) {
         before.yearDigits = date.yearDigits;
         return true;
     }
-    if (date.YearOnly() && TakesLeadingDigits(date.yearDigits, before.yearDigits) && date.era != Era::Signed &&
-        !erasDiffer(before.era, date.era)) {
-        date.year = ShortYearBeside(before.year, date.year, date.yearDigits);
+    if (date.YearOnly() && date.era == Era::Bare && TakesLeadingDigits(date.yearDigits, before.yearDigits)) {
+        date.year = date.rangeEnd ? ShortYearFrom(before.year, date.year, date.yearDigits)
+                                  : ShortYearBeside(before.year, date.year, date.yearDigits);
         date.yearDigits = before.yearDigits;
     }
     return true;
@@ -141,6 +149,8 @@ bool readBeside(WrittenDate& before, WrittenDate& date) {
 // A bare date of a run takes the era of the marked date after it ("18 or
 // 26 BC"), or where none is, of the one before it ("716 BC or 725"); a
 // minus sign is an era like "BC" ("-1850 (or 1860)" is 1860 to 1850 BC).
+// The era of a date in parentheses never reaches the dates before them
+// ("1850 (-5)" is 5 BC or AD 1850).
 void shareEras(std::vector<WrittenDate>& dates) {
     const auto shared = [](Era era) { return era == Era::Signed ? Era::BeforeChrist : era; };
     Era after = Era::Bare;
@@ -149,6 +159,8 @@ void shareEras(std::vector<WrittenDate>& dates) {
             after = shared(date->era);
         else
             date->era = after;
+        if (date->bracketed)
+            after = Era::Bare;
     }
     Era before = Era::Bare;
     for (WrittenDate& date : dates) {
@@ -176,12 +188,43 @@ bool orderOf(const WrittenDate& date, double& order) {
     return !value.IsEmpty();
 }
 
+// True when the date holds the other one: it is that day, or the month or
+// year the other one is in ("1850" holds "12 MAR 1850").
+bool holds(const WrittenDate& wider, const WrittenDate& date) {
+    if (wider.year != date.year || wider.BeforeChrist() != date.BeforeChrist())
+        return false;
+    if (wider.month.isEmpty())
+        return true;
+    if (MonthNumber(wider.month) != MonthNumber(date.month))
+        return false;
+    return wider.day.isEmpty() || (!date.day.isEmpty() && wider.day.toInt() == date.day.toInt());
+}
+
+// The alternative that holds all the others of a run, which is what the
+// run says ("12 MAR 1850 (1850?)" is about 1850, "1850 (JUN 1850)" 1850);
+// null when none does, or when the run is a range. Only a date written
+// least exactly can (one pass, however long the run).
+const WrittenDate* holdingAll(const std::vector<WrittenDate>& dates) {
+    const auto exactness = [](const WrittenDate& d) { return d.month.isEmpty() ? 0 : d.day.isEmpty() ? 1 : 2; };
+    const WrittenDate* wider = &dates.front();
+    for (const WrittenDate& date : dates) {
+        if (date.rangeEnd)
+            return nullptr;
+        if (exactness(date) < exactness(*wider))
+            wider = &date;
+    }
+    const bool all = std::all_of(dates.cbegin(), dates.cend(), [&](const WrittenDate& d) { return holds(*wider, d); });
+    return all ? wider : nullptr;
+}
+
 // A run of dates joined by joiners from token `i` ("1076 OR 1088", "30 APR
 // 782 - 783", "1000 OR 1001 OR 1002", "ABT 1183 OR ABT 1195"): its
 // earliest and latest date, and the token after it. A bare date takes the
 // era of the marked dates beside it (shareEras); an "about" inside the run
-// goes to `doubt`. False when no run starts there or a date of it does not
-// exist, which leaves the phrase unread.
+// goes to `doubt`. Alternatives of which one holds all the others are that
+// one, a mark of doubt beside them "about", as it is on the ends of the
+// range alternatives make. False when no run starts there or a date of it
+// does not exist, which leaves the phrase unread.
 bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString& latest, qsizetype& end,
              Doubt& doubt) {
     const qsizetype n = tokens.size();
@@ -192,8 +235,11 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
     for (;;) {
         qsizetype k = dates.back().end;
         const qsizetype joined = k;
-        while (k < n && IsJoiner(tokens[k]))
-            ++k;
+        bool bracketed = false, hyphens = true;
+        for (; k < n && IsJoiner(tokens[k]); ++k) {
+            bracketed = bracketed || IsBracketJoiner(tokens[k]);
+            hyphens = hyphens && TagIs(tokens[k], u"-");
+        }
         if (k == joined)
             break;
         bool aboutHere = false;
@@ -202,7 +248,11 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
             aboutHere = true;
         }
         WrittenDate next;
-        if (!dateAt(tokens, k, false, next) || !readBeside(dates.back(), next))
+        if (!dateAt(tokens, k, true, next))
+            break;
+        next.bracketed = bracketed;
+        next.rangeEnd = hyphens;
+        if (!readBeside(dates.back(), next))
             break;
         about = about || aboutHere;
         dates.push_back(next);
@@ -228,9 +278,18 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
             lastOrder = order;
         }
     }
+    end = dates.back().end;
+    if (const WrittenDate* wider = holdingAll(dates)) {
+        earliest = latest = wider->Text();
+        // Alternatives all alike ("1850 or 1850?") are that date, likely.
+        const bool narrower =
+            std::any_of(dates.cbegin(), dates.cend(), [&](const WrittenDate& d) { return !holds(d, *wider); });
+        doubt.about = doubt.about || about || (narrower && doubt.uncertain);
+        doubt.uncertain = doubt.uncertain && !narrower;
+        return true;
+    }
     earliest = dates[first].Text();
     latest = dates[last].Text();
-    end = dates.back().end;
     doubt.about = doubt.about || about;
     return true;
 }
@@ -322,8 +381,9 @@ Readings readEach(const QStringList& tokens, Keep keep, qsizetype rangeEnd, Doub
 // them reads in one pass. False when the phrase has none; `reversed` set
 // when a range is written backwards.
 bool GedcomDateWords::ReadAlternatives(const QString& s, QString& text, Doubt& doubt, bool& reversed) {
+    // A parenthesis in the phrase read on is a kBracketJoiner's.
     if (!s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('-')) && !s.contains(QLatin1Char('&')) &&
-        !s.contains(QLatin1Char('?')) && !s.contains(QLatin1String(" OR ")))
+        !s.contains(QLatin1Char('?')) && !s.contains(kBracketJoiner.front()) && !s.contains(QLatin1String(" OR ")))
         return false;
     const QStringList tokens = s.split(QLatin1Char(' '));
     const Keep keep = keptBy(s);

@@ -57,10 +57,21 @@ inline bool IsAboutWord(QStringView token) {
     return TagIs(token, u"ABT") || TagIs(token, u"EST") || TagIs(token, u"CAL");
 }
 
+// What a date in parentheses after a date becomes in the phrase read on
+// ("1096 (1100)", "941 (or 926)"): an "or" of its own, since the
+// alternative in parentheses remarks on the date before it and its era
+// never reaches that date ("1850 (5 BC)" is 5 BC or AD 1850). Three
+// characters, so the marks of eras ("B.C.", "A.D.") it is compared with
+// differ from it by their length.
+inline constexpr char16_t kBracketJoinerText[] = u"(OR";
+inline const QString kBracketJoiner = QString::fromUtf16(kBracketJoinerText);
+inline bool IsBracketJoiner(QStringView token) { return TagIs(token, kBracketJoinerText); }
+
 // Words between two dates that leave the author's choice open: "1076 or
 // 1088", "1014 & 1020", "782 - 783", "499 ?522", "1023 or ? - 1032".
 inline bool IsJoiner(QStringView token) {
-    return TagIs(token, u"OR") || TagIs(token, u"&") || TagIs(token, u"?") || TagIs(token, u"-");
+    return TagIs(token, u"OR") || TagIs(token, u"&") || TagIs(token, u"?") || TagIs(token, u"-") ||
+           IsBracketJoiner(token);
 }
 
 // The power of ten a year written with `digits` digits reaches (100 for
@@ -79,7 +90,9 @@ inline int WithLeadingDigits(int before, int written, qsizetype digits) {
 }
 
 // Only a year of one or two digits is written short; three or more are a
-// year in full ("1050 or 950" is 950).
+// year in full ("1050 or 950" is 950), and so is a year written with its
+// own era ("753 BC or 44 BC", "BET 12 OCT 1950 AND 92 B.C.", "1850 or
+// -6"): the readers shorten only a bare year.
 inline bool IsShortYear(qsizetype digits) { return digits <= 2; }
 
 // A year of `digits` digits beside one of `besideDigits` takes that year's
@@ -89,16 +102,26 @@ inline bool TakesLeadingDigits(qsizetype digits, qsizetype besideDigits) {
     return IsShortYear(digits) && !IsShortYear(besideDigits);
 }
 
-// A short year beside a year in full, whatever joins the two ("or", "-",
-// "/", "to", "and"): that year's leading digits ("1181 or 72" is 1172,
-// which may come first), and the next decade or century where that would
-// come more than half of one before it ("1698 or 01", "1698 - 01" and
-// "FROM 1699 TO 02" are 1701 and 1702, "1698-1" 1701); before Christ the
-// same, on the years' numbers ("990 or 85 BC" and "BET 990 AND 85 BC" are
-// 985 BC).
+// A short year among alternatives ("or", "&", "?", "/", a date in
+// parentheses) beside a year in full: the nearest year that ends so, the
+// year's leading digits ("1181 or 72" is 1172, which may come first) and
+// the next decade or century where that would come more than half of one
+// before it ("1698 or 01" and "1698/01" are 1701, "1850 or 45" 1845);
+// before Christ the same, on the years' numbers ("412 BC or 21" is 421
+// BC).
 inline int ShortYearBeside(int beside, int written, qsizetype digits) {
     const int year = WithLeadingDigits(beside, written, digits);
     return beside - year > Reach(digits) / 2 ? year + Reach(digits) : year;
+}
+
+// A short year ending a range ("to", "and", a hyphen) that starts with a
+// year in full: the first year from the start on that ends so, as
+// "1675-84" is read ("1850 - 45" and "1850 to 45" are 1850 to 1945, "FROM
+// 1995 TO 2" 1995 to 2002, "FROM 1699 TO 99" 1699 alone); on the years'
+// numbers, as ranges before Christ are written with their numbers rising.
+inline int ShortYearFrom(int start, int written, qsizetype digits) {
+    const int year = WithLeadingDigits(start, written, digits);
+    return year < start ? year + Reach(digits) : year;
 }
 
 // Two years joined by "/" or "-" ("1137/1138", "1750/51", "935/950"): the

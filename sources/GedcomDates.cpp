@@ -180,11 +180,12 @@ void readDualYears(QString& phrase) {
 // The ends of a range as its author meant them: a mark of a year before
 // Christ after the range belongs to both ends ("FROM 18 TO 26 BC"), as it
 // does after "or", unless the first end has a mark of its own ("A.D.", a
-// sign: "BET 10 AND -5" is 5 BC to AD 10); a later year alone of one or two
-// digits takes the leading digits of a first year in full of its era, as
-// after "or" and a hyphen (ShortYearBeside: "BET OCT 1671 AND 74", "1900 to
-// 10", "FROM 1699 TO 02" is 1699 to 1702, "1850 to 45" 1845 to 1850, "BET
-// 990 AND 85 BC" 990 to 985 BC). A signed later year is its own.
+// sign: "BET 10 AND -5" is 5 BC to AD 10) or the mark is of a date in
+// parentheses; a later bare year alone of one or two digits is the first
+// year from a first year in full on that ends so (ShortYearFrom: "BET OCT
+// 1671 AND 74", "1900 to 10", "FROM 1699 TO 02" is 1699 to 1702, "1850 to
+// 45" 1850 to 1945). A later year with a mark of its own is a year in full
+// ("FROM 753 BC TO 44 BC", "BET 990 AND 85 BC", "BET 10 AND -5").
 void completeRangeEnds(QString& s) {
     const bool fromTo = TagIs(QStringView(s).left(5), u"FROM "), between = TagIs(QStringView(s).left(4), u"BET ");
     if (!fromTo && !between)
@@ -203,7 +204,8 @@ void completeRangeEnds(QString& s) {
     const bool firstMarked = std::any_of(tokens.cbegin() + 1, tokens.cbegin() + separator, isMark);
     YearPair pair;
     const QString& lastOfFirst = tokens[separator - 1];
-    if (tokens.back() == kBeforeChrist && !firstMarked && (IsYearToken(lastOfFirst) || ReadYearPair(lastOfFirst, pair)))
+    if (tokens.back() == kBeforeChrist && !firstMarked && tokens.indexOf(kBracketJoiner, separator) < 0 &&
+        (IsYearToken(lastOfFirst) || ReadYearPair(lastOfFirst, pair)))
         tokens.insert(separator++, kBeforeChrist);
     const qsizetype n = tokens.size();
     const bool firstBeforeChrist = IsBeforeChristMark(tokens[separator - 1]);
@@ -211,13 +213,10 @@ void completeRangeEnds(QString& s) {
     qsizetype second = separator + 1;
     if (second < n && IsAboutWord(tokens[second]))
         ++second;
-    const bool secondBeforeChrist = tokens.back() == kBeforeChrist;
-    const bool yearAlone = second + (isMark(tokens.back()) ? 2 : 1) == n;
-    if (yearAlone && firstYear > 0 && IsYearToken(tokens[firstYear]) && Digits(tokens[second], 1, 2) &&
-        TakesLeadingDigits(tokens[second].size(), tokens[firstYear].size()) &&
-        firstBeforeChrist == secondBeforeChrist) {
-        tokens[second] = QString::number(
-            ShortYearBeside(tokens[firstYear].toInt(), tokens[second].toInt(), tokens[second].size()));
+    if (second + 1 == n && !firstBeforeChrist && firstYear > 0 && IsYearToken(tokens[firstYear]) &&
+        Digits(tokens[second], 1, 2) && TakesLeadingDigits(tokens[second].size(), tokens[firstYear].size())) {
+        tokens[second] =
+            QString::number(ShortYearFrom(tokens[firstYear].toInt(), tokens[second].toInt(), tokens[second].size()));
     }
     s = tokens.join(QLatin1Char(' '));
 }
@@ -276,7 +275,7 @@ const QString kDoubtWord = QStringLiteral("POSS");
 const QHash<QString, QString>& spellings() {
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> t;
-        for (const char* word : {"ABT.", "ABOUT", "CIRCA", "CA", "CA.", "C.", "APPROX", "APPROX."})
+        for (const char* word : {"ABT.", "ABOUT", "CIRCA", "CA", "CA.", "C", "C.", "APPROX", "APPROX."})
             t.insert(QLatin1String(word), QStringLiteral("ABT"));
         for (const auto& [word, as] : {std::pair{"BEF.", "BEF"}, {"BEFORE", "BEF"}, {"BY", "BEF"}, {"AFT.", "AFT"},
                                        {"AFTER", "AFT"}, {"BET.", "BET"}, {"BETWEEN", "BET"}, {"EST.", "EST"},
@@ -508,36 +507,79 @@ bool isDate(QStringView inside) {
     return IsWholeDateText(GedcomReader::ConvertDate(inside.toString()));
 }
 
+// True when a stretch in parentheses is a day and a month or a month
+// alone ("15 MAR", "March"), which the date before it gives a year.
+bool isDayAndMonth(QStringView inside) {
+    const QList<QStringView> words = inside.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > 2 || !isMonthWord(words.back().toString()))
+        return false;
+    return words.size() == 1 || Digits(words.front(), 1, 2);
+}
+
+// How many digits the last year written in a text has ("1850" of "BEF 4
+// MAR 1850 BC"), 0 for none; told character by character as the text is
+// written, so a phrase of many stretches in parentheses is read in one
+// pass.
+class LastYearDigits {
+public:
+    void Read(QStringView text) {
+        for (const QChar c : text) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+                ++run_;
+            } else if (run_ > 0) {
+                last_ = run_;
+                run_ = 0;
+            }
+        }
+    }
+    qsizetype operator()() const { return run_ > 0 ? run_ : last_; }
+
+private:
+    qsizetype run_ = 0, last_ = 0;
+};
+
 // The phrase without its stretches in parentheses (one left open runs to
-// the end); a "(?)" marks the date uncertain. A stretch of alternatives
-// ("941 (or 926)", "ABT 412 BC (OR ABT 221 BC)", "1402 (or'08)") is read as
-// written without its parentheses, and a date in parentheses after a date
-// as an alternative without its "or" ("1096 (1100)", "1096 (c. 1100)"):
-// never dropped, unless it is the phrase of an interpreted date ("INT 1850
-// (or so)"). Other stretches are remarks, read past ("1850 (bapt.)").
-QString withoutParentheses(const QString& s, Doubt& doubt) {
+// the end); a "(?)" marks the date uncertain. A stretch that reads as a
+// date after a date is an alternative, with "or" or without it ("941 (or
+// 926)", "ABT 412 BC (OR ABT 221 BC)", "1402 (or'08)", "1096 (1100)",
+// "1096 (c. 1100)", "12 MAR 1850 (15 MAR)"), joined to the date by
+// kBracketJoiner: never dropped, unless it is the phrase of an interpreted
+// date ("INT 1850 (or so)"). A bare number shorter than the year before it
+// ("1923 (85)", "1850 (2)") is an age or a count, no year: it is left out
+// and `leftOut` set, so the date before it is read alone and the value
+// listed. Other stretches are remarks, read past ("1850 (bapt.)").
+QString withoutParentheses(const QString& s, Doubt& doubt, bool& leftOut) {
     if (!s.contains(QLatin1Char('(')))
         return s;
     const bool interpreted = TagIs(QStringView(s).left(4), u"INT ");
     QString out;
     out.reserve(s.size());
+    LastYearDigits yearDigits;
+    const auto alternative = [&](QStringView date) {
+        out += QLatin1Char(' ');
+        out += kBracketJoiner;
+        out += QLatin1Char(' ');
+        out += date;
+        out += QLatin1Char(' ');
+        yearDigits.Read(date);
+    };
     for (qsizetype i = 0; i < s.size();) {
         if (s[i] != QLatin1Char('(')) {
+            yearDigits.Read(QStringView(s.constData() + i, 1));
             out += s[i++];
             continue;
         }
         const qsizetype close = s.indexOf(QLatin1Char(')'), i);
         const QStringView inside = QStringView(s).mid(i + 1, (close < 0 ? s.size() : close) - i - 1).trimmed();
+        const bool afterDate = !interpreted && !QStringView(out).trimmed().isEmpty();
         if (inside == QLatin1String("?")) {
             doubt.uncertain = true;
         } else if (!interpreted && startsWithOr(inside)) {
-            out += QLatin1String(" OR ");
-            out += inside.mid(2);
-            out += QLatin1Char(' ');
-        } else if (!interpreted && !QStringView(out).trimmed().isEmpty() && isDate(inside)) {
-            out += QLatin1String(" OR ");
-            out += inside;
-            out += QLatin1Char(' ');
+            alternative(inside.mid(2));
+        } else if (afterDate && Digits(inside, 1, 4) && inside.size() < yearDigits()) {
+            leftOut = true;
+        } else if (afterDate && (isDate(inside) || isDayAndMonth(inside))) {
+            alternative(inside);
         }
         if (close < 0)
             break;
@@ -597,20 +639,44 @@ private:
 
 // What spelling a phrase found beside its words.
 struct Spelled {
-    bool annoDomini = false;   // a mark of our era is kept in it
-    bool contradicts = false;  // it says two things of one date: unread
+    bool annoDomini = false;     // a mark of our era is kept in it
+    bool contradicts = false;    // it says two things of one date: unread
+    bool bracketLeftOut = false;  // a number in parentheses, no year, left out
 };
+
+// "C.1851", "ABT.1851": a qualifier written onto its year with its full
+// stop; the length of the qualifier, 0 for none.
+qsizetype qualifierGlued(const QString& word) {
+    // Most words are spared the search: a word, a number or a year.
+    if (word.size() < 3 || !word.front().isLetter() || word.back().isLetter() || word.back() == QLatin1Char('.'))
+        return 0;
+    const qsizetype stop = word.indexOf(QLatin1Char('.'));
+    if (stop <= 0 || stop + 1 >= word.size() || !word[stop + 1].isDigit())
+        return 0;
+    const QString qualifier = spellings().value(word.left(stop + 1));
+    return TagIs(qualifier, u"ABT") || TagIs(qualifier, u"EST") || TagIs(qualifier, u"CAL") ||
+                   TagIs(qualifier, u"BEF") || TagIs(qualifier, u"AFT")
+               ? stop + 1
+               : 0;
+}
 
 // The phrase in words: commas are blanks, a stretch in parentheses read
 // (withoutParentheses) and each joiner or mark written onto a year a word
 // of its own (splitJoiner).
-QStringList splitWords(QString& s, Doubt& doubt) {
-    s = withoutParentheses(s, doubt);
+QStringList splitWords(QString& s, Doubt& doubt, bool& bracketLeftOut) {
+    s = withoutParentheses(s, doubt, bracketLeftOut);
     s.replace(QLatin1Char(','), QLatin1Char(' '));
     const QStringList words = s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList tokens;
-    for (qsizetype i = 0; i < words.size(); ++i)
-        splitJoiner(words[i], i + 1 < words.size() ? &words[i + 1] : nullptr, tokens, doubt);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
+        if (const qsizetype glued = qualifierGlued(words[i])) {
+            tokens << words[i].left(glued);
+            splitJoiner(words[i].mid(glued), next, tokens, doubt);
+        } else {
+            splitJoiner(words[i], next, tokens, doubt);
+        }
+    }
     return tokens;
 }
 
@@ -756,7 +822,7 @@ Spelled spellAsGedcom(QString& s, Doubt& doubt, bool& leapDayLeftOut) {
     Spelled spelled;
     if (!needsSpelling(s))
         return spelled;
-    QStringList read = spellWords(splitWords(s, doubt), doubt, leapDayLeftOut, spelled);
+    QStringList read = spellWords(splitWords(s, doubt, spelled.bracketLeftOut), doubt, leapDayLeftOut, spelled);
     spelled.contradicts = spelled.contradicts || !openToOneSide(read);
     putInGedcomOrder(read);
     readTrailingJoiners(read, doubt);
@@ -977,6 +1043,7 @@ QString GedcomReader::ConvertDate(const QString& phrase, DateNotes* notes) {
         return unread(written);
     if (notes) {
         notes->leapDayLeftOut = leapDay;
+        notes->bracketLeftOut = spelled.bracketLeftOut;
         notes->reversed = reversed;
     }
     return doubt.uncertain || doubt.about ? markDoubt(text, doubt) : text;
@@ -1025,7 +1092,7 @@ void GedcomReader::readDate(QString& field, QStringView tag, const std::function
     if (!ReadsAsDate(field, text)) {
         reportProblem(LangManager().FormatText(QStringLiteral("GEDCOM_NIECZYTELNA_DATA"), ShownPhrase(field),
                                                TagWord(tag), owner()));
-    } else if (notes.leapDayLeftOut || notes.reversed) {
+    } else if (notes.leapDayLeftOut || notes.reversed || notes.bracketLeftOut) {
         __VKData kept;
         kept.ParseLegacyText(text);
         const QString told = kept.ToDisplayText(false, true);
@@ -1043,6 +1110,8 @@ void GedcomReader::readDate(QString& field, QStringView tag, const std::function
             reportProblem(endingWithDate("GEDCOM_DATA_BEZ_DNIA_JULIANSKIEGO"));
         if (notes.reversed)
             reportProblem(endingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT"));
+        if (notes.bracketLeftOut)
+            reportProblem(endingWithDate("GEDCOM_LICZBA_W_NAWIASIE"));
     }
     field = std::move(text);
 }

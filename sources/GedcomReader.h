@@ -154,6 +154,10 @@ public:
         // A range written backwards ("FROM 1699 TO 1602") was read in
         // order; not one before Christ whose numbers rise ("18 to 26 BC").
         bool reversed = false;
+        // A number in parentheses shorter than the year before it, an age
+        // or a count ("1923 (85)"), was left out: the date was read
+        // without it.
+        bool bracketLeftOut = false;
     };
     static QString ConvertDate(const QString& phrase, DateNotes* notes = nullptr);
     // False when a phrase that is not blank gave a date text (ConvertDate)

@@ -168,13 +168,13 @@ TEST(GedcomDates, AbbreviatedYearsAndRangesInOrder) {
         {"978 or 83", "0978 - 0983", "#400000978#00000983"},
         {"abt 1148 or 55", "około 1148 - około 1155", "#800001148#00001155"},
         {"1181 or 72", "1172 - 1181", "#400001172#00001181"},
-        {"990 or 85 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
+        {"990 or 85 BC", "-0990 - -0085", "#40000-0990#0000-0085"},
         {"BET 1900 AND 1850", "1850 - 1900", "#400001850#00001900"},
         {"FROM 1910 TO 1900", "1900 - 1910", "#400001900#00001910"},
         {"BET 12 OCT 1950 A.D. AND 92 B.C.", "-0092 - 12-10-1950", "#40000-0092#12101950"},
-        // The mark after the range is both ends', and the short year is
-        // 1992 BC, as after "or".
-        {"BET 12 OCT 1950 AND 92 B.C.", "-1992 - 12-10--1950", "#40000-1992#1210-1950"},
+        // The mark after the range is both ends', and a year with its own
+        // mark is a year in full.
+        {"BET 12 OCT 1950 AND 92 B.C.", "12-10--1950 - -0092", "#41210-1950#0000-0092"},
         {"BET ABT 1910 AND ABT 1900", "około 1900 - około 1910", "#800001900#00001910"},
     };
     ExpectConverted(cases);
@@ -182,8 +182,8 @@ TEST(GedcomDates, AbbreviatedYearsAndRangesInOrder) {
 
 // A mark of a year before Christ after a range or a run of alternatives
 // belongs to both ends, unless the first end has a mark of its own; a
-// shorter later year after "to" or "and" takes the first year's leading
-// digits, as after "or", before Christ too.
+// shorter bare later year after "to" or "and" is the first year from the
+// first one on that ends so; one with its own mark is a year in full.
 TEST(GedcomDates, RangeEndsShareTheEraAndTheLeadingDigits) {
     const DateCase cases[] = {
         {"18 to 26 BC", "-0026 - -0018", "#40000-0026#0000-0018"},
@@ -201,7 +201,7 @@ TEST(GedcomDates, RangeEndsShareTheEraAndTheLeadingDigits) {
         {"FROM 850 TO 1066", "0850 - 1066", "#400000850#00001066"},
         // A year of three digits is a year.
         {"BET 1950 AND 302", "0302 - 1950", "#400000302#00001950"},
-        {"BET 990 AND 85 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
+        {"BET 990 AND 85 BC", "-0990 - -0085", "#40000-0990#0000-0085"},
     };
     ExpectConverted(cases);
 }
@@ -284,25 +284,25 @@ TEST(GedcomDates, OneDateRangesAndOpenEnds) {
     ExpectConverted(cases);
 }
 
-// A later year written shorter ends a range across a decade or a century
-// where the first year's leading digits would put it more than half of one
-// before it, as among alternatives, and a dual year stays the later year; a hyphen onto a year with no date before
-// it is the sign of a year before Christ, and a hyphen between two years a
-// range, with blanks or without; alternatives in parentheses read as
-// without them.
+// A later year written shorter ends a range at the first year from its
+// start on that ends so, across a decade or a century, and a dual year
+// stays the later year; a hyphen onto a year with no date before it is the
+// sign of a year before Christ, and a hyphen between two years a range,
+// with blanks or without; alternatives in parentheses read as without
+// them.
 TEST(GedcomDates, LaterYearsSignedYearsAndAlternativesInParentheses) {
     const DateCase cases[] = {
         {"FROM 1699 TO 02", "1699 - 1702", "#400001699#00001702"},
         {"BET 1985 AND 05", "1985 - 2005", "#400001985#00002005"},
-        {"BET 1675 AND 4", "1674 - 1675", "#400001674#00001675"},
-        {"FROM 1995 TO 2", "1992 - 1995", "#400001992#00001995"},
+        {"BET 1675 AND 4", "1675 - 1684", "#400001675#00001684"},
+        {"FROM 1995 TO 2", "1995 - 2002", "#400001995#00002002"},
         {"1698 - 01", "1698 - 1701", "#400001698#00001701"},
         {"1698-1", "1698 - 1701", "#400001698#00001701"},
         {"FROM 1699 TO 99", "1699", "#100001699"},
         {"1698 or 01", "1698 - 1701", "#400001698#00001701"},
         {"1699/00", "1700", "#100001700"},
         {"1647/48", "1648", "#100001648"},
-        {"BET 985 AND 90 BC", "-0990 - -0985", "#40000-0990#0000-0985"},
+        {"BET 985 AND 90 BC", "-0985 - -0090", "#40000-0985#0000-0090"},
         {"-5", "-0005", "#10000-0005"},
         {"-0005", "-0005", "#10000-0005"},
         {"-1900", "-1900", "#10000-1900"},
@@ -530,8 +530,9 @@ TEST(GedcomDates, MarksInsideAlternativesAreReadAsElsewhere) {
 
 // A year of three or more digits is a full year; one of one or two digits
 // (or written after an apostrophe) takes the leading digits of the year
-// beside it, and the next decade or century where it would come more than
-// half of one before it: alike after "or", a hyphen and a slash.
+// beside it: among alternatives ("or", a slash) the next decade or century
+// where it would come more than half of one before it, after a hyphen the
+// first year from the year before it on.
 TEST(GedcomDates, FullYearsStayFullAndShortYearsReadAlike) {
     const DateCase cases[] = {
         {"1050 (or 950)", "0950 - 1050", "#400000950#00001050"},
@@ -547,7 +548,7 @@ TEST(GedcomDates, FullYearsStayFullAndShortYearsReadAlike) {
         {"1698/01", "1698 - 1701", "#400001698#00001701"},
         {"1698 or 1", "1698 - 1701", "#400001698#00001701"},
         {"1181 or 72", "1172 - 1181", "#400001172#00001181"},
-        {"1181 - 72", "1172 - 1181", "#400001172#00001181"},
+        {"1181 - 72", "1181 - 1272", "#400001181#00001272"},
         {"1401 or 8", "1401 - 1408", "#400001401#00001408"},
         {"1401 - 8", "1401 - 1408", "#400001401#00001408"},
         {"1519 or 14", "1514 - 1519", "#400001514#00001519"},
@@ -618,11 +619,11 @@ TEST(GedcomDates, EachYearKeepsItsSignAndBackwardRangesAreListed) {
 }
 
 // Dates written alike read alike: each form reads as the neighbour written
-// beside it. A short later year takes the leading digits of a year in full
-// beside it by one rule whatever joins the two ("or", "-", "to", "and"),
-// before Christ too; "or" may be written onto its alternative; a minus sign
-// gives its era to a bare alternative as "BC" does; a date in parentheses
-// after a date is an alternative, with "or" or without it.
+// beside it. A short later year ends a range ("-", "to", "and") by one
+// rule and is one of alternatives ("or", "/") by another; a year with its
+// own era is a year in full; "or" may be written onto its alternative; a
+// minus sign gives its era to a bare alternative as "BC" does; a date in
+// parentheses after a date is an alternative, with "or" or without it.
 TEST(GedcomDates, FormsWrittenAlikeReadAlike) {
     struct Neighbours {
         const char* form;
@@ -630,12 +631,13 @@ TEST(GedcomDates, FormsWrittenAlikeReadAlike) {
         const char* text;  // what both give
     };
     const Neighbours cases[] = {
-        {"1850 to 45", "1850 - 45", "1845 - 1850"},
-        {"BET 1850 AND 45", "1850 - 45", "1845 - 1850"},
-        {"FROM 1850 TO 45", "1850 or 45", "1845 - 1850"},
-        {"BET 1850 AND 45 AD", "1850 or 45 AD", "1845 - 1850"},
-        {"BET 990 AND 85 BC", "990 - 85 BC", "-0990 - -0985"},
-        {"FROM 985 TO 90 BC", "985 or 90 BC", "-0990 - -0985"},
+        {"1850 to 45", "1850 - 45", "1850 - 1945"},
+        {"BET 1850 AND 45", "1850 - 45", "1850 - 1945"},
+        {"FROM 1850 TO 45", "1850 -45", "1850 - 1945"},
+        {"1850 or 45", "1850 ('45)", "1845 - 1850"},
+        {"BET 1850 AND 45 AD", "1850 or 45 AD", "0045 - 1850"},
+        {"BET 990 AND 85 BC", "990 - 85 BC", "-0990 - -0085"},
+        {"FROM 985 TO 90 BC", "985 or 90 BC", "-0985 - -0090"},
         {"99 or 1", "99 or 01", "0001 - 0099"},
         {"BET 99 AND 1", "99 - 1", "0001 - 0099"},
         {"1402 (or'08)", "1402 (or '08)", "1402 - 1408"},
@@ -663,22 +665,143 @@ TEST(GedcomDates, FormsWrittenAlikeReadAlike) {
 
 // A range before Christ written with its numbers rising ("18 to 26 BC") is
 // how such ranges are commonly written, not listed as backwards; a range
-// that runs back, across the era or by a short year's reading, is, and its
-// message ends with the date as the lists show it and one full stop.
+// that runs back, across the era or to a year in full with its own era,
+// is, and its message ends with the date as the lists show it and one full
+// stop.
 TEST(GedcomDates, RisingRangesBeforeChristAreNotListedAsBackwards) {
     LoadProgramTexts();
     GedcomFiles files;
     const auto reader = ReadGedcom(files.WriteLines(GedcomLines(
         {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE 18 to 26 BC", "1 CHR", "2 DATE BET 18 BC AND 26 BC",
-         "1 DEAT", "2 DATE BET 10 AND -5", "1 BURI", "2 DATE FROM 1850 TO 45"})));
+         "1 DEAT", "2 DATE BET 10 AND -5", "1 BURI", "2 DATE FROM 1850 TO 45 AD"})));
     ASSERT_EQ(reader->Osoby.size(), 1u);
     EXPECT_EQ(reader->Osoby[0].DataUr, "-0026 - -0018");
     EXPECT_EQ(reader->Osoby[0].DataChrztu, "-0026 - -0018");
     ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
     EXPECT_EQ(reader->Bledy[0], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "BET 10 AND -5", "DEAT",
                                                       "od 5\u00A0r.\u00A0p.n.e. do 10\u00A0r."));
-    EXPECT_EQ(reader->Bledy[1], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "FROM 1850 TO 45", "BURI",
-                                                      "od 1845\u00A0r. do 1850\u00A0r."));
+    EXPECT_EQ(reader->Bledy[1], ProblemEndingWithDate("GEDCOM_ODWROTNY_ZAKRES_DAT", "FROM 1850 TO 45 AD", "BURI",
+                                                      "od 45\u00A0r. do 1850\u00A0r."));
     for (const QString& problem : reader->Bledy)
         EXPECT_FALSE(problem.endsWith(QLatin1String(".."))) << problem.toStdString();
+}
+
+// Each form beside its neighbours, as a family historian writes them: a
+// short year ends a range ("-", "to", "FROM", "BET") at the first year from
+// the start on that ends so, and is the nearest year among alternatives
+// ("or", parentheses); a year with its own era is a year in full, and the
+// era of a date in parentheses stays its own; a bare number in parentheses
+// shorter than the year before it is no year, left out and listed; where
+// one alternative holds the other the wider one is read, with its doubt.
+// What each reading notes for the problem list is checked with it.
+TEST(GedcomDates, EachFormReadsBesideItsNeighbours) {
+    enum Listed { None, Backwards, NumberLeftOut };
+    struct Form {
+        const char* phrase;
+        const char* text;
+        Listed listed;
+    };
+    const Form forms[] = {
+        // A short year ending a range, and its alternatives twins.
+        {"1850 - 45", "1850 - 1945", None},
+        {"1850 to 45", "1850 - 1945", None},
+        {"FROM 1850 TO 45", "1850 - 1945", None},
+        {"BET 1850 AND 45", "1850 - 1945", None},
+        {"1850 or 45", "1845 - 1850", None},
+        {"1850 (or 45)", "1845 - 1850", None},
+        {"1850 ('45)", "1845 - 1850", None},
+        {"FROM 1995 TO 2", "1995 - 2002", None},
+        {"1995 - 2", "1995 - 2002", None},
+        {"1995 or 2", "1992 - 1995", None},
+        {"BET 1675 AND 4", "1675 - 1684", None},
+        {"1675 - 84", "1675 - 1684", None},
+        {"FROM 1850 TO 01", "1850 - 1901", None},
+        {"FROM 1958 TO 3", "1958 - 1963", None},
+        {"FROM 1699 TO 99", "1699", None},
+        {"1698 or 01", "1698 - 1701", None},
+        {"1698 (or 01)", "1698 - 1701", None},
+        {"1698 - 01", "1698 - 1701", None},
+        // Years with their own era are years in full.
+        {"FROM 753 BC TO 44 BC", "-0753 - -0044", None},
+        {"753 BC - 44 BC", "-0753 - -0044", None},
+        {"753 BC or 44 BC", "-0753 - -0044", None},
+        {"753 BC (or 44 BC)", "-0753 - -0044", None},
+        {"BET 300 BC AND 44 BC", "-0300 - -0044", None},
+        {"BET 12 OCT 1950 AND 92 B.C.", "12-10--1950 - -0092", None},
+        {"BET 990 AND 85 BC", "-0990 - -0085", None},
+        {"990 or 85 BC", "-0990 - -0085", None},
+        {"BET 1850 AND 45 AD", "0045 - 1850", Backwards},
+        {"1850 or 45 AD", "0045 - 1850", None},
+        {"1850 (45 AD)", "0045 - 1850", None},
+        {"FROM 18 TO 26 BC", "-0026 - -0018", None},
+        {"18 or 26 BC", "-0026 - -0018", None},
+        {"412 BC or 21", "-0421 - -0412", None},
+        {"412 BC (21)", "-0412", NumberLeftOut},
+        {"412 BC ('21)", "-0421 - -0412", None},
+        // The era of a date in parentheses stays its own; the era of the
+        // date before them reaches a bare one in them, and a mark after a
+        // run of "or" is the run's, as in "18 or 26 BC".
+        {"1850 (-5)", "-0005 - 1850", None},
+        {"1850 (5 BC)", "-0005 - 1850", None},
+        {"1850 (or 5 BC)", "-0005 - 1850", None},
+        {"1850 or 5 BC", "-1850 - -0005", None},
+        {"-1850 (or '60)", "-1860 - -1850", None},
+        {"1850 BC (or 1860)", "-1860 - -1850", None},
+        // A bare number in parentheses shorter than the year before it.
+        {"1923 (85)", "1923", NumberLeftOut},
+        {"BEF 1923 (85)", "przed 1923", NumberLeftOut},
+        {"1850 (2)", "1850", NumberLeftOut},
+        {"4 MAR 1850 (4)", "04-03-1850", NumberLeftOut},
+        {"FROM 1850 TO 1860 (10)", "1850 - 1860", NumberLeftOut},
+        {"1850 (185)", "1850", NumberLeftOut},
+        {"1850 (age 85)", "1850", None},
+        // A number marked as a year in parentheses, or a year in full.
+        {"1850 (1851)", "1850 - 1851", None},
+        {"1850 (0185)", "0185 - 1850", None},
+        {"1850 (or 85)", "1850 - 1885", None},
+        {"1850 ('85)", "1850 - 1885", None},
+        {"1850 (85?)", "około 1850 - około 1885", None},
+        {"1850 (abt 85)", "około 1850 - około 1885", None},
+        {"1850 (c. 1851)", "około 1850 - około 1851", None},
+        {"1850 (c.1851)", "około 1850 - około 1851", None},
+        {"1850 (c 51)", "około 1850 - około 1851", None},
+        {"1850 (or c 51)", "około 1850 - około 1851", None},
+        {"1850 or c.1851", "około 1850 - około 1851", None},
+        {"1850 (85 BC)", "-0085 - 1850", None},
+        {"12 MAR 1850 (15 MAR)", "12-03-1850 - 15-03-1850", None},
+        {"12 MAR 1850 or 15 MAR", "12-03-1850 - 15-03-1850", None},
+        {"12 MAR 1850 (MAY)", "12-03-1850 - 05-1850", None},
+        // One alternative holds the other.
+        {"12 MAR 1850 (1850?)", "około 1850", None},
+        {"12 MAR 1850 or 1850?", "około 1850", None},
+        {"12 MAR 1850 (c. 1850)", "około 1850", None},
+        {"1850 (JUN 1850)", "1850", None},
+        {"1850 or JUN 1850", "1850", None},
+        {"JUN 1850 (12 JUN 1850)", "06-1850", None},
+        {"1850 - JUN 1850", "1850 - 06-1850", None},
+    };
+    for (const Form& form : forms) {
+        GedcomReader::DateNotes notes;
+        EXPECT_EQ(GedcomReader::ConvertDate(QString::fromUtf8(form.phrase), &notes), QString::fromUtf8(form.text))
+            << form.phrase;
+        EXPECT_EQ(notes.reversed, form.listed == Backwards) << form.phrase;
+        EXPECT_EQ(notes.bracketLeftOut, form.listed == NumberLeftOut) << form.phrase;
+    }
+}
+
+// A number in parentheses left out is listed among the file's problems
+// with the date read without it, as the lists show it.
+TEST(GedcomDates, ANumberInParenthesesThatIsNoYearIsListed) {
+    LoadProgramTexts();
+    GedcomFiles files;
+    const auto reader = ReadGedcom(files.WriteLines(GedcomLines(
+        {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT", "2 DATE 1910 (90)", "1 DEAT", "2 DATE BEF 1923 (85)"})));
+    ASSERT_EQ(reader->Osoby.size(), 1u);
+    EXPECT_EQ(reader->Osoby[0].DataUr, "1910");
+    EXPECT_EQ(reader->Osoby[0].DataZg, "przed 1923");
+    ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
+    EXPECT_EQ(reader->Bledy[0],
+              ProblemEndingWithDate("GEDCOM_LICZBA_W_NAWIASIE", "1910 (90)", "BIRT", "1910\u00A0r."));
+    EXPECT_EQ(reader->Bledy[1],
+              ProblemEndingWithDate("GEDCOM_LICZBA_W_NAWIASIE", "BEF 1923 (85)", "DEAT", "przed 1923\u00A0r."));
 }
