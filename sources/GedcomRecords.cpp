@@ -14,6 +14,23 @@ QString trimmedRight(const QString& text) {
     return text.left(end);
 }
 
+// A NAME without slashes holds no marked surname: it is the given names,
+// less the surname a SURN line gave when the value holds it as whole words
+// ("Anna Kowalska" with SURN Kowalska is Anna).
+QString givenNamesOfUnmarkedName(const QString& name, const QString& surname) {
+    const QString whole = name.trimmed();
+    const QString s = surname.trimmed();
+    if (s.isEmpty())
+        return whole;
+    for (qsizetype at = whole.lastIndexOf(s, -1, Qt::CaseInsensitive); at >= 0;
+         at = at == 0 ? -1 : whole.lastIndexOf(s, at - 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + s.size();
+        if ((at == 0 || whole.at(at - 1).isSpace()) && (end == whole.size() || whole.at(end).isSpace()))
+            return (whole.left(at).trimmed() + QLatin1Char(' ') + whole.mid(end).trimmed()).trimmed();
+    }
+    return whole;
+}
+
 }  // namespace
 
 QString GedcomGivenNames(const QString& text) {
@@ -39,7 +56,11 @@ void _Osoba::SplitName() { SplitName(GlobalGedcomReader().AgelongTree); }
 void _Osoba::SplitName(bool agelongTree) {
     // "Given /Surname/ Suffix": the parts that no GIVN, SURN or NSFX line gave
     // are taken from the name (a GIVN line alone must not cost the surname).
+    // Without slashes the name has no surname ("Frodo", "Anna Maria"): it is
+    // all given names.
     const qsizetype slash = Nazwa.indexOf(QLatin1Char('/'));
+    if (slash < 0 && Imiona.isEmpty())
+        Imiona = givenNamesOfUnmarkedName(Nazwa, Nazwisko);
     if ((Nazwisko.isEmpty() || Imiona.isEmpty()) && slash >= 0) {
         const bool bothMissing = Nazwisko.isEmpty() && Imiona.isEmpty();
         if (Imiona.isEmpty())
@@ -61,7 +82,7 @@ void _Osoba::SplitName(bool agelongTree) {
         const qsizetype slash = Nazwa.indexOf(QLatin1Char('/'));
         if (slash < 0 || Nazwa == QLatin1String("//")) {
             Nazwisko.clear();
-            Imiona.clear();
+            Imiona = slash < 0 ? Nazwa.trimmed() : QString();
             NazwiskoRodowe.clear();
             return;
         }

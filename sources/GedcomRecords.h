@@ -130,8 +130,10 @@ struct _Osoba : _OsobaDane {
     // Every field back to its initial value.
     void Reset() { *this = _Osoba(); }
     // Completes given names, surname, suffix and maiden name from the NAME
-    // value ("John /Smith/ Jr"). With `agelongTree` the name is read the way
-    // AgelongTree writes it ("Anna /Kowalska (Nowak)/"). Calling it again
+    // value ("John /Smith/ Jr"); a value without slashes is given names alone
+    // ("Frodo"), less a surname that SURN gave. With `agelongTree` the name
+    // is read the way AgelongTree writes it ("Anna /Kowalska (Nowak)/"),
+    // one without slashes again as given names alone. Calling it again
     // changes nothing. The overload without an argument takes the flag of
     // the program's GEDCOM reader.
     void SplitName(bool agelongTree);

@@ -159,6 +159,33 @@ TEST_F(GedcomImportTest, PersonFields) {
     EXPECT_EQ(ewa->Notatki, "");
 }
 
+// A NAME without slashes is the person's given names in the family
+// database too, the first apart from the others; SURN keeps its surname.
+TEST_F(GedcomImportTest, NamesWithoutSlashesAreGivenNames) {
+    ASSERT_TRUE(Import({"0 @I1@ INDI", "1 NAME Frodo", "0 @I2@ INDI", "1 NAME   Anna Maria Kowalska  ",
+                        "0 @I3@ INDI", "1 NAME 1. Suizei", "0 @I4@ INDI", "1 NAME Rosie Cotton", "2 SURN Cotton",
+                        "0 @I5@ INDI", "1 NAME Jan /Kowalski/"}));
+    const struct {
+        const char* ref;
+        const char* first;
+        const char* further;
+        const char* surname;
+    } persons[] = {
+        {"I1", "Frodo", "", ""},
+        {"I2", "Anna", "Maria Kowalska", ""},
+        {"I3", "1.", "Suizei", ""},
+        {"I4", "Rosie", "", "Cotton"},
+        {"I5", "Jan", "", "Kowalski"},
+    };
+    for (const auto& p : persons) {
+        const TDaneOsoby* person = Person(p.ref);
+        ASSERT_TRUE(person) << p.ref;
+        EXPECT_EQ(person->ImiePierwsze, p.first) << p.ref;
+        EXPECT_EQ(person->ImieDrugie, p.further) << p.ref;
+        EXPECT_EQ(person->Nazwisko, p.surname) << p.ref;
+    }
+}
+
 TEST_F(GedcomImportTest, CitationsAndNotes) {
     ASSERT_TRUE(Import({"0 @I1@ INDI", "1 NOTE Osoba  ", "1 BIRT", "2 NOTE w domu", "2 SOUR @S1@", "3 PAGE s. 12",
                         "3 QUAY 2", "3 DATA", "4 DATE 3 MAR 1851", "4 TEXT Akt", "1 SOUR Księga parafialna",

@@ -93,6 +93,35 @@ TEST(GedcomModel, ARecordRepeatedUnderItsXrefIsReadOnce) {
         EXPECT_EQ(reader.Bledy.filter(xref).size(), 2) << xref;
 }
 
+// Persons whose NAME has no slashes (royalty, gods, fictional families)
+// are named by their given names in the model every publication reads.
+TEST(GedcomModel, NamesWithoutSlashesAreGivenNames) {
+    VK_Baza model;
+    open(model, GedcomFixture("imiona_bez_ukosnikow.ged"));
+    ASSERT_EQ(model.PersonCount(), 7);
+    const struct {
+        const char* xref;
+        const char* given;
+        const char* surname;
+        const char* shown;  // given names and surname, as the picker and the boxes show them
+    } persons[] = {
+        {"@I1@", "Kazuhito", "", "Kazuhito"},
+        {"@I2@", "1. Suizei", "", "1. Suizei"},
+        {"@I3@", "Anna Maria", "Kowalska", "Anna Maria Kowalska"},  // SURN takes its part
+        {"@I4@", "Jimmu", "", "Jimmu"},
+        {"@I5@", "Ahiratsu", "", "Ahiratsu"},
+        {"@I6@", "Frodo", "", "Frodo"},
+        {"@I7@", "Rosie", "Cotton", "Rosie Cotton"},
+    };
+    for (const auto& p : persons) {
+        const VK_Osoba* person = model.FindPerson(-1, p.xref);
+        ASSERT_NE(person, nullptr) << p.xref;
+        EXPECT_EQ(person->Imie, p.given) << p.xref;
+        EXPECT_EQ(person->Nazwisko, p.surname) << p.xref;
+        EXPECT_EQ(person->FormatName(VK_Osoba::NameGivenSurname), p.shown) << p.xref;
+    }
+}
+
 TEST(GedcomModel, MediaLinksAndPictures) {
     GedcomFiles files;
     const QString path = files.WriteLines(GedcomLines({

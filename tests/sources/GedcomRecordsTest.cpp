@@ -55,6 +55,90 @@ TEST(GedcomRecords, NameParts) {
     }
 }
 
+// Surnames are marked by slashes only where there is one: a NAME without
+// them is the person's given names, whatever GIVN and SURN add.
+TEST(GedcomRecords, NamesWithAndWithoutSlashes) {
+    struct Case {
+        QStringList lines;
+        QString given;
+        const char* surname;
+        const char* suffix;
+        const char* maiden;
+    };
+    const QString longName = QString(125, QLatin1Char('a')) + QLatin1Char(' ') + QString(124, QLatin1Char('b'));
+    const Case cases[] = {
+        {{"1 NAME Frodo"}, "Frodo", "", "", ""},
+        {{"1 NAME Jimmu"}, "Jimmu", "", "", ""},
+        {{"1 NAME 1. Suizei"}, "1. Suizei", "", "", ""},
+        {{"1 NAME Anna Maria Kowalska"}, "Anna Maria Kowalska", "", "", ""},
+        {{"1 NAME    Anna Maria   "}, "Anna Maria", "", "", ""},
+        {{"1 NAME"}, "", "", "", ""},
+        {{"1 NAME    "}, "", "", "", ""},
+        {{"1 NAME " + longName}, longName, "", "", ""},
+        // What the lines below the name give stays theirs.
+        {{"1 NAME Anna Maria Kowalska", "2 GIVN Anna"}, "Anna", "", "", ""},
+        {{"1 NAME Frodo", "2 GIVN Frodo", "2 SURN Baggins"}, "Frodo", "Baggins", "", "Baggins"},
+        {{"1 NAME Frodo", "2 SURN Baggins"}, "Frodo", "Baggins", "", "Baggins"},
+        {{"1 NAME Frodo Baggins", "2 SURN Baggins"}, "Frodo", "Baggins", "", "Baggins"},
+        {{"1 NAME Anna Maria Kowalska", "2 SURN kowalska"}, "Anna Maria", "kowalska", "", "kowalska"},
+        {{"1 NAME Jan Maria Rokita z Krakowa", "2 SURN Rokita"}, "Jan Maria z Krakowa", "Rokita", "", "Rokita"},
+        {{"1 NAME Kowalski", "2 SURN Kowalski"}, "", "Kowalski", "", "Kowalski"},
+        {{"1 NAME Jan Kowalskiego", "2 SURN Kowalski"}, "Jan Kowalskiego", "Kowalski", "", "Kowalski"},
+        {{"1 NAME Anna Maria", "2 NSFX Jr"}, "Anna Maria", "", "Jr", ""},
+        {{"1 NAME Anna", "1 NAME Anna Nowak", "2 TYPE MAIDEN"}, "Anna", "", "", "Anna Nowak"},
+        {{"1 NAME Frodo", "1 NAME Frodo Baggins", "2 TYPE aka"}, "Frodo", "", "", ""},
+        // Slashes split as they always did.
+        {{"1 NAME Jan /Kowalski/"}, "Jan", "Kowalski", "", "Kowalski"},
+        {{"1 NAME /Kowalski/"}, "", "Kowalski", "", "Kowalski"},
+        {{"1 NAME Jan //"}, "Jan", "", "", ""},
+        {{"1 NAME //"}, "", "", "", ""},
+        {{"1 NAME Jan /Kowalski"}, "Jan", "Kowalski", "", "Kowalski"},
+        {{"1 NAME Jan Maria /Kowalski/ III"}, "Jan Maria", "Kowalski", "III", "Kowalski"},
+    };
+    GedcomFiles files;
+    for (const Case& c : cases) {
+        auto reader = readRecords(files, QStringList{"0 @I1@ INDI"} + c.lines);
+        const std::string where = c.lines.join(" | ").toStdString();
+        ASSERT_EQ(reader->Osoby.size(), 1u) << where;
+        _Osoba p = reader->Osoby[0];
+        EXPECT_EQ(p.Imiona, c.given) << where;
+        EXPECT_EQ(p.Nazwisko, c.surname) << where;
+        EXPECT_EQ(p.Sufiks, c.suffix) << where;
+        EXPECT_EQ(p.NazwiskoRodowe, c.maiden) << where;
+        p.SplitName(false);  // the conversions split their copies again
+        EXPECT_EQ(p.Imiona, c.given) << where;
+        EXPECT_EQ(p.Nazwisko, c.surname) << where;
+    }
+}
+
+// AgelongTree's own layout reads a name without slashes as given names too.
+TEST(GedcomRecords, AgelongTreeNamesWithoutSlashes) {
+    struct Case {
+        const char* name;
+        const char* given;
+        const char* surname;
+        const char* maiden;
+    };
+    const Case cases[] = {
+        {"Frodo", "Frodo", "", ""},
+        {"  Anna Maria  ", "Anna Maria", "", ""},
+        {"//", "", "", ""},
+        {"Anna /Kowalska (Nowak)/", "Anna", "Kowalska", "Nowak"},
+        {"Jan /Kowalski/", "Jan", "Kowalski", ""},
+    };
+    GedcomFiles files;
+    for (const Case& c : cases) {
+        auto reader = ReadGedcom(files.WriteLines(
+            {"0 HEAD", "1 SOUR AgelongTree", "0 @I1@ INDI", QStringLiteral("1 NAME ") + c.name, "2 SURN X", "0 TRLR"}));
+        ASSERT_TRUE(reader->AgelongTree);
+        ASSERT_EQ(reader->Osoby.size(), 1u) << c.name;
+        const _Osoba& p = reader->Osoby[0];
+        EXPECT_EQ(p.Imiona, c.given) << c.name;
+        EXPECT_EQ(p.Nazwisko, c.surname) << c.name;
+        EXPECT_EQ(p.NazwiskoRodowe, c.maiden) << c.name;
+    }
+}
+
 TEST(GedcomRecords, IndividualEventsAndDetails) {
     GedcomFiles files;
     auto reader = readRecords(files, {
