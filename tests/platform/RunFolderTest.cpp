@@ -271,8 +271,9 @@ TEST(RunFolder, APrivateRunFolderGoesToTheSystemsPrivatePlaceWhereTheDiskFixesOw
             const VariableScope runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
             ASSERT_TRUE(QDir().mkpath(dir.filePath("source/Temp")));
             // Every file of the share is that user's.
-            if (disk.options.first().startsWith("--force-user"))
+            if (disk.options.first().startsWith("--force-user")) {
                 ASSERT_EQ(chown(QFile::encodeName(dir.filePath("source/Temp")).constData(), 12345, 12345), 0);
+            }
             ASSERT_TRUE(QDir().mkpath(dir.filePath("disk")));
             FixedOwnerDisk mounted(dir.filePath("source"), dir.filePath("disk"), disk.options);
             if (!mounted.Mounted())
