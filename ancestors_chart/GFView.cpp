@@ -1,5 +1,6 @@
 #include "ancestors_chart/GFView.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -49,8 +50,12 @@ void GFView::LoadImages(const QImage* picture, const QImage* background) {
         tlo.ResetTempFile(true);
         FreeBackground();
         QByteArray format;
+        QByteArray picture;
+        QBuffer buffer(&picture);
+        // Written through the picture's folder handle (GF_Tlo), never by path.
         const bool saved = !background->isNull() && GetEncoderClsid(QStringLiteral("image/jpeg"), format) >= 0 &&
-                           background->save(tlo.PlikTymczasowy, format.constData());
+                           buffer.open(QIODevice::WriteOnly) && background->save(&buffer, format.constData()) &&
+                           tlo.WriteTempFile(picture);
         if (saved)
             background_ = *background;
         else

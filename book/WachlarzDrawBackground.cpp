@@ -57,7 +57,7 @@ void GF_WachlarzDraw::DrawPageBackground(bool forPrint) {
                            ? tlo.TextureCustomFile
                            : ProgramImgPath(QStringLiteral("Texture%1.jpg").arg(tlo.Texture + 1));
         if (!forPrint)
-            file = tlo.PlikTymczasowy;
+            file = tlo.TempFileReadPath();
         if (IsEditionYV() && forPrint) {
             SetFillColor(tlo.ColorTla);
             Pdf->DrawBox(0, 0, W, H, 1);

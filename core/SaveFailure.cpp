@@ -10,6 +10,21 @@
 
 namespace {
 
+// The nearest of `path` and the folders above it that is there, when it
+// is no folder (a file, or a link to one); "" otherwise.
+QString fileInPlaceOfFolder(const QString& path) {
+    QString at = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    for (;;) {
+        const QFileInfo entry(at);
+        if (entry.exists())
+            return entry.isDir() ? QString() : at;
+        const QString above = entry.absolutePath();
+        if (above == at)
+            return QString();
+        at = above;
+    }
+}
+
 // The reason of a system error the program can name; "" for any other.
 // A folder's refusal names the folder alone: no file is involved.
 QString knownReason(const QString& path, int systemError, bool folder) {
@@ -22,8 +37,16 @@ QString knownReason(const QString& path, int systemError, bool folder) {
     case EDQUOT:
     case EFBIG:
         return GetText(QStringLiteral("ZAPIS_POWOD_BRAK_MIEJSCA"));
+    case ENOTDIR: {
+        // A file where a folder of the path should be is named as a file:
+        // "missing" would send the user looking for a folder that is there.
+        const QString file = fileInPlaceOfFolder(folder ? path : target.absolutePath());
+        if (!file.isEmpty())
+            return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU"),
+                                            QDir::toNativeSeparators(file));
+        [[fallthrough]];
+    }
     case ENOENT:
-    case ENOTDIR:
         return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_BRAK_FOLDERU"), folderPath);
     case EACCES:
     case EPERM: {
@@ -69,4 +92,16 @@ QString SaveFailureMessage(const QString& path, int systemError, const QString& 
 
 void TellSaveFailed(const QString& path, int systemError, const QString& headingKey) {
     Msg::ShowError(SaveFailureMessage(path, systemError, headingKey));
+}
+
+QString ChooseAgainFrom(const QString& path) {
+    const QString link = Platform::RefusedLinkOn(path);
+    if (link.isEmpty())
+        return path;
+    // The folder that holds the link, or the nearest one above it that is
+    // there: inside the link the same refused place would be chosen again.
+    QString folder = QFileInfo(QDir::cleanPath(link)).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
 }

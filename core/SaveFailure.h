@@ -10,7 +10,8 @@
 // follow is named, Platform::RefusedLinkOn), no such folder (ENOENT,
 // ENOTDIR), a file in use (ETXTBSY), a folder moved or replaced during the
 // save (ESTALE), a failing disk (EIO), too many links or a loop of them
-// (ELOOP); any other, and 0 (no system call failed: the content could not
+// (ELOOP), a file where a folder of the path should be (ENOTDIR, named as
+// a file); any other, and 0 (no system call failed: the content could not
 // be made), is told as a failure to make or write the file's content.
 // The message begins with `headingKey`'s text, which names the path; a
 // book says there that it was not made.
@@ -30,3 +31,9 @@ QString SaveFailureReason(const QString& path, int systemError);
 // to write in the words of a folder (no file is involved); "" for a cause
 // the program cannot name.
 QString FolderFailureReason(const QString& folder, int systemError);
+
+// Where a folder dialog offered after a refused save of `path` opens: the
+// folder that holds a link the save did not follow (Platform::RefusedLinkOn;
+// inside the link the refused place would be chosen again), else `path`
+// itself (the dialog opens at the nearest folder above it that is there).
+QString ChooseAgainFrom(const QString& path);

@@ -1,6 +1,5 @@
 #include "platform/CleanStop.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +11,8 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include "platform/FolderRemoval.h"
 
 namespace {
 
@@ -72,8 +73,11 @@ void endChildren(const std::vector<pid_t>& children) {
     list.mutex.lock();  // kept: nothing is listed any more
     endChildren(list.children);
     for (const auto& [path, kind] : list.temporaries) {
+        // Through the folder's handle (the paths listed name it), never
+        // following a link: a folder swapped for one costs its target
+        // nothing.
         if (kind == Platform::TemporaryKind::Folder)
-            QDir(QFile::decodeName(path)).removeRecursively();
+            Platform::RemoveFolderAtPath(path);
         else
             unlink(path.constData());
     }

@@ -17,7 +17,10 @@ enum class TemporaryKind { File, Folder };
 
 // Runs `make`, which creates a temporary file or folder and gives its path
 // ("" when it made none), and lists what it made; a stop never falls
-// between the two.
+// between the two. The path is best given through the handle of the folder
+// it was made in (HandlePath, platform/DescriptorPath.h), which stays open
+// while it is listed: a stop removes it there, never following a link at
+// its name (a folder through its handle, platform/FolderRemoval.h).
 QByteArray MakeListedTemporary(TemporaryKind kind, const std::function<QByteArray()>& make);
 // Takes a path off the list once it is removed or has taken a file's place.
 void UnlistTemporary(const QByteArray& path);

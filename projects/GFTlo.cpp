@@ -2,9 +2,14 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/Globals.h"
+#include "platform/DescriptorPath.h"
 #include "platform/Paths.h"
+#include "platform/RunFolder.h"
 #include "projects/FieldLimits.h"
 #include "projects/XJSettings.h"
 
@@ -32,15 +37,51 @@ void GF_Tlo::Reset() {
 }
 
 void GF_Tlo::NewTempFile() {
-    PlikTymczasowy = TempFolder + QStringLiteral("file_temp_unique_") + CreateGuidText() + QStringLiteral(".jpg");
+    if (!tempRun_ || !tempRun_->isValid())
+        tempRun_ = std::make_unique<Platform::RunFolder>(TempFolder, Platform::RunFolder::Privacy::Required);
+    const QString name = QStringLiteral("file_temp_unique_") + CreateGuidText() + QStringLiteral(".jpg");
+    tempName_ = QFile::encodeName(name);
+    PlikTymczasowy = tempRun_->isValid() ? tempRun_->filePath(name) : TempFolder + name;
 }
 
 void GF_Tlo::ResetTempFile(bool newName) {
-    if (!PlikTymczasowy.isEmpty() && QFile::exists(PlikTymczasowy))
-        QFile::remove(PlikTymczasowy);
+    if (tempRun_ && !tempName_.isEmpty())
+        unlinkat(tempRun_->Handle(), tempName_.constData(), 0);
+    tempName_.clear();
     PlikTymczasowy.clear();
     if (newName)
         NewTempFile();
+    else
+        tempRun_.reset();
+}
+
+bool GF_Tlo::WriteTempFile(const QByteArray& bytes) {
+    if (!tempRun_ || !tempRun_->isValid() || tempName_.isEmpty())
+        return false;
+    const int fd = openat(tempRun_->Handle(), tempName_.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    const bool whole = close(fd) == 0 && done == bytes.size();
+    if (!whole)
+        unlinkat(tempRun_->Handle(), tempName_.constData(), 0);
+    return whole;
+}
+
+QString GF_Tlo::TempFileReadPath() const {
+    if (!tempRun_ || !tempRun_->isValid() || tempName_.isEmpty())
+        return PlikTymczasowy;
+    return QFile::decodeName(
+        Platform::HandlePath(tempRun_->Handle(), tempName_, QFile::encodeName(PlikTymczasowy)));
 }
 
 void ExchangeBackgroundSection(XJ_Settings& settings, bool load, GF_Tlo& tlo) {

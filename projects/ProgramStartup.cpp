@@ -1,6 +1,8 @@
 #include "projects/ProgramStartup.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <cmath>
@@ -17,6 +19,8 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "platform/RunFolder.h"
+#include "platform/SavePlace.h"
 #include "projects/FileTemplates.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "sources/VK_Baza.h"
@@ -266,8 +270,24 @@ bool SetDataFolders(const QString& root, QString* reason) {
     PlacesFilePath = ProjectsFolder + "/miejsca.txt";
     ThumbnailsFolder.clear();
     bool created = true;
+    // The data folder is made where the folder above it is; that one (the
+    // documents folder and those above) never: a documents folder that is
+    // a link to a disk not mounted would be made on the local disk, and
+    // hidden by the disk once it is mounted. One that is not there is told
+    // by its name, and nothing is made.
+    const QString dataFolder = Platform::ExcludeTrailingSeparator(DataRoot);
+    const QString above = QFileInfo(QDir::cleanPath(QDir::current().absoluteFilePath(dataFolder))).absolutePath();
+    const Platform::SavePlace parent(QFile::encodeName(above), Platform::SavePlace::Kind::Folder);
+    const bool parentThere = parent.Error() == 0;
+    if (!parentThere) {
+        if (reason)
+            *reason = FolderFailureReason(dataFolder, parent.Error());
+        created = false;
+    }
     // The first folder that cannot be made says why.
-    const auto make = [&created, reason](const QString& folder) {
+    const auto make = [&created, reason, parentThere](const QString& folder) {
+        if (!parentThere)
+            return;
         int error = 0;
         QString failed;
         if (Platform::ForceDirectories(folder, &error, &failed))
@@ -289,6 +309,8 @@ bool SetDataFolders(const QString& root, QString* reason) {
         // What the saves of a killed run left there.
         Platform::RemoveLeftoverTemporaries(folder);
     }
+    // The run folders of killed runs (trees, background pictures).
+    Platform::RemoveEndedRunFolders(TempFolder);
     GraphvizFolder = DataRoot;
     GraphvizDotPath = DataRoot + "Graphviz/bin/dot";
     return created;

@@ -58,10 +58,13 @@ void ExchangeProgramSettings(bool read);
 void SetupSettings();
 
 // Recomputes the data folders under `root` (and the places file in the
-// projects folder) and creates them. False when a folder could not be
-// created; `reason` then gets the system's reason as a sentence
-// (FolderFailureReason: a read-only disk, no right to write, no room), or
-// "" when it gave none the program can name.
+// projects folder) and creates them, `root` too, but never the folder
+// above `root` nor those above it (a documents folder that is a link to a
+// disk not mounted is told as missing). False when a folder could not be
+// created or the folder above is not there; `reason` then gets the
+// system's reason as a sentence (FolderFailureReason: a missing folder or
+// a file in its place by name, a read-only disk, no right to write, no
+// room), or "" when it gave none the program can name.
 bool SetDataFolders(const QString& root, QString* reason = nullptr);
 
 // Tells the user when the program folder holds no pictures and templates

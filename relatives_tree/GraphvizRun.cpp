@@ -13,6 +13,7 @@
 #include "core/SaveFailure.h"
 #include "platform/ChildProcess.h"
 #include "platform/DescriptorPath.h"
+#include "platform/RunFolder.h"
 #include "platform/SavePlace.h"
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
@@ -31,9 +32,8 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     // swap it or put a link in it for dot to write through.
     const Platform::SavePlace folder(QFile::encodeName(QFileInfo(graphFile).path()),
                                      Platform::SavePlace::Kind::Folder);
-    const struct stat& status = folder.FolderStatus();
     int refused = folder.Error();
-    if (refused == 0 && (status.st_uid != geteuid() || (status.st_mode & 077) != 0))
+    if (refused == 0 && !Platform::IsPrivateFolder(folder.FolderStatus()))
         refused = EACCES;
     if (refused != 0) {
         message = SaveFailureMessage(resultFile, refused);

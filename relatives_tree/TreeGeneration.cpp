@@ -268,10 +268,12 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
     // The graph file and dot's layout of it are this run's own: in a folder
     // of the run under Temp, which goes with them when the layout is read
     // (or failed), so that runs side by side never read each other's
-    // layout. Folders that killed runs left are removed first.
+    // layout. Folders that killed runs left are removed first. dot works
+    // only in a folder closed to others: where the data folder's disk
+    // cannot keep one so, the run's folder is in the system's private place.
     Platform::ForceDirectories(TempFolder);
     Platform::RemoveEndedRunFolders(TempFolder);
-    const Platform::RunFolder work(TempFolder);
+    const Platform::RunFolder work(TempFolder, Platform::RunFolder::Privacy::Required);
     const QString graphFile = work.filePath(QStringLiteral("vk.dot"));
     if (!work.isValid()) {
         TellSaveFailed(TempFolder + QStringLiteral("vk.dot"), work.SystemError());

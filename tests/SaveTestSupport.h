@@ -1,5 +1,7 @@
 #pragma once
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -130,6 +132,36 @@ public:
         return mounted_ && mount("tmpfs", folder_.toLocal8Bit().constData(), "tmpfs",
                                  MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
     }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
+// A folder shown at `folder` through bindfs (a FUSE file system) for the
+// object's lifetime, as a disk that fixes its files' owner or rights shows
+// them: a USB stick or an NTFS disk mounted for a user ("-u", "-g" with
+// "--chmod-ignore", "--chown-ignore"), a disk mounted for everyone ("-p",
+// "0777"), a network share that makes every file one user's
+// ("--force-user"). Mounted() is false where bindfs or the right to mount
+// is missing, and the test skips then.
+class FixedOwnerDisk {
+public:
+    FixedOwnerDisk(const QString& source, const QString& folder, const QStringList& options) : folder_(folder) {
+        QProcess bindfs;
+        bindfs.setStandardOutputFile(QProcess::nullDevice());
+        bindfs.setStandardErrorFile(QProcess::nullDevice());
+        bindfs.start(QStringLiteral("bindfs"), options + QStringList{source, folder});
+        mounted_ = bindfs.waitForFinished(20000) && bindfs.exitStatus() == QProcess::NormalExit &&
+                   bindfs.exitCode() == 0;
+    }
+    ~FixedOwnerDisk() {
+        if (mounted_)
+            umount2(folder_.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    FixedOwnerDisk(const FixedOwnerDisk&) = delete;
+    FixedOwnerDisk& operator=(const FixedOwnerDisk&) = delete;
+    bool Mounted() const { return mounted_; }
 
 private:
     QString folder_;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/DateSettings.h"
+#include "core/SaveFailure.h"
 #include "core/windows/FormTranslatorEdytor.h"
 #include "core/windows/WindowCaptions.h"
 #include "core/Globals.h"
@@ -216,9 +217,10 @@ bool TFormManager::settleDataFolders() {
     for (;;) {
         // With the system's reason: a read-only disk, no right, no room.
         Msg::ShowError(ProgramStartup::DataFolderRefusal(DataRoot, reason, false));
-        // The dialog opens where the folder just tried is.
+        // The dialog opens where the folder just tried is, or above the link
+        // that was refused on its way.
         const QString chosen = Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"),
-                                              QStringLiteral("Wybór folderu"), DataRoot);
+                                              QStringLiteral("Wybór folderu"), ChooseAgainFrom(DataRoot));
         if (chosen.isEmpty()) {
             // The program ends: never without a word.
             Msg::ShowError(GetText(QStringLiteral("MSG_BRAK_FOLDERU_DANYCH_KONIEC")));

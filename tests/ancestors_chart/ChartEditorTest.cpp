@@ -271,7 +271,7 @@ TEST_F(ChartWindows, ExportsKeepTheViewAndTellWhatFailed) {
     PublicationsFolder = publications;
     EXPECT_EQ(answers.Texts().last(),
               LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", publications + "/plik/PDF/Rodzina.pdf") +
-                  "\r\n\r\n" + LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", publications + "/plik/PDF"));
+                  "\r\n\r\n" + LangManager().FormatText("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", publications + "/plik"));
     QFile::remove(publications + "/plik");
 
     // The template to fill goes to a file of its own; the screen keeps the persons.

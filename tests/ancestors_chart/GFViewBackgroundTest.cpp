@@ -4,11 +4,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "SaveTestSupport.h"
 #include "TestSupport.h"
 #include "ancestors_chart/GFView.h"
 #include "book/GFWachlarzDraw.h"
 #include "core/Globals.h"
+#include "platform/RunFolder.h"
 #include "projects/GFWachlarzProjekt.h"
 
 namespace {
@@ -165,4 +170,53 @@ TEST(ScreenViewBackground, ABackgroundPictureIsKeptAsAJpegFile) {
     EXPECT_TRUE(QFileInfo::exists(Projekt().Tlo.PlikTymczasowy));
     Projekt().Tlo.ResetTempFile(false);
     TempFolder = tempFolder;
+}
+
+// The background's picture is its maker's alone: in a run folder of its
+// own under Temp that no one else may enter, itself closed to others; it
+// goes with its folder. Where the data folder's disk gives every file the
+// same rights (bindfs stands in for a disk mounted for everyone) the
+// folder is in the system's temporary folder and Temp is left empty.
+TEST(ScreenViewBackground, TheBackgroundPictureIsItsMakersAloneAndGoesWithItsFolder) {
+    for (const bool fixedRights : {false, true}) {
+        SCOPED_TRACE(fixedRights ? "a disk mounted for everyone" : "a disk that keeps rights");
+        TempHome home;
+        const QString tempFolder = TempFolder;
+        QDir().mkpath(home.Path() + "/source/Temp");
+        QDir().mkpath(home.Path() + "/disk");
+        std::unique_ptr<FixedOwnerDisk> disk;
+        if (fixedRights) {
+            if (getuid() != 0)
+                GTEST_SKIP() << "needs root to mount";
+            disk = std::make_unique<FixedOwnerDisk>(home.Path() + "/source", home.Path() + "/disk",
+                                                    QStringList{"-p", "0777"});
+            if (!disk->Mounted())
+                GTEST_SKIP() << "needs bindfs";
+            TempFolder = home.Path() + "/disk/Temp/";
+        } else {
+            TempFolder = home.Path() + "/source/Temp/";
+        }
+        GFView view(WachlarzDraw());
+        QImage background = blank(30, 20);
+        view.LoadImages(nullptr, &background);
+        const QString file = Projekt().Tlo.PlikTymczasowy;
+        EXPECT_EQ(QImage(file).size(), QSize(30, 20));
+        const QString folder = QFileInfo(file).absolutePath();
+        EXPECT_EQ(QFileInfo(folder).absolutePath() + "/",
+                  fixedRights ? Platform::SystemPrivateFolder() + "/" : TempFolder);
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        EXPECT_EQ(status.st_uid, geteuid());
+        ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        // The screen's drawing reads it through the folder's handle.
+        EXPECT_EQ(QImage(Projekt().Tlo.TempFileReadPath()).size(), QSize(30, 20));
+
+        Projekt().Tlo.ResetTempFile(false);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        EXPECT_EQ(QDir(home.Path() + "/source/Temp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+        TempFolder = tempFolder;
+    }
 }

@@ -94,7 +94,7 @@ TEST_F(PlacePhrases, FailedWritesAreToldOncePerRunAndThePhraseStaysInMemory) {
     ASSERT_EQ(PlaceDictionary().RunWarnings.size(), 1);
     EXPECT_EQ(PlaceDictionary().RunWarnings.first(),
               LangManager().FormatText("ERROR_MSC_SAVE", PlacesFilePath) + "\r\n\r\n" +
-                  LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", dir.path() + "/missing/folder"));
+                  LangManager().FormatText("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", dir.path() + "/missing"));
     EXPECT_EQ(PlacePhrase(project, "opole"), "w Opolu");
     EXPECT_TRUE(answers.Requests().empty());  // no box in the middle of a run
 

@@ -252,7 +252,7 @@ TEST_F(TranslatorEditor, UnwritableFilesAreToldWithThePathAndWhy) {
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].kind, Msg::Kind::Error);
     EXPECT_EQ(answers.Requests()[0].text,
-              told(lang.TableFile, "ZAPIS_POWOD_BRAK_FOLDERU", dir.filePath("missing/folder")));
+              told(lang.TableFile, "ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", dir.filePath("missing")));
 
     // The table is written; the string export beside it is a folder.
     lang.TableFile = dir.filePath("lang.ini");

@@ -149,3 +149,31 @@ TEST(SaveFailure, ALinkASaveDoesNotFollowIsNamed) {
     EXPECT_EQ(SaveFailureReason(elsewhere, EACCES),
               LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", QDir::toNativeSeparators(dir.filePath("root"))));
 }
+
+// A file (or a link to one) where a folder of the path should be is named
+// as a file, for a save and for a folder to be made: "missing" would send
+// the user looking for a folder that is there as a file. A folder that is
+// simply not there is told as missing, as before.
+TEST(SaveFailure, AFileWhereAFolderShouldBeIsNamedAsAFile) {
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Documents");
+    QFile plain(file);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString link = dir.filePath("Dokumenty");
+    ASSERT_TRUE(QFile::link(file, link));
+    const auto asFile = [](const QString& path) {
+        return LangManager().FormatText("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", QDir::toNativeSeparators(path));
+    };
+    const QString missing = dir.filePath("brak");
+    EXPECT_EQ(SaveFailureReason(file + "/Relavo/PDF/Drzewo.pdf", ENOTDIR), asFile(file));
+    EXPECT_EQ(SaveFailureReason(file + "/Drzewo.pdf", ENOTDIR), asFile(file));
+    EXPECT_EQ(SaveFailureReason(link + "/Relavo/Drzewo.pdf", ENOTDIR), asFile(link));
+    EXPECT_EQ(FolderFailureReason(file + "/Relavo", ENOTDIR), asFile(file));
+    EXPECT_EQ(FolderFailureReason(file, ENOTDIR), asFile(file));
+    EXPECT_EQ(SaveFailureReason(missing + "/Drzewo.pdf", ENOTDIR),
+              LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", QDir::toNativeSeparators(missing)));
+    EXPECT_EQ(SaveFailureReason(file + "/Relavo/Drzewo.pdf", ENOENT),
+              LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", QDir::toNativeSeparators(file + "/Relavo")));
+}

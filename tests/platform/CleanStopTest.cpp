@@ -120,3 +120,58 @@ TEST(CleanStop, ARunStoppedPartWayLeavesOnlyWhatWasThere) {
             kill(stopped.helper, SIGKILL);
     }
 }
+
+// A run stopped after its run folder, or the folder it was made in, was
+// swapped for a link to another folder: the stop removes the run's own
+// folder through the handle it was made in, and the link's target keeps
+// everything.
+TEST(CleanStop, AStopAfterTheRunFolderWasSwappedForALinkLeavesTheLinksTargetWhole) {
+    for (const bool parentSwapped : {false, true}) {
+        SCOPED_TRACE(parentSwapped ? "the folder above swapped" : "the run folder swapped");
+        QTemporaryDir dir;
+        const QString victim = dir.filePath("victim");
+        ASSERT_TRUE(QDir().mkpath(victim + "/inner"));
+        QFile kept(victim + "/inner/kept.txt");
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("keep");
+        kept.close();
+        const QString temp = dir.filePath("Temp");
+        ASSERT_TRUE(QDir().mkpath(temp));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            Platform::EndCleanlyOnStop();
+            Platform::RunFolder run(temp);
+            QFile(run.filePath("vk.dot")).open(QIODevice::WriteOnly);
+            const QString name = QFileInfo(run.path()).fileName();
+            bool swapped = false;
+            if (parentSwapped)
+                swapped = QDir().rename(temp, dir.filePath("Temp aside")) && QDir().mkpath(temp) &&
+                          QFile::link(victim, temp + "/" + name);
+            else
+                swapped = QDir().rename(run.path(), temp + "/aside") && QFile::link(victim, run.path());
+            const char done = swapped ? 1 : 0;
+            if (write(ready[1], &done, 1) != 1)
+                _exit(1);
+            for (int i = 0; i < 3000; ++i)
+                usleep(10000);
+            _exit(0);
+        }
+        close(ready[1]);
+        char swapped = 0;
+        ASSERT_EQ(read(ready[0], &swapped, 1), 1);
+        close(ready[0]);
+        kill(child, SIGTERM);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(swapped);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(QFileInfo(victim + "/inner/kept.txt").size(), 4);
+        if (parentSwapped) {
+            EXPECT_EQ(QDir(dir.filePath("Temp aside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList());
+        }
+    }
+}

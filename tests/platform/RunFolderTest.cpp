@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "SaveTestSupport.h"
 #include "platform/RunFolder.h"
 
 // A run killed before it removes its temporary folder leaves it behind; the
@@ -24,6 +25,24 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QByteArray old_;
+};
+
+// An environment variable set for the object's lifetime.
+class VariableScope {
+public:
+    VariableScope(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~VariableScope() {
+        if (old_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, old_);
+    }
+
+private:
+    const char* name_;
     QByteArray old_;
 };
 
@@ -109,4 +128,171 @@ TEST(RunFolder, ARunFolderIsMadeOnlyWhereASaveWouldWrite) {
     EXPECT_FALSE(run.isValid());
     EXPECT_EQ(run.SystemError(), EACCES);
     EXPECT_EQ(QDir(dir.filePath("root")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+namespace {
+
+// A folder of another's that a link swapped in for a run folder leads to:
+// it must come through whole.
+struct Victim {
+    explicit Victim(const QString& at) : path(at) {
+        QDir().mkpath(path + "/inner");
+        for (const QString& name : {QString("a.txt"), QString("inner/b.txt")}) {
+            QFile file(path + "/" + name);
+            file.open(QIODevice::WriteOnly);
+            file.write("keep");
+        }
+    }
+    bool Whole() const {
+        return QFileInfo(path + "/a.txt").size() == 4 && QFileInfo(path + "/inner/b.txt").size() == 4;
+    }
+    QString path;
+};
+
+bool makeLink(const QString& target, const QString& at) {
+    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+}
+
+}  // namespace
+
+// The run folder, a folder inside it, or the folder it was made in swapped
+// for a link to another folder before the run folder goes: that folder
+// keeps everything, and what the run made goes all the same.
+TEST(RunFolder, ARunFolderSwappedForALinkLeavesTheLinksTargetWhole) {
+    enum class Swapped { RunFolder, FolderInside, Parent };
+    for (const Swapped swapped : {Swapped::RunFolder, Swapped::FolderInside, Swapped::Parent}) {
+        SCOPED_TRACE(int(swapped));
+        QTemporaryDir dir;
+        const Victim victim(dir.filePath("victim"));
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("Temp")));
+        QString aside;
+        {
+            Platform::RunFolder run(dir.filePath("Temp"));
+            ASSERT_TRUE(run.isValid());
+            ASSERT_TRUE(QDir().mkpath(run.filePath("work")));
+            QFile(run.filePath("vk.dot")).open(QIODevice::WriteOnly);
+            QFile(run.filePath("work/vk.plain")).open(QIODevice::WriteOnly);
+            switch (swapped) {
+            case Swapped::RunFolder:
+                aside = dir.filePath("Temp/aside");
+                ASSERT_TRUE(QDir().rename(run.path(), aside));
+                ASSERT_TRUE(makeLink(victim.path, run.path()));
+                break;
+            case Swapped::FolderInside:
+                aside = run.path();
+                ASSERT_TRUE(QDir().rename(run.filePath("work"), dir.filePath("work aside")));
+                ASSERT_TRUE(makeLink(victim.path, run.filePath("work")));
+                break;
+            case Swapped::Parent:
+                aside = dir.filePath("Temp aside/") + QFileInfo(run.path()).fileName();
+                ASSERT_TRUE(QDir().rename(dir.filePath("Temp"), dir.filePath("Temp aside")));
+                ASSERT_TRUE(QDir().mkpath(dir.filePath("Temp")));
+                ASSERT_TRUE(makeLink(victim.path, run.path()));
+                break;
+            }
+        }
+        EXPECT_TRUE(victim.Whole());
+        // The run's own files went through its handle.
+        EXPECT_FALSE(QFileInfo::exists(aside + "/vk.dot"));
+        EXPECT_FALSE(QFileInfo::exists(aside + "/work/vk.plain"));
+        if (swapped == Swapped::Parent) {
+            EXPECT_FALSE(QFileInfo::exists(aside));
+        }
+    }
+}
+
+// An ended run's folder swapped for a link to another folder between the
+// look at the folder and its removal, a link named as an ended run, and
+// another user's folder so named: none of them is followed or emptied.
+TEST(RunFolder, OnlyARealFolderOfTheSaversIsRemovedAsAnEndedRun) {
+    QTemporaryDir dir;
+    const Victim victim(dir.filePath("victim"));
+    const QString temp = dir.filePath("Temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    // This process's ID under another start time: a run that has ended.
+    const QString swapped = temp + QStringLiteral("/quorvane-run-%1-1-swappd").arg(getpid());
+    const QString link = temp + QStringLiteral("/quorvane-run-%1-1-linked").arg(getpid());
+    const QString ended = temp + QStringLiteral("/quorvane-run-%1-1-endedd").arg(getpid());
+    ASSERT_TRUE(QDir().mkpath(swapped));
+    ASSERT_TRUE(QDir().mkpath(ended + "/inner"));
+    QFile(ended + "/inner/vk.dot").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(makeLink(victim.path, link));
+    Platform::SetBeforeEndedRunRemoval([&](const QString& name) {
+        if (temp + "/" + name == swapped) {
+            QDir().rmdir(swapped);
+            makeLink(victim.path, swapped);
+        }
+    });
+    Platform::RemoveEndedRunFolders(temp);
+    Platform::SetBeforeEndedRunRemoval(nullptr);
+    EXPECT_TRUE(victim.Whole());
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_TRUE(QFileInfo(swapped).isSymLink());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    if (getuid() != 0)
+        return;
+    // Another user's folder named as an ended run is his.
+    const QString others = temp + QStringLiteral("/quorvane-run-%1-1-others").arg(getpid());
+    ASSERT_TRUE(QDir().mkpath(others));
+    QFile(others + "/his.txt").open(QIODevice::WriteOnly);
+    ASSERT_EQ(chown(QFile::encodeName(others).constData(), 12345, 12345), 0);
+    Platform::RemoveEndedRunFolders(temp);
+    EXPECT_TRUE(QFileInfo::exists(others + "/his.txt"));
+}
+
+// A run folder that must be its maker's alone is made in the folder given
+// where that folder's disk keeps it so, and in the system's private place
+// where the disk fixes owner or rights (bindfs stands in for a USB stick
+// mounted for a user, a disk mounted for everyone, a share shown as one
+// user's): the user's runtime folder where it is his own and closed, else
+// the temporary folder. Nothing is left in either when it goes.
+TEST(RunFolder, APrivateRunFolderGoesToTheSystemsPrivatePlaceWhereTheDiskFixesOwnerOrRights) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to mount";
+    const struct {
+        const char* what;
+        QStringList options;
+        bool inPlace;
+    } disks[] = {
+        {"a disk that keeps owner and rights", {"--no-allow-other"}, true},
+        {"mounted for everyone", {"-p", "0777"}, false},
+        {"mounted for another user", {"-u", "12345", "-g", "12345", "--chmod-ignore", "--chown-ignore"}, false},
+        {"a share that makes every file one user's", {"--force-user=12345", "--force-group=12345"}, false},
+    };
+    for (const auto& disk : disks) {
+        for (const bool runtimeOwn : {true, false}) {
+            SCOPED_TRACE(std::string(disk.what) + (runtimeOwn ? ", own runtime folder" : ", runtime folder open"));
+            TempRootScope temp;
+            QTemporaryDir dir;
+            const QString runtime = dir.filePath("runtime");
+            ASSERT_TRUE(QDir().mkpath(runtime));
+            ASSERT_EQ(chmod(QFile::encodeName(runtime).constData(), runtimeOwn ? 0700 : 0755), 0);
+            const VariableScope runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+            ASSERT_TRUE(QDir().mkpath(dir.filePath("source/Temp")));
+            // Every file of the share is that user's.
+            if (disk.options.first().startsWith("--force-user")) {
+                ASSERT_EQ(chown(QFile::encodeName(dir.filePath("source/Temp")).constData(), 12345, 12345), 0);
+            }
+            ASSERT_TRUE(QDir().mkpath(dir.filePath("disk")));
+            FixedOwnerDisk mounted(dir.filePath("source"), dir.filePath("disk"), disk.options);
+            if (!mounted.Mounted())
+                GTEST_SKIP() << "needs bindfs";
+            const QString place = disk.inPlace ? dir.filePath("disk/Temp") : runtimeOwn ? runtime : temp.Path();
+            {
+                Platform::RunFolder run(dir.filePath("disk/Temp"), Platform::RunFolder::Privacy::Required);
+                ASSERT_TRUE(run.isValid()) << run.SystemError();
+                EXPECT_TRUE(run.IsPrivate());
+                EXPECT_EQ(QFileInfo(run.path()).absolutePath(), place);
+                struct stat status {};
+                ASSERT_EQ(stat(QFile::encodeName(run.path()).constData(), &status), 0);
+                EXPECT_EQ(status.st_mode & 0777, 0700u);
+                EXPECT_EQ(status.st_uid, geteuid());
+                QFile(run.filePath("vk.dot")).open(QIODevice::WriteOnly);
+            }
+            for (const QString& folder : {dir.filePath("source/Temp"), runtime, temp.Path()})
+                EXPECT_EQ(QDir(folder).entryList({"quorvane-run-*"}, QDir::AllEntries | QDir::Hidden), QStringList())
+                    << folder.toStdString();
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DataFileTestSupport.h"
@@ -549,4 +550,86 @@ TEST(ProgramRun, TheExitStatusSaysHowTheRunEnded) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.told))) << text.toStdString();
         EXPECT_GT(text.trimmed().size(), failure.size()) << text.toStdString();  // more than the heading
     }
+}
+
+// A documents folder that is not there - a link to a disk not mounted, to
+// a folder whose parents are gone, no folder at all - is told by its own
+// name and nothing is made, neither where the link leads nor above it; a
+// file in its place is told as a file. The folder dialog is offered.
+TEST_F(Startup, ADocumentsFolderThatIsNotThereIsToldByItsNameAndNothingIsMade) {
+    const QString documents = home.DocumentsFolder();
+    const QString nas = home.Path() + "/nas";
+    const struct {
+        const char* what;
+        QString linkTarget;  // "" : no link
+        bool file;
+        QString reasonKey;
+    } cases[] = {
+        {"a link to a disk not mounted", nas + "/Documents", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
+        {"a link below a folder that is gone", home.Path() + "/nowhere/Documents", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
+        {"no folder", "", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
+        {"a file", "", true, "ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU"},
+    };
+    ASSERT_TRUE(QDir().mkpath(nas));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(documents).removeRecursively() || QFile::remove(documents));
+        if (!c.linkTarget.isEmpty())
+            ASSERT_TRUE(QFile::link(c.linkTarget, documents));
+        if (c.file) {
+            QFile file(documents);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const qsizetype before = answers.Texts().size();
+        answers.Push(Msg::Ok);      // the error box
+        answers.Push(Msg::Cancel);  // the folder dialog
+        auto window = start("relavo");
+        EXPECT_TRUE(ApplicationTerminated);
+        ASSERT_GE(answers.Texts().size(), before + 2);
+        const QString reason = LangManager().FormatText(c.reasonKey, documents);
+        EXPECT_EQ(answers.Texts()[before], "Nie można utworzyć folderu do przechowywania danych!\r\n[" + documents +
+                                               "/Relavo/]\r\n\r\n" + reason);
+        EXPECT_EQ(answers.Requests()[size_t(before) + 1].kind, Msg::Kind::Folder);
+        EXPECT_EQ(answers.Requests()[size_t(before) + 1].initial, documents + "/Relavo/");
+        EXPECT_EQ(QDir(nas).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(home.Path() + "/nowhere"));
+        EXPECT_FALSE(QFileInfo(documents).isDir());
+        window->close();
+        ApplicationTerminated = false;
+        QFile::remove(documents);
+    }
+    ASSERT_TRUE(QDir().mkpath(documents));
+}
+
+// A data folder refused at a link another user steers: the message names
+// the link and says what to do, and the folder dialog opens in the folder
+// that holds the link, not inside it, where the same folder would be
+// chosen again.
+TEST_F(Startup, AfterADataFolderRefusedAtALinkTheDialogOpensAboveTheLink) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to make another user's link";
+    const QString user = home.Path() + "/u";
+    ASSERT_EQ(mkdir(QFile::encodeName(user).constData(), 0755), 0);
+    ASSERT_EQ(chown(QFile::encodeName(user).constData(), 12345, 12345), 0);
+    const QString rootFolder = home.Path() + "/rootdir";
+    ASSERT_TRUE(QDir().mkpath(rootFolder));
+    const QString link = user + "/Dane";
+    ASSERT_TRUE(QFile::link(rootFolder, link));
+    ASSERT_EQ(lchown(QFile::encodeName(link).constData(), 12345, 12345), 0);
+    IniFile ini(home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini");
+    QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
+    ini.WriteString("Foldery", "DokumentyPathStart", link + "/Relavo/");
+    ASSERT_TRUE(ini.UpdateFile());
+
+    answers.Push(Msg::Ok);      // the error box
+    answers.Push(Msg::Cancel);  // the folder dialog
+    auto window = start("relavo");
+    EXPECT_TRUE(ApplicationTerminated);
+    ASSERT_GE(answers.Requests().size(), 2u) << answers.Texts().join("|").toStdString();
+    EXPECT_TRUE(answers.Texts()[0].endsWith(LangManager().FormatText("ZAPIS_POWOD_OBCE_DOWIAZANIE", link)))
+        << answers.Texts()[0].toStdString();
+    EXPECT_TRUE(GetText("ZAPIS_POWOD_OBCE_DOWIAZANIE").contains("Wybierz inny folder albo usuń to dowiązanie"));
+    EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Folder);
+    EXPECT_EQ(answers.Requests()[1].initial, user);
+    EXPECT_EQ(QDir(rootFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

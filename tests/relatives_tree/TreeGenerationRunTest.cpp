@@ -296,7 +296,7 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
          },
          [&] { PublicationsFolder = publications; },
          // The path and why, in the interface's words.
-         LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", empty.filePath("plik/PDF"))},
+         LangManager().FormatText("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", empty.filePath("plik"))},
         {"a Temp folder where the run's work folder cannot be made",
          [&] {
              QFile file(empty.filePath("plik"));
@@ -305,7 +305,7 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
          },
          [&] { TempFolder = temp; },
          LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", empty.filePath("plik/Temp/vk.dot")) + "\r\n\r\n" +
-             LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", empty.filePath("plik/Temp"))},
+             LangManager().FormatText("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", empty.filePath("plik"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
