@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <exception>
 
 #include "core/DateSettings.h"
@@ -258,6 +261,23 @@ void SetupSettings() {
     SetDateFormat(FormatDatyGlobal, FormatDatyAddSuffixR);
 }
 
+namespace {
+
+// Makes `folder` when nothing at all stands at its name (no link either)
+// and the folder above it is there: one level, in that folder's handle.
+void MakeMissingFolderIn(const QString& folder) {
+    struct stat status {};
+    const QByteArray path = QFile::encodeName(folder);
+    if (lstat(path.constData(), &status) == 0 || errno != ENOENT)
+        return;
+    const QFileInfo info(folder);
+    const Platform::SavePlace home(QFile::encodeName(info.absolutePath()), Platform::SavePlace::Kind::Folder);
+    if (home.Error() == 0)
+        mkdirat(home.FolderHandle(), QFile::encodeName(info.fileName()).constData(), 0777);
+}
+
+}  // namespace
+
 bool SetDataFolders(const QString& root, QString* reason) {
     DataRoot = Platform::NormalizePath(root);
     if (!DataRoot.endsWith('/'))
@@ -271,12 +291,16 @@ bool SetDataFolders(const QString& root, QString* reason) {
     ThumbnailsFolder.clear();
     bool created = true;
     // The data folder is made where the folder above it is; that one (the
-    // documents folder and those above) never: a documents folder that is
-    // a link to a disk not mounted would be made on the local disk, and
-    // hidden by the disk once it is mounted. One that is not there is told
-    // by its name, and nothing is made.
+    // documents folder and those above) is not made through a link: a
+    // documents folder that is a link to a disk not mounted would be made
+    // on the local disk, and hidden by the disk once it is mounted. One that
+    // is not there is told by its name, and nothing is made - except the
+    // user's documents folder missing altogether from a home that is there,
+    // as in a new account, which is made as it always was.
     const QString dataFolder = Platform::ExcludeTrailingSeparator(DataRoot);
     const QString above = QFileInfo(QDir::cleanPath(QDir::current().absoluteFilePath(dataFolder))).absolutePath();
+    if (above == QDir::cleanPath(Platform::DocumentsFolder()))
+        MakeMissingFolderIn(above);
     const Platform::SavePlace parent(QFile::encodeName(above), Platform::SavePlace::Kind::Folder);
     const bool parentThere = parent.Error() == 0;
     if (!parentThere) {

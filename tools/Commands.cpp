@@ -1,9 +1,7 @@
 #include "tools/Commands.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
-#include <sys/stat.h>
 
 #include "core/Globals.h"
 #include "core/TextConversion.h"
@@ -26,12 +24,7 @@ void InitializeDevStartup() {
 }
 
 bool SetUserDataFolders(QTextStream& err) {
-    const QString documents = Platform::DocumentsFolder();
-    const QString root = DataRoot.isEmpty() ? documents + "/" + ProgramName + "/" : DataRoot;
-    // The probe runs in fresh homes: it makes their documents folder, one
-    // level and never through a link (the program itself makes none).
-    if (DataRoot.isEmpty())
-        ::mkdir(QFile::encodeName(documents).constData(), 0777);
+    const QString root = DataRoot.isEmpty() ? Platform::DocumentsFolder() + "/" + ProgramName + "/" : DataRoot;
     QString reason;
     if (ProgramStartup::SetDataFolders(root, &reason))
         return true;

@@ -553,9 +553,9 @@ TEST(ProgramRun, TheExitStatusSaysHowTheRunEnded) {
 }
 
 // A documents folder that is not there - a link to a disk not mounted, to
-// a folder whose parents are gone, no folder at all - is told by its own
-// name and nothing is made, neither where the link leads nor above it; a
-// file in its place is told as a file. The folder dialog is offered.
+// a folder whose parents are gone - is told by its own name and nothing is
+// made, neither where the link leads nor above it; a file in its place is
+// told as a file. The folder dialog is offered.
 TEST_F(Startup, ADocumentsFolderThatIsNotThereIsToldByItsNameAndNothingIsMade) {
     const QString documents = home.DocumentsFolder();
     const QString nas = home.Path() + "/nas";
@@ -567,15 +567,15 @@ TEST_F(Startup, ADocumentsFolderThatIsNotThereIsToldByItsNameAndNothingIsMade) {
     } cases[] = {
         {"a link to a disk not mounted", nas + "/Documents", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
         {"a link below a folder that is gone", home.Path() + "/nowhere/Documents", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
-        {"no folder", "", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
         {"a file", "", true, "ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU"},
     };
     ASSERT_TRUE(QDir().mkpath(nas));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(documents).removeRecursively() || QFile::remove(documents));
-        if (!c.linkTarget.isEmpty())
+        if (!c.linkTarget.isEmpty()) {
             ASSERT_TRUE(QFile::link(c.linkTarget, documents));
+        }
         if (c.file) {
             QFile file(documents);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -599,6 +599,28 @@ TEST_F(Startup, ADocumentsFolderThatIsNotThereIsToldByItsNameAndNothingIsMade) {
         QFile::remove(documents);
     }
     ASSERT_TRUE(QDir().mkpath(documents));
+}
+
+// A new account may have no documents folder at all: it is made in the
+// home folder, one level, and the program starts; so is the data root in a
+// home the settings name, while a folder above it that is missing is not.
+TEST_F(Startup, ADocumentsFolderMissingAltogetherIsMadeInTheHome) {
+    const QString documents = home.DocumentsFolder();
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    auto window = start("relavo");
+    EXPECT_FALSE(ApplicationTerminated);
+    EXPECT_EQ(answers.Texts(), QStringList());
+    EXPECT_TRUE(QFileInfo(documents + "/Relavo/Temp").isDir());
+    window->close();
+
+    IniFile ini(home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini");
+    ini.WriteString("Foldery", "DokumentyPathStart", home.Path() + "/gone/Dokumenty/Relavo/");
+    ASSERT_TRUE(ini.UpdateFile());
+    answers.Push(Msg::Ok);      // the error box
+    answers.Push(Msg::Cancel);  // the folder dialog
+    window = start("relavo");
+    EXPECT_TRUE(ApplicationTerminated);
+    EXPECT_FALSE(QFileInfo::exists(home.Path() + "/gone"));
 }
 
 // A data folder refused at a link another user steers: the message names
