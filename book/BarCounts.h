@@ -1,12 +1,15 @@
 #pragma once
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 // Counts set over a row of bars: each centred over its own bar and as low as
 // it stands clear of every bar under it (its own and the neighbours' it
 // reaches over). On two lines, every second count (the second, the fourth,
-// ...) stands above the counts beside it where it would touch them; the
-// counts of one line stand apart. Lengths in points, y growing downwards.
+// ...) rises above a count beside it only where it would touch that one,
+// so a count over a bar lower than its neighbours' counts stays on its bar;
+// the counts of one line stand apart. Lengths in points, y growing
+// downwards.
 struct CountOverBar {
     size_t Bar = 0;     // the index of its bar
     double Centre = 0;  // x of the count's middle
@@ -21,7 +24,21 @@ struct CountGaps {
     double Across = 0;     // between counts side by side
     double Along = 0;      // between counts one above the other
 };
-// The lower edge of each count, the counts and their bars in order from
-// left to right.
-std::vector<double> CountsOverBars(const std::vector<BarColumn>& bars, const std::vector<CountOverBar>& counts,
-                                   const CountGaps& gaps, bool twoLines);
+// Where a count stands: its middle across, its lower edge, and whether it
+// is drawn.
+struct CountPlace {
+    double Centre = 0;
+    double Bottom = 0;
+    bool Drawn = true;
+};
+// The counts and their bars in order from left to right. On one line, a
+// count other than the first and the last that reaches over a bar beside
+// its own moves along its own bar (its middle stays over it) where that
+// lets it stand lower, keeping apart from the counts beside it. A count
+// that would stand more than `maxRise` above its own bar (from its place
+// right over that bar) is left out, so none reads as another bar's; the
+// first and the last count are always drawn: where the counts beside the
+// last one lift it that high, they give way.
+std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const std::vector<CountOverBar>& counts,
+                                       const CountGaps& gaps, bool twoLines,
+                                       double maxRise = std::numeric_limits<double>::infinity());

@@ -1,9 +1,11 @@
 // The statistics section's page of the sex circle and the generation bars
 // (declared in book/StatisticsSection.h).
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 
 #include "book/BarCounts.h"
+#include "book/GenerationBars.h"
 #include "book/GFWachlarzDraw.h"
 #include "book/StatisticsSection.h"
 #include "core/LangManager.h"
@@ -30,13 +32,18 @@ constexpr double kBarsBaseMm = 20, kBarsBelowMiddleMm = 20, kBarsBelowTopMm = 40
 // The bars' title stands this far above their height (mm); a bar's total
 // keeps this far below the title (mm).
 constexpr double kTitleAboveBarsMm = 25, kTotalBelowTitleMm = 2;
-// A segment of anyone counted is at least this high (mm); the gap between a
-// bar's two segments and below it (mm).
-constexpr double kLeastSegmentMm = 5, kSegmentGapMm = 1;
+// A segment of anyone counted is at least this high, to hold its count
+// (mm); on bars too narrow for any count, at least as high as its outline
+// is wide (mm). The gap between a bar's two segments and below it (mm).
+constexpr double kLeastSegmentMm = 5, kSegmentOutlineMm = 0.3, kSegmentGapMm = 1;
+// A count moved beside its segment keeps this far from the bars (mm).
+constexpr double kBesideBarMm = 0.5;
 // Totals turned along their bars: apart side by side (their line boxes
 // hold the digits' own room) and one above the other, so that two never
 // read as one number (mm).
 constexpr double kTurnedApartMm = 0.1, kTurnedAboveMm = 1;
+// The first and the last turned total keep this clear of the bar beside (pt).
+constexpr double kEndClearance = 0.05;
 
 // One sector: filled with the gradient and bordered by the wide line, then
 // outlined thinly in its own colour. A sector without extent draws nothing.
@@ -77,21 +84,31 @@ int nextLabelStep(int k) {
 // each generation's centre and width: all of them where they fit side by
 // side, else only the first generation and every k-th one, k the first step
 // with which no two shown on a line come closer than `gap`. On `lines`
-// lines the generations shown alternate between them.
+// lines the generations shown alternate between them. With `keepLast` the
+// last candidate is shown too, the k-th ones too close to it giving way.
 std::vector<int> thinnedGenerations(const std::vector<int>& candidates, const std::vector<double>& centres,
-                                    const std::vector<double>& widths, double gap, size_t lines) {
+                                    const std::vector<double>& widths, double gap, size_t lines, bool keepLast) {
+    const auto apart = [&](int left, int right) {
+        const size_t a = size_t(left - 1), b = size_t(right - 1);
+        return centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) >= gap;
+    };
     for (int k = 1;; k = nextLabelStep(k)) {
         std::vector<int> shown;
         for (int g : candidates)
             if (g == 1 || g % k == 0)
                 shown.push_back(g);
-        bool fits = true;
-        for (size_t j = lines; j < shown.size() && fits; ++j) {
-            const size_t a = size_t(shown[j - lines] - 1), b = size_t(shown[j] - 1);
-            fits = centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) >= gap;
+        if (keepLast && !candidates.empty() && shown.back() != candidates.back()) {
+            while (shown.size() > lines && !apart(shown[shown.size() - lines], candidates.back()))
+                shown.pop_back();
+            shown.push_back(candidates.back());
         }
-        if (fits)  // at the latest with k past the last candidate: the first alone
-            return shown;
+        bool fits = true;
+        for (size_t j = lines; j < shown.size() && fits; ++j)
+            fits = apart(shown[j - lines], shown[j]);
+        // At the latest with k past the last candidate: the first alone, or
+        // with the last where that fits.
+        if (fits || k > candidates.back())
+            return fits ? shown : std::vector<int>(shown.begin(), shown.begin() + 1);
     }
 }
 
@@ -103,7 +120,7 @@ std::vector<int> labelledGenerations(const std::vector<double>& centres, const s
     std::vector<int> all(centres.size());
     for (size_t i = 0; i < all.size(); ++i)
         all[i] = int(i) + 1;
-    return thinnedGenerations(all, centres, widths, gap, twoRows ? 2 : 1);
+    return thinnedGenerations(all, centres, widths, gap, twoRows ? 2 : 1, false);
 }
 
 // The page of the sex circle and the generation bars, drawn step by step
@@ -131,6 +148,7 @@ public:
         placeTotals();
         scaleBars();
         placeLabels();
+        placeTotalBoxes();
         for (int g = 1; g <= G_; ++g)
             drawGeneration(g);
         e.SetTextColor(c.HeaderColour);
@@ -236,36 +254,41 @@ private:
     // The height of one person: the largest generation's bar fills the
     // bars' height, lower where a bar with the room of the longest total
     // drawn above it would reach into the bars' title. Nobody counted: the
-    // labels and totals alone.
+    // labels and totals alone. Bars narrower than a count of one digit hold
+    // no count: their segments need no room for one and stay in proportion
+    // down to a sliver.
     void scaleBars() {
+        leastSegment_ = (countSize(QStringLiteral("1"), w_) > 0 ? kLeastSegmentMm : kSegmentOutlineMm) * mm_;
         scale_ = largest_ > 0 ? H_ / largest_ : 0;
         const double room = yB_ - ceiling_ - totalsRoom();
-        for (int g = 1; g <= G_ && scale_ > 0; ++g) {
-            const Bar bar = barOf(g, 0);
-            if (bar.Persons > 0)
-                scale_ = std::max(0.0, std::min(scale_, (room - bar.Stack) / bar.Persons));
-        }
+        for (int g = 1; g <= G_ && scale_ > 0; ++g)
+            scale_ = std::min(scale_, LargestBarScale(women(g), men(g), room, barRule()));
         if (!turned_)
             return;
         std::vector<BarColumn> bars;
         for (int g = 1; g <= G_; ++g)
-            bars.push_back({slotLeft(g) + gap_, slotLeft(g) + gap_ + w_, yB_ - barAt(g, scale_).Stack});
-        totalBottoms_ = CountsOverBars(bars, turnedTotals_, turnedGaps(), twoLines_);
+            bars.push_back({barLeft(g), barLeft(g) + w_, yB_ - barAt(g).Stack});
+        totalPlaces_ = CountsOverBars(bars, turnedTotals_, turnedGaps(), twoLines_, turnedLine());
     }
 
     CountGaps turnedGaps() const { return {kSegmentGapMm * mm_, kTurnedApartMm * mm_, kTurnedAboveMm * mm_}; }
 
-    // The room a bar keeps above it for its total: set across, from its
-    // bar's top to its own; turned, the longest one drawn, or two of them
-    // one above the other on two lines.
-    double totalsRoom() const {
-        if (!turned_)
-            return totalAbove();
+    // One line of turned totals: the longest one drawn and the gap over it.
+    // No total stands more than that above its bar.
+    double turnedLine() const {
         double longest = 0;
         for (const CountOverBar& total : turnedTotals_)
             longest = std::max(longest, total.Along);
-        const CountGaps gaps = turnedGaps();
-        return gaps.AboveBars + longest + (twoLines_ ? gaps.Along + longest : 0);
+        return longest + turnedGaps().Along;
+    }
+
+    // The room a bar keeps above it for its total: set across, from its
+    // bar's top to its own; turned, a line of them, or two on two lines.
+    double totalsRoom() const {
+        if (!turned_)
+            return totalAbove();
+        const double line = turnedLine();
+        return turnedGaps().AboveBars + line - turnedGaps().Along + (twoLines_ ? line : 0);
     }
 
     // How far above its bar a generation's total starts, set across.
@@ -276,10 +299,9 @@ private:
     // so; else turned along their bars, as large as the slots hold their
     // lines. Where even the smallest size is thicker than a slot, they
     // alternate between two lines while every one stands apart from the next
-    // but one; else only the first generation's and every k-th one's are
-    // drawn (thinnedGenerations), apart on one line, each over its own bar.
-    // A total at the row's end keeps between the margins, and is left out
-    // where its middle would leave its bar.
+    // but one; else only the first generation's, every k-th one's and the
+    // last one's are drawn (thinnedGenerations), apart on one line. The
+    // first and the last stand centred over their bars between the margins.
     void placeTotals() {
         bool across = true;
         for (int g = 1; g <= G_; ++g) {
@@ -294,20 +316,22 @@ private:
         turnedSize_ = GF_WachlarzDraw::FitTextSize(
             c.RowSize, [&](double size) { return e.FontLineHeight(c.RowFont, size) + apart > pitch_; });
         const double thickness = e.FontLineHeight(c.RowFont, turnedSize_);
-        const double left = L_ + thickness / 2, right = std::max(left, PW_ - Rr_ - thickness / 2);
-        std::vector<int> standing;
+        keepEndTotalsInside(thickness);
+        std::vector<int> all;
         std::vector<double> centres;
         for (int g = 1; g <= G_; ++g) {
-            const double barLeft = slotLeft(g) + gap_;
-            centres.push_back(std::clamp(barLeft + w_ / 2, left, right));
-            if (centres.back() >= barLeft && centres.back() <= barLeft + w_)
-                standing.push_back(g);
+            all.push_back(g);
+            centres.push_back(barLeft(g) + w_ / 2);
+        }
+        if (G_ > 1) {
+            centres.front() -= endShift(thickness);
+            centres.back() += endShift(thickness);
         }
         const std::vector<double> widths(size_t(G_), thickness);
-        std::vector<int> shown = thinnedGenerations(standing, centres, widths, apart, 1);
-        if (shown.size() < standing.size()) {
-            std::vector<int> alternate = thinnedGenerations(standing, centres, widths, apart, 2);
-            twoLines_ = alternate.size() == standing.size();
+        std::vector<int> shown = thinnedGenerations(all, centres, widths, apart, 1, true);
+        if (shown.size() < all.size()) {
+            std::vector<int> alternate = thinnedGenerations(all, centres, widths, apart, 2, true);
+            twoLines_ = alternate.size() == all.size();
             if (twoLines_)
                 shown = std::move(alternate);
         }
@@ -316,41 +340,65 @@ private:
                 {size_t(g - 1), centres[size_t(g - 1)], thickness, widthAt(totalText(g), turnedSize_)});
     }
 
-    QString totalText(int g) const { return QString::number(s.PersonsPerGeneration[size_t(g)]); }
-    // Where generation g's slot starts along the axis.
-    double slotLeft(int g) const { return firstX_ + (g - 1) * pitch_; }
+    // The first and the last total stand off their bars' middles outwards,
+    // as far as keeps them from reaching over the bar beside, so that it
+    // does not lift them; at most to their bars' edges. Beyond that, where
+    // a total is thicker than two slots, the first and the last bar stand
+    // apart from the others by what is left (endApart_).
+    double endShift(double thickness) const {
+        return std::clamp(thickness / 2 - (pitch_ - w_ / 2) + kEndClearance, 0.0, endShiftMost());
+    }
+    double endApart(double thickness) const {
+        return std::max(0.0, thickness / 2 - (pitch_ - w_ / 2) + kEndClearance - endShiftMost());
+    }
+    double endShiftMost() const { return std::max(0.0, w_ / 2 - kEndClearance); }
 
-    // A generation's bar at a scale: its segments' heights (0 for nobody)
-    // and the gap under it, and the persons beyond the first of each
-    // segment, whom the scale sizes.
-    struct Bar {
-        double Women = 0, Men = 0, Stack = 0;
-        int Persons = 0;
-    };
-    // The bar as drawn: with nobody counted at all, a gap alone.
-    Bar barAt(int g, double scale) const {
-        if (largest_ > 0)
-            return barOf(g, scale);
-        Bar bar;
-        bar.Stack = 2 * kSegmentGapMm * mm_;
-        return bar;
+    // Turned totals thicker than a bar's slot would reach past the margins
+    // from the first and the last bar: the row of bars narrows about its
+    // middle until they stand between the margins.
+    void keepEndTotalsInside(double thickness) {
+        if (G_ < 2)
+            return;
+        const double lo = L_ + thickness / 2, hi = PW_ - Rr_ - thickness / 2;
+        const double mid = firstX_ + G_ * pitch_ / 2, pitch = pitch_, w = w_, gap = gap_;
+        // The row narrowed by k: whether the end totals stand inside.
+        const auto inside = [&](double k) {
+            pitch_ = pitch * k;
+            w_ = w * k;
+            gap_ = gap * k;
+            firstX_ = mid - G_ * pitch_ / 2;
+            endApart_ = endApart(thickness);
+            const double shift = endShift(thickness);
+            return barLeft(1) + w_ / 2 - shift >= lo && barLeft(G_) + w_ / 2 + shift <= hi;
+        };
+        if (inside(1))
+            return;
+        double fits = 0, fails = 1;
+        for (int i = 0; i < 40; ++i) {
+            const double k = (fits + fails) / 2;
+            (inside(k) ? fits : fails) = k;
+        }
+        if (fits > 0) {
+            inside(fits);
+        } else {
+            inside(1);  // a page narrower than two totals: left as it was
+        }
+        x_ = firstX_;
+        drawn_.BarWidth = w_;
     }
-    Bar barOf(int g, double scale) const {
-        const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
-        Bar bar;
-        double sep = 2 * kSegmentGapMm * mm_;
-        if (women > 0)
-            bar.Women = (women - 1) * scale + kLeastSegmentMm * mm_;
-        else
-            sep = kSegmentGapMm * mm_;
-        if (men > 0)
-            bar.Men = (men - 1) * scale + kLeastSegmentMm * mm_;
-        else
-            sep = kSegmentGapMm * mm_;
-        bar.Persons = std::max(0, women - 1) + std::max(0, men - 1);
-        bar.Stack = bar.Women + bar.Men + sep;
-        return bar;
+
+    QString totalText(int g) const { return QString::number(s.PersonsPerGeneration[size_t(g)]); }
+    // Where generation g's slot and its bar start along the axis.
+    double slotLeft(int g) const {
+        return firstX_ + (g - 1) * pitch_ + (g == G_ && G_ > 1 ? endApart_ : 0) - (g == 1 && G_ > 1 ? endApart_ : 0);
     }
+    double barLeft(int g) const { return slotLeft(g) + gap_; }
+    int women(int g) const { return s.WomenPerGeneration[size_t(g)]; }
+    int men(int g) const { return s.MenPerGeneration[size_t(g)]; }
+
+    BarRule barRule() const { return {leastSegment_, kSegmentGapMm * mm_, kSegmentGapMm * mm_}; }
+    // A generation's bar at the scale found.
+    BarHeights barAt(int g) const { return GenerationBar(women(g), men(g), scale_, barRule()); }
 
     // The size at which a count stands in `room` across: the row size, or
     // smaller down to the smallest size a text comes down to; 0 when even
@@ -374,7 +422,7 @@ private:
         std::vector<double> widths;
         for (int g = 1; g <= G_; ++g) {
             const double width = widthAt(IntToRoman(g, roman_), labelSize_);
-            const double centre = x_ + (g - 1) * pitch_ + pitch_ / 2;
+            const double centre = slotLeft(g) + pitch_ / 2;
             widths.push_back(width);
             centres_.push_back(std::clamp(centre, left + width / 2, std::max(left + width / 2, right - width / 2)));
         }
@@ -386,75 +434,122 @@ private:
 
     double widthAt(const QString& text, double size) const { return e.TextWidth(c.RowFont, text, size); }
 
-    // A generation's bar: the women's segment above the men's, each at
-    // least 5 mm high for anyone counted, with its label under the axis
-    // and its total above it.
+    // Where each generation's total is drawn, before any bar, so that a
+    // count moved beside its segment keeps clear of them: across, smaller
+    // where the slot is narrow; or turned, reading upwards from its bottom,
+    // when it is one of those drawn. An empty box for one left out.
+    void placeTotalBoxes() {
+        totalBoxes_.assign(size_t(G_), QRectF());
+        if (!turned_) {
+            for (int g = 1; g <= G_; ++g) {
+                const size_t i = size_t(g - 1);
+                const double size = totalSizes_[i], width = widthAt(totalText(g), size);
+                const double centre = slotLeft(g) + pitch_ / 2, top = yB_ - barAt(g).Stack - totalAbove();
+                totalBoxes_[i] = QRectF(centre - width / 2, top, width, e.FontLineHeight(c.RowFont, size));
+            }
+            return;
+        }
+        for (size_t k = 0; k < turnedTotals_.size(); ++k) {
+            const CountOverBar& total = turnedTotals_[k];
+            const double bottom = totalPlaces_[k].Bottom;
+            if (totalPlaces_[k].Drawn && bottom - total.Along >= ceiling_)
+                totalBoxes_[total.Bar] = QRectF(totalPlaces_[k].Centre - total.Across / 2, bottom - total.Along,
+                                                total.Across, total.Along);
+        }
+    }
+
+    // A generation's bar: the women's segment above the men's, each n ×
+    // scale high for its n persons and at least 5 mm, with its label under
+    // the axis and its total above it.
     void drawGeneration(int g) {
         const QString i = QString::number(g - 1);
-        const int women = s.WomenPerGeneration[size_t(g)], men = s.MenPerGeneration[size_t(g)];
-        const Bar bar = barAt(g, scale_);
+        const BarHeights bar = barAt(g);
         const double hW = bar.Women, hM = bar.Men;
         const double top = yB_ - bar.Stack;
-        drawn_.Bars.push_back({x_ + gap_, top, x_ + gap_ + w_, yB_});
-        pdf.SetLineWidth(e.MmToPoints(0.3));
+        x_ = slotLeft(g);
+        drawn_.Bars.push_back({x_ + gap_, top, x_ + gap_ + w_, yB_, hW, hM});
+        pdf.SetLineWidth(e.MmToPoints(kSegmentOutlineMm));
         if (hW > 0)
-            drawSegment(colourK_, top, top, hW, QStringLiteral("grad_stat_kob_wykr") + i, women);
+            drawSegment(g, colourK_, top, top, hW, QStringLiteral("grad_stat_kob_wykr") + i, women(g));
         if (hM > 0)
-            drawSegment(colourM_, top + hW, top + hW + (hW > 0 ? kSegmentGapMm * mm_ : 0), hM,
-                        QStringLiteral("grad_stat_men_wykr") + i, men);
+            drawSegment(g, colourM_, top + hW, top + hW + (hW > 0 ? kSegmentGapMm * mm_ : 0), hM,
+                        QStringLiteral("grad_stat_men_wykr") + i, men(g));
         if (hW > 0 || hM > 0)
             ++drawn_.BarsDrawn;
         e.SetTextColor(c.RowColour);
         drawLabel(g);
-        drawTotal(g, top);
-        x_ += pitch_;
+        drawTotal(g);
     }
 
-    // The generation's total over its bar as placeTotals set it: across,
-    // smaller where the slot is narrow; or turned, reading upwards from its
-    // bottom, when it is one of those drawn.
-    void drawTotal(int g, double barTop) {
-        const size_t i = size_t(g - 1);
+    // The generation's total where placeTotalBoxes put it.
+    void drawTotal(int g) {
         const QString text = totalText(g);
+        const QRectF& box = totalBoxes_[size_t(g - 1)];
         StatisticsDrawing::Count& drawn = drawn_.Totals.emplace_back();
         drawn.Text = text;
+        if (box.isNull())
+            return;
         if (!turned_) {
-            const double size = totalSizes_[i], centre = x_ + pitch_ / 2, top = barTop - totalAbove();
-            e.DrawFittedText(c.RowFont, text, 1, centre - 50, top, QString(), size, 100, c.R, false, 3, false);
-            const double width = widthAt(text, size);
-            drawn = {text, centre - width / 2, top, centre + width / 2, top + e.FontLineHeight(c.RowFont, size)};
-            ++drawn_.TotalsDrawn;
-            return;
+            e.DrawFittedText(c.RowFont, text, 1, box.center().x() - 50, box.top(), QString(),
+                             totalSizes_[size_t(g - 1)], 100, c.R, false, 3, false);
+        } else {
+            e.SetTextStyle(0, c.RowFont, turnedSize_, c.RowColour);
+            pdf.DrawRotatedTextBox(box.left(), box.bottom(), box.height() + 1, box.width(), 90, text, 5);
         }
-        if (turnedIndex_ >= turnedTotals_.size() || turnedTotals_[turnedIndex_].Bar != i)
-            return;
-        const CountOverBar& total = turnedTotals_[turnedIndex_];
-        const double bottom = totalBottoms_[turnedIndex_++], left = total.Centre - total.Across / 2;
-        if (bottom - total.Along < ceiling_)
-            return;
-        e.SetTextStyle(0, c.RowFont, turnedSize_, c.RowColour);
-        pdf.DrawRotatedTextBox(left, bottom, total.Along + 1, total.Across, 90, text, 5);
-        drawn = {text, left, bottom - total.Along, left + total.Across, bottom};
+        drawn = {text, box.left(), box.top(), box.right(), box.bottom()};
         ++drawn_.TotalsDrawn;
     }
 
     // One segment of the bar, its gradient over the bar's slot from
-    // `gradientTop`, and its count inside it, smaller where the bar is
-    // narrow, where it fits.
-    void drawSegment(int colour, double gradientTop, double boxTop, double height, const QString& gradient,
+    // `gradientTop`, and its count: inside it, smaller where the bar is
+    // narrow; beside the bar where the segment is too low to hold it.
+    void drawSegment(int g, int colour, double gradientTop, double boxTop, double height, const QString& gradient,
                      int count) {
         e.SetLineColor(colour);
-        pdf.SetLineWidth(e.MmToPoints(0.3));
+        pdf.SetLineWidth(e.MmToPoints(kSegmentOutlineMm));
         e.DefineGradient(colour, kWhite, std::trunc(x_), std::trunc(gradientTop), std::trunc(x_ + pitch_), gradient);
         pdf.DrawBox(x_ + gap_, boxTop, w_, height, 2);
         const QString text = QString::number(count);
         const double size = countSize(text, w_);
-        if (size == 0 || e.FontLineHeight(c.RowFont, size) > height)
+        if (size == 0)
             return;
+        if (e.FontLineHeight(c.RowFont, size) > height) {
+            drawBeside(g, text, boxTop + height / 2);
+            return;
+        }
         ++drawn_.SegmentCountsDrawn;
         e.SetTextColor(c.RowColour);
         e.DrawFittedText(c.RowFont, text, 1, x_ + pitch_ / 2 - 50, boxTop, QString(), size, 100, height, false, 3,
                          false);
+    }
+
+    // A segment's count beside its bar, level with the segment's middle and
+    // above the axis: right of the bar, else left of it, in the room up to
+    // the next bar or the margin, clear of the totals and of the counts
+    // already beside; left out where it finds no such room.
+    void drawBeside(int g, const QString& text, double middle) {
+        const double keep = kBesideBarMm * mm_, left = barLeft(g), right = left + w_;
+        const double rightEnd = g < G_ ? barLeft(g + 1) : PW_ - Rr_, leftEnd = g > 1 ? barLeft(g - 1) + w_ : L_;
+        for (const bool onTheRight : {true, false}) {
+            const double room = (onTheRight ? rightEnd - right : left - leftEnd) - 2 * keep;
+            const double size = room > 0 ? countSize(text, room) : 0;
+            if (size == 0)
+                continue;
+            const double width = widthAt(text, size), height = e.FontLineHeight(c.RowFont, size);
+            const double x = onTheRight ? right + keep : left - keep - width;
+            const QRectF box(x, std::min(middle - height / 2, yB_ - height), width, height);
+            const auto over = [&](const QRectF& other) { return !other.isNull() && other.intersects(box); };
+            if (std::any_of(totalBoxes_.begin(), totalBoxes_.end(), over) ||
+                std::any_of(besideBoxes_.begin(), besideBoxes_.end(), over))
+                continue;
+            besideBoxes_.push_back(box);
+            ++drawn_.SegmentCountsDrawn;
+            drawn_.CountsBeside.push_back({text, box.left(), box.top(), box.right(), box.bottom()});
+            e.SetTextColor(c.RowColour);
+            e.DrawFittedText(c.RowFont, text, 1, box.center().x() - 50, box.top(), QString(), size, 100, height,
+                             false, 3, false);
+            return;
+        }
     }
 
     // The generation's label, when it is one of those drawn; every other
@@ -483,7 +578,7 @@ private:
     // next bar's x, the scale of a person, and the labels.
     int G_ = 0, largest_ = 0;
     double pad_ = 0, yB_ = 0, H_ = 0, xL_ = 0, A2_ = 0;
-    double w_ = 0, gap_ = 0, pitch_ = 0, firstX_ = 0, x_ = 0, scale_ = 0;
+    double w_ = 0, gap_ = 0, pitch_ = 0, firstX_ = 0, x_ = 0, scale_ = 0, endApart_ = 0, leastSegment_ = 0;
     // The totals: how high they may reach, each one's size across (0 none
     // fits there), or turned at one size, on one line or two, those drawn
     // with their places and bottoms, and the next of them to draw.
@@ -492,8 +587,10 @@ private:
     bool turned_ = false, twoLines_ = false;
     double turnedSize_ = 0;
     std::vector<CountOverBar> turnedTotals_;
-    std::vector<double> totalBottoms_;
-    size_t turnedIndex_ = 0;
+    std::vector<CountPlace> totalPlaces_;
+    std::vector<QRectF> totalBoxes_;
+    // The segments' counts drawn beside their bars.
+    std::vector<QRectF> besideBoxes_;
     double h8_ = 0, labelSize_ = 0, lowerLine_ = 0;
     bool roman_ = true, twoRows_ = false;
     std::vector<double> centres_;

@@ -52,10 +52,15 @@ struct StatisticsDrawing {
         double Left = 0, Top = 0, Right = 0, Bottom = 0;
     };
     std::vector<Count> Totals;
+    // The segments' counts drawn beside their bars, their segments being too
+    // low to hold them (counted in SegmentCountsDrawn too).
+    std::vector<Count> CountsBeside;
     // Each generation's bar as drawn, from the first: across, and from its
-    // top down to the axis.
+    // top down to the axis; the heights of its women's and men's segments
+    // (0 for nobody).
     struct Bar {
         double Left = 0, Top = 0, Right = 0, Bottom = 0;
+        double Women = 0, Men = 0;
     };
     std::vector<Bar> Bars;
     std::vector<Block> Charts;          // the ranked charts

@@ -347,9 +347,9 @@ TEST(DeepBooks, AncestorNumbersAreWrittenInGroupsInEverySection) {
 // however narrow the bars: royal pedigrees of 75 and 93 generations (up to
 // 16 persons in one, counts of two digits over bars a few points wide). On
 // A4 every generation's bar shows its total; on A6, whose slots are too
-// narrow for that, every fifth one's (but where it would reach past the
-// margins), over its own bar. No word of the page stands over another or
-// past the margins.
+// narrow for that, the first and the last generation's and every fifth
+// one's, over its own bar. No word of the page stands over another or past
+// the margins.
 TEST(DeepBooks, GenerationBarsOfARoyalPedigreeShowTheirTotals) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
@@ -383,9 +383,11 @@ TEST(DeepBooks, GenerationBarsOfARoyalPedigreeShowTheirTotals) {
             const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
             ASSERT_EQ(total.Text, QString::number(s.PersonsPerGeneration[size_t(g)]));
             twoDigits += total.Text.size() == 2;
+            const bool end = g == 1 || g == c.generations;
+            EXPECT_TRUE(total.Right > total.Left || !end) << "generation " << g;
             if (total.Right <= total.Left)
                 continue;
-            EXPECT_EQ(g % c.step, 0) << "generation " << g;
+            EXPECT_TRUE(g % c.step == 0 || end) << "generation " << g;
             const StatisticsDrawing::Bar& bar = drawn.Bars[size_t(g - 1)];
             EXPECT_GE((total.Left + total.Right) / 2, bar.Left) << "generation " << g;
             EXPECT_LE((total.Left + total.Right) / 2, bar.Right) << "generation " << g;

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <cmath>
+#include <limits>
 
 #include "BookPartsTestSupport.h"
 #include "BookPdfTools.h"
@@ -436,9 +437,13 @@ TEST(StatisticsSection, EveryGenerationBarShowsItsCounts) {
 // However many generations on however small a page, the bars keep their
 // heights in proportion to their totals, spread over at least the least
 // height the page leaves them (10 mm between a generation of 2 and one of
-// 40); each total drawn stands over its own bar, centred on it, and no two
-// overlap: every one where the slots hold them on a line or alternating on
-// two, else only every k-th one. Generations of 2 to 40 persons, both sexes.
+// 40); each total drawn stands over its own bar (its middle over it) and no
+// two overlap: every one where the slots hold them on a line or alternating
+// on two, else only every k-th one; the first and the last generation's
+// always. Turned, none stands more than a line of them above its bar, so
+// where the totals are thicker than two slots and the bars jump from one to
+// the next (A6) few besides the first and the last are drawn. Generations
+// of 2 to 40 persons, both sexes.
 TEST(StatisticsSection, GenerationBarsStayInProportionWithEachTotalOverItsOwnBar) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
@@ -446,9 +451,11 @@ TEST(StatisticsSection, GenerationBarsStayInProportionWithEachTotalOverItsOwnBar
         int generations;
         double width, height;
         bool everyTotal;
+        int leastTotals = 0;  // at least so many drawn
     };
-    for (const Case& c : {Case{150, 10.5, 14.8, false}, Case{164, 10.5, 14.8, false}, Case{60, 10.5, 14.8, false},
-                          Case{93, 21, 29.7, true}, Case{164, 21, 29.7, false}, Case{30, 21, 29.7, true}}) {
+    for (const Case& c : {Case{150, 10.5, 14.8, false, 2}, Case{164, 10.5, 14.8, false, 2},
+                          Case{60, 10.5, 14.8, false, 2}, Case{100, 14.8, 21, false, 10}, Case{70, 12, 18, false, 7},
+                          Case{93, 21, 29.7, true}, Case{164, 21, 29.7, false, 16}, Case{30, 21, 29.7, true}}) {
         SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
         BookParts book;
         GF_WachlarzProjekt& p = book.project();
@@ -500,9 +507,22 @@ TEST(StatisticsSection, GenerationBarsStayInProportionWithEachTotalOverItsOwnBar
         if (c.everyTotal) {
             EXPECT_EQ(drawn.TotalsDrawn, c.generations);
         }
-        // At least every tenth (the first one's may not stand over its bar
-        // between the margins).
-        EXPECT_GE(drawn.TotalsDrawn, c.generations / 10 - 1);
+        EXPECT_GE(drawn.TotalsDrawn, c.leastTotals);
+        EXPECT_EQ(shown.front(), &drawn.Totals.front());
+        EXPECT_EQ(shown.back(), &drawn.Totals.back());
+        if (drawn.TotalsTurned) {
+            const double gap = book.run.engine.MmToPoints(1);
+            double longest = 0;
+            for (const StatisticsDrawing::Count* total : shown)
+                longest = std::max(longest, total->Bottom - total->Top);
+            for (int g = 1; g <= c.generations; ++g) {
+                const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
+                if (total.Right > total.Left) {
+                    EXPECT_LE(drawn.Bars[size_t(g - 1)].Top - gap - total.Bottom, longest + gap + 0.01)
+                        << "generation " << g;
+                }
+            }
+        }
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const StatisticsDrawing::Count& a = *shown[i];
@@ -527,14 +547,143 @@ TEST(StatisticsSection, GenerationBarsStayInProportionWithEachTotalOverItsOwnBar
     }
 }
 
+// Each bar stands n × scale high for its n persons and each segment for its
+// own count, the gap between two segments taken half from each, so equal
+// totals give equal bars however they split (2 = 1 + 1 = 2 + 0 = 0 + 2): a
+// sparse pedigree of totals 1 to 4, whose scale is large, on A4, A5 and A6.
+// Only a segment lower than 5 mm at the scale is drawn 5 mm high: one or two
+// persons beside a generation of 60.
+TEST(StatisticsSection, BarsStandInProportionToTheirTotals) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> generations;  // women and men
+        double width, height;
+        int least;  // segments drawn at their least height
+    };
+    const std::vector<std::pair<int, int>> sparse = {{0, 1}, {1, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}, {0, 4}, {1, 0}};
+    const Case cases[] = {
+        {"sparse, A4", sparse, 21, 29.7, 0},
+        {"sparse, A5", sparse, 14.8, 21, 0},
+        {"sparse, 12 × 18", sparse, 12, 18, 0},
+        {"sparse, A6: a person alone takes 5 mm", sparse, 10.5, 14.8, 5},
+        {"few beside many, A4", {{0, 1}, {30, 30}, {1, 1}, {0, 2}}, 21, 29.7, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookParts book;
+        GF_WachlarzProjekt& p = book.project();
+        p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
+        p.Szerokosc = c.width;
+        p.Wysokosc = c.height;
+        GF_WachlarzDraw& e = book.run.engine;
+        e.SetupPageSize(1.0);
+        int id = 1;
+        for (size_t g = 1; g <= c.generations.size(); ++g) {
+            for (int k = 0; k < c.generations[g - 1].first; ++k)
+                book.Add(int(g), id++, 0);
+            for (int k = 0; k < c.generations[g - 1].second; ++k)
+                book.Add(int(g), id++, 1);
+        }
+        book.Compute();
+        book.NewPage();
+        const StatisticsDrawing drawn = DrawStatistics(e);
+        ASSERT_EQ(drawn.Bars.size(), c.generations.size());
+
+        const double mm = e.MmToPoints(1), least = 5 * mm;
+        // The scale of the largest generation, which stands in proportion.
+        size_t largest = 0;
+        for (size_t i = 0; i < c.generations.size(); ++i)
+            if (c.generations[i].first + c.generations[i].second >
+                c.generations[largest].first + c.generations[largest].second)
+                largest = i;
+        const StatisticsDrawing::Bar& top = drawn.Bars[largest];
+        const double scale =
+            (top.Bottom - top.Top - mm) / (c.generations[largest].first + c.generations[largest].second);
+        int atLeast = 0;
+        for (size_t i = 0; i < c.generations.size(); ++i) {
+            const auto [women, men] = c.generations[i];
+            const StatisticsDrawing::Bar& bar = drawn.Bars[i];
+            const bool both = women > 0 && men > 0;
+            const auto segment = [&](int n) { return n == 0 ? 0.0 : std::max(n * scale - (both ? mm / 2 : 0), least); };
+            EXPECT_NEAR(bar.Women, segment(women), 0.01) << "generation " << i + 1;
+            EXPECT_NEAR(bar.Men, segment(men), 0.01) << "generation " << i + 1;
+            EXPECT_NEAR(bar.Bottom - bar.Top, mm + bar.Women + bar.Men + (both ? mm : 0), 0.01) << "generation " << i + 1;
+            atLeast += (women > 0 && bar.Women == least) + (men > 0 && bar.Men == least);
+            if (c.least == 0) {
+                EXPECT_NEAR(bar.Bottom - bar.Top - mm, (women + men) * scale, 0.01) << "generation " << i + 1;
+            }
+        }
+        EXPECT_EQ(atLeast, c.least);
+    }
+}
+
+// A count its segment is too low to hold stands beside its bar, level with
+// the segment and clear of the bars, of the totals and of every other word;
+// the taller segments hold theirs. Counts at 14 pt, whose line a segment of
+// one person (5 mm) does not hold beside segments of 25 and 30.
+TEST(StatisticsSection, CountsTooTallForTheirSegmentsStandBesideTheBars) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    BookParts book;
+    GF_WachlarzProjekt& p = book.project();
+    p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
+    p.PageStatystykaTableRowFont.replace(QRegularExpression(QStringLiteral("\\d+pt")), QStringLiteral("14pt"));
+    const std::vector<std::pair<int, int>> generations = {{0, 1},  {30, 30}, {1, 25}, {30, 30},
+                                                          {25, 1}, {30, 30}, {1, 0}};
+    int id = 1, segments = 0;
+    for (size_t g = 1; g <= generations.size(); ++g) {
+        for (int k = 0; k < generations[g - 1].first; ++k)
+            book.Add(int(g), id++, 0);
+        for (int k = 0; k < generations[g - 1].second; ++k)
+            book.Add(int(g), id++, 1);
+        segments += (generations[g - 1].first > 0) + (generations[g - 1].second > 0);
+    }
+    book.Compute();
+    book.NewPage();
+    const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+    EXPECT_EQ(drawn.SegmentCountsDrawn, segments);
+    ASSERT_EQ(drawn.CountsBeside.size(), 4u);
+    const double gap = book.run.engine.MmToPoints(1);
+    for (const StatisticsDrawing::Count& count : drawn.CountsBeside) {
+        EXPECT_EQ(count.Text, QStringLiteral("1"));
+        const double middle = (count.Top + count.Bottom) / 2;
+        const bool beside = std::any_of(drawn.Bars.begin(), drawn.Bars.end(), [&](const StatisticsDrawing::Bar& bar) {
+            const auto level = [&](double top, double height) {
+                return height > 0 && middle > top && middle < top + height;
+            };
+            const bool segment = level(bar.Top, bar.Women) || level(bar.Bottom - gap - bar.Men, bar.Men);
+            return segment && (std::abs(count.Left - bar.Right) < 3 || std::abs(count.Right - bar.Left) < 3);
+        });
+        EXPECT_TRUE(beside) << count.Left << ", " << count.Top;
+        for (const StatisticsDrawing::Bar& bar : drawn.Bars)
+            EXPECT_FALSE(count.Left < bar.Right && bar.Left < count.Right && count.Top < bar.Bottom &&
+                         bar.Top < count.Bottom);
+    }
+
+    book.run.pdf().FinishDocument();
+    const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
+    for (const StatisticsDrawing::Count& count : drawn.CountsBeside) {
+        const bool read = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+            const double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2;
+            return w.text == count.Text && x > count.Left && x < count.Right && y > count.Top && y < count.Bottom;
+        });
+        EXPECT_TRUE(read) << count.Left << ", " << count.Top;
+    }
+    EXPECT_EQ(WordsOverEachOther(words), QStringList());
+}
+
 // A count stands over its own bar as low as it can, clear of every bar under
 // it: over a slot wider than itself, of its own bar alone; reaching over a
 // taller neighbour, on either side, above that one; over every other bar of a
 // row, each above the tallest it reaches over. On two lines, every second
-// count stands above the neighbours it would touch, and only those. Random
-// rows keep the rules.
+// count rises above a count beside it only where the two would touch, so one
+// over a bar lower than its neighbour's count stays on its bar. A count that
+// would stand more than the rise allowed above its own bar is left out, but
+// the first and the last are drawn: the count that would lift the last one
+// gives way. Random rows keep the rules.
 TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
     const CountGaps gaps{1, 0.5, 2};
+    const double any = std::numeric_limits<double>::infinity();
     const auto row = [](const std::vector<double>& tops, double pitch, double bar) {
         std::vector<BarColumn> bars;
         for (size_t i = 0; i < tops.size(); ++i)
@@ -547,35 +696,55 @@ TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
             out.push_back({i, i * pitch + pitch / 2, across, along});
         return out;
     };
+    // The bottoms of the counts drawn, -1 for one left out.
+    const auto drawnBottoms = [](const std::vector<CountPlace>& places) {
+        std::vector<double> out;
+        for (const CountPlace& place : places)
+            out.push_back(place.Drawn ? place.Bottom : -1);
+        return out;
+    };
     struct Case {
         const char* name;
         std::vector<double> tops;
         double pitch, bar, across;
         std::vector<size_t> over;
         bool twoLines;
+        double maxRise;
         std::vector<double> bottoms;
     };
     const Case cases[] = {
-        {"wide slots", {100, 80, 90}, 20, 10, 8, {0, 1, 2}, false, {99, 79, 89}},
-        {"tall neighbour on the left", {40, 100, 100}, 4, 2, 7, {1}, false, {39}},
-        {"tall neighbour on the right", {100, 100, 30}, 4, 2, 7, {1}, false, {29}},
-        {"every other bar", {100, 50, 100, 100, 100}, 4, 2, 7, {0, 2, 4}, false, {49, 49, 99}},
-        {"two lines over a flat row", {100, 100, 100, 100}, 4, 2, 6, {0, 1, 2, 3}, true, {99, 91, 99, 91}},
-        {"two lines, the upper above a lower one over a tall bar", {50, 100, 100}, 4, 2, 6, {0, 1, 2}, true,
-         {49, 41, 99}},
-        {"two lines of counts apart", {100, 100, 100}, 10, 2, 6, {0, 1, 2}, true, {99, 99, 99}},
+        {"wide slots", {100, 80, 90}, 20, 10, 8, {0, 1, 2}, false, any, {99, 79, 89}},
+        {"tall neighbour on the left", {40, 100, 100}, 4, 2, 7, {1}, false, any, {39}},
+        {"tall neighbour on the right", {100, 100, 30}, 4, 2, 7, {1}, false, any, {29}},
+        {"every other bar", {100, 50, 100, 100, 100}, 4, 2, 7, {0, 2, 4}, false, any, {49, 49, 99}},
+        {"two lines over a flat row, a line above their bars", {100, 100, 100, 100}, 4, 2, 6, {0, 1, 2, 3}, true, 8,
+         {99, 91, 99, 91}},
+        {"two lines, the upper one on its bar between counts over a tall bar and a low one", {50, 100, 200}, 4, 2, 6,
+         {0, 1, 2}, true, any, {49, 99, 199}},
+        {"two lines, the upper one above a count over a bar a little taller", {96, 100, 100}, 4, 2, 6, {0, 1, 2},
+         true, any, {95, 87, 99}},
+        {"two lines of counts apart", {100, 100, 100}, 10, 2, 6, {0, 1, 2}, true, any, {99, 99, 99}},
+        {"over a tall neighbour too high above its own bar: left out, but the first", {100, 60, 100, 100, 100}, 4,
+         2, 7, {0, 2, 4}, false, 8, {59, -1, 99}},
+        {"moved along its own bar off a tall neighbour", {100, 60, 100, 100, 100, 100, 100}, 4, 2, 7, {0, 2, 6},
+         false, 8, {59, 99, 99}},
+        {"the last count on the upper line: its neighbour gives way", {100, 100, 100, 100}, 4, 2, 6, {0, 1, 2, 3},
+         true, 5, {99, -1, -1, 99}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CountsOverBars(row(c.tops, c.pitch, c.bar), counts(c.over, c.pitch, c.across, 6), gaps, c.twoLines),
+        EXPECT_EQ(drawnBottoms(CountsOverBars(row(c.tops, c.pitch, c.bar), counts(c.over, c.pitch, c.across, 6), gaps,
+                                              c.twoLines, c.maxRise)),
                   c.bottoms);
     }
 
     QRandomGenerator random(7);
-    for (int trial = 0; trial < 50; ++trial) {
+    const double tolerance = 1e-6;
+    for (int trial = 0; trial < 200; ++trial) {
         const size_t n = 1 + random.bounded(120);
         const double pitch = 0.5 + random.bounded(12.0);
         const bool twoLines = trial % 2 == 1;
+        const double maxRise = trial % 3 == 0 ? any : random.bounded(30.0);
         std::vector<double> tops;
         std::vector<size_t> over;
         for (size_t i = 0; i < n; ++i) {
@@ -589,23 +758,67 @@ TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
             count.Across = 3 + random.bounded(8.0);
             count.Along = 4 + random.bounded(12.0);
         }
-        const std::vector<double> bottoms = CountsOverBars(bars, placed, gaps, twoLines);
-        ASSERT_EQ(bottoms.size(), placed.size());
+        const std::vector<CountPlace> places = CountsOverBars(bars, placed, gaps, twoLines, maxRise);
+        ASSERT_EQ(places.size(), placed.size());
+        const auto touching = [&](size_t i, size_t j) {
+            return std::abs(places[j].Centre - places[i].Centre) <
+                   (placed[i].Across + placed[j].Across) / 2 + gaps.Across;
+        };
         for (size_t i = 0; i < placed.size(); ++i) {
-            const double left = placed[i].Centre - placed[i].Across / 2, right = left + placed[i].Across;
-            double lowest = tops[placed[i].Bar];
+            SCOPED_TRACE(std::to_string(trial) + ": count over bar " + std::to_string(placed[i].Bar));
+            const BarColumn& own = bars[placed[i].Bar];
+            const double centre = places[i].Centre;
+            const double left = centre - placed[i].Across / 2, right = left + placed[i].Across;
+            // Over its own bar: where it was given, or moved along it on one
+            // line, apart from the counts beside it.
+            if (centre != placed[i].Centre) {
+                EXPECT_FALSE(twoLines);
+                EXPECT_FALSE(i == 0 || i + 1 == placed.size());
+                EXPECT_GE(centre, own.Left);
+                EXPECT_LE(centre, own.Right);
+                for (size_t j : {i - 1, i + 1})
+                    EXPECT_FALSE(j < placed.size() && touching(i, j));
+            }
+            double onBars = tops[placed[i].Bar];
             for (const BarColumn& bar : bars)
                 if (bar.Left < right && left < bar.Right)
-                    lowest = std::min(lowest, bar.Top);
-            lowest -= gaps.AboveBars;
-            if (twoLines && i % 2 == 1)
-                for (size_t j : {i - 1, i + 1}) {
-                    const bool touching = j < placed.size() && std::abs(placed[j].Centre - placed[i].Centre) <
-                                                                   (placed[i].Across + placed[j].Across) / 2 + gaps.Across;
-                    if (touching)
-                        lowest = std::min(lowest, bottoms[j] - placed[j].Along - gaps.Along);
+                    onBars = std::min(onBars, bar.Top);
+            onBars -= gaps.AboveBars;
+            const double bottom = places[i].Bottom;
+            const double rise = tops[placed[i].Bar] - gaps.AboveBars - bottom;
+            const bool end = i == 0 || i + 1 == placed.size();
+            const bool upper = twoLines && i % 2 == 1;
+            if (end) {
+                EXPECT_TRUE(places[i].Drawn);
+            }
+            if (!upper) {
+                EXPECT_EQ(bottom, onBars);
+                // Left out where it would stand too high, or as the count
+                // beside the last one on the upper line.
+                const bool besideTheLast = twoLines && i + 2 == placed.size() && placed.size() % 2 == 0;
+                if (!besideTheLast) {
+                    EXPECT_EQ(places[i].Drawn, end || rise <= maxRise + tolerance);
                 }
-            EXPECT_EQ(bottoms[i], lowest) << trial << ": " << placed[i].Bar;
+            }
+            if (!places[i].Drawn)
+                continue;
+            // Clear of every bar under it, and of the other line's counts beside it.
+            EXPECT_LE(bottom, onBars);
+            if (!end) {
+                EXPECT_LE(rise, maxRise + tolerance);
+            }
+            bool onANeighbour = false;
+            for (size_t j : {i - 1, i + 1}) {
+                if (!twoLines || j >= placed.size() || !places[j].Drawn || !touching(i, j))
+                    continue;
+                const double other = places[j].Bottom;
+                EXPECT_TRUE(bottom - placed[i].Along >= other + gaps.Along - tolerance ||
+                            other - placed[j].Along >= bottom + gaps.Along - tolerance)
+                    << "over the count beside it";
+                onANeighbour = onANeighbour || std::abs(bottom - (other - placed[j].Along - gaps.Along)) < tolerance;
+            }
+            // As low as that lets it: on the bars or right above a count beside it.
+            EXPECT_TRUE(bottom == onBars || onANeighbour);
         }
     }
 }
