@@ -132,10 +132,13 @@ private:
     // label band of that end of the page (LabelBand): centred on its line
     // where it has room, else in a row further from the line or moved along
     // a row to the nearest free place between the margins; left out only
-    // where no row has room for it. The labels of the lines that start or
-    // end on the page and of those that stand apart (`first`) are set at
-    // once; the others, the lines of a band, wait until the walk is over
-    // (setWaitingLabels) and fill the room the first ones leave.
+    // where no row has room for it. The connectors crossing an end of a page
+    // nest, so the walk closes the deepest first and asks for their labels
+    // in falling order: each row of a band reads so. The labels of the
+    // lines that start or end on the page and of those that stand apart
+    // (`first`) are set at once; the others, the lines of a band, wait until
+    // the walk is over (setWaitingLabels) and fill the room the first ones
+    // leave, each between the labels that came before it and after it.
     void labelledDot(const QString& label, double width, double x, bool top, bool first);
     LabelBand& labelBand(bool top);
     void setLabel(const QString& label, double width, double x, bool top, const LabelBand::Place& place);
