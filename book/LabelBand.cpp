@@ -1,118 +1,136 @@
 #include "book/LabelBand.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 LabelBand::LabelBand(double left, double right, size_t rows, double gap)
-    : left_(left), right_(right), gap_(gap), rows_(std::max<size_t>(1, rows)) {
-    for (Row& row : rows_)
-        row.Room = room(row);
+    : left_(left), right_(right), gap_(gap), rows_(std::max<size_t>(1, rows), Row{0, left, left, 0}) {
     measureRooms();
 }
 
-LabelBand::Gap LabelBand::gapBefore(const Row& row, size_t at) const {
-    const double from = at == 0 ? left_ : row.Spans[at - 1].To + gap_;
-    const double to = at == row.Spans.size() ? right_ : row.Spans[at].From - gap_;
-    return {from, to};
-}
-
-LabelBand::Gap LabelBand::gapAt(const Row& row, uint32_t order) const {
-    const auto at = std::upper_bound(row.Spans.begin(), row.Spans.end(), order,
-                                     [](uint32_t o, const Span& s) { return o < s.Order; });
-    return gapBefore(row, size_t(at - row.Spans.begin()));
-}
-
-double LabelBand::room(const Row& row) const {
-    double widest = 0;
-    for (size_t at = 0; at <= row.Spans.size(); ++at) {
-        const auto [from, to] = gapBefore(row, at);
-        widest = std::max(widest, to - from);
-    }
-    return widest;
-}
-
-double LabelBand::tailRoom(const Row& row) const {
-    const auto [from, to] = gapBefore(row, row.Spans.size());
-    return to - from;
-}
-
-void LabelBand::measureRooms() {
-    room_ = tailRoom_ = tailLength_ = 0;
-    for (const Row& row : rows_) {
-        room_ = std::max(room_, row.Room);
-        const double tail = tailRoom(row);
-        tailRoom_ = std::max(tailRoom_, tail);
-        tailLength_ += std::max(0.0, tail + gap_);
-    }
-}
-
-std::optional<LabelBand::Place> LabelBand::take(uint32_t order, double x, double width) {
-    if (width > room_)
-        return std::nullopt;
-    // Centred on its line, but never past the margins (the first
-    // generations' lines stand by the left margin on a narrow page).
-    const double centred = std::clamp(x - width / 2, left_, std::max(left_, right_ - width));
-    std::optional<Place> right, left;
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        const auto [from, to] = gapAt(rows_[r], order);
-        if (from + width > to)
-            continue;
-        const double l = std::clamp(centred, from, to - width);
-        if (l >= centred) {
-            if (!right || l < right->Left)
-                right = Place{r, l};
-        } else if (!left || l > left->Left) {
-            left = Place{r, l};
-        }
-    }
-    const std::optional<Place> best = right ? right : left;
-    // A room measured wide enough that rounding leaves a hair too narrow.
-    if (!best)
-        return std::nullopt;
-    Row& row = rows_[best->Row];
-    const auto at = std::upper_bound(row.Spans.begin(), row.Spans.end(), order,
-                                     [](uint32_t o, const Span& s) { return o < s.Order; });
-    row.Spans.insert(at, Span{best->Left, best->Left + width, order});
-    row.Room = room(row);
-    measureRooms();
-    return best;
-}
-
-std::optional<LabelBand::Place> LabelBand::Take(double x, double width) {
-    if (width > tailRoom_)
-        return std::nullopt;
-    const std::optional<Place> place = take(2 * taken_ + 1, x, width);
-    if (place) {
-        ++taken_;
-        // The labels that wait from now on stand right of this one.
-        waitingWidths_.clear();
-    }
-    return place;
-}
-
-bool LabelBand::Wait(double x, double width, uint32_t id) {
-    // Kept as a float never narrower than the text.
+float LabelBand::keptWidth(double width) {
     float w = float(width);
     if (w < width)
         w = std::nextafter(w, std::numeric_limits<float>::infinity());
-    if (w > tailRoom_)
+    return w;
+}
+
+double LabelBand::centred(double x, double width) const {
+    // Centred on its line, but never past the margins (the first
+    // generations' lines stand by the left margin on a narrow page).
+    return std::clamp(x - width / 2, left_, std::max(left_, right_ - width));
+}
+
+// A row between the margins holds labels of widths w1 ... wk, with a gap
+// between each two, where (w1 + gap) + ... + (wk + gap) <= right - left +
+// gap.
+double LabelBand::free(const Row& row) const { return right_ - left_ + gap_ - row.Taken; }
+
+void LabelBand::measureRooms() {
+    room_ = length_ = 0;
+    for (const Row& row : rows_) {
+        room_ = std::max(room_, free(row));
+        length_ += std::max(0.0, free(row));
+    }
+}
+
+bool LabelBand::Take(double x, double width, uint32_t id) {
+    const float w = keptWidth(width);
+    if (w + gap_ > room_ * (1 + 1e-12))
         return false;
-    // A row's room right of its last label holds labels of widths w1 ...
-    // wk, with a gap between each two, where (w1 + gap) + ... + (wk + gap)
-    // <= its length + gap.
+    const double c = centred(x, w);
+    // The row where it stands nearest its line, right of the labels taken
+    // before it; else, where those stand up to the right margin, the row
+    // with the most room left (they move left to make room for it).
+    size_t best = rows_.size();
+    double at = 0;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const Row& row = rows_[r];
+        if (w + gap_ > free(row) * (1 + 1e-12))
+            continue;
+        const double l = std::max(c, row.Next);
+        if (l + w <= right_ && (best == rows_.size() || l < at)) {
+            best = r;
+            at = l;
+        }
+    }
+    if (best == rows_.size()) {
+        for (size_t r = 0; r < rows_.size(); ++r)
+            if (w + gap_ <= free(rows_[r]) * (1 + 1e-12) && (best == rows_.size() || free(rows_[r]) > free(rows_[best])))
+                best = r;
+        at = right_ - w;
+    }
+    if (best == rows_.size())
+        return false;
+    Row& row = rows_[best];
+    row.Taken += w + gap_;
+    row.Next = at + w + gap_;
+    taken_.push_back({x, w, id, uint32_t(best)});
+    measureRooms();
+    return true;
+}
+
+bool LabelBand::Wait(double x, double width, uint32_t id) {
+    const float w = keptWidth(width);
+    if (w + gap_ > room_ * (1 + 1e-12))
+        return false;
     double length = w + gap_;
     auto at = waitingWidths_.begin();
     for (; at != waitingWidths_.end() && at->first <= w; ++at)
         length += double(at->second) * (at->first + gap_);
-    if (length > tailLength_ * (1 + 1e-12))
+    if (length > length_ * (1 + 1e-12))
         return false;
     if (at != waitingWidths_.begin() && (at - 1)->first == w)
         ++(at - 1)->second;
     else
         waitingWidths_.insert(at, {w, 1});
-    if (waitedSince_.empty() || waitedSince_.back().second != taken_)
-        waitedSince_.push_back({waiting_.size(), taken_});
+    if (waitedSince_.empty() || waitedSince_.back().second != taken_.size())
+        waitedSince_.push_back({waiting_.size(), uint32_t(taken_.size())});
     waiting_.push_back({x, w, id});
+    return true;
+}
+
+void LabelBand::startSetting() {
+    for (Row& row : rows_) {
+        row.From = left_;
+        row.Kept = row.Taken;
+    }
+}
+
+LabelBand::Place LabelBand::placeTaken(size_t r, double x, double width) {
+    Row& row = rows_[r];
+    row.Kept -= width + gap_;
+    // Right of the labels set before it, leaving the room the labels taken
+    // after it keep.
+    const double last = right_ - row.Kept - width;
+    const double l = std::max(row.From, std::min(centred(x, width), last));
+    row.From = l + width + gap_;
+    return {r, l};
+}
+
+bool LabelBand::placeWaiting(double x, double width, Place& place) {
+    const double c = centred(x, width);
+    bool right = false, left = false;
+    Place toRight, toLeft;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const Row& row = rows_[r];
+        const double first = row.From, last = right_ - row.Kept - width;
+        if (first > last)
+            continue;
+        const double l = std::clamp(c, first, last);
+        if (l >= c) {
+            if (!right || l < toRight.Left) {
+                toRight = {r, l};
+                right = true;
+            }
+        } else if (!left || l > toLeft.Left) {
+            toLeft = {r, l};
+            left = true;
+        }
+    }
+    if (!right && !left)
+        return false;
+    place = right ? toRight : toLeft;
+    rows_[place.Row].From = place.Left + width + gap_;
     return true;
 }

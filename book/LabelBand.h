@@ -1,7 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,106 +11,111 @@
 // row. Each row reads left to right in the order its labels came: the
 // schema asks for the labels of the lines crossing an end of a page deepest
 // line first, so a row reads in falling order and a reader finds a line's
-// label by scanning. A label goes to the free place nearest its line that
-// keeps that order: first the nearest on its right in any row (as close to
-// the line as the row allows), else the nearest on its left; it is left out
-// only when no row has room for it between the labels of that row that came
-// before it and those that came after it. A band that has no room for a
-// width answers at once, however many labels ask (the lines of hundreds of
-// generations crossing a page).
+// label by scanning. A label goes to the free place nearest its line right
+// of the labels of its row that came before it: first the nearest on its
+// right in any row (as close to the line as the row allows), else the
+// nearest on its left. A band that has no room for a width answers at once,
+// however many labels ask (the lines of hundreds of generations crossing a
+// page).
 //
-// The labels a band takes at once (Take) come first; the others wait
-// (Wait) and fill, in the order they came, the room those leave
-// (TakeWaiting): a label of the first kind never loses its place to one of
-// the second, whichever came first.
+// Two kinds of labels come. Those taken (Take) keep their room from the
+// moment they come: a label taken is left out only where no row has the
+// length for it beside the labels taken before it, and the labels that
+// came before it leave that length free. The others wait (Wait) and fill
+// the room left, each where it has room between the labels that came
+// before it and the room the labels taken after it keep. Where the labels
+// stand is known when all have come (Set).
 class LabelBand {
 public:
     LabelBand(double left, double right, size_t rows, double gap);
 
+    struct Label {
+        double X = 0, Width = 0;
+        uint32_t Id = 0;  // names the label to the caller
+    };
     struct Place {
         size_t Row = 0;
         double Left = 0;
     };
-    // Where a label `width` wide for a line at `x` goes, right of every
-    // label of its row (they all came before it), and takes its room; none
-    // when no row has room for it there.
-    std::optional<Place> Take(double x, double width);
-
-    // A label that waits: `id` names it to the caller.
-    struct Label {
-        double X = 0, Width = 0;
-        uint32_t Id = 0;
-    };
-    // Keeps a label until TakeWaiting; false, and nothing kept, where it
-    // can have no room then. It will stand right of the labels taken
-    // before it came, so it has no room where no row has room for its
-    // width right of them (that room only shrinks); nor where the labels
-    // that waited since the last label was taken and are no wider fill
-    // that room of every row without it (each is set before it, left of it,
-    // or finds too little room, and then so does it). So a band keeps
-    // waiting no more labels of each width than its rows hold, however many
-    // lines cross its page.
+    // A label `width` wide for a line at `x` that keeps its room; false
+    // where no row has room for it. The row it goes to is the one where it
+    // stands nearest its line beside the labels taken before it.
+    bool Take(double x, double width, uint32_t id);
+    // Keeps a label until Set; false, and nothing kept, where it can have
+    // no room then: no row has the length for its width beside the labels
+    // taken (that room only shrinks), or the labels that waited before it
+    // and are no wider fill that room of every row without it (each is set
+    // before it or finds too little room, and then so does it: a row's room
+    // for the next label only shrinks). So a band keeps waiting no more
+    // labels of each width than its rows hold, however many lines cross its
+    // page.
     bool Wait(double x, double width, uint32_t id);
-    // Sets the waiting labels in the order they came, each as Take would
-    // but between the labels of its row that came before it and those that
-    // came after it: set(label, place) for a label set, leftOut(label) for
-    // one without room. The band keeps no label waiting after it.
-    template <class Set, class LeftOut>
-    void TakeWaiting(const Set& set, const LeftOut& leftOut) {
-        waitingWidths_.clear();
+    // Sets every label in the order they came, left to right along its
+    // row: set(label, place) for each label set (every label taken, the
+    // waiting ones that have room), leftOut(label) for a waiting one
+    // without room. The band keeps no label after it.
+    template <class SetLabel, class LeftOut>
+    void Set(const SetLabel& set, const LeftOut& leftOut) {
+        startSetting();
+        const std::vector<Taken> taken = std::exchange(taken_, {});
         const std::vector<Waiting> waiting = std::exchange(waiting_, {});
         const std::vector<std::pair<size_t, uint32_t>> since = std::exchange(waitedSince_, {});
-        size_t next = 0;
-        uint32_t taken = 0;
+        size_t t = 0, next = 0;
+        uint32_t before = 0;  // the labels taken before the waiting one in hand
+        const auto setTaken = [&](size_t upTo) {
+            for (; t < upTo; ++t) {
+                const Label label{taken[t].X, taken[t].Width, taken[t].Id};
+                set(label, placeTaken(taken[t].Row, label.X, label.Width));
+            }
+        };
         for (size_t i = 0; i < waiting.size(); ++i) {
             for (; next < since.size() && since[next].first == i; ++next)
-                taken = since[next].second;
+                before = since[next].second;
+            setTaken(before);
             const Label label{waiting[i].X, waiting[i].Width, waiting[i].Id};
-            if (const std::optional<Place> place = take(2 * taken, label.X, label.Width))
-                set(label, *place);
+            Place place;
+            if (placeWaiting(label.X, label.Width, place))
+                set(label, place);
             else
                 leftOut(label);
         }
+        setTaken(taken.size());
+        waitingWidths_.clear();
+        rows_.assign(rows_.size(), Row{0, left_, left_, 0});
+        measureRooms();
     }
 
 private:
-    // A label's span in its row and its place in the order the labels
-    // came: the labels taken at once are 1, 3, 5, ... as they came, and one
-    // that waited after n of them were taken is 2n, between the n-th and
-    // the next; those that waited between the same two keep among
-    // themselves the order they came in (each is set right of those before
-    // it).
-    struct Span {
-        double From = 0, To = 0;
-        uint32_t Order = 0;
-    };
-    // The spans of a row's labels, left to right (and so in their order),
-    // and the widest label its free places hold.
+    // A row: the length its labels taken keep (each with its gap), and
+    // where the next label taken would stand nearest its line. While the
+    // labels are set: the first free left edge right of those set and the
+    // length the labels taken but not yet set keep.
     struct Row {
-        std::vector<Span> Spans;
-        double Room = 0;
+        double Taken = 0;
+        double Next = 0;
+        double From = 0, Kept = 0;
     };
-    using Gap = std::pair<double, double>;
-    // The free place of a row where a label of `order` goes: from the span
-    // before it (or the left margin) to the span after it (or the right
-    // margin), its left edges from first to last for a label of no width.
-    Gap gapAt(const Row& row, uint32_t order) const;
-    Gap gapBefore(const Row& row, size_t at) const;
-    double room(const Row& row) const;
-    // The room of a row right of its last label.
-    double tailRoom(const Row& row) const;
-    std::optional<Place> take(uint32_t order, double x, double width);
+    double centred(double x, double width) const;
+    // The length a row still holds for a label (with its gap).
+    double free(const Row& row) const;
     void measureRooms();
+    void startSetting();
+    Place placeTaken(size_t row, double x, double width);
+    bool placeWaiting(double x, double width, Place& place);
+    static float keptWidth(double width);
 
     double left_, right_, gap_;
     std::vector<Row> rows_;
-    double room_ = 0;  // the widest room of all rows
-    // The widest room right of the last label of any row, and the length
-    // those rooms hold (each with its gap).
-    double tailRoom_ = 0, tailLength_ = 0;
-    uint32_t taken_ = 0;  // the labels taken at once
-    // A waiting label kept small, its width to a float's precision: a band
-    // may keep hundreds.
+    double room_ = 0, length_ = 0;  // the most a row holds, and all rows
+    // Labels kept small, their widths to a float's precision never
+    // narrower than the text: a band may keep hundreds.
+    struct Taken {
+        double X;
+        float Width;
+        uint32_t Id;
+        uint32_t Row;
+    };
+    std::vector<Taken> taken_;
     struct Waiting {
         double X;
         float Width;
@@ -120,8 +125,7 @@ private:
     // Where the labels that waited after each label taken begin: the index
     // of the first in waiting_ and how many were taken before it.
     std::vector<std::pair<size_t, uint32_t>> waitedSince_;
-    // The widths of the labels that waited since the last label taken,
-    // narrowest first, and how many of each (the labels' texts come in few
-    // widths).
+    // The widths of the waiting labels, narrowest first, and how many of
+    // each (the labels' texts come in few widths).
     std::vector<std::pair<double, size_t>> waitingWidths_;
 };
