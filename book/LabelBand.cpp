@@ -4,8 +4,8 @@
 #include <limits>
 
 LabelBand::LabelBand(double left, double right, size_t rows, double gap)
-    : left_(left), right_(right), gap_(gap), rows_(std::max<size_t>(1, rows), Row{0, left, left, 0}) {
-    measureRooms();
+    : left_(left), right_(right), gap_(gap), rows_(std::max<size_t>(1, rows), Row{{}, right - left}) {
+    length_ = double(rows_.size()) * (right_ - left_ + gap_);
 }
 
 float LabelBand::keptWidth(double width) {
@@ -21,58 +21,25 @@ double LabelBand::centred(double x, double width) const {
     return std::clamp(x - width / 2, left_, std::max(left_, right_ - width));
 }
 
-// A row between the margins holds labels of widths w1 ... wk, with a gap
-// between each two, where (w1 + gap) + ... + (wk + gap) <= right - left +
-// gap.
-double LabelBand::free(const Row& row) const { return right_ - left_ + gap_ - row.Taken; }
-
-void LabelBand::measureRooms() {
-    room_ = length_ = 0;
-    for (const Row& row : rows_) {
-        room_ = std::max(room_, free(row));
-        length_ += std::max(0.0, free(row));
-    }
-}
-
 bool LabelBand::Take(double x, double width, uint32_t id) {
+    // Where it stands among the labels taken before it; the waiting labels
+    // never take that place from it when the labels are set.
     const float w = keptWidth(width);
-    if (w + gap_ > room_ * (1 + 1e-12))
+    const std::optional<Place> place = nearest(rows_, x, w);
+    if (!place)
         return false;
-    const double c = centred(x, w);
-    // The row where it stands nearest its line, right of the labels taken
-    // before it; else, where those stand up to the right margin, the row
-    // with the most room left (they move left to make room for it).
-    size_t best = rows_.size();
-    double at = 0;
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        const Row& row = rows_[r];
-        if (w + gap_ > free(row) * (1 + 1e-12))
-            continue;
-        const double l = std::max(c, row.Next);
-        if (l + w <= right_ && (best == rows_.size() || l < at)) {
-            best = r;
-            at = l;
-        }
-    }
-    if (best == rows_.size()) {
-        for (size_t r = 0; r < rows_.size(); ++r)
-            if (w + gap_ <= free(rows_[r]) * (1 + 1e-12) && (best == rows_.size() || free(rows_[r]) > free(rows_[best])))
-                best = r;
-        at = right_ - w;
-    }
-    if (best == rows_.size())
-        return false;
-    Row& row = rows_[best];
-    row.Taken += w + gap_;
-    row.Next = at + w + gap_;
-    taken_.push_back({x, w, id, uint32_t(best)});
-    measureRooms();
+    occupy(rows_, *place, w);
+    length_ -= w + gap_;
+    taken_.push_back({x, w, id});
     return true;
 }
 
 bool LabelBand::Wait(double x, double width, uint32_t id) {
+    // A row between the margins holds labels of widths w1 ... wk, with a
+    // gap between each two, where (w1 + gap) + ... + (wk + gap) <= right -
+    // left + gap.
     const float w = keptWidth(width);
-    if (w + gap_ > room_ * (1 + 1e-12))
+    if (w > right_ - left_)
         return false;
     double length = w + gap_;
     auto at = waitingWidths_.begin();
@@ -90,47 +57,116 @@ bool LabelBand::Wait(double x, double width, uint32_t id) {
     return true;
 }
 
-void LabelBand::startSetting() {
-    for (Row& row : rows_) {
-        row.From = left_;
-        row.Kept = row.Taken;
+void LabelBand::startSetting(size_t taken) {
+    rows_.assign(rows_.size(), Row{{}, right_ - left_});
+    takenFit_ = taken;
+}
+
+LabelBand::Span LabelBand::gapBefore(const Row& row, size_t at) const {
+    const double from = at == 0 ? left_ : row.Spans[at - 1].second + gap_;
+    const double to = at == row.Spans.size() ? right_ : row.Spans[at].first - gap_;
+    return {from, to};
+}
+
+double LabelBand::widestFree(const Row& row) const {
+    double widest = 0;
+    for (size_t at = 0; at <= row.Spans.size(); ++at) {
+        const auto [from, to] = gapBefore(row, at);
+        widest = std::max(widest, to - from);
     }
+    return widest;
 }
 
-LabelBand::Place LabelBand::placeTaken(size_t r, double x, double width) {
-    Row& row = rows_[r];
-    row.Kept -= width + gap_;
-    // Right of the labels set before it, leaving the room the labels taken
-    // after it keep.
-    const double last = right_ - row.Kept - width;
-    const double l = std::max(row.From, std::min(centred(x, width), last));
-    row.From = l + width + gap_;
-    return {r, l};
+namespace {
+
+// The free place that holds `from`, or the first one after it: a span
+// that ends (with its gap) at or before `from` lies wholly left of it.
+size_t placeAt(const std::vector<std::pair<double, double>>& spans, double from, double gap) {
+    const auto at = std::lower_bound(spans.begin(), spans.end(), from,
+                                     [gap](const std::pair<double, double>& s, double x) { return s.second + gap <= x; });
+    return size_t(at - spans.begin());
 }
 
-bool LabelBand::placeWaiting(double x, double width, Place& place) {
+}  // namespace
+
+std::optional<double> LabelBand::rightOf(const Row& row, double from, double width) const {
+    for (size_t at = placeAt(row.Spans, from, gap_); at <= row.Spans.size(); ++at) {
+        const auto [first, last] = gapBefore(row, at);
+        const double l = std::max(from, first);
+        if (l + width <= last)
+            return l;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> LabelBand::leftOf(const Row& row, double from, double width) const {
+    for (size_t at = placeAt(row.Spans, from, gap_) + 1; at-- > 0;) {
+        const auto [first, last] = gapBefore(row, at);
+        const double l = std::min(from, last - width);
+        if (l >= first)
+            return l;
+    }
+    return std::nullopt;
+}
+
+std::optional<LabelBand::Place> LabelBand::nearest(const std::vector<Row>& rows, double x, double width) const {
+    double room = 0;
+    for (const Row& row : rows)
+        room = std::max(room, row.Room);
+    if (width > room)
+        return std::nullopt;
     const double c = centred(x, width);
-    bool right = false, left = false;
-    Place toRight, toLeft;
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        const Row& row = rows_[r];
-        const double first = row.From, last = right_ - row.Kept - width;
-        if (first > last)
-            continue;
-        const double l = std::clamp(c, first, last);
-        if (l >= c) {
-            if (!right || l < toRight.Left) {
-                toRight = {r, l};
-                right = true;
-            }
-        } else if (!left || l > toLeft.Left) {
-            toLeft = {r, l};
-            left = true;
+    std::optional<Place> best;
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (const auto l = rightOf(rows[r], c, width); l && (!best || *l < best->Left))
+            best = Place{r, *l};
+    std::optional<Place> left;
+    for (size_t r = 0; r < rows.size() && !best; ++r)
+        if (const auto l = leftOf(rows[r], c, width); l && (!left || *l > left->Left))
+            left = Place{r, *l};
+    // None where a room measured wide enough is a hair too narrow after
+    // rounding.
+    return best ? best : left;
+}
+
+void LabelBand::occupy(std::vector<Row>& rows, const Place& place, double width) const {
+    Row& row = rows[place.Row];
+    const Span span{place.Left, place.Left + width};
+    row.Spans.insert(std::lower_bound(row.Spans.begin(), row.Spans.end(), span), span);
+    row.Room = widestFree(row);
+}
+
+size_t LabelBand::placesFor(std::vector<Row> rows, const std::vector<Taken>& taken, size_t next) const {
+    size_t placed = 0;
+    for (; next < taken.size(); ++next)
+        if (const std::optional<Place> place = nearest(rows, taken[next].X, taken[next].Width)) {
+            occupy(rows, *place, taken[next].Width);
+            ++placed;
         }
+    return placed;
+}
+
+std::optional<LabelBand::Place> LabelBand::setTakenLabel(double x, double width) {
+    const std::optional<Place> place = nearest(rows_, x, width);
+    if (place) {
+        occupy(rows_, *place, width);
+        // The labels taken after it are set as the count assumed.
+        --takenFit_;
     }
-    if (!right && !left)
-        return false;
-    place = right ? toRight : toLeft;
-    rows_[place.Row].From = place.Left + width + gap_;
-    return true;
+    return place;
+}
+
+std::optional<LabelBand::Place> LabelBand::setWaitingLabel(double x, double width, const std::vector<Taken>& taken,
+                                                           size_t next) {
+    const std::optional<Place> place = nearest(rows_, x, width);
+    if (!place)
+        return std::nullopt;
+    if (takenFit_ > 0) {
+        std::vector<Row> rows = rows_;
+        occupy(rows, *place, width);
+        if (placesFor(std::move(rows), taken, next) < takenFit_)
+            return std::nullopt;
+    }
+    occupy(rows_, *place, width);
+    return place;
 }
