@@ -29,6 +29,7 @@ bool LabelBand::Take(double x, double width, uint32_t id) {
     if (!place)
         return false;
     occupy(rows_, *place, w);
+    plan_.push_back({place->Row, {place->Left, place->Left + w}});
     length_ -= w + gap_;
     taken_.push_back({x, w, id});
     return true;
@@ -57,9 +58,10 @@ bool LabelBand::Wait(double x, double width, uint32_t id) {
     return true;
 }
 
-void LabelBand::startSetting(size_t taken) {
+void LabelBand::startSetting() {
+    // The places the labels taken found among each other are the plan.
     rows_.assign(rows_.size(), Row{{}, right_ - left_});
-    takenFit_ = taken;
+    planHead_ = 0;
 }
 
 LabelBand::Span LabelBand::gapBefore(const Row& row, size_t at) const {
@@ -136,23 +138,24 @@ void LabelBand::occupy(std::vector<Row>& rows, const Place& place, double width)
     row.Room = widestFree(row);
 }
 
-size_t LabelBand::placesFor(std::vector<Row> rows, const std::vector<Taken>& taken, size_t next) const {
-    size_t placed = 0;
-    for (; next < taken.size(); ++next)
-        if (const std::optional<Place> place = nearest(rows, taken[next].X, taken[next].Width)) {
-            occupy(rows, *place, taken[next].Width);
-            ++placed;
-        }
-    return placed;
+bool LabelBand::placesFor(std::vector<Row> rows, const std::vector<Taken>& taken, size_t next,
+                          std::vector<Planned>& plan) const {
+    plan.clear();
+    for (; next < taken.size(); ++next) {
+        const std::optional<Place> place = nearest(rows, taken[next].X, taken[next].Width);
+        if (!place)
+            return false;
+        occupy(rows, *place, taken[next].Width);
+        plan.push_back({place->Row, {place->Left, place->Left + taken[next].Width}});
+    }
+    return true;
 }
 
 std::optional<LabelBand::Place> LabelBand::setTakenLabel(double x, double width) {
     const std::optional<Place> place = nearest(rows_, x, width);
-    if (place) {
+    if (place)
         occupy(rows_, *place, width);
-        // The labels taken after it are set as the count assumed.
-        --takenFit_;
-    }
+    ++planHead_;
     return place;
 }
 
@@ -161,11 +164,22 @@ std::optional<LabelBand::Place> LabelBand::setWaitingLabel(double x, double widt
     const std::optional<Place> place = nearest(rows_, x, width);
     if (!place)
         return std::nullopt;
-    if (takenFit_ > 0) {
+    // Clear of the places planned for the labels taken after it, it leaves
+    // each of them its place: a place nearest a line stays the nearest where
+    // only other room is taken. Else they are placed anew beside it.
+    const Span span{place->Left, place->Left + width};
+    const bool clear = std::none_of(plan_.begin() + ptrdiff_t(planHead_), plan_.end(), [&](const Planned& planned) {
+        return planned.first == place->Row && span.first < planned.second.second + gap_ + 1e-9 &&
+               planned.second.first < span.second + gap_ + 1e-9;
+    });
+    if (!clear) {
         std::vector<Row> rows = rows_;
         occupy(rows, *place, width);
-        if (placesFor(std::move(rows), taken, next) < takenFit_)
+        std::vector<Planned> plan;
+        if (!placesFor(std::move(rows), taken, next, plan))
             return std::nullopt;
+        plan_ = std::move(plan);
+        planHead_ = 0;
     }
     occupy(rows_, *place, width);
     return place;

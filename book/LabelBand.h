@@ -55,7 +55,7 @@ public:
         const std::vector<Taken> taken = std::exchange(taken_, {});
         const std::vector<Waiting> waiting = std::exchange(waiting_, {});
         const std::vector<std::pair<size_t, uint32_t>> since = std::exchange(waitedSince_, {});
-        startSetting(taken.size());
+        startSetting();
         size_t t = 0, next = 0;
         uint32_t before = 0;  // the labels taken before the waiting one in hand
         const auto setTaken = [&](size_t upTo) {
@@ -81,7 +81,8 @@ public:
         waitingWidths_.clear();
         rows_.assign(rows_.size(), Row{{}, right_ - left_});
         length_ = double(rows_.size()) * (right_ - left_ + gap_);
-        takenFit_ = 0;
+        plan_.clear();
+        planHead_ = 0;
     }
 
 private:
@@ -99,7 +100,9 @@ private:
         uint32_t Id;
     };
     double centred(double x, double width) const;
-    void startSetting(size_t taken);
+    // A place planned for a label taken: its row and span.
+    using Planned = std::pair<size_t, Span>;
+    void startSetting();
     std::optional<Place> setTakenLabel(double x, double width);
     // A waiting label is set only where the labels taken after it (from
     // `next` on) still find as many places as they would without it.
@@ -107,8 +110,10 @@ private:
     // The free place of `rows` nearest a line, and taking it.
     std::optional<Place> nearest(const std::vector<Row>& rows, double x, double width) const;
     void occupy(std::vector<Row>& rows, const Place& place, double width) const;
-    // How many of the labels taken from `next` on find a place in `rows`.
-    size_t placesFor(std::vector<Row> rows, const std::vector<Taken>& taken, size_t next) const;
+    // Whether every label taken from `next` on finds a place in `rows`,
+    // and where.
+    bool placesFor(std::vector<Row> rows, const std::vector<Taken>& taken, size_t next,
+                   std::vector<Planned>& plan) const;
     // The first free left edge from `from` on, or the last one up to `from`.
     std::optional<double> rightOf(const Row& row, double from, double width) const;
     std::optional<double> leftOf(const Row& row, double from, double width) const;
@@ -124,9 +129,11 @@ private:
     // The length the rows hold beside the labels taken (each label with its
     // gap).
     double length_ = 0;
-    // While the labels are set: how many of the labels taken and not yet
-    // set find a place.
-    size_t takenFit_ = 0;
+    // Where the labels taken find their places among each other as they
+    // come; while the labels are set, where those not yet set find them
+    // (from planHead_ on) beside the labels set.
+    std::vector<Planned> plan_;
+    size_t planHead_ = 0;
     // Labels kept small, their widths to a float's precision never
     // narrower than the text: a band may keep hundreds.
     std::vector<Taken> taken_;
