@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -132,14 +131,17 @@ private:
     // label band of that end of the page (LabelBand): centred on its line
     // where it has room, else in a row further from the line or moved along
     // a row to the nearest free place between the margins; left out only
-    // where no row has room for it. The labels of the lines that start or
-    // end on the page and of those that stand apart (`first`) are set at
-    // once; the others, the lines of a band, wait until the walk is over
-    // (setWaitingLabels) and fill the room the first ones leave.
+    // where no row has room for it. The connectors crossing an end of a page
+    // nest, so the walk closes the deepest first and asks for their labels
+    // in falling order: each row of a band reads so. The labels of the
+    // lines that start or end on the page and of those that stand apart
+    // (`first`) keep their room at once; the others, the lines of a band,
+    // wait and fill the room the first ones leave. Every label is drawn when
+    // the walk is over (setLabels), where its band puts it.
     void labelledDot(const QString& label, double width, double x, bool top, bool first);
     LabelBand& labelBand(bool top);
     void setLabel(const QString& label, double width, double x, bool top, const LabelBand::Place& place);
-    void setWaitingLabels();
+    void setLabels();
     // The dots of the lines' labelled ends, drawn at the end (drawDots):
     // the dots of the touching lines of a band, which cover each other, as
     // one stroke of their width across them.
@@ -197,10 +199,9 @@ private:
     std::map<std::pair<int, bool>, LabelBand> labelBands_;
     // The line height of the labels.
     double labelLine_ = 0;
-    // The labels of the connectors whose lines' labels may wait, the
-    // parent's and the child's, by the connectors' ids: the connector in
-    // hand is the last.
-    std::vector<std::pair<const QString*, const QString*>> waitingLabels_;
+    // The labels of the connectors that cross pages, the parent's and the
+    // child's, by the connectors' ids: the connector in hand is the last.
+    std::vector<std::pair<const QString*, const QString*>> connectorLabels_;
     // The lines crossing each page whole, as bands of touching lines: the
     // x of the first and the last line's middle, and how many lines.
     struct Band {
@@ -231,22 +232,15 @@ LabelBand& DescendantsDrawing::labelBand(bool top) {
 
 void DescendantsDrawing::labelledDot(const QString& label, double width, double x, bool top, bool first) {
     LabelBand& band = labelBand(top);
-    if (first) {
-        if (const std::optional<LabelBand::Place> place = band.Take(x, width)) {
-            e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize,
-                           p.PageSchematListaPotomkowIndeksyFontColor);
-            setLabel(label, width, x, top, *place);
-            return;
-        }
-    } else if (band.Wait(x, width, uint32_t(waitingLabels_.size() - 1))) {
+    const uint32_t id = uint32_t(connectorLabels_.size() - 1);
+    if (first ? band.Take(x, width, id) : band.Wait(x, width, id))
         return;
-    }
     if (e.Trace)
         e.Trace->ConnectorMarksLeftOut.push_back({pdf.SelectedPage(), label, top, x});
 }
 
 // A label at its place, with its dot, in the index-reference style (the
-// caller sets it once for many labels).
+// caller sets it once for all labels).
 void DescendantsDrawing::setLabel(const QString& label, double width, double x, bool top,
                                   const LabelBand::Place& place) {
     const double h = labelLine_;
@@ -259,24 +253,24 @@ void DescendantsDrawing::setLabel(const QString& label, double width, double x, 
         e.Trace->ConnectorMarks.push_back({pdf.SelectedPage(), label, top, x});
 }
 
-void DescendantsDrawing::setWaitingLabels() {
+void DescendantsDrawing::setLabels() {
     const int page = pdf.SelectedPage();
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
     for (auto& [end, band] : labelBands_) {
         const auto [onPage, top] = end;
         pdf.SelectPage(onPage);
-        band.TakeWaiting(
+        band.Set(
             [&](const LabelBand::Label& l, const LabelBand::Place& place) {
-                const auto [parent, child] = waitingLabels_[l.Id];
+                const auto [parent, child] = connectorLabels_[l.Id];
                 setLabel(top ? *parent : *child, l.Width, l.X, top, place);
             },
             [&](const LabelBand::Label& l) {
-                const auto [parent, child] = waitingLabels_[l.Id];
+                const auto [parent, child] = connectorLabels_[l.Id];
                 if (e.Trace)
                     e.Trace->ConnectorMarksLeftOut.push_back({onPage, top ? *parent : *child, top, l.X});
             });
     }
-    waitingLabels_.clear();
+    connectorLabels_.clear();
     pdf.SelectPage(page);
 }
 
@@ -388,7 +382,7 @@ void DescendantsDrawing::Draw() {
         }
         entry(person);
     }
-    setWaitingLabels();
+    setLabels();
     drawBands();
     drawDots();
 }
@@ -588,8 +582,7 @@ void DescendantsDrawing::connector(const VK_Osoba& parent, const EntryPlace& at,
     // The labels' widths, measured once for all the pages the line crosses.
     e.SetTextStyle(1, e.IndexReferenceFont, e.IndexReferenceSize, p.PageSchematListaPotomkowIndeksyFontColor);
     const double parentWidth = pdf.TextWidth(parent.Etykieta), childWidth = pdf.TextWidth(childLabel);
-    if (childPage - parentPage > 1)
-        waitingLabels_.push_back({&parent.Etykieta, &childLabel});
+    connectorLabels_.push_back({&parent.Etykieta, &childLabel});
     for (int page = childPage; page >= parentPage; --page) {
         pdf.SelectPage(page);
         const double xc = connectorX(childGeneration);

@@ -208,22 +208,52 @@ TEST(DescendantsList, LabelsOfCloseConnectorsOnASmallPageStandClearOfEachOther) 
 
 namespace {
 
-// Whether a row of the labels drawn in a band of a page (its words) has a
-// free place between the margins for a label `width` wide, 1 mm from the
-// others.
-bool BandHasRoom(const std::vector<PdfWord>& labels, double left, double right, double width, double mm) {
+// A connector label's generation and number ("12.3"): the labels of a band
+// come deepest line first.
+std::pair<int, int> LabelOrder(const QString& label) {
+    const QStringList parts = label.split('.');
+    return {parts.value(0).toInt(), parts.value(1).toInt()};
+}
+
+// The rows of the labels drawn in a band of a page (its words), each left to
+// right.
+std::map<long, std::vector<const PdfWord*>> BandRows(const std::vector<PdfWord>& labels) {
     std::map<long, std::vector<const PdfWord*>> rows;
     for (const PdfWord& w : labels)
         rows[std::lround(w.yMin)].push_back(&w);
-    for (auto& [y, row] : rows) {
+    for (auto& [y, row] : rows)
         std::sort(row.begin(), row.end(), [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
-        double from = left;
-        for (const PdfWord* w : row) {
-            if (w->xMin - mm - from > width + 1)
-                return true;
-            from = w->xMax + mm;
-        }
-        if (right - from > width + 1)
+    return rows;
+}
+
+// The rows of a band whose labels do not read in falling order.
+QStringList RowsOutOfOrder(const std::vector<PdfWord>& labels) {
+    QStringList found;
+    for (const auto& [y, row] : BandRows(labels))
+        for (size_t i = 1; i < row.size(); ++i)
+            if (!(LabelOrder(row[i - 1]->text) > LabelOrder(row[i]->text))) {
+                QStringList texts;
+                for (const PdfWord* w : row)
+                    texts << w->text;
+                found << texts.join(' ');
+                break;
+            }
+    return found;
+}
+
+// Whether a row of the labels drawn in a band of a page (its words) has a
+// free place between the margins for `label`, `width` wide, 1 mm from the
+// others, where it keeps the row's falling order.
+bool BandHasRoom(const std::vector<PdfWord>& labels, double left, double right, const QString& label, double width,
+                 double mm) {
+    for (const auto& [y, row] : BandRows(labels)) {
+        double from = left, to = right;
+        for (const PdfWord* w : row)
+            if (LabelOrder(w->text) > LabelOrder(label))
+                from = std::max(from, w->xMax + mm);
+            else
+                to = std::min(to, w->xMin - mm);
+        if (to - from > width + 1)
             return true;
     }
     return false;
@@ -231,8 +261,9 @@ bool BandHasRoom(const std::vector<PdfWord>& labels, double left, double right, 
 
 // Every line of the connectors crossing the pages of a book is labelled at
 // both ends where they run on from or to another page, wherever its page
-// has room: a label is left out only where no row of its page's band has a
-// free place for it, and none runs past a margin or over another.
+// has room: each row of a band reads in falling order, a label is left out
+// only where no row of its page's band has a free place for it in that
+// order, and none runs past a margin or over another.
 void ExpectEveryLineLabelledWhereItFits(BookSectionsRun& book, double height) {
     const double cm = book.Cm(1), top = 3.5 * cm, foot = height - 2.5 * cm;
     std::set<std::tuple<int, bool, double>> asked;
@@ -259,15 +290,21 @@ void ExpectEveryLineLabelledWhereItFits(BookSectionsRun& book, double height) {
                 body.push_back(w);
         EXPECT_EQ(OverlappingWords(body, left, right).join(" | ").toStdString(), "") << "page " << page;
     }
-    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarksLeftOut) {
-        std::vector<PdfWord> band;
-        for (const PdfWord& w : words[m.LibraryPage])
-            if (kLabel.match(w.text).hasMatch() && (m.Top ? w.yMax < top + 1 : w.yMin > foot - 1))
-                band.push_back(w);
-        EXPECT_FALSE(BandHasRoom(band, left, right, e.TextWidth(e.IndexReferenceFont, m.Label, e.IndexReferenceSize),
-                                 book.Cm(0.1)))
+    const auto band = [&](int page, bool atTop) {
+        std::vector<PdfWord> labels;
+        for (const PdfWord& w : words[page])
+            if (kLabel.match(w.text).hasMatch() && (atTop ? w.yMax < top + 1 : w.yMin > foot - 1))
+                labels.push_back(w);
+        return labels;
+    };
+    for (int page = 2; page <= book.Pages() + 1; ++page)
+        for (const bool atTop : {true, false})
+            EXPECT_EQ(RowsOutOfOrder(band(page, atTop)).join(" | ").toStdString(), "")
+                << "page " << page << (atTop ? " top" : " foot");
+    for (const BookTrace::ConnectorMark& m : book.trace.ConnectorMarksLeftOut)
+        EXPECT_FALSE(BandHasRoom(band(m.LibraryPage, m.Top), left, right, m.Label,
+                                 e.TextWidth(e.IndexReferenceFont, m.Label, e.IndexReferenceSize), book.Cm(0.1)))
             << "page " << m.LibraryPage << (m.Top ? " top: " : " foot: ") << m.Label.toStdString() << " left out";
-    }
 }
 
 }  // namespace
