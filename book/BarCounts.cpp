@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,77 +30,157 @@ bool touch(const CountOverBar& a, double x, const CountOverBar& b, double y, dou
 // A count moved along its bar keeps its middle this far inside the bar's edges.
 constexpr double kInsideBar = 0.01;
 
+// One way to set a count: left out, or at x on the bars under it (ground is
+// its bottom there), or above the counts beside it that stand on theirs.
+struct Option {
+    bool Drawn = false, Above = false;
+    double X = 0, Ground = 0;
+};
+
+// What a row of choices is worth, the better first: the first and the last
+// standing the least higher than allowed, the most counts drawn, the
+// lowest, the fewest moved off their bars' middles, the fewest lifted off
+// their bars, those as far right as may be (so a row that could start
+// either way starts on its bars).
+struct Score {
+    double EndsOver = 0;
+    int Drawn = 0, Moved = 0;
+    double Rise = 0;
+    int Lifted = 0;
+    size_t LiftedAt = 0;  // the sum of the lifted counts' places in the row
+    bool operator<(const Score& o) const {
+        if (std::abs(EndsOver - o.EndsOver) > kTolerance)
+            return EndsOver > o.EndsOver;
+        if (Drawn != o.Drawn)
+            return Drawn < o.Drawn;
+        if (std::abs(Rise - o.Rise) > kTolerance)
+            return Rise > o.Rise;
+        if (Moved != o.Moved)
+            return Moved > o.Moved;
+        if (Lifted != o.Lifted)
+            return Lifted > o.Lifted;
+        return LiftedAt < o.LiftedAt;
+    }
+    Score operator+(const Score& o) const {
+        return {EndsOver + o.EndsOver, Drawn + o.Drawn, Moved + o.Moved,
+                Rise + o.Rise, Lifted + o.Lifted, LiftedAt + o.LiftedAt};
+    }
+};
+
 }  // namespace
 
+// Every count's ways are weighed together, left to right, keeping for each
+// pair of neighbours' ways the best row of choices before them: whether a
+// count stands, and how high, depends on its neighbours alone.
 std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const std::vector<CountOverBar>& counts,
                                        const CountGaps& gaps, bool twoLines, double maxRise) {
     const size_t n = counts.size();
     std::vector<CountPlace> places(n);
-    const auto upper = [&](size_t i) { return twoLines && i % 2 == 1; };
+    if (n == 0)
+        return places;
     const auto end = [&](size_t i) { return i == 0 || i + 1 == n; };
-    const auto onBars = [&](size_t i) {
-        return highestBarUnder(bars, counts[i], places[i].Centre) - gaps.AboveBars;
-    };
-    const auto nearItsBar = [&](size_t i) {
-        return bars[counts[i].Bar].Top - gaps.AboveBars - places[i].Bottom <= maxRise + kTolerance;
-    };
+    // The ways of each count, with a count left out before the first and
+    // after the last (slots 0 and n + 1).
+    std::vector<std::vector<Option>> ways(n + 2, std::vector<Option>(1));
     for (size_t i = 0; i < n; ++i) {
-        places[i].Centre = counts[i].Centre;
-        places[i].Bottom = onBars(i);
-    }
-    // On one line, from the left: each count where it stands lowest of its
-    // place, and its bar's edges, apart from the one before (as placed) and
-    // the one after (as given).
-    for (size_t i = 1; !twoLines && i + 1 < n; ++i) {
+        std::vector<Option>& own = ways[i + 1];
+        if (end(i))
+            own.clear();
         const BarColumn& bar = bars[counts[i].Bar];
-        for (const double x : {bar.Left + kInsideBar, bar.Right - kInsideBar}) {
-            if (touch(counts[i], x, counts[i - 1], places[i - 1].Centre, gaps.Across) ||
-                touch(counts[i], x, counts[i + 1], counts[i + 1].Centre, gaps.Across))
-                continue;
-            const double bottom = highestBarUnder(bars, counts[i], x) - gaps.AboveBars;
-            if (bottom > places[i].Bottom + kTolerance)
-                places[i] = {x, bottom, true};
+        std::vector<double> xs{counts[i].Centre};
+        if (!end(i))
+            xs.insert(xs.end(), {bar.Left + kInsideBar, bar.Right - kInsideBar});
+        for (const double x : xs) {
+            const double ground = highestBarUnder(bars, counts[i], x) - gaps.AboveBars;
+            own.push_back({true, false, x, ground});
+            if (twoLines)
+                own.push_back({true, true, x, ground});
         }
     }
-    for (size_t i = 0; i < n; ++i)
-        if (!upper(i))
-            places[i].Drawn = end(i) || nearItsBar(i);
-    // The lower line stays where the bars leave it; a count of the upper
-    // line rises above a drawn one beside it that it would touch, until it
-    // touches none.
-    const auto clearLowerLine = [&](size_t i) {
-        places[i].Bottom = onBars(i);
-        for (bool lifted = true; lifted;) {
-            lifted = false;
-            for (size_t j : {i - 1, i + 1}) {
-                if (j >= n || !places[j].Drawn ||
-                    !touch(counts[i], places[i].Centre, counts[j], places[j].Centre, gaps.Across))
+    const auto bottomOf = [&](size_t i, const Option& o, const Option& before, const Option& after) {
+        double bottom = o.Ground;
+        if (o.Above)
+            for (const auto& [j, other] : {std::pair{i - 1, &before}, std::pair{i + 1, &after}})
+                if (other->Drawn && !other->Above && touch(counts[i], o.X, counts[j], other->X, gaps.Across))
+                    bottom = std::min(bottom, other->Ground - counts[j].Along - gaps.Along);
+        return bottom;
+    };
+    // What count i adds set as o between its neighbours' ways, or nothing
+    // where they cannot stand so.
+    const auto weigh = [&](size_t i, const Option& before, const Option& o,
+                           const Option& after) -> std::optional<Score> {
+        // Counts beside a third stand apart across where one moved.
+        if (before.Drawn && after.Drawn && i > 0 && i + 1 < n &&
+            (before.X != counts[i - 1].Centre || after.X != counts[i + 1].Centre) &&
+            touch(counts[i - 1], before.X, counts[i + 1], after.X, gaps.Across))
+            return std::nullopt;
+        if (!o.Drawn)
+            return Score{};
+        const double bottom = bottomOf(i, o, before, after);
+        const double rise = bars[counts[i].Bar].Top - gaps.AboveBars - bottom;
+        const double over = rise > maxRise + kTolerance ? rise - maxRise : 0;
+        if (over > 0 && !end(i))
+            return std::nullopt;
+        for (const auto& [j, other] : {std::pair{i - 1, &before}, std::pair{i + 1, &after}}) {
+            if (!other->Drawn || !touch(counts[i], o.X, counts[j], other->X, gaps.Across))
+                continue;
+            // One above the other: a raised count over one on its bars.
+            if (o.Above && other->Above)
+                return std::nullopt;
+            if (!o.Above && !other->Above && o.Ground - counts[i].Along < other->Ground + gaps.Along &&
+                other->Ground - counts[j].Along < o.Ground + gaps.Along)
+                return std::nullopt;
+        }
+        const bool lifted = bottom < o.Ground - kTolerance;
+        return Score{over, 1, o.X != counts[i].Centre ? 1 : 0, rise, lifted ? 1 : 0, lifted ? i : 0};
+    };
+    // best[k][a * ways of k + b]: the best score of counts before slot k,
+    // slot k - 1 set its way a and slot k its way b, and the way of k - 2
+    // it came from.
+    struct Step {
+        bool Reached = false;
+        Score Best;
+        size_t From = 0;
+    };
+    std::vector<std::vector<Step>> best(n + 2);
+    best[1].assign(ways[1].size(), Step{true, {}, 0});
+    for (size_t k = 1; k <= n; ++k) {
+        const size_t nb = ways[k].size(), nc = ways[k + 1].size();
+        best[k + 1].assign(nb * nc, Step{});
+        for (size_t a = 0; a < ways[k - 1].size(); ++a)
+            for (size_t b = 0; b < nb; ++b) {
+                const Step& at = best[k][a * nb + b];
+                if (!at.Reached)
                     continue;
-                const double bottom = places[i].Bottom, other = places[j].Bottom;
-                const bool apart = bottom - counts[i].Along >= other + gaps.Along ||
-                                   other - counts[j].Along >= bottom + gaps.Along;
-                const double above = other - counts[j].Along - gaps.Along;
-                if (!apart && above < bottom) {
-                    places[i].Bottom = above;
-                    lifted = true;
+                for (size_t c = 0; c < nc; ++c) {
+                    const std::optional<Score> adds = weigh(k - 1, ways[k - 1][a], ways[k][b], ways[k + 1][c]);
+                    if (!adds)
+                        continue;
+                    Step& next = best[k + 1][b * nc + c];
+                    const Score score = at.Best + *adds;
+                    if (!next.Reached || next.Best < score)
+                        next = {true, score, a};
                 }
             }
-        }
-    };
-    // The last count first: where the count beside it would lift it too
-    // high, that one gives way (unless it is the first).
-    const size_t last = n - 1;
-    if (n > 1 && upper(last)) {
-        clearLowerLine(last);
-        if (!nearItsBar(last) && last - 1 != 0) {
-            places[last - 1].Drawn = false;
-            clearLowerLine(last);
-        }
     }
-    for (size_t i = 1; i + 1 < n; i += 2)
-        if (upper(i)) {
-            clearLowerLine(i);
-            places[i].Drawn = nearItsBar(i);
-        }
+    // Back from the slot after the last count.
+    size_t b = 0;
+    for (size_t a = 1; a < ways[n].size(); ++a)
+        if (best[n + 1][a].Reached && (!best[n + 1][b].Reached || best[n + 1][b].Best < best[n + 1][a].Best))
+            b = a;
+    std::vector<size_t> chosen(n + 2, 0);
+    for (size_t k = n, c = 0; k >= 1; --k) {
+        chosen[k] = b;
+        const size_t a = best[k + 1][b * ways[k + 1].size() + c].From;
+        c = b;
+        b = a;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Option& o = ways[i + 1][chosen[i + 1]];
+        places[i].Drawn = o.Drawn;
+        places[i].Centre = o.Drawn ? o.X : counts[i].Centre;
+        places[i].Bottom = o.Drawn ? bottomOf(i, o, ways[i][chosen[i]], ways[i + 2][chosen[i + 2]])
+                                   : highestBarUnder(bars, counts[i], counts[i].Centre) - gaps.AboveBars;
+    }
     return places;
 }

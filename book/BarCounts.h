@@ -3,13 +3,14 @@
 #include <limits>
 #include <vector>
 
-// Counts set over a row of bars: each centred over its own bar and as low as
-// it stands clear of every bar under it (its own and the neighbours' it
-// reaches over). On two lines, every second count (the second, the fourth,
-// ...) rises above a count beside it only where it would touch that one,
-// so a count over a bar lower than its neighbours' counts stays on its bar;
-// the counts of one line stand apart. Lengths in points, y growing
-// downwards.
+// Counts set over a row of bars: each over its own bar and as low as it
+// stands clear of every bar under it (its own and the neighbours' it
+// reaches over). On two lines, of two counts beside each other that would
+// touch, one rises right above the other, which stands on its bars; which
+// one rises is weighed along the whole row, so a count over a bar lower than
+// its neighbours' counts stays on its bar, and over a jagged row a count
+// stands on its bars where the one beside it can rise. Lengths in points,
+// y growing downwards.
 struct CountOverBar {
     size_t Bar = 0;     // the index of its bar
     double Centre = 0;  // x of the count's middle
@@ -31,14 +32,17 @@ struct CountPlace {
     double Bottom = 0;
     bool Drawn = true;
 };
-// The counts and their bars in order from left to right. On one line, a
-// count other than the first and the last that reaches over a bar beside
-// its own moves along its own bar (its middle stays over it) where that
-// lets it stand lower, keeping apart from the counts beside it. A count
-// that would stand more than `maxRise` above its own bar (from its place
-// right over that bar) is left out, so none reads as another bar's; the
-// first and the last count are always drawn: where the counts beside the
-// last one lift it that high, they give way.
+// The counts and their bars in order from left to right, given right over
+// their bars and apart from the next one of their line (the next on one
+// line, the next but one on two). A count other than the first and the last
+// may move along its own bar (its middle stays over it) where that lets it
+// stand lower, keeping apart from the counts of its line beside it. A count
+// that would stand more than `maxRise` above its own bar is left out, so
+// none reads as another bar's; the first and the last count are always
+// drawn where they were given: where the counts beside them would lift them
+// that high, those give way. Of the ways that keep these rules the row takes
+// the one with the most counts drawn, then the lowest, the fewest moved and
+// the fewest lifted.
 std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const std::vector<CountOverBar>& counts,
                                        const CountGaps& gaps, bool twoLines,
                                        double maxRise = std::numeric_limits<double>::infinity());

@@ -298,10 +298,11 @@ private:
     // across, each as large as its bar's slot holds it, where every one fits
     // so; else turned along their bars, as large as the slots hold their
     // lines. Where even the smallest size is thicker than a slot, they
-    // alternate between two lines while every one stands apart from the next
-    // but one; else only the first generation's, every k-th one's and the
-    // last one's are drawn (thinnedGenerations), apart on one line. The
-    // first and the last stand centred over their bars between the margins.
+    // stand on two lines (of two neighbours, one above the other) while
+    // every one stands apart from the next but one; else only the first
+    // generation's, every k-th one's and the last one's are drawn
+    // (thinnedGenerations), apart on one line. The first and the last stand
+    // centred over their bars between the margins.
     void placeTotals() {
         bool across = true;
         for (int g = 1; g <= G_; ++g) {

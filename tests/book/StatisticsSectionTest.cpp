@@ -675,12 +675,14 @@ TEST(StatisticsSection, CountsTooTallForTheirSegmentsStandBesideTheBars) {
 // A count stands over its own bar as low as it can, clear of every bar under
 // it: over a slot wider than itself, of its own bar alone; reaching over a
 // taller neighbour, on either side, above that one; over every other bar of a
-// row, each above the tallest it reaches over. On two lines, every second
-// count rises above a count beside it only where the two would touch, so one
-// over a bar lower than its neighbour's count stays on its bar. A count that
+// row, each above the tallest it reaches over. On two lines, a count rises
+// above a count beside it only where the two would touch, so one over a bar
+// lower than its neighbour's count stays on its bar; which of two rises is
+// chosen along the row, so that over a jagged row a count stands on its bars
+// where the one beside it can rise but not the other way round. A count that
 // would stand more than the rise allowed above its own bar is left out, but
 // the first and the last are drawn: the count that would lift the last one
-// gives way. Random rows keep the rules.
+// gives way. Random rows keep the rules, none left out that would stand.
 TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
     const CountGaps gaps{1, 0.5, 2};
     const double any = std::numeric_limits<double>::infinity();
@@ -730,6 +732,8 @@ TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
          false, 8, {59, 99, 99}},
         {"the last count on the upper line: its neighbour gives way", {100, 100, 100, 100}, 4, 2, 6, {0, 1, 2, 3},
          true, 5, {99, -1, -1, 99}},
+        {"two lines over a jagged row: each lifted where the count beside it cannot be, off a tall neighbour",
+         {100, 100, 70, 70, 60, 70}, 4, 2, 7, {0, 1, 2, 3, 4, 5}, true, 8, {91, 99, 61, 69, 51, 59}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -758,67 +762,79 @@ TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
             count.Across = 3 + random.bounded(8.0);
             count.Along = 4 + random.bounded(12.0);
         }
+        // As the chart gives them: right over their bars, each apart from
+        // the next of its line.
+        const size_t line = twoLines ? 2 : 1;
+        for (size_t i = line; i < placed.size();)
+            if (placed[i].Centre - placed[i - line].Centre <
+                (placed[i].Across + placed[i - line].Across) / 2 + gaps.Across)
+                placed.erase(placed.begin() + std::ptrdiff_t(i));
+            else
+                ++i;
         const std::vector<CountPlace> places = CountsOverBars(bars, placed, gaps, twoLines, maxRise);
         ASSERT_EQ(places.size(), placed.size());
-        const auto touching = [&](size_t i, size_t j) {
-            return std::abs(places[j].Centre - places[i].Centre) <
-                   (placed[i].Across + placed[j].Across) / 2 + gaps.Across;
+        const auto reach = [&](size_t i, double centre, size_t j, double other) {
+            return std::abs(other - centre) < (placed[i].Across + placed[j].Across) / 2 + gaps.Across;
+        };
+        const auto apart = [&](size_t i, double bottom, size_t j, double other) {
+            return bottom - placed[i].Along >= other + gaps.Along - tolerance ||
+                   other - placed[j].Along >= bottom + gaps.Along - tolerance;
+        };
+        const auto onBarsAt = [&](size_t i, double centre) {
+            const double left = centre - placed[i].Across / 2, right = left + placed[i].Across;
+            double top = tops[placed[i].Bar];
+            for (const BarColumn& bar : bars)
+                if (bar.Left < right && left < bar.Right)
+                    top = std::min(top, bar.Top);
+            return top - gaps.AboveBars;
         };
         for (size_t i = 0; i < placed.size(); ++i) {
             SCOPED_TRACE(std::to_string(trial) + ": count over bar " + std::to_string(placed[i].Bar));
             const BarColumn& own = bars[placed[i].Bar];
-            const double centre = places[i].Centre;
-            const double left = centre - placed[i].Across / 2, right = left + placed[i].Across;
-            // Over its own bar: where it was given, or moved along it on one
-            // line, apart from the counts beside it.
-            if (centre != placed[i].Centre) {
-                EXPECT_FALSE(twoLines);
-                EXPECT_FALSE(i == 0 || i + 1 == placed.size());
-                EXPECT_GE(centre, own.Left);
-                EXPECT_LE(centre, own.Right);
-                for (size_t j : {i - 1, i + 1})
-                    EXPECT_FALSE(j < placed.size() && touching(i, j));
-            }
-            double onBars = tops[placed[i].Bar];
-            for (const BarColumn& bar : bars)
-                if (bar.Left < right && left < bar.Right)
-                    onBars = std::min(onBars, bar.Top);
-            onBars -= gaps.AboveBars;
-            const double bottom = places[i].Bottom;
+            const double centre = places[i].Centre, bottom = places[i].Bottom;
+            const double onBars = onBarsAt(i, centre);
             const double rise = tops[placed[i].Bar] - gaps.AboveBars - bottom;
             const bool end = i == 0 || i + 1 == placed.size();
-            const bool upper = twoLines && i % 2 == 1;
             if (end) {
                 EXPECT_TRUE(places[i].Drawn);
             }
-            if (!upper) {
-                EXPECT_EQ(bottom, onBars);
-                // Left out where it would stand too high, or as the count
-                // beside the last one on the upper line.
-                const bool besideTheLast = twoLines && i + 2 == placed.size() && placed.size() % 2 == 0;
-                if (!besideTheLast) {
-                    EXPECT_EQ(places[i].Drawn, end || rise <= maxRise + tolerance);
-                }
-            }
-            if (!places[i].Drawn)
+            if (!places[i].Drawn) {
+                // Left out only where it would stand too high on the bars
+                // or reach over a count drawn.
+                bool reachesOne = false;
+                for (size_t j = 0; j < placed.size(); ++j)
+                    reachesOne = reachesOne ||
+                                 (j != i && places[j].Drawn && reach(i, placed[i].Centre, j, places[j].Centre));
+                EXPECT_TRUE(reachesOne || tops[placed[i].Bar] - gaps.AboveBars - onBarsAt(i, placed[i].Centre) >
+                                              maxRise + tolerance);
                 continue;
-            // Clear of every bar under it, and of the other line's counts beside it.
-            EXPECT_LE(bottom, onBars);
+            }
+            // Over its own bar: where it was given, or, but for the first
+            // and the last, moved along it.
+            if (centre != placed[i].Centre) {
+                EXPECT_FALSE(end);
+                EXPECT_GE(centre, own.Left);
+                EXPECT_LE(centre, own.Right);
+            }
+            // Clear of every bar under it, within the rise of its own, on
+            // one line on its bars.
+            EXPECT_LE(bottom, onBars + tolerance);
             if (!end) {
                 EXPECT_LE(rise, maxRise + tolerance);
             }
-            bool onANeighbour = false;
-            for (size_t j : {i - 1, i + 1}) {
-                if (!twoLines || j >= placed.size() || !places[j].Drawn || !touching(i, j))
-                    continue;
-                const double other = places[j].Bottom;
-                EXPECT_TRUE(bottom - placed[i].Along >= other + gaps.Along - tolerance ||
-                            other - placed[j].Along >= bottom + gaps.Along - tolerance)
-                    << "over the count beside it";
-                onANeighbour = onANeighbour || std::abs(bottom - (other - placed[j].Along - gaps.Along)) < tolerance;
+            if (!twoLines) {
+                EXPECT_EQ(bottom, onBars);
             }
-            // As low as that lets it: on the bars or right above a count beside it.
-            EXPECT_TRUE(bottom == onBars || onANeighbour);
+            // Apart from every count drawn it reaches over; lifted off its
+            // bars only right above one of them.
+            bool onACount = false;
+            for (size_t j = 0; j < placed.size(); ++j) {
+                if (j == i || !places[j].Drawn || !reach(i, centre, j, places[j].Centre))
+                    continue;
+                EXPECT_TRUE(apart(i, bottom, j, places[j].Bottom)) << "over the count over bar " << placed[j].Bar;
+                onACount = onACount || std::abs(bottom - (places[j].Bottom - placed[j].Along - gaps.Along)) < tolerance;
+            }
+            EXPECT_TRUE(std::abs(bottom - onBars) < tolerance || onACount);
         }
     }
 }
