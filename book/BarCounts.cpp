@@ -35,16 +35,18 @@ constexpr double kInsideBar = 0.01;
 struct Option {
     bool Drawn = false, Above = false;
     double X = 0, Ground = 0;
+    const CountOverBar* Count = nullptr;  // the count given or one standing in for it
 };
 
 // What a row of choices is worth, the better first: the first and the last
 // standing the least higher than allowed, the most counts drawn, the
 // lowest, the fewest moved off their bars' middles, the fewest lifted off
 // their bars, those as far right as may be (so a row that could start
-// either way starts on its bars).
+// either way starts on its bars). Before the lowest: the fewest counts
+// standing in for others.
 struct Score {
     double EndsOver = 0;
-    int Drawn = 0, Moved = 0;
+    int Drawn = 0, StandIns = 0, Moved = 0;
     double Rise = 0;
     int Lifted = 0;
     size_t LiftedAt = 0;  // the sum of the lifted counts' places in the row
@@ -53,6 +55,8 @@ struct Score {
             return EndsOver > o.EndsOver;
         if (Drawn != o.Drawn)
             return Drawn < o.Drawn;
+        if (StandIns != o.StandIns)
+            return StandIns > o.StandIns;
         if (std::abs(Rise - o.Rise) > kTolerance)
             return Rise > o.Rise;
         if (Moved != o.Moved)
@@ -62,7 +66,7 @@ struct Score {
         return LiftedAt < o.LiftedAt;
     }
     Score operator+(const Score& o) const {
-        return {EndsOver + o.EndsOver, Drawn + o.Drawn, Moved + o.Moved,
+        return {EndsOver + o.EndsOver, Drawn + o.Drawn, StandIns + o.StandIns, Moved + o.Moved,
                 Rise + o.Rise, Lifted + o.Lifted, LiftedAt + o.LiftedAt};
     }
 };
@@ -73,7 +77,8 @@ struct Score {
 // pair of neighbours' ways the best row of choices before them: whether a
 // count stands, and how high, depends on its neighbours alone.
 std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const std::vector<CountOverBar>& counts,
-                                       const CountGaps& gaps, bool twoLines, double maxRise) {
+                                       const CountGaps& gaps, bool twoLines, double maxRise,
+                                       const std::vector<std::vector<CountOverBar>>& standIns) {
     const size_t n = counts.size();
     std::vector<CountPlace> places(n);
     if (n == 0)
@@ -86,23 +91,33 @@ std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const
         std::vector<Option>& own = ways[i + 1];
         if (end(i))
             own.clear();
-        const BarColumn& bar = bars[counts[i].Bar];
-        std::vector<double> xs{counts[i].Centre};
-        if (!end(i))
-            xs.insert(xs.end(), {bar.Left + kInsideBar, bar.Right - kInsideBar});
-        for (const double x : xs) {
-            const double ground = highestBarUnder(bars, counts[i], x) - gaps.AboveBars;
-            own.push_back({true, false, x, ground});
-            if (twoLines)
-                own.push_back({true, true, x, ground});
+        std::vector<const CountOverBar*> standing{&counts[i]};
+        if (!end(i) && i < standIns.size())
+            for (const CountOverBar& other : standIns[i])
+                standing.push_back(&other);
+        for (const CountOverBar* count : standing) {
+            const BarColumn& bar = bars[count->Bar];
+            std::vector<double> xs{count->Centre};
+            if (!end(i))
+                xs.insert(xs.end(), {bar.Left + kInsideBar, bar.Right - kInsideBar});
+            for (const double x : xs) {
+                const double ground = highestBarUnder(bars, *count, x) - gaps.AboveBars;
+                own.push_back({true, false, x, ground, count});
+                if (twoLines)
+                    own.push_back({true, true, x, ground, count});
+            }
         }
     }
-    const auto bottomOf = [&](size_t i, const Option& o, const Option& before, const Option& after) {
+    const auto touching = [&](const Option& a, const Option& b) {
+        return a.Drawn && b.Drawn && touch(*a.Count, a.X, *b.Count, b.X, gaps.Across);
+    };
+    const auto moved = [&](size_t i, const Option& o) { return o.Count != &counts[i] || o.X != counts[i].Centre; };
+    const auto bottomOf = [&](const Option& o, const Option& before, const Option& after) {
         double bottom = o.Ground;
         if (o.Above)
-            for (const auto& [j, other] : {std::pair{i - 1, &before}, std::pair{i + 1, &after}})
-                if (other->Drawn && !other->Above && touch(counts[i], o.X, counts[j], other->X, gaps.Across))
-                    bottom = std::min(bottom, other->Ground - counts[j].Along - gaps.Along);
+            for (const Option* other : {&before, &after})
+                if (!other->Above && touching(o, *other))
+                    bottom = std::min(bottom, other->Ground - other->Count->Along - gaps.Along);
         return bottom;
     };
     // What count i adds set as o between its neighbours' ways, or nothing
@@ -110,29 +125,28 @@ std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const
     const auto weigh = [&](size_t i, const Option& before, const Option& o,
                            const Option& after) -> std::optional<Score> {
         // Counts beside a third stand apart across where one moved.
-        if (before.Drawn && after.Drawn && i > 0 && i + 1 < n &&
-            (before.X != counts[i - 1].Centre || after.X != counts[i + 1].Centre) &&
-            touch(counts[i - 1], before.X, counts[i + 1], after.X, gaps.Across))
+        if (i > 0 && i + 1 < n && (moved(i - 1, before) || moved(i + 1, after)) && touching(before, after))
             return std::nullopt;
         if (!o.Drawn)
             return Score{};
-        const double bottom = bottomOf(i, o, before, after);
-        const double rise = bars[counts[i].Bar].Top - gaps.AboveBars - bottom;
+        const double bottom = bottomOf(o, before, after);
+        const double rise = bars[o.Count->Bar].Top - gaps.AboveBars - bottom;
         const double over = rise > maxRise + kTolerance ? rise - maxRise : 0;
         if (over > 0 && !end(i))
             return std::nullopt;
-        for (const auto& [j, other] : {std::pair{i - 1, &before}, std::pair{i + 1, &after}}) {
-            if (!other->Drawn || !touch(counts[i], o.X, counts[j], other->X, gaps.Across))
+        for (const Option* other : {&before, &after}) {
+            if (!touching(o, *other))
                 continue;
             // One above the other: a raised count over one on its bars.
             if (o.Above && other->Above)
                 return std::nullopt;
-            if (!o.Above && !other->Above && o.Ground - counts[i].Along < other->Ground + gaps.Along &&
-                other->Ground - counts[j].Along < o.Ground + gaps.Along)
+            if (!o.Above && !other->Above && o.Ground - o.Count->Along < other->Ground + gaps.Along &&
+                other->Ground - other->Count->Along < o.Ground + gaps.Along)
                 return std::nullopt;
         }
         const bool lifted = bottom < o.Ground - kTolerance;
-        return Score{over, 1, o.X != counts[i].Centre ? 1 : 0, rise, lifted ? 1 : 0, lifted ? i : 0};
+        return Score{over, 1, o.Count != &counts[i] ? 1 : 0, o.X != o.Count->Centre ? 1 : 0, rise, lifted ? 1 : 0,
+                     lifted ? i : 0};
     };
     // best[k][a * ways of k + b]: the best score of counts before slot k,
     // slot k - 1 set its way a and slot k its way b, and the way of k - 2
@@ -178,8 +192,9 @@ std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const
     for (size_t i = 0; i < n; ++i) {
         const Option& o = ways[i + 1][chosen[i + 1]];
         places[i].Drawn = o.Drawn;
+        places[i].Bar = o.Drawn ? o.Count->Bar : counts[i].Bar;
         places[i].Centre = o.Drawn ? o.X : counts[i].Centre;
-        places[i].Bottom = o.Drawn ? bottomOf(i, o, ways[i][chosen[i]], ways[i + 2][chosen[i + 2]])
+        places[i].Bottom = o.Drawn ? bottomOf(o, ways[i][chosen[i]], ways[i + 2][chosen[i + 2]])
                                    : highestBarUnder(bars, counts[i], counts[i].Centre) - gaps.AboveBars;
     }
     return places;

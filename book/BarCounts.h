@@ -25,9 +25,10 @@ struct CountGaps {
     double Across = 0;     // between counts side by side
     double Along = 0;      // between counts one above the other
 };
-// Where a count stands: its middle across, its lower edge, and whether it
-// is drawn.
+// Where a count stands: its bar, its middle across, its lower edge, and
+// whether it is drawn.
 struct CountPlace {
+    size_t Bar = 0;  // whose count stands there: the one given or one standing in for it
     double Centre = 0;
     double Bottom = 0;
     bool Drawn = true;
@@ -41,8 +42,12 @@ struct CountPlace {
 // none reads as another bar's; the first and the last count are always
 // drawn where they were given: where the counts beside them would lift them
 // that high, those give way. Of the ways that keep these rules the row takes
-// the one with the most counts drawn, then the lowest, the fewest moved and
-// the fewest lifted.
+// the one with the most counts drawn, then the fewest stand-ins, the
+// lowest, the fewest moved and the fewest lifted. `standIns`[i], where
+// given, are the counts of other bars that may stand for count i (not the
+// first or the last) where it would be left out; each of them between the
+// bars of the counts beside it.
 std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const std::vector<CountOverBar>& counts,
                                        const CountGaps& gaps, bool twoLines,
-                                       double maxRise = std::numeric_limits<double>::infinity());
+                                       double maxRise = std::numeric_limits<double>::infinity(),
+                                       const std::vector<std::vector<CountOverBar>>& standIns = {});

@@ -268,7 +268,7 @@ private:
         std::vector<BarColumn> bars;
         for (int g = 1; g <= G_; ++g)
             bars.push_back({barLeft(g), barLeft(g) + w_, yB_ - barAt(g).Stack});
-        totalPlaces_ = CountsOverBars(bars, turnedTotals_, turnedGaps(), twoLines_, turnedLine());
+        totalPlaces_ = CountsOverBars(bars, turnedTotals_, turnedGaps(), twoLines_, turnedLine(), standIns_);
     }
 
     CountGaps turnedGaps() const { return {kSegmentGapMm * mm_, kTurnedApartMm * mm_, kTurnedAboveMm * mm_}; }
@@ -301,8 +301,9 @@ private:
     // stand on two lines (of two neighbours, one above the other) while
     // every one stands apart from the next but one; else only the first
     // generation's, every k-th one's and the last one's are drawn
-    // (thinnedGenerations), apart on one line. The first and the last stand
-    // centred over their bars between the margins.
+    // (thinnedGenerations), apart on one line, a near one's standing for
+    // one that would stand too high. The first and the last stand centred
+    // over their bars between the margins.
     void placeTotals() {
         bool across = true;
         for (int g = 1; g <= G_; ++g) {
@@ -336,9 +337,28 @@ private:
             if (twoLines_)
                 shown = std::move(alternate);
         }
-        for (int g : shown)
-            turnedTotals_.push_back(
-                {size_t(g - 1), centres[size_t(g - 1)], thickness, widthAt(totalText(g), turnedSize_)});
+        const auto turnedTotal = [&](int g) {
+            return CountOverBar{size_t(g - 1), centres[size_t(g - 1)], thickness, widthAt(totalText(g), turnedSize_)};
+        };
+        double longest = 0;
+        for (int g : shown) {
+            turnedTotals_.push_back(turnedTotal(g));
+            longest = std::max(longest, turnedTotals_.back().Along);
+        }
+        // Thinned, a total that would stand too high may give way to the one
+        // of a generation nearer its bar than to the next ones shown, the
+        // nearest first, where that is no longer than the longest shown (the
+        // room kept over the bars).
+        if (twoLines_ || shown.size() == all.size())
+            return;
+        standIns_.resize(shown.size());
+        for (size_t j = 1; j + 1 < shown.size(); ++j)
+            for (int d = 1; 2 * d < std::max(shown[j] - shown[j - 1], shown[j + 1] - shown[j]); ++d)
+                for (const int g : {shown[j] - d, shown[j] + d}) {
+                    const int apart = g < shown[j] ? shown[j] - shown[j - 1] : shown[j + 1] - shown[j];
+                    if (2 * d < apart && turnedTotal(g).Along <= longest)
+                        standIns_[j].push_back(turnedTotal(g));
+                }
     }
 
     // The first and the last total stand off their bars' middles outwards,
@@ -450,12 +470,11 @@ private:
             }
             return;
         }
-        for (size_t k = 0; k < turnedTotals_.size(); ++k) {
-            const CountOverBar& total = turnedTotals_[k];
-            const double bottom = totalPlaces_[k].Bottom;
-            if (totalPlaces_[k].Drawn && bottom - total.Along >= ceiling_)
-                totalBoxes_[total.Bar] = QRectF(totalPlaces_[k].Centre - total.Across / 2, bottom - total.Along,
-                                                total.Across, total.Along);
+        for (const CountPlace& place : totalPlaces_) {
+            const double across = turnedTotals_.front().Across;
+            const double along = widthAt(totalText(int(place.Bar) + 1), turnedSize_);
+            if (place.Drawn && place.Bottom - along >= ceiling_)
+                totalBoxes_[place.Bar] = QRectF(place.Centre - across / 2, place.Bottom - along, across, along);
         }
     }
 
@@ -588,6 +607,7 @@ private:
     bool turned_ = false, twoLines_ = false;
     double turnedSize_ = 0;
     std::vector<CountOverBar> turnedTotals_;
+    std::vector<std::vector<CountOverBar>> standIns_;  // of the thinned turned totals
     std::vector<CountPlace> totalPlaces_;
     std::vector<QRectF> totalBoxes_;
     // The segments' counts drawn beside their bars.

@@ -682,7 +682,8 @@ TEST(StatisticsSection, CountsTooTallForTheirSegmentsStandBesideTheBars) {
 // where the one beside it can rise but not the other way round. A count that
 // would stand more than the rise allowed above its own bar is left out, but
 // the first and the last are drawn: the count that would lift the last one
-// gives way. Random rows keep the rules, none left out that would stand.
+// gives way; thinned, a count beside it may stand for it. Random rows keep
+// the rules, none left out that would stand.
 TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
     const CountGaps gaps{1, 0.5, 2};
     const double any = std::numeric_limits<double>::infinity();
@@ -740,6 +741,19 @@ TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
         EXPECT_EQ(drawnBottoms(CountsOverBars(row(c.tops, c.pitch, c.bar), counts(c.over, c.pitch, c.across, 6), gaps,
                                               c.twoLines, c.maxRise)),
                   c.bottoms);
+    }
+
+    // Thinned on one line, a count that would stand too high over the tall
+    // bars beside its own gives way to a count of a bar near it that stands.
+    {
+        const std::vector<BarColumn> bars = row({100, 100, 100, 60, 100, 60, 100, 100, 100}, 4, 2);
+        const std::vector<CountOverBar> given = counts({0, 4, 8}, 4, 7, 6);
+        const std::vector<std::vector<CountOverBar>> standIns{{}, counts({3, 5}, 4, 7, 6), {}};
+        EXPECT_EQ(drawnBottoms(CountsOverBars(bars, given, gaps, false, 8)), (std::vector<double>{99, -1, 99}));
+        const std::vector<CountPlace> places = CountsOverBars(bars, given, gaps, false, 8, standIns);
+        EXPECT_EQ(drawnBottoms(places), (std::vector<double>{99, 59, 99}));
+        EXPECT_EQ(places[1].Bar, 3u);
+        EXPECT_EQ(places[1].Centre, 14);
     }
 
     QRandomGenerator random(7);
