@@ -44,6 +44,9 @@ constexpr double kBesideBarMm = 0.5;
 constexpr double kTurnedApartMm = 0.1, kTurnedAboveMm = 1;
 // The first and the last turned total keep this clear of the bar beside (pt).
 constexpr double kEndClearance = 0.05;
+// A thinned turned total may give way to one of a generation this many from
+// its own at most.
+constexpr int kStandInsApart = 3;
 
 // One sector: filled with the gradient and bordered by the wide line, then
 // outlined thinly in its own colour. A sector without extent draws nothing.
@@ -348,12 +351,15 @@ private:
         // Thinned, a total that would stand too high may give way to the one
         // of a generation nearer its bar than to the next ones shown, the
         // nearest first, where that is no longer than the longest shown (the
-        // room kept over the bars).
+        // room kept over the bars); at most kStandInsApart generations from
+        // it, so that the placing weighs a few ways of each however many
+        // generations there are.
         if (twoLines_ || shown.size() == all.size())
             return;
         standIns_.resize(shown.size());
         for (size_t j = 1; j + 1 < shown.size(); ++j)
-            for (int d = 1; 2 * d < std::max(shown[j] - shown[j - 1], shown[j + 1] - shown[j]); ++d)
+            for (int d = 1; d <= kStandInsApart && 2 * d < std::max(shown[j] - shown[j - 1], shown[j + 1] - shown[j]);
+                 ++d)
                 for (const int g : {shown[j] - d, shown[j] + d}) {
                     const int apart = g < shown[j] ? shown[j] - shown[j - 1] : shown[j + 1] - shown[j];
                     if (2 * d < apart && turnedTotal(g).Along <= longest)
