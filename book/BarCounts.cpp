@@ -101,7 +101,11 @@ std::vector<CountPlace> CountsOverBars(const std::vector<BarColumn>& bars, const
             if (!end(i))
                 xs.insert(xs.end(), {bar.Left + kInsideBar, bar.Right - kInsideBar});
             for (const double x : xs) {
+                // Lifting never brings a count nearer its bar: a place too
+                // high on the bars is no way at all.
                 const double ground = highestBarUnder(bars, *count, x) - gaps.AboveBars;
+                if (!end(i) && bar.Top - gaps.AboveBars - ground > maxRise + kTolerance)
+                    continue;
                 own.push_back({true, false, x, ground, count});
                 if (twoLines)
                     own.push_back({true, true, x, ground, count});
