@@ -362,8 +362,9 @@ private:
                  ++d)
                 for (const int g : {shown[j] - d, shown[j] + d}) {
                     const int apart = g < shown[j] ? shown[j] - shown[j - 1] : shown[j + 1] - shown[j];
-                    if (2 * d < apart && turnedTotal(g).Along <= longest)
-                        standIns_[j].push_back(turnedTotal(g));
+                    const CountOverBar total = turnedTotal(g);
+                    if (2 * d < apart && total.Along <= longest)
+                        standIns_[j].push_back(total);
                 }
     }
 
