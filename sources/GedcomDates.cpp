@@ -1112,18 +1112,32 @@ QString GedcomReader::ConvertDate(const QString& phrase, DateNotes* notes) {
 
 namespace {
 
-// A phrase that says the date is not known ("<unknown>", "UNKNOWN", "?"):
-// no date is its right reading.
-bool saysUnknown(const QString& phrase) {
+// The phrase as one word in upper case, without blanks, brackets and full
+// stops ("<Unknown>" is "UNKNOWN", "Deceased." "DECEASED").
+QString asOneWord(const QString& phrase) {
     QString word;
     word.reserve(phrase.size());
     for (const QChar c : phrase)
         if (!c.isSpace() && !QStringView(u"<>()[].").contains(c))
             word += c.toUpper();
+    return word;
+}
+
+// A phrase that says the date is not known ("<unknown>", "UNKNOWN", "?"):
+// no date is its right reading.
+bool saysUnknown(const QString& phrase) {
     static const QStringList words = {QStringLiteral("UNKNOWN"), QStringLiteral("UNK"), QStringLiteral("?"),
                                       QStringLiteral("??"),      QStringLiteral("???"), QStringLiteral("NONE"),
                                       QStringLiteral("N/A"),     QStringLiteral("-")};
-    return words.contains(word);
+    return words.contains(asOneWord(phrase));
+}
+
+// A death's date that says only that the person died ("DECEASED",
+// "STILLBORN"): a death without a date, which the death record tells.
+bool saysDied(const QString& phrase) {
+    static const QStringList words = {QStringLiteral("DECEASED"), QStringLiteral("STILLBORN"),
+                                      QStringLiteral("INFANT"), QStringLiteral("DEAD")};
+    return words.contains(asOneWord(phrase));
 }
 
 }  // namespace
@@ -1148,6 +1162,10 @@ bool GedcomReader::ReadsAsDate(const QString& phrase, const QString& text) {
 void GedcomReader::readDate(QString& field, QStringView tag, const std::function<QString()>& owner) {
     if (field.isEmpty())
         return;
+    if (TagIs(tag, u"DEAT") && saysDied(field)) {
+        field.clear();
+        return;
+    }
     DateNotes notes;
     QString text = ConvertDate(field, &notes);
     if (!ReadsAsDate(field, text)) {

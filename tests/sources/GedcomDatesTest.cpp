@@ -263,21 +263,34 @@ TEST(GedcomDates, WhatIsNotReadWholeIsUnread) {
     };
     ExpectConverted(cases);
 
-    // In a file: no date, and each value among the file's problems.
+    // In a file: no date, and each value among the file's problems. A
+    // death's date that says only that the person died is a death without
+    // a date, and no problem; elsewhere it is one.
     LoadProgramTexts();
     GedcomFiles files;
-    const auto reader = ReadGedcom(files.WriteLines(GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT",
-                                                                 "2 DATE @#DHEBREW@ 5780", "1 DEAT",
-                                                                 "2 DATE WILL 13 NOV 1694"})));
-    ASSERT_EQ(reader->Osoby.size(), 1u);
+    QStringList lines = {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT",
+                         "2 DATE @#DHEBREW@ 5780", "1 DEAT", "2 DATE WILL 13 NOV 1694"};
+    const char* const deathWords[] = {"DECEASED", "Stillborn", "infant", "DEAD", "Deceased."};
+    for (const char* word : deathWords)
+        lines << "0 @I" + QString::number(lines.size()) + "@ INDI" << "1 NAME Anna /Lis/" << "1 DEAT"
+              << "2 DATE " + QString::fromUtf8(word);
+    lines << "0 @I99@ INDI" << "1 NAME Ewa /Lis/" << "1 BIRT" << "2 DATE STILLBORN";
+    const auto reader = ReadGedcom(files.WriteLines(GedcomLines(lines)));
+    ASSERT_EQ(reader->Osoby.size(), 2u + std::size(deathWords));
     for (const QString& text : {reader->Osoby[0].DataUr, reader->Osoby[0].DataZg}) {
         __VKData date;
         date.ParseLegacyText(text);
         EXPECT_TRUE(date.IsEmpty()) << text.toStdString();
     }
-    ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
+    for (size_t i = 1; i <= std::size(deathWords); ++i) {
+        EXPECT_EQ(reader->Osoby[i].DataZg, "") << deathWords[i - 1];
+        EXPECT_TRUE(reader->Osoby[i].Zmarla) << deathWords[i - 1];
+    }
+    ASSERT_EQ(reader->Bledy.size(), 3) << reader->Bledy.join('\n').toStdString();
     EXPECT_TRUE(reader->Bledy[0].contains("@#DHEBREW@ 5780"));
     EXPECT_TRUE(reader->Bledy[1].contains("WILL 13 NOV 1694"));
+    EXPECT_EQ(reader->Bledy[2], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "STILLBORN",
+                                                         GedcomReader::TagWord(u"BIRT"), "Ewa Lis @I99@"));
 }
 
 // Forms a careful reader reads: a leap day of the Julian calendar that
