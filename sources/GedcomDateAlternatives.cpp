@@ -28,10 +28,9 @@ struct WrittenDate {
     int year = 0;
     qsizetype yearDigits = 0;
     bool inPart = false;  // without a year, which the date beside it gives
-    // The years a date written without one was moved on from the year of
-    // the date it took it from, counted as years of our era
-    // (takeYearBeside): a date of a run found before Christ afterwards goes
-    // back as many.
+    // The years a date written without a year was put on from the year it
+    // took (takeYearBeside), added to the number as to a year of our era;
+    // before Christ they are taken off instead (yearBack).
     int yearShift = 0;
     Era era = Era::Bare;
     qsizetype end = 0;  // the token after it
@@ -145,7 +144,7 @@ int yearsOn(const WrittenDate& date, const WrittenDate& beside, Beside where) {
 
 // A date written without a year takes the year of the date beside it, or
 // the year before or after it (yearsOn), counted as a year of our era
-// until the run's eras are known (yearsBack).
+// until its era is known (yearBack).
 void takeYearBeside(WrittenDate& date, const WrittenDate& beside, Beside where) {
     const int on = yearsOn(date, beside, where);
     date.inPart = false;
@@ -156,10 +155,9 @@ void takeYearBeside(WrittenDate& date, const WrittenDate& beside, Beside where) 
 
 // A date that took its year beside another, before Christ: a year on is a
 // number less ("30 DEC 10 BC (2 JAN)" is 2 Jan 9 BC).
-void yearsBack(std::vector<WrittenDate>& dates) {
-    for (WrittenDate& date : dates)
-        if (date.BeforeChrist())
-            date.year -= 2 * date.yearShift;
+void yearBack(WrittenDate& date) {
+    if (date.BeforeChrist())
+        date.year -= 2 * date.yearShift;
 }
 
 // Dates written without a year before the first date of a run that has
@@ -333,7 +331,7 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
     if (dates.back().inPart)
         return false;
     shareEras(dates);
-    yearsBack(dates);
+    std::for_each(dates.begin(), dates.end(), yearBack);
     size_t first = 0, last = 0;
     double firstOrder = 0;
     if (!orderOf(dates[0], firstOrder))
@@ -453,15 +451,16 @@ qsizetype GedcomDateWords::GiveRangeEndItsYear(QStringList& tokens, qsizetype se
         return separator;
     WrittenDate& lacking = start.inPart ? start : end;
     const WrittenDate& beside = start.inPart ? end : start;
-    if (start.inPart && end.month.isEmpty())
+    if ((start.inPart && end.month.isEmpty()) || lacking.era != Era::Bare)
         return separator;
     takeYearBeside(lacking, beside, start.inPart ? Beside::RangeStart : Beside::RangeEnd);
-    QStringList year = {QString::number(beside.BeforeChrist() ? lacking.year - 2 * lacking.yearShift : lacking.year)};
-    if (beside.BeforeChrist())
-        year << kBeforeChrist;
-    for (qsizetype i = 0; i < year.size(); ++i)
-        tokens.insert(lacking.end + i, year[i]);
-    return start.inPart ? separator + year.size() : separator;
+    lacking.era = beside.era;
+    yearBack(lacking);
+    qsizetype at = lacking.end;
+    tokens.insert(at++, QString::number(lacking.year));
+    if (lacking.BeforeChrist())
+        tokens.insert(at++, kBeforeChrist);
+    return start.inPart ? separator + (at - lacking.end) : separator;
 }
 
 // Two dates the author could not choose between: two years that make no

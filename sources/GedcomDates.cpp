@@ -680,6 +680,12 @@ bool isPlaceholder(QStringView word) {
     return word == u"__" || word == u"<>" || word == u"_<" || word == u"_>" || word == u"_~";
 }
 
+// True when a word may be or hold a placeholder: each has "_" or "<".
+bool mayHoldPlaceholder(const QString& word) {
+    return std::any_of(word.cbegin(), word.cend(),
+                       [](QChar c) { return c == QLatin1Char('_') || c == QLatin1Char('<'); });
+}
+
 // A placeholder for a day or a month, before a month, a year or another
 // placeholder, is read past ("__ MAY 1724", "MAY __ 1724", "__ __ 1724");
 // one for the month, before the year, takes the day before it along ("12
@@ -703,7 +709,8 @@ bool splitPlaceholderDate(const QString& word, QStringList& out) {
     const QList<QStringView> parts = QStringView(word).split(QLatin1Char('.'));
     if (parts.size() < 2 || parts.size() > 3 || !IsYearToken(parts.back()) ||
         std::none_of(parts.cbegin(), parts.cend() - 1, isPlaceholder) ||
-        !std::all_of(parts.cbegin(), parts.cend() - 1, [](QStringView p) { return isPlaceholder(p) || Digits(p, 1, 2); }))
+        !std::all_of(parts.cbegin(), parts.cend() - 1,
+                     [](QStringView part) { return isPlaceholder(part) || Digits(part, 1, 2); }))
         return false;
     const QStringView month = parts[parts.size() - 2];
     if (!isPlaceholder(month)) {
@@ -729,7 +736,8 @@ QStringList splitWords(QString& s, Doubt& doubt, bool& bracketLeftOut) {
     QStringList tokens;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
-        if (readPastPlaceholder(words[i], next, tokens) || splitPlaceholderDate(words[i], tokens))
+        if (mayHoldPlaceholder(words[i]) &&
+            (readPastPlaceholder(words[i], next, tokens) || splitPlaceholderDate(words[i], tokens)))
             continue;
         if (const qsizetype glued = qualifierGlued(words[i])) {
             tokens << words[i].left(glued);
