@@ -91,6 +91,34 @@ void BM_SignedAndHyphenedYearsByCount(benchmark::State& state) {
 }
 BENCHMARK(BM_SignedAndHyphenedYearsByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
 
+// "1 JAN or 2 JAN ... or 5 JAN 1900 or 1 JAN or 2 JAN ...": days and
+// months without a year before the date that gives them one, waiting for
+// it, and after it.
+void BM_DaysWithoutAYearByCount(benchmark::State& state) {
+    QString before, after;
+    for (int i = 0; i < state.range(0); ++i) {
+        before += QStringLiteral("%1 JAN or ").arg(i % 28 + 1);
+        after += QStringLiteral(" or %1 JAN").arg(i % 28 + 1);
+    }
+    const QString phrase = before + QStringLiteral("5 JAN 1900") + after;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DaysWithoutAYearByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
+// "JAN or JAN ... or 1850 or 1850 ... or 31 FEB 1900": runs that read as no
+// date (months no date gives a year, a day that does not exist), each read
+// once.
+void BM_UnreadRunsByCount(benchmark::State& state) {
+    const QString phrase = QStringLiteral("JAN or ").repeated(int(state.range(0))) +
+                           QStringLiteral("1850 or ").repeated(int(state.range(0))) + QStringLiteral("31 FEB 1900");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnreadRunsByCount)->RangeMultiplier(2)->Range(25, 1600)->Complexity(benchmark::oN);
+
 // The phrases of real files, for the cost of the common case.
 void BM_CommonPhrases(benchmark::State& state) {
     const QStringList phrases = {"12 DEC 1850",     "ABT 1850",           "BET 1900 AND 1910", "DEC 1850",
@@ -114,5 +142,18 @@ void BM_ShortYearsErasAndParentheses(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * phrases.size());
 }
 BENCHMARK(BM_ShortYearsErasAndParentheses);
+
+// Phrases with days and months without a year and placeholders of a day
+// or a month.
+void BM_YearsGivenAndPlaceholders(benchmark::State& state) {
+    const QStringList phrases = {"30 DEC 1849 (2 JAN)", "NOV 1849 or JAN or FEB 1850", "BET JUN AND DEC 1900",
+                                 "BET 01 JAN AND 31 AUG 1977", "20 DEC - 5 JAN 1850", "FROM 30 DEC 1849 TO 2 JAN",
+                                 "__.__.1945", "__ MAY 1724", "__.<>.1980", "BET __ MAY AND __ JUN 1900"};
+    for (auto _ : state)
+        for (const QString& phrase : phrases)
+            benchmark::DoNotOptimize(GedcomReader::ConvertDate(phrase));
+    state.SetItemsProcessed(state.iterations() * phrases.size());
+}
+BENCHMARK(BM_YearsGivenAndPlaceholders);
 
 }  // namespace

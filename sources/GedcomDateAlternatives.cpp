@@ -1,6 +1,8 @@
 // Dates the author of a GEDCOM date phrase could not choose between: two
 // years that make no dual year ("935/950") and dates joined by joiners
-// ("1076 or 1088", "1030 or 36", "1-3 JUL 1035"), each run read once.
+// ("1076 or 1088", "1030 or 36", "1-3 JUL 1035"), each run read once; and
+// the year a date written without one takes beside another ("30 DEC 1849
+// (2 JAN)", "BET JUN AND DEC 1900").
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
@@ -26,6 +28,10 @@ struct WrittenDate {
     int year = 0;
     qsizetype yearDigits = 0;
     bool inPart = false;  // without a year, which the date beside it gives
+    // The years a date written without a year was put on from the year it
+    // took (takeYearBeside), added to the number as to a year of our era;
+    // before Christ they are taken off instead (yearBack).
+    int yearShift = 0;
     Era era = Era::Bare;
     qsizetype end = 0;  // the token after it
     // How it is joined to the date before it: in parentheses (its era
@@ -101,35 +107,89 @@ bool dateAt(const QStringList& tokens, qsizetype i, bool inPart, WrittenDate& da
     return true;
 }
 
+// Where a date written without a year stands beside the date it takes
+// one from: one of alternatives, or the end or the start of a range.
+enum class Beside { Alternative, RangeEnd, RangeStart };
+
+// Days of a year that is no leap year before each month.
+constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// How many years on from the year of the date beside it a date written
+// without one falls (-1, 0 or 1), as a short year does: among alternatives
+// the nearest ("30 DEC 1849 (2 JAN)" is 2 Jan 1850, "JUN 1900 or DEC"
+// December 1900, the year beside it where both are as near), at the end of
+// a range the first from its start on ("30 DEC 1849 - 2 JAN"), at its start
+// the last up to its end ("20 DEC - 5 JAN 1850" from 20 Dec 1849). Told in
+// days where both have a day, else in months; beside a year alone, in
+// that year.
+int yearsOn(const WrittenDate& date, const WrittenDate& beside, Beside where) {
+    if (beside.month.isEmpty())
+        return 0;
+    const int month = MonthNumber(date.month), besideMonth = MonthNumber(beside.month);
+    const bool days = !date.day.isEmpty() && !beside.day.isEmpty();
+    const int after = days ? kDaysBefore[month - 1] + date.day.toInt() -
+                                 (kDaysBefore[besideMonth - 1] + beside.day.toInt())
+                           : month - besideMonth;
+    const int year = days ? 365 : 12;
+    switch (where) {
+    case Beside::Alternative:
+        return 2 * after > year ? -1 : 2 * after < -year ? 1 : 0;
+    case Beside::RangeEnd:
+        return after < 0 ? 1 : 0;
+    case Beside::RangeStart:
+        return after > 0 ? -1 : 0;
+    }
+    return 0;
+}
+
+// A date written without a year takes the year of the date beside it, or
+// the year before or after it (yearsOn), counted as a year of our era
+// until its era is known (yearBack).
+void takeYearBeside(WrittenDate& date, const WrittenDate& beside, Beside where) {
+    const int on = yearsOn(date, beside, where);
+    date.inPart = false;
+    date.year = beside.year + on;
+    date.yearShift = beside.yearShift + on;
+    date.yearDigits = beside.yearDigits;
+}
+
+// A date that took its year beside another, before Christ: a year on is a
+// number less ("30 DEC 10 BC (2 JAN)" is 2 Jan 9 BC).
+void yearBack(WrittenDate& date) {
+    if (date.BeforeChrist())
+        date.year -= 2 * date.yearShift;
+}
+
+// Dates written without a year before the first date of a run that has
+// one ("JAN or FEB or MAR 1850", "1 JUL - 3 AUG 1035") take theirs from
+// the date after each, back from the last, which has just been read; each
+// takes the era of that date when it has none.
+void giveYearsBack(std::vector<WrittenDate>& dates) {
+    for (size_t d = dates.size() - 1; d > 0 && dates[d - 1].inPart; --d) {
+        takeYearBeside(dates[d - 1], dates[d], dates[d].rangeEnd ? Beside::RangeStart : Beside::Alternative);
+        if (dates[d - 1].era == Era::Bare)
+            dates[d - 1].era = dates[d].era;
+    }
+}
+
 // Reads a date beside the one before it in a run of alternatives. A date
-// written in part takes what it lacks from the date after it ("1 JUL - 3
-// AUG 1035"), and so does a number that can be a day before a date with a
-// day ("1 - 3 JUL 1035"); a day and month or a month after a date takes
-// its year ("12 MAR 1850 (15 MAR)"). A bare short year alone takes the
-// leading digits of the year in full before it: the nearest year among
-// alternatives (ShortYearBeside: "1030 or 36" is 1036, "-1850 (or '60)"
-// 1860 BC), the first from it on at the end of a range (ShortYearFrom:
-// "1850 - 45" is 1945). A year with its own era ("44 BC", "-6", "45 AD")
-// is a year in full. False when the two make no pair.
+// written in part after a date takes its year (takeYearBeside: "12 MAR
+// 1850 (15 MAR)", "NOV 1849 or JAN"); one before a date with a month waits
+// for it (giveYearsBack: "1 JUL - 3 AUG 1035"), and a number that can be a
+// day before a date with a day is that day ("1 - 3 JUL 1035"). A bare
+// short year alone takes the leading digits of the year in full before it:
+// the nearest year among alternatives (ShortYearBeside: "1030 or 36" is
+// 1036, "-1850 (or '60)" 1860 BC), the first from it on at the end of a
+// range (ShortYearFrom: "1850 - 45" is 1945). A year with its own era ("44
+// BC", "-6", "45 AD") is a year in full. False when the two make no pair.
 bool readBeside(WrittenDate& before, WrittenDate& date) {
     if (date.inPart) {
-        if (before.inPart)
-            return false;
-        date.inPart = false;
-        date.year = before.year;
-        date.yearDigits = before.yearDigits;
+        if (!before.inPart)
+            takeYearBeside(date, before, date.rangeEnd ? Beside::RangeEnd : Beside::Alternative);
         return true;
     }
-    if (before.inPart) {
-        if (date.month.isEmpty())
-            return false;
-        before.inPart = false;
-        before.year = date.year;
-        before.yearDigits = date.yearDigits;
-        if (before.era == Era::Bare)
-            before.era = date.era;
-        return true;
-    }
+    if (before.inPart)
+        return !date.month.isEmpty();
     if (before.YearOnly() && before.yearDigits <= 2 && before.era == Era::Bare && !date.day.isEmpty() &&
         QDate::isValid(date.BeforeChrist() ? -date.year : date.year, MonthNumber(date.month), before.year)) {
         before.day = QString::number(before.year);
@@ -224,7 +284,8 @@ const WrittenDate* holdingAll(const std::vector<WrittenDate>& dates) {
 // goes to `doubt`. Alternatives of which one holds all the others are that
 // one, a mark of doubt beside them "about", as it is on the ends of the
 // range alternatives make. False when no run starts there or a date of it
-// does not exist, which leaves the phrase unread.
+// does not exist, which leaves the phrase unread; `end` is then the token
+// after the dates read, which are no run from any of their tokens either.
 bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString& latest, qsizetype& end,
              Doubt& doubt) {
     const qsizetype n = tokens.size();
@@ -255,11 +316,22 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
         if (!readBeside(dates.back(), next))
             break;
         about = about || aboutHere;
+        const bool waiting = dates.back().inPart && !next.inPart;
         dates.push_back(next);
+        if (waiting)
+            giveYearsBack(dates);
     }
     if (dates.size() < 2)
         return false;
+    // Dates written without a year that no date of the run gives one
+    // ("JAN or FEB") are no dates, and a run with a day that does not exist
+    // is none: the run is left as written, and the reading goes on after
+    // it, so a long one is read once.
+    end = dates.back().end;
+    if (dates.back().inPart)
+        return false;
     shareEras(dates);
+    std::for_each(dates.begin(), dates.end(), yearBack);
     size_t first = 0, last = 0;
     double firstOrder = 0;
     if (!orderOf(dates[0], firstOrder))
@@ -278,7 +350,6 @@ bool readRun(const QStringList& tokens, qsizetype i, QString& earliest, QString&
             lastOrder = order;
         }
     }
-    end = dates.back().end;
     if (const WrittenDate* wider = holdingAll(dates)) {
         earliest = latest = wider->Text();
         // Alternatives all alike ("1850 or 1850?") are that date, likely.
@@ -362,14 +433,35 @@ Readings readEach(const QStringList& tokens, Keep keep, qsizetype rangeEnd, Doub
             continue;
         }
         // A mark of our era has done its work on the dates beside it.
-        if (tokens[i] != kAnnoDomini)
-            add(i, tokens[i], tokens[i]);
-        ++i;
+        for (const qsizetype after = std::max(end, i + 1); i < after; ++i)
+            if (tokens[i] != kAnnoDomini)
+                add(i, tokens[i], tokens[i]);
     }
     return readings;
 }
 
 }  // namespace
+
+qsizetype GedcomDateWords::GiveRangeEndItsYear(QStringList& tokens, qsizetype separator) {
+    const qsizetype n = tokens.size();
+    const auto skipAbout = [&](qsizetype i) { return i < n && IsAboutWord(tokens[i]) ? i + 1 : i; };
+    WrittenDate start, end;
+    if (!dateAt(tokens, skipAbout(1), true, start) || start.end != separator ||
+        !dateAt(tokens, skipAbout(separator + 1), true, end) || end.end != n || start.inPart == end.inPart)
+        return separator;
+    WrittenDate& lacking = start.inPart ? start : end;
+    const WrittenDate& beside = start.inPart ? end : start;
+    if ((start.inPart && end.month.isEmpty()) || lacking.era != Era::Bare)
+        return separator;
+    takeYearBeside(lacking, beside, start.inPart ? Beside::RangeStart : Beside::RangeEnd);
+    lacking.era = beside.era;
+    yearBack(lacking);
+    qsizetype at = lacking.end;
+    tokens.insert(at++, QString::number(lacking.year));
+    if (lacking.BeforeChrist())
+        tokens.insert(at++, kBeforeChrist);
+    return start.inPart ? separator + (at - lacking.end) : separator;
+}
 
 // Two dates the author could not choose between: two years that make no
 // dual year, written as one token ("935/950", "ABT 1103/1105", "1401/8

@@ -5,6 +5,7 @@
 // year before Christ "B.C."; and the reading of dates the author could not
 // choose between (sources/GedcomDateAlternatives.cpp).
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include "core/DateLocale.h"
@@ -163,6 +164,16 @@ QString ConvertSpelled(const QString& phrase, bool* reversed = nullptr);
 // `reversed` is set when a range of them is written backwards. False when
 // the phrase has none.
 bool ReadAlternatives(const QString& phrase, QString& text, Doubt& doubt, bool& reversed);
+
+// A range of GEDCOM words ("FROM" or "BET" first, "TO" or "AND" at
+// `separator`) one of whose ends is a day and month or a month written
+// without a year ("BET JUN AND DEC 1900", "BET 01 JAN AND 31 AUG 1977",
+// "FROM 30 DEC 1849 TO 2 JAN"): that end takes the year of the other end,
+// as the ends share an era, or the year before or after it where that one
+// would run the range backwards (the start the last year up to the end,
+// the end the first from the start on, as a short year ends a range), with
+// the other end's era. Returns where the separator then is.
+qsizetype GiveRangeEndItsYear(QStringList& tokens, qsizetype separator);
 
 // True when the date text is one whole date of the program's date text
 // (__VKData::ParseLegacyText): a date, a qualifier word and a date, or two

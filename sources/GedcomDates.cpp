@@ -177,15 +177,26 @@ void readDualYears(QString& phrase) {
         phrase = tokens.join(QLatin1Char(' '));
 }
 
-// The ends of a range as its author meant them: a mark of a year before
-// Christ after the range belongs to both ends ("FROM 18 TO 26 BC"), as it
-// does after "or", unless the first end has a mark of its own ("A.D.", a
-// sign: "BET 10 AND -5" is 5 BC to AD 10) or the mark is of a date in
-// parentheses; a later bare year alone of one or two digits is the first
-// year from a first year in full on that ends so (ShortYearFrom: "BET OCT
-// 1671 AND 74", "1900 to 10", "FROM 1699 TO 02" is 1699 to 1702, "1850 to
-// 45" 1850 to 1945). A later year with a mark of its own is a year in full
-// ("FROM 753 BC TO 44 BC", "BET 990 AND 85 BC", "BET 10 AND -5").
+// True when an end of a range may be written without its year: the word
+// before its separator (" TO ", " AND ") or its last word is a month.
+bool mayLackYear(QStringView s, QStringView lastWord, QStringView separator) {
+    if (MonthNumber(lastWord))
+        return true;
+    const qsizetype at = s.indexOf(separator);
+    return at >= 4 && s[at - 4] == QLatin1Char(' ') && MonthNumber(s.mid(at - 3, 3));
+}
+
+// The ends of a range as its author meant them: an end written without its
+// year takes it from the other end (GiveRangeEndItsYear: "BET JUN AND DEC
+// 1900"); a mark of a year before Christ after the range belongs to both
+// ends ("FROM 18 TO 26 BC"), as it does after "or", unless the first end
+// has a mark of its own ("A.D.", a sign: "BET 10 AND -5" is 5 BC to AD 10)
+// or the mark is of a date in parentheses; a later bare year alone of one
+// or two digits is the first year from a first year in full on that ends
+// so (ShortYearFrom: "BET OCT 1671 AND 74", "1900 to 10", "FROM 1699 TO
+// 02" is 1699 to 1702, "1850 to 45" 1850 to 1945). A later year with a
+// mark of its own is a year in full ("FROM 753 BC TO 44 BC", "BET 990 AND
+// 85 BC", "BET 10 AND -5").
 void completeRangeEnds(QString& s) {
     const bool fromTo = TagIs(QStringView(s).left(5), u"FROM "), between = TagIs(QStringView(s).left(4), u"BET ");
     if (!fromTo && !between)
@@ -194,12 +205,15 @@ void completeRangeEnds(QString& s) {
     while (last > 0 && s[last - 1] != QLatin1Char(' '))
         --last;
     const QStringView lastWord = QStringView(s).mid(last);
-    if (lastWord != kBeforeChrist && lastWord != kAnnoDomini && !Digits(lastWord, 1, 2))
+    const bool lacksYear = mayLackYear(s, lastWord, fromTo ? QStringView(u" TO ") : QStringView(u" AND "));
+    if (!lacksYear && lastWord != kBeforeChrist && lastWord != kAnnoDomini && !Digits(lastWord, 1, 2))
         return;
     QStringList tokens = s.split(QLatin1Char(' '));
     qsizetype separator = tokens.indexOf(fromTo ? QStringLiteral("TO") : QStringLiteral("AND"));
     if (separator <= 1 || separator + 1 >= tokens.size())
         return;
+    if (lacksYear)
+        separator = GiveRangeEndItsYear(tokens, separator);
     const auto isMark = [](const QString& token) { return IsBeforeChristMark(token) || token == kAnnoDomini; };
     const bool firstMarked = std::any_of(tokens.cbegin() + 1, tokens.cbegin() + separator, isMark);
     YearPair pair;
@@ -660,9 +674,61 @@ qsizetype qualifierGlued(const QString& word) {
                : 0;
 }
 
+// What programs write for a day or a month they do not know ("__ MAY
+// 1724", "__.<>.1980").
+bool isPlaceholder(QStringView word) {
+    return word == u"__" || word == u"<>" || word == u"_<" || word == u"_>" || word == u"_~";
+}
+
+// True when a word may be or hold a placeholder: each has "_" or "<".
+bool mayHoldPlaceholder(const QString& word) {
+    return std::any_of(word.cbegin(), word.cend(),
+                       [](QChar c) { return c == QLatin1Char('_') || c == QLatin1Char('<'); });
+}
+
+// A placeholder for a day or a month, before a month, a year or another
+// placeholder, is read past ("__ MAY 1724", "MAY __ 1724", "__ __ 1724");
+// one for the month, before the year, takes the day before it along ("12
+// __ 1850" is 1850): a day without its month is nothing the date can hold.
+bool readPastPlaceholder(const QString& word, const QString* next, QStringList& out) {
+    if (!isPlaceholder(word) || !next || !(isMonthWord(*next) || IsYearToken(*next) || isPlaceholder(*next)))
+        return false;
+    if (IsYearToken(*next) && !out.isEmpty() && Digits(out.back(), 1, 2))
+        out.removeLast();
+    return true;
+}
+
+// A date written with dots whose unknown day or month is a placeholder
+// ("__.__.1945", "__.<>.1980", "__.05.1980", "<>.1980"), as the words of
+// the parts that are written ("1945", "MAY 1980"); a day without its month
+// is left out as above. False for any other word, a date written with dots
+// in full too.
+bool splitPlaceholderDate(const QString& word, QStringList& out) {
+    if (word.size() < 4 || !word.contains(QLatin1Char('.')))
+        return false;
+    const QList<QStringView> parts = QStringView(word).split(QLatin1Char('.'));
+    if (parts.size() < 2 || parts.size() > 3 || !IsYearToken(parts.back()) ||
+        std::none_of(parts.cbegin(), parts.cend() - 1, isPlaceholder) ||
+        !std::all_of(parts.cbegin(), parts.cend() - 1,
+                     [](QStringView part) { return isPlaceholder(part) || Digits(part, 1, 2); }))
+        return false;
+    const QStringView month = parts[parts.size() - 2];
+    if (!isPlaceholder(month)) {
+        const int number = month.toInt();
+        if (number < 1 || number > 12)
+            return false;
+        if (parts.size() == 3 && !isPlaceholder(parts[0]))
+            out << parts[0].toString();
+        out << QLatin1String(kEnglishMonths[number - 1]);
+    }
+    out << parts.back().toString();
+    return true;
+}
+
 // The phrase in words: commas are blanks, a stretch in parentheses read
-// (withoutParentheses) and each joiner or mark written onto a year a word
-// of its own (splitJoiner).
+// (withoutParentheses), placeholders of a day or a month read past
+// (readPastPlaceholder, splitPlaceholderDate) and each joiner or mark
+// written onto a year a word of its own (splitJoiner).
 QStringList splitWords(QString& s, Doubt& doubt, bool& bracketLeftOut) {
     s = withoutParentheses(s, doubt, bracketLeftOut);
     s.replace(QLatin1Char(','), QLatin1Char(' '));
@@ -670,6 +736,9 @@ QStringList splitWords(QString& s, Doubt& doubt, bool& bracketLeftOut) {
     QStringList tokens;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
+        if (mayHoldPlaceholder(words[i]) &&
+            (readPastPlaceholder(words[i], next, tokens) || splitPlaceholderDate(words[i], tokens)))
+            continue;
         if (const qsizetype glued = qualifierGlued(words[i])) {
             tokens << words[i].left(glued);
             splitJoiner(words[i].mid(glued), next, tokens, doubt);
@@ -1051,18 +1120,32 @@ QString GedcomReader::ConvertDate(const QString& phrase, DateNotes* notes) {
 
 namespace {
 
-// A phrase that says the date is not known ("<unknown>", "UNKNOWN", "?"):
-// no date is its right reading.
-bool saysUnknown(const QString& phrase) {
+// The phrase as one word in upper case, without blanks, brackets and full
+// stops ("<Unknown>" is "UNKNOWN", "Deceased." "DECEASED").
+QString asOneWord(const QString& phrase) {
     QString word;
     word.reserve(phrase.size());
     for (const QChar c : phrase)
         if (!c.isSpace() && !QStringView(u"<>()[].").contains(c))
             word += c.toUpper();
+    return word;
+}
+
+// A phrase that says the date is not known ("<unknown>", "UNKNOWN", "?"):
+// no date is its right reading.
+bool saysUnknown(const QString& phrase) {
     static const QStringList words = {QStringLiteral("UNKNOWN"), QStringLiteral("UNK"), QStringLiteral("?"),
                                       QStringLiteral("??"),      QStringLiteral("???"), QStringLiteral("NONE"),
                                       QStringLiteral("N/A"),     QStringLiteral("-")};
-    return words.contains(word);
+    return words.contains(asOneWord(phrase));
+}
+
+// A death's date that says only that the person died ("DECEASED",
+// "STILLBORN"): a death without a date, which the death record tells.
+bool saysDied(const QString& phrase) {
+    static const QStringList words = {QStringLiteral("DECEASED"), QStringLiteral("STILLBORN"),
+                                      QStringLiteral("INFANT"), QStringLiteral("DEAD")};
+    return words.contains(asOneWord(phrase));
 }
 
 }  // namespace
@@ -1087,6 +1170,10 @@ bool GedcomReader::ReadsAsDate(const QString& phrase, const QString& text) {
 void GedcomReader::readDate(QString& field, QStringView tag, const std::function<QString()>& owner) {
     if (field.isEmpty())
         return;
+    if (TagIs(tag, u"DEAT") && saysDied(field)) {
+        field.clear();
+        return;
+    }
     DateNotes notes;
     QString text = ConvertDate(field, &notes);
     if (!ReadsAsDate(field, text)) {

@@ -455,7 +455,8 @@ TEST_F(GedcomImportTest, DatedAttributesBecomeEventsOfThePerson) {
 
 // Dates as real files write them reach the database as the genealogy model
 // reads them; one that cannot be read is in the import's list of problems
-// with its person, and a year before Christ is a date of the line days.
+// with its person, a death's date that only says the person died is none,
+// and a year before Christ is a date of the line days.
 TEST_F(GedcomImportTest, DatesAsRealFilesWriteThemAndThoseThatCannotBeRead) {
     LoadProgramTexts();
     ASSERT_TRUE(import.ImportGedcomFile(true, true, SourcePath("tests/data/gedcom/daty_z_plikow.ged")));
@@ -466,6 +467,9 @@ TEST_F(GedcomImportTest, DatesAsRealFilesWriteThemAndThoseThatCannotBeRead) {
         {"I6", {"#10000-0065", "#10000-0008"}},
         {"I7", {"#70000-0990", ""}},
         {"I8", {"", "#900001580"}},
+        {"I9", {"#100001945", ""}},
+        {"I10", {"#430121849#02011850", ""}},
+        {"I11", {"#400061900#00121900", ""}},
     };
     for (const auto& [xref, dates] : persons) {
         const TDaneOsoby* person = Person(xref);
@@ -473,6 +477,9 @@ TEST_F(GedcomImportTest, DatesAsRealFilesWriteThemAndThoseThatCannotBeRead) {
         EXPECT_EQ(person->DataUr.ToStorageText(), dates.first) << xref;
         EXPECT_EQ(person->DataZg.ToStorageText(), dates.second) << xref;
     }
+    // A death's date that says only that the person died.
+    for (const char* xref : {"I9", "I10", "I11"})
+        EXPECT_TRUE(Person(xref)->Zmarla) << xref;
     EXPECT_EQ(Db().GetRodzinaItem(0)->Ceremonia1.Data.ToStorageText(), "#400001089#00001090");
     EXPECT_EQ(PersonDatedRecords(Db(), Person("I7")->ID).BirthDay(), QDate(-990, 12, 31));
 

@@ -153,6 +153,20 @@ TEST(GedcomDates, DatesAsRealFilesWriteThem) {
         {"@#DGREGORIAN@ 1 JAN 1700", "01-01-1700", "#101011700"},
         {"ABT JULIAN 26 AUG 918", "około 26-08-0918", "#726080918"},
         {"INT 1850 (about then)", "1850", "#100001850"},
+        // Placeholders of a day or a month not known: the parts written.
+        {"__.__.1945", "1945", "#100001945"},
+        {"__ MAY 1724", "05-1724", "#100051724"},
+        {"__.<>.1980", "1980", "#100001980"},
+        {"__.05.1980", "05-1980", "#100051980"},
+        {"_<.05.1945", "05-1945", "#100051945"},
+        {"<>.1980", "1980", "#100001980"},
+        {"_~ 12 __ 1850", "1850", "#100001850"},
+        {"15.<>.1980", "1980", "#100001980"},
+        {"MAY __ 1724", "05-1724", "#100051724"},
+        {"_> _< 1724", "1724", "#100001724"},
+        {"ABT __.__.1945", "około 1945", "#700001945"},
+        {"BEF __ May 1724", "przed 05-1724", "#200051724"},
+        {"__.__.1945 or __.__.1946", "1945 - 1946", "#400001945#00001946"},
     };
     ExpectConverted(cases);
 }
@@ -202,6 +216,21 @@ TEST(GedcomDates, RangeEndsShareTheEraAndTheLeadingDigits) {
         // A year of three digits is a year.
         {"BET 1950 AND 302", "0302 - 1950", "#400000302#00001950"},
         {"BET 990 AND 85 BC", "-0990 - -0085", "#40000-0990#0000-0085"},
+        // An end written without its year takes the other end's, as the
+        // era, unless that runs the range backwards: the start is the last
+        // up to the end, the end the first from the start on.
+        {"BET JUN AND DEC 1900", "06-1900 - 12-1900", "#400061900#00121900"},
+        {"BET 01 JAN AND 31 AUG 1977", "01-01-1977 - 31-08-1977", "#401011977#31081977"},
+        {"FROM JUN TO DEC 1900", "06-1900 - 12-1900", "#400061900#00121900"},
+        {"between June and December 1900", "06-1900 - 12-1900", "#400061900#00121900"},
+        {"BET ABT JUN AND ABT DEC 1900", "około 06-1900 - około 12-1900", "#800061900#00121900"},
+        {"BET NOV AND FEB 1901", "11-1900 - 02-1901", "#400111900#00021901"},
+        {"BET 30 DEC 1849 AND 2 JAN", "30-12-1849 - 02-01-1850", "#430121849#02011850"},
+        {"FROM JUN 1900 TO DEC", "06-1900 - 12-1900", "#400061900#00121900"},
+        {"BET JUN AND DEC 5 BC", "06--0005 - 12--0005", "#40006-0005#0012-0005"},
+        {"BET JUN AND DEC -5", "06--0005 - 12--0005", "#40006-0005#0012-0005"},
+        {"BET 20 DEC AND 5 JAN 10 BC", "20-12--0011 - 05-01--0010", "#42012-0011#0501-0010"},
+        {"BET 30 DEC 10 BC AND 2 JAN", "30-12--0010 - 02-01--0009", "#43012-0010#0201-0009"},
     };
     ExpectConverted(cases);
 }
@@ -215,7 +244,10 @@ TEST(GedcomDates, WhatIsNotReadWholeIsUnread) {
          {"@#DHEBREW@ 5780", "@#DUNKNOWN@ 1900", "@#DHEBREW@ 1 TSH 5780", "@#DFRENCH R@ 11 FLOR 92", "NOT 1694",
           "WILL 13 NOV 1694", "BET 1900 AND XYZ", "FROM 1900 TO XYZ", "1 Jul 1900 - 31 Jun 1900", "11st", "1900 1910",
           "29 FEB 1700", "ABT 31 JUN 1900", "(Early 1553)", "1900s", "HEBREW 5780", "ROMAN 14 _MONTH 100",
-          "FROM 1689 TO UNKNOWN _MONTH 20", "BET 1850 AND"}) {
+          "FROM 1689 TO UNKNOWN _MONTH 20", "BET 1850 AND", "2 JAN", "JAN or FEB", "BET JUN AND DEC",
+          "30 DEC (2 JAN)", "__", "__.__.____", "__.13.1980", "1724 __", "by 31 FEB - JAN 1849",
+          "FROM 31 NOV 1900 or JAN 1850", "30 DEC 12345678901234567890123456789012345678901234567890 (2 JAN)", "BET JUN AND DEC 12345678901234567890123456789012345678901234567890",
+          "__.__.12345678901234567890123456789012345678901234567890", "__ MAY 12345678901234567890123456789012345678901234567890"}) {
         const QString text = GedcomReader::ConvertDate(QString::fromUtf8(phrase));
         EXPECT_FALSE(GedcomReader::ReadsAsDate(QString::fromUtf8(phrase), text))
             << phrase << " read as " << text.toStdString();
@@ -231,21 +263,34 @@ TEST(GedcomDates, WhatIsNotReadWholeIsUnread) {
     };
     ExpectConverted(cases);
 
-    // In a file: no date, and each value among the file's problems.
+    // In a file: no date, and each value among the file's problems. A
+    // death's date that says only that the person died is a death without
+    // a date, and no problem; elsewhere it is one.
     LoadProgramTexts();
     GedcomFiles files;
-    const auto reader = ReadGedcom(files.WriteLines(GedcomLines({"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT",
-                                                                 "2 DATE @#DHEBREW@ 5780", "1 DEAT",
-                                                                 "2 DATE WILL 13 NOV 1694"})));
-    ASSERT_EQ(reader->Osoby.size(), 1u);
+    QStringList lines = {"0 @I1@ INDI", "1 NAME Jan /Lis/", "1 BIRT",
+                         "2 DATE @#DHEBREW@ 5780", "1 DEAT", "2 DATE WILL 13 NOV 1694"};
+    const char* const deathWords[] = {"DECEASED", "Stillborn", "infant", "DEAD", "Deceased."};
+    for (const char* word : deathWords)
+        lines << "0 @I" + QString::number(lines.size()) + "@ INDI" << "1 NAME Anna /Lis/" << "1 DEAT"
+              << "2 DATE " + QString::fromUtf8(word);
+    lines << "0 @I99@ INDI" << "1 NAME Ewa /Lis/" << "1 BIRT" << "2 DATE STILLBORN";
+    const auto reader = ReadGedcom(files.WriteLines(GedcomLines(lines)));
+    ASSERT_EQ(reader->Osoby.size(), 2u + std::size(deathWords));
     for (const QString& text : {reader->Osoby[0].DataUr, reader->Osoby[0].DataZg}) {
         __VKData date;
         date.ParseLegacyText(text);
         EXPECT_TRUE(date.IsEmpty()) << text.toStdString();
     }
-    ASSERT_EQ(reader->Bledy.size(), 2) << reader->Bledy.join('\n').toStdString();
+    for (size_t i = 1; i <= std::size(deathWords); ++i) {
+        EXPECT_EQ(reader->Osoby[i].DataZg, "") << deathWords[i - 1];
+        EXPECT_TRUE(reader->Osoby[i].Zmarla) << deathWords[i - 1];
+    }
+    ASSERT_EQ(reader->Bledy.size(), 3) << reader->Bledy.join('\n').toStdString();
     EXPECT_TRUE(reader->Bledy[0].contains("@#DHEBREW@ 5780"));
     EXPECT_TRUE(reader->Bledy[1].contains("WILL 13 NOV 1694"));
+    EXPECT_EQ(reader->Bledy[2], LangManager().FormatText("GEDCOM_NIECZYTELNA_DATA", "STILLBORN",
+                                                         GedcomReader::TagWord(u"BIRT"), "Ewa Lis @I99@"));
 }
 
 // Forms a careful reader reads: a leap day of the Julian calendar that
@@ -406,6 +451,17 @@ TEST(GedcomDates, LongPhrasesAreReadInOnePass) {
     const QString pairs = QStringLiteral("100/5 ").repeated(200).trimmed();
     __VKData date;
     date.ParseLegacyText(GedcomReader::ConvertDate(pairs));
+    EXPECT_TRUE(date.IsEmpty());
+    // Two hundred days without a year after the date that gives them one,
+    // before it, and with none to give it.
+    QString after = QStringLiteral("30 DEC 1899"), before;
+    for (int i = 0; i < 200; ++i) {
+        after += QStringLiteral(" or %1 JAN").arg(i % 28 + 1);
+        before += QStringLiteral("%1 JAN or ").arg(i % 28 + 1);
+    }
+    EXPECT_EQ(GedcomReader::ConvertDate(after), "30-12-1899 - 28-01-1900");
+    EXPECT_EQ(GedcomReader::ConvertDate(before + "5 JAN 1900"), "01-01-1900 - 28-01-1900");
+    date.ParseLegacyText(GedcomReader::ConvertDate(before + "5 JAN"));
     EXPECT_TRUE(date.IsEmpty());
 
     LoadProgramTexts();
@@ -652,6 +708,11 @@ TEST(GedcomDates, FormsWrittenAlikeReadAlike) {
         {"1808 ('16)", "1808 (or '16)", "1808 - 1816"},
         {"BEF 941 (926)", "BEF 941 (or 926)", "przed 0941"},
         {"18 to 26 BC", "18-26 BC", "-0026 - -0018"},
+        {"30 DEC 1849 (2 JAN)", "30 DEC 1849 or 2 JAN 1850", "30-12-1849 - 02-01-1850"},
+        {"BET 30 DEC 1849 AND 2 JAN", "30 DEC 1849 - 2 JAN", "30-12-1849 - 02-01-1850"},
+        {"BET JUN AND DEC 1900", "JUN - DEC 1900", "06-1900 - 12-1900"},
+        {"BET 01 JAN AND 31 AUG 1977", "BET 01 JAN 1977 AND 31 AUG 1977", "01-01-1977 - 31-08-1977"},
+        {"__.05.1980", "MAY 1980", "05-1980"},
     };
     for (const Neighbours& c : cases) {
         EXPECT_EQ(GedcomReader::ConvertDate(QString::fromUtf8(c.form)), QString::fromUtf8(c.text)) << c.form;
@@ -771,6 +832,25 @@ TEST(GedcomDates, EachFormReadsBesideItsNeighbours) {
         {"12 MAR 1850 (15 MAR)", "12-03-1850 - 15-03-1850", None},
         {"12 MAR 1850 or 15 MAR", "12-03-1850 - 15-03-1850", None},
         {"12 MAR 1850 (MAY)", "12-03-1850 - 05-1850", None},
+        // A day and month or a month without a year takes the year that
+        // puts it nearest to the date beside it among alternatives (that
+        // date's year where both are as near), the first from a range's
+        // start on at its end, the last up to its end at its start; a year
+        // on before Christ is a number less.
+        {"30 DEC 1849 (2 JAN)", "30-12-1849 - 02-01-1850", None},
+        {"NOV 1849 or JAN or FEB 1850", "11-1849 - 02-1850", None},
+        {"30 DEC 1899 or 2 JAN or 5 JAN 1900", "30-12-1899 - 05-01-1900", None},
+        {"12 MAR 1850 (1 OCT)", "01-10-1849 - 12-03-1850", None},
+        {"JUN 1900 or DEC", "06-1900 - 12-1900", None},
+        {"JAN or FEB or MAR 1850", "01-1850 - 03-1850", None},
+        {"NOV or DEC 1849 or JAN 1850", "11-1849 - 01-1850", None},
+        {"30 DEC 1849 - 2 JAN", "30-12-1849 - 02-01-1850", None},
+        {"12 MAR 1850 - 15 FEB", "12-03-1850 - 15-02-1851", None},
+        {"20 DEC - 5 JAN 1850", "20-12-1849 - 05-01-1850", None},
+        {"BEF 30 DEC 1849 or 2 JAN", "przed 02-01-1850", None},
+        {"30 DEC 10 BC (2 JAN)", "30-12--0010 - 02-01--0009", None},
+        {"30 DEC 10 or 2 JAN or 5 JAN 9 BC", "30-12--0010 - 05-01--0009", None},
+        {"20 DEC - 5 JAN 10 BC", "20-12--0011 - 05-01--0010", None},
         // One alternative holds the other.
         {"12 MAR 1850 (1850?)", "około 1850", None},
         {"12 MAR 1850 or 1850?", "około 1850", None},

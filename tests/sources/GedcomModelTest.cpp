@@ -180,8 +180,9 @@ TEST(GedcomModel, FilesThatCannotBeOpened) {
 }
 
 // Dates as real files write them come into the model; one that cannot be
-// read is listed among the file's problems with its person, and a person
-// of a year before Christ is one long dead.
+// read is listed among the file's problems with its person, a death's date
+// that only says the person died is not (he died, on no date), and a
+// person of a year before Christ is one long dead.
 TEST(GedcomModel, DatesAsRealFilesWriteThem) {
     LoadProgramTexts();
     VK_Baza model;
@@ -195,6 +196,11 @@ TEST(GedcomModel, DatesAsRealFilesWriteThem) {
         {"@I6@", {"#10000-0065", "#10000-0008"}},
         {"@I7@", {"#70000-0990", ""}},
         {"@I8@", {"", "#900001580"}},
+        // Placeholders of a day and a month, a day and month without its
+        // year, a range of months, and deaths without a date.
+        {"@I9@", {"#100001945", ""}},
+        {"@I10@", {"#430121849#02011850", ""}},
+        {"@I11@", {"#400061900#00121900", ""}},
     };
     for (const auto& [xref, dates] : persons) {
         const VK_Osoba* person = model.FindPerson(-1, xref);
@@ -202,6 +208,8 @@ TEST(GedcomModel, DatesAsRealFilesWriteThem) {
         EXPECT_EQ(person->DataUr.ToStorageText(), dates.first) << xref;
         EXPECT_EQ(person->DataZg.ToStorageText(), dates.second) << xref;
     }
+    for (const char* xref : {"@I9@", "@I10@", "@I11@"})
+        EXPECT_TRUE(model.FindPerson(-1, xref)->IsDeceased()) << xref;
     EXPECT_EQ(model.Rodziny.at(0).DataSlubu.ToStorageText(), "#400001089#00001090");
     EXPECT_TRUE(model.FindPerson(-1, "@I7@")->CountsAsDeceased(QDate(2025, 6, 15)));
 
