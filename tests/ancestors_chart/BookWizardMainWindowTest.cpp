@@ -246,7 +246,7 @@ TEST_F(MainWindowAfterWizard, ABookInNoProjectFileIsOfferedForSavingWhenTheWizar
         ASSERT_FALSE(name.isEmpty());
         const QStringList told = answers.Texts().mid(before);
         ASSERT_FALSE(told.isEmpty());
-        EXPECT_EQ(told.last(), LangManager().FormatText("MSG_PYTANIE_ZAPISZ_KSIEGE", wizard->LabelDaneOrg->text()));
+        EXPECT_EQ(told.last(), LangManager().FormatText("MSG_PYTANIE_ZAPISZ_PROJEKT_KSIEGI", wizard->LabelDaneOrg->text()));
         ASSERT_TRUE(QFile::exists(ProjectFile(name)));
         expectChosen(name);
         ASSERT_TRUE(OpenProjectFile(ProjectFile(name)));
