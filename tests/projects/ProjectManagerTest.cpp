@@ -81,6 +81,14 @@ protected:
         return *window;
     }
     QString project(const QString& name) const { return ProjectsFolder + "/" + name + "." + ProjectExtension; }
+    // A modal window over the main window, as a project window is, closed
+    // after `ms` milliseconds.
+    void showModalWindow(int ms) {
+        QDialog shown(window.get());
+        shown.setModal(true);
+        QTimer::singleShot(ms, &shown, &QDialog::accept);
+        shown.exec();
+    }
     void select(QTreeWidget* list, const QString& name) {
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             if (list->topLevelItem(i)->text(3) == name)
@@ -147,10 +155,7 @@ TEST_F(ProjectManager, TheRowShownAsChosenAfterTheProjectWindowIsSelected) {
         w.ListViewProjekty->setFocus();
         const auto projectWindow = [this] {
             writeFile(project("Nowak"));
-            QDialog shown(window.get());
-            shown.setModal(true);
-            QTimer::singleShot(50, &shown, &QDialog::accept);
-            shown.exec();
+            showModalWindow(50);
         };
         TFormManager::BookWizardWindow = projectWindow;
         TFormManager::RelativesTreeWindow = projectWindow;
@@ -587,10 +592,7 @@ TEST_F(ProjectManager, TheKeysMoveFromTheProjectsRowWhenTheProjectWindowCloses) 
                         Projekt().KsiegaFileName = "Nowy projekt";
                     saveProject(Projekt().KsiegaFileName, now);
                 }
-                QDialog shown(window.get());
-                shown.setModal(true);
-                QTimer::singleShot(10, &shown, &QDialog::accept);
-                shown.exec();
+                showModalWindow(10);
             };
             TFormManager::RelativesTreeWindow = projectWindow;
             TFormManager::AncestorsChartWindow = projectWindow;
