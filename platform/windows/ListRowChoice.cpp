@@ -22,10 +22,10 @@ void ChooseListRow(QTreeWidget* list, QTreeWidgetItem* row, QAbstractItemView::S
     if (!row)
         return;
     // Never in a hidden column (setCurrentItem's column 0 is one in the
-    // lists with a file or caption column): there the current index has no
-    // place on screen, and a key moving it chooses every row from the top
-    // of the view down to the one it reaches, so that the first of them,
-    // which the buttons act on, is a row the user never chose.
+    // lists with a hidden file or key column): there the current index has
+    // no place on screen, and a key moving it chooses the row at the top of
+    // the view instead of the one it reaches, so that the buttons act on a
+    // row the user never chose.
     list->setCurrentItem(row, firstShownColumn(list),
                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     list->scrollToItem(row, hint);
