@@ -138,8 +138,10 @@ void TFormSzablonWybor::done(int result) {
         // An empty book asks too: its settings are as much work as a book from data.
         if (emptyBook || ProbantId != -1) {
             const QString shown = emptyBook ? DanePrzodkowPustaKsiegaProbant->text() : LabelDaneOrg->text();
-            const int answer =
-                Msg::AskYesNoCancel(LangManager().FormatText(QStringLiteral("MSG_PYTANIE_ZAPISZ_KSIEGE"), shown));
+            // The project is what is unsaved: its book (the PDF) may well
+            // have been made already.
+            const int answer = Msg::AskYesNoCancel(
+                LangManager().FormatText(QStringLiteral("MSG_PYTANIE_ZAPISZ_PROJEKT_KSIEGI"), shown));
             if (answer == Msg::Cancel || answer == Msg::None)
                 return;
             if (answer == Msg::Yes && !SaveProject(true))

@@ -29,6 +29,7 @@
 #include "platform/Shell.h"
 #include "platform/TextCodec.h"
 #include "platform/WaitCursor.h"
+#include "platform/windows/ListRowChoice.h"
 #include "projects/windows/FormPoleTekstowe.h"
 #include "projects/GFWachlarzProjekt.h"
 #include "projects/ProjectFileCommands.h"
@@ -305,8 +306,7 @@ void TFormSzablonWybor::MovePageClick(bool up) {
         return;
     QTreeWidgetItem* moved = ListViewPliki->takeTopLevelItem(row);
     ListViewPliki->insertTopLevelItem(target, moved);
-    ListViewPliki->setCurrentItem(moved);
-    moved->setSelected(true);
+    ChooseListRow(ListViewPliki, moved);
     ListViewPliki->setFocus();
     AnyChange();
 }

@@ -23,6 +23,7 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
+#include "platform/windows/ListRowChoice.h"
 
 namespace {
 const QString kNoGroupTitle = QStringLiteral("{Nie wybrano grupy}");
@@ -294,9 +295,8 @@ void TFormTranslatorEdytor::ShowItem(int row, bool selecting) {
     QTreeWidgetItem* item = ListViewWpisy->topLevelItem(row);
     if (selecting) {
         Selecting_ = true;
-        ListViewWpisy->setCurrentItem(item);
+        ChooseListRow(ListViewWpisy, item);
         ListViewWpisy->setFocus();
-        ListViewWpisy->scrollToItem(item);
         Selecting_ = false;
     }
     const QString key = item->text(ColName);

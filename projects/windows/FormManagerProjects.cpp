@@ -22,6 +22,7 @@
 #include "core/OpenForUser.h"
 #include "platform/FileFind.h"
 #include "platform/MessageService.h"
+#include "platform/windows/ListRowChoice.h"
 #include "platform/windows/PaddedButton.h"
 #include "platform/Paths.h"
 #include "projects/CommandLineRequest.h"
@@ -206,11 +207,7 @@ void TFormManager::fillList(QTreeWidget* list, const QString& folder, const QStr
 
 void TFormManager::RefreshLists(const QString& chosenProject) {
     fillList(ListViewProjekty, ProjectsFolder, ProjectExtension, SortProjekty);
-    if (QTreeWidgetItem* row = rowOfFile(ListViewProjekty, chosenProject)) {
-        ListViewProjekty->setCurrentItem(row);  // selects it too (single selection)
-        row->setSelected(true);
-        ListViewProjekty->scrollToItem(row);
-    }
+    ChooseListRow(ListViewProjekty, rowOfFile(ListViewProjekty, chosenProject));
     if (IsEditionYV())
         MovePdfFilesToPublicationsFolder();
     fillList(ListViewPDF, PublicationsFolder, QStringLiteral("pdf"), SortPDF);

@@ -23,6 +23,7 @@
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/WaitCursor.h"
+#include "platform/windows/ListRowChoice.h"
 #include "sources/DataFile.h"
 #include "sources/VK_Baza.h"
 
@@ -335,10 +336,7 @@ void TFormListaOsobGQ::selectHeldPerson() {
     }
     if (row < 0)
         return;  // the filters the user set leave it out
-    QTreeWidgetItem* item = ListViewOsoby->topLevelItem(row);
-    ListViewOsoby->setCurrentItem(item);
-    item->setSelected(true);
-    ListViewOsoby->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    ChooseListRow(ListViewOsoby, ListViewOsoby->topLevelItem(row), QAbstractItemView::PositionAtCenter);
 }
 
 bool TFormListaOsobGQ::openModel(const QString& fileName) {

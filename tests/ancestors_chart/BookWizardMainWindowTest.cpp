@@ -142,6 +142,42 @@ TEST_F(MainWindowAfterWizard, TheProjectOpenedIsTheChosenRowWhenTheWizardCloses)
     }
 }
 
+// In a list of 40 scrolled to its end, the project opened from its last row
+// is the list's current row when the wizard closes: Up chooses the row
+// above it, and "Usuń" offers to delete that one.
+TEST_F(MainWindowAfterWizard, TheKeysMoveFromTheProjectsRowWhenTheWizardCloses) {
+    for (const QString edition : {"orvalis", "nestoria"}) {
+        SCOPED_TRACE(edition.toStdString());
+        Start(edition);
+        QDir(ProjectsFolder).removeRecursively();
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 1; i <= 40; ++i)
+            saveProject(QString("Projekt %1").arg(i, 2, 10, QChar('0')), sampleProbant(edition), now.addDays(-i));
+        showManager();
+        QTreeWidget* list = manager->ListViewProjekty;
+        QTreeWidgetItem* last = list->topLevelItem(39);
+        ASSERT_EQ(last->text(3), "Projekt 40");
+        list->scrollToItem(last);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(last).center());
+        UiScript script;
+        script.Then([this] { return wizard->isVisible() && wizard->Activated; },
+                    [this] { QTest::mouseClick(wizard->AdvGlowButtonAnuluj, Qt::LeftButton); });
+        script.Start();
+        QTest::mouseClick(manager->AdvGlowButtonOtworz, Qt::LeftButton);
+        backInTheMainWindow(script);
+        expectChosen("Projekt 40");
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(chosenNames(list), QStringList{"Projekt 39"});
+        EXPECT_EQ(list->currentItem(), list->topLevelItem(38));
+        answers.Push(Msg::No);
+        QTest::mouseClick(manager->AdvGlowButtonUsun, Qt::LeftButton);
+        EXPECT_EQ(answers.Texts().last(),
+                  LangManager().FormatText("KSIEGA_USUNIECIE_PROJEKT_PYTANIE", "Projekt 39." + ProjectExtension));
+        TearDown();
+    }
+}
+
 // "Nowy", a data file, a probant, the book made, and "Tak" to the question
 // on closing.
 TEST_F(MainWindowAfterWizard, TheProjectMadeIsTheChosenRowWhenTheWizardCloses) {
@@ -210,7 +246,7 @@ TEST_F(MainWindowAfterWizard, ABookInNoProjectFileIsOfferedForSavingWhenTheWizar
         ASSERT_FALSE(name.isEmpty());
         const QStringList told = answers.Texts().mid(before);
         ASSERT_FALSE(told.isEmpty());
-        EXPECT_EQ(told.last(), LangManager().FormatText("MSG_PYTANIE_ZAPISZ_KSIEGE", wizard->LabelDaneOrg->text()));
+        EXPECT_EQ(told.last(), LangManager().FormatText("MSG_PYTANIE_ZAPISZ_PROJEKT_KSIEGI", wizard->LabelDaneOrg->text()));
         ASSERT_TRUE(QFile::exists(ProjectFile(name)));
         expectChosen(name);
         ASSERT_TRUE(OpenProjectFile(ProjectFile(name)));

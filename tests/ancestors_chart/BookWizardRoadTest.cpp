@@ -317,7 +317,7 @@ TEST_F(BookWindows, ClosingAModifiedBookAsksToSaveItAnEmptyBookToo) {
     answers.Push(Msg::Cancel);
     wizard->reject();
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_PYTANIE_ZAPISZ_KSIEGE", "Jan Kowalski"));
+    EXPECT_EQ(answers.Texts().last(), LangManager().FormatText("MSG_PYTANIE_ZAPISZ_PROJEKT_KSIEGI", "Jan Kowalski"));
     answers.Push(Msg::Yes);
     wizard->reject();
     EXPECT_FALSE(wizard->isVisible());
@@ -332,6 +332,46 @@ TEST_F(BookWindows, ClosingAModifiedBookAsksToSaveItAnEmptyBookToo) {
     wizard->show();
     wizard->reject();
     EXPECT_EQ(answers.Requests().size(), asked);
+}
+
+// Closing the wizard after "Pokaż księgę" made the book asks to save the
+// project, which is what is unsaved, not the book: in both book editions
+// and every language of the table.
+TEST_F(BookWindows, TheClosingQuestionAfterTheBookIsMadeNamesTheProject) {
+    const struct {
+        const char* language;
+        const char* question;
+    } questions[] = {
+        {"PL", "Projekt księgi dla wybranej osoby [%1] nie został zapisany!\r\n\r\nCzy chcesz go zapisać?"},
+        {"EN", "The project of the book for the selected person [%1] has not been saved!\r\n\r\nDo you want to save it?"},
+        {"DE", "Das Projekt des Buches für die ausgewählte Person [%1] wurde nicht gespeichert!\r\n\r\n"
+               "Möchten Sie es speichern?"},
+        {"ES", "¡El proyecto del libro de la persona seleccionada [%1] no se ha guardado!\r\n\r\n¿Desea guardarlo?"},
+    };
+    const struct {
+        const char* edition;
+        int probant;
+    } books[] = {{"orvalis", 17}, {"nestoria", 1}};
+    for (const auto& book : books) {
+        OpenNewOnSample(book.edition, book.probant);
+        wizard->ActionPokazKsiege->trigger();
+        ASSERT_TRUE(LastBookRoad().Written);
+        for (const auto& q : questions) {
+            SCOPED_TRACE(std::string(book.edition) + " " + q.language);
+            LangManager().Language = q.language;
+            answers.Push(Msg::Cancel);
+            wizard->reject();
+            EXPECT_TRUE(wizard->isVisible());
+            ASSERT_FALSE(answers.Texts().isEmpty());
+            EXPECT_EQ(answers.Texts().last().toStdString(),
+                      QString::fromUtf8(q.question).arg(wizard->LabelDaneOrg->text()).toStdString());
+        }
+        LangManager().Language = "PL";
+        answers.Push(Msg::No);
+        wizard->reject();
+        EXPECT_FALSE(wizard->isVisible());
+        TearDown();
+    }
 }
 
 // With no one to answer (no boxes: the probe) the question to save is

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -134,6 +135,21 @@ TEST_F(TranslatorEditor, GroupListsItsTextsThroughTheFilter) {
     EXPECT_EQ(editor->LabelGrupa->text(), "FormX");
     EXPECT_EQ(editor->ListViewWpisy->topLevelItemCount(), 0);
     EXPECT_FALSE(editor->PanelEdycja->isVisible());
+}
+
+// The text "Dalej" shows is the list's chosen and current row: the arrow
+// keys move from it to the next text alone.
+TEST_F(TranslatorEditor, TheKeysMoveFromTheTextShown) {
+    loadGroups();
+    openGroup(0);
+    editor->ButtonNext->click();
+    ASSERT_EQ(editor->LabelKlucz->text(), "LABEL_KOT");
+    QTreeWidget* list = editor->ListViewWpisy;
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>{itemRow(2)});
+    EXPECT_EQ(list->currentItem(), itemRow(2));
+    EXPECT_EQ(editor->LabelKlucz->text(), "LABEL_PUSTY");
 }
 
 TEST_F(TranslatorEditor, SavingMarksTextsCheckedOrUncheckedAndRecounts) {

@@ -27,6 +27,7 @@
 #include "projects/windows/FormManager.h"
 #include "projects/windows/FormUstawienia.h"
 #include "projects/GFWachlarzProjekt.h"
+#include "projects/ProjectFiles.h"
 #include "sources/windows/FormListaOsobGQ.h"
 #include "sources/VK_Baza.h"
 
@@ -80,6 +81,14 @@ protected:
         return *window;
     }
     QString project(const QString& name) const { return ProjectsFolder + "/" + name + "." + ProjectExtension; }
+    // A modal window over the main window, as a project window is, closed
+    // after `ms` milliseconds.
+    void showModalWindow(int ms) {
+        QDialog shown(window.get());
+        shown.setModal(true);
+        QTimer::singleShot(ms, &shown, &QDialog::accept);
+        shown.exec();
+    }
     void select(QTreeWidget* list, const QString& name) {
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             if (list->topLevelItem(i)->text(3) == name)
@@ -146,10 +155,7 @@ TEST_F(ProjectManager, TheRowShownAsChosenAfterTheProjectWindowIsSelected) {
         w.ListViewProjekty->setFocus();
         const auto projectWindow = [this] {
             writeFile(project("Nowak"));
-            QDialog shown(window.get());
-            shown.setModal(true);
-            QTimer::singleShot(50, &shown, &QDialog::accept);
-            shown.exec();
+            showModalWindow(50);
         };
         TFormManager::BookWizardWindow = projectWindow;
         TFormManager::RelativesTreeWindow = projectWindow;
@@ -518,6 +524,151 @@ TEST_F(ProjectManager, ShowingAPdfShowsTheWorkAndTellsOnlyTheOpenersFailure) {
                                            "/drzewo.pdf"));
         } else {
             EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+        }
+    }
+}
+
+
+// After the project window closes, the project's row is the list's current
+// row as well as its chosen one: the arrow keys, Home and End move from it,
+// and "Otwórz" and "Usuń" act on the row they reach. In every edition's
+// list, a long one scrolled to its end and a short one, however the window
+// was opened, and whether it saved the project (the newest, at the top) or
+// closed without a change.
+TEST_F(ProjectManager, TheKeysMoveFromTheProjectsRowWhenTheProjectWindowCloses) {
+    enum class Way { Button, DoubleClick, New, CommandLine };
+    struct Case {
+        const char* program;
+        int projects;
+        Way way;
+        int row;     // the row opened with the button or a double click
+        bool saves;  // the project window saves the project
+    };
+    const Case cases[] = {
+        {"relavo", 40, Way::Button, 39, false},   {"orvalis", 40, Way::DoubleClick, 39, false},
+        {"proavix", 40, Way::Button, 20, true},   {"nestoria", 3, Way::Button, 1, false},
+        {"relavo", 3, Way::New, -1, true},        {"orvalis", 3, Way::CommandLine, -1, true},
+        {"proavix", 3, Way::DoubleClick, 2, true},
+    };
+    const struct {
+        Qt::Key key;
+        const char* name;
+    } keys[] = {{Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}};
+    const auto saveProject = [this](const QString& name, const QDateTime& when) {
+        GF_WachlarzProjekt& saved = Projekt();
+        const QString file = QFileInfo(name).isAbsolute() ? name : project(name);
+        ASSERT_TRUE(ExchangeProjectFile(saved, false, file, true)) << file.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        written.setFileTime(when, QFileDevice::FileModificationTime);
+    };
+    const auto chosenNames = [](const QTreeWidget* list) {
+        QStringList names;
+        for (const QTreeWidgetItem* row : list->selectedItems())
+            names << row->text(3);
+        return names.join('|').toStdString();
+    };
+    for (const Case& c : cases) {
+        for (const auto& k : keys) {
+            const char* const wayNames[] = {"Otwórz", "double click", "Nowy", "command line"};
+            SCOPED_TRACE(std::string(c.program) + ", " + std::to_string(c.projects) + " projects, " +
+                         wayNames[int(c.way)] + ", " + k.name);
+            const QStringList arguments = c.way == Way::CommandLine
+                                              ? QStringList{"NEWPROJECT", "VK", "/dane/rodzina.vk", "25"}
+                                              : QStringList{};
+            TFormManager& w = start(c.program, arguments);
+            QDir().mkpath(ProjectsFolder);
+            const QDateTime now = QDateTime::currentDateTime();
+            for (int i = 0; i < c.projects; ++i) {
+                Projekt().SetDefaults(true);
+                Projekt().KsiegaFileName = QString("Projekt %1").arg(i + 1, 2, 10, QChar('0'));
+                saveProject(Projekt().KsiegaFileName, now.addDays(-1 - i));
+            }
+            Projekt().SetDefaults(true);
+            const auto projectWindow = [this, &c, &saveProject, now] {
+                ++projectWindows;
+                if (c.saves) {
+                    if (Projekt().KsiegaFileName.isEmpty())
+                        Projekt().KsiegaFileName = "Nowy projekt";
+                    saveProject(Projekt().KsiegaFileName, now);
+                }
+                showModalWindow(10);
+            };
+            TFormManager::RelativesTreeWindow = projectWindow;
+            TFormManager::AncestorsChartWindow = projectWindow;
+            TFormManager::BookWizardWindow = projectWindow;
+            // Back in the main window, as the desktop makes it when the
+            // project window goes, with the focus in the list.
+            const auto backInTheList = [this, &w](int windows) {
+                QElapsedTimer waited;
+                waited.start();
+                while (waited.elapsed() < 5000 && projectWindows < windows)
+                    QTest::qWait(20);
+                w.activateWindow();
+                while (waited.elapsed() < 5000 && !(w.isActiveWindow() && w.ListViewProjekty->hasFocus()))
+                    QTest::qWait(20);
+                QTest::qWait(30);
+            };
+
+            w.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            QTreeWidget* list = w.ListViewProjekty;
+            ASSERT_EQ(list->topLevelItemCount(), c.projects);
+            QString opened;
+            if (c.way == Way::Button || c.way == Way::DoubleClick) {
+                QTreeWidgetItem* row = list->topLevelItem(c.row);
+                opened = row->text(3);
+                list->scrollToItem(row);  // as the user scrolls to it
+                const QPoint at = list->visualItemRect(row).center();
+                if (c.way == Way::Button) {
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseClick(w.AdvGlowButtonOtworz, Qt::LeftButton);
+                } else {
+                    // The events of a double click as the system sends them;
+                    // the last release goes to the project window.
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                }
+            } else if (c.way == Way::New) {
+                opened = "Nowy projekt";
+                QTest::mouseClick(w.AdvGlowButtonNowyProjekt, Qt::LeftButton);
+            } else {
+                opened = "Nowy projekt";  // 200 ms after the first activation
+            }
+            backInTheList(1);
+            ASSERT_EQ(projectWindows, 1);
+            ASSERT_TRUE(list->hasFocus());
+            const int count = list->topLevelItemCount();
+            ASSERT_EQ(chosenNames(list), opened.toStdString());
+            const int at = column(list, 3).indexOf(opened);
+            ASSERT_EQ(at, c.saves ? 0 : c.row);  // a project saved is the newest
+
+            QTest::keyClick(QApplication::focusWidget(), k.key);
+            const int expected = k.key == Qt::Key_Up     ? std::max(at - 1, 0)
+                                 : k.key == Qt::Key_Down ? std::min(at + 1, count - 1)
+                                 : k.key == Qt::Key_Home ? 0
+                                                         : count - 1;
+            const QString reached = list->topLevelItem(expected)->text(3);
+            EXPECT_EQ(chosenNames(list), reached.toStdString());
+            EXPECT_EQ((list->currentItem() ? list->currentItem()->text(3) : QString()).toStdString(),
+                      reached.toStdString());
+
+            // "Usuń" asks about that row, "Otwórz" opens it.
+            answers.Push(Msg::No);
+            QTest::mouseClick(w.AdvGlowButtonUsun, Qt::LeftButton);
+            ASSERT_FALSE(answers.Texts().isEmpty());
+            EXPECT_EQ(answers.Texts().last().toStdString(),
+                      LangManager()
+                          .FormatText("KSIEGA_USUNIECIE_PROJEKT_PYTANIE", reached + "." + ProjectExtension)
+                          .toStdString());
+            QTest::mouseClick(w.AdvGlowButtonOtworz, Qt::LeftButton);
+            backInTheList(2);
+            EXPECT_EQ(QFileInfo(w.OpenedProjectFile).completeBaseName().toStdString(), reached.toStdString());
+
+            window.reset();
+            QDir(ProjectsFolder).removeRecursively();
+            projectWindows = 0;
         }
     }
 }

@@ -457,6 +457,40 @@ TEST_F(PersonPicker, OpensOnThePersonHeld) {
     form.hide();
 }
 
+// The row of the person held is the list's current row as well as its
+// chosen one: the keys move from it, and "Wybierz" takes the person they
+// reach, in the one-person picker and the picker of several.
+TEST_F(PersonPicker, TheKeysMoveFromThePersonHeld) {
+    const QString file = writeDatabase(dir, "klawisze.vk8", 300);
+    const struct {
+        Qt::Key key;
+        int offset;  // rows from the held one
+    } keys[] = {{Qt::Key_Up, -1}, {Qt::Key_Down, 1}};
+    for (const bool one : {true, false}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(one ? "one " : "several ") + std::to_string(k.offset));
+            form.JedenWybor = one;
+            form.SetDataFile(file, false, dir.path() + "/Download/");
+            form.HoldPerson(150, QString());
+            form.show();
+            QTreeWidget* list = form.ListViewOsoby;
+            QTreeWidgetItem* held = list->currentItem();
+            ASSERT_NE(held, nullptr);
+            ASSERT_EQ(form.RowPerson(list->indexOfTopLevelItem(held)).ID, 150);
+            list->setFocus(Qt::TabFocusReason);  // as the Tab key brings the user there
+            QTest::keyClick(list, k.key);
+            const int reached = list->indexOfTopLevelItem(held) + k.offset;
+            ASSERT_EQ(list->selectedItems().size(), 1);
+            EXPECT_EQ(list->indexOfTopLevelItem(list->selectedItems().first()), reached);
+            EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), reached);
+            form.AdvGlowButton4->click();
+            ASSERT_EQ(form.WybraneId.size(), 1u);
+            EXPECT_EQ(form.WybraneId.front(), form.RowPerson(reached).ID);
+            form.hide();
+        }
+    }
+}
+
 TEST(PersonPickerRows, TheHeldPersonKeepsARowWithinTheCap) {
     // Position p holds ID p + 1: a Lis when that ID divides by 3, else a Nowak.
     VK_Baza model;
