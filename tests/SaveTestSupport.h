@@ -168,6 +168,13 @@ private:
     bool mounted_ = false;
 };
 
+// The options of a share that shows every file as `user`'s and `group`'s,
+// with the rights as they were made (a family disk mounted with a fixed
+// owner and group), for FixedOwnerDisk.
+inline QStringList ShownAsOnesShare(uid_t user, gid_t group) {
+    return {QStringLiteral("--force-user=%1").arg(user), QStringLiteral("--force-group=%1").arg(group)};
+}
+
 // A user a child process runs as: "nobody" unless told, with the
 // supplementary `groups` only.
 struct UserAccount {
