@@ -29,24 +29,6 @@ private:
     QByteArray old_;
 };
 
-// An environment variable set for the object's lifetime.
-class VariableScope {
-public:
-    VariableScope(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~VariableScope() {
-        if (old_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, old_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-};
-
 // The folder a child process made before it was killed.
 QString folderOfAKilledRun() {
     int pipeEnds[2];
