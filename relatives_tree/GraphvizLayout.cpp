@@ -7,21 +7,6 @@
 #include "relatives_tree/VKDrzewo.h"
 
 namespace {
-// The tree's graph folder is the one given for the object's lifetime.
-class GraphFolderGiven {
-public:
-    GraphFolderGiven(VKDrzewoSettings& settings, int folder) : settings_(settings), before_(settings.FolderGrafu) {
-        settings_.FolderGrafu = folder;
-    }
-    ~GraphFolderGiven() { settings_.FolderGrafu = before_; }
-    GraphFolderGiven(const GraphFolderGiven&) = delete;
-    GraphFolderGiven& operator=(const GraphFolderGiven&) = delete;
-
-private:
-    VKDrzewoSettings& settings_;
-    int before_;
-};
-
 // One graph-writing pass inside a measuring session.
 bool measuredPass(VKDrzewo& tree) {
     TreeTextMeasurer& measurer = tree.Measurer();
@@ -29,6 +14,28 @@ bool measuredPass(VKDrzewo& tree) {
     const bool ok = tree.CreateTree();
     measurer.Stop();
     return ok;
+}
+
+// Both passes, dot and the reading of its layout, in the graph folder the
+// tree's settings name.
+bool layOut(VKDrzewo& tree, const GraphFolder& folder, const QString& dot) {
+    VKDrzewoSettings& s = tree.Ustawienia;
+    // The first pass finds the tallest person box; the second writes every
+    // person box at that height, so that generations line up.
+    s.PrzebiegPomiarowy = true;
+    s.NajwyzszaRamkaOsoby = 0;
+    const bool measured = measuredPass(tree);
+    s.PrzebiegPomiarowy = false;
+    if (!measured)
+        return false;
+    tree.Clear();
+    if (!measuredPass(tree))
+        return false;
+    if (tree.IsAborted())
+        return false;
+    if (!RunGraphvizDot(tree, s.PlikGrafu, dot))
+        return false;
+    return tree.ReadPlainLayout(folder.PathOf(folder.Name() + ".plain"), s.PlikGrafu + QStringLiteral(".plain"));
 }
 }  // namespace
 
@@ -47,22 +54,9 @@ bool VKDrzewo::BuildWithGraphviz(const VKDrzewoProgress& progress) {
     // works in it and its layout is read from it, through its handle (-1
     // where it was not found: the first pass tells why).
     const GraphFolder folder(s.PlikGrafu, s.FolderGrafu);
-    const GraphFolderGiven given(s, folder.Handle());
-
-    // The first pass finds the tallest person box; the second writes every
-    // person box at that height, so that generations line up.
-    s.PrzebiegPomiarowy = true;
-    s.NajwyzszaRamkaOsoby = 0;
-    const bool measured = measuredPass(*this);
-    s.PrzebiegPomiarowy = false;
-    if (!measured)
-        return false;
-    Clear();
-    if (!measuredPass(*this))
-        return false;
-    if (IsAborted())
-        return false;
-    if (!RunGraphvizDot(*this, s.PlikGrafu, dot))
-        return false;
-    return ReadPlainLayout(folder.PathOf(folder.Name() + ".plain"), s.PlikGrafu + QStringLiteral(".plain"));
+    const int given = s.FolderGrafu;
+    s.FolderGrafu = folder.Handle();
+    const bool laidOut = layOut(*this, folder, dot);
+    s.FolderGrafu = given;
+    return laidOut;
 }
