@@ -9,7 +9,8 @@
 #include "platform/SavePlace.h"
 
 GraphFolder::GraphFolder(const QString& graphFile, int runFolder)
-    : folderPath_(QFile::encodeName(QFileInfo(graphFile).path())), name_(QFile::encodeName(QFileInfo(graphFile).fileName())) {
+    : folderPath_(QFile::encodeName(QFileInfo(graphFile).path())),
+      name_(QFile::encodeName(QFileInfo(graphFile).fileName())) {
     if (runFolder >= 0) {
         handle_ = runFolder;
         return;

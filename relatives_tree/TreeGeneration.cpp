@@ -301,10 +301,12 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
         [](const QString& text, int position, int maximum) { DrawingSession().ShowProgress(text, position, maximum); });
     if (!GraphCopy.isEmpty())
         for (const QString& suffix : {QString(), QStringLiteral(".plain")}) {
-            const QByteArray name = QFile::encodeName(graphName + suffix);
+            // Read through the run folder's handle, as the layout was.
+            const QString name = graphName + suffix;
+            const QByteArray held =
+                Platform::HandlePath(work.Handle(), QFile::encodeName(name), QFile::encodeName(work.filePath(name)));
             QFile::remove(GraphCopy + suffix);
-            QFile::copy(QFile::decodeName(Platform::HandlePath(work.Handle(), name, QFile::encodeName(work.filePath(graphName + suffix)))),
-                        GraphCopy + suffix);
+            QFile::copy(QFile::decodeName(held), GraphCopy + suffix);
         }
     tree.Ustawienia.FolderGrafu = -1;
     if (!built) {

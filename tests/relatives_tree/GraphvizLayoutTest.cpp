@@ -201,8 +201,9 @@ TEST(GraphvizLayout, TheGraphAndItsLayoutGoThroughTheRunFoldersHandle) {
         const QString aside = dir.filePath("Temp/aside");
         // His folder in the run folder's place, closed to others as the
         // run's is, with a layout of his own in it.
-        const QString swap = QStringLiteral("mv '%1' '%2' && mkdir -m 700 '%1' && printf 'graph 1 99 99\\nstop\\n' > '%1/vk.dot.plain'")
-                                 .arg(run.path(), aside);
+        const QString swap =
+            QStringLiteral("mv '%1' '%2' && mkdir -m 700 '%1' && printf 'graph 1 99 99\\nstop\\n' > '%1/vk.dot.plain'")
+                .arg(run.path(), aside);
         TreeUnderTest t(1, 3);
         t.tree.SetTextMeasurer(std::make_shared<SessionTextMeasurer>());
         t.tree.Ustawienia.PlikGrafu = run.filePath("vk.dot");
