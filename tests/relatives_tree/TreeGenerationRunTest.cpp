@@ -365,13 +365,14 @@ TEST_F(TreeGenerationRun, ATreeIsMadeWhereTheDataFolderCannotHoldItsRunFolder) {
         std::optional<FixedOwnerDisk> disk;
         std::optional<UserRightsOnly> user;
         if (share) {
+            // Mounted by root with bindfs; the row is left out without them.
             if (getuid() != 0)
-                GTEST_SKIP() << "needs root to mount";
+                continue;
             ASSERT_EQ(chown(QFile::encodeName(source + "/Temp").constData(), 12345, 12345), 0);
             ASSERT_TRUE(QDir().mkpath(dir.filePath("disk")));
             disk.emplace(source, dir.filePath("disk"), ShownAsOnesShare(12345, 12345));
             if (!disk->Mounted())
-                GTEST_SKIP() << "needs bindfs";
+                continue;
             TempFolder = dir.filePath("disk/Temp/");
         } else {
             ASSERT_EQ(chmod(QFile::encodeName(source + "/Temp").constData(), 0555), 0);
