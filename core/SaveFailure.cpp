@@ -63,6 +63,8 @@ QString knownReason(const QString& path, int systemError, bool folder) {
                                         folderPath);
     case EROFS:
         return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_TYLKO_DO_ODCZYTU"), folderPath);
+    case ENOTSUP:  // rights the disk would not give (KeptAttributes::GiveTo)
+        return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_PRAWA_ODMOWIONE"), folderPath);
     case ETXTBSY:
         return GetText(QStringLiteral("ZAPIS_POWOD_PLIK_W_UZYCIU"));
     case ESTALE:

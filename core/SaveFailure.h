@@ -11,8 +11,10 @@
 // ENOTDIR), a file in use (ETXTBSY), a folder moved or replaced during the
 // save (ESTALE), a failing disk (EIO), too many links or a loop of them
 // (ELOOP), a file where a folder of the path should be (ENOTDIR, named as
-// a file); any other, and 0 (no system call failed: the content could not
-// be made), is told as a failure to make or write the file's content.
+// a file), a disk that would not give the file the rights that let its
+// saver open it (ENOTSUP); any other, and 0 (no system call failed: the
+// content could not be made), is told as a failure to make or write the
+// file's content.
 // The message begins with `headingKey`'s text, which names the path; a
 // book says there that it was not made.
 void TellSaveFailed(const QString& path, int systemError,

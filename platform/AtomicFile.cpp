@@ -27,6 +27,22 @@ namespace {
 std::atomic<Platform::FileWriteCall> writeCall{nullptr};
 std::atomic<Platform::FileSyncCall> syncCall{nullptr};
 
+// Puts all of `size` bytes into the file open as `fd`: 0, or errno of the
+// write that failed (EIO where nothing was written without a cause).
+int writeAll(int fd, const char* data, qsizetype size) {
+    const Platform::FileWriteCall call = writeCall.load();
+    while (size > 0) {
+        const ssize_t written = call ? call(fd, data, size_t(size)) : ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 && errno != 0 ? errno : EIO;
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
 int syncFile(int fd, bool folder) {
     if (const Platform::FileSyncCall call = syncCall.load())
         return call(fd, folder);
@@ -66,6 +82,14 @@ int replaceError(const Platform::SavePlace& place) {
             return refused;
     }
     return faccessat(place.FolderHandle(), ".", W_OK, 0) == 0 ? 0 : errno;
+}
+
+// Whether the new file open as `fd` is shown as another user's and its
+// rights are refused to its maker (root may give any).
+bool rightsRefused(int fd) {
+    struct stat made;
+    return fstat(fd, &made) == 0 && made.st_uid != geteuid() && fchmod(fd, made.st_mode & 07777) != 0 &&
+           errno == EPERM;
 }
 
 // A temporary file's name is the file's name, "." and six characters:
@@ -208,27 +232,25 @@ bool AtomicFile::open(OpenMode mode) {
 }
 
 bool AtomicFile::createTemporary() {
-    const int folder = place_->FolderHandle();
-    removeLeftoversOnce(folder, place_->StoppedAt());
+    removeLeftoversOnce(place_->FolderHandle(), place_->StoppedAt());
     // Its maker's alone while it is written: the rights no one else has,
     // and no list from the folder's default one.
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        int error = 0;
-        const QByteArray name = temporaryName(place_->Name());
-        listed_ = MakeListedTemporary(TemporaryKind::File, [&] {
-            fd_ = openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            error = errno;
-            const QByteArray& at = place_->StoppedAt();
-            return fd_ < 0 ? QByteArray()
-                           : HandlePath(folder, name, at.isEmpty() || at.endsWith('/') ? at + name : at + '/' + name);
-        });
-        if (fd_ >= 0)
-            temporary_ = name;
-        else if (error != EEXIST)
-            return fail(error);
+    if (!makeTemporary(0600))
+        return false;
+    // A disk that shows a new file as another user's (a share that makes
+    // every file one user's) lets no one but root give it rights after:
+    // made so, it would stay closed to its maker. It gets the rights it is
+    // to have as it is made, no more than the earlier file has; an access
+    // list could not be given at all.
+    if (rightsRefused(fd_)) {
+        ::close(fd_);
+        fd_ = -1;
+        removeTemporary();
+        if (!given().acl.isEmpty())
+            return fail(ENOTSUP);
+        if (!makeTemporary(given().mode & 0777))
+            return false;
     }
-    if (fd_ < 0)
-        return fail(EEXIST);
     if (const int listed = TakeOffAccessList(fd_)) {
         ::close(fd_);
         fd_ = -1;
@@ -241,21 +263,37 @@ bool AtomicFile::createTemporary() {
     return true;
 }
 
+bool AtomicFile::makeTemporary(mode_t rights) {
+    const int folder = place_->FolderHandle();
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        int error = 0;
+        const QByteArray name = temporaryName(place_->Name());
+        listed_ = MakeListedTemporary(TemporaryKind::File, [&] {
+            fd_ = openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rights);
+            error = errno;
+            const QByteArray& at = place_->StoppedAt();
+            return fd_ < 0 ? QByteArray()
+                           : HandlePath(folder, name, at.isEmpty() || at.endsWith('/') ? at + name : at + '/' + name);
+        });
+        if (fd_ >= 0)
+            temporary_ = name;
+        else if (error != EEXIST)
+            return fail(error);
+    }
+    return fd_ >= 0 || fail(EEXIST);
+}
+
+const KeptAttributes& AtomicFile::given() {
+    if (rights_)
+        attributes_->SetRights(*rights_);
+    return *attributes_;
+}
+
 bool AtomicFile::flushBuffer() {
     if (fd_ < 0 && !createTemporary())
         return false;
-    const FileWriteCall call = writeCall.load();
-    const char* data = buffer_.constData();
-    qsizetype left = buffer_.size();
-    while (left > 0) {
-        const ssize_t written = call ? call(fd_, data, size_t(left)) : ::write(fd_, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return fail(written < 0 ? errno : EIO);
-        data += written;
-        left -= written;
-    }
+    if (const int failed = writeAll(fd_, buffer_.constData(), buffer_.size()))
+        return fail(failed);
     buffer_.clear();
     return true;
 }
@@ -284,12 +322,9 @@ bool AtomicFile::commit() {
     bool ok = error_ == 0 && flushBuffer();
     // After the last byte: no one else could open the file while it was
     // written, and the system takes no right away from it any more.
-    if (ok) {
-        if (rights_)
-            attributes_->SetRights(*rights_);
-        if (const int refused = attributes_->GiveTo(fd_))
+    if (ok)
+        if (const int refused = given().GiveTo(fd_))
             ok = fail(refused);
-    }
     // The bytes and the attributes given. A full disk of a network or quota
     // is often told only at the sync or the close.
     if (ok && syncFile(fd_, false) != 0 && errno != EINVAL)
@@ -363,6 +398,27 @@ int ReplaceError(const QString& path) {
     if (place.Error() == ENOENT && place.MissingFolder())
         return faccessat(place.FolderHandle(), ".", W_OK, 0) == 0 ? 0 : errno;
     return replaceError(place);
+}
+
+int WriteFileIn(int folder, const QByteArray& name, const QByteArray& bytes) {
+    int fd = -1;
+    QByteArray temporary;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(name);
+        fd = openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    int error = writeAll(fd, bytes.constData(), bytes.size());
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+        error = errno;
+    if (error != 0)
+        unlinkat(folder, temporary.constData(), 0);
+    return error;
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, int* systemError) {

@@ -60,6 +60,10 @@ protected:
 
 private:
     bool createTemporary();
+    bool makeTemporary(mode_t rights);
+    // What the new file is to get: the kept attributes, with the rights
+    // asked for.
+    const KeptAttributes& given();
     bool stillInPlace();
     void syncFolder();
     bool flushBuffer();
@@ -86,6 +90,14 @@ private:
 // Writes `bytes` in place of the file at `path`, whole or not at all;
 // `systemError` gets errno of the failure (0 on success).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, int* systemError = nullptr);
+
+// Writes `bytes` as the file `name` of the folder open as `folder`, which
+// the caller holds open as its own (a run's folder: the tree's graph
+// file), whole or not at all: a temporary file beside it, its maker's
+// alone, takes its place once every byte is written (not synced: a work
+// file goes with its run). 0, or errno of the call that failed, and
+// nothing is left then.
+int WriteFileIn(int folder, const QByteArray& name, const QByteArray& bytes);
 
 // Whether a file written at `path` may take the place of what is there:
 // 0 when it may, else errno as the system gives it for the place - the

@@ -117,6 +117,20 @@ mode_t currentUmask() {
     return 022;
 }
 
+// Gives the rights to the file open as `fd`: 0, or ENOTSUP where the
+// system keeps rights of its own (a disk that fixes them, or shows the file
+// as another user's) under which its saver could not open it as `rights`
+// let its owner: a file its saver cannot open again is not saved.
+int giveRights(int fd, mode_t rights) {
+    if (fchmod(fd, rights) == 0)
+        return 0;
+    const int wanted = (rights & S_IRUSR ? R_OK : 0) | (rights & S_IWUSR ? W_OK : 0);
+    const QByteArray path = Platform::DescriptorPath(fd);
+    if (wanted == 0 || faccessat(AT_FDCWD, path.constData(), wanted, AT_EACCESS) == 0 || errno != EACCES)
+        return 0;
+    return ENOTSUP;
+}
+
 }  // namespace
 
 namespace Platform {
@@ -189,11 +203,12 @@ int KeptAttributes::GiveTo(int fd) const {
         rights |= S_IWUSR;
     if (!groupGiven)
         rights = (rights & ~mode_t(S_IRWXG)) | ((rights & S_IRWXO) << 3);
-    // A file system that refuses the rights (one that fixes them) keeps its own.
+    // A file system that refuses the rights (one that fixes them) keeps its
+    // own, where they let the saver open the file.
     if (acl.isEmpty()) {
-        fchmod(fd, rights);
+        const int refused = giveRights(fd, rights);
         stepDone(fd);
-        return 0;
+        return refused;
     }
     // The list sets the rights with it, at once: the rights given first
     // would open the file to those it keeps out (chmod makes the group's
@@ -210,9 +225,9 @@ int KeptAttributes::GiveTo(int fd) const {
         if (!noAccessList(errno))
             return errno;
         // A file system without lists: the rights alone.
-        fchmod(fd, rights);
+        const int refused = giveRights(fd, rights);
         stepDone(fd);
-        return 0;
+        return refused;
     }
     stepDone(fd);
     // The sticky bit, under the rights the list gave.

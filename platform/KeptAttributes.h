@@ -40,8 +40,13 @@ struct KeptAttributes {
 
     // Gives them to the new file open as `fd` once its last byte is
     // written: 0, or errno when its access list could not be given - a
-    // file readable by those the earlier one kept out is not saved. An
-    // owner or a group the system refuses this user is no failure. The
+    // file readable by those the earlier one kept out is not saved - or
+    // ENOTSUP where the system keeps rights of its own under which the
+    // saver could not open the file as the rights let its owner (a disk
+    // that shows every file as another user's: a file its saver cannot
+    // open again is not saved). An owner or a group the system refuses
+    // this user is no failure, nor rights refused that leave the file
+    // open to its saver (a disk that fixes them). The
     // file (its maker's, with no access list: TakeOffAccessList) is never
     // open to anyone more than the earlier one was, at no step: another
     // owner gets it only after its rights are narrowed to his, and the

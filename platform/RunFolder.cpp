@@ -42,8 +42,16 @@ QString processStart(qint64 pid) {
 
 QString runName(qint64 pid) { return kPrefix + QStringLiteral("%1-%2").arg(pid).arg(processStart(pid)); }
 
+// The system's temporary folder as the environment names it, links and
+// all, so that the walk to it judges them as a save's (Qt's temporary
+// path has them resolved already, and is "" where the folder is missing).
+QString systemTemporaryFolder() {
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return named.isEmpty() ? QStringLiteral("/tmp") : named;
+}
+
 QString tempRoot(const QString& folder) {
-    QString root = folder.isEmpty() ? QDir::tempPath() : folder;
+    QString root = folder.isEmpty() ? systemTemporaryFolder() : folder;
     while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
         root.chop(1);
     return root;
@@ -64,25 +72,29 @@ QString SystemPrivateFolder() {
         if (place.Error() == 0 && IsPrivateFolder(place.FolderStatus()))
             return runtime;
     }
-    return QDir::tempPath();
+    return tempRoot(QString());
 }
 
 RunFolder::RunFolder(const QString& parent, Privacy privacy) : privacy_(privacy) {
-    if (!makeIn(parent) || privacy == Privacy::AsMade || IsPrivate())
+    const bool made = makeIn(parent);
+    if (privacy == Privacy::AsMade || (made ? IsPrivate() : error_ != EACCES && error_ != EPERM))
         return;
-    // The disk gave the folder an owner or rights of its own: dot and the
-    // pictures work in the system's private place instead.
+    // The disk gave the folder an owner or rights of its own, or refused
+    // this user one there: dot and the pictures work in the system's
+    // private place instead.
     remove();
     const QString place = SystemPrivateFolder();
     RemoveEndedRunFolders(place);
     if (makeIn(place) && !IsPrivate()) {
         remove();
         error_ = EACCES;
+        failedIn_ = tempRoot(place);
     }
 }
 
 bool RunFolder::makeIn(const QString& parent) {
     const QString root = tempRoot(parent);
+    failedIn_ = root;
     // Made in the handle of the folder it goes in, found as a save finds its
     // folder: a link another user planted on the way gets no folder.
     const SavePlace place(QFile::encodeName(root), SavePlace::Kind::Folder);
@@ -136,6 +148,7 @@ bool RunFolder::makeIn(const QString& parent) {
         return false;
     }
     path_ = QFile::decodeName(rootName + '/' + name_);
+    failedIn_.clear();
     return true;
 }
 

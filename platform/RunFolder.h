@@ -5,7 +5,8 @@
 
 // A temporary folder of one run of the program or a tool (or of one piece
 // of work within it: a relatives tree's graph files, the chart's
-// background picture), in the system's temporary folder or in `parent`.
+// background picture), in the system's temporary folder ($TMPDIR, else
+// /tmp, as named: its links are judged as a save's) or in `parent`.
 // Each object has a folder of its own, so that runs side by side never
 // share a file. It goes with the object, with all it holds; a run that is
 // killed never gets to remove it, so its name carries the run's process
@@ -23,19 +24,25 @@ public:
         AsMade,    // in `parent`, with the owner and rights its disk gives
         Required,  // its maker's alone, else in the system's private place
     };
-    // With Privacy::Required, a folder that `parent`'s disk does not keep
-    // as made (a disk that fixes every file's owner or rights: a USB stick
-    // or NTFS disk mounted for the user, a disk mounted for everyone, a
-    // network share shown with one owner) is removed again and the run's
-    // folder is made in SystemPrivateFolder() instead.
+    // With Privacy::Required, a folder that cannot be made or opened in
+    // `parent` for want of rights (EACCES, EPERM: a link on the way that a
+    // save does not follow too), or that `parent`'s disk does not keep as
+    // made (a disk that fixes every file's owner or rights: a USB stick or
+    // NTFS disk mounted for the user, a disk mounted for everyone, a
+    // network share shown as another user's, where the folder made 0700
+    // is closed to its maker) is removed again and the run's folder is
+    // made in SystemPrivateFolder() instead.
     explicit RunFolder(const QString& parent = QString(), Privacy privacy = Privacy::AsMade);
     ~RunFolder();
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
 
     bool isValid() const { return !path_.isEmpty(); }
-    // errno of the failed creation (0 when the folder was made).
+    // errno of the failed creation (0 when the folder was made), and the
+    // folder it failed in (the system's private place where the run's
+    // folder was to go there at last).
     int SystemError() const { return error_; }
+    QString FailedIn() const { return failedIn_; }
     QString path() const { return path_; }
     QString filePath(const QString& name) const { return path_ + QLatin1Char('/') + name; }
     // The folder, open for reading (-1 when none was made): its files are
@@ -49,6 +56,7 @@ private:
     void remove();
 
     QString path_;
+    QString failedIn_;
     QByteArray name_;
     QByteArray listed_;
     int parent_ = -1;

@@ -13,9 +13,11 @@
 #include "database/ChartLabels.h"
 #include "database/TDaneOsoby.h"
 #include "database/TRodzina.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextCodec.h"
 #include "relatives_tree/ChartFonts.h"
 #include "relatives_tree/DotFormat.h"
+#include "relatives_tree/GraphFolder.h"
 #include "relatives_tree/TreeTextMeasurer.h"
 #include "relatives_tree/VKDrzewo.h"
 #include "relatives_tree/TreeSettingsKeys.h"
@@ -120,8 +122,13 @@ bool VKDrzewo::WriteDotFile(bool opening) {
     const QString text = s.LinieGrafu.join(kLineBreak) + kLineBreak;
     s.LinieGrafu.clear();
     krawedzie_.clear();
-    int error = 0;
-    if (!Platform::WriteTextFile(s.PlikGrafu, text, Platform::TextEncoding::Utf8, &error)) {
+    // In the run's folder, through its handle (relatives_tree/GraphFolder.h).
+    const GraphFolder folder(s.PlikGrafu, s.FolderGrafu);
+    int error = folder.Error();
+    if (error == 0)
+        error = Platform::WriteFileIn(folder.Handle(), folder.Name(),
+                                      Platform::EncodeText(text, Platform::TextEncoding::Utf8));
+    if (error != 0) {
         s.Komunikat = SaveFailureMessage(s.PlikGrafu, error);
         return false;
     }

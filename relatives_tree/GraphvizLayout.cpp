@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/Paths.h"
+#include "relatives_tree/GraphFolder.h"
 #include "relatives_tree/TreeTextMeasurer.h"
 #include "relatives_tree/VKDrzewo.h"
 
@@ -13,6 +14,28 @@ bool measuredPass(VKDrzewo& tree) {
     const bool ok = tree.CreateTree();
     measurer.Stop();
     return ok;
+}
+
+// Both passes, dot and the reading of its layout, in the graph folder the
+// tree's settings name.
+bool layOut(VKDrzewo& tree, const GraphFolder& folder, const QString& dot) {
+    VKDrzewoSettings& s = tree.Ustawienia;
+    // The first pass finds the tallest person box; the second writes every
+    // person box at that height, so that generations line up.
+    s.PrzebiegPomiarowy = true;
+    s.NajwyzszaRamkaOsoby = 0;
+    const bool measured = measuredPass(tree);
+    s.PrzebiegPomiarowy = false;
+    if (!measured)
+        return false;
+    tree.Clear();
+    if (!measuredPass(tree))
+        return false;
+    if (tree.IsAborted())
+        return false;
+    if (!RunGraphvizDot(tree, s.PlikGrafu, dot))
+        return false;
+    return tree.ReadPlainLayout(folder.PathOf(folder.Name() + ".plain"), s.PlikGrafu + QStringLiteral(".plain"));
 }
 }  // namespace
 
@@ -27,20 +50,13 @@ bool VKDrzewo::BuildWithGraphviz(const VKDrzewoProgress& progress) {
         return false;
     }
 
-    // The first pass finds the tallest person box; the second writes every
-    // person box at that height, so that generations line up.
-    s.PrzebiegPomiarowy = true;
-    s.NajwyzszaRamkaOsoby = 0;
-    const bool measured = measuredPass(*this);
-    s.PrzebiegPomiarowy = false;
-    if (!measured)
-        return false;
-    Clear();
-    if (!measuredPass(*this))
-        return false;
-    if (IsAborted())
-        return false;
-    if (!RunGraphvizDot(*this, s.PlikGrafu, dot))
-        return false;
-    return ReadPlainLayout(s.PlikGrafu + QStringLiteral(".plain"));
+    // The graph file's folder is found once: both passes write into it, dot
+    // works in it and its layout is read from it, through its handle (-1
+    // where it was not found: the first pass tells why).
+    const GraphFolder folder(s.PlikGrafu, s.FolderGrafu);
+    const int given = s.FolderGrafu;
+    s.FolderGrafu = folder.Handle();
+    const bool laidOut = layOut(*this, folder, dot);
+    s.FolderGrafu = given;
+    return laidOut;
 }

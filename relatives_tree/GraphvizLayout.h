@@ -6,7 +6,9 @@ class VKDrzewo;
 
 // Runs dot on the graph file ("-O -Tplain -y": the plain layout is written
 // beside it as graphFile + ".plain", y growing downward), given to dot
-// through a handle of its folder, which must be this user's and closed to
+// through the handle of its folder (the tree's run folder where it has one,
+// VKDrzewoSettings::FolderGrafu, else the folder the path names:
+// relatives_tree/GraphFolder.h), which must be this user's and closed to
 // others (a run folder: no one else can put a link there for dot to write
 // through, nor swap it meanwhile; any other is refused as a failed save),
 // and waits for it

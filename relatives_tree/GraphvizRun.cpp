@@ -1,6 +1,5 @@
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -12,9 +11,7 @@
 #include "core/LangManager.h"
 #include "core/SaveFailure.h"
 #include "platform/ChildProcess.h"
-#include "platform/DescriptorPath.h"
-#include "platform/RunFolder.h"
-#include "platform/SavePlace.h"
+#include "relatives_tree/GraphFolder.h"
 #include "relatives_tree/GraphvizLayout.h"
 #include "relatives_tree/VKDrzewo.h"
 
@@ -27,24 +24,22 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     QString& message = tree.Ustawienia.Komunikat;
     const QString resultFile = graphFile + QStringLiteral(".plain");
     // dot opens its files by their paths, following links: it is given
-    // them through a handle of their folder, which must be this user's and
-    // closed to others (the run's own folder), so that no one else can
+    // them through the handle of their folder, which must be this user's
+    // and closed to others (the run's own folder), so that no one else can
     // swap it or put a link in it for dot to write through.
-    const Platform::SavePlace folder(QFile::encodeName(QFileInfo(graphFile).path()),
-                                     Platform::SavePlace::Kind::Folder);
+    const GraphFolder folder(graphFile, tree.Ustawienia.FolderGrafu);
     int refused = folder.Error();
-    if (refused == 0 && !Platform::IsPrivateFolder(folder.FolderStatus()))
+    if (refused == 0 && !folder.IsPrivate())
         refused = EACCES;
     if (refused != 0) {
         message = SaveFailureMessage(resultFile, refused);
         return false;
     }
-    const QByteArray name = QFile::encodeName(QFileInfo(graphFile).fileName());
+    const QByteArray result = folder.Name() + ".plain";
     // dot writes its result beside the graph file it is given: through
     // the folder's handle, it writes where the graph file was made.
-    const QString held =
-        QFile::decodeName(Platform::DescriptorPathForChild(folder.FolderHandle(), name, QFile::encodeName(graphFile)));
-    if (unlinkat(folder.FolderHandle(), (name + ".plain").constData(), 0) != 0 && errno != ENOENT) {
+    const QString held = folder.PathForChild(folder.Name());
+    if (unlinkat(folder.Handle(), result.constData(), 0) != 0 && errno != ENOENT) {
         message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_MOZNA_USUNAC_WYNIKU"), resultFile);
         return false;
     }
@@ -85,7 +80,7 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
     if (dot.state() != QProcess::NotRunning)
         dot.waitForFinished(-1);
 
-    const auto removeResult = [&] { unlinkat(folder.FolderHandle(), (name + ".plain").constData(), 0); };
+    const auto removeResult = [&] { unlinkat(folder.Handle(), result.constData(), 0); };
     if (aborted || tree.IsAborted()) {
         message.clear();
         removeResult();
@@ -99,8 +94,8 @@ bool RunGraphvizDot(VKDrzewo& tree, const QString& graphFile, const QString& dot
         removeResult();
         return false;
     }
-    struct stat result;
-    if (fstatat(folder.FolderHandle(), (name + ".plain").constData(), &result, AT_SYMLINK_NOFOLLOW) != 0) {
+    struct stat status;
+    if (fstatat(folder.Handle(), result.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         message = LangManager().FormatText(QStringLiteral("MSG_DOT_NIE_ZAPISAL_UKLADU"), resultFile);
         return false;
     }

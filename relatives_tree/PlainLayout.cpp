@@ -52,13 +52,14 @@ QStringList SplitPlainLine(const QString& line) {
     return fields;
 }
 
-bool VKDrzewo::ReadPlainLayout(const QString& path) {
+bool VKDrzewo::ReadPlainLayout(const QString& path, const QString& shownAs) {
     // The layout of a tree of any size: far beyond the bound of other text
     // files, yet never a pipe or a device.
     constexpr qint64 kLargestLayoutFile = 2LL * 1024 * 1024 * 1024 - 1;
     QByteArray bytes;
     if (Platform::ReadRegularFile(path, kLargestLayoutFile, bytes) != Platform::FileRefusal::None) {
-        Ustawienia.Komunikat = QStringLiteral("Nie można odczytać układu drzewa z pliku: ") + path;
+        Ustawienia.Komunikat =
+            QStringLiteral("Nie można odczytać układu drzewa z pliku: ") + (shownAs.isEmpty() ? path : shownAs);
         return false;
     }
     const QString text = Platform::DecodeText(bytes);

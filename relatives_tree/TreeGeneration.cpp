@@ -18,6 +18,7 @@
 #include "database/FamilyDatabaseFile.h"
 #include "database/TDM.h"
 #include "database/TDaneOsoby.h"
+#include "platform/DescriptorPath.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/RunFolder.h"
@@ -269,17 +270,20 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
     // of the run under Temp, which goes with them when the layout is read
     // (or failed), so that runs side by side never read each other's
     // layout. Folders that killed runs left are removed first. dot works
-    // only in a folder closed to others: where the data folder's disk
-    // cannot keep one so, the run's folder is in the system's private place.
+    // only in a folder closed to others: where the data folder cannot hold
+    // one so (its disk fixes owners or rights, or refuses this user a
+    // folder there), the run's folder is in the system's private place.
+    // Everything of the graph goes through the folder's handle.
     Platform::ForceDirectories(TempFolder);
     Platform::RemoveEndedRunFolders(TempFolder);
     const Platform::RunFolder work(TempFolder, Platform::RunFolder::Privacy::Required);
-    const QString graphFile = work.filePath(QStringLiteral("vk.dot"));
+    const QString graphName = QStringLiteral("vk.dot");
     if (!work.isValid()) {
-        TellSaveFailed(TempFolder + QStringLiteral("vk.dot"), work.SystemError());
+        TellSaveFailed(Platform::IncludeTrailingSeparator(work.FailedIn()) + graphName, work.SystemError());
         return false;
     }
-    PrepareTreeView(view, project, probant, graphFile);
+    PrepareTreeView(view, project, probant, work.filePath(graphName));
+    tree.Ustawienia.FolderGrafu = work.Handle();
 
     VKDrzewoSettings& s = tree.Ustawienia;
     const QString typeName = TreeTypeName(project.TypDrzewa);
@@ -297,9 +301,14 @@ bool TreeGeneration::layOut(TWidok& view, const GF_WachlarzProjekt& project) {
         [](const QString& text, int position, int maximum) { DrawingSession().ShowProgress(text, position, maximum); });
     if (!GraphCopy.isEmpty())
         for (const QString& suffix : {QString(), QStringLiteral(".plain")}) {
+            // Read through the run folder's handle, as the layout was.
+            const QString name = graphName + suffix;
+            const QByteArray held =
+                Platform::HandlePath(work.Handle(), QFile::encodeName(name), QFile::encodeName(work.filePath(name)));
             QFile::remove(GraphCopy + suffix);
-            QFile::copy(graphFile + suffix, GraphCopy + suffix);
+            QFile::copy(QFile::decodeName(held), GraphCopy + suffix);
         }
+    tree.Ustawienia.FolderGrafu = -1;
     if (!built) {
         if (!s.Komunikat.isEmpty() && !Aborted)
             Msg::ShowError(s.Komunikat);

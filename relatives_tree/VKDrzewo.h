@@ -140,9 +140,12 @@ public:
 
     // --- Layout (GraphvizLayout.cpp)
     // Two graph-writing passes (measuring, final), dot, and the plain result
-    // read back with the generation limits applied.
+    // read back with the generation limits applied, all in the one folder
+    // of the graph file (the run's, or the one its path names, found once).
     bool BuildWithGraphviz(const VKDrzewoProgress& progress = {});
-    bool ReadPlainLayout(const QString& path);
+    // A message names the file as `shownAs` where given (a handle's path
+    // means nothing to the user).
+    bool ReadPlainLayout(const QString& path, const QString& shownAs = QString());
 
     // --- Family-line routing (FamilyLineRouting.cpp)
     // Tracks for the family lines; moves the boxes down and returns the

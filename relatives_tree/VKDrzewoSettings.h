@@ -52,7 +52,12 @@ public:
     int OgraniczPokoleniaPrzodkow = -1;  // generations kept above the probant, -1 no limit
     bool ProbantRodzenstwo = false;      // add the probant's siblings
     int Probant = -1;                    // person ID
-    QString PlikGrafu;                   // full path of the graph file ("vk.dot" in Temp)
+    QString PlikGrafu;                   // full path of the graph file ("vk.dot" in the run's folder)
+    // The run's folder that holds the graph file, open (RunFolder::Handle):
+    // the graph file is written, given to dot and its layout read in it,
+    // whatever its path names meanwhile; -1: in the folder PlikGrafu names,
+    // found as a save finds its folder (relatives_tree/GraphFolder.h).
+    int FolderGrafu = -1;
     XJ_AtrList Atrybuty;                 // copy of the project's relatives-tree keys
 
     // --- Frame styles (LoadFrameStyles)

@@ -168,6 +168,34 @@ private:
     bool mounted_ = false;
 };
 
+// An environment variable set for the object's lifetime (the system's
+// temporary folder, the user's runtime folder).
+class VariableScope {
+public:
+    VariableScope(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~VariableScope() {
+        if (old_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, old_);
+    }
+    VariableScope(const VariableScope&) = delete;
+    VariableScope& operator=(const VariableScope&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+};
+
+// The options of a share that shows every file as `user`'s and `group`'s,
+// with the rights as they were made (a family disk mounted with a fixed
+// owner and group), for FixedOwnerDisk.
+inline QStringList ShownAsOnesShare(uid_t user, gid_t group) {
+    return {QStringLiteral("--force-user=%1").arg(user), QStringLiteral("--force-group=%1").arg(group)};
+}
+
 // A user a child process runs as: "nobody" unless told, with the
 // supplementary `groups` only.
 struct UserAccount {

@@ -95,6 +95,8 @@ int TreeLayoutProbe::Run(TWidok& view, QTextStream& err) {
 
     const QString graphFile = dotOut_.isEmpty() ? temp_.filePath("vk.dot") : dotOut_;
     PrepareTreeView(view, project, Probant, graphFile);
+    if (dotOut_.isEmpty())
+        view.Drzewo.Ustawienia.FolderGrafu = temp_.Handle();
     view.SetCanvasSize(100, 100);
     FillDisplayStyleFromKeys(gDaneOsobyDisplayStyle, view.Drzewo.Ustawienia);
 

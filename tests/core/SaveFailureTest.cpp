@@ -38,6 +38,7 @@ TEST(SaveFailure, TheReasonIsTheSystemsError) {
         {ESTALE, LangManager().FormatText("ZAPIS_POWOD_FOLDER_ZAMIENIONY", folder)},
         {EIO, GetText("ZAPIS_POWOD_BLAD_DYSKU")},
         {ELOOP, GetText("ZAPIS_POWOD_ZA_DUZO_DOWIAZAN")},
+        {ENOTSUP, LangManager().FormatText("ZAPIS_POWOD_PRAWA_ODMOWIONE", folder)},
         {EPROTO, GetText("ZAPIS_POWOD_NIEZNANY")},
         {0, GetText("ZAPIS_POWOD_NIEZNANY")},
     };

@@ -1,6 +1,7 @@
 // Every save puts a complete file in place of the earlier one, or leaves
 // the earlier one as it was and says why with the system's error number.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -490,4 +491,62 @@ TEST(AtomicFile, TheLeftoversOfAKilledSaveAreRemovedLater) {
     ASSERT_TRUE(going.commit());
     EXPECT_EQ(readAll(dir.filePath("Drzewo.rlz")).size(), 600 * 1024);
     EXPECT_EQ(readAll(path), kEarlier);
+}
+
+// A share that shows every file as another member's, with the rights as
+// made (a family disk mounted with a fixed owner and group; bindfs stands
+// in): the disk lets no member but root give a file rights after it is
+// made, so a member's save gives them as it makes the file, and he opens
+// his file again and saves it again; where those rights would still keep
+// him out (a umask that takes the group's writing away), the save fails
+// with that cause and the earlier file stays. Root saves there as before.
+TEST(AtomicFile, ASaveOnAShareShownAsAnotherMembersStaysOpenToItsSaver) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to mount and to save as a member";
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    constexpr uid_t kOwner = 12346;
+    constexpr gid_t kFamily = 12350;
+    const QString source = dir.filePath("source");
+    ASSERT_TRUE(QDir().mkpath(source));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("disk")));
+    ASSERT_EQ(chown(QFile::encodeName(source).constData(), kOwner, kFamily), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(source).constData(), 02775), 0);
+    const FixedOwnerDisk share(source, dir.filePath("disk"), ShownAsOnesShare(kOwner, kFamily));
+    if (!share.Mounted())
+        GTEST_SKIP() << "needs bindfs";
+    const QString path = dir.filePath("disk/Drzewo.rlz");
+    const auto saveAsMember = [&](mode_t mask, const QByteArray& bytes) {
+        return RunAsAnotherUser(
+            [&] {
+                umask(mask);
+                int error = -1;
+                if (!Platform::WriteFileAtomically(path, bytes, &error))
+                    return error;
+                // His own file, open to him for reading and writing again.
+                const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+                if (fd < 0)
+                    return 99;
+                close(fd);
+                return 0;
+            },
+            {12345, 12345, {kFamily}});
+    };
+    EXPECT_EQ(saveAsMember(002, "pierwszy"), 0);
+    EXPECT_EQ(saveAsMember(002, "drugi"), 0);
+    EXPECT_EQ(readAll(path), "drugi");
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(source + "/Drzewo.rlz").constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+
+    EXPECT_EQ(saveAsMember(022, "trzeci"), ENOTSUP);
+    EXPECT_EQ(readAll(path), "drugi");
+    EXPECT_EQ(othersIn(source, "Drzewo.rlz"), QStringList());
+
+    int error = -1;
+    EXPECT_TRUE(Platform::WriteFileAtomically(path, "roota", &error)) << error;
+    EXPECT_EQ(readAll(path), "roota");
+    ASSERT_EQ(stat(QFile::encodeName(source + "/Drzewo.rlz").constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    EXPECT_EQ(othersIn(source, "Drzewo.rlz"), QStringList());
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,24 +26,6 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QByteArray old_;
-};
-
-// An environment variable set for the object's lifetime.
-class VariableScope {
-public:
-    VariableScope(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~VariableScope() {
-        if (old_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, old_);
-    }
-
-private:
-    const char* name_;
     QByteArray old_;
 };
 
@@ -295,4 +278,109 @@ TEST(RunFolder, APrivateRunFolderGoesToTheSystemsPrivatePlaceWhereTheDiskFixesOw
                     << folder.toStdString();
         }
     }
+}
+
+// A share that shows every file as another member's, with the rights as
+// made (a family disk mounted with a fixed owner and group; bindfs stands
+// in): a run folder made there 0700 is closed to its maker, who may not
+// even open it. A member's private run folder is made in the system's
+// private place, and nothing is left on the share.
+TEST(RunFolder, ARunFolderAShareClosesToItsMakerIsMadeInTheSystemsPrivatePlace) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to mount and to run as a member";
+    constexpr uid_t kMember = 12345;
+    constexpr uid_t kOwner = 12346;
+    constexpr gid_t kFamily = 12350;
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString runtime = dir.filePath("runtime");
+    const QString temp = dir.filePath("source/Temp");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("disk")));
+    ASSERT_EQ(chown(QFile::encodeName(runtime).constData(), kMember, kMember), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    for (const QString& folder : {dir.filePath("source"), temp}) {
+        ASSERT_EQ(chown(QFile::encodeName(folder).constData(), kOwner, kFamily), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    }
+    const VariableScope runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const FixedOwnerDisk share(dir.filePath("source"), dir.filePath("disk"), ShownAsOnesShare(kOwner, kFamily));
+    if (!share.Mounted())
+        GTEST_SKIP() << "needs bindfs";
+    const int made = RunAsAnotherUser(
+        [&] {
+            umask(002);
+            const Platform::RunFolder run(dir.filePath("disk/Temp"), Platform::RunFolder::Privacy::Required);
+            if (!run.isValid())
+                return 1;
+            if (QFileInfo(run.path()).absolutePath() != runtime || !run.IsPrivate())
+                return 2;
+            const int fd = openat(run.Handle(), "vk.dot", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return 3;
+            close(fd);
+            return 0;
+        },
+        {kMember, kMember, {kFamily}});
+    EXPECT_EQ(made, 0);
+    for (const QString& folder : {temp, runtime})
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+            << folder.toStdString();
+}
+
+// A run folder that must be private and that its place refuses (no right
+// to write there) is made in the system's private place; where that one
+// fails too - the system's temporary folder missing, closed to the user,
+// or reached through a link planted by another user - the failure names
+// that folder, not the one first asked for. A place that fails for another
+// cause (a file where Temp should be) is named itself.
+TEST(RunFolder, ARunFolderThatCannotBeMadeNamesTheFolderThatFailed) {
+    QTemporaryDir dir;
+    const QString refusing = dir.filePath("data/Temp");
+    ASSERT_TRUE(QDir().mkpath(refusing));
+    ASSERT_EQ(chmod(QFile::encodeName(refusing).constData(), 0555), 0);
+    const QString sticky = dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(sticky));
+    ASSERT_EQ(chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("closed")));
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("closed")).constData(), 0555), 0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("elsewhere")));
+    QFile(dir.filePath("plik")).open(QIODevice::WriteOnly);
+    const bool root = getuid() == 0;
+    if (root) {
+        // Another user's link in a folder everyone may write in.
+        ASSERT_TRUE(makeLink(dir.filePath("elsewhere"), sticky + "/tmp"));
+        ASSERT_EQ(lchown(QFile::encodeName(sticky + "/tmp").constData(), 12345, 12345), 0);
+    }
+    const struct {
+        const char* what;
+        QString place, temporary;
+        int error;
+        QString failedIn;
+    } cases[] = {
+        {"the temporary folder there", refusing, dir.filePath("elsewhere"), 0, QString()},
+        {"the temporary folder missing", refusing, dir.filePath("missing/tmp"), ENOENT, dir.filePath("missing/tmp")},
+        {"the temporary folder closed", refusing, dir.filePath("closed"), EACCES, dir.filePath("closed")},
+        {"the temporary folder through a planted link", refusing, sticky + "/tmp", EACCES, sticky + "/tmp"},
+        {"a file where the place should be", dir.filePath("plik/Temp"), dir.filePath("elsewhere"), ENOTDIR,
+         dir.filePath("plik/Temp")},
+    };
+    const VariableScope noRuntimeFolder("XDG_RUNTIME_DIR", QByteArray());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.temporary.startsWith(sticky) && !root)
+            continue;
+        const VariableScope temporaryFolder("TMPDIR", QFile::encodeName(c.temporary));
+        const UserRightsOnly user;
+        const Platform::RunFolder run(c.place, Platform::RunFolder::Privacy::Required);
+        EXPECT_EQ(run.isValid(), c.error == 0);
+        EXPECT_EQ(run.SystemError(), c.error);
+        EXPECT_EQ(run.FailedIn().toStdString(), c.failedIn.toStdString());
+        if (run.isValid()) {
+            EXPECT_EQ(QFileInfo(run.path()).absolutePath().toStdString(), c.temporary.toStdString());
+        }
+    }
+    EXPECT_EQ(QDir(dir.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }

@@ -4,7 +4,9 @@
 #include "relatives_tree/SessionTextMeasurer.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include "TestSupport.h"
 #include "core/SaveFailure.h"
 #include "TreeTestSupport.h"
+#include "platform/RunFolder.h"
 #include "relatives_tree/GraphvizLayout.h"
 
 namespace {
@@ -175,6 +178,57 @@ TEST(GraphvizLayout, DotWritesOnlyInAFolderOfThisUserClosedToOthers) {
             EXPECT_EQ(tree.Ustawienia.Komunikat, SaveFailureMessage(graph + ".plain", EACCES));
         }
         chown(QFile::encodeName(dir.path()).constData(), getuid(), getgid());
+    }
+}
+
+// The graph file is written, given to dot and its layout read through the
+// handle of the run's folder: a user who may rename things in the folder
+// above it (a Temp the family shares) and puts a folder of his own in its
+// place, while the graph is written or while dot runs, neither gets the
+// graph file nor has a layout of his choosing read.
+TEST(GraphvizLayout, TheGraphAndItsLayoutGoThroughTheRunFoldersHandle) {
+    const QString dotProgram = QStandardPaths::findExecutable("dot");
+    if (dotProgram.isEmpty())
+        GTEST_SKIP() << "Graphviz dot is not installed";
+    TreeDatabase d;
+    buildTree(d);
+    for (const bool whileDotRuns : {false, true}) {
+        SCOPED_TRACE(whileDotRuns ? "swapped while dot runs" : "swapped while the graph is written");
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("Temp")));
+        const Platform::RunFolder run(dir.filePath("Temp"), Platform::RunFolder::Privacy::Required);
+        ASSERT_TRUE(run.isValid());
+        const QString aside = dir.filePath("Temp/aside");
+        // His folder in the run folder's place, closed to others as the
+        // run's is, with a layout of his own in it.
+        const QString swap =
+            QStringLiteral("mv '%1' '%2' && mkdir -m 700 '%1' && printf 'graph 1 99 99\\nstop\\n' > '%1/vk.dot.plain'")
+                .arg(run.path(), aside);
+        TreeUnderTest t(1, 3);
+        t.tree.SetTextMeasurer(std::make_shared<SessionTextMeasurer>());
+        t.tree.Ustawienia.PlikGrafu = run.filePath("vk.dot");
+        t.tree.Ustawienia.FolderGrafu = run.Handle();
+        bool swapped = false;
+        if (whileDotRuns) {
+            const QString script = t.dir.filePath("dot");
+            QFile file(script);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("#!/bin/sh\n%1\nexec '%2' \"$@\"\n").arg(swap, dotProgram).toUtf8());
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            t.tree.ProgramDot = script;
+        } else {
+            t.tree.SetProgress([&](const QString&, int, int) {
+                if (!swapped)
+                    swapped = QProcess::execute("/bin/sh", {"-c", swap}) == 0;
+            });
+        }
+        EXPECT_TRUE(t.tree.BuildWithGraphviz()) << t.tree.Ustawienia.Komunikat.toStdString();
+        EXPECT_EQ(t.tree.GetPersonCount(), 10);
+        EXPECT_EQ(t.tree.GetFamilyCount(), 3);
+        EXPECT_TRUE(QFileInfo::exists(aside + "/vk.dot"));
+        EXPECT_TRUE(QFileInfo::exists(aside + "/vk.dot.plain"));
+        EXPECT_EQ(QDir(run.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vk.dot.plain"});
     }
 }
 

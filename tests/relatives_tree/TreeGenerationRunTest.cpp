@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
+#include <list>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -264,6 +265,8 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
     const QString publications = PublicationsFolder;
     const QString temp = TempFolder;
     const QString dotPath = GraphvizDotPath;
+    std::list<VariableScope> environment;
+    std::optional<UserRightsOnly> user;
     const struct {
         const char* what;
         std::function<void()> set, reset;
@@ -306,6 +309,24 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
          [&] { TempFolder = temp; },
          LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", empty.filePath("plik/Temp/vk.dot")) + "\r\n\r\n" +
              LangManager().FormatText("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", empty.filePath("plik"))},
+        // The folder named is the one that failed last: the system's
+        // temporary folder, where the run's folder was to go instead.
+        {"a Temp this user may not write in and no system temporary folder",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(empty.filePath("zamkniety/Temp")));
+             ASSERT_EQ(chmod(QFile::encodeName(empty.filePath("zamkniety/Temp")).constData(), 0555), 0);
+             TempFolder = empty.filePath("zamkniety/Temp/");
+             environment.emplace_back("XDG_RUNTIME_DIR", QByteArray());
+             environment.emplace_back("TMPDIR", QFile::encodeName(empty.filePath("brak/tmp")));
+             user.emplace();
+         },
+         [&] {
+             user.reset();
+             environment.clear();
+             TempFolder = temp;
+         },
+         LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", empty.filePath("brak/tmp/vk.dot")) + "\r\n\r\n" +
+             LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", empty.filePath("brak/tmp"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,6 +341,52 @@ TEST_F(TreeGenerationRun, FailuresAreToldAndCloseTheWindow) {
         EXPECT_TRUE(pdfFiles().isEmpty());
         ASSERT_EQ(messages().size(), before + 1) << messages().join("|").toStdString();
         EXPECT_TRUE(messages().last().contains(c.message)) << messages().last().toStdString();
+    }
+}
+
+// Where the data folder cannot hold the run's folder closed to others - a
+// Temp this user may not write in, a Temp on a share that shows every file
+// as another user's (bindfs stands in) - the tree is made all the same,
+// its run folder in the system's private place, and nothing of the run is
+// left in either.
+TEST_F(TreeGenerationRun, ATreeIsMadeWhereTheDataFolderCannotHoldItsRunFolder) {
+    if (ResolveDotProgram().isEmpty())
+        GTEST_SKIP() << "needs Graphviz";
+    const QString temp = TempFolder;
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_EQ(chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const VariableScope runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    for (const bool share : {false, true}) {
+        SCOPED_TRACE(share ? "a Temp on a share shown as another user's" : "a Temp this user may not write in");
+        const QString source = dir.filePath(share ? "source" : "closed");
+        ASSERT_TRUE(QDir().mkpath(source + "/Temp"));
+        std::optional<FixedOwnerDisk> disk;
+        std::optional<UserRightsOnly> user;
+        if (share) {
+            // Mounted by root with bindfs; the row is left out without them.
+            if (getuid() != 0)
+                continue;
+            ASSERT_EQ(chown(QFile::encodeName(source + "/Temp").constData(), 12345, 12345), 0);
+            ASSERT_TRUE(QDir().mkpath(dir.filePath("disk")));
+            disk.emplace(source, dir.filePath("disk"), ShownAsOnesShare(12345, 12345));
+            if (!disk->Mounted())
+                continue;
+            TempFolder = dir.filePath("disk/Temp/");
+        } else {
+            ASSERT_EQ(chmod(QFile::encodeName(source + "/Temp").constData(), 0555), 0);
+            user.emplace();
+            TempFolder = source + "/Temp/";
+        }
+        const RunResult r = createTree(Sample("vk8"), 10, 5);
+        user.reset();
+        TempFolder = temp;
+        EXPECT_TRUE(r.finished) << messages().join("|").toStdString();
+        EXPECT_TRUE(QFileInfo::exists(r.pdf));
+        for (const QString& folder : {source + "/Temp", runtime})
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+                << folder.toStdString();
     }
 }
 
