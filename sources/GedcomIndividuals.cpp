@@ -25,6 +25,8 @@ bool isMaidenType(const QString& type) { return type == QLatin1String("MAIDEN") 
 // prefix ending in an apostrophe joins the surname ("d'" "Artagnan"); a
 // surname that already starts with its prefix keeps it once.
 QString prefixedSurname(const QString& prefix, const QString& surname) {
+    if (prefix.isEmpty())
+        return surname;
     QString words = prefix.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
     const QString trimmed = surname.trimmed();
     if (words.isEmpty() || trimmed.isEmpty())
