@@ -135,8 +135,8 @@ QString BookSentences::Name(const VK_Osoba& person) const {
 // --- Life and parents ------------------------------------------------------------------
 
 QString BookSentences::PersonLifeDescription(const VK_Osoba& person, bool withParents, bool ancestorsEdition) {
-    QString s = QStringLiteral("<b>") + Name(person) + QStringLiteral("</b>") +
-                LifeSummary(project_, person, QStringLiteral(" "), QStringLiteral("."));
+    QString s = AfterName(QStringLiteral("<b>") + Name(person) + QStringLiteral("</b>"),
+                          LifeSummary(project_, person, QStringLiteral(" "), QStringLiteral(".")));
     if (withParents)
         s += ParentsSentence(person, ancestorsEdition);
     s.replace(QLatin1String(". ."), QLatin1String("."));
@@ -186,11 +186,12 @@ QString BookSentences::ParentsSentence(const VK_Osoba& person, bool ancestorsEdi
     const bool fatherDeceased = father->CountsAsDeceased(), motherDeceased = mother->CountsAsDeceased();
     if (fatherDeceased == motherDeceased) {
         const char* were = fatherDeceased ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA";
-        return ' ' + WithPossessive(person, text(were)) + ' ' + f + ' ' + text("LABEL_SPOJNIK_I") +
-               project_.TwardaSpacja + m + '.';
+        return AfterName(' ' + WithPossessive(person, text(were)) + ' ' + f + ' ' + text("LABEL_SPOJNIK_I") +
+                               project_.TwardaSpacja + m, QStringLiteral("."));
     }
-    return ' ' + WithPossessive(person, text("LABEL_OPIS_OJCEM")) + ' ' + WasOrIsVerb(*father, false) + ' ' + f +
-           QStringLiteral(", ") + text("LABEL_OPIS_A_MATKA") + ' ' + WasOrIsVerb(*mother, false, true) + ' ' + m + '.';
+    return AfterName(' ' + WithPossessive(person, text("LABEL_OPIS_OJCEM")) + ' ' + WasOrIsVerb(*father, false) +
+                           ' ' + f + QStringLiteral(", ") + text("LABEL_OPIS_A_MATKA") + ' ' +
+                           WasOrIsVerb(*mother, false, true) + ' ' + m, QStringLiteral("."));
 }
 
 // --- Unions -------------------------------------------------------------------------
@@ -250,8 +251,8 @@ QString BookSentences::OneUnionText(const VK_Osoba& person) {
         // is "Drugą stroną w tym związku jest".
         const QString role = SpouseWord(*spouse, marriage) + ' ' + text("LABEL_W_TYM_ZWIAZKU");
         s += ' ' + (SexKnown(*spouse) ? WithPossessive(person, role) : SentenceOpening(role)) + ' ' +
-             becameVerb(*spouse) + ' ' + open + Name(*spouse) + close +
-             LifeSummary(project_, *spouse, RelativeClauseLead(*spouse), QStringLiteral(".")) +
+             AfterName(becameVerb(*spouse) + ' ' + open + Name(*spouse) + close,
+                       LifeSummary(project_, *spouse, RelativeClauseLead(*spouse), QStringLiteral("."))) +
              ParentsSentence(*spouse, ancestors_);
     }
     const int children = ShownChildCount(*family);
@@ -298,8 +299,9 @@ QString BookSentences::ManyUnionsText(const VK_Osoba& person) {
                                                 UnionOrdinalLocative(number));
             const QString pronoun = SexKnown(*spouse) ? PossessivePronoun(person).toLower() : QString();
             b += ' ' + lead + (pronoun.isEmpty() ? QString() : ' ' + pronoun) + ' ' + SpouseWord(*spouse, marriage) +
-                 ' ' + becameVerb(*spouse) + ' ' + open + Name(*spouse) + close +
-                 LifeSummary(project_, *spouse, RelativeClauseLead(*spouse), QStringLiteral(".")) +
+                 ' ' +
+                 AfterName(becameVerb(*spouse) + ' ' + open + Name(*spouse) + close,
+                           LifeSummary(project_, *spouse, RelativeClauseLead(*spouse), QStringLiteral("."))) +
                  ParentsSentence(*spouse, ancestors_);
             told = true;
         }

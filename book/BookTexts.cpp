@@ -158,13 +158,16 @@ void FillBookIndex(GF_WachlarzDraw& engine, KR_Indeks& index) {
             auto add = [&](const QString& surname, const QString& label) {
                 index.AddEntry(surname, label, person.ID, number, person.Pokolenie, birth, death, sortValue);
             };
+            // The row reads "surname, given names suffix": the suffix
+            // follows the names, as in the person's full name.
+            const QString names = JoinNonEmpty(person.Imie, QStringLiteral(" "), person.Sufiks);
             QString surnameSuffix;
             if (!person.Rodowe.isEmpty() && person.Rodowe.compare(person.Nazwisko, Qt::CaseInsensitive) != 0) {
                 const QString maidenSuffix = QStringLiteral(" (") + person.Nazwisko + QLatin1Char(')') + parents;
-                add(person.Rodowe, person.Imie + maidenSuffix);
+                add(person.Rodowe, names + maidenSuffix);
                 surnameSuffix = QLatin1Char(' ') + fromHome + QLatin1Char(' ') + person.Rodowe;
             }
-            add(person.Nazwisko, person.Imie + surnameSuffix + parents);
+            add(person.Nazwisko, names + surnameSuffix + parents);
         }
     }
     index.Sort();

@@ -16,7 +16,11 @@ bool maidenDiffers(const YV_Osoba& person) {
     return !person.Rodowe.isEmpty() && TrimBlanks(person.Rodowe).toUpper() != TrimBlanks(person.Nazwisko).toUpper();
 }
 
-QString givenAndSurname(const YV_Osoba& person) { return TrimBlanks(person.Imie + ' ' + person.Nazwisko); }
+// The given names and the surname, the suffix after them.
+QString givenAndSurname(const YV_Osoba& person) {
+    const QString name = TrimBlanks(person.Imie + ' ' + person.Nazwisko);
+    return person.Sufiks.isEmpty() ? name : TrimBlanks(name + ' ' + person.Sufiks);
+}
 
 QString dateAndPlace(const __VKData& date, const QString& place, bool withPlace, bool yearOnly) {
     QString text = date.ToDisplayText(yearOnly, true);

@@ -6,6 +6,7 @@
 #include "book/GFWachlarzDraw.h"
 #include "book/NumberLines.h"
 #include "book/PersonPhrases.h"
+#include "book/ProseText.h"
 #include "core/GenerationCountText.h"
 #include "core/Globals.h"
 #include "core/LangManager.h"
@@ -45,6 +46,13 @@ QString parentsSentence(const QString& pronoun, const VK_Osoba& father, const VK
                s.Name(mother);
     return lead(deceased == 2 ? "LABEL_OPIS_RODZICAMI_BYLI" : "LABEL_OPIS_RODZICAMI_SA") + ' ' + s.Name(father) + ' ' +
            text("LABEL_SPOJNIK_I") + nbsp + s.Name(mother);
+}
+
+// The person's name and what the book knows of his life, after `lead`,
+// with one full stop at the end, also after a name that ends with one.
+QString nameAndLife(BookSentences& s, GF_WachlarzProjekt& p, const VK_Osoba& person,
+                    const QString& lead = QStringLiteral(" ")) {
+    return AfterName(s.Name(person), LifeSummary(p, person, lead, QStringLiteral(".")));
 }
 
 // The share of part in total in whole percent, rounded; a part that is
@@ -105,8 +113,8 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
     const bool several = severalProbants && ids.size() > 1;
     QString t;
     if (!several) {
-        t = text("LABEL_OPIS_PROBANTEM_JEST") + ' ' + s.Name(*probant) + '.';
-        t += kParagraph + s.Name(*probant) + LifeSummary(p, *probant, QStringLiteral(" "), QStringLiteral("."));
+        t = AfterName(text("LABEL_OPIS_PROBANTEM_JEST") + ' ' + s.Name(*probant), QStringLiteral("."));
+        t += kParagraph + nameAndLife(s, p, *probant);
         if (withUnions)
             t += s.UnionsText(*probant, true, true);
         t += kCrLf;
@@ -122,7 +130,7 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
             if (!person)
                 continue;
             t += kCrLf + QString::number(i + 1) + QStringLiteral(") ") + s.Name(*person);
-            t += kCrLf + s.Name(*person) + LifeSummary(p, *person, QStringLiteral(" "), QStringLiteral("."));
+            t += kCrLf + nameAndLife(s, p, *person);
             if (withUnions)
                 t += s.UnionsText(*person, true, false);
             t += kCrLf;
@@ -134,13 +142,11 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
     const VK_Osoba* father = tree.FindPersonByNumber(number.Father());
     const VK_Osoba* mother = tree.FindPersonByNumber(number.Mother());
     if (father && mother) {
-        t += kCrLf + parentsSentence(pronoun, *father, *mother, s, nbsp) + '.';
+        t += kCrLf + AfterName(parentsSentence(pronoun, *father, *mother, s, nbsp), QStringLiteral("."));
         if (father->ID != -1)
-            t += kCrLf + text("LABEL_OPIS_OJCIEC") + QStringLiteral(": ") + s.Name(*father) +
-                 LifeSummary(p, *father, QStringLiteral(" "), QStringLiteral("."));
+            t += kCrLf + text("LABEL_OPIS_OJCIEC") + QStringLiteral(": ") + nameAndLife(s, p, *father);
         if (mother->ID != -1)
-            t += kCrLf + text("LABEL_OPIS_MATKA") + QStringLiteral(": ") + s.Name(*mother) +
-                 LifeSummary(p, *mother, QStringLiteral(" "), QStringLiteral("."));
+            t += kCrLf + text("LABEL_OPIS_MATKA") + QStringLiteral(": ") + nameAndLife(s, p, *mother);
     }
 
     // The possible ancestors are told exactly, however deep the book: a
@@ -156,8 +162,8 @@ QString IntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant, bool sever
          text("LABEL_SPOJNIK_Z") + ' ' + possible + ' ' + text("LABEL_OPIS_MOZLIWYCH_DO_ODNALEZIENIA");
 
     if (const VK_Osoba* oldest = entryAt(tree, stats.OldestPerson))
-        t += kParagraph + text("LABEL_OPIS_NAJSTARSZYM_PRZODKIEM_JEST") + ' ' + s.Name(*oldest) +
-             LifeSummary(p, *oldest, RelativeClauseLead(*oldest), QStringLiteral("."));
+        t += kParagraph + text("LABEL_OPIS_NAJSTARSZYM_PRZODKIEM_JEST") + ' ' +
+             nameAndLife(s, p, *oldest, RelativeClauseLead(*oldest));
     t += kParagraph + text("LABEL_OPIS_ZAPROSZENIE_DO_CZYTANIA");
     return cleanUp(t);
 }
@@ -183,14 +189,14 @@ QString DescendantsIntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant)
     {
         IntroductionScope introduction(e);
         if (spouse) {
-            t = text("LABEL_OPIS_PROBANTEM_QJ_JEST_MULTI") + ' ' + s.Name(*probant) + ' ' + text("LABEL_SPOJNIK_I") +
-                ' ' + s.Name(*spouse) + '.';
-            t += kParagraph + s.Name(*probant) + LifeSummary(p, *probant, QStringLiteral(" "), QStringLiteral("."));
-            t += kCrLf + s.Name(*spouse) + LifeSummary(p, *spouse, QStringLiteral(" "), QStringLiteral("."));
+            t = AfterName(text("LABEL_OPIS_PROBANTEM_QJ_JEST_MULTI") + ' ' + s.Name(*probant) + ' ' +
+                                text("LABEL_SPOJNIK_I") + ' ' + s.Name(*spouse), QStringLiteral("."));
+            t += kParagraph + nameAndLife(s, p, *probant);
+            t += kCrLf + nameAndLife(s, p, *spouse);
             t += kCrLf + s.CoupleSentence(*probant, *spouse, family);
         } else {
-            t = text("LABEL_OPIS_PROBANTEM_QJ_JEST") + ' ' + s.Name(*probant) + '.';
-            t += kParagraph + s.Name(*probant) + LifeSummary(p, *probant, QStringLiteral(" "), QStringLiteral("."));
+            t = AfterName(text("LABEL_OPIS_PROBANTEM_QJ_JEST") + ' ' + s.Name(*probant), QStringLiteral("."));
+            t += kParagraph + nameAndLife(s, p, *probant);
             const QString unions = s.UnionsText(*probant, false, false);
             if (!unions.isEmpty())
                 t += kParagraph + unions;
@@ -214,12 +220,13 @@ QString DescendantsIntroductionText(GF_WachlarzDraw& e, const VK_Osoba* probant)
     }
 
     if (const VK_Osoba* youngest = entryAt(tree, stats.YoungestPerson)) {
-        t += kParagraph + text("LABEL_OPIS_NAJMLODSZYM_POTOMKIEM_JEST") + ' ' + s.Name(*youngest) +
-             LifeSummary(p, *youngest, RelativeClauseLead(*youngest), QStringLiteral("."));
+        t += kParagraph + text("LABEL_OPIS_NAJMLODSZYM_POTOMKIEM_JEST") + ' ' +
+             nameAndLife(s, p, *youngest, RelativeClauseLead(*youngest));
         const VK_Osoba* father = youngest->Ojciec != -1 ? model.FindPerson(youngest->Ojciec) : nullptr;
         const VK_Osoba* mother = youngest->Matka != -1 ? model.FindPerson(youngest->Matka) : nullptr;
         if (father && mother)
-            t += ' ' + parentsSentence(PossessivePronoun(*youngest), *father, *mother, s, nbsp) + '.';
+            t += ' ' + AfterName(parentsSentence(PossessivePronoun(*youngest), *father, *mother, s, nbsp),
+                                 QStringLiteral("."));
     }
     t += kParagraph + text("LABEL_OPIS_ZAPROSZENIE_DO_CZYTANIA");
     return cleanUp(t);

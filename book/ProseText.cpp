@@ -22,6 +22,15 @@ QString StripProseMarks(const QString& text) {
     return out;
 }
 
+QString AfterName(const QString& name, const QString& rest) {
+    if (!rest.startsWith(QLatin1Char('.')))
+        return name + rest;
+    QStringView shown(name);
+    while (shown.endsWith(QLatin1String("</b>"), Qt::CaseInsensitive))
+        shown.chop(4);
+    return shown.endsWith(QLatin1Char('.')) ? name + rest.mid(1) : name + rest;
+}
+
 QString TidyBlanksBeforeStops(const QString& text) {
     // Most texts are clean already: hand them back without a copy.
     bool clean = true;

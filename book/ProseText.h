@@ -15,3 +15,10 @@ QString StripProseMarks(const QString& text);
 // is dropped ("1900 , zmarła" reads "1900, zmarła"; "1900 r. ." reads
 // "1900 r.").
 QString TidyBlanksBeforeStops(const QString& text);
+
+// A text that ends with a name followed by the words after it, less the
+// full stop that opens them when the name ends with one already: "John
+// Kennedy Jr." and "." read "John Kennedy Jr.", and so does a life summary
+// of nothing but its full stop. The marks that close the name ("</b>") do
+// not count; a label after it ("<sup>2</sup>") does.
+QString AfterName(const QString& name, const QString& rest);

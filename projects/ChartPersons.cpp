@@ -14,6 +14,7 @@ void YV_Osoba::Clear() {
     Imie.clear();
     Nazwisko.clear();
     Rodowe.clear();
+    Sufiks.clear();
     UrData.Clear();
     UrMsc.clear();
     Plec = 0;

@@ -33,6 +33,7 @@ public:
     QString Imie;
     QString Nazwisko;
     QString Rodowe;
+    QString Sufiks;  // name suffix ("Jr.", "III"), after the surname
     __VKData UrData;
     QString UrMsc;
     int Plec = 0;  // 0 woman, 1 man, 2 not recorded
@@ -69,7 +70,7 @@ public:
     void SetDescription(const QString& text);
 
     // A box of a person of the genealogy model, without number, kind or
-    // photo: names, sex, birth, death and burial, and the marriage date and
+    // photo: names with the suffix, sex, birth, death and burial, and the marriage date and
     // place of `family` when one is given.
     static YV_Osoba FromModel(const VK_Osoba& person, const VK_Rodzina* family);
     // A box at `number` of `kind` that points to the first box

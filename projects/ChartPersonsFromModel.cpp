@@ -10,6 +10,7 @@ YV_Osoba YV_Osoba::FromModel(const VK_Osoba& person, const VK_Rodzina* family) {
     box.Nazwisko = person.Nazwisko;
     box.Imie = person.Imie;
     box.Rodowe = person.Rodowe;
+    box.Sufiks = person.Sufiks;
     box.Plec = person.Plec;
     box.UrData = person.DataUr;
     box.UrMsc = person.MiejsceUr;

@@ -53,6 +53,12 @@ void exchangePerson(XJ_Settings& s, bool load, int n, YV_Osoba& o) {
     s.ExchangeText(load, kData, "Imie" + k, o.Imie);
     s.ExchangeText(load, kData, "Nazwisko" + k, o.Nazwisko);
     s.ExchangeText(load, kData, "Rodowe" + k, o.Rodowe);
+    // Only a box with a suffix has the key: files of boxes without one are
+    // as older versions wrote them.
+    if (load)
+        o.Sufiks = s.ReadText(kData, "Sufiks" + k, QString());
+    else if (!o.Sufiks.isEmpty())
+        s.ExchangeText(false, kData, "Sufiks" + k, o.Sufiks);
     exchangeDate(s, load, "UrData" + k, o.UrData);
     s.ExchangeText(load, kData, "UrMsc" + k, o.UrMsc);
     exchangeDate(s, load, "cZgData" + k, o.cZgData);
@@ -89,6 +95,7 @@ void exchangePerson(XJ_Settings& s, bool load, int n, YV_Osoba& o) {
 constexpr QLatin1StringView kPersonKeyStems[] = {
     QLatin1StringView("Numer_"),  QLatin1StringView("Type_"),    QLatin1StringView("Plec_"),
     QLatin1StringView("Imie_"),   QLatin1StringView("Nazwisko_"), QLatin1StringView("Rodowe_"),
+    QLatin1StringView("Sufiks_"),
     QLatin1StringView("UrData_"), QLatin1StringView("UrMsc_"),    QLatin1StringView("cZgData_"),
     QLatin1StringView("ZgMsc_"),  QLatin1StringView("Zg_"),       QLatin1StringView("ZwData_"),
     QLatin1StringView("ZwMsc_"),  QLatin1StringView("Probant_"),  QLatin1StringView("NumerPierwszegoWystapienia_"),

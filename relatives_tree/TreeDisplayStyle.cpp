@@ -11,7 +11,8 @@ void FillDisplayStyleFromKeys(DaneOsobyDisplayStyle& style, const VKDrzewoSettin
     style.PokazDaneOsobyImieFirst = flag("PokazDaneOsobyImieFirst", true);
     style.PokazDaneOsobyImieNazwwiskoTylkoRodowe = flag("PokazDaneOsobyImieNazwwiskoTylkoRodowe", false);
     style.PokazDaneOsobyTytul = flag("PokazDaneOsobyTytul", true);
-    style.PokazDaneOsobySuffix = flag("PokazDaneOsobySuffix", false);
+    // A name's suffix ("Jr.", "III") belongs to it as much as the title does.
+    style.PokazDaneOsobySuffix = flag("PokazDaneOsobySuffix", true);
     style.PokazUrMiejsce = flag("PokazUrMiejsce", true);
     style.PokazUrTylkoRokZma = flag("PokazUrTylkoRokZma", false);
     style.PokazUrTylkoRokZyj = flag("PokazUrTylkoRokZyj", false);

@@ -141,6 +141,7 @@ std::unique_ptr<VK_Osoba> PersonForText(int personId) {
     person->Imie = (source->ImiePierwsze + QLatin1Char(' ') + source->ImieDrugie).trimmed();
     person->Nazwisko = source->Nazwisko;
     person->Rodowe = source->Rodowe;
+    person->Sufiks = source->Sufiks.trimmed();
     person->DataUr = source->DataUr;
     person->MiejsceUr = source->MiejsceUr;
     person->DataZg = source->DataZg;

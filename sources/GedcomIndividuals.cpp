@@ -8,13 +8,55 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The name type below a NAME line: "" for none and for a birth name.
+// The name type below a NAME line: "" for none and for a birth name
+// ("BIRTH" of the standard, "Birth Name" of some programs, in any case).
 QString nameType(QStringView type) {
     const QString trimmed = type.trimmed().toString();
-    return trimmed.compare(QLatin1String("BIRTH"), Qt::CaseInsensitive) == 0 ? QString() : trimmed;
+    const auto is = [&trimmed](const char* name) {
+        return trimmed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    return is("BIRTH") || is("BIRTH NAME") ? QString() : trimmed;
 }
 
 bool isMaidenType(const QString& type) { return type == QLatin1String("MAIDEN") || type == QLatin1String("3"); }
+
+// A surname with its prefix (SPFX) before it, as the NAME writes them: GEDCOM
+// separates the prefix's words with commas ("de, la" for "de la Cruz"); a
+// prefix ending in an apostrophe joins the surname ("d'" "Artagnan"); a
+// surname that already starts with its prefix keeps it once.
+QString prefixedSurname(const QString& prefix, const QString& surname) {
+    if (prefix.isEmpty())
+        return surname;
+    QString words = prefix.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
+    const QString trimmed = surname.trimmed();
+    if (words.isEmpty() || trimmed.isEmpty())
+        return surname;
+    if (!words.endsWith(QLatin1Char('\'')) && !words.endsWith(QChar(0x2019)))
+        words += QLatin1Char(' ');
+    return trimmed.startsWith(words, Qt::CaseInsensitive) ? surname : words + trimmed;
+}
+
+bool letterOfName(QChar c) { return !c.isSpace() && c != QLatin1Char('/'); }
+
+// The parts one NAME record gives: its value and the level-2 lines below it.
+struct NameParts {
+    QString Nazwa;            // the NAME value
+    QString Imiona;           // GIVN (+ MIDDLE)
+    QString Prefiks;          // NPFX
+    QString Sufiks;           // NSFX
+    QString Nazwisko;         // SURN
+    QString PrefiksNazwiska;  // SPFX
+    QString NazwiskoPoMezu;   // _MARNM or _MAR
+    bool MaNazwisko = false;  // a SURN line was read, even an empty one
+    bool MaNazwiskoPoMezu = false;
+
+    // The NAME value, its GIVN or its SURN holds a letter of a name.
+    bool Names() const {
+        const auto named = [](const QString& text) { return std::any_of(text.begin(), text.end(), letterOfName); };
+        return named(Nazwa) || named(Imiona) || named(Nazwisko);
+    }
+    QString Surname() const { return prefixedSurname(PrefiksNazwiska, Nazwisko); }
+};
 
 // A PEDI value, its letter case and surrounding blanks ignored: files write
 // "birth" (GEDCOM 5.5.1), "BIRTH" (GEDCOM 7) and "Birth" alike.
@@ -68,6 +110,7 @@ public:
                 readNamePart(line, i);
         }
         person_.OstatniaLinia = end - 1;
+        takeNames();
         person_.SplitName(r.AgelongTree);
         r.reportCutOff(end, person_.PrintedName(), person_.PierwszaLinia);
         // The problems name a person as the books print him, with his xref.
@@ -86,8 +129,11 @@ private:
         person_.PierwszaLinia = first;
         datedLines_.clear();
         citationLabel_.clear();
-        type_.clear();
-        namedYet_ = false;
+        own_ = NameParts();
+        other_ = NameParts();
+        maiden_ = NameParts();
+        name_ = nullptr;
+        ownYet_ = otherYet_ = maidenYet_ = false;
     }
 
     // A level-1 line; the citations below it are told with its event's label.
@@ -150,20 +196,44 @@ private:
             datedLines_.emplace_back(i, dateLine);
     }
 
-    // The person's name is his first NAME without a type; a maiden name
-    // gives his birth surname. The parts below any further name are not
-    // his: its type ("?" for an untyped one) tells readNamePart so.
+    // The person's name is his first NAME without a type (or of a birth
+    // type); a maiden name gives his birth surname, the last one read. The
+    // first of the other names is kept for a person whose own name is
+    // missing or empty: "1 NAME ... 2 TYPE aka" alone still names him.
+    // readNamePart fills the name the last NAME line opened, none for a
+    // further one.
     void readName(const Line& line, int i) {
-        type_ = nameType(r.child(i, u"TYPE"));
-        if (type_.isEmpty()) {
-            if (!namedYet_)
-                person_.Nazwa = line.Value.toString();
-            else
-                type_ = QStringLiteral("?");
-            namedYet_ = true;
-        } else if (isMaidenType(type_)) {
-            person_.NazwiskoRodowe = line.Value.toString().remove(QLatin1Char('/'));
+        const QString type = nameType(r.child(i, u"TYPE"));
+        name_ = nullptr;
+        if (type.isEmpty() && !ownYet_) {
+            ownYet_ = true;
+            name_ = &own_;
+        } else if (isMaidenType(type)) {
+            maidenYet_ = true;
+            maiden_ = NameParts();
+            name_ = &maiden_;
+        } else if (!otherYet_) {
+            otherYet_ = true;
+            name_ = &other_;
         }
+        if (name_)
+            name_->Nazwa = line.Value.toString();
+    }
+
+    // The names read into the person: his own, else the first other one;
+    // the maiden name's surname, else its value without slashes.
+    void takeNames() {
+        NameParts& name = own_.Names() || !otherYet_ ? own_ : other_;
+        person_.Nazwa = std::move(name.Nazwa);
+        person_.Imiona = std::move(name.Imiona);
+        person_.Prefiks = std::move(name.Prefiks);
+        person_.Sufiks = std::move(name.Sufiks);
+        person_.Nazwisko = name.Surname();
+        person_.NazwiskoPoMezu = std::move(name.NazwiskoPoMezu);
+        person_.MaNazwiskoPoMezu = name.MaNazwiskoPoMezu;
+        if (maidenYet_)
+            person_.NazwiskoRodowe =
+                maiden_.MaNazwisko ? maiden_.Surname() : QString(maiden_.Nazwa).remove(QLatin1Char('/'));
     }
 
     // An event's date, place and (where the person keeps one) note; the
@@ -223,41 +293,38 @@ private:
         }
     }
 
-    // A level-2 line: a part of the person's own name (of his maiden name
-    // for the surname), or a citation of the level-1 event above.
+    // A level-2 line: a part of the name the last NAME line opened, or a
+    // citation of the level-1 event above.
     void readNamePart(const Line& line, int i) {
         const QStringView tag = line.Tag;
-        const bool ownName = type_.isEmpty();
+        if (TagIs(tag, u"SOUR")) {
+            person_.Odwolania.push_back(r.readCitation(i, citationLabel_));
+            return;
+        }
+        if (!name_)
+            return;
+        NameParts& name = *name_;
         if (TagIs(tag, u"GIVN")) {
             // GEDCOM separates the given names with commas.
-            if (ownName)
-                person_.Imiona = line.Value.toString()
-                                     .split(QLatin1Char(','), Qt::SkipEmptyParts)
-                                     .join(QLatin1Char(' '))
-                                     .simplified();
+            name.Imiona = line.Value.toString()
+                              .split(QLatin1Char(','), Qt::SkipEmptyParts)
+                              .join(QLatin1Char(' '))
+                              .simplified();
         } else if (TagIs(tag, u"NPFX")) {
-            if (ownName)
-                person_.Prefiks = line.Value.toString();
+            name.Prefiks = line.Value.toString();
         } else if (TagIs(tag, u"NSFX")) {
-            if (ownName)
-                person_.Sufiks = line.Value.toString();
+            name.Sufiks = line.Value.toString();
         } else if (TagIs(tag, u"MIDDLE")) {
-            if (ownName) {
-                person_.Imiona += QLatin1Char(' ');
-                person_.Imiona += line.Value;
-            }
+            name.Imiona += QLatin1Char(' ');
+            name.Imiona += line.Value;
         } else if (TagIs(tag, u"SURN")) {
-            if (isMaidenType(type_))
-                person_.NazwiskoRodowe = line.Value.toString();
-            else if (ownName)
-                person_.Nazwisko = line.Value.toString();
+            name.Nazwisko = line.Value.toString();
+            name.MaNazwisko = true;
+        } else if (TagIs(tag, u"SPFX")) {
+            name.PrefiksNazwiska = line.Value.toString();
         } else if (TagIs(tag, u"_MARNM") || TagIs(tag, u"_MAR")) {
-            if (ownName) {
-                person_.NazwiskoPoMezu = line.Value.toString();
-                person_.MaNazwiskoPoMezu = true;
-            }
-        } else if (TagIs(tag, u"SOUR")) {
-            person_.Odwolania.push_back(r.readCitation(i, citationLabel_));
+            name.NazwiskoPoMezu = line.Value.toString();
+            name.MaNazwiskoPoMezu = true;
         }
     }
 
@@ -295,8 +362,11 @@ private:
     _Osoba person_;
     std::vector<std::pair<int, int>> datedLines_;  // the record's line and its DATE line
     QString citationLabel_;
-    QString type_;           // of the last level-1 NAME
-    bool namedYet_ = false;  // the person's name is its first NAME without a type
+    NameParts own_;     // his first NAME without a type
+    NameParts other_;   // his first NAME of another type (or a further untyped one)
+    NameParts maiden_;  // his last NAME of the maiden type
+    NameParts* name_ = nullptr;  // the one the last NAME line opened; none for a further name
+    bool ownYet_ = false, otherYet_ = false, maidenYet_ = false;
 };
 
 void GedcomReader::ReadIndividuals() {

@@ -31,6 +31,16 @@ QString givenNamesOfUnmarkedName(const QString& name, const QString& surname) {
     return whole;
 }
 
+// The words after the surname's closing slash: the name's suffix ("John
+// /Smith/ Jr"), unless the NAME puts the given names there, after the
+// surname ("/Kovács/ János" with GIVN János).
+QString suffixOfName(QStringView before, QStringView after, const QString& givenNames) {
+    const QString suffix = after.trimmed().toString();
+    const bool givenAfter = before.trimmed().isEmpty() && !givenNames.isEmpty() &&
+                            suffix.simplified().compare(givenNames.simplified(), Qt::CaseInsensitive) == 0;
+    return givenAfter ? QString() : suffix;
+}
+
 }  // namespace
 
 QString GedcomGivenNames(const QString& text) {
@@ -41,7 +51,10 @@ QString GedcomGivenNames(const QString& text) {
     return (g.left(blank).trimmed() + QLatin1Char(' ') + g.mid(blank, 200).trimmed()).trimmed();
 }
 
-QString _Osoba::PrintedName() const { return TrimBlanks(GedcomGivenNames(Imiona) + QLatin1Char(' ') + CurrentSurname()); }
+QString _Osoba::PrintedName() const {
+    const QString name = TrimBlanks(GedcomGivenNames(Imiona) + QLatin1Char(' ') + CurrentSurname());
+    return Sufiks.isEmpty() ? name : TrimBlanks(name + QLatin1Char(' ') + Sufiks);
+}
 
 ChildPedigree _Osoba::PedigreeIn(const QString& familyXref) const {
     ChildPedigree kind = ChildPedigree::Birth;
@@ -61,17 +74,15 @@ void _Osoba::SplitName(bool agelongTree) {
     const qsizetype slash = Nazwa.indexOf(QLatin1Char('/'));
     if (slash < 0 && Imiona.isEmpty())
         Imiona = givenNamesOfUnmarkedName(Nazwa, Nazwisko);
-    if ((Nazwisko.isEmpty() || Imiona.isEmpty()) && slash >= 0) {
-        const bool bothMissing = Nazwisko.isEmpty() && Imiona.isEmpty();
+    if (slash >= 0) {
         if (Imiona.isEmpty())
             Imiona = trimmedRight(Nazwa.left(slash));
-        const QString after = Nazwa.mid(slash + 1);
+        const QStringView after = QStringView(Nazwa).sliced(slash + 1);
         const qsizetype closing = after.indexOf(QLatin1Char('/'));
         if (Nazwisko.isEmpty())
-            Nazwisko = (closing < 0 ? after : after.left(closing)).trimmed();
-        const QString suffix = closing < 0 ? QString() : after.mid(closing + 1).trimmed();
-        if (bothMissing && !suffix.isEmpty())
-            Sufiks = suffix;
+            Nazwisko = (closing < 0 ? after : after.left(closing)).trimmed().toString();
+        if (Sufiks.isEmpty() && closing >= 0)
+            Sufiks = suffixOfName(QStringView(Nazwa).left(slash), after.sliced(closing + 1), Imiona);
     }
     if (NazwiskoRodowe.isEmpty())
         NazwiskoRodowe = Nazwisko;

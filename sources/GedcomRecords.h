@@ -59,13 +59,13 @@ QString GedcomGivenNames(const QString& text);
 
 // The fields of an individual (a level-0 INDI record); _Osoba adds its ID.
 struct _OsobaDane {
-    QString Nazwa;           // NAME value of the first name without a type (or of type birth)
+    QString Nazwa;           // NAME value of the first name without a type (or of a birth type), else of the first other one
     QString NazwiskoRodowe;  // maiden name: NAME/SURN of TYPE MAIDEN, else the surname
     QString Xref;            // "@I1@", as written
     QString Imiona;          // GIVN (+ MIDDLE), or the given part of NAME
-    QString Nazwisko;        // SURN, or the surname part of NAME
+    QString Nazwisko;        // SURN after its SPFX, or the surname part of NAME
     QString Prefiks;         // NPFX
-    QString Sufiks;          // NSFX, or the text after the surname in NAME
+    QString Sufiks;          // NSFX, or the text after the surname in NAME ("Jr", "III")
     QString Narodowosc;      // NATI
     QString Religia;         // RELI
     QString Przydomek;       // NICK
@@ -131,7 +131,9 @@ struct _Osoba : _OsobaDane {
     void Reset() { *this = _Osoba(); }
     // Completes given names, surname, suffix and maiden name from the NAME
     // value ("John /Smith/ Jr"); a value without slashes is given names alone
-    // ("Frodo"), less a surname that SURN gave. With `agelongTree` the name
+    // ("Frodo"), less a surname that SURN gave. The words after the closing
+    // slash are the suffix that no NSFX gave, unless they are the given
+    // names of a NAME written surname first ("/Kovács/ János"). With `agelongTree` the name
     // is read the way AgelongTree writes it ("Anna /Kowalska (Nowak)/"),
     // one without slashes again as given names alone. Calling it again
     // changes nothing. The overload without an argument takes the flag of
@@ -142,8 +144,9 @@ struct _Osoba : _OsobaDane {
     // it, else the surname.
     QString CurrentSurname() const { return NazwiskoPoMezu.isEmpty() ? Nazwisko : NazwiskoPoMezu; }
     // The name as the books print it, after SplitName: the given names
-    // (GedcomGivenNames) and the current surname, without the slashes of
-    // the NAME value ("Margaret Percy" for "Margaret /Percy/").
+    // (GedcomGivenNames), the current surname and the suffix, without the
+    // slashes of the NAME value ("Margaret Percy" for "Margaret /Percy/",
+    // "John Smith Jr" for "John /Smith/ Jr").
     QString PrintedName() const;
     // How the family with the cross-reference `familyXref` is his
     // (Rodowody): Birth unless the file says otherwise.

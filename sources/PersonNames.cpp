@@ -29,37 +29,44 @@ QString VK_Osoba::FormatName(int mode, bool separateLines) const {
             text += sep + MaidenNameText();
         return text;
     };
+    // The two names in the mode's order, and the suffix after both.
+    auto names = [&](const QString& first, const QString& second) {
+        const QString text = TrimBlanks(first + QLatin1Char(' ') + second);
+        return Sufiks.isEmpty() ? text : TrimBlanks(text + QLatin1Char(' ') + Sufiks);
+    };
     switch (mode) {
     case NameThreeLines: {
         QString text = Imie + kCrLf + Nazwisko;
+        if (!Sufiks.isEmpty())
+            text += QLatin1Char(' ') + Sufiks;
         if (MaidenDiffers())
             text += kCrLf + MaidenNameText();
         return text;
     }
     case NameGivenSurname:
-        return TrimBlanks(Imie + QLatin1Char(' ') + Nazwisko);
+        return names(Imie, Nazwisko);
     case NameSurnameGiven:
-        return TrimBlanks(Nazwisko + QLatin1Char(' ') + Imie);
+        return names(Nazwisko, Imie);
     case NameSurnameGivenMaiden:
-        return withMaiden(TrimBlanks(Nazwisko + QLatin1Char(' ') + Imie));
+        return withMaiden(names(Nazwisko, Imie));
     case NameGivenSurnameMaiden:
-        return withMaiden(TrimBlanks(Imie + QLatin1Char(' ') + Nazwisko));
+        return withMaiden(names(Imie, Nazwisko));
     case NameBirthSurname:
         return MaidenDiffers() ? Rodowe : Nazwisko;
     case NameNumberedBirth:
         // One blank between the number and the names, also when the given
         // names or the surname are empty.
         return TrimBlanks((NumerDokladny ? NumerDokladny.ToString() : QString::number(Numer)) + QStringLiteral(". ") +
-                          TrimBlanks(Imie + QLatin1Char(' ') + birthSurname));
+                          names(Imie, birthSurname));
     case NameGivenBirth:
     case NameGivenBirth500:
-        return TrimBlanks(Imie + QLatin1Char(' ') + birthSurname);
+        return names(Imie, birthSurname);
     case NameGivenBirthOrQuestion: {
-        const QString text = TrimBlanks(Imie + QLatin1Char(' ') + birthSurname);
+        const QString text = names(Imie, birthSurname);
         return text.isEmpty() ? QStringLiteral("?") : text;
     }
     case NameForBooks: {
-        const QString text = withMaiden(TrimBlanks(TrimBlanks(Imie) + QLatin1Char(' ') + Nazwisko));
+        const QString text = withMaiden(names(TrimBlanks(Imie), Nazwisko));
         return text.isEmpty() ? QStringLiteral("?") : text;
     }
     default:

@@ -60,6 +60,8 @@ QStringList searchedTexts(const VK_Osoba& person) {
         texts << person.Nazwisko.toUpper();
     if (!person.Imie.isEmpty())
         texts << person.Imie.toUpper();
+    if (!person.Sufiks.isEmpty())
+        texts << person.Sufiks.toUpper();
     texts << (person.GedcomId.isEmpty() ? QString::number(person.ID) : person.GedcomId.toUpper());
     if (!person.Rodowe.isEmpty())
         texts << person.Rodowe.toUpper();
@@ -195,6 +197,8 @@ QStringList PersonPickerRowTexts(const VK_Osoba& person, int runningNumber, VK_B
 QString PersonPreviewHtml(const VK_Osoba& person, const QString& maidenLabel, const QString& languageCode) {
     QStringList lines;
     lines << QStringLiteral("<p align=\"center\">") << person.Imie << person.Nazwisko;
+    if (!person.Sufiks.isEmpty())
+        lines << person.Sufiks;
     if (!person.Rodowe.isEmpty() && person.Rodowe != person.Nazwisko)
         lines << (languageCode == QLatin1String("PL") ? maidenLabel + person.Rodowe
                                                       : u'(' + person.Rodowe + u')');

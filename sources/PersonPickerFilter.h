@@ -33,7 +33,7 @@ QStringList PersonSearchPatterns(const QString& searchText);
 QStringList PersonSearchWords(const QString& searchText);
 
 // True when every pattern matches at least one of the person's searched
-// texts (upper-cased): surname, given names, cross-reference (or the
+// texts (upper-cased): surname, given names, suffix, cross-reference (or the
 // decimal ID when there is none), maiden name, birth year and, for the
 // deceased, death year. "*" and "?" in a word are wildcards.
 bool PersonMatchesSearch(const VK_Osoba& person, const QStringList& patterns);
@@ -58,7 +58,7 @@ QStringList PersonPickerRowTexts(const VK_Osoba& person, int runningNumber, VK_B
 // The identifier column: the cross-reference without "@", or the ID.
 QString PersonPickerIdText(const VK_Osoba& person);
 
-// The HTML description under the preview photo: given names, surname, the
+// The HTML description under the preview photo: given names, surname, suffix, the
 // maiden name when it differs from the surname (after maidenLabel in Polish,
 // in brackets otherwise), "*" birth and "+" death, lines joined by CR LF.
 QString PersonPreviewHtml(const VK_Osoba& person, const QString& maidenLabel, const QString& languageCode);

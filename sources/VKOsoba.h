@@ -25,6 +25,7 @@ struct PersonData {
     QString Imie;      // given names
     QString Nazwisko;
     QString Rodowe;  // maiden name, may equal the surname
+    QString Sufiks;  // name suffix after the surname ("Jr.", "III"); GEDCOM files only
     __VKData DataUr;
     QString MiejsceUr;
     int Zmarla = 0;  // non-zero: deceased
@@ -126,7 +127,9 @@ public:
 
     // The person's name in one of the layouts of NameMode; `separateLines`
     // puts the maiden-name part on its own line (modes 3, 4 and 120).
-    // Any other mode gives "".
+    // Every layout of given names and a surname ends them with the suffix
+    // ("Joseph Patrick Kennedy Jr.", "Kennedy Joseph Patrick Jr."), before
+    // the maiden name. Any other mode gives "".
     QString FormatName(int mode, bool separateLines = false) const;
     // "z d. Kowalska" in Polish (MaidenPrefix + Rodowe), "(Kowalska)" in
     // any other interface language.

@@ -62,6 +62,7 @@ public:
         person.Imie = GedcomGivenNames(names.Imiona);
         person.Nazwisko = names.CurrentSurname();
         person.Rodowe = names.NazwiskoRodowe;
+        person.Sufiks = names.Sufiks.trimmed();
         person.DataUr.ParseLegacyText(individual.DataUr);
         person.MiejsceUr = individual.MiejsceUr;
         person.Zmarla = individual.Zmarla ? 1 : 0;

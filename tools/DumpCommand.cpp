@@ -68,18 +68,23 @@ int runDump(const QStringList& args) {
             err << "warning: " << problem << "\n";
 
     QStringList persons;
-    for (const VK_Osoba* p : inIdOrder(model.Osoby))
-        persons << object({{"id", QString::number(p->ID)},
-                           {"xref", jsonString(p->GedcomId)},
-                           {"given", jsonString(p->Imie)},
-                           {"surname", jsonString(p->Nazwisko)},
-                           {"maiden", jsonString(p->Rodowe)},
-                           {"sex", QString::number(p->Plec)},
-                           {"birth", jsonString(p->DataUr.ToStorageText())},
-                           {"death", jsonString(p->DataZg.ToStorageText())},
-                           {"birthPlace", jsonString(p->MiejsceUr)},
-                           {"deathPlace", jsonString(p->MiejsceZg)},
-                           {"families", idArray(p->IdRodzin.values())}});
+    for (const VK_Osoba* p : inIdOrder(model.Osoby)) {
+        std::vector<std::pair<const char*, QString>> members = {{"id", QString::number(p->ID)},
+                                                                {"xref", jsonString(p->GedcomId)},
+                                                                {"given", jsonString(p->Imie)},
+                                                                {"surname", jsonString(p->Nazwisko)}};
+        // Only a person with a name suffix has the key.
+        if (!p->Sufiks.isEmpty())
+            members.emplace_back("suffix", jsonString(p->Sufiks));
+        members.insert(members.end(), {{"maiden", jsonString(p->Rodowe)},
+                                       {"sex", QString::number(p->Plec)},
+                                       {"birth", jsonString(p->DataUr.ToStorageText())},
+                                       {"death", jsonString(p->DataZg.ToStorageText())},
+                                       {"birthPlace", jsonString(p->MiejsceUr)},
+                                       {"deathPlace", jsonString(p->MiejsceZg)},
+                                       {"families", idArray(p->IdRodzin.values())}});
+        persons << object(members);
+    }
     QStringList families;
     for (const VK_Rodzina* f : inIdOrder(model.Rodziny))
         families << object({{"id", QString::number(f->ID)},

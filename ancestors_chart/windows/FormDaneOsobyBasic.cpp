@@ -127,9 +127,12 @@ void TFormDaneOsobyBasic::buildWindow() {
     AdvComboBoxNazwisko = lineEdit("AdvComboBoxNazwisko", PanelDane);
     grid->addWidget(fieldLabel(QStringLiteral("Nazwisko"), AdvComboBoxNazwisko, PanelDane), 2, 0);
     grid->addWidget(AdvComboBoxNazwisko, 2, 1, 1, 3);
+    AdvEditSufiks = lineEdit("AdvEditSufiks", PanelDane);
+    grid->addWidget(fieldLabel(QStringLiteral("Sufiks"), AdvEditSufiks, PanelDane), 3, 0);
+    grid->addWidget(AdvEditSufiks, 3, 1);
     AdvComboBoxRodowe = lineEdit("AdvComboBoxRodowe", PanelDane);
-    grid->addWidget(fieldLabel(QStringLiteral("Nazwisko rodowe"), AdvComboBoxRodowe, PanelDane), 3, 0);
-    grid->addWidget(AdvComboBoxRodowe, 3, 1, 1, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("Nazwisko rodowe"), AdvComboBoxRodowe, PanelDane), 4, 0);
+    grid->addWidget(AdvComboBoxRodowe, 4, 1, 1, 3);
 
     auto* sexRow = new QHBoxLayout;
     SpeedButtonSyn = new QToolButton(PanelDane);
@@ -143,24 +146,24 @@ void TFormDaneOsobyBasic::buildWindow() {
         sexRow->addWidget(b);
     }
     sexRow->addStretch();
-    grid->addLayout(sexRow, 4, 1, 1, 3);
+    grid->addLayout(sexRow, 5, 1, 1, 3);
 
     AdvComboBoxDataUr = lineEdit("AdvComboBoxDataUr", PanelDane);
     AdvComboBoxDataUrMiejsce = lineEdit("AdvComboBoxDataUrMiejsce", PanelDane);
-    grid->addWidget(fieldLabel(QStringLiteral("Data urodzenia"), AdvComboBoxDataUr, PanelDane), 5, 0);
-    grid->addWidget(AdvComboBoxDataUr, 5, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("Miejsce"), AdvComboBoxDataUrMiejsce, PanelDane), 5, 2);
-    grid->addWidget(AdvComboBoxDataUrMiejsce, 5, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("Data urodzenia"), AdvComboBoxDataUr, PanelDane), 6, 0);
+    grid->addWidget(AdvComboBoxDataUr, 6, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Miejsce"), AdvComboBoxDataUrMiejsce, PanelDane), 6, 2);
+    grid->addWidget(AdvComboBoxDataUrMiejsce, 6, 3);
 
     CheckBoxOsobaZmarla = new QCheckBox(QStringLiteral("Osoba zmarła"), PanelDane);
     CheckBoxOsobaZmarla->setObjectName(QStringLiteral("CheckBoxOsobaZmarla"));
-    grid->addWidget(CheckBoxOsobaZmarla, 6, 1, 1, 3);
+    grid->addWidget(CheckBoxOsobaZmarla, 7, 1, 1, 3);
     AdvEditDataSmierci = lineEdit("AdvEditDataSmierci", PanelDane);
     AdvEditDataSmierciMiejsce = lineEdit("AdvEditDataSmierciMiejsce", PanelDane);
-    grid->addWidget(fieldLabel(QStringLiteral("Data zgonu"), AdvEditDataSmierci, PanelDane), 7, 0);
-    grid->addWidget(AdvEditDataSmierci, 7, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("Miejsce"), AdvEditDataSmierciMiejsce, PanelDane), 7, 2);
-    grid->addWidget(AdvEditDataSmierciMiejsce, 7, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("Data zgonu"), AdvEditDataSmierci, PanelDane), 8, 0);
+    grid->addWidget(AdvEditDataSmierci, 8, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Miejsce"), AdvEditDataSmierciMiejsce, PanelDane), 8, 2);
+    grid->addWidget(AdvEditDataSmierciMiejsce, 8, 3);
 
     AdvGroupBoxWsp = new QGroupBox(QStringLiteral(" Współmałżonek/a "), PanelDane);
     AdvGroupBoxWsp->setObjectName(QStringLiteral("AdvGroupBoxWsp"));
@@ -175,14 +178,14 @@ void TFormDaneOsobyBasic::buildWindow() {
     unionGrid->addWidget(AdvEditZwData, 1, 1);
     unionGrid->addWidget(fieldLabel(QStringLiteral("Miejsce"), AdvEditZwMiejsce, AdvGroupBoxWsp), 1, 2);
     unionGrid->addWidget(AdvEditZwMiejsce, 1, 3);
-    grid->addWidget(AdvGroupBoxWsp, 8, 0, 1, 4);
+    grid->addWidget(AdvGroupBoxWsp, 9, 0, 1, 4);
 
     MemoNote = new QPlainTextEdit(PanelDane);
     MemoNote->setObjectName(QStringLiteral("MemoNote"));
     MemoNote->setTabChangesFocus(true);
-    grid->addWidget(fieldLabel(QStringLiteral("Notatki"), MemoNote, PanelDane), 9, 0, Qt::AlignTop);
-    grid->addWidget(MemoNote, 9, 1, 1, 3);
-    grid->setRowStretch(9, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Notatki"), MemoNote, PanelDane), 10, 0, Qt::AlignTop);
+    grid->addWidget(MemoNote, 10, 1, 1, 3);
+    grid->setRowStretch(10, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
@@ -334,6 +337,7 @@ void TFormDaneOsobyBasic::showPersonData() {
         AdvEditDaneWsp->setText(ChartPersonName(*q));
     }
     AdvComboBoxNazwisko->setText(Osoba.Nazwisko);
+    AdvEditSufiks->setText(Osoba.Sufiks);
     AdvComboBoxRodowe->setText(Osoba.Rodowe);
     CheckBoxOsobaZmarla->setChecked(Osoba.Zg);
     MemoNote->setPlainText(Osoba.GetDescription());
@@ -369,6 +373,7 @@ void TFormDaneOsobyBasic::ButtonSaveClick() {
         Osoba.ZgMsc.clear();
     }
     Osoba.Nazwisko = AdvComboBoxNazwisko->text();
+    Osoba.Sufiks = AdvEditSufiks->text().trimmed();
     Osoba.Rodowe = AdvComboBoxRodowe->text();
     Osoba.SetDescription(MemoNote->toPlainText());
     if (UnionGroupShown)

@@ -51,6 +51,7 @@ public:
     QWidget* PanelDane = nullptr;
     QLineEdit* AdvComboBoxImie = nullptr;
     QLineEdit* AdvComboBoxNazwisko = nullptr;
+    QLineEdit* AdvEditSufiks = nullptr;  // "Jr.", "III": after the surname
     QLineEdit* AdvComboBoxRodowe = nullptr;
     QToolButton* SpeedButtonSyn = nullptr;
     QToolButton* SpeedButtonCorka = nullptr;

@@ -367,15 +367,16 @@ TEST_F(BookWindows, MaritalBookShowsTheSpouseOnceKnownAndPlainWordsUntilThen) {
     ASSERT_TRUE(listAll.Done());
     ASSERT_FALSE(picker->AdvOfficeCheckBoxShowOnyl200->isChecked());
 
-    // Henry VII had one wife: she is known at once.
+    // Henry VII had one wife: she is known at once. His name keeps its
+    // suffix (NSFX "King Henry VII").
     ChooseInPicker(1);
     ASSERT_EQ(wizard->ProbantXref, "I1");
     wizard->AdvOfficeCheckBoxKsiegaMalzenska->click();
-    EXPECT_EQ(probantText(), "Henry Tudor & Elizabeth York") << probantText().toStdString();
+    EXPECT_EQ(probantText(), "Henry Tudor King Henry VII & Elizabeth York") << probantText().toStdString();
 
     // Henry VIII had several: plain words until the book asks which one.
     ChooseInPicker(14);
-    EXPECT_EQ(probantText(), "Henry Tudor & " + spouseWords) << probantText().toStdString();
+    EXPECT_EQ(probantText(), "Henry Tudor King Henry VIII & " + spouseWords) << probantText().toStdString();
     EXPECT_FALSE(probantText().contains('#'));
     answers.Push(1);  // the union choice: his second union
     wizard->ActionPokazKsiege->trigger();
@@ -383,11 +384,11 @@ TEST_F(BookWindows, MaritalBookShowsTheSpouseOnceKnownAndPlainWordsUntilThen) {
     ASSERT_NE(chosen, nullptr) << answers.Texts().join("|").toStdString();
     const VK_Osoba* spouse = GenealogyModel().FindPerson(chosen->GetPartnerId(Projekt().ProbantID));
     ASSERT_NE(spouse, nullptr);
-    EXPECT_EQ(probantText(), "Henry Tudor & " + spouse->FormatName(4));
+    EXPECT_EQ(probantText(), "Henry Tudor King Henry VIII & " + spouse->FormatName(4));
     // The project keeps the placeholder; the book's title names her.
-    EXPECT_EQ(Projekt().ProbantText, "Henry Tudor & #IMIE_NAZWISKO_MALZONKA/I#");
+    EXPECT_EQ(Projekt().ProbantText, "Henry Tudor King Henry VIII & #IMIE_NAZWISKO_MALZONKA/I#");
     wizard->ControlsToProject();
-    EXPECT_EQ(Projekt().ProbantText, "Henry Tudor & #IMIE_NAZWISKO_MALZONKA/I#");
+    EXPECT_EQ(Projekt().ProbantText, "Henry Tudor King Henry VIII & #IMIE_NAZWISKO_MALZONKA/I#");
     if (PopplerAvailable()) {
         const QString title = RunPoppler("pdftotext", {"-f", "1", "-l", "1", BookPdfPath(Projekt().KsiegaFileName), "-"});
         EXPECT_TRUE(title.simplified().contains(spouse->FormatName(4))) << title.toStdString();
@@ -395,7 +396,7 @@ TEST_F(BookWindows, MaritalBookShowsTheSpouseOnceKnownAndPlainWordsUntilThen) {
     }
     // A saved project opened again shows the words, never the placeholder.
     wizard->ProjectToControls(true);
-    EXPECT_EQ(probantText(), "Henry Tudor & " + spouse->FormatName(4));
+    EXPECT_EQ(probantText(), "Henry Tudor King Henry VIII & " + spouse->FormatName(4));
 }
 
 TEST_F(BookWindows, EmptyBookNameIsTakenOnLeavingTheEdit) {

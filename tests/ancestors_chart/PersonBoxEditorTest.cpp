@@ -45,6 +45,28 @@ TEST(PersonBoxEditor, TheAddBoxBecomesTheNextChild) {
     EXPECT_EQ(Persons().GetPerson(3).Nazwisko, "Nowak");
 }
 
+// The suffix is shown, edited and saved with the names; the spouse's
+// field shows it after his names.
+TEST(PersonBoxEditor, TheSuffixIsEditedWithTheNames) {
+    ChartScope scope;
+    YV_Osoba husband = ChartPerson(2, 1, "Kennedy", 1);
+    husband.Imie = "Joseph";
+    husband.Sufiks = "Sr";
+    Persons().Add(husband);
+    Persons().Add(ChartPerson(3, 1, "Fitzgerald", 0));
+    {
+        OpenEditor e(3, 1);
+        EXPECT_EQ(e.form.AdvEditDaneWsp->text(), "Joseph Kennedy Sr");
+    }
+    OpenEditor e(2, 1);
+    EXPECT_EQ(e.form.AdvEditSufiks->text(), "Sr");
+    e.form.AdvEditSufiks->setText("  Jr. ");
+    e.form.ButtonSave->click();
+    EXPECT_EQ(e.form.result(), 1);
+    EXPECT_EQ(Persons().FindPerson(2, 1)->Sufiks, "Jr.");
+    EXPECT_EQ(Persons().FindPerson(2, 1)->Imie, "Joseph");
+}
+
 TEST(PersonBoxEditor, SexPresetAndSexButtonsByBox) {
     struct Case {
         bool marital, siblings;

@@ -72,6 +72,17 @@ TEST_F(BookSentencesTest, LifeDescriptionOfAPersonWithDatesAndPlaces) {
               Nb("<b>Jan Nowak</b> urodził się 5␣stycznia␣1900␣r. w Krakowie, zmarł 3␣maja␣1950␣r. w Warszawie."));
 }
 
+// A name that ends with a full stop ("Jr.") keeps it once, whether the
+// life that follows tells something or nothing.
+TEST_F(BookSentencesTest, ANameEndingInAFullStopKeepsOneFullStop) {
+    person(1).Sufiks = "Jr.";
+    person(4).Sufiks = "Jr.";
+    person(4).DataUr = __VKData();
+    BookSentences prose(engine, model, nullptr, false);
+    EXPECT_EQ(prose.PersonLifeDescription(person(4), false, false), "<b>Maria Nowak Jr.</b>");
+    EXPECT_TRUE(prose.PersonLifeDescription(person(1), false, false).startsWith("<b>Jan Nowak Jr.</b> urodził się"));
+}
+
 TEST_F(BookSentencesTest, AncestorsBookNamesBothParentsWithTheirNumbers) {
     book = {entry(3, 1), entry(1, 2), entry(2, 3)};
     BookSentences prose(engine, model, &book, true);
@@ -113,6 +124,16 @@ TEST_F(BookSentencesTest, ParentsAreFoundThroughRepeatsButNotInEmptySlots) {
     const QString sentence = BookSentences(engine, model, nullptr, false).ParentsSentence(person(3), false);
     EXPECT_TRUE(sentence.startsWith(" Jego rodzicami byli <b>Jan Nowak<sup>1</sup></b> i" + NB + "<b>Anna"));
     EXPECT_TRUE(sentence.endsWith("Kowalska</b>."));  // no label: no "<sup>"
+
+    // A name that ends with a full stop ends the sentence with it.
+    person(2).Rodowe.clear();
+    person(2).Sufiks = "Jr.";
+    const QString suffixed = BookSentences(engine, model, nullptr, false).ParentsSentence(person(3), false);
+    EXPECT_TRUE(suffixed.endsWith("<b>Anna Nowak Jr.</b>")) << suffixed.toStdString();
+    person(2).Zmarla = 0;  // a living mother: "ojcem był ..., a matką jest ..."
+    person(2).DataUr = Date("#101011990");
+    const QString other = BookSentences(engine, model, nullptr, false).ParentsSentence(person(3), false);
+    EXPECT_TRUE(other.endsWith("jest <b>Anna Nowak Jr.</b>")) << other.toStdString();
 }
 
 // A child of two families, of his father and mother and of his mother

@@ -46,6 +46,25 @@ TEST_F(ChartTexts, NameLineByFormatAndMaidenName) {
     }
 }
 
+// A suffix follows the given names and the surname in every form that
+// shows both, before the maiden name.
+TEST_F(ChartTexts, SuffixFollowsTheNames) {
+    YV_Osoba p = chartPerson();
+    p.Imie = "Joseph";
+    p.Nazwisko = "Kennedy";
+    p.Rodowe = "Kennedy";
+    p.Sufiks = "Jr.";
+    for (int format : {1, 2, 3}) {
+        project.PokazNazwiskoForma = format;
+        EXPECT_EQ(ChartPersonLabel(project, p, nullptr), "Joseph Kennedy Jr.\r\n") << format;
+    }
+    EXPECT_EQ(ChartPersonName(p), "Joseph Kennedy Jr.");
+    p.Rodowe = "Smith";
+    project.PokazNazwiskoForma = 3;
+    EXPECT_EQ(ChartPersonLabel(project, p, nullptr), "Joseph Kennedy Jr. (Smith)\r\n");
+    EXPECT_EQ(ChartPersonName(p), "Joseph Kennedy Jr. z" + NB + "d." + NB + "Smith");
+}
+
 TEST_F(ChartTexts, PersonNameWithTheMaidenNameByLanguage) {
     YV_Osoba p = chartPerson();
     EXPECT_EQ(ChartPersonName(p), "Anna Nowak z" + NB + "d." + NB + "Kowalska");

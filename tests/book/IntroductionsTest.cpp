@@ -97,6 +97,30 @@ TEST(Introductions, ParentsParagraphNeedsBothParents) {
     EXPECT_FALSE(text.contains("Matka:")) << text.toStdString();
 }
 
+// A name that ends with a full stop ("Jr.") ends its sentence with it.
+TEST(Introductions, ANameEndingInAFullStopEndsItsSentence) {
+    for (const QString edition : {"UQ", "QJ"}) {
+        BookParts book(edition);
+        VK_Osoba& probant = book.Add(1, 1);
+        probant.SetAncestorNumber(AncestorNumber(1));
+        probant.Sufiks = "Jr.";
+        book.tree().InvalidateIndexes();
+        const QString text = edition == "UQ" ? Introduction(book)
+                                             : DescendantsIntroductionText(book.run.engine, &book.tree().GetPerson(0));
+        EXPECT_TRUE(text.contains("jest Jan Nowak Jr.\r\n\r\nJan Nowak Jr. ")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Jr..")) << text.toStdString();
+    }
+    BookParts book;
+    book.Add(1, 1).SetAncestorNumber(AncestorNumber(1));
+    book.Add(2, 2, 1, "Jan", "Nowak").SetAncestorNumber(AncestorNumber(2));
+    VK_Osoba& mother = book.Add(2, 3, 0, "Anna", "Nowak");
+    mother.SetAncestorNumber(AncestorNumber(3));
+    mother.Sufiks = "Jr.";
+    book.tree().InvalidateIndexes();
+    const QString text = Introduction(book);
+    EXPECT_TRUE(text.contains("Anna Nowak Jr.\r\nOjciec:")) << text.toStdString();
+}
+
 TEST(Introductions, NoProbantNoText) {
     BookParts book;
     EXPECT_EQ(IntroductionText(book.run.engine, nullptr, false, false), "");

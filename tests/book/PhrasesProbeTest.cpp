@@ -78,7 +78,7 @@ TEST_F(PhrasesProbe, BookEntriesCarryTheirLabels) {
     const QJsonObject ancestors = runPhrases({"--person", "I3", "--book", "ancestors", "--probant", "I3"});
     EXPECT_EQ(ancestors["life"].toString(),
               Nb("<b>Piotr Kowalski</b> urodził się w␣grudniu␣1880␣r., zmarł w nieznanym czasie i miejscu. Jego "
-                 "rodzicami byli <b>Jan Józef Kowalski<sup>2</sup></b> i␣<b>Anna Maria Kowalska "
+                 "rodzicami byli <b>Jan Józef Kowalski Jr<sup>2</sup></b> i␣<b>Anna Maria Kowalska "
                  "z␣d.␣Nowak<sup>3</sup></b>."));
     const QJsonObject descendants = runPhrases({"--person", "I1", "--book", "descendants", "--probant", "I1"});
     EXPECT_TRUE(descendants["unions"].toString().contains("<b>Piotr Kowalski<sup>2.2</sup></b>"));

@@ -45,6 +45,26 @@ TEST(SurnameIndex, GroupsRowsAndPageReferencesOfTheSampleProbant) {
     EXPECT_GE(columns[1], book.Cm(2));
 }
 
+// A suffix follows the given names in the row; the surname, with a
+// suffix or without, is one group.
+TEST(SurnameIndex, SuffixesFollowTheNamesInTheirSurnamesGroup) {
+    BookSectionsRun book;
+    const int father = book.Person("Joseph Patrick", "Kennedy", 1), mother = book.Person("Rose", "Fitzgerald", 0);
+    const int probant = book.Person("Joseph Patrick", "Kennedy", 1);
+    book.Model(father).Sufiks = "Sr";
+    book.Model(probant).Sufiks = "Jr.";
+    book.Family(father, mother, {probant});
+    ASSERT_EQ(book.Build(probant), 1);
+    book.Index();
+    QStringList groups;
+    for (const BookTrace::IndexGroup& g : book.trace.IndexGroups)
+        groups << g.Key + " (" + QString::number(g.Count) + ")";
+    EXPECT_TRUE(groups.contains("Kennedy (2)")) << groups.join(", ").toStdString();
+    const QStringList rows = rowsOf(book, "Kennedy");
+    EXPECT_TRUE(rows.contains("Kennedy, Joseph Patrick Jr. | I.1 | str. 1")) << rows.join(", ").toStdString();
+    EXPECT_TRUE(rows.contains("Kennedy, Joseph Patrick Sr | II.2 | str. 1")) << rows.join(", ").toStdString();
+}
+
 TEST(SurnameIndex, SiblingsAreOfTheFirstGenerationOnTheFirstSchemaPage) {
     BookSectionsRun book;
     const int father = book.Person("Jan", "Nowak", 1), mother = book.Person("Anna", "Nowak", 0);
@@ -61,18 +81,22 @@ TEST(SurnameIndex, EntriesUnderMaidenNameAndSurnameWithTheParentsNames) {
         QString maiden;
         bool parents;
         QStringList labels;  // surname + "|" + label of every entry
+        QString suffix;      // follows the given names
     };
     const Case cases[] = {
         {"Kos", false, {"Kos|Anna (Nowak)", "Nowak|Anna z d. Kos"}},
         {"Kos", true, {"Kos|Anna (Nowak) [Jan, Ewa]", "Nowak|Anna z d. Kos [Jan, Ewa]"}},
         {"NOWAK", false, {"Nowak|Anna"}},  // the same name in other letters: one entry
         {"", false, {"Nowak|Anna"}},
+        {"", true, {"Nowak|Anna II [Jan, Ewa]"}, "II"},
+        {"Kos", true, {"Kos|Anna II (Nowak) [Jan, Ewa]", "Nowak|Anna II z d. Kos [Jan, Ewa]"}, "II"},
     };
     for (const Case& c : cases) {
         BookSectionsRun book;
         const int father = book.Person("Jan", "Kos", 1), mother = book.Person("Ewa", "Kos", 0);
         const int probant = book.Person("Anna", "Nowak", 0);
         book.Model(probant).Rodowe = c.maiden;
+        book.Model(probant).Sufiks = c.suffix;
         book.Family(father, mother, {probant});
         book.run.project.PageIndeksShowParentsName = c.parents;
         ASSERT_EQ(book.Build(probant), 1);

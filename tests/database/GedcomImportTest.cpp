@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "GedcomImportFixture.h"
+#include "GedcomNameForms.h"
 #include "ProgramTexts.h"
+#include "database/ChartLabels.h"
 #include "database/MediaImportSettings.h"
 #include "database/PersonLineDays.h"
 #include "database/TZdarzenie.h"
@@ -183,6 +185,33 @@ TEST_F(GedcomImportTest, NamesWithoutSlashesAreGivenNames) {
         EXPECT_EQ(person->ImiePierwsze, p.first) << p.ref;
         EXPECT_EQ(person->ImieDrugie, p.further) << p.ref;
         EXPECT_EQ(person->Nazwisko, p.surname) << p.ref;
+    }
+}
+
+// Typed names, suffixes and surname prefixes reach the person records as
+// the reader read them; a tree's box that shows the suffix shows the whole
+// name as written.
+TEST_F(GedcomImportTest, TypedNamesSuffixesAndSurnamePrefixes) {
+    ASSERT_TRUE(Import(GedcomNameFormRecords()));
+    DaneOsobyDisplayStyle oneLine;
+    oneLine.PokazDaneOsobyImieNazwwiskoLinia = true;
+    oneLine.PokazDaneOsobyImieFirst = true;
+    oneLine.PokazDaneOsobyImieNazwwiskoTylkoRodowe = true;  // the name line alone, no maiden line
+    oneLine.PokazDaneOsobySuffix = true;
+    oneLine.PokazID = false;
+    int n = 0;
+    for (const GedcomNameForm& form : GedcomNameForms()) {
+        const QString ref = QStringLiteral("I%1").arg(++n);
+        const std::string where = form.lines.join(" | ").toStdString();
+        const TDaneOsoby* person = Person(ref);
+        ASSERT_TRUE(person) << where;
+        EXPECT_EQ(person->GetGivenNames(), form.given) << where;
+        EXPECT_EQ(person->Nazwisko, form.surname) << where;
+        EXPECT_EQ(person->Sufiks, form.suffix) << where;
+        EXPECT_EQ(person->Rodowe, form.maiden) << where;
+        if (form.maiden == form.surname) {
+            EXPECT_EQ(person->GetChartLabel(oneLine, false, false).split("\r\n").first(), form.printed) << where;
+        }
     }
 }
 

@@ -101,6 +101,7 @@ TEST(ChartPersons, BoxesFromTheGenealogyModel) {
     jan.Imie = "Jan";
     jan.Nazwisko = "Kowalski";
     jan.Rodowe = "Kowalski";
+    jan.Sufiks = "Jr.";
     jan.Plec = 1;
     jan.DataUr.FromStorageText("#101021900");
     jan.MiejsceUr = "Kraków";
@@ -124,6 +125,7 @@ TEST(ChartPersons, BoxesFromTheGenealogyModel) {
     EXPECT_EQ(box.Numer, 2);
     EXPECT_EQ(box.Type, 1);
     EXPECT_EQ(box.Imie, "Jan");
+    EXPECT_EQ(box.Sufiks, "Jr.");
     EXPECT_EQ(box.Plec, 1);
     EXPECT_TRUE(box.Zg);
     EXPECT_EQ(box.UrData.ToStorageText(), "#101021900");

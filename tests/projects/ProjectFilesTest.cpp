@@ -283,6 +283,7 @@ TEST(ProjectFiles, ChartProjectComesBackWithItsPersons) {
     saved.OsobyWykresu.Add(chartPerson(1, 1, "Jan"));
     saved.OsobyWykresu.Add(chartPerson((qint64(1) << 40) + 1, 1, "Adam"));
     saved.OsobyWykresu.Add(chartPerson(2, 3, "Ewa"));
+    saved.OsobyWykresu.GetPerson(1).Sufiks = "Jr.";
     const QString file = edition.Path("Przodkowie.qvx");
     ASSERT_TRUE(ExchangeProjectFile(saved, false, file, true));
     EXPECT_EQ(saved.KsiegaFileName, file);
@@ -307,6 +308,7 @@ TEST(ProjectFiles, ChartProjectComesBackWithItsPersons) {
         EXPECT_EQ(b.Imie, a.Imie);
         EXPECT_EQ(b.Nazwisko, a.Nazwisko);
         EXPECT_EQ(b.Rodowe, a.Rodowe);
+        EXPECT_EQ(b.Sufiks, a.Sufiks);
         EXPECT_EQ(b.UrData.ToStorageText(), a.UrData.ToStorageText());
         EXPECT_EQ(b.UrMsc, a.UrMsc);
         EXPECT_EQ(b.Zg, a.Zg);
@@ -323,6 +325,10 @@ TEST(ProjectFiles, ChartProjectComesBackWithItsPersons) {
     EXPECT_TRUE(lines.contains("Data_Numer_2=1099511627777"));
     EXPECT_TRUE(lines.contains("Data_Opis_1=pierwsza#$#$#druga#$#$#czwarta"));
     EXPECT_TRUE(lines.contains("Data_Zdjecie_1=local_jan.jpg"));
+    // Only a box with a suffix has the key: the others are written as
+    // before.
+    EXPECT_TRUE(lines.contains("Data_Sufiks_2=Jr."));
+    EXPECT_EQ(lines.filter("Data_Sufiks_").size(), 1);
 }
 
 TEST(ProjectFiles, ChartDefaultsFileKeepsTextsAndPersonsOut) {

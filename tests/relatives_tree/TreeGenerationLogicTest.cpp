@@ -102,6 +102,8 @@ TEST(TreeGenerationLogic, OldestAndYoungestSkipUnknownBirthDates) {
     // The person texts of the summary come from the family database.
     data.db.FindPersonById(2)->ImieDrugie = "Maria";
     EXPECT_TRUE(TreePersonText(2).startsWith("Osoba2 Maria Nowak"));
+    data.db.FindPersonById(2)->Sufiks = "Jr.";
+    EXPECT_TRUE(TreePersonText(2).startsWith("Osoba2 Maria Nowak Jr.")) << TreePersonText(2).toStdString();
     EXPECT_EQ(TreePersonText(99), "");
 }
 

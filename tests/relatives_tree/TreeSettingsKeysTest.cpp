@@ -4,8 +4,11 @@
 #include <QSet>
 
 #include "TestSupport.h"
+#include "database/ChartLabels.h"
 #include "platform/Fonts.h"
+#include "relatives_tree/TreeDisplayStyle.h"
 #include "relatives_tree/TreeSettingsKeys.h"
+#include "relatives_tree/VKDrzewoSettings.h"
 
 namespace {
 
@@ -59,6 +62,13 @@ TEST(TreeSettingsKeys, AbsentKeysShowTheWindowDefaults) {
     EXPECT_EQ(TreeKeyDefaultText(key("RamkaMFillColor1")), "16768443");
     EXPECT_EQ(TreeKeyDefaultText(key("PageDopasujWysokosc")), "1");
     EXPECT_EQ(key("StartPageHeaderTop").Default, QLatin1String("2"));  // shown 2, though "abc" writes 3
+    // A name's suffix is shown in the boxes unless the user turns it off,
+    // as its title is.
+    EXPECT_EQ(key("PokazDaneOsobySuffix").Default, QLatin1String("Y"));
+    DaneOsobyDisplayStyle style;
+    FillDisplayStyleFromKeys(style, VKDrzewoSettings());
+    EXPECT_TRUE(style.PokazDaneOsobySuffix);
+    EXPECT_TRUE(style.PokazDaneOsobyTytul);
 }
 
 TEST(TreeSettingsKeys, AddingAPresentNameAddsNothingAndNamesIt) {

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "GedcomNameForms.h"
 #include "GedcomTestSupport.h"
 #include "ProgramTexts.h"
 #include "sources/VK_Baza.h"
@@ -119,6 +120,35 @@ TEST(GedcomModel, NamesWithoutSlashesAreGivenNames) {
         EXPECT_EQ(person->Imie, p.given) << p.xref;
         EXPECT_EQ(person->Nazwisko, p.surname) << p.xref;
         EXPECT_EQ(person->FormatName(VK_Osoba::NameGivenSurname), p.shown) << p.xref;
+    }
+}
+
+// Typed names, suffixes and surname prefixes in the model: every layout of
+// the full name ends with the suffix, in either order of the names; the
+// birth surname alone goes without it.
+TEST(GedcomModel, TypedNamesSuffixesAndSurnamePrefixes) {
+    GedcomFiles files;
+    VK_Baza model;
+    open(model, files.WriteLines(GedcomLines(GedcomNameFormRecords())));
+    const std::vector<GedcomNameForm> forms = GedcomNameForms();
+    ASSERT_EQ(model.PersonCount(), int(forms.size()));
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const GedcomNameForm& form = forms[i];
+        const std::string where = form.lines.join(" | ").toStdString();
+        const VK_Osoba* person = model.FindPerson(-1, QStringLiteral("@I%1@").arg(i + 1));
+        ASSERT_NE(person, nullptr) << where;
+        EXPECT_EQ(person->Imie, form.given) << where;
+        EXPECT_EQ(person->Nazwisko, form.surname) << where;
+        EXPECT_EQ(person->Sufiks, form.suffix) << where;
+        EXPECT_EQ(person->Rodowe, form.maiden) << where;
+        EXPECT_EQ(person->FormatName(VK_Osoba::NameGivenSurname), form.printed) << where;
+        if (form.printed.isEmpty())
+            continue;
+        const QString maiden = form.maiden == form.surname ? QString() : " z d. " + form.maiden;
+        EXPECT_EQ(person->FormatName(VK_Osoba::NameForBooks), form.printed + maiden) << where;
+        const QString surnameFirst = QStringList{form.surname, form.given, form.suffix}.join(' ').simplified();
+        EXPECT_EQ(person->FormatName(VK_Osoba::NameSurnameGiven), surnameFirst) << where;
+        EXPECT_EQ(person->FormatName(VK_Osoba::NameBirthSurname), form.maiden) << where;
     }
 }
 

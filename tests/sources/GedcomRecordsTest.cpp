@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "GedcomNameForms.h"
 #include "GedcomTestSupport.h"
 #include "ProgramTexts.h"
 
@@ -108,6 +109,33 @@ TEST(GedcomRecords, NamesWithAndWithoutSlashes) {
         p.SplitName(false);  // the conversions split their copies again
         EXPECT_EQ(p.Imiona, c.given) << where;
         EXPECT_EQ(p.Nazwisko, c.surname) << where;
+    }
+}
+
+// Names typed otherwise than as a birth name, suffixes and surname prefixes
+// as the reader keeps them, each record read alone and all in one file; the
+// conversions' second split changes nothing.
+TEST(GedcomRecords, TypedNamesSuffixesAndSurnamePrefixes) {
+    const std::vector<GedcomNameForm> forms = GedcomNameForms();
+    GedcomFiles files;
+    auto all = readRecords(files, GedcomNameFormRecords());
+    ASSERT_EQ(all->Osoby.size(), forms.size());
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const GedcomNameForm& form = forms[i];
+        const std::string where = form.lines.join(" | ").toStdString();
+        auto alone = readRecords(files, QStringList{"0 @I1@ INDI"} + form.lines);
+        ASSERT_EQ(alone->Osoby.size(), 1u) << where;
+        for (_Osoba p : {alone->Osoby[0], all->Osoby[i]}) {
+            EXPECT_EQ(p.Imiona, form.given) << where;
+            EXPECT_EQ(p.Nazwisko, form.surname) << where;
+            EXPECT_EQ(p.Sufiks, form.suffix) << where;
+            EXPECT_EQ(p.NazwiskoRodowe, form.maiden) << where;
+            EXPECT_EQ(p.PrintedName(), form.printed) << where;
+            p.SplitName(false);
+            EXPECT_EQ(p.Imiona, form.given) << where;
+            EXPECT_EQ(p.Nazwisko, form.surname) << where;
+            EXPECT_EQ(p.Sufiks, form.suffix) << where;
+        }
     }
 }
 

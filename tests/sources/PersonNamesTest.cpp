@@ -85,6 +85,49 @@ TEST_F(PersonNames, EveryMode) {
             << c.person->Imie.toStdString() << "/" << c.person->Rodowe.toStdString() << " mode " << c.mode;
 }
 
+// A suffix ends the given names and the surname in every layout that shows
+// both, in either order, before the maiden name; the surname alone has none.
+TEST_F(PersonNames, SuffixFollowsTheNames) {
+    VK_Osoba::MaidenPrefix = "z d. ";
+    VK_Osoba::LanguageCode = "PL";
+    VK_Osoba jr = named("Joseph Patrick", "Kennedy", "Kennedy", 2);
+    jr.Sufiks = "Jr.";
+    VK_Osoba wife = named("Anna", "Kowalska", "Nowak", 3);
+    wife.Sufiks = "II";
+    VK_Osoba alone = named("", "", "");
+    alone.Sufiks = "III";
+    const struct {
+        const VK_Osoba* person;
+        int mode;
+        bool lines;
+        QString expected;
+    } cases[] = {
+        {&jr, 1, false, "Joseph Patrick Kennedy Jr."},
+        {&jr, 2, false, "Kennedy Joseph Patrick Jr."},
+        {&jr, 3, false, "Kennedy Joseph Patrick Jr."},
+        {&jr, 4, false, "Joseph Patrick Kennedy Jr."},
+        {&jr, 5, false, "Kennedy"},
+        {&jr, 100, false, "2. Joseph Patrick Kennedy Jr."},
+        {&jr, 101, false, "Joseph Patrick Kennedy Jr."},
+        {&jr, 110, false, "Joseph Patrick Kennedy Jr."},
+        {&jr, 120, false, "Joseph Patrick Kennedy Jr."},
+        {&jr, 500, false, "Joseph Patrick Kennedy Jr."},
+        {&jr, -200, false, "Joseph Patrick\r\nKennedy Jr."},
+        {&jr, 200, false, ""},
+        {&wife, 3, false, "Kowalska Anna II z d. Nowak"},
+        {&wife, 4, true, "Anna Kowalska II\r\nz d. Nowak"},
+        {&wife, 100, false, "3. Anna Nowak II"},
+        {&wife, 120, false, "Anna Kowalska II z d. Nowak"},
+        {&wife, -200, false, "Anna\r\nKowalska II\r\nz d. Nowak"},
+        {&alone, 1, false, "III"},
+        {&alone, 110, false, "III"},
+        {&alone, 120, false, "III"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.person->FormatName(c.mode, c.lines), c.expected)
+            << c.person->Imie.toStdString() << " mode " << c.mode;
+}
+
 TEST_F(PersonNames, MaidenNameFollowsTheLanguage) {
     const VK_Osoba p2 = named("X", "Y", "Z");
     VK_Osoba::LanguageCode = "EN";

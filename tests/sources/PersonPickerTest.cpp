@@ -140,6 +140,15 @@ TEST(PersonPickerRows, ColumnTextsAndPreview) {
     EXPECT_FALSE(PersonPreviewHtml(gedcom, "z d.", "EN").contains("(Nowak)"));
     gedcom.Rodowe = "Kowalska";
     EXPECT_TRUE(PersonPreviewHtml(gedcom, "z d.", "EN").contains("\r\n(Kowalska)\r\n"));
+
+    // A suffix follows the names in the list, the preview and the search.
+    VK_Osoba jr = person(5, "Kennedy", "Joseph Patrick", "", 1);
+    jr.Rodowe = "Kennedy";
+    jr.Sufiks = "Jr.";
+    EXPECT_EQ(PersonPickerRowTexts(jr, 1, model)[2], "Kennedy Joseph Patrick Jr.");
+    EXPECT_TRUE(PersonPreviewHtml(jr, "z d.", "PL").startsWith("<p align=\"center\">\r\nJoseph Patrick\r\nKennedy\r\nJr.\r\n"));
+    EXPECT_TRUE(PersonMatchesSearch(jr, PersonSearchPatterns("kennedy jr.")));
+    EXPECT_FALSE(PersonMatchesSearch(jr, PersonSearchPatterns("kennedy III")));
 }
 
 TEST(PersonLifeTexts, BirthAndDeathParts) {
