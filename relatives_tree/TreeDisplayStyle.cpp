@@ -11,8 +11,7 @@ void FillDisplayStyleFromKeys(DaneOsobyDisplayStyle& style, const VKDrzewoSettin
     style.PokazDaneOsobyImieFirst = flag("PokazDaneOsobyImieFirst", true);
     style.PokazDaneOsobyImieNazwwiskoTylkoRodowe = flag("PokazDaneOsobyImieNazwwiskoTylkoRodowe", false);
     style.PokazDaneOsobyTytul = flag("PokazDaneOsobyTytul", true);
-    // A name's suffix ("Jr.", "III") belongs to it as much as the title does.
-    style.PokazDaneOsobySuffix = flag("PokazDaneOsobySuffix", true);
+    style.PokazDaneOsobySuffix = flag("PokazDaneOsobySuffix", false);
     style.PokazUrMiejsce = flag("PokazUrMiejsce", true);
     style.PokazUrTylkoRokZma = flag("PokazUrTylkoRokZma", false);
     style.PokazUrTylkoRokZyj = flag("PokazUrTylkoRokZyj", false);

@@ -71,7 +71,7 @@ std::vector<TreeKeySpec> makeKeys() {
         {"PokazDaneOsobyUkryjDane", K::Bool, "N"},
         {"PokazDaneOsobyImieNazwwiskoTylkoRodowe", K::Bool, "N"},
         {"PokazDaneOsobyTytul", K::Bool, "Y"},
-        {"PokazDaneOsobySuffix", K::Bool, "Y"},
+        {"PokazDaneOsobySuffix", K::Bool, "N"},
         {"PokazID", K::Bool, "Y"},
         {"PokazIDUser", K::Bool, "N"},
         // Photos

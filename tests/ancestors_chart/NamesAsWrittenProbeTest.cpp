@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "book/BookPdfTools.h"
+#include "projects/XJSettings.h"
 
 namespace {
 
@@ -79,8 +80,14 @@ TEST_F(NamesAsWritten, InTheBooks) {
 }
 
 TEST_F(NamesAsWritten, InTheTreeAndTheChart) {
+    // A tree shows suffixes where its settings say so ("Pokaż sufiks").
+    const QString project = dir.filePath("drzewo.rlz");
+    XJ_Settings settings;
+    settings.ActiveList() = {"Atr_PokazDaneOsobySuffix=Y"};
+    ASSERT_TRUE(settings.SaveToFile(project));
     const QString tree = dir.filePath("tree.pdf");
-    const ProbeRun drawn = run(dir.filePath("home-tree"), {"tree-pdf", data, tree, "--probant", "I3", "--type", "3"});
+    const ProbeRun drawn = run(dir.filePath("home-tree"),
+                               {"tree-pdf", data, tree, "--probant", "I3", "--type", "3", "--project", project});
     ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
     expectNames(pdfText(tree), {"Joseph Patrick Kennedy Sr.", "Joseph Patrick Kennedy II", "Catherine",
                                 "de Médicis", "Anna Nowak", "Jan Kowalski", "Pierre Dupont"});

@@ -62,12 +62,12 @@ TEST(TreeSettingsKeys, AbsentKeysShowTheWindowDefaults) {
     EXPECT_EQ(TreeKeyDefaultText(key("RamkaMFillColor1")), "16768443");
     EXPECT_EQ(TreeKeyDefaultText(key("PageDopasujWysokosc")), "1");
     EXPECT_EQ(key("StartPageHeaderTop").Default, QLatin1String("2"));  // shown 2, though "abc" writes 3
-    // A name's suffix is shown in the boxes unless the user turns it off,
-    // as its title is.
-    EXPECT_EQ(key("PokazDaneOsobySuffix").Default, QLatin1String("Y"));
+    // The boxes show a title unless the user turns it off, and a name's
+    // suffix only when he turns it on.
+    EXPECT_EQ(key("PokazDaneOsobySuffix").Default, QLatin1String("N"));
     DaneOsobyDisplayStyle style;
     FillDisplayStyleFromKeys(style, VKDrzewoSettings());
-    EXPECT_TRUE(style.PokazDaneOsobySuffix);
+    EXPECT_FALSE(style.PokazDaneOsobySuffix);
     EXPECT_TRUE(style.PokazDaneOsobyTytul);
 }
 
