@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "platform/AnselCodec.h"
 #include "platform/TextCodec.h"
@@ -82,6 +83,76 @@ QString namedCodePage(const QString& declared) {
     return QString();
 }
 
+// Values of CHAR that mean the DOS code page of the system that wrote the
+// file; "ANSI", "ASCII" and the rest mean its Windows code page.
+bool namesDosCodePage(const QString& declared) {
+    static const QRegularExpression dos(QStringLiteral("^(?:IBM[-_ ]?PC|IBM DOS|MS-?DOS|DOS)$"));
+    return dos.match(declared).hasMatch();
+}
+
+// The tags whose values are names of people and places.
+bool isNameOrPlaceTag(QByteArrayView tag) {
+    static constexpr QByteArrayView tags[] = {"NAME", "GIVN", "SURN", "SPFX", "NPFX", "NSFX",
+                                              "NICK", "_MARNM", "PLAC", "CITY", "STAE", "CTRY"};
+    return std::find(std::begin(tags), std::end(tags), tag) != std::end(tags);
+}
+
+struct CodePageChoice {
+    Platform::CodePage page;
+    bool byLetters;
+};
+
+// The code page of a file in one it does not name exactly: the letters of
+// its names and places decide, where they fit either region alike those of
+// the rest of its text, and where that fits either the system's language
+// (the Central European page where the language is of neither region).
+// Each line is looked at once.
+CodePageChoice chooseCodePage(const QByteArray& bytes, Platform::CodePageKind kind) {
+    Platform::CodePageEvidence names(kind);
+    Platform::CodePageEvidence rest(kind);
+    const char* b = bytes.constData();
+    const qsizetype n = bytes.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (qsizetype i = 0; i < n;) {
+        qsizetype end = i;
+        bool letters = false;
+        for (; end < n && b[end] != '\r' && b[end] != '\n'; ++end)
+            letters = letters || static_cast<unsigned char>(b[end]) >= 0x80;
+        if (letters) {
+            // level [xref] tag value; a line without a level continues the one before
+            qsizetype k = i;
+            while (k < end && blank(b[k]))
+                ++k;
+            const qsizetype digits = k;
+            while (k < end && b[k] >= '0' && b[k] <= '9')
+                ++k;
+            if (k == digits) {
+                rest.AddText(b + i, end - i);
+            } else {
+                while (k < end && blank(b[k]))
+                    ++k;
+                if (k < end && b[k] == '@') {
+                    while (k < end && !blank(b[k]))
+                        ++k;
+                    while (k < end && blank(b[k]))
+                        ++k;
+                }
+                const qsizetype tag = k;
+                while (k < end && !blank(b[k]))
+                    ++k;
+                const bool name = isNameOrPlaceTag(QByteArrayView(b + tag, k - tag));
+                (name ? names : rest).AddText(b + k, end - k);
+            }
+        }
+        i = end + 1;
+    }
+    for (const Platform::CodePageEvidence* evidence : {&names, &rest})
+        if (const auto region = evidence->Decided())
+            return {evidence->BestOf(*region), true};
+    const auto region = Platform::SystemLetterRegion().value_or(Platform::LetterRegion::CentralEuropean);
+    return {names.BestOf(region), false};
+}
+
 }  // namespace
 
 QString DeclaredGedcomCharset(const QByteArray& bytes) {
@@ -101,12 +172,15 @@ QString DeclaredGedcomCharset(const QByteArray& bytes) {
             break;  // the header has ended
         first = false;
         if (words.size() >= 3 && words[1] == "CHAR")
-            return QString::fromLatin1(words[2]).toUpper();
+            return QString::fromLatin1(words.mid(2).join(' ')).toUpper();
     }
     return QString();
 }
 
-QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset) {
+QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset,
+                          std::optional<Platform::CodePage>* chosenByLetters) {
+    if (chosenByLetters)
+        chosenByLetters->reset();
     const auto found = [charset](const QString& name) {
         if (charset)
             *charset = name;
@@ -147,8 +221,12 @@ QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset) {
         found(codePage);
         return Platform::DecodeCodePage(bytes, codePage.toLatin1().constData());
     }
-    found(QStringLiteral("WINDOWS-1250"));
-    return Platform::DecodeCp1250(bytes);
+    const CodePageChoice choice = chooseCodePage(
+        bytes, namesDosCodePage(declared) ? Platform::CodePageKind::Dos : Platform::CodePageKind::Windows);
+    found(QString::fromLatin1(Platform::CodePageName(choice.page)));
+    if (chosenByLetters && choice.byLetters)
+        *chosenByLetters = choice.page;
+    return Platform::DecodeCodePage(bytes, Platform::CodePageName(choice.page));
 }
 
 GedcomLineList GedcomTextToLines(QString text) {
