@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/AnselCodec.h"
 #include "platform/TextCodec.h"
@@ -12,12 +13,22 @@ namespace {
 // The header is never this long; a file without CHAR is not read through.
 constexpr qsizetype kHeaderLimit = 64 * 1024;
 
-bool hasNonAscii(const QByteArray& bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
+// The first byte above 0x7F at or after `from`, `size` when none; eight
+// bytes are looked at a time.
+qsizetype nextByteAbove7F(const char* bytes, qsizetype from, qsizetype size) {
+    qsizetype i = from;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < size && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
 }
+
+bool hasNonAscii(const QByteArray& bytes) { return nextByteAbove7F(bytes.constData(), 0, bytes.size()) < bytes.size(); }
 
 // Length of the valid UTF-8 sequence at i, 0 when the byte starts none.
 int utf8SequenceAt(const QByteArray& bytes, qsizetype i) {
@@ -113,38 +124,41 @@ CodePageChoice chooseCodePage(const QByteArray& bytes, Platform::CodePageKind ki
     const char* b = bytes.constData();
     const qsizetype n = bytes.size();
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    for (qsizetype i = 0; i < n;) {
+    const auto lineBreak = [](char c) { return c == '\r' || c == '\n'; };
+    // Only the lines with a byte above 0x7F are weighed; the rest are
+    // passed over eight bytes at a time.
+    for (qsizetype i = nextByteAbove7F(b, 0, n); i < n; i = nextByteAbove7F(b, i, n)) {
+        qsizetype start = i;
+        while (start > 0 && !lineBreak(b[start - 1]))
+            --start;
         qsizetype end = i;
-        bool letters = false;
-        for (; end < n && b[end] != '\r' && b[end] != '\n'; ++end)
-            letters = letters || static_cast<unsigned char>(b[end]) >= 0x80;
-        if (letters) {
-            // level [xref] tag value; a line without a level continues the one before
-            qsizetype k = i;
+        while (end < n && !lineBreak(b[end]))
+            ++end;
+        i = end;
+        // level [xref] tag value; a line without a level continues the one before
+        qsizetype k = start;
+        while (k < end && blank(b[k]))
+            ++k;
+        const qsizetype digits = k;
+        while (k < end && b[k] >= '0' && b[k] <= '9')
+            ++k;
+        if (k == digits) {
+            rest.AddText(b + start, end - start);
+            continue;
+        }
+        while (k < end && blank(b[k]))
+            ++k;
+        if (k < end && b[k] == '@') {
+            while (k < end && !blank(b[k]))
+                ++k;
             while (k < end && blank(b[k]))
                 ++k;
-            const qsizetype digits = k;
-            while (k < end && b[k] >= '0' && b[k] <= '9')
-                ++k;
-            if (k == digits) {
-                rest.AddText(b + i, end - i);
-            } else {
-                while (k < end && blank(b[k]))
-                    ++k;
-                if (k < end && b[k] == '@') {
-                    while (k < end && !blank(b[k]))
-                        ++k;
-                    while (k < end && blank(b[k]))
-                        ++k;
-                }
-                const qsizetype tag = k;
-                while (k < end && !blank(b[k]))
-                    ++k;
-                const bool name = isNameOrPlaceTag(QByteArrayView(b + tag, k - tag));
-                (name ? names : rest).AddText(b + k, end - k);
-            }
         }
-        i = end + 1;
+        const qsizetype tag = k;
+        while (k < end && !blank(b[k]))
+            ++k;
+        const bool name = isNameOrPlaceTag(QByteArrayView(b + tag, k - tag));
+        (name ? names : rest).AddText(b + k, end - k);
     }
     for (const Platform::CodePageEvidence* evidence : {&names, &rest})
         if (const auto region = evidence->Decided())

@@ -112,7 +112,8 @@ const Family kGerman{"German",
                       {u"Käthe /Schäfer/", u"Düsseldorf"},
                       {u"Günther /Weiß/", u"Köln"}}};
 
-QString familyText(const Family& family, const char* charLine, const QString& note = QString()) {
+QString familyText(const Family& family, const char* charLine, const QString& note = QString(),
+                   const QString& lineEnd = QStringLiteral("\r\n")) {
     QStringList lines = {"0 HEAD", "1 SOUR Stary program"};
     if (charLine)
         lines << QString::fromLatin1(charLine);
@@ -124,7 +125,7 @@ QString familyText(const Family& family, const char* charLine, const QString& no
             lines << QStringLiteral("1 NOTE ") + note;
     }
     lines << "0 TRLR";
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(lineEnd) + lineEnd;
 }
 
 // Every letter of every name and place as written.
@@ -179,21 +180,30 @@ TEST(GedcomCodePage, NamesReadInThePageTheirLettersFit) {
     GedcomFiles files;
     for (const Case& c : cases) {
         const bool dos = c.written != CodePage::Windows1250 && c.written != CodePage::Windows1252;
-        // A Windows file says "ANSI", says nothing or says "ASCII"; each is read alike.
-        for (const char* charLine : dos ? std::vector<const char*>{"1 CHAR IBMPC", "1 CHAR IBM PC"}
-                                        : std::vector<const char*>{"1 CHAR ANSI", nullptr, "1 CHAR ASCII"}) {
-            const std::string label = std::string(c.family.language) + " in " + Platform::CodePageName(c.written) +
-                                      ", " + (charLine ? charLine : "no CHAR");
-            const std::optional<QByteArray> bytes = encodedIn(familyText(c.family, charLine), c.written);
-            ASSERT_TRUE(bytes) << label;
-            auto reader = ReadGedcom(files.Write(*bytes));
-            expectEveryLetter(*reader, c.family, label);
-            const CodePage taken = c.chosen ? *c.chosen : dos ? CodePage::Dos852 : CodePage::Windows1250;
-            EXPECT_EQ(reader->Kodowanie, Platform::CodePageName(taken)) << label;
-            EXPECT_EQ(reader->StronaKodowaZLiter, c.chosen) << label;
-            // The page is named first among the problems, and only where the letters chose it.
-            const QStringList expected = c.chosen ? QStringList{codePageProblem(*c.chosen)} : QStringList{};
-            EXPECT_EQ(reader->Bledy, expected) << label;
+        // A Windows file says "ANSI", says nothing or says "ASCII"; each is
+        // read alike, and so are lines ended by CR LF, by CR alone (old
+        // Macintosh programs) or by LF.
+        std::vector<const char*> charLines = {"1 CHAR ANSI", nullptr, "1 CHAR ASCII"};
+        if (dos)
+            charLines = {"1 CHAR IBMPC", "1 CHAR IBM PC"};
+        for (const char* charLine : charLines) {
+            for (const char* lineEnd : {"\r\n", "\r", "\n"}) {
+                const std::string label = std::string(c.family.language) + " in " +
+                                          Platform::CodePageName(c.written) + ", " +
+                                          (charLine ? charLine : "no CHAR") + ", line end " +
+                                          QByteArray(lineEnd).toHex().toStdString();
+                const std::optional<QByteArray> bytes =
+                    encodedIn(familyText(c.family, charLine, {}, QString::fromLatin1(lineEnd)), c.written);
+                ASSERT_TRUE(bytes) << label;
+                auto reader = ReadGedcom(files.Write(*bytes));
+                expectEveryLetter(*reader, c.family, label);
+                const CodePage taken = c.chosen ? *c.chosen : dos ? CodePage::Dos852 : CodePage::Windows1250;
+                EXPECT_EQ(reader->Kodowanie, Platform::CodePageName(taken)) << label;
+                EXPECT_EQ(reader->StronaKodowaZLiter, c.chosen) << label;
+                // The page is named first among the problems, and only where the letters chose it.
+                const QStringList expected = c.chosen ? QStringList{codePageProblem(*c.chosen)} : QStringList{};
+                EXPECT_EQ(reader->Bledy, expected) << label;
+            }
         }
     }
 }
