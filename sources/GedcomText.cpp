@@ -82,9 +82,14 @@ QString decodeUtf8Mending(const QByteArray& bytes) {
 
 // A code page named in CHAR in a form iconv knows, "" for any other value.
 QString namedCodePage(const QString& declared) {
-    static const QRegularExpression windows(QStringLiteral("^(?:WINDOWS|CP|MS)-?(125[0-8])$"));
+    static const QRegularExpression windows(QStringLiteral("^(?:WINDOWS|CP|MS)[- ]?(125[0-8])$"));
     static const QRegularExpression iso(QStringLiteral("^ISO[-_ ]?8859[-_ ]?([0-9]{1,2})$"));
-    static const QRegularExpression dos(QStringLiteral("^(?:CP|IBM)-?(437|850|852)$"));
+    static const QRegularExpression dos(QStringLiteral("^(?:CP|IBM)[- ]?(437|850|852)$"));
+    // "LATIN1" as programs on Windows write it: the Windows page that holds
+    // every Latin-1 letter and the quotation marks they put in 0x80-0x9F.
+    static const QRegularExpression latin1(QStringLiteral("^(?:ISO[-_ ]?)?LATIN[-_ ]?1$"));
+    if (latin1.match(declared).hasMatch())
+        return QStringLiteral("WINDOWS-1252");
     if (const auto m = windows.match(declared); m.hasMatch())
         return QStringLiteral("WINDOWS-") + m.captured(1);
     if (const auto m = iso.match(declared); m.hasMatch())

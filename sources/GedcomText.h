@@ -12,7 +12,7 @@
 // UTF-16 LE/BE); UTF-16 without one is recognised by the zero bytes of its
 // first character. Otherwise the header's CHAR value does: UTF-8 (also
 // "UNICODE" without a mark), ANSEL, a code page named as such (ISO-8859-n,
-// WINDOWS-125n, CP125n, CP852, ...). "IBMPC" (or "MS-DOS") means a DOS code
+// WINDOWS-125n, CP125n, CP852, ...; LATIN1 as Windows-1252). "IBMPC" (or "MS-DOS") means a DOS code
 // page, and ANSI, ASCII, any other value and a file without CHAR line a
 // Windows one: the Central European or the Western European page, whichever
 // the letters of the file's names and places fit (else those of the rest of

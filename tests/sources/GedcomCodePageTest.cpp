@@ -267,6 +267,34 @@ TEST(GedcomCodePage, ThePageChosenIsShownInTheProblemList) {
     EXPECT_FALSE(reader.StronaKodowaZLiter);
 }
 
+// A page the file names is read as named, whatever its letters fit, and is
+// no guess to tell.
+TEST(GedcomCodePage, APageTheFileNamesIsTaken) {
+    LoadProgramTexts();
+    const SystemLocale neutral("C");
+    struct Case {
+        const char* charLine;
+        CodePage written;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"1 CHAR LATIN1", CodePage::Windows1252, "WINDOWS-1252"},
+        {"1 CHAR ISO-LATIN-1", CodePage::Windows1252, "WINDOWS-1252"},
+        {"1 CHAR WINDOWS 1252", CodePage::Windows1252, "WINDOWS-1252"},
+        {"1 CHAR CP850", CodePage::Dos850, "CP850"},
+        {"1 CHAR IBM 437", CodePage::Dos437, "CP437"},
+    };
+    GedcomFiles files;
+    for (const Case& c : cases) {
+        const std::optional<QByteArray> bytes = encodedIn(familyText(kFrench, c.charLine), c.written);
+        ASSERT_TRUE(bytes) << c.charLine;
+        auto reader = ReadGedcom(files.Write(*bytes));
+        expectEveryLetter(*reader, kFrench, c.charLine);
+        EXPECT_EQ(reader->Kodowanie, c.read) << c.charLine;
+        EXPECT_TRUE(reader->Bledy.isEmpty()) << c.charLine;
+    }
+}
+
 // Where the letters fit both regions' pages alike, the system's language
 // reads them; a language of neither region, or none, the Polish page. ("ê"
 // and "ę" are one byte in Windows-1252 and 1250, a small vowel in either
