@@ -27,12 +27,27 @@ enum class Sound : uchar { None, Vowel, Consonant };
 // Where a letter stands in the names of its languages.
 enum LetterRule : uchar {
     Rare = 1,
-    EndsWordOften = 2,     // not rare at the end of a word: Italian "Forlì", "Cantù"
-    NeverEndsWord = 4,     // Czech "ě", "ů"
-    NeverBeforeVowel = 8,  // Polish "ń", "ś", "ź" (written "ni", "si", "zi" there), Hungarian "ő", "ű"
-    OnlyBeforeVowel = 16,  // Spanish "ñ", Portuguese "õ"
-    AfterVowel = 32,       // the diaeresis of "Anaïs", "Noël" parts two vowels
-    BeforeOorE = 64,       // Portuguese "São", "Magalhães", "Simões"
+    EndsWordOften = 2,
+    NeverEndsWord = 4,
+    NeverBeforeVowel = 8,
+    OnlyBeforeVowel = 16,
+    AfterVowel = 32,
+    BeforeOorE = 64,
+};
+
+struct RuleLetters {
+    LetterRule rule;
+    const char16_t* letters;  // small ones; a capital follows its small letter's rules
+};
+constexpr RuleLetters kRareInCentralEurope{Rare, u"ŕĺď"};
+constexpr RuleLetters kRareInWesternEurope{Rare, u"ışžìòùœÿðþûï"};
+constexpr RuleLetters kLetterRules[] = {
+    {EndsWordOften, u"àèìòù"},     // not rare at the end of a word: Italian "Forlì", "Cantù"
+    {NeverEndsWord, u"ěů"},        // Czech
+    {NeverBeforeVowel, u"śźńőű"},  // Polish (written "si", "zi", "ni" there), Hungarian
+    {OnlyBeforeVowel, u"ñõ"},      // Spanish "Peña", Portuguese "Simões"
+    {AfterVowel, u"ëï"},           // the diaeresis of "Anaïs", "Noël" parts two vowels
+    {BeforeOorE, u"ãõ"},           // Portuguese "São", "Magalhães"
 };
 
 struct Letter {
@@ -48,22 +63,14 @@ LetterRegion regionOf(CodePage page) {
 }
 
 uchar rulesOf(QChar lower, LetterRegion region) {
-    const auto among = [lower](const char16_t* letters) { return QStringView(letters).contains(lower); };
+    const RuleLetters& rare =
+        region == LetterRegion::CentralEuropean ? kRareInCentralEurope : kRareInWesternEurope;
     uchar rules = 0;
-    if (among(region == LetterRegion::CentralEuropean ? u"ŕĺď" : u"ışžìòùœÿðþûï"))
-        rules |= Rare;
-    if (among(u"àèìòù"))
-        rules |= EndsWordOften;
-    if (among(u"ěů"))
-        rules |= NeverEndsWord;
-    if (among(u"śźńőű"))
-        rules |= NeverBeforeVowel;
-    if (among(u"ñõ"))
-        rules |= OnlyBeforeVowel;
-    if (among(u"ëï"))
-        rules |= AfterVowel;
-    if (among(u"ãõ"))
-        rules |= BeforeOorE;
+    for (const RuleLetters& r : kLetterRules)
+        if (QStringView(r.letters).contains(lower))
+            rules |= r.rule;
+    if (QStringView(rare.letters).contains(lower))
+        rules |= rare.rule;
     return rules;
 }
 
@@ -133,8 +140,6 @@ const std::array<bool, 256>& wordBytes(CodePageKind kind) {
         for (const CodePage page : pagesOf(k))
             for (size_t b = 0; b < 256; ++b)
                 in[b] = in[b] || tableOf(page)[b].sound != Sound::None;
-        for (size_t b = 0; b < 0x80; ++b)
-            in[b] = tableOf(CodePage::Windows1252)[b].sound != Sound::None;
         return in;
     };
     static const std::array<bool, 256> windows = build(CodePageKind::Windows);
