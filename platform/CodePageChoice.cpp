@@ -165,8 +165,9 @@ int wordScore(const PageTable& table, const uchar* word, qsizetype size) {
         if (x.sound == Sound::Vowel) {
             if (is(left, Sound::Vowel) && !(x.rules & AfterVowel))
                 score -= kVowelAfterVowel;
-            const bool oOrE = right && QByteArrayView("oeOE").contains(char(word[i + 1]));
-            if (is(right, Sound::Vowel) && !((x.rules & BeforeOorE) && oOrE))
+            const bool beforeOorE =
+                (x.rules & BeforeOorE) && right && QByteArrayView("oeOE").contains(char(word[i + 1]));
+            if (is(right, Sound::Vowel) && !beforeOorE)
                 score -= kVowelBeforeVowel;
         } else {
             score -= kConsonantBeside * (int(is(left, Sound::Consonant)) + int(is(right, Sound::Consonant)));
@@ -227,22 +228,25 @@ CodePageEvidence::CodePageEvidence(CodePageKind kind) : kind_(kind) {}
 void CodePageEvidence::AddText(const char* bytes, qsizetype size) {
     const auto* b = reinterpret_cast<const uchar*>(bytes);
     const std::array<bool, 256>& inWord = wordBytes(kind_);
-    qsizetype i = 0;
-    while (i < size) {
+    qsizetype weighed = 0;  // the words before this are weighed
+    for (qsizetype i = 0; i < size;) {
         while (i < size && b[i] < 0x80)
             ++i;
         if (i == size)
             return;
-        // The word around the byte; the one before it ended before here.
+        if (!inWord[b[i]]) {
+            ++i;
+            continue;
+        }
+        // The word around the byte, back to where the last one ended.
         qsizetype start = i;
-        while (start > 0 && inWord[b[start - 1]])
+        while (start > weighed && inWord[b[start - 1]])
             --start;
-        qsizetype end = i;
+        qsizetype end = i + 1;
         while (end < size && inWord[b[end]])
             ++end;
-        if (end > start)
-            weighWord(b + start, end - start);
-        i = std::max(end, i + 1);
+        weighWord(b + start, end - start);
+        i = weighed = end;
     }
 }
 
