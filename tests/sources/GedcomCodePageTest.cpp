@@ -208,7 +208,7 @@ TEST(GedcomCodePage, NamesReadInThePageTheirLettersFit) {
     }
 }
 
-// The issue's own names, each alone in a file: the forms that the Polish
+// Western names, each alone in a file: the forms that the Polish
 // page used to make of them ("Peńa", "Hélčne Lefčvre", "Bjřrn Ĺberg", a
 // DOS file's "Jos‚ M?ller") do not come back.
 TEST(GedcomCodePage, SingleWesternNamesAreNotReadInThePolishPage) {
