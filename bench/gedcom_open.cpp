@@ -4,7 +4,9 @@
 // model; the counters give the rate and the process's peak memory. The same
 // file with a picture linked by every person, opened by a name relative to
 // the working folder as a user's shell opens it, shows what resolving the
-// links costs.
+// links costs. The file written in Windows-1250 and declared "ANSI" shows
+// what choosing its code page by its letters adds to decoding it, at one and
+// two times its size (the rate stays: the bytes are looked at once).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -14,7 +16,9 @@
 #include <QTemporaryDir>
 
 #include "platform/ProcessMemory.h"
+#include "platform/TextCodec.h"
 #include "sources/GedcomReader.h"
+#include "sources/GedcomText.h"
 #include "sources/VK_Baza.h"
 
 namespace {
@@ -186,5 +190,24 @@ void BM_GedcomOpenLinkedPictures(benchmark::State& state) {
     reportRate(state, folder + QStringLiteral("/zdjecia.ged"));
 }
 BENCHMARK(BM_GedcomOpenLinkedPictures)->Unit(benchmark::kMillisecond);
+
+// Decoding the file as Windows-1250 declared "ANSI", once or twice over:
+// the code page is chosen from its letters before the text is decoded.
+void BM_GedcomDecodeAnsi(benchmark::State& state) {
+    static const QByteArray once =
+        Platform::EncodeCp1250(
+            QString::fromUtf8(generate(false)).replace(QStringLiteral("1 CHAR UTF-8"), QStringLiteral("1 CHAR ANSI")));
+    const QByteArray bytes = once.repeated(int(state.range(0)));
+    QString charset;
+    for (auto _ : state) {
+        const QString text = DecodeGedcomBytes(bytes, &charset);
+        benchmark::DoNotOptimize(text.constData());
+    }
+    if (charset != QLatin1String("WINDOWS-1250"))
+        state.SkipWithError("the file was not read as Windows-1250");
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_GedcomDecodeAnsi)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@ bool GedcomReader::LoadFile(const QString& path) {
     AgelongTree = false;
     TekstBledu.clear();
     Kodowanie.clear();
+    StronaKodowaZLiter.reset();
     Linie.clear();
     splitLines_.clear();  // the previous file's lines go before this one is read
     split_ = std::vector<Line>();
@@ -37,7 +38,7 @@ bool GedcomReader::LoadFile(const QString& path) {
         return false;
     }
     file.close();
-    QString text = DecodeGedcomBytes(bytes, &Kodowanie);
+    QString text = DecodeGedcomBytes(bytes, &Kodowanie, &StronaKodowaZLiter);
     bytes = QByteArray();
     Linie = GedcomTextToLines(std::move(text));
 

@@ -33,6 +33,10 @@ void GedcomReader::Parse(DatedRecordsKept kept) {
     datedRecordDates_.clear();
     datedRecordTexts_.clear();
     Bledy.clear();
+    // A code page the file does not name is a guess the user should see.
+    if (StronaKodowaZLiter)
+        reportProblem(LangManager().FormatText(QStringLiteral("GEDCOM_STRONA_KODOWA_Z_LITER"),
+                                               Platform::CodePageDisplayName(*StronaKodowaZLiter)));
     LiczbaLinii = int(Linie.size());
     ReportProgress(1, 0);
     ReportProgress(2, 0);

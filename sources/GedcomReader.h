@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "platform/CodePageChoice.h"
 #include "sources/GedcomLineList.h"
 #include "sources/GedcomRecords.h"
 
@@ -38,9 +40,11 @@ public:
     void Clear();
     // Reads the file into Linie. The text is decoded by its byte-order mark
     // (UTF-8, UTF-16) or else by the header's CHAR line: UTF-8, ANSEL, a
-    // named code page, and for ANSI, ASCII, any other value or no CHAR line
-    // the Polish Windows code page (a file whose bytes are valid UTF-8 with
-    // non-ASCII letters is read as UTF-8 whatever it declares). Control
+    // named code page, and for IBMPC a DOS, for ANSI, ASCII, any other value
+    // or no CHAR line a Windows code page, the Central or the Western
+    // European one as the file's letters fit (DecodeGedcomBytes; a file
+    // whose bytes are valid UTF-8 with non-ASCII letters is read as UTF-8
+    // whatever it declares). Control
     // characters become "?" (tabs blanks), leading blanks and blank lines
     // are dropped; in files with bare LF line ends a line that does not
     // begin with a level number continues the previous one. False, with
@@ -50,7 +54,8 @@ public:
     // Reads the records of Linie, appending to the vectors: notes first (so
     // that NOTE references resolve), then media objects, individuals,
     // families, sources and pictures. Problems (a record cut off by the end
-    // of the file, a line without a level before any record) are collected
+    // of the file, a line without a level before any record; first, the code
+    // page LoadFile chose by the file's letters) are collected
     // in Bledy and, with PokazBledy, shown in one warning that lists each
     // (a person named as the books print him, a tag in words); what was read of
     // a cut-off record is kept. A record under an xref read before is a
@@ -235,6 +240,10 @@ public:
     GedcomLineList Linie;      // the file's lines after LoadFile; a caller may assign a QStringList
     bool AgelongTree = false;  // the file was written by AgelongTree (header SOUR)
     QString Kodowanie;         // how LoadFile decoded the file: "UTF-8", "UTF-16LE", "ANSEL", "WINDOWS-1250", ...
+    // The code page LoadFile took because the file's letters fit it (the
+    // file names none exactly); none when the file named its encoding or
+    // the system's language chose. Parse lists it among the problems.
+    std::optional<Platform::CodePage> StronaKodowaZLiter;
     QString TekstBledu;        // why LoadFile failed
     QStringList Bledy;         // problems found by the last Parse
     bool PokazBledy = true;    // Parse shows Bledy in a message

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/AnselCodec.h"
 #include "platform/TextCodec.h"
@@ -11,12 +13,22 @@ namespace {
 // The header is never this long; a file without CHAR is not read through.
 constexpr qsizetype kHeaderLimit = 64 * 1024;
 
-bool hasNonAscii(const QByteArray& bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
+// The first byte above 0x7F at or after `from`, `size` when none; eight
+// bytes are looked at a time.
+qsizetype nextByteAbove7F(const char* bytes, qsizetype from, qsizetype size) {
+    qsizetype i = from;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < size && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
 }
+
+bool hasNonAscii(const QByteArray& bytes) { return nextByteAbove7F(bytes.constData(), 0, bytes.size()) < bytes.size(); }
 
 // Length of the valid UTF-8 sequence at i, 0 when the byte starts none.
 int utf8SequenceAt(const QByteArray& bytes, qsizetype i) {
@@ -70,9 +82,14 @@ QString decodeUtf8Mending(const QByteArray& bytes) {
 
 // A code page named in CHAR in a form iconv knows, "" for any other value.
 QString namedCodePage(const QString& declared) {
-    static const QRegularExpression windows(QStringLiteral("^(?:WINDOWS|CP|MS)-?(125[0-8])$"));
+    static const QRegularExpression windows(QStringLiteral("^(?:WINDOWS|CP|MS)[- ]?(125[0-8])$"));
     static const QRegularExpression iso(QStringLiteral("^ISO[-_ ]?8859[-_ ]?([0-9]{1,2})$"));
-    static const QRegularExpression dos(QStringLiteral("^(?:CP|IBM)-?(437|850|852)$"));
+    static const QRegularExpression dos(QStringLiteral("^(?:CP|IBM)[- ]?(437|850|852)$"));
+    // "LATIN1" as programs on Windows write it: the Windows page that holds
+    // every Latin-1 letter and the quotation marks they put in 0x80-0x9F.
+    static const QRegularExpression latin1(QStringLiteral("^(?:ISO[-_ ]?)?LATIN[-_ ]?1$"));
+    if (latin1.match(declared).hasMatch())
+        return QStringLiteral("WINDOWS-1252");
     if (const auto m = windows.match(declared); m.hasMatch())
         return QStringLiteral("WINDOWS-") + m.captured(1);
     if (const auto m = iso.match(declared); m.hasMatch())
@@ -80,6 +97,79 @@ QString namedCodePage(const QString& declared) {
     if (const auto m = dos.match(declared); m.hasMatch())
         return QStringLiteral("CP") + m.captured(1);
     return QString();
+}
+
+// Values of CHAR that mean the DOS code page of the system that wrote the
+// file; "ANSI", "ASCII" and the rest mean its Windows code page.
+bool namesDosCodePage(const QString& declared) {
+    static const QRegularExpression dos(QStringLiteral("^(?:IBM[-_ ]?PC|IBM DOS|MS-?DOS|DOS)$"));
+    return dos.match(declared).hasMatch();
+}
+
+// The tags whose values are names of people and places.
+bool isNameOrPlaceTag(QByteArrayView tag) {
+    static constexpr QByteArrayView tags[] = {"NAME", "GIVN", "SURN", "SPFX", "NPFX", "NSFX",
+                                              "NICK", "_MARNM", "PLAC", "CITY", "STAE", "CTRY"};
+    return std::find(std::begin(tags), std::end(tags), tag) != std::end(tags);
+}
+
+struct CodePageChoice {
+    Platform::CodePage page;
+    bool byLetters;
+};
+
+// The code page of a file in one it does not name exactly: the letters of
+// its names and places decide, where they fit either region alike those of
+// the rest of its text, and where that fits either the system's language
+// (the Central European page where the language is of neither region).
+// Each line is looked at once.
+CodePageChoice chooseCodePage(const QByteArray& bytes, Platform::CodePageKind kind) {
+    Platform::CodePageEvidence names(kind);
+    Platform::CodePageEvidence rest(kind);
+    const char* b = bytes.constData();
+    const qsizetype n = bytes.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto lineBreak = [](char c) { return c == '\r' || c == '\n'; };
+    // Only the lines with a byte above 0x7F are weighed; the rest are
+    // passed over eight bytes at a time.
+    for (qsizetype i = nextByteAbove7F(b, 0, n); i < n; i = nextByteAbove7F(b, i, n)) {
+        qsizetype start = i;
+        while (start > 0 && !lineBreak(b[start - 1]))
+            --start;
+        qsizetype end = i;
+        while (end < n && !lineBreak(b[end]))
+            ++end;
+        i = end;
+        // level [xref] tag value; a line without a level continues the one before
+        qsizetype k = start;
+        while (k < end && blank(b[k]))
+            ++k;
+        const qsizetype digits = k;
+        while (k < end && b[k] >= '0' && b[k] <= '9')
+            ++k;
+        if (k == digits) {
+            rest.AddText(b + start, end - start);
+            continue;
+        }
+        while (k < end && blank(b[k]))
+            ++k;
+        if (k < end && b[k] == '@') {
+            while (k < end && !blank(b[k]))
+                ++k;
+            while (k < end && blank(b[k]))
+                ++k;
+        }
+        const qsizetype tag = k;
+        while (k < end && !blank(b[k]))
+            ++k;
+        const bool name = isNameOrPlaceTag(QByteArrayView(b + tag, k - tag));
+        (name ? names : rest).AddText(b + k, end - k);
+    }
+    for (const Platform::CodePageEvidence* evidence : {&names, &rest})
+        if (const auto region = evidence->Decided())
+            return {evidence->BestOf(*region), true};
+    const auto region = Platform::SystemLetterRegion().value_or(Platform::LetterRegion::CentralEuropean);
+    return {names.BestOf(region), false};
 }
 
 }  // namespace
@@ -101,12 +191,15 @@ QString DeclaredGedcomCharset(const QByteArray& bytes) {
             break;  // the header has ended
         first = false;
         if (words.size() >= 3 && words[1] == "CHAR")
-            return QString::fromLatin1(words[2]).toUpper();
+            return QString::fromLatin1(words.mid(2).join(' ')).toUpper();
     }
     return QString();
 }
 
-QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset) {
+QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset,
+                          std::optional<Platform::CodePage>* chosenByLetters) {
+    if (chosenByLetters)
+        chosenByLetters->reset();
     const auto found = [charset](const QString& name) {
         if (charset)
             *charset = name;
@@ -147,8 +240,12 @@ QString DecodeGedcomBytes(const QByteArray& bytes, QString* charset) {
         found(codePage);
         return Platform::DecodeCodePage(bytes, codePage.toLatin1().constData());
     }
-    found(QStringLiteral("WINDOWS-1250"));
-    return Platform::DecodeCp1250(bytes);
+    const CodePageChoice choice = chooseCodePage(
+        bytes, namesDosCodePage(declared) ? Platform::CodePageKind::Dos : Platform::CodePageKind::Windows);
+    found(QString::fromLatin1(Platform::CodePageName(choice.page)));
+    if (chosenByLetters && choice.byLetters)
+        *chosenByLetters = choice.page;
+    return Platform::DecodeCodePage(bytes, Platform::CodePageName(choice.page));
 }
 
 GedcomLineList GedcomTextToLines(QString text) {

@@ -353,6 +353,28 @@ TEST_F(GedcomImportTest, NamesOfAFileNotInUtf8StayAsTheReaderDecodedThem) {
     ASSERT_EQ(Db().GetOsobaCount(), 1);
     EXPECT_EQ(Db().GetOsobaItem(0)->Nazwisko, "Müller");
     EXPECT_EQ(Db().GetOsobaItem(0)->MiejsceUr, "Łódź");
+    // "ANSI" and "IBMPC" in the code page their letters fit, as the reader
+    // reads them for the person picker.
+    struct Case {
+        QString path;
+        const char* surname;
+        const char* place;
+    };
+    const Case cases[] = {
+        {SourcePath("tests/data/gedcom/cp1250.ged"), "Żółkiewska", "Świętochłowice"},
+        {WriteFile("ansi.ged", "0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Jos\xE9 /Pe\xF1" "a/\r\n1 BIRT\r\n"
+                               "2 PLAC Logro\xF1o\r\n0 TRLR\r\n"),
+         "Peña", "Logroño"},
+        {WriteFile("dos.ged", "0 HEAD\r\n1 CHAR IBMPC\r\n0 @I1@ INDI\r\n1 NAME Bj\x9Brn /\x8F" "berg/\r\n1 BIRT\r\n"
+                              "2 PLAC Troms\x9B\r\n0 TRLR\r\n"),
+         "Åberg", "Tromsø"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(import.ImportGedcomFile(true, true, c.path)) << c.surname;
+        ASSERT_EQ(Db().GetOsobaCount(), 1);
+        EXPECT_EQ(Db().GetOsobaItem(0)->Nazwisko, QString::fromUtf8(c.surname));
+        EXPECT_EQ(Db().GetOsobaItem(0)->MiejsceUr, QString::fromUtf8(c.place));
+    }
 }
 
 TEST_F(GedcomImportTest, HeaderRows) {
