@@ -1,5 +1,8 @@
 #include "platform/FolderWriters.h"
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
 #include "platform/Accounts.h"
 #include "platform/KeptAttributes.h"
 
@@ -19,6 +22,25 @@ uid_t FolderWriters(int handle, const struct stat& status) {
             return kSeveralWriters;
     }
     return status.st_uid;
+}
+
+bool RightsFixedByMount(int handle) {
+    struct statfs disk {};
+    if (fstatfs(handle, &disk) != 0)
+        return false;
+    switch (static_cast<unsigned long>(disk.f_type)) {
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case 0x5346544eUL:  // NTFS (ntfs)
+    case 0x7366746eUL:  // NTFS (ntfs3)
+    case FUSE_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace Platform

@@ -18,4 +18,10 @@ constexpr uid_t kSeveralWriters = uid_t(-1);
 // user who may; else kSeveralWriters.
 uid_t FolderWriters(int handle, const struct stat& status);
 
+// Whether the disk of the folder open as `handle` shows every file with
+// the owner and rights its mount gives (FAT, exFAT, NTFS, FUSE mounts such
+// as ntfs-3g or bindfs, Windows shares): there the rights are the mount's,
+// not the folder's, and its owner cannot narrow them.
+bool RightsFixedByMount(int handle);
+
 }  // namespace Platform

@@ -39,6 +39,18 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name) {
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
+// The folder above `folder` as a walk's path reaches it: each name there is
+// a real folder (a link's name gives way to its text), so ".." takes the
+// last one off.
+QByteArray above(const QByteArray& folder) {
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (folder.isEmpty() || folder.mid(slash + 1) == "..")
+        return joined(folder, "..");
+    if (folder == "/")
+        return folder;
+    return slash < 0 ? QByteArray() : slash == 0 ? QByteArrayLiteral("/") : folder.left(slash);
+}
+
 // The folder at `path`, opened by the system in one call that refuses
 // every link (openat2); -1 with errno where it cannot.
 int openFolderWithoutLinks(const QByteArray& path, int flags) {
@@ -271,7 +283,7 @@ private:
                     close(up);
                 return false;
             }
-            enterFolder(up, status, here);
+            enterFolder(up, status, above(reached_));
         }
         if (last && kind_ == Kind::File)
             return p_.fail(EISDIR);
@@ -420,11 +432,15 @@ bool SavePlace::fail(int code) {
     return false;
 }
 
-SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders) {
+SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders)
+    : SavePlace(path, kind, makeFolders, Looking::Remembered) {}
+
+SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders, Looking looking) {
     placesFound.fetch_add(1, std::memory_order_relaxed);
     if (!openWithoutLinks(path, kind))
         Walk(*this, kind, makeFolders).Run(path);
-    remember(path, stop_);
+    if (looking == Looking::Remembered)
+        remember(path, stop_);
 }
 
 SavePlace::Counts SavePlace::CountsSoFar() {
@@ -517,7 +533,7 @@ LinkStop LinkStopOn(const QString& path) {
         if (found != s.links.end())
             return found->second;
     }
-    const SavePlace place(walked, SavePlace::Kind::File);
+    const SavePlace place(walked, SavePlace::Kind::File, false, SavePlace::Looking::Only);
     return place.Stop();
 }
 

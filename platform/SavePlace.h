@@ -114,6 +114,11 @@ public:
     static Counts CountsSoFar();
 
 private:
+    // A place found only to look at what stands on the way (LinkStopOn),
+    // with nothing remembered for a message later.
+    enum class Looking { Remembered, Only };
+    SavePlace(const QByteArray& path, Kind kind, bool makeFolders, Looking looking);
+    friend LinkStop LinkStopOn(const QString& path);
     class Walk;
     friend class Walk;
     bool openWithoutLinks(const QByteArray& path, Kind kind);

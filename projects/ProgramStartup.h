@@ -65,7 +65,21 @@ void SetupSettings();
 // system's reason as a sentence (FolderFailureReason: a missing folder or
 // a file in its place by name, a read-only disk, no right to write, no
 // room), or "" when it gave none the program can name.
+// A data folder everyone may write in (where another user could put his
+// own folders or links in the place of the program's) is refused the same
+// way, with its reason, and nothing is made in it - but on a disk whose
+// mount gives every file the same rights (a FAT or NTFS disk mounted for
+// everyone), where the rights are the mount's.
 bool SetDataFolders(const QString& root, QString* reason = nullptr);
+
+// Where the folder dialog offered after SetDataFolders refused `tried`
+// opens. Where the refusal was at a link a save does not follow, or of a
+// folder everyone may write in, it offers a folder fit for the data: the
+// user's documents folder or else his home, whichever is his own and no
+// one else may write in (never a sticky one), else "/" - never the folder
+// of the link, where one Return would make the data folders. Otherwise it
+// opens at `tried` (the nearest folder above it that is there).
+QString DataFolderDialogStart(const QString& tried);
 
 // Tells the user when the program folder holds no pictures and templates
 // (IMG/), naming the folder looked in: the charts and books would lose
