@@ -101,6 +101,28 @@ struct Lead {
     bool allows(uid_t owner) const { return kind == Anywhere || (kind == OnlyInto) == (owner == user); }
 };
 
+// Who may change the folder a link stands in (FolderWriters: the system's
+// accounts may be asked), asked once a walk for a folder: a path's links
+// mostly stand in one.
+class FolderWritersOnce {
+public:
+    uid_t of(int folder, const struct stat& status) {
+        if (!known_ || status.st_dev != device_ || status.st_ino != inode_) {
+            writers_ = Platform::FolderWriters(folder, status);
+            device_ = status.st_dev;
+            inode_ = status.st_ino;
+            known_ = true;
+        }
+        return writers_;
+    }
+
+private:
+    bool known_ = false;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    uid_t writers_ = 0;
+};
+
 // 1. Planted links, as the system's protected_symlinks: in a folder that
 // is sticky and that everyone may write in, only the follower's own links
 // and the folder owner's are followed.
@@ -114,8 +136,8 @@ bool planted(const struct stat& folder, uid_t linkOwner, uid_t saver) {
 // text leads. Root follows it only where that is one user at most, and
 // only into that user's own things; a link root made in a folder no one
 // else may change leads anywhere.
-std::optional<Lead> rootLead(int folder, const struct stat& folderStatus, uid_t linkOwner) {
-    const uid_t writers = Platform::FolderWriters(folder, folderStatus);
+std::optional<Lead> rootLead(int folder, const struct stat& folderStatus, uid_t linkOwner, FolderWritersOnce& asked) {
+    const uid_t writers = asked.of(folder, folderStatus);
     if (writers == Platform::kSeveralWriters || (writers != 0 && linkOwner != 0 && linkOwner != writers))
         return std::nullopt;
     const uid_t steering = writers != 0 ? writers : linkOwner;
@@ -128,11 +150,11 @@ std::optional<Lead> rootLead(int folder, const struct stat& folderStatus, uid_t 
 // in a folder another user may change - never leads into the saver's own
 // files or folders; his own links, and root's where no one else may move
 // them, lead anywhere.
-Lead saverLead(int folder, const struct stat& folderStatus, uid_t linkOwner, uid_t saver) {
+Lead saverLead(int folder, const struct stat& folderStatus, uid_t linkOwner, uid_t saver, FolderWritersOnce& asked) {
     if (linkOwner == saver)
         return {};
     if (linkOwner == 0) {
-        const uid_t writers = Platform::FolderWriters(folder, folderStatus);
+        const uid_t writers = asked.of(folder, folderStatus);
         if (writers == 0 || writers == saver)
             return {};
     }
@@ -141,10 +163,12 @@ Lead saverLead(int folder, const struct stat& folderStatus, uid_t linkOwner, uid
 
 // Where a link of `linkOwner` met in the folder open as `folder` may lead
 // a save of `saver`; nothing where it is not followed at all.
-std::optional<Lead> leadOf(int folder, const struct stat& folderStatus, uid_t linkOwner, uid_t saver) {
+std::optional<Lead> leadOf(int folder, const struct stat& folderStatus, uid_t linkOwner, uid_t saver,
+                           FolderWritersOnce& asked) {
     if (planted(folderStatus, linkOwner, saver))
         return std::nullopt;
-    return saver == 0 ? rootLead(folder, folderStatus, linkOwner) : saverLead(folder, folderStatus, linkOwner, saver);
+    return saver == 0 ? rootLead(folder, folderStatus, linkOwner, asked)
+                      : saverLead(folder, folderStatus, linkOwner, saver, asked);
 }
 
 bool inMyGroups(gid_t group) {
@@ -339,7 +363,7 @@ private:
         }
         text.truncate(size);
         FollowedLink followed{{}, todo_.size(), here, text, status.st_uid, p_.folderStatus_};
-        const std::optional<Lead> lead = leadOf(p_.folder_, p_.folderStatus_, status.st_uid, saver_);
+        const std::optional<Lead> lead = leadOf(p_.folder_, p_.folderStatus_, status.st_uid, saver_, writers_);
         if (!lead)
             return refuse(followed);
         followed.lead = *lead;
@@ -425,6 +449,7 @@ private:
     std::vector<FollowedLink> followed_;
     int links_ = 0;
     QByteArray ownLink_;  // the last of the saver's own links followed
+    FolderWritersOnce writers_;
 };
 
 bool SavePlace::fail(int code) {

@@ -633,6 +633,45 @@ TEST_F(Startup, ADocumentsFolderMissingAltogetherIsMadeInTheHome) {
     EXPECT_FALSE(QFileInfo::exists(home.Path() + "/gone"));
 }
 
+// A data folder everyone may write in is refused, with the reason, and
+// nothing is made in it; on a disk mounted for everyone, whose rights the
+// mount gives every file (bindfs stands in for a FAT or NTFS disk mounted
+// so), the same folder is the data folder, as before.
+TEST_F(Startup, ADataFolderEveryoneMayWriteInIsRefusedButOnADiskMountedForEveryone) {
+    const QString open = home.Path() + "/otwarty";
+    const QString source = home.Path() + "/zrodlo", disk = home.Path() + "/dysk";
+    for (const QString& folder : {open, source, disk})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+    IniFile ini(home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini");
+    QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
+    ini.WriteString("Foldery", "DokumentyPathStart", open + "/");
+    ASSERT_TRUE(ini.UpdateFile());
+    answers.Push(Msg::Ok);      // the error box
+    answers.Push(Msg::Cancel);  // the folder dialog
+    auto window = start("relavo");
+    EXPECT_TRUE(ApplicationTerminated);
+    ASSERT_GE(answers.Texts().size(), 2);
+    EXPECT_EQ(answers.Texts()[0], LangManager().FormatText("MSG_NIE_MOZNA_PRZECHOWYWAC_DANYCH_W_FOLDERZE", open + "/") +
+                                      "\r\n\r\n" +
+                                      LangManager().FormatText("ZAPIS_POWOD_FOLDER_DLA_WSZYSTKICH", open));
+    EXPECT_EQ(QDir(open).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    window->close();
+    ApplicationTerminated = false;
+
+    FixedOwnerDisk mounted(source, disk, {"-p", "0777"});
+    if (!mounted.Mounted())
+        GTEST_SKIP() << "needs bindfs and the right to mount";
+    ini.WriteString("Foldery", "DokumentyPathStart", disk + "/");
+    ASSERT_TRUE(ini.UpdateFile());
+    const qsizetype told = answers.Texts().size();
+    window = start("relavo");
+    EXPECT_FALSE(ApplicationTerminated);
+    EXPECT_EQ(answers.Texts().size(), told);
+    EXPECT_TRUE(QFileInfo(disk + "/PDF").isDir());
+    window->close();
+}
+
 // A data folder refused at a link another user steers: the message names
 // the link and says what to do, and the folder dialog offers a folder fit
 // for the data - the user's documents folder, or his home where that one
