@@ -233,13 +233,8 @@ public:
                 next = step(part);
             }
             struct stat status;
-            if (next < 0 || fstat(next, &status) != 0) {
-                p_.stoppedAt_ = here;
-                p_.fail(errno);
-                if (next >= 0)
-                    close(next);
+            if (!looked(next, status, here))
                 return;
-            }
             if (S_ISLNK(status.st_mode)) {
                 if (!follow(next, status, here))
                     return;
@@ -272,6 +267,18 @@ private:
         return entry(p_.folder_, name.constData());
     }
 
+    // The status of what `handle` holds; else the walk stops at `here` with
+    // the system's error, the handle closed.
+    bool looked(int handle, struct stat& status, const QByteArray& here) {
+        if (handle >= 0 && fstat(handle, &status) == 0)
+            return true;
+        const int error = errno;
+        if (handle >= 0)
+            close(handle);
+        p_.stoppedAt_ = here;
+        return p_.fail(error);
+    }
+
     bool openRoot() {
         replace(p_.folder_, open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
         reached_ = "/";
@@ -300,13 +307,8 @@ private:
         if (part == "..") {
             const int up = openat(p_.folder_, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
             struct stat status;
-            if (up < 0 || fstat(up, &status) != 0) {
-                p_.stoppedAt_ = here;
-                p_.fail(errno);
-                if (up >= 0)
-                    close(up);
+            if (!looked(up, status, here))
                 return false;
-            }
             enterFolder(up, status, above(reached_));
         }
         if (last && kind_ == Kind::File)

@@ -59,12 +59,14 @@ void SetupSettings();
 
 // Recomputes the data folders under `root` (and the places file in the
 // projects folder) and creates them, `root` too, but never the folder
-// above `root` nor those above it (a documents folder that is a link to a
-// disk not mounted is told as missing). False when a folder could not be
-// created or the folder above is not there; `reason` then gets the
+// above `root` nor those above it, and nothing through a link whose
+// target is missing, anywhere on the way or inside (a documents folder,
+// the program's folder or its PDF folder linked to a disk not mounted is
+// told by the link's name and where it leads). False when a folder could
+// not be created or the folder above is not there; `reason` then gets the
 // system's reason as a sentence (FolderFailureReason: a missing folder or
-// a file in its place by name, a read-only disk, no right to write, no
-// room), or "" when it gave none the program can name.
+// a file in its place by name, a link, a read-only disk, no right to
+// write, no room), or "" when it gave none the program can name.
 // A data folder everyone may write in (where another user could put his
 // own folders or links in the place of the program's) is refused the same
 // way, with its reason, and nothing is made in it - but on a disk whose
