@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "core/LangManager.h"
+#include "platform/Accounts.h"
 #include "platform/MessageService.h"
 #include "platform/SavePlace.h"
 
@@ -23,6 +24,20 @@ QString fileInPlaceOfFolder(const QString& path) {
             return QString();
         at = above;
     }
+}
+
+// Why a save did not follow the link `stop`: the link named, and what the
+// user can do - remove it where he may, else choose another folder, told
+// whose it is; his own link that led there he may change.
+QString refusedLinkReason(const Platform::LinkStop& stop) {
+    const QString link = QDir::toNativeSeparators(stop.link);
+    QString told = stop.removable ? LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_OBCE_DOWIAZANIE"), link)
+                                  : LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_DOWIAZANIE_INNEGO"), link,
+                                                             Platform::AccountName(stop.owner));
+    if (!stop.ownLinkBefore.isEmpty())
+        told += ' ' + LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_TWOJE_DOWIAZANIE"),
+                                               QDir::toNativeSeparators(stop.ownLinkBefore));
+    return told;
 }
 
 // The reason of a system error the program can name; "" for any other.
@@ -46,15 +61,21 @@ QString knownReason(const QString& path, int systemError, bool folder) {
                                             QDir::toNativeSeparators(file));
         [[fallthrough]];
     }
-    case ENOENT:
+    case ENOENT: {
+        // A link whose target is missing (a disk not mounted) is named with
+        // where it leads: the folder it stands in is there.
+        const Platform::LinkStop stop = Platform::LinkStopOn(path);
+        if (stop.kind == Platform::LinkStop::Kind::Dangling)
+            return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_DOWIAZANIE_DONIKAD"),
+                                            QDir::toNativeSeparators(stop.link), stop.target);
         return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_BRAK_FOLDERU"), folderPath);
+    }
     case EACCES:
     case EPERM: {
         // A link a save does not follow is named: the folder is not the cause.
-        const QString link = Platform::RefusedLinkOn(path);
-        if (!link.isEmpty())
-            return LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_OBCE_DOWIAZANIE"),
-                                            QDir::toNativeSeparators(link));
+        const Platform::LinkStop stop = Platform::LinkStopOn(path);
+        if (stop.kind == Platform::LinkStop::Kind::Refused)
+            return refusedLinkReason(stop);
         [[fallthrough]];
     }
     case EISDIR:
@@ -94,16 +115,4 @@ QString SaveFailureMessage(const QString& path, int systemError, const QString& 
 
 void TellSaveFailed(const QString& path, int systemError, const QString& headingKey) {
     Msg::ShowError(SaveFailureMessage(path, systemError, headingKey));
-}
-
-QString ChooseAgainFrom(const QString& path) {
-    const QString link = Platform::RefusedLinkOn(path);
-    if (link.isEmpty())
-        return path;
-    // The folder that holds the link, or the nearest one above it that is
-    // there: inside the link the same refused place would be chosen again.
-    QString folder = QFileInfo(QDir::cleanPath(link)).absolutePath();
-    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
-        folder = QFileInfo(folder).absolutePath();
-    return folder;
 }

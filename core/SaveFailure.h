@@ -7,8 +7,10 @@
 // failed (Platform::AtomicFile::SystemError): a full disk (ENOSPC, EDQUOT,
 // EFBIG), a read-only disk (EROFS), no right to write (EACCES, EPERM, a
 // folder in the file's place; a link on the way that a save does not
-// follow is named, Platform::RefusedLinkOn), no such folder (ENOENT,
-// ENOTDIR), a file in use (ETXTBSY), a folder moved or replaced during the
+// follow is named, Platform::LinkStopOn, with whose it is where the user
+// may not remove it, and his own link that led there), no such folder
+// (ENOENT, ENOTDIR; a link whose target is missing is named with where it
+// leads), a file in use (ETXTBSY), a folder moved or replaced during the
 // save (ESTALE), a failing disk (EIO), too many links or a loop of them
 // (ELOOP), a file where a folder of the path should be (ENOTDIR, named as
 // a file), a disk that would not give the file the rights that let its
@@ -33,9 +35,3 @@ QString SaveFailureReason(const QString& path, int systemError);
 // to write in the words of a folder (no file is involved); "" for a cause
 // the program cannot name.
 QString FolderFailureReason(const QString& folder, int systemError);
-
-// Where a folder dialog offered after a refused save of `path` opens: the
-// folder that holds a link the save did not follow (Platform::RefusedLinkOn;
-// inside the link the refused place would be chosen again), else `path`
-// itself (the dialog opens at the nearest folder above it that is there).
-QString ChooseAgainFrom(const QString& path);

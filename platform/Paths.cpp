@@ -102,8 +102,10 @@ bool ForceDirectories(const QString& folder, int* systemError, QString* failedFo
     const SavePlace place(QFile::encodeName(whole), SavePlace::Kind::Folder, true);
     if (place.Error() == 0)
         return true;
-    // A link refused is named by the message from the whole path.
-    return fail(place.Error(), place.LinkRefused() ? whole : QFile::decodeName(place.StoppedAt()));
+    // A link refused, or one leading nowhere, is named by the message from
+    // the whole path.
+    const bool atALink = place.LinkRefused() || place.LinkDangling();
+    return fail(place.Error(), atALink ? whole : QFile::decodeName(place.StoppedAt()));
 }
 
 bool DirectoryExists(const QString& folder) {

@@ -44,8 +44,9 @@ QString NormalizePath(const QString& path);
 // EROFS, ENOSPC, ENOTDIR below a file, ...) and `failedFolder` the folder
 // that could not be made, so that the message can say why. The folders are
 // made as a save finds its folder (SavePlace, platform/SavePlace.h): a link
-// on the way that a save would not follow makes nothing (EACCES, and
-// `failedFolder` is `folder`, whose refused link the message names).
+// on the way that a save would not follow makes nothing (EACCES), nor does
+// one whose target is missing (ENOENT); `failedFolder` is then `folder`,
+// whose link the message names.
 bool ForceDirectories(const QString& folder, int* systemError = nullptr, QString* failedFolder = nullptr);
 bool DirectoryExists(const QString& folder);
 bool FileExists(const QString& path);

@@ -1,6 +1,7 @@
 #include "platform/SavePlace.h"
 
 #include <QFile>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <deque>
@@ -8,11 +9,18 @@
 #include <linux/openat2.h>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/FolderWriters.h"
+
 namespace {
+
+std::atomic<quint64> placesFound{0};
+std::atomic<quint64> placesWalked{0};
+std::atomic<quint64> namesStepped{0};
 
 // The names of `path` put before those still to walk; a path that ends
 // with "/" names a folder, which its last "." keeps in mind.
@@ -31,6 +39,18 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name) {
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
+// The folder above `folder` as a walk's path reaches it: each name there is
+// a real folder (a link's name gives way to its text), so ".." takes the
+// last one off.
+QByteArray above(const QByteArray& folder) {
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (folder.isEmpty() || folder.mid(slash + 1) == "..")
+        return joined(folder, "..");
+    if (folder == "/")
+        return folder;
+    return slash < 0 ? QByteArray() : slash == 0 ? QByteArrayLiteral("/") : folder.left(slash);
+}
+
 // The folder at `path`, opened by the system in one call that refuses
 // every link (openat2); -1 with errno where it cannot.
 int openFolderWithoutLinks(const QByteArray& path, int flags) {
@@ -40,8 +60,8 @@ int openFolderWithoutLinks(const QByteArray& path, int flags) {
     return int(syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how));
 }
 
-// One step of the walk: the entry itself, a link as a link.
-int step(int folder, const char* name) { return openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC); }
+// The entry itself, a link as a link.
+int entry(int folder, const char* name) { return openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC); }
 
 void replace(int& fd, int by) {
     if (fd >= 0)
@@ -49,67 +69,410 @@ void replace(int& fd, int by) {
     fd = by;
 }
 
-// The link the last walk of a path refused, by the path: the message of a
-// failed save names the link the save met, whatever the path meets later.
-// (Kept to the end: a save may come while the program's statics go.)
-struct Refusals {
+// The link at which the last walk of a path stopped, by the path: the
+// message of a failed save names the link the save met, whatever the path
+// meets later. (Kept to the end: a save may come while the program's
+// statics go.)
+struct Stops {
     std::mutex mutex;
-    std::map<QByteArray, QByteArray> links;
+    std::map<QByteArray, Platform::LinkStop> links;
 };
-Refusals& refusals() {
-    static Refusals* kept = new Refusals;
+Stops& stops() {
+    static Stops* kept = new Stops;
     return *kept;
 }
 
-void remember(const QByteArray& path, bool refused, const QByteArray& link) {
-    Refusals& r = refusals();
-    const std::lock_guard lock(r.mutex);
-    if (refused)
-        r.links[path] = link;
-    else if (!r.links.empty())
-        r.links.erase(path);
+void remember(const QByteArray& path, const Platform::LinkStop& stop) {
+    Stops& s = stops();
+    const std::lock_guard lock(s.mutex);
+    if (stop.kind != Platform::LinkStop::Kind::None)
+        s.links[path] = stop;
+    else if (!s.links.empty())
+        s.links.erase(path);
 }
 
-// A followed link of another user than root and the saver whose text is
-// still being walked: what it reaches (when no more than `rest` names are
-// left) is looked at (mayLead).
-struct FollowedLink {
-    uid_t owner;
-    size_t rest;
-    QByteArray path;
+// ---- Which links a walk follows: the three rules, and where they lead ----
+
+// Where a link followed may lead the save once its text is walked: to the
+// thing it names, or (for a missing name) the folder it would be made in.
+struct Lead {
+    enum Kind { Anywhere, OnlyInto, NeverInto } kind = Anywhere;
+    uid_t user = 0;  // whose things
+    bool allows(uid_t owner) const { return kind == Anywhere || (kind == OnlyInto) == (owner == user); }
 };
 
-// Whether a link of `linkOwner` (neither root nor the saver) may lead a
-// save of `saver` to a file or folder of `owner` (for a missing name: the
-// folder it would be made in). Root follows a user's link only into that
-// user's own things, so no user makes root write into root's files or a
-// third one's; any other saver follows another user's link anywhere but
-// into his own, so no link planted in a shared folder makes him write
-// over his own files.
-bool mayLead(uid_t saver, uid_t linkOwner, uid_t owner) { return saver == 0 ? owner == linkOwner : owner != saver; }
+// Who may change the folder a link stands in (FolderWriters: the system's
+// accounts may be asked), asked once a walk for a folder: a path's links
+// mostly stand in one.
+class FolderWritersOnce {
+public:
+    uid_t of(int folder, const struct stat& status) {
+        if (!known_ || status.st_dev != device_ || status.st_ino != inode_) {
+            writers_ = Platform::FolderWriters(folder, status);
+            device_ = status.st_dev;
+            inode_ = status.st_ino;
+            known_ = true;
+        }
+        return writers_;
+    }
 
-// Whether a link of `linkOwner` in the folder of `folder` is one the
-// system would not follow there either (protected_symlinks): in a folder
-// that is sticky and that everyone may write in, only the follower's own
-// links and the folder owner's.
+private:
+    bool known_ = false;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    uid_t writers_ = 0;
+};
+
+// 1. Planted links, as the system's protected_symlinks: in a folder that
+// is sticky and that everyone may write in, only the follower's own links
+// and the folder owner's are followed.
 bool planted(const struct stat& folder, uid_t linkOwner, uid_t saver) {
     return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && linkOwner != saver &&
            linkOwner != folder.st_uid;
+}
+
+// 2. Root: whoever may rename things in the link's folder decides where a
+// link there stands, whoever made it, and a user's link decides where its
+// text leads. Root follows it only where that is one user at most, and
+// only into that user's own things; a link root made in a folder no one
+// else may change leads anywhere.
+std::optional<Lead> rootLead(int folder, const struct stat& folderStatus, uid_t linkOwner, FolderWritersOnce& asked) {
+    const uid_t writers = asked.of(folder, folderStatus);
+    if (writers == Platform::kSeveralWriters || (writers != 0 && linkOwner != 0 && linkOwner != writers))
+        return std::nullopt;
+    const uid_t steering = writers != 0 ? writers : linkOwner;
+    if (steering == 0)
+        return Lead{};
+    return Lead{Lead::OnlyInto, steering};
+}
+
+// 3. Any other saver: a link someone else set - another user's, or root's
+// in a folder another user may change - never leads into the saver's own
+// files or folders; his own links, and root's where no one else may move
+// them, lead anywhere.
+Lead saverLead(int folder, const struct stat& folderStatus, uid_t linkOwner, uid_t saver, FolderWritersOnce& asked) {
+    if (linkOwner == saver)
+        return {};
+    if (linkOwner == 0) {
+        const uid_t writers = asked.of(folder, folderStatus);
+        if (writers == 0 || writers == saver)
+            return {};
+    }
+    return Lead{Lead::NeverInto, saver};
+}
+
+// Where a link of `linkOwner` met in the folder open as `folder` may lead
+// a save of `saver`; nothing where it is not followed at all.
+std::optional<Lead> leadOf(int folder, const struct stat& folderStatus, uid_t linkOwner, uid_t saver,
+                           FolderWritersOnce& asked) {
+    if (planted(folderStatus, linkOwner, saver))
+        return std::nullopt;
+    return saver == 0 ? rootLead(folder, folderStatus, linkOwner, asked)
+                      : saverLead(folder, folderStatus, linkOwner, saver, asked);
+}
+
+bool inMyGroups(gid_t group) {
+    if (group == getegid())
+        return true;
+    gid_t groups[NGROUPS_MAX];
+    const int count = getgroups(NGROUPS_MAX, groups);
+    for (int i = 0; i < count; ++i)
+        if (groups[i] == group)
+            return true;
+    return false;
+}
+
+// Whether `saver` may take a link of `linkOwner` away from the folder of
+// `folder` (for the message: "remove the link" is advice he can follow).
+bool mayRemove(const struct stat& folder, uid_t linkOwner, uid_t saver) {
+    if (saver == 0)
+        return true;
+    const mode_t rights = folder.st_uid == saver       ? S_IWUSR | S_IXUSR
+                          : inMyGroups(folder.st_gid) ? S_IWGRP | S_IXGRP
+                                                       : S_IWOTH | S_IXOTH;
+    if ((folder.st_mode & rights) != rights)
+        return false;
+    return !(folder.st_mode & S_ISVTX) || linkOwner == saver || folder.st_uid == saver;
 }
 
 }  // namespace
 
 namespace Platform {
 
+// A walk of a path a name at a time, from "/" or the working folder, into
+// the place's handles, following links by the rules above. Its steps: the
+// start; each name, which is "." or "..", missing, a link, or what the
+// walk reaches (a folder it enters, the file); the end.
+class SavePlace::Walk {
+public:
+    Walk(SavePlace& place, Kind kind, bool makeFolders)
+        : p_(place), kind_(kind), makeFolders_(makeFolders), saver_(geteuid()) {}
+
+    void Run(const QByteArray& path) {
+        placesWalked.fetch_add(1, std::memory_order_relaxed);
+        if (!start(path))
+            return;
+        while (!todo_.empty()) {
+            const QByteArray part = todo_.front();
+            todo_.pop_front();
+            const bool last = todo_.empty();
+            const QByteArray here = joined(reached_, part);
+            if (part == "." || part == "..") {
+                if (!dots(part, last, here))
+                    return;
+                continue;
+            }
+            int next = step(part);
+            if (next < 0 && errno == ENOENT) {
+                if (last && kind_ == Kind::File) {
+                    newFile(part);
+                    break;
+                }
+                if (!madeFolder(part, here))
+                    return;
+                next = step(part);
+            }
+            struct stat status;
+            if (!looked(next, status, here))
+                return;
+            if (S_ISLNK(status.st_mode)) {
+                if (!follow(next, status, here))
+                    return;
+                continue;
+            }
+            if (last && kind_ == Kind::File) {
+                existingFile(part, next, status);
+                break;
+            }
+            if (!enter(next, status, here, last))
+                return;
+        }
+        end();
+    }
+
+private:
+    // A link whose text is still being walked: once no more than `rest`
+    // names are left, it has led where its text leads.
+    struct FollowedLink {
+        Lead lead;
+        size_t rest;
+        QByteArray path;  // as the path reaches it
+        QByteArray text;
+        uid_t owner;
+        struct stat folder;  // of the folder it stands in
+    };
+
+    int step(const QByteArray& name) {
+        namesStepped.fetch_add(1, std::memory_order_relaxed);
+        return entry(p_.folder_, name.constData());
+    }
+
+    // The status of what `handle` holds; else the walk stops at `here` with
+    // the system's error, the handle closed.
+    bool looked(int handle, struct stat& status, const QByteArray& here) {
+        if (handle >= 0 && fstat(handle, &status) == 0)
+            return true;
+        const int error = errno;
+        if (handle >= 0)
+            close(handle);
+        p_.stoppedAt_ = here;
+        return p_.fail(error);
+    }
+
+    bool openRoot() {
+        replace(p_.folder_, open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        reached_ = "/";
+        return p_.folder_ >= 0 && fstat(p_.folder_, &p_.folderStatus_) == 0;
+    }
+
+    void enterFolder(int next, const struct stat& status, const QByteArray& as) {
+        replace(p_.folder_, next);
+        p_.folderStatus_ = status;
+        reached_ = as;
+    }
+
+    // From "/" for a whole path, else from the working folder.
+    bool start(const QByteArray& path) {
+        if (path.isEmpty())
+            return p_.fail(ENOENT);
+        putFirst(todo_, path);
+        if (path.startsWith('/'))
+            return openRoot() || p_.fail(errno);
+        p_.folder_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        return (p_.folder_ >= 0 && fstat(p_.folder_, &p_.folderStatus_) == 0) || p_.fail(errno);
+    }
+
+    // "." stays, ".." goes up; either may end a link's text.
+    bool dots(const QByteArray& part, bool last, const QByteArray& here) {
+        if (part == "..") {
+            const int up = openat(p_.folder_, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            struct stat status;
+            if (!looked(up, status, here))
+                return false;
+            enterFolder(up, status, above(reached_));
+        }
+        if (last && kind_ == Kind::File)
+            return p_.fail(EISDIR);
+        return settle(p_.folderStatus_.st_uid);
+    }
+
+    // A missing file name: the file is new, made in the folder reached -
+    // unless a link names it, whose target is missing.
+    void newFile(const QByteArray& part) {
+        p_.name_ = part;
+        const std::optional<FollowedLink> innermost =
+            followed_.empty() ? std::nullopt : std::optional<FollowedLink>(followed_.back());
+        if (settle(p_.folderStatus_.st_uid) && innermost)
+            dangling(*innermost);
+    }
+
+    // A missing folder, made where that may be: never through a link (its
+    // text names a folder that is not there, as on a disk not mounted),
+    // never where a link still being walked may not lead.
+    bool madeFolder(const QByteArray& part, const QByteArray& here) {
+        for (const FollowedLink& link : followed_)
+            if (!link.lead.allows(p_.folderStatus_.st_uid))
+                return refuse(link);
+        if (!followed_.empty())
+            return dangling(followed_.back());
+        if (!makeFolders_) {
+            p_.stoppedAt_ = here;
+            p_.missingFolder_ = true;
+            return p_.fail(ENOENT);
+        }
+        // Made by another program meanwhile is as good.
+        if (mkdirat(p_.folder_, part.constData(), 0777) != 0 && errno != EEXIST) {
+            p_.stoppedAt_ = here;
+            return p_.fail(errno);
+        }
+        return true;
+    }
+
+    // A link: followed, by the rules, with its text walked in place of its
+    // name.
+    bool follow(int link, const struct stat& status, const QByteArray& here) {
+        if (++links_ > kMostLinks) {
+            close(link);
+            p_.stoppedAt_ = here;
+            return p_.fail(ELOOP);
+        }
+        QByteArray text(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = readlinkat(link, "", text.data(), size_t(text.size()));
+        close(link);
+        if (size <= 0) {
+            p_.stoppedAt_ = here;
+            return p_.fail(size < 0 ? errno : ENOENT);
+        }
+        text.truncate(size);
+        FollowedLink followed{{}, todo_.size(), here, text, status.st_uid, p_.folderStatus_};
+        const std::optional<Lead> lead = leadOf(p_.folder_, p_.folderStatus_, status.st_uid, saver_, writers_);
+        if (!lead)
+            return refuse(followed);
+        followed.lead = *lead;
+        if (status.st_uid == saver_)
+            ownLink_ = here;
+        followed_.push_back(std::move(followed));
+        putFirst(todo_, text);
+        if (text.startsWith('/') && !openRoot())
+            return p_.fail(errno);
+        // A link to "/" has reached it already.
+        return settle(p_.folderStatus_.st_uid);
+    }
+
+    // A folder on the way: entered.
+    bool enter(int next, const struct stat& status, const QByteArray& here, bool last) {
+        if (!settle(status.st_uid)) {
+            close(next);
+            return false;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            close(next);
+            // As the system tells a folder made there: the last one is
+            // there already, one under a file cannot be.
+            p_.stoppedAt_ = last ? here : joined(here, todo_.front());
+            return p_.fail(last && makeFolders_ ? EEXIST : ENOTDIR);
+        }
+        enterFolder(next, status, here);
+        return true;
+    }
+
+    // The file that stands at the last name.
+    void existingFile(const QByteArray& part, int next, const struct stat& status) {
+        p_.name_ = part;
+        p_.existing_ = next;
+        p_.existingStatus_ = status;
+        settle(status.st_uid);
+    }
+
+    // What the walk reached, owned by `owner`, ends the text of the links
+    // whose rest is reached: each may lead there or not.
+    bool settle(uid_t owner) {
+        for (; !followed_.empty() && todo_.size() <= followed_.back().rest; followed_.pop_back())
+            if (!followed_.back().lead.allows(owner))
+                return refuse(followed_.back());
+        return true;
+    }
+
+    bool refuse(const FollowedLink& link) { return stop(link, LinkStop::Kind::Refused, EACCES); }
+    bool dangling(const FollowedLink& link) { return stop(link, LinkStop::Kind::Dangling, ENOENT); }
+
+    bool stop(const FollowedLink& link, LinkStop::Kind kind, int error) {
+        p_.stoppedAt_ = link.path;
+        LinkStop& stop = p_.stop_;
+        stop.kind = kind;
+        stop.link = QFile::decodeName(link.path);
+        stop.target = QFile::decodeName(link.text);
+        stop.owner = link.owner;
+        stop.removable = mayRemove(link.folder, link.owner, saver_);
+        stop.ownLinkBefore = ownLink_ != link.path ? QFile::decodeName(ownLink_) : QString();
+        return p_.fail(error);
+    }
+
+    void end() {
+        if (p_.error_ != 0)
+            return;
+        if (kind_ == Kind::File && p_.name_.isEmpty()) {
+            p_.fail(EISDIR);  // "/" alone
+            return;
+        }
+        p_.stoppedAt_ = reached_;
+        // A handle that lists and syncs the folder, where the saver may read it.
+        const int readable = openat(p_.folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (readable >= 0)
+            replace(p_.folder_, readable);
+    }
+
+    SavePlace& p_;
+    const Kind kind_;
+    const bool makeFolders_;
+    const uid_t saver_;
+    std::deque<QByteArray> todo_;
+    QByteArray reached_;  // the folder as the path reaches it
+    std::vector<FollowedLink> followed_;
+    int links_ = 0;
+    QByteArray ownLink_;  // the last of the saver's own links followed
+    FolderWritersOnce writers_;
+};
+
 bool SavePlace::fail(int code) {
     error_ = code ? code : EIO;
     return false;
 }
 
-SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders) {
+SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders)
+    : SavePlace(path, kind, makeFolders, Looking::Remembered) {}
+
+SavePlace::SavePlace(const QByteArray& path, Kind kind, bool makeFolders, Looking looking) {
+    placesFound.fetch_add(1, std::memory_order_relaxed);
     if (!openWithoutLinks(path, kind))
-        walk(path, kind, makeFolders);
-    remember(path, linkRefused_, stoppedAt_);
+        Walk(*this, kind, makeFolders).Run(path);
+    if (looking == Looking::Remembered)
+        remember(path, stop_);
+}
+
+SavePlace::Counts SavePlace::CountsSoFar() {
+    return {placesFound.load(std::memory_order_relaxed), placesWalked.load(std::memory_order_relaxed),
+            namesStepped.load(std::memory_order_relaxed)};
 }
 
 bool SavePlace::openWithoutLinks(const QByteArray& path, Kind kind) {
@@ -136,7 +499,7 @@ bool SavePlace::openWithoutLinks(const QByteArray& path, Kind kind) {
     struct stat existingStatus {};
     bool found = fstat(folder, &folderStatus) == 0;
     if (found && kind == Kind::File) {
-        existing = step(folder, name.constData());
+        existing = entry(folder, name.constData());
         found = existing >= 0 ? fstat(existing, &existingStatus) == 0 && !S_ISLNK(existingStatus.st_mode)
                               : errno == ENOENT;
     }
@@ -155,189 +518,6 @@ bool SavePlace::openWithoutLinks(const QByteArray& path, Kind kind) {
     return true;
 }
 
-void SavePlace::walk(const QByteArray& path, Kind kind, bool makeFolders) {
-    if (path.isEmpty()) {
-        fail(ENOENT);
-        return;
-    }
-    const uid_t saver = geteuid();
-    std::deque<QByteArray> todo;
-    putFirst(todo, path);
-    const auto openRoot = [&] {
-        replace(folder_, open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        return folder_ >= 0 && fstat(folder_, &folderStatus_) == 0;
-    };
-    QByteArray reached;  // the folder as the path reaches it
-    if (path.startsWith('/')) {
-        if (!openRoot()) {
-            fail(errno);
-            return;
-        }
-        reached = "/";
-    } else {
-        folder_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (folder_ < 0 || fstat(folder_, &folderStatus_) != 0) {
-            fail(errno);
-            return;
-        }
-    }
-    std::vector<FollowedLink> followed;
-    int links = 0;
-    const auto refuse = [&](const QByteArray& link) {
-        stoppedAt_ = link;
-        linkRefused_ = true;
-        return fail(EACCES);
-    };
-    // What the walk reached, owned by `owner`, ends the text of the links
-    // whose rest is reached; each may lead there or not (mayLead).
-    const auto settle = [&](uid_t owner) {
-        for (; !followed.empty() && todo.size() <= followed.back().rest; followed.pop_back())
-            if (!mayLead(saver, followed.back().owner, owner))
-                return refuse(followed.back().path);
-        return true;
-    };
-    // A name missing in the folder reached would be made there, as if
-    // each link still being walked led to that folder.
-    const auto mayMakeHere = [&] {
-        for (const FollowedLink& link : followed)
-            if (!mayLead(saver, link.owner, folderStatus_.st_uid))
-                return refuse(link.path);
-        return true;
-    };
-    const auto enter = [&](int next, const struct stat& status, const QByteArray& as) {
-        replace(folder_, next);
-        folderStatus_ = status;
-        reached = as;
-    };
-
-    while (!todo.empty()) {
-        const QByteArray part = todo.front();
-        todo.pop_front();
-        const bool last = todo.empty();
-        const QByteArray here = joined(reached, part);
-        if (part == "." || part == "..") {
-            if (part == "..") {
-                const int up = openat(folder_, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-                struct stat status;
-                if (up < 0 || fstat(up, &status) != 0) {
-                    stoppedAt_ = here;
-                    fail(errno);
-                    if (up >= 0)
-                        close(up);
-                    return;
-                }
-                enter(up, status, here);
-            }
-            if (last && kind == Kind::File) {
-                fail(EISDIR);
-                return;
-            }
-            if (!settle(folderStatus_.st_uid))
-                return;
-            continue;
-        }
-        int next = step(folder_, part.constData());
-        if (next < 0 && errno == ENOENT) {
-            if (last && kind == Kind::File) {
-                name_ = part;
-                settle(folderStatus_.st_uid);
-                break;
-            }
-            if (!mayMakeHere())
-                return;
-            if (!makeFolders) {
-                stoppedAt_ = here;
-                missingFolder_ = true;
-                fail(ENOENT);
-                return;
-            }
-            // Made by another program meanwhile is as good.
-            if (mkdirat(folder_, part.constData(), 0777) != 0 && errno != EEXIST) {
-                stoppedAt_ = here;
-                fail(errno);
-                return;
-            }
-            next = step(folder_, part.constData());
-        }
-        struct stat status;
-        if (next < 0 || fstat(next, &status) != 0) {
-            stoppedAt_ = here;
-            fail(errno);
-            if (next >= 0)
-                close(next);
-            return;
-        }
-        if (S_ISLNK(status.st_mode)) {
-            stoppedAt_ = here;
-            if (++links > kMostLinks) {
-                close(next);
-                fail(ELOOP);
-                return;
-            }
-            if (planted(folderStatus_, status.st_uid, saver)) {
-                close(next);
-                refuse(here);
-                return;
-            }
-            QByteArray text(PATH_MAX, Qt::Uninitialized);
-            const ssize_t size = readlinkat(next, "", text.data(), size_t(text.size()));
-            close(next);
-            if (size <= 0) {
-                fail(size < 0 ? errno : ENOENT);
-                return;
-            }
-            text.truncate(size);
-            // Root's links and the saver's own lead anywhere.
-            if (status.st_uid != 0 && status.st_uid != saver)
-                followed.push_back({status.st_uid, todo.size(), here});
-            putFirst(todo, text);
-            if (text.startsWith('/')) {
-                if (!openRoot()) {
-                    fail(errno);
-                    return;
-                }
-                reached = "/";
-            }
-            // A link to "/" has reached it already.
-            if (!settle(folderStatus_.st_uid))
-                return;
-            stoppedAt_.clear();
-            continue;
-        }
-        if (last && kind == Kind::File) {
-            name_ = part;
-            existing_ = next;
-            existingStatus_ = status;
-            settle(status.st_uid);
-            break;
-        }
-        if (!settle(status.st_uid)) {
-            close(next);
-            return;
-        }
-        if (!S_ISDIR(status.st_mode)) {
-            close(next);
-            // As the system tells a folder made there: the last one is
-            // there already, one under a file cannot be.
-            stoppedAt_ = last ? here : joined(here, todo.front());
-            fail(last && makeFolders ? EEXIST : ENOTDIR);
-            return;
-        }
-        enter(next, status, here);
-    }
-    if (error_ != 0)
-        return;
-    if (kind == Kind::File && name_.isEmpty()) {
-        fail(EISDIR);  // "/" alone
-        return;
-    }
-    stoppedAt_ = reached;
-    // A handle that lists and syncs the folder, where the saver may read it.
-    const int readable = openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (readable >= 0)
-        replace(folder_, readable);
-}
-
 int SavePlace::StillNamedBy(const QByteArray& path, Kind kind) const {
     if (error_ != 0)
         return error_;
@@ -353,10 +533,12 @@ int SavePlace::StillNamedBy(const QByteArray& path, Kind kind) const {
         if (same)
             return 0;
     }
-    // Else the path, walked again, tells what it names now: another folder,
-    // or a link the walk does not follow.
+    // Else the path, walked again, tells what it names now: another folder
+    // (where a link names a file that is not there now, the folder it
+    // would be in), or a link the walk does not follow.
     const SavePlace now(path, kind);
-    if (now.Error() != 0)
+    const bool fileGone = now.LinkDangling() && !now.Name().isEmpty();
+    if (now.Error() != 0 && !fileGone)
         return now.Error();
     const struct stat& found = now.FolderStatus();
     return found.st_dev == folderStatus_.st_dev && found.st_ino == folderStatus_.st_ino ? 0 : ESTALE;
@@ -369,17 +551,22 @@ SavePlace::~SavePlace() {
         close(folder_);
 }
 
-QString RefusedLinkOn(const QString& path) {
+LinkStop LinkStopOn(const QString& path) {
     const QByteArray walked = QFile::encodeName(path);
     {
-        Refusals& r = refusals();
-        const std::lock_guard lock(r.mutex);
-        const auto found = r.links.find(walked);
-        if (found != r.links.end())
-            return QFile::decodeName(found->second);
+        Stops& s = stops();
+        const std::lock_guard lock(s.mutex);
+        const auto found = s.links.find(walked);
+        if (found != s.links.end())
+            return found->second;
     }
-    const SavePlace place(walked, SavePlace::Kind::File);
-    return place.LinkRefused() ? QFile::decodeName(place.StoppedAt()) : QString();
+    const SavePlace place(walked, SavePlace::Kind::File, false, SavePlace::Looking::Only);
+    return place.Stop();
+}
+
+QString RefusedLinkOn(const QString& path) {
+    const LinkStop stop = LinkStopOn(path);
+    return stop.kind == LinkStop::Kind::Refused ? stop.link : QString();
 }
 
 }  // namespace Platform

@@ -19,6 +19,7 @@
 #include "core/SaveFailure.h"
 #include "core/Utils.h"
 #include "platform/AtomicFile.h"
+#include "platform/FolderWriters.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
@@ -276,7 +277,44 @@ void MakeMissingFolderIn(const QString& folder) {
         mkdirat(home.FolderHandle(), QFile::encodeName(info.fileName()).constData(), 0777);
 }
 
+// Whether everyone may write in the folder `place` found: no place for the
+// data, where another user could make his own folders or links in the
+// names of the program's before it does, or put them in their place. On a
+// disk whose mount gives every file the same rights (a FAT or NTFS disk
+// mounted for everyone) the rights are the mount's, which its user cannot
+// narrow: such a disk is taken as before, and the saves there keep to the
+// rules of links. A sticky folder (/tmp) is never the mount's doing.
+bool openToEveryone(const Platform::SavePlace& place) {
+    const mode_t mode = place.FolderStatus().st_mode;
+    return (mode & S_IWOTH) && ((mode & S_ISVTX) || !Platform::RightsFixedByMount(place.FolderHandle()));
+}
+
+bool openToEveryone(const QString& folder) {
+    const Platform::SavePlace place(QFile::encodeName(folder), Platform::SavePlace::Kind::Folder);
+    return place.Error() == 0 && openToEveryone(place);
+}
+
+// Whether `folder` is a place the user may keep his data in that no one
+// else may change: his own (root's data goes to the user whose home it
+// has), no one else may write in it, not sticky.
+bool fitForData(const QString& folder) {
+    const Platform::SavePlace place(QFile::encodeName(folder), Platform::SavePlace::Kind::Folder);
+    if (place.Error() != 0 || (place.FolderStatus().st_mode & S_ISVTX))
+        return false;
+    const uid_t writers = Platform::FolderWriters(place.FolderHandle(), place.FolderStatus());
+    return geteuid() == 0 ? writers != Platform::kSeveralWriters : writers == geteuid();
+}
+
 }  // namespace
+
+QString DataFolderDialogStart(const QString& tried) {
+    if (Platform::RefusedLinkOn(tried).isEmpty() && !openToEveryone(tried))
+        return tried;
+    for (const QString& offered : {Platform::DocumentsFolder(), QDir::homePath()})
+        if (fitForData(offered))
+            return offered;
+    return QDir::rootPath();
+}
 
 bool SetDataFolders(const QString& root, QString* reason) {
     DataRoot = Platform::NormalizePath(root);
@@ -302,15 +340,22 @@ bool SetDataFolders(const QString& root, QString* reason) {
     if (above == QDir::cleanPath(Platform::DocumentsFolder()))
         MakeMissingFolderIn(above);
     const Platform::SavePlace parent(QFile::encodeName(above), Platform::SavePlace::Kind::Folder);
-    const bool parentThere = parent.Error() == 0;
-    if (!parentThere) {
+    bool mayMake = parent.Error() == 0;
+    if (!mayMake) {
         if (reason)
             *reason = FolderFailureReason(dataFolder, parent.Error());
         created = false;
+    } else if (openToEveryone(dataFolder)) {
+        // Nothing is made in a data folder everyone may write in.
+        if (reason)
+            *reason = LangManager().FormatText(QStringLiteral("ZAPIS_POWOD_FOLDER_DLA_WSZYSTKICH"),
+                                               QDir::toNativeSeparators(dataFolder));
+        mayMake = false;
+        created = false;
     }
     // The first folder that cannot be made says why.
-    const auto make = [&created, reason, parentThere](const QString& folder) {
-        if (!parentThere)
+    const auto make = [&created, reason, mayMake](const QString& folder) {
+        if (!mayMake)
             return;
         int error = 0;
         QString failed;
@@ -331,10 +376,12 @@ bool SetDataFolders(const QString& root, QString* reason) {
     for (const QString& folder : {ProjectsFolder, PublicationsFolder, TempFolder, DownloadFolder}) {
         make(folder);
         // What the saves of a killed run left there.
-        Platform::RemoveLeftoverTemporaries(folder);
+        if (mayMake)
+            Platform::RemoveLeftoverTemporaries(folder);
     }
     // The run folders of killed runs (trees, background pictures).
-    Platform::RemoveEndedRunFolders(TempFolder);
+    if (mayMake)
+        Platform::RemoveEndedRunFolders(TempFolder);
     GraphvizFolder = DataRoot;
     GraphvizDotPath = DataRoot + "Graphviz/bin/dot";
     return created;

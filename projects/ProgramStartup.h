@@ -59,13 +59,29 @@ void SetupSettings();
 
 // Recomputes the data folders under `root` (and the places file in the
 // projects folder) and creates them, `root` too, but never the folder
-// above `root` nor those above it (a documents folder that is a link to a
-// disk not mounted is told as missing). False when a folder could not be
-// created or the folder above is not there; `reason` then gets the
+// above `root` nor those above it, and nothing through a link whose
+// target is missing, anywhere on the way or inside (a documents folder,
+// the program's folder or its PDF folder linked to a disk not mounted is
+// told by the link's name and where it leads). False when a folder could
+// not be created or the folder above is not there; `reason` then gets the
 // system's reason as a sentence (FolderFailureReason: a missing folder or
-// a file in its place by name, a read-only disk, no right to write, no
-// room), or "" when it gave none the program can name.
+// a file in its place by name, a link, a read-only disk, no right to
+// write, no room), or "" when it gave none the program can name.
+// A data folder everyone may write in (where another user could put his
+// own folders or links in the place of the program's) is refused the same
+// way, with its reason, and nothing is made in it - but on a disk whose
+// mount gives every file the same rights (a FAT or NTFS disk mounted for
+// everyone), where the rights are the mount's.
 bool SetDataFolders(const QString& root, QString* reason = nullptr);
+
+// Where the folder dialog offered after SetDataFolders refused `tried`
+// opens. Where the refusal was at a link a save does not follow, or of a
+// folder everyone may write in, it offers a folder fit for the data: the
+// user's documents folder or else his home, whichever is his own and no
+// one else may write in (never a sticky one), else "/" - never the folder
+// of the link, where one Return would make the data folders. Otherwise it
+// opens at `tried` (the nearest folder above it that is there).
+QString DataFolderDialogStart(const QString& tried);
 
 // Tells the user when the program folder holds no pictures and templates
 // (IMG/), naming the folder looked in: the charts and books would lose

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core/DateSettings.h"
-#include "core/SaveFailure.h"
 #include "core/windows/FormTranslatorEdytor.h"
 #include "core/windows/WindowCaptions.h"
 #include "core/Globals.h"
@@ -217,10 +216,12 @@ bool TFormManager::settleDataFolders() {
     for (;;) {
         // With the system's reason: a read-only disk, no right, no room.
         Msg::ShowError(ProgramStartup::DataFolderRefusal(DataRoot, reason, false));
-        // The dialog opens where the folder just tried is, or above the link
-        // that was refused on its way.
-        const QString chosen = Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"),
-                                              QStringLiteral("Wybór folderu"), ChooseAgainFrom(DataRoot));
+        // The dialog opens where the folder just tried is, or, after a
+        // refusal at a link or of a folder open to everyone, at one fit for
+        // the data.
+        const QString chosen =
+            Msg::AskFolder(QStringLiteral("Wskaż folder na pliki programu"), QStringLiteral("Wybór folderu"),
+                           ProgramStartup::DataFolderDialogStart(DataRoot));
         if (chosen.isEmpty()) {
             // The program ends: never without a word.
             Msg::ShowError(GetText(QStringLiteral("MSG_BRAK_FOLDERU_DANYCH_KONIEC")));

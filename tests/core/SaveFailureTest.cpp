@@ -17,6 +17,7 @@
 #include "core/LangManager.h"
 #include "core/PdfTarget.h"
 #include "core/SaveFailure.h"
+#include "platform/AtomicFile.h"
 
 TEST(SaveFailure, TheReasonIsTheSystemsError) {
     LoadProgramTexts();
@@ -149,6 +150,85 @@ TEST(SaveFailure, ALinkASaveDoesNotFollowIsNamed) {
     const QString elsewhere = dir.filePath("root/Księga.pdf");
     EXPECT_EQ(SaveFailureReason(elsewhere, EACCES),
               LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", QDir::toNativeSeparators(dir.filePath("root"))));
+}
+
+// A save refused at a link says what the user can do about it: a link he
+// may remove (in a team folder he may write in), to remove it; one he may
+// not (another member's in a sticky team folder), whose it is - and where
+// his own link (his documents folder, linked into the share) led there,
+// that link, which he may change. Nothing is written either way.
+TEST(SaveFailure, ARefusedLinkIsToldWithWhatTheUserCanDo) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to make other users' folders and links";
+    LoadProgramTexts();
+    constexpr uid_t kB = 23462, kC = 23463;  // no account has them
+    constexpr gid_t kTeam = 23460;
+    QTemporaryDir top;
+    ASSERT_EQ(chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+    const auto at = [&](const QString& name) { return top.filePath(name); };
+    const auto folder = [&](const QString& name, uid_t owner, gid_t group, mode_t mode) {
+        const QByteArray path = QFile::encodeName(at(name));
+        return mkdir(path.constData(), 0700) == 0 && chown(path.constData(), owner, group) == 0 &&
+               chmod(path.constData(), mode) == 0;
+    };
+    const auto link = [&](const QString& target, const QString& name, uid_t owner) {
+        const QByteArray path = QFile::encodeName(at(name));
+        return symlink(QFile::encodeName(target).constData(), path.constData()) == 0 &&
+               lchown(path.constData(), owner, owner) == 0;
+    };
+    ASSERT_TRUE(folder("c", kC, kC, 0755) && folder("c/dane", kC, kC, 0755));
+    ASSERT_TRUE(folder("team", kB, kTeam, 02775) && folder("drop", kB, kTeam, 03775));
+    ASSERT_TRUE(link("../c/dane", "team/Relavo", kB) && link("../c/dane", "drop/Relavo", kB));
+    ASSERT_TRUE(link("../drop", "c/Dokumenty", kC));
+    const auto refused = [](const QString& key, const QString& link) {
+        return LangManager().FormatText(key, QDir::toNativeSeparators(link));
+    };
+    const struct {
+        const char* what;
+        QString saved;
+        QString reason;
+    } cases[] = {
+        {"a link he may remove", at("team/Relavo/Drzewo.rlz"), refused("ZAPIS_POWOD_OBCE_DOWIAZANIE", at("team/Relavo"))},
+        {"another's link he may not remove, where his own led", at("c/Dokumenty/Relavo/Drzewo.rlz"),
+         LangManager().FormatText("ZAPIS_POWOD_DOWIAZANIE_INNEGO", QDir::toNativeSeparators(at("drop/Relavo")),
+                                  QString::number(kB)) +
+             ' ' + refused("ZAPIS_POWOD_TWOJE_DOWIAZANIE", at("c/Dokumenty"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int told = RunAsAnotherUser(
+            [&] {
+                int error = 0;
+                if (Platform::WriteFileAtomically(c.saved, "nowy", &error) || error != EACCES)
+                    return 2;
+                const QString reason = SaveFailureReason(c.saved, error);
+                if (reason != c.reason) {
+                    fprintf(stderr, "%s\n", qPrintable(reason));
+                    return 1;
+                }
+                return FolderFailureReason(c.saved + "/Nowe", EACCES) == c.reason ? 0 : 3;
+            },
+            {kC, kC, {kTeam}});
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(QDir(at("c/dane")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+}
+
+// A link whose target is missing (a disk not mounted) is named with where
+// it leads, for a save and for a folder to be made; a folder simply not
+// there is told as missing, as before.
+TEST(SaveFailure, ALinkWhoseTargetIsMissingIsNamedWithWhereItLeads) {
+    LoadProgramTexts();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("nas"));
+    const QString link = dir.filePath("Relavo");
+    ASSERT_TRUE(QFile::link("nas/Relavo", link));
+    const QString told =
+        LangManager().FormatText("ZAPIS_POWOD_DOWIAZANIE_DONIKAD", QDir::toNativeSeparators(link), "nas/Relavo");
+    EXPECT_EQ(SaveFailureReason(link + "/PDF/Drzewo.pdf", ENOENT), told);
+    EXPECT_EQ(FolderFailureReason(link + "/PDF", ENOENT), told);
+    EXPECT_EQ(SaveFailureReason(dir.filePath("nas/PDF/Drzewo.pdf"), ENOENT),
+              LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", QDir::toNativeSeparators(dir.filePath("nas/PDF"))));
 }
 
 // A file (or a link to one) where a folder of the path should be is named

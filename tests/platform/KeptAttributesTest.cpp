@@ -204,8 +204,14 @@ TEST(KeptAttributes, ASaveByRootLeavesTheUsersFilesTheUsers) {
             ASSERT_TRUE(makeFile(path, {kOwner, kGroup, c.mode}));
             QString saved = path;
             if (c.throughALink) {
-                saved = folder.filePath("link");
-                ASSERT_TRUE(QFile::link(path, saved));
+                // The owner's link in his own folder: root follows it into
+                // his things (a link in the shared folder, which anyone may
+                // have put there, it would not follow).
+                const QByteArray own = QFile::encodeName(folder.filePath("own"));
+                ASSERT_TRUE(mkdir(own.constData(), 0755) == 0 && chown(own.constData(), kOwner, kGroup) == 0);
+                saved = folder.filePath("own/link");
+                ASSERT_TRUE(QFile::link("../" + QString(c.name), saved));
+                ASSERT_EQ(lchown(QFile::encodeName(saved).constData(), kOwner, kGroup), 0);
             }
             const Standing users{kOwner, kGroup, c.saved};
             int error = -1;

@@ -166,19 +166,41 @@ constexpr Thing kNeighbourhood[] = {
     {'l', "tmp/Drzewo.rlz", kUser, 0, 0, "../other/sekret"},
     {'l', "tmp/a.rlz", kA, 0, 0, "../team/a/a.rlz"},
     {'l', "tmp/wspólne", 0, 0, 0, "../disk/PDF"},
-    // links in the user's home: his own to root's and another's things,
-    // and a link of root's
+    // links in the user's home: his own to root's and another's things
     {'l', "home/Relavo.ini", kUser, 0, 0, "../root/plik.ini"},
     {'l', "home/nowy.rlz", kUser, 0, 0, "../root/nowy.rlz"},
     {'l', "home/Księgi", kUser, 0, 0, "../root"},
     {'l', "home/cudzy.rlz", kUser, 0, 0, "../other/sekret"},
     {'l', "home/a.rlz", kUser, 0, 0, "b.rlz"},
     {'l', "home/b.rlz", kUser, 0, 0, "../root/plik.ini"},
-    {'l', "home/systemowy.ini", 0, 0, 0, "../root/plik.ini"},
-    // links planted in the team folder into C's own file and folder
+    // links root once made in the user's home (as ~/conflink, to root's
+    // file and folder), which he moved where his program saves; and one
+    // to his own folder
+    {'d', "home/.config", kUser, kUser, 0755},
+    {'d', "home/.config/quorvane", kUser, kUser, 0755},
+    {'l', "home/.config/quorvane/registry.ini", 0, 0, 0, "../../../root/plik.ini"},
+    {'l', "home/Documents", 0, 0, 0, "../root"},
+    {'l', "home/dane", 0, 0, 0, "../data/u"},
+    // root's own link in its own folder
+    {'l', "root/skrót.ini", 0, 0, 0, "plik.ini"},
+    // links planted in the team folder into C's own file and folder, and
+    // a link of root's another member moved there
     {'l', "team/raport.pdf", kA, 0, 0, "../c/ważny.pdf"},
     {'l', "team/c", kB, 0, 0, "../c"},
     {'l', "team/nowy.pdf", kA, 0, 0, "../c/nowy.pdf"},
+    {'l', "team/kopia.pdf", 0, 0, 0, "../c/ważny.pdf"},
+    // a folder everyone may write in that is not sticky: a user's link to
+    // his own file, A's to the group disk and to C's file
+    {'d', "open", 0, 0, 0777},
+    {'f', "home/plik.rlz", kUser, kUser, 0644},
+    {'l', "open/u.rlz", kUser, 0, 0, "../home/plik.rlz"},
+    {'l', "open/wspólne", kA, 0, 0, "../disk/PDF"},
+    {'l', "open/c.pdf", kA, 0, 0, "../c/ważny.pdf"},
+    // a sticky team folder others may not write in: B's links to his own
+    // folder and to C's file
+    {'d', "drop", kA, kTeam, 03775},
+    {'l', "drop/v2", kB, 0, 0, "../team/v2"},
+    {'l', "drop/c.pdf", kB, 0, 0, "../c/ważny.pdf"},
 };
 
 bool build(const QString& top) {
@@ -220,9 +242,13 @@ std::map<QString, QString> everythingUnder(const QString& top) {
 
 // Which links a save follows, for root and for other savers alike: a
 // link planted in a sticky folder everyone writes in is not (unless it is
-// the saver's or the folder owner's), root follows another user's link only
-// into that user's own things, and any other saver follows another user's
-// link anywhere but into his own files and folders. Where a link is
+// the saver's or the folder owner's); root follows a link only where one
+// user at most could have set it - whoever may change its folder, whoever
+// owns it, and the user whose link it is - and only into that user's own
+// things (so not its own link a user moved in his home); any other saver
+// follows a link someone else set (another user's, or root's in a folder
+// another may change) anywhere but into his own files and folders. Folders
+// everyone may write in, sticky or not, and a sticky one of a team. Where a link is
 // followed, the save, the check before it and a folder made beside the
 // file go where it leads and nowhere else; where it is not, each is
 // refused with the link named, and nothing is written or made anywhere.
@@ -257,7 +283,15 @@ TEST(SavePlace, ALinkIsFollowedByThreeRulesAndNoOthers) {
         {"a user, through root's link in the sticky folder", c, "tmp/wspólne/Drzewo.pdf", "disk/PDF/Drzewo.pdf",
          ""},
         {"a user, through his own link in the sticky folder", a, "tmp/a.rlz", "team/a/a.rlz", ""},
-        {"root, through its own link in the user's folder", root, "home/systemowy.ini", "root/plik.ini", ""},
+        {"root, through its own link in its own folder", root, "root/skrót.ini", "root/plik.ini", ""},
+        {"root, through its own link in the user's home to the user's folder", root, "home/dane/Drzewo.rlz",
+         "data/u/Drzewo.rlz", ""},
+        {"the user, through root's link in his home to his own folder", user, "home/dane/Drzewo.rlz",
+         "data/u/Drzewo.rlz", ""},
+        {"a user, another's link in a folder everyone may write in, to the group disk", c, "open/wspólne/Drzewo.pdf",
+         "disk/PDF/Drzewo.pdf", ""},
+        {"a team member, another's link in a sticky team folder, to that one's folder", c, "drop/v2/Drzewo.rlz",
+         "team/v2/Drzewo.rlz", ""},
         // planted in the sticky folder
         {"root, a user's link in the sticky folder to another's file", root, "tmp/Drzewo.rlz", "",
          "tmp/Drzewo.rlz"},
@@ -269,11 +303,27 @@ TEST(SavePlace, ALinkIsFollowedByThreeRulesAndNoOthers) {
         {"root, the user's link to root's folder", root, "home/Księgi/Księga.pdf", "", "home/Księgi"},
         {"root, the user's link to another user's file", root, "home/cudzy.rlz", "", "home/cudzy.rlz"},
         {"root, the user's link to his own link to root's file", root, "home/a.rlz", "", "home/b.rlz"},
+        // root and its own links moved by a user
+        {"root, its link to its file, moved by the user to his settings", root,
+         "home/.config/quorvane/registry.ini", "", "home/.config/quorvane/registry.ini"},
+        {"root, its link to its folder, moved by the user to his documents", root,
+         "home/Documents/Relavo/Projekty/Drzewo.rlz", "", "home/Documents"},
+        // root and links in folders several may change
+        {"root, a user's link in a folder everyone may write in, to his own file", root, "open/u.rlz", "",
+         "open/u.rlz"},
+        {"root, a member's link in a sticky team folder, to his own folder", root, "drop/v2/Drzewo.rlz", "",
+         "drop/v2"},
         // a user and another's link into his own
         {"a team member, another's link to his own file", c, "team/raport.pdf", "", "team/raport.pdf"},
         {"a team member, another's link to his own folder", c, "team/c/Drzewo.rlz", "", "team/c"},
         {"a team member, another's link to a missing name in his own folder", c, "team/nowy.pdf", "",
          "team/nowy.pdf"},
+        {"a team member, root's link another moved into the team folder, to his own file", c, "team/kopia.pdf", "",
+         "team/kopia.pdf"},
+        {"a user, another's link in a folder everyone may write in, to his own file", c, "open/c.pdf", "",
+         "open/c.pdf"},
+        {"a team member, another's link in a sticky team folder, to his own file", c, "drop/c.pdf", "",
+         "drop/c.pdf"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
@@ -424,6 +474,108 @@ TEST(SavePlace, AFolderSwappedDuringTheSaveGetsNothing) {
                 EXPECT_EQ(contentOf(machine.at("home/evil.old/bar.sh")), "wcześniejszy");
                 EXPECT_EQ(ownerOf(machine.at("home/evil.old/bar.sh")), kUser);
             }
+}
+
+// A link whose target is missing - a disk not mounted under the data
+// folder, its PDF folder or a file, a folder whose parents are gone - is
+// followed nowhere: no folder is made through it and no file saved, each
+// refused with ENOENT and the link named with its text; nothing appears
+// where it leads. A link whose target is there still has folders made in
+// it.
+TEST(SavePlace, NothingIsMadeThroughALinkWhoseTargetIsMissing) {
+    QTemporaryDir top;
+    const auto at = [&](const QString& name) { return top.filePath(name); };
+    for (const QString folder : {"home/Documents", "home/nas", "share/Relavo", "disk", "there"})
+        ASSERT_TRUE(QDir().mkpath(at(folder)));
+    const struct {
+        const char* link;
+        const char* target;
+    } links[] = {
+        {"home/Documents/Relavo", "../nas/Relavo"},  // the disk's folder, not mounted
+        {"share/Relavo/PDF", "../../disk/PDF"},
+        {"home/Dokumenty", "gone/Dokumenty"},  // below a folder that is gone
+        {"home/Documents/Drzewo.pdf", "../nas/Drzewo.pdf"},
+        {"home/gotowy", "../there"},
+    };
+    for (const auto& link : links)
+        ASSERT_TRUE(QFile::link(link.target, at(link.link)));
+    const std::map<QString, QString> before = everythingUnder(top.path());
+    const struct {
+        const char* what;
+        const char* path;
+        bool folder;       // made (ForceDirectories), else saved
+        const char* link;  // the one named
+        const char* target;
+    } cases[] = {
+        {"the data folder", "home/Documents/Relavo/Projekty", true, "home/Documents/Relavo", "../nas/Relavo"},
+        {"the data folder itself", "home/Documents/Relavo", true, "home/Documents/Relavo", "../nas/Relavo"},
+        {"a file in the data folder", "home/Documents/Relavo/Temp/Drzewo.rlz", false, "home/Documents/Relavo",
+         "../nas/Relavo"},
+        {"the share's PDF folder", "share/Relavo/PDF", true, "share/Relavo/PDF", "../../disk/PDF"},
+        {"a tree's PDF in it", "share/Relavo/PDF/Drzewo.pdf", false, "share/Relavo/PDF", "../../disk/PDF"},
+        {"below a folder that is gone", "home/Dokumenty/Relavo/PDF", true, "home/Dokumenty", "gone/Dokumenty"},
+        {"a file", "home/Documents/Drzewo.pdf", false, "home/Documents/Drzewo.pdf", "../nas/Drzewo.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = at(c.path);
+        int error = 0;
+        QString failed;
+        if (c.folder) {
+            EXPECT_FALSE(Platform::ForceDirectories(path, &error, &failed));
+            EXPECT_EQ(failed, path);
+        } else {
+            EXPECT_FALSE(Platform::WriteFileAtomically(path, "nowy", &error));
+            EXPECT_EQ(Platform::ReplaceError(path), ENOENT);
+        }
+        EXPECT_EQ(error, ENOENT);
+        const Platform::LinkStop stop = Platform::LinkStopOn(path);
+        EXPECT_EQ(stop.kind, Platform::LinkStop::Kind::Dangling);
+        EXPECT_EQ(stop.link, at(c.link));
+        EXPECT_EQ(stop.target, c.target);
+        EXPECT_EQ(Platform::RefusedLinkOn(path), QString());
+        EXPECT_EQ(everythingUnder(top.path()), before);
+    }
+    EXPECT_TRUE(Platform::ForceDirectories(at("home/gotowy/Relavo/PDF")));
+    EXPECT_TRUE(QFileInfo(at("there/Relavo/PDF")).isDir());
+}
+
+// A save finds its place once: a path without links is opened by the
+// system in one call and not walked at all; one through ten links is
+// walked once, a name at a time, each name stepped on as often as one
+// finding of the place steps on it - the check before the rename walks
+// nothing again.
+TEST(SavePlace, ASaveFindsItsPlaceOnceAndWalksItsPathOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("prawdziwy"));
+    QString link = "prawdziwy";
+    for (int i = 1; i <= 10; ++i) {
+        const QString next = QString("l%1").arg(i);
+        ASSERT_TRUE(QFile::link(link, dir.filePath(next)));
+        link = next;
+    }
+    using Counts = Platform::SavePlace::Counts;
+    const auto since = [](const Counts& before) {
+        const Counts now = Platform::SavePlace::CountsSoFar();
+        return Counts{now.found - before.found, now.walked - before.walked, now.names - before.names};
+    };
+    for (const QString& path : {dir.filePath("prawdziwy/Drzewo.rlz"), dir.filePath(link + "/Drzewo.rlz")}) {
+        SCOPED_TRACE(path.toStdString());
+        const bool links = path.contains("/l10/");
+        Counts before = Platform::SavePlace::CountsSoFar();
+        { const Platform::SavePlace place(QFile::encodeName(path), Platform::SavePlace::Kind::File); }
+        const Counts finding = since(before);
+        EXPECT_EQ(finding.found, 1u);
+        EXPECT_EQ(finding.walked, links ? 1u : 0u);
+        for (const char* content : {"pierwszy", "drugi"}) {
+            before = Platform::SavePlace::CountsSoFar();
+            ASSERT_TRUE(Platform::WriteFileAtomically(path, content));
+            const Counts save = since(before);
+            EXPECT_EQ(save.found, 1u);
+            EXPECT_EQ(save.walked, finding.walked);
+            EXPECT_EQ(save.names, finding.names);
+        }
+    }
 }
 
 // A chain of as many links as the system follows is followed; one more,

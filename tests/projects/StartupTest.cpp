@@ -552,33 +552,41 @@ TEST(ProgramRun, TheExitStatusSaysHowTheRunEnded) {
     }
 }
 
-// A documents folder that is not there - a link to a disk not mounted, to
-// a folder whose parents are gone - is told by its own name and nothing is
-// made, neither where the link leads nor above it; a file in its place is
-// told as a file. The folder dialog is offered.
-TEST_F(Startup, ADocumentsFolderThatIsNotThereIsToldByItsNameAndNothingIsMade) {
+// A link whose target is missing - the documents folder, the program's
+// folder in it or its PDF folder linked to a disk not mounted, the
+// documents folder linked below a folder that is gone - is told by its
+// own name and where it leads, and nothing is made, neither where it
+// leads nor above; a file in the documents folder's place is told as a
+// file. The folder dialog is offered.
+TEST_F(Startup, ALinkWhoseTargetIsMissingOnTheDataFoldersWayOrInItIsToldAndNothingIsMade) {
     const QString documents = home.DocumentsFolder();
+    const QString relavo = documents + "/Relavo";
     const QString nas = home.Path() + "/nas";
+    const QString cannotMake = "Nie można utworzyć folderu do przechowywania danych!\r\n[" + relavo + "/]";
+    const QString cannotKeep = "Nie można przechowywać danych w folderze!\r\n[" + relavo + "/]";
     const struct {
         const char* what;
-        QString linkTarget;  // "" : no link
-        bool file;
-        QString reasonKey;
+        QString link;        // "" : the documents folder is a file
+        QString linkTarget;
+        QString heading;
     } cases[] = {
-        {"a link to a disk not mounted", nas + "/Documents", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
-        {"a link below a folder that is gone", home.Path() + "/nowhere/Documents", false, "ZAPIS_POWOD_BRAK_FOLDERU"},
-        {"a file", "", true, "ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU"},
+        {"the documents folder, to a disk not mounted", documents, nas + "/Documents", cannotMake},
+        {"the documents folder, below a folder that is gone", documents, home.Path() + "/nowhere/Documents",
+         cannotMake},
+        {"the documents folder is a file", "", "", cannotMake},
+        {"the program's folder, to a disk not mounted", relavo, nas + "/Relavo", cannotMake},
+        {"its PDF folder, to a disk not mounted", relavo + "/PDF", nas + "/PDF", cannotKeep},
     };
     ASSERT_TRUE(QDir().mkpath(nas));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(documents).removeRecursively() || QFile::remove(documents));
-        if (!c.linkTarget.isEmpty()) {
-            ASSERT_TRUE(QFile::link(c.linkTarget, documents));
-        }
-        if (c.file) {
+        if (c.link.isEmpty()) {
             QFile file(documents);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(c.link).path()));
+            ASSERT_TRUE(QFile::link(c.linkTarget, c.link));
         }
         const qsizetype before = answers.Texts().size();
         answers.Push(Msg::Ok);      // the error box
@@ -586,18 +594,20 @@ TEST_F(Startup, ADocumentsFolderThatIsNotThereIsToldByItsNameAndNothingIsMade) {
         auto window = start("relavo");
         EXPECT_TRUE(ApplicationTerminated);
         ASSERT_GE(answers.Texts().size(), before + 2);
-        const QString reason = LangManager().FormatText(c.reasonKey, documents);
-        EXPECT_EQ(answers.Texts()[before], "Nie można utworzyć folderu do przechowywania danych!\r\n[" + documents +
-                                               "/Relavo/]\r\n\r\n" + reason);
+        const QString reason = c.link.isEmpty()
+                                   ? LangManager().FormatText("ZAPIS_POWOD_PLIK_ZAMIAST_FOLDERU", documents)
+                                   : LangManager().FormatText("ZAPIS_POWOD_DOWIAZANIE_DONIKAD", c.link, c.linkTarget);
+        EXPECT_EQ(answers.Texts()[before], c.heading + "\r\n\r\n" + reason) << answers.Texts()[before].toStdString();
         EXPECT_EQ(answers.Requests()[size_t(before) + 1].kind, Msg::Kind::Folder);
-        EXPECT_EQ(answers.Requests()[size_t(before) + 1].initial, documents + "/Relavo/");
+        EXPECT_EQ(answers.Requests()[size_t(before) + 1].initial, relavo + "/");
         EXPECT_EQ(QDir(nas).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         EXPECT_FALSE(QFileInfo::exists(home.Path() + "/nowhere"));
-        EXPECT_FALSE(QFileInfo(documents).isDir());
         window->close();
         ApplicationTerminated = false;
-        QFile::remove(documents);
+        QFile::remove(c.link.isEmpty() ? documents : c.link);
     }
+    QFile::remove(documents);
+    QDir(documents).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(documents));
 }
 
@@ -623,13 +633,56 @@ TEST_F(Startup, ADocumentsFolderMissingAltogetherIsMadeInTheHome) {
     EXPECT_FALSE(QFileInfo::exists(home.Path() + "/gone"));
 }
 
+// A data folder everyone may write in is refused, with the reason, and
+// nothing is made in it; on a disk mounted for everyone, whose rights the
+// mount gives every file (bindfs stands in for a FAT or NTFS disk mounted
+// so), the same folder is the data folder, as before.
+TEST_F(Startup, ADataFolderEveryoneMayWriteInIsRefusedButOnADiskMountedForEveryone) {
+    const QString open = home.Path() + "/otwarty";
+    const QString source = home.Path() + "/zrodlo", disk = home.Path() + "/dysk";
+    for (const QString& folder : {open, source, disk})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+    IniFile ini(home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini");
+    QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
+    ini.WriteString("Foldery", "DokumentyPathStart", open + "/");
+    ASSERT_TRUE(ini.UpdateFile());
+    answers.Push(Msg::Ok);      // the error box
+    answers.Push(Msg::Cancel);  // the folder dialog
+    auto window = start("relavo");
+    EXPECT_TRUE(ApplicationTerminated);
+    ASSERT_GE(answers.Texts().size(), 2);
+    EXPECT_EQ(answers.Texts()[0], LangManager().FormatText("MSG_NIE_MOZNA_PRZECHOWYWAC_DANYCH_W_FOLDERZE", open + "/") +
+                                      "\r\n\r\n" +
+                                      LangManager().FormatText("ZAPIS_POWOD_FOLDER_DLA_WSZYSTKICH", open));
+    EXPECT_EQ(QDir(open).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    window->close();
+    ApplicationTerminated = false;
+
+    FixedOwnerDisk mounted(source, disk, {"-p", "0777"});
+    if (!mounted.Mounted())
+        GTEST_SKIP() << "needs bindfs and the right to mount";
+    ini.WriteString("Foldery", "DokumentyPathStart", disk + "/");
+    ASSERT_TRUE(ini.UpdateFile());
+    const qsizetype told = answers.Texts().size();
+    window = start("relavo");
+    EXPECT_FALSE(ApplicationTerminated);
+    EXPECT_EQ(answers.Texts().size(), told);
+    EXPECT_TRUE(QFileInfo(disk + "/PDF").isDir());
+    window->close();
+}
+
 // A data folder refused at a link another user steers: the message names
-// the link and says what to do, and the folder dialog opens in the folder
-// that holds the link, not inside it, where the same folder would be
-// chosen again.
-TEST_F(Startup, AfterADataFolderRefusedAtALinkTheDialogOpensAboveTheLink) {
+// the link and says what to do, and the folder dialog offers a folder fit
+// for the data - the user's documents folder, or his home where that one
+// is open to others - never the folder of the link, where one Return would
+// make the data folders. A folder everyone may write in, sticky or not, is
+// refused as a data folder with the reason, nothing is made in it, and the
+// dialog offers the fit folder again.
+TEST_F(Startup, AfterARefusalAtALinkTheDialogOffersAFolderFitForTheData) {
     if (getuid() != 0)
         GTEST_SKIP() << "needs root to make another user's link";
+    const QString documents = home.DocumentsFolder();
     const QString user = home.Path() + "/u";
     ASSERT_EQ(mkdir(QFile::encodeName(user).constData(), 0755), 0);
     ASSERT_EQ(chown(QFile::encodeName(user).constData(), 12345, 12345), 0);
@@ -638,20 +691,48 @@ TEST_F(Startup, AfterADataFolderRefusedAtALinkTheDialogOpensAboveTheLink) {
     const QString link = user + "/Dane";
     ASSERT_TRUE(QFile::link(rootFolder, link));
     ASSERT_EQ(lchown(QFile::encodeName(link).constData(), 12345, 12345), 0);
+    const QString open = home.Path() + "/wspólny", sticky = home.Path() + "/tmp";
+    ASSERT_EQ(mkdir(QFile::encodeName(open).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+    ASSERT_EQ(mkdir(QFile::encodeName(sticky).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(sticky).constData(), 01777), 0);
     IniFile ini(home.ConfigFolder() + "/quorvane/Relavo/Relavo.ini");
     QDir().mkpath(home.ConfigFolder() + "/quorvane/Relavo");
     ini.WriteString("Foldery", "DokumentyPathStart", link + "/Relavo/");
     ASSERT_TRUE(ini.UpdateFile());
 
-    answers.Push(Msg::Ok);      // the error box
-    answers.Push(Msg::Cancel);  // the folder dialog
-    auto window = start("relavo");
-    EXPECT_TRUE(ApplicationTerminated);
-    ASSERT_GE(answers.Requests().size(), 2u) << answers.Texts().join("|").toStdString();
-    EXPECT_TRUE(answers.Texts()[0].endsWith(LangManager().FormatText("ZAPIS_POWOD_OBCE_DOWIAZANIE", link)))
-        << answers.Texts()[0].toStdString();
-    EXPECT_TRUE(GetText("ZAPIS_POWOD_OBCE_DOWIAZANIE").contains("Wybierz inny folder albo usuń to dowiązanie"));
-    EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Folder);
-    EXPECT_EQ(answers.Requests()[1].initial, user);
-    EXPECT_EQ(QDir(rootFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    for (const bool documentsOpen : {false, true}) {
+        SCOPED_TRACE(documentsOpen ? "documents folder open to everyone" : "documents folder the user's");
+        ASSERT_EQ(chmod(QFile::encodeName(documents).constData(), documentsOpen ? 0777 : 0755), 0);
+        const QString offered = documentsOpen ? home.Path() : documents;
+        const qsizetype before = answers.Texts().size();
+        answers.Push(Msg::Ok);        // the error box
+        answers.Push(Msg::Ok, open);  // the folder dialog: a folder everyone may write in
+        answers.Push(Msg::Ok);        // its error
+        answers.Push(Msg::Ok, sticky);
+        answers.Push(Msg::Ok);
+        answers.Push(Msg::Cancel);
+        auto window = start("relavo");
+        EXPECT_TRUE(ApplicationTerminated);
+        const QStringList texts = answers.Texts().mid(before);
+        const std::vector<Msg::Request> requests(answers.Requests().begin() + before, answers.Requests().end());
+        ASSERT_EQ(requests.size(), 7u) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[0].endsWith(LangManager().FormatText("ZAPIS_POWOD_OBCE_DOWIAZANIE", link)))
+            << texts[0].toStdString();
+        EXPECT_TRUE(GetText("ZAPIS_POWOD_OBCE_DOWIAZANIE").contains("Wybierz inny folder albo usuń to dowiązanie"));
+        for (const size_t dialog : {1u, 3u, 5u}) {
+            EXPECT_EQ(requests[dialog].kind, Msg::Kind::Folder);
+            EXPECT_EQ(requests[dialog].initial, offered);
+        }
+        for (const auto& [told, folder] : {std::pair{2, open}, std::pair{4, sticky}})
+            EXPECT_EQ(texts[told], LangManager().FormatText("MSG_NIE_MOZNA_PRZECHOWYWAC_DANYCH_W_FOLDERZE", folder + "/") +
+                                       "\r\n\r\n" +
+                                       LangManager().FormatText("ZAPIS_POWOD_FOLDER_DLA_WSZYSTKICH", folder));
+        EXPECT_EQ(texts[6], GetText("MSG_BRAK_FOLDERU_DANYCH_KONIEC"));
+        for (const QString& folder : {rootFolder, open, sticky})
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        window->close();
+        ApplicationTerminated = false;
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(documents).constData(), 0755), 0);
 }

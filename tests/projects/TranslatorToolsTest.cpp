@@ -225,8 +225,9 @@ TEST_F(TranslatorScope, FilesThatCannotBeWrittenAreToldWithThePathAndWhy) {
     EXPECT_EQ(answers.Requests()[0].text, LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", list) + "\r\n\r\n" +
                                               LangManager().FormatText("ZAPIS_POWOD_BRAK_UPRAWNIEN", home.Path()));
 
-    // The table's name links to a folder that is not there (a folder in its
-    // place is no file that failed to be made: it is told as not read).
+    // The table's name links into a folder that is not there, told as a
+    // link whose target is missing (a folder in its place is no file that
+    // failed to be made: it is told as not read).
     const QString table = translatorFolder() + "/lang.ini";
     const QString missing = home.Path() + "/usuniety";
     ASSERT_TRUE(QDir().mkpath(translatorFolder()));
@@ -237,7 +238,7 @@ TEST_F(TranslatorScope, FilesThatCannotBeWrittenAreToldWithThePathAndWhy) {
     EXPECT_EQ(answers.Requests()[1].kind, Msg::Kind::Error);
     EXPECT_EQ(answers.Requests()[1].text,
               LangManager().FormatText("MSG_NIE_MOZNA_ZAPISAC_PLIKU", table) + "\r\n\r\n" +
-                  LangManager().FormatText("ZAPIS_POWOD_BRAK_FOLDERU", missing));
+                  LangManager().FormatText("ZAPIS_POWOD_DOWIAZANIE_DONIKAD", table, missing + "/lang.ini"));
     EXPECT_EQ(GetText("UWAGA"), "Uwaga");  // the program goes on with its own table
 }
 
