@@ -266,8 +266,7 @@ private:
     double totalsRoom() const {
         if (!turned_)
             return totalAbove();
-        const CountGaps gaps = turnedGaps();
-        return gaps.AboveBars + longestTurned_ + (twoLines_ ? turnedLine() : 0);
+        return turnedGaps().AboveBars + longestTurned_ + (twoLines_ ? turnedLine() : 0);
     }
 
     // How far above its bar a generation's total starts, set across.
@@ -324,7 +323,7 @@ private:
     // bar's, always drawn. Of the others the chart draws every one where they
     // all stand together (CountBottoms: of two touching ones, one a line up),
     // else the first, every k-th and the last, k the first step of nextStep
-    // at which they do, a k-th one beside the last giving way to it where
+    // at which they do, a k-th one touching the last giving way to it where
     // that lets them.
     void placeTurnedTotals() {
         std::vector<BarColumn> bars;
@@ -347,7 +346,8 @@ private:
                 shown.push_back(drawable.back());
             if (stand(bars, shown))
                 return;
-            if (lastAdded && shown.size() > 2) {
+            const int beside = shown.size() > 2 ? shown[shown.size() - 2] : 0;
+            if (lastAdded && beside > 0 && (shown.back() - beside) * pitch_ < thickness_ + kTurnedApartMm * mm_) {
                 shown.erase(shown.end() - 2);
                 if (stand(bars, shown))
                     return;
