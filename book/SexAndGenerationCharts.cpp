@@ -42,11 +42,6 @@ constexpr double kBesideBarMm = 0.5;
 // hold the digits' own room) and one above the other, so that two never
 // read as one number (mm).
 constexpr double kTurnedApartMm = 0.1, kTurnedAboveMm = 1;
-// The first and the last turned total keep this clear of the bar beside (pt).
-constexpr double kEndClearance = 0.05;
-// A thinned turned total may give way to one of a generation this many from
-// its own at most.
-constexpr int kStandInsApart = 3;
 
 // One sector: filled with the gradient and bordered by the wide line, then
 // outlined thinly in its own colour. A sector without extent draws nothing.
@@ -76,54 +71,45 @@ void drawLegend(GF_WachlarzDraw& e, const StatisticsContext& c, double x, double
 }
 
 // The step after k among 1, 2, 5, 10, 20, 50, 100, ...
-int nextLabelStep(int k) {
+int nextStep(int k) {
     int magnitude = 1;
     while (magnitude * 10 <= k)
         magnitude *= 10;
     return k / magnitude == 2 ? magnitude * 5 : k * 2;
 }
 
-// The generations of `candidates` (in order) shown along the bars, given
-// each generation's centre and width: all of them where they fit side by
-// side, else only the first generation and every k-th one, k the first step
-// with which no two shown on a line come closer than `gap`. On `lines`
-// lines the generations shown alternate between them. With `keepLast` the
-// last candidate is shown too, the k-th ones too close to it giving way.
-std::vector<int> thinnedGenerations(const std::vector<int>& candidates, const std::vector<double>& centres,
-                                    const std::vector<double>& widths, double gap, size_t lines, bool keepLast) {
+// Of `generations` (in order), the first and every k-th one.
+std::vector<int> firstAndEveryKth(const std::vector<int>& generations, int k) {
+    std::vector<int> out;
+    for (int g : generations)
+        if (out.empty() || g % k == 0)
+            out.push_back(g);
+    return out;
+}
+
+// The generations whose labels are drawn under the bars, given each one's
+// centre and width: all of them where they fit side by side, else the first
+// and every k-th one, k the first step with which no two on a line come
+// closer than `gap` (at the latest the first alone). With `twoRows` the
+// labels drawn alternate between two lines.
+std::vector<int> labelledGenerations(const std::vector<double>& centres, const std::vector<double>& widths,
+                                     double gap, bool twoRows) {
+    const size_t lines = twoRows ? 2 : 1;
+    std::vector<int> all(centres.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = int(i) + 1;
     const auto apart = [&](int left, int right) {
         const size_t a = size_t(left - 1), b = size_t(right - 1);
         return centres[b] - widths[b] / 2 - (centres[a] + widths[a] / 2) >= gap;
     };
-    for (int k = 1;; k = nextLabelStep(k)) {
-        std::vector<int> shown;
-        for (int g : candidates)
-            if (g == 1 || g % k == 0)
-                shown.push_back(g);
-        if (keepLast && !candidates.empty() && shown.back() != candidates.back()) {
-            while (shown.size() > lines && !apart(shown[shown.size() - lines], candidates.back()))
-                shown.pop_back();
-            shown.push_back(candidates.back());
-        }
+    for (int k = 1;; k = nextStep(k)) {
+        const std::vector<int> shown = firstAndEveryKth(all, k);
         bool fits = true;
         for (size_t j = lines; j < shown.size() && fits; ++j)
             fits = apart(shown[j - lines], shown[j]);
-        // At the latest with k past the last candidate: the first alone, or
-        // with the last where that fits.
-        if (fits || k > candidates.back())
-            return fits ? shown : std::vector<int>(shown.begin(), shown.begin() + 1);
+        if (fits || k > all.back())
+            return fits ? shown : std::vector<int>{1};
     }
-}
-
-// The generations whose labels are drawn under the bars, thinned out when
-// they do not all fit side by side; with `twoRows` the labels drawn
-// alternate between two lines.
-std::vector<int> labelledGenerations(const std::vector<double>& centres, const std::vector<double>& widths,
-                                     double gap, bool twoRows) {
-    std::vector<int> all(centres.size());
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = int(i) + 1;
-    return thinnedGenerations(all, centres, widths, gap, twoRows ? 2 : 1, false);
 }
 
 // The page of the sex circle and the generation bars, drawn step by step
@@ -143,7 +129,11 @@ public:
             drawSexCircle();
         if (!p.ShowStat2)
             return;
+        // Generations of nobody at the end have no bar: the row ends with the
+        // last one of anyone.
         G_ = std::min(s.Generations, int(s.PersonsPerGeneration.size()) - 1);
+        while (G_ > 1 && persons(G_) == 0)
+            --G_;
         if (G_ < 1)
             return;
         drawAxis();
@@ -255,58 +245,39 @@ private:
     }
 
     // The height of one person: the largest generation's bar fills the
-    // bars' height, lower where a bar with the room of the longest total
-    // drawn above it would reach into the bars' title. Nobody counted: the
-    // labels and totals alone. Bars narrower than a count of one digit hold
-    // no count: their segments need no room for one and stay in proportion
-    // down to a sliver.
+    // bars' height, lower where a bar with the room of its total above it
+    // would reach into the bars' title. Nobody counted: the labels alone.
+    // Bars narrower than a count of one digit hold no count: their segments
+    // need no room for one and stay in proportion down to a sliver.
     void scaleBars() {
         leastSegment_ = (countSize(QStringLiteral("1"), w_) > 0 ? kLeastSegmentMm : kSegmentOutlineMm) * mm_;
         scale_ = largest_ > 0 ? H_ / largest_ : 0;
         const double room = yB_ - ceiling_ - totalsRoom();
         for (int g = 1; g <= G_ && scale_ > 0; ++g)
             scale_ = std::min(scale_, LargestBarScale(women(g), men(g), room, barRule()));
-        if (!turned_)
-            return;
-        std::vector<BarColumn> bars;
-        for (int g = 1; g <= G_; ++g)
-            bars.push_back({barLeft(g), barLeft(g) + w_, yB_ - barAt(g).Stack});
-        totalPlaces_ = CountsOverBars(bars, turnedTotals_, turnedGaps(), twoLines_, turnedLine(), standIns_);
     }
 
     CountGaps turnedGaps() const { return {kSegmentGapMm * mm_, kTurnedApartMm * mm_, kTurnedAboveMm * mm_}; }
 
-    // One line of turned totals: the longest one drawn and the gap over it.
-    // No total stands more than that above its bar.
-    double turnedLine() const {
-        double longest = 0;
-        for (const CountOverBar& total : turnedTotals_)
-            longest = std::max(longest, total.Along);
-        return longest + turnedGaps().Along;
-    }
-
     // The room a bar keeps above it for its total: set across, from its
-    // bar's top to its own; turned, a line of them, or two on two lines.
+    // bar's top to its own; turned, the longest total, and a line of them
+    // more (the longest and the gap over it) where they touch their
+    // neighbours' and may stand one above the other.
     double totalsRoom() const {
         if (!turned_)
             return totalAbove();
-        const double line = turnedLine();
-        return turnedGaps().AboveBars + line - turnedGaps().Along + (twoLines_ ? line : 0);
+        return turnedGaps().AboveBars + longestTurned_ + (twoLines_ ? turnedLine() : 0);
     }
 
     // How far above its bar a generation's total starts, set across.
     double totalAbove() const { return 2 * h8_; }
 
-    // Every generation's total stands over its own bar, legible: set
-    // across, each as large as its bar's slot holds it, where every one fits
-    // so; else turned along their bars, as large as the slots hold their
-    // lines. Where even the smallest size is thicker than a slot, they
-    // stand on two lines (of two neighbours, one above the other) while
-    // every one stands apart from the next but one; else only the first
-    // generation's, every k-th one's and the last one's are drawn
-    // (thinnedGenerations), apart on one line, a near one's standing for
-    // one that would stand too high. The first and the last stand centred
-    // over their bars between the margins.
+    // Every generation's total stands centred over its own bar, legible:
+    // set across, each as large as its bar's slot holds it, where every one
+    // fits so; else turned along their bars, as large as the slots hold
+    // their lines, down to the smallest size. The first and the last then
+    // stand between the margins (keepEndTotalsInside), and the totals
+    // thicker than a slot touch their neighbours'.
     void placeTotals() {
         bool across = true;
         for (int g = 1; g <= G_; ++g) {
@@ -320,106 +291,105 @@ private:
         const double apart = kTurnedApartMm * mm_;
         turnedSize_ = GF_WachlarzDraw::FitTextSize(
             c.RowSize, [&](double size) { return e.FontLineHeight(c.RowFont, size) + apart > pitch_; });
-        const double thickness = e.FontLineHeight(c.RowFont, turnedSize_);
-        keepEndTotalsInside(thickness);
-        std::vector<int> all;
-        std::vector<double> centres;
-        for (int g = 1; g <= G_; ++g) {
-            all.push_back(g);
-            centres.push_back(barLeft(g) + w_ / 2);
-        }
-        if (G_ > 1) {
-            centres.front() -= endShift(thickness);
-            centres.back() += endShift(thickness);
-        }
-        const std::vector<double> widths(size_t(G_), thickness);
-        std::vector<int> shown = thinnedGenerations(all, centres, widths, apart, 1, true);
-        if (shown.size() < all.size()) {
-            std::vector<int> alternate = thinnedGenerations(all, centres, widths, apart, 2, true);
-            twoLines_ = alternate.size() == all.size();
-            if (twoLines_)
-                shown = std::move(alternate);
-        }
-        const auto turnedTotal = [&](int g) {
-            return CountOverBar{size_t(g - 1), centres[size_t(g - 1)], thickness, widthAt(totalText(g), turnedSize_)};
-        };
-        double longest = 0;
-        for (int g : shown) {
-            turnedTotals_.push_back(turnedTotal(g));
-            longest = std::max(longest, turnedTotals_.back().Along);
-        }
-        // Thinned, a total that would stand too high may give way to the one
-        // of a generation nearer its bar than to the next ones shown, the
-        // nearest first, where that is no longer than the longest shown (the
-        // room kept over the bars); at most kStandInsApart generations from
-        // it, so that the placing weighs a few ways of each however many
-        // generations there are.
-        if (twoLines_ || shown.size() == all.size())
-            return;
-        standIns_.resize(shown.size());
-        for (size_t j = 1; j + 1 < shown.size(); ++j)
-            for (int d = 1; d <= kStandInsApart && 2 * d < std::max(shown[j] - shown[j - 1], shown[j + 1] - shown[j]);
-                 ++d)
-                for (const int g : {shown[j] - d, shown[j] + d}) {
-                    const int apart = g < shown[j] ? shown[j] - shown[j - 1] : shown[j + 1] - shown[j];
-                    const CountOverBar total = turnedTotal(g);
-                    if (2 * d < apart && total.Along <= longest)
-                        standIns_[j].push_back(total);
-                }
+        thickness_ = e.FontLineHeight(c.RowFont, turnedSize_);
+        keepEndTotalsInside();
+        twoLines_ = thickness_ + apart > pitch_;
+        for (int g = 1; g <= G_; ++g)
+            longestTurned_ = std::max(longestTurned_, widthAt(totalText(g), turnedSize_));
     }
-
-    // The first and the last total stand off their bars' middles outwards,
-    // as far as keeps them from reaching over the bar beside, so that it
-    // does not lift them; at most to their bars' edges. Beyond that, where
-    // a total is thicker than two slots, the first and the last bar stand
-    // apart from the others by what is left (endApart_).
-    double endShift(double thickness) const {
-        return std::clamp(thickness / 2 - (pitch_ - w_ / 2) + kEndClearance, 0.0, endShiftMost());
-    }
-    double endApart(double thickness) const {
-        return std::max(0.0, thickness / 2 - (pitch_ - w_ / 2) + kEndClearance - endShiftMost());
-    }
-    double endShiftMost() const { return std::max(0.0, w_ / 2 - kEndClearance); }
 
     // Turned totals thicker than a bar's slot would reach past the margins
     // from the first and the last bar: the row of bars narrows about its
-    // middle until they stand between the margins.
-    void keepEndTotalsInside(double thickness) {
-        if (G_ < 2)
+    // middle, keeping its pitch even, until they stand between the margins.
+    void keepEndTotalsInside() {
+        const double mid = firstX_ + G_ * pitch_ / 2;
+        // The first and the last bar's middles stand G - 1 pitches apart about the row's middle.
+        const double half = (G_ - 1) * pitch_ / 2;
+        const double room = std::min(mid - L_, PW_ - Rr_ - mid) - thickness_ / 2;
+        if (G_ < 2 || room >= half || room <= 0)  // room <= 0: a page narrower than a total, left as it was
             return;
-        const double lo = L_ + thickness / 2, hi = PW_ - Rr_ - thickness / 2;
-        const double mid = firstX_ + G_ * pitch_ / 2, pitch = pitch_, w = w_, gap = gap_;
-        // The row narrowed by k: whether the end totals stand inside.
-        const auto inside = [&](double k) {
-            pitch_ = pitch * k;
-            w_ = w * k;
-            gap_ = gap * k;
-            firstX_ = mid - G_ * pitch_ / 2;
-            endApart_ = endApart(thickness);
-            const double shift = endShift(thickness);
-            return barLeft(1) + w_ / 2 - shift >= lo && barLeft(G_) + w_ / 2 + shift <= hi;
-        };
-        if (inside(1))
-            return;
-        double fits = 0, fails = 1;
-        for (int i = 0; i < 40; ++i) {
-            const double k = (fits + fails) / 2;
-            (inside(k) ? fits : fails) = k;
-        }
-        if (fits > 0) {
-            inside(fits);
-        } else {
-            inside(1);  // a page narrower than two totals: left as it was
-        }
-        x_ = firstX_;
+        const double k = room / half;
+        pitch_ *= k;
+        w_ *= k;
+        gap_ *= k;
+        x_ = firstX_ = mid - G_ * pitch_ / 2;
         drawn_.BarWidth = w_;
     }
 
-    QString totalText(int g) const { return QString::number(s.PersonsPerGeneration[size_t(g)]); }
-    // Where generation g's slot and its bar start along the axis.
-    double slotLeft(int g) const {
-        return firstX_ + (g - 1) * pitch_ + (g == G_ && G_ > 1 ? endApart_ : 0) - (g == 1 && G_ > 1 ? endApart_ : 0);
+    // The turned totals drawn. A total stands centred over its own bar,
+    // clear of the bars under it (CountOnBars); where a bar beside its own
+    // that it reaches over is taller by more than a line of totals, it would
+    // read as that one's and is left out, but for the first and the last
+    // bar's, always drawn. Of the others the chart draws every one where they
+    // all stand together (CountBottoms: of two touching ones, one a line up),
+    // else the first, every k-th and the last, k the first step of nextStep
+    // at which they do, a k-th one touching the last giving way to it where
+    // that lets them.
+    void placeTurnedTotals() {
+        std::vector<BarColumn> bars;
+        for (int g = 1; g <= G_; ++g)
+            bars.push_back({barLeft(g), barLeft(g) + w_, yB_ - barAt(g).Stack});
+        const auto nearItsBar = [&](int g) {
+            return bars[size_t(g - 1)].Top - CountOnBars(bars, turnedTotal(g), turnedGaps()) <=
+                   turnedGaps().AboveBars + turnedLine();
+        };
+        std::vector<int> drawable;
+        for (int g = 1; g <= G_; ++g)
+            if (persons(g) > 0 && (drawable.empty() || g == G_ || nearItsBar(g)))
+                drawable.push_back(g);
+        if (drawable.empty())
+            return;
+        for (int k = 1;; k = nextStep(k)) {
+            std::vector<int> shown = firstAndEveryKth(drawable, k);
+            const bool lastAdded = shown.back() != drawable.back();
+            if (lastAdded)
+                shown.push_back(drawable.back());
+            if (stand(bars, shown))
+                return;
+            const int beside = shown.size() > 2 ? shown[shown.size() - 2] : 0;
+            if (lastAdded && beside > 0 && (shown.back() - beside) * pitch_ < thickness_ + kTurnedApartMm * mm_) {
+                shown.erase(shown.end() - 2);
+                if (stand(bars, shown))
+                    return;
+            }
+            if (shown.size() <= 2) {
+                for (int g : shown)
+                    setTurnedBox(g, CountOnBars(bars, turnedTotal(g), turnedGaps()));
+                return;
+            }
+        }
     }
+
+    // One line of turned totals: the longest and the gap over it.
+    double turnedLine() const { return longestTurned_ + turnedGaps().Along; }
+
+    // Whether the totals of `shown` stand together over their bars, and
+    // where they do, their boxes.
+    bool stand(const std::vector<BarColumn>& bars, const std::vector<int>& shown) {
+        std::vector<CountOverBar> totals;
+        for (int g : shown)
+            totals.push_back(turnedTotal(g));
+        const std::vector<double> bottoms = CountBottoms(bars, totals, turnedGaps(), turnedLine());
+        if (bottoms.size() != shown.size())
+            return false;
+        for (size_t i = 0; i < shown.size(); ++i)
+            setTurnedBox(shown[i], bottoms[i]);
+        return true;
+    }
+
+    CountOverBar turnedTotal(int g) const {
+        return {size_t(g - 1), barLeft(g) + w_ / 2, thickness_, widthAt(totalText(g), turnedSize_)};
+    }
+    void setTurnedBox(int g, double bottom) {
+        const CountOverBar total = turnedTotal(g);
+        totalBoxes_[size_t(g - 1)] =
+            QRectF(total.Centre - total.Across / 2, bottom - total.Along, total.Across, total.Along);
+    }
+
+    int persons(int g) const { return s.PersonsPerGeneration[size_t(g)]; }
+    QString totalText(int g) const { return QString::number(persons(g)); }
+    // Where generation g's slot and its bar start along the axis.
+    double slotLeft(int g) const { return firstX_ + (g - 1) * pitch_; }
     double barLeft(int g) const { return slotLeft(g) + gap_; }
     int women(int g) const { return s.WomenPerGeneration[size_t(g)]; }
     int men(int g) const { return s.MenPerGeneration[size_t(g)]; }
@@ -465,23 +435,20 @@ private:
     // Where each generation's total is drawn, before any bar, so that a
     // count moved beside its segment keeps clear of them: across, smaller
     // where the slot is narrow; or turned, reading upwards from its bottom,
-    // when it is one of those drawn. An empty box for one left out.
+    // when it is one of those drawn. An empty box for one left out and for
+    // a generation of nobody.
     void placeTotalBoxes() {
         totalBoxes_.assign(size_t(G_), QRectF());
-        if (!turned_) {
-            for (int g = 1; g <= G_; ++g) {
-                const size_t i = size_t(g - 1);
-                const double size = totalSizes_[i], width = widthAt(totalText(g), size);
-                const double centre = slotLeft(g) + pitch_ / 2, top = yB_ - barAt(g).Stack - totalAbove();
-                totalBoxes_[i] = QRectF(centre - width / 2, top, width, e.FontLineHeight(c.RowFont, size));
-            }
+        if (turned_) {
+            placeTurnedTotals();
             return;
         }
-        for (const CountPlace& place : totalPlaces_) {
-            const double across = turnedTotals_.front().Across;
-            const double along = widthAt(totalText(int(place.Bar) + 1), turnedSize_);
-            if (place.Drawn && place.Bottom - along >= ceiling_)
-                totalBoxes_[place.Bar] = QRectF(place.Centre - across / 2, place.Bottom - along, across, along);
+        for (int g = 1; g <= G_; ++g) {
+            const size_t i = size_t(g - 1);
+            const double size = totalSizes_[i], width = widthAt(totalText(g), size);
+            const double centre = slotLeft(g) + pitch_ / 2, top = yB_ - barAt(g).Stack - totalAbove();
+            if (persons(g) > 0)
+                totalBoxes_[i] = QRectF(centre - width / 2, top, width, e.FontLineHeight(c.RowFont, size));
         }
     }
 
@@ -605,17 +572,15 @@ private:
     // next bar's x, the scale of a person, and the labels.
     int G_ = 0, largest_ = 0;
     double pad_ = 0, yB_ = 0, H_ = 0, xL_ = 0, A2_ = 0;
-    double w_ = 0, gap_ = 0, pitch_ = 0, firstX_ = 0, x_ = 0, scale_ = 0, endApart_ = 0, leastSegment_ = 0;
+    double w_ = 0, gap_ = 0, pitch_ = 0, firstX_ = 0, x_ = 0, scale_ = 0, leastSegment_ = 0;
     // The totals: how high they may reach, each one's size across (0 none
-    // fits there), or turned at one size, on one line or two, those drawn
-    // with their places and bottoms, and the next of them to draw.
+    // fits there), or turned at one size and thickness, the longest of them,
+    // whether they touch their neighbours' (and keep room for two lines),
+    // and where each is drawn.
     double ceiling_ = 0;
     std::vector<double> totalSizes_;
     bool turned_ = false, twoLines_ = false;
-    double turnedSize_ = 0;
-    std::vector<CountOverBar> turnedTotals_;
-    std::vector<std::vector<CountOverBar>> standIns_;  // of the thinned turned totals
-    std::vector<CountPlace> totalPlaces_;
+    double turnedSize_ = 0, thickness_ = 0, longestTurned_ = 0;
     std::vector<QRectF> totalBoxes_;
     // The segments' counts drawn beside their bars.
     std::vector<QRectF> besideBoxes_;

@@ -347,7 +347,7 @@ TEST(DeepBooks, AncestorNumbersAreWrittenInGroupsInEverySection) {
 // however narrow the bars: royal pedigrees of 75 and 93 generations (up to
 // 16 persons in one, counts of two digits over bars a few points wide). On
 // A4 every generation's bar shows its total; on A6, whose slots are too
-// narrow for that, the first and the last generation's and every fifth
+// narrow for that, the first and the last generation's and every second
 // one's, over its own bar. No word of the page stands over another or past
 // the margins.
 TEST(DeepBooks, GenerationBarsOfARoyalPedigreeShowTheirTotals) {
@@ -358,8 +358,8 @@ TEST(DeepBooks, GenerationBarsOfARoyalPedigreeShowTheirTotals) {
         double width, height;
         int step;  // the totals drawn: every one (1) or every step-th
     };
-    for (const Case& c : {Case{75, 21.0, 29.7, 1}, Case{75, 10.5, 14.8, 5}, Case{93, 21.0, 29.7, 1},
-                          Case{93, 10.5, 14.8, 5}}) {
+    for (const Case& c : {Case{75, 21.0, 29.7, 1}, Case{75, 10.5, 14.8, 2}, Case{93, 21.0, 29.7, 1},
+                          Case{93, 10.5, 14.8, 2}}) {
         SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
         BookParts book;
         ASSERT_NO_FATAL_FAILURE(BuildRoyalPedigree(book, c.generations));

@@ -434,47 +434,141 @@ TEST(StatisticsSection, EveryGenerationBarShowsItsCounts) {
     }
 }
 
+// A chart of generations of `persons[g]` persons each (g from 1, half
+// women), a generation of nobody holding only a repeat marker, drawn on a
+// page of width × height cm without the ranked charts.
+StatisticsDrawing DrawGenerations(BookParts& book, const std::vector<int>& persons, double width, double height) {
+    GF_WachlarzProjekt& p = book.project();
+    p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
+    p.Szerokosc = width;
+    p.Wysokosc = height;
+    book.run.engine.SetupPageSize(1.0);
+    int id = 1;
+    for (size_t g = 1; g < persons.size(); ++g) {
+        if (persons[g] == 0)
+            book.AddRepeat(int(g));
+        for (int k = 0; k < persons[g]; ++k)
+            book.Add(int(g), id++, k % 2);
+    }
+    book.Compute();
+    book.NewPage();
+    return DrawStatistics(book.run.engine);
+}
+
+// The generation totals as a reader reads them, for generations of
+// `persons[g]` persons (g from 1): the bars at one pitch, one for each
+// generation up to the last of anyone; each total drawn reads as its own
+// bar's, its middle at the bar's middle, clear of every bar under it and of
+// the other totals, no more than a line of them (the longest and 1 mm) above
+// its own bar, but for the first and the last, which stand on the bars they
+// reach over however high; theirs always drawn, none of nobody. Thinned,
+// the totals between are every k-th generation's (k of 2, 5, 10, ...), one
+// left out only where it would stand more than a line above its bar or
+// beside the last. The generations whose totals are drawn.
+std::vector<int> ReadTotals(const StatisticsDrawing& drawn, const std::vector<int>& persons, double mm) {
+    int last = int(persons.size()) - 1;
+    while (last > 1 && persons[size_t(last)] == 0)
+        --last;
+    EXPECT_EQ(int(drawn.Bars.size()), last);
+    EXPECT_EQ(int(drawn.Totals.size()), last);
+    if (int(drawn.Bars.size()) != last || int(drawn.Totals.size()) != last)
+        return {};
+    const auto bar = [&](int g) { return drawn.Bars[size_t(g - 1)]; };
+    const auto total = [&](int g) { return drawn.Totals[size_t(g - 1)]; };
+    const auto shown = [&](int g) { return total(g).Right > total(g).Left; };
+    for (int g = 2; g <= last; ++g)
+        EXPECT_NEAR(bar(g).Left - bar(g - 1).Left, bar(2).Left - bar(1).Left, 0.01) << "generation " << g;
+    // A line of turned totals: a total's height grows with its digits.
+    double line = 0, thickness = 0;
+    int digits = 0;
+    for (int g = 1; g <= last; ++g) {
+        digits = std::max(digits, int(QString::number(persons[size_t(g)]).size()));
+        if (shown(g)) {
+            line = std::max(line, (total(g).Bottom - total(g).Top) / total(g).Text.size());
+            thickness = total(g).Right - total(g).Left;
+        }
+    }
+    line = line * digits + mm;
+    // The highest top of the bars under a box `across` wide centred over g's bar.
+    const auto highestUnder = [&](int g, double across) {
+        const double middle = (bar(g).Left + bar(g).Right) / 2;
+        double top = bar(g).Top;
+        for (const StatisticsDrawing::Bar& b : drawn.Bars)
+            if (b.Left < middle + across / 2 && middle - across / 2 < b.Right)
+                top = std::min(top, b.Top);
+        return top;
+    };
+    std::vector<int> out;
+    for (int g = 1; g <= last; ++g) {
+        SCOPED_TRACE("generation " + std::to_string(g));
+        EXPECT_EQ(total(g).Text, QString::number(persons[size_t(g)]));
+        if (persons[size_t(g)] == 0) {
+            EXPECT_FALSE(shown(g));
+        }
+        if (!shown(g))
+            continue;
+        out.push_back(g);
+        const StatisticsDrawing::Count& t = total(g);
+        EXPECT_NEAR((t.Left + t.Right) / 2, (bar(g).Left + bar(g).Right) / 2, 0.01);
+        for (const StatisticsDrawing::Bar& b : drawn.Bars)
+            if (b.Left < t.Right && t.Left < b.Right) {
+                EXPECT_LE(t.Bottom, b.Top - mm + 0.01);
+            }
+        if (drawn.TotalsTurned && g > 1 && g < last) {
+            EXPECT_LE(bar(g).Top - mm - t.Bottom, line + 0.01);
+        } else if (drawn.TotalsTurned) {
+            EXPECT_NEAR(t.Bottom, highestUnder(g, thickness) - mm, 0.01);
+        }
+        for (int o = 1; o < g; ++o) {
+            const StatisticsDrawing::Count& u = total(o);
+            EXPECT_FALSE(shown(o) && u.Left < t.Right && t.Left < u.Right && u.Top < t.Bottom && t.Top < u.Bottom)
+                << "over generation " << o << "'s";
+        }
+    }
+    if (out.empty())
+        return out;
+    EXPECT_EQ(out.front(), 1);
+    EXPECT_EQ(out.back(), last);
+    const std::vector<int> inner(out.begin() + 1, out.end() - 1);
+    int step = 1;
+    for (const int k : {2, 5, 10, 20, 50, 100})
+        if (!inner.empty() && std::all_of(inner.begin(), inner.end(), [&](int g) { return g % k == 0; }))
+            step = k;
+    for (int g = 2; g < last; ++g) {
+        const bool besideLast = last % step != 0 && g + step > last;
+        if (g % step == 0 && persons[size_t(g)] > 0 && !shown(g) && !besideLast) {
+            EXPECT_GT(bar(g).Top - highestUnder(g, thickness), line) << "generation " << g << " left out";
+        }
+    }
+    return out;
+}
+
 // However many generations on however small a page, the bars keep their
 // heights in proportion to their totals, spread over at least the least
 // height the page leaves them (10 mm between a generation of 2 and one of
-// 40); each total drawn stands over its own bar (its middle over it) and no
-// two overlap: every one where the slots hold them on a line or alternating
-// on two, else only every k-th one; the first and the last generation's
-// always. Turned, none stands more than a line of them above its bar, so
-// where the totals are thicker than two slots and the bars jump from one to
-// the next (A6) few besides the first and the last are drawn. Generations
-// of 2 to 40 persons, both sexes.
+// 40), and each total drawn reads as its own bar's (ReadTotals): every one
+// where they all stand, else every k-th. Generations of 2 to 40 persons,
+// both sexes, their bars jumping from one to the next: the totals of the
+// generations over a bar lower than the one beside stand too high where
+// they reach over it (A6).
 TEST(StatisticsSection, GenerationBarsStayInProportionWithEachTotalOverItsOwnBar) {
     if (!PopplerAvailable())
         GTEST_SKIP() << "poppler-utils are not installed";
     struct Case {
         int generations;
         double width, height;
-        bool everyTotal;
-        int leastTotals = 0;  // at least so many drawn
+        int leastTotals;  // at least so many drawn
     };
-    for (const Case& c : {Case{150, 10.5, 14.8, false, 2}, Case{164, 10.5, 14.8, false, 2},
-                          Case{60, 10.5, 14.8, false, 2}, Case{100, 14.8, 21, false, 10}, Case{70, 12, 18, false, 7},
-                          Case{93, 21, 29.7, true}, Case{164, 21, 29.7, false, 16}, Case{30, 21, 29.7, true}}) {
+    for (const Case& c : {Case{150, 10.5, 14.8, 20}, Case{164, 10.5, 14.8, 20}, Case{60, 10.5, 14.8, 10},
+                          Case{100, 14.8, 21, 15}, Case{70, 12, 18, 10}, Case{93, 21, 29.7, 93},
+                          Case{164, 21, 29.7, 25}, Case{30, 21, 29.7, 30}}) {
         SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
         BookParts book;
-        GF_WachlarzProjekt& p = book.project();
-        p.ShowStat3 = p.ShowStat4 = p.ShowStat5 = false;
-        p.Szerokosc = c.width;
-        p.Wysokosc = c.height;
-        book.run.engine.SetupPageSize(1.0);
         std::vector<int> persons(size_t(c.generations) + 1);
-        int id = 1;
-        for (int g = 1; g <= c.generations; ++g) {
+        for (int g = 1; g <= c.generations; ++g)
             persons[size_t(g)] = 2 + g * 7 % 39;
-            for (int k = 0; k < persons[size_t(g)]; ++k)
-                book.Add(g, id++, k % 2);
-        }
-        book.Compute();
-        book.NewPage();
-        const StatisticsDrawing drawn = DrawStatistics(book.run.engine);
+        const StatisticsDrawing drawn = DrawGenerations(book, persons, c.width, c.height);
         ASSERT_EQ(int(drawn.Bars.size()), c.generations);
-        ASSERT_EQ(int(drawn.Totals.size()), c.generations);
 
         // Heights against totals: on one line, and spread.
         double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0, low = 0, high = 0;
@@ -490,60 +584,118 @@ TEST(StatisticsSection, GenerationBarsStayInProportionWithEachTotalOverItsOwnBar
         EXPECT_GT(r, 0.999);
         EXPECT_GE(high - low, book.run.engine.MmToPoints(10));
 
-        std::vector<const StatisticsDrawing::Count*> shown;
-        for (int g = 1; g <= c.generations; ++g) {
-            const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
-            const StatisticsDrawing::Bar& bar = drawn.Bars[size_t(g - 1)];
-            EXPECT_EQ(total.Text, QString::number(persons[size_t(g)]));
-            if (total.Right <= total.Left)
-                continue;
-            shown.push_back(&total);
-            const double centre = (total.Left + total.Right) / 2;
-            EXPECT_GE(centre, bar.Left) << "generation " << g;
-            EXPECT_LE(centre, bar.Right) << "generation " << g;
-            EXPECT_LE(total.Bottom, bar.Top) << "generation " << g;
-        }
+        const std::vector<int> shown = ReadTotals(drawn, persons, book.run.engine.MmToPoints(1));
         EXPECT_EQ(int(shown.size()), drawn.TotalsDrawn);
-        if (c.everyTotal) {
-            EXPECT_EQ(drawn.TotalsDrawn, c.generations);
-        }
         EXPECT_GE(drawn.TotalsDrawn, c.leastTotals);
-        EXPECT_EQ(shown.front(), &drawn.Totals.front());
-        EXPECT_EQ(shown.back(), &drawn.Totals.back());
-        if (drawn.TotalsTurned) {
-            const double gap = book.run.engine.MmToPoints(1);
-            double longest = 0;
-            for (const StatisticsDrawing::Count* total : shown)
-                longest = std::max(longest, total->Bottom - total->Top);
-            for (int g = 1; g <= c.generations; ++g) {
-                const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
-                if (total.Right > total.Left) {
-                    EXPECT_LE(drawn.Bars[size_t(g - 1)].Top - gap - total.Bottom, longest + gap + 0.01)
-                        << "generation " << g;
-                }
-            }
-        }
-        for (size_t i = 0; i < shown.size(); ++i)
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const StatisticsDrawing::Count& a = *shown[i];
-                const StatisticsDrawing::Count& b = *shown[j];
-                EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
-                    << a.Text.toStdString() << " / " << b.Text.toStdString();
-            }
 
         // As a viewer reads the page: each total shown where it was drawn,
         // and no word over another.
         book.run.pdf().FinishDocument();
         const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
-        for (const StatisticsDrawing::Count* total : shown) {
+        for (const int g : shown) {
+            const StatisticsDrawing::Count& total = drawn.Totals[size_t(g - 1)];
             const bool read = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
                 const double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2;
-                return w.text == total->Text && x > total->Left && x < total->Right && y > total->Top &&
-                       y < total->Bottom;
+                return w.text == total.Text && x > total.Left && x < total.Right && y > total.Top &&
+                       y < total.Bottom;
             });
-            EXPECT_TRUE(read) << total->Text.toStdString();
+            EXPECT_TRUE(read) << total.Text.toStdString();
         }
         EXPECT_EQ(WordsOverEachOther(words), QStringList());
+    }
+}
+
+// Totals thicker than their bars' slots touch their neighbours': on two
+// lines, of two touching ones one stands right above the other, a line of
+// them (kept above every bar) under the bars' title, so that every total of
+// a row of bars of one height is drawn, each over its own bar.
+TEST(StatisticsSection, TouchingTotalsStandOnTwoLines) {
+    BookParts book;
+    const std::vector<int> persons(94, 10);
+    const StatisticsDrawing drawn = DrawGenerations(book, persons, 21, 29.7);
+    ASSERT_TRUE(drawn.TotalsTurned);
+    const double mm = book.run.engine.MmToPoints(1);
+    EXPECT_EQ(ReadTotals(drawn, persons, mm).size(), 93u);
+    int lifted = 0;
+    for (size_t i = 0; i < drawn.Totals.size(); ++i) {
+        const StatisticsDrawing::Count& total = drawn.Totals[i];
+        if (total.Bottom > drawn.Bars[i].Top - mm - 0.01)
+            continue;
+        ++lifted;
+        // Right above a neighbour's total that it touches.
+        bool above = false;
+        for (const size_t j : {i - 1, i + 1}) {
+            if (j >= drawn.Totals.size())
+                continue;
+            const StatisticsDrawing::Count& other = drawn.Totals[j];
+            above = above || (other.Left < total.Right && total.Left < other.Right &&
+                              std::abs(total.Bottom - (other.Top - mm)) < 0.01);
+        }
+        EXPECT_TRUE(above) << "generation " << i + 1;
+    }
+    EXPECT_GE(lifted, 40);
+}
+
+// A generation of nobody has neither bar nor total, and the row of bars ends
+// with the last generation of anyone: a descendants book whose table ends
+// with a generation of nobody (spouses or repeated persons alone) draws that
+// one's total last, over its bar, and neither a bar nor a "0" after it.
+TEST(StatisticsSection, AGenerationOfNobodyHasNeitherBarNorTotal) {
+    struct Case {
+        int generations;  // then one of nobody; and one of nobody inside
+        double width, height;
+    };
+    for (const Case& c : {Case{12, 21, 29.7}, Case{151, 21, 29.7}, Case{151, 10.5, 14.8}, Case{151, 12, 18}}) {
+        SCOPED_TRACE(QString("%1 generations, %2 × %3").arg(c.generations).arg(c.width).arg(c.height).toStdString());
+        BookParts book(QStringLiteral("QJ"));
+        std::vector<int> persons(size_t(c.generations) + 2, 0);
+        for (int g = 1; g <= c.generations; ++g)
+            persons[size_t(g)] = g == c.generations / 2 ? 0 : 1 + g % 4;
+        const StatisticsDrawing drawn = DrawGenerations(book, persons, c.width, c.height);
+        EXPECT_EQ(Rows(book, false).size(), persons.size());  // a row for every generation, and the sums
+        const std::vector<int> shown = ReadTotals(drawn, persons, book.run.engine.MmToPoints(1));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), c.generations);
+        EXPECT_EQ(drawn.BarsDrawn, c.generations - 1);
+        EXPECT_LE(drawn.LabelledGenerations.back(), c.generations);
+    }
+}
+
+// The bars' scale: the largest generation's bar fills the bars' height (the
+// page's half under the circle less 20 mm, over the axis 20 mm above the
+// bottom margin), no higher, and every total stands under the bars' title,
+// 2 mm under it at the least. Generations of 2 to 40 persons, totals turned
+// on the smaller pages, on A4, A5, A6 and 12 × 18 cm.
+TEST(StatisticsSection, TheLargestBarFillsTheBarsHeightUnderTheTitle) {
+    if (!PopplerAvailable())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        double width, height;
+    };
+    for (const Case& c : {Case{21, 29.7}, Case{14.8, 21}, Case{10.5, 14.8}, Case{12, 18}}) {
+        SCOPED_TRACE(QString("%1 × %2").arg(c.width).arg(c.height).toStdString());
+        BookParts book;
+        std::vector<int> persons(41);
+        for (size_t g = 1; g < persons.size(); ++g)
+            persons[g] = 2 + int(g * 7 % 39);
+        const StatisticsDrawing drawn = DrawGenerations(book, persons, c.width, c.height);
+        GF_WachlarzDraw& e = book.run.engine;
+        const double mm = e.MmToPoints(1);
+        const StatisticsDrawing::Bar& largest = drawn.Bars[size_t(
+            std::max_element(persons.begin(), persons.end()) - persons.begin() - 1)];
+        // Its persons' height and the 1 mm under it.
+        EXPECT_NEAR(largest.Bottom - largest.Top, largest.Bottom - e.PageHeight / 2 - 20 * mm + mm, 0.01);
+
+        book.run.pdf().FinishDocument();
+        const std::vector<PdfWord> words = PageWords(book.Save(), drawn.ChartsPage - 1);
+        const auto title =
+            std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "pokoleń"; });
+        ASSERT_NE(title, words.end());
+        double highest = largest.Bottom;
+        for (const StatisticsDrawing::Count& total : drawn.Totals)
+            if (total.Right > total.Left)
+                highest = std::min(highest, total.Top);
+        EXPECT_GE(highest, title->yMax + 2 * mm - 0.01);
     }
 }
 
@@ -672,19 +824,16 @@ TEST(StatisticsSection, CountsTooTallForTheirSegmentsStandBesideTheBars) {
     EXPECT_EQ(WordsOverEachOther(words), QStringList());
 }
 
-// A count stands over its own bar as low as it can, clear of every bar under
-// it: over a slot wider than itself, of its own bar alone; reaching over a
-// taller neighbour, on either side, above that one; over every other bar of a
-// row, each above the tallest it reaches over. On two lines, a count rises
-// above a count beside it only where the two would touch, so one over a bar
-// lower than its neighbour's count stays on its bar; which of two rises is
-// chosen along the row, so that over a jagged row a count stands on its bars
-// where the one beside it can rise but not the other way round. A count that
-// would stand more than the rise allowed above its own bar is left out, but
-// the first and the last are drawn: the count that would lift the last one
-// gives way; thinned, a count beside it may stand for it. Random rows keep
-// the rules, none left out that would stand.
-TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
+// A count stands centred over its own bar, as low as it stands clear of
+// every bar under it: over a slot wider than itself, of its own bar alone;
+// reaching over a taller neighbour, on either side, on that one. Of two
+// touching counts one stands right above the other, both on their bars only
+// where they stand apart so; the one over the taller bar rises where the
+// other would stand more than the rise allowed above its own bar. A count
+// that cannot stand within that rise fails the row, but the first and the
+// last stand on their bars however high; a count reaching over the next but
+// one fails it too.
+TEST(StatisticsSection, CountBottomsStandOverTheirOwnBars) {
     const CountGaps gaps{1, 0.5, 2};
     const double any = std::numeric_limits<double>::infinity();
     const auto row = [](const std::vector<double>& tops, double pitch, double bar) {
@@ -699,157 +848,110 @@ TEST(StatisticsSection, CountsOverBarsStandClearOfEveryBarUnderThem) {
             out.push_back({i, i * pitch + pitch / 2, across, along});
         return out;
     };
-    // The bottoms of the counts drawn, -1 for one left out.
-    const auto drawnBottoms = [](const std::vector<CountPlace>& places) {
-        std::vector<double> out;
-        for (const CountPlace& place : places)
-            out.push_back(place.Drawn ? place.Bottom : -1);
-        return out;
-    };
     struct Case {
         const char* name;
         std::vector<double> tops;
         double pitch, bar, across;
         std::vector<size_t> over;
-        bool twoLines;
         double maxRise;
-        std::vector<double> bottoms;
+        std::vector<double> bottoms;  // none: they cannot all stand
     };
     const Case cases[] = {
-        {"wide slots", {100, 80, 90}, 20, 10, 8, {0, 1, 2}, false, any, {99, 79, 89}},
-        {"tall neighbour on the left", {40, 100, 100}, 4, 2, 7, {1}, false, any, {39}},
-        {"tall neighbour on the right", {100, 100, 30}, 4, 2, 7, {1}, false, any, {29}},
-        {"every other bar", {100, 50, 100, 100, 100}, 4, 2, 7, {0, 2, 4}, false, any, {49, 49, 99}},
-        {"two lines over a flat row, a line above their bars", {100, 100, 100, 100}, 4, 2, 6, {0, 1, 2, 3}, true, 8,
-         {99, 91, 99, 91}},
-        {"two lines, the upper one on its bar between counts over a tall bar and a low one", {50, 100, 200}, 4, 2, 6,
-         {0, 1, 2}, true, any, {49, 99, 199}},
-        {"two lines, the upper one above a count over a bar a little taller", {96, 100, 100}, 4, 2, 6, {0, 1, 2},
-         true, any, {95, 87, 99}},
-        {"two lines of counts apart", {100, 100, 100}, 10, 2, 6, {0, 1, 2}, true, any, {99, 99, 99}},
-        {"over a tall neighbour too high above its own bar: left out, but the first", {100, 60, 100, 100, 100}, 4,
-         2, 7, {0, 2, 4}, false, 8, {59, -1, 99}},
-        {"moved along its own bar off a tall neighbour", {100, 60, 100, 100, 100, 100, 100}, 4, 2, 7, {0, 2, 6},
-         false, 8, {59, 99, 99}},
-        {"the last count on the upper line: its neighbour gives way", {100, 100, 100, 100}, 4, 2, 6, {0, 1, 2, 3},
-         true, 5, {99, -1, -1, 99}},
-        {"two lines over a jagged row: each lifted where the count beside it cannot be, off a tall neighbour",
-         {100, 100, 70, 70, 60, 70}, 4, 2, 7, {0, 1, 2, 3, 4, 5}, true, 8, {91, 99, 61, 69, 51, 59}},
+        {"wide slots", {100, 80, 90}, 20, 10, 8, {0, 1, 2}, any, {99, 79, 89}},
+        {"a taller neighbour on the left", {40, 100, 100}, 4, 2, 7, {1}, any, {39}},
+        {"a taller neighbour on the right", {100, 100, 30}, 4, 2, 7, {1}, any, {29}},
+        {"every other bar", {100, 50, 100, 100, 100}, 4, 2, 7, {0, 2, 4}, any, {49, 49, 99}},
+        {"two touching over a bar a little taller: that one rises", {100, 96}, 4, 2, 6, {0, 1}, 8, {99, 91}},
+        {"... or the other, over the taller bar", {96, 100}, 4, 2, 6, {0, 1}, 8, {91, 99}},
+        {"two touching apart one above the other on their bars", {100, 90}, 4, 2, 6, {0, 1}, 8, {99, 89}},
+        {"over a jagged row, each over a taller bar rises", {100, 96, 100, 94, 98}, 4, 2, 6, {0, 1, 2, 3, 4}, 8,
+         {99, 91, 99, 89, 97}},
+        {"falling by less than a count: no way", {94, 97, 100}, 4, 2, 6, {0, 1, 2}, 8, {}},
+        {"too high over a taller neighbour", {100, 60, 100, 100, 100, 100, 100}, 4, 2, 7, {0, 2, 6}, 8, {}},
+        {"the first on the taller bar beside", {100, 60, 100, 100}, 4, 2, 7, {0, 3}, 8, {59, 99}},
+        {"the last on the taller bar beside", {100, 100, 60, 100}, 4, 2, 7, {0, 3}, 8, {99, 59}},
+        {"reaching over the next but one", {100, 100, 100}, 4, 2, 9, {0, 1, 2}, any, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(drawnBottoms(CountsOverBars(row(c.tops, c.pitch, c.bar), counts(c.over, c.pitch, c.across, 6), gaps,
-                                              c.twoLines, c.maxRise)),
+        EXPECT_EQ(CountBottoms(row(c.tops, c.pitch, c.bar), counts(c.over, c.pitch, c.across, 6), gaps, c.maxRise),
                   c.bottoms);
     }
 
-    // Thinned on one line, a count that would stand too high over the tall
-    // bars beside its own gives way to a count of a bar near it that stands.
-    {
-        const std::vector<BarColumn> bars = row({100, 100, 100, 60, 100, 60, 100, 100, 100}, 4, 2);
-        const std::vector<CountOverBar> given = counts({0, 4, 8}, 4, 7, 6);
-        const std::vector<std::vector<CountOverBar>> standIns{{}, counts({3, 5}, 4, 7, 6), {}};
-        EXPECT_EQ(drawnBottoms(CountsOverBars(bars, given, gaps, false, 8)), (std::vector<double>{99, -1, 99}));
-        const std::vector<CountPlace> places = CountsOverBars(bars, given, gaps, false, 8, standIns);
-        EXPECT_EQ(drawnBottoms(places), (std::vector<double>{99, 59, 99}));
-        EXPECT_EQ(places[1].Bar, 3u);
-        EXPECT_EQ(places[1].Centre, 14);
-    }
-
+    // Random rows, against every way of setting them: a way where one can
+    // be found, lifting the fewest, each count clear of the bars under it
+    // and of the counts it touches.
     QRandomGenerator random(7);
     const double tolerance = 1e-6;
-    for (int trial = 0; trial < 200; ++trial) {
-        const size_t n = 1 + random.bounded(120);
-        const double pitch = 0.5 + random.bounded(12.0);
-        const bool twoLines = trial % 2 == 1;
-        const double maxRise = trial % 3 == 0 ? any : random.bounded(30.0);
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const size_t n = 1 + random.bounded(9);
+        const double pitch = 2 + random.bounded(6.0), maxRise = 2 + random.bounded(20.0);
         std::vector<double> tops;
-        std::vector<size_t> over;
-        for (size_t i = 0; i < n; ++i) {
-            tops.push_back(200 - random.bounded(150.0));
-            if (random.bounded(3) == 0)
-                over.push_back(i);
-        }
+        for (size_t i = 0; i < 3 * n; ++i)
+            tops.push_back(100 - random.bounded(30.0));
         const std::vector<BarColumn> bars = row(tops, pitch, pitch * 0.6);
-        std::vector<CountOverBar> placed = counts(over, pitch, 0, 0);
-        for (CountOverBar& count : placed) {
-            count.Across = 3 + random.bounded(8.0);
-            count.Along = 4 + random.bounded(12.0);
+        std::vector<size_t> over;
+        for (size_t i = 0; i < n; ++i)
+            over.push_back(3 * i + random.bounded(3));
+        std::vector<CountOverBar> given = counts(over, pitch, 0, 0);
+        for (CountOverBar& count : given) {
+            count.Across = 1 + random.bounded(2 * pitch);
+            count.Along = 3 + random.bounded(8.0);
         }
-        // As the chart gives them: right over their bars, each apart from
-        // the next of its line.
-        const size_t line = twoLines ? 2 : 1;
-        for (size_t i = line; i < placed.size();)
-            if (placed[i].Centre - placed[i - line].Centre <
-                (placed[i].Across + placed[i - line].Across) / 2 + gaps.Across)
-                placed.erase(placed.begin() + std::ptrdiff_t(i));
-            else
-                ++i;
-        const std::vector<CountPlace> places = CountsOverBars(bars, placed, gaps, twoLines, maxRise);
-        ASSERT_EQ(places.size(), placed.size());
-        const auto reach = [&](size_t i, double centre, size_t j, double other) {
-            return std::abs(other - centre) < (placed[i].Across + placed[j].Across) / 2 + gaps.Across;
+        const auto touching = [&](size_t i, size_t j) {
+            return j < n && std::abs(given[i].Centre - given[j].Centre) <
+                                (given[i].Across + given[j].Across) / 2 + gaps.Across;
         };
-        const auto apart = [&](size_t i, double bottom, size_t j, double other) {
-            return bottom - placed[i].Along >= other + gaps.Along - tolerance ||
-                   other - placed[j].Along >= bottom + gaps.Along - tolerance;
-        };
-        const auto onBarsAt = [&](size_t i, double centre) {
-            const double left = centre - placed[i].Across / 2, right = left + placed[i].Across;
-            double top = tops[placed[i].Bar];
+        const auto onBars = [&](size_t i) {
+            const double left = given[i].Centre - given[i].Across / 2, right = left + given[i].Across;
+            double top = tops[given[i].Bar];
             for (const BarColumn& bar : bars)
                 if (bar.Left < right && left < bar.Right)
                     top = std::min(top, bar.Top);
             return top - gaps.AboveBars;
         };
-        for (size_t i = 0; i < placed.size(); ++i) {
-            SCOPED_TRACE(std::to_string(trial) + ": count over bar " + std::to_string(placed[i].Bar));
-            const BarColumn& own = bars[placed[i].Bar];
-            const double centre = places[i].Centre, bottom = places[i].Bottom;
-            const double onBars = onBarsAt(i, centre);
-            const double rise = tops[placed[i].Bar] - gaps.AboveBars - bottom;
-            const bool end = i == 0 || i + 1 == placed.size();
-            if (end) {
-                EXPECT_TRUE(places[i].Drawn);
+        // Every way: each count on its bars or lifted right above the
+        // touching ones beside it on theirs.
+        int fewest = -1;
+        bool farApart = true;
+        for (size_t i = 0; i + 2 < n; ++i)
+            farApart = farApart && !touching(i, i + 2);
+        for (unsigned way = 0; farApart && way < (1u << n); ++way) {
+            const auto lifted = [&](size_t i) { return i < n && ((way >> i) & 1u); };
+            bool stands = true;
+            for (size_t i = 0; i < n && stands; ++i) {
+                double bottom = onBars(i);
+                for (const size_t j : {i - 1, i + 1})
+                    if (lifted(i) && j < n && !lifted(j) && touching(i, j))
+                        bottom = std::min(bottom, onBars(j) - given[j].Along - gaps.Along);
+                const bool end = i == 0 || i + 1 == n;
+                stands = tops[given[i].Bar] - gaps.AboveBars - bottom <= maxRise + tolerance || (end && !lifted(i));
+                if (stands && touching(i, i + 1))
+                    stands = lifted(i) != lifted(i + 1) ||
+                             (!lifted(i) && (onBars(i) - given[i].Along >= onBars(i + 1) + gaps.Along ||
+                                             onBars(i + 1) - given[i + 1].Along >= onBars(i) + gaps.Along));
             }
-            if (!places[i].Drawn) {
-                // Left out only where it would stand too high on the bars
-                // or reach over a count drawn.
-                bool reachesOne = false;
-                for (size_t j = 0; j < placed.size(); ++j)
-                    reachesOne = reachesOne ||
-                                 (j != i && places[j].Drawn && reach(i, placed[i].Centre, j, places[j].Centre));
-                EXPECT_TRUE(reachesOne || tops[placed[i].Bar] - gaps.AboveBars - onBarsAt(i, placed[i].Centre) >
-                                              maxRise + tolerance);
-                continue;
-            }
-            // Over its own bar: where it was given, or, but for the first
-            // and the last, moved along it.
-            if (centre != placed[i].Centre) {
-                EXPECT_FALSE(end);
-                EXPECT_GE(centre, own.Left);
-                EXPECT_LE(centre, own.Right);
-            }
-            // Clear of every bar under it, within the rise of its own, on
-            // one line on its bars.
-            EXPECT_LE(bottom, onBars + tolerance);
-            if (!end) {
-                EXPECT_LE(rise, maxRise + tolerance);
-            }
-            if (!twoLines) {
-                EXPECT_EQ(bottom, onBars);
-            }
-            // Apart from every count drawn it reaches over; lifted off its
-            // bars only right above one of them.
-            bool onACount = false;
-            for (size_t j = 0; j < placed.size(); ++j) {
-                if (j == i || !places[j].Drawn || !reach(i, centre, j, places[j].Centre))
-                    continue;
-                EXPECT_TRUE(apart(i, bottom, j, places[j].Bottom)) << "over the count over bar " << placed[j].Bar;
-                onACount = onACount || std::abs(bottom - (places[j].Bottom - placed[j].Along - gaps.Along)) < tolerance;
-            }
-            EXPECT_TRUE(std::abs(bottom - onBars) < tolerance || onACount);
+            if (stands && (fewest < 0 || __builtin_popcount(way) < fewest))
+                fewest = __builtin_popcount(way);
         }
+        const std::vector<double> bottoms = CountBottoms(bars, given, gaps, maxRise);
+        ASSERT_EQ(bottoms.empty(), fewest < 0);
+        if (bottoms.empty())
+            continue;
+        int lifted = 0;
+        for (size_t i = 0; i < n; ++i) {
+            EXPECT_LE(bottoms[i], onBars(i) + tolerance);
+            lifted += bottoms[i] < onBars(i) - tolerance;
+            if (i > 0 && i + 1 < n) {
+                EXPECT_LE(tops[given[i].Bar] - gaps.AboveBars - bottoms[i], maxRise + tolerance);
+            }
+            if (touching(i, i + 1)) {
+                EXPECT_TRUE(bottoms[i] - given[i].Along >= bottoms[i + 1] + gaps.Along - tolerance ||
+                            bottoms[i + 1] - given[i + 1].Along >= bottoms[i] + gaps.Along - tolerance);
+            }
+        }
+        EXPECT_EQ(lifted, fewest);
     }
 }
 
