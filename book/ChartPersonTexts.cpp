@@ -2,6 +2,7 @@
 
 #include "core/BlankText.h"
 #include "core/Globals.h"
+#include "core/TextHelpers.h"
 #include "core/LangManager.h"
 #include "core/VKData.h"
 #include "projects/ChartPersons.h"
@@ -18,8 +19,7 @@ bool maidenDiffers(const YV_Osoba& person) {
 
 // The given names and the surname, the suffix after them.
 QString givenAndSurname(const YV_Osoba& person) {
-    const QString name = TrimBlanks(person.Imie + ' ' + person.Nazwisko);
-    return person.Sufiks.isEmpty() ? name : TrimBlanks(name + ' ' + person.Sufiks);
+    return NameWithSuffix(TrimBlanks(person.Imie + ' ' + person.Nazwisko), person.Sufiks);
 }
 
 QString dateAndPlace(const __VKData& date, const QString& place, bool withPlace, bool yearOnly) {

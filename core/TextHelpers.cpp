@@ -34,6 +34,10 @@ QString ConvertSurnameGender(int sex, const QString& surname, const QString& oth
     return surname;
 }
 
+QString NameWithSuffix(const QString& name, const QString& suffix) {
+    return suffix.isEmpty() ? name : TrimBlanks(name + QLatin1Char(' ') + suffix);
+}
+
 QString AppendWithSeparator(const QString& a, const QString& separator, const QString& b) {
     return AppendWithSeparatorPrefix(a, separator, QString(), b);
 }

@@ -9,6 +9,9 @@
 // letters or less, mixed-case endings and other sexes are unchanged. With
 // sex 0, a non-empty `other` equal to the surname (ignoring case) gives "".
 QString ConvertSurnameGender(int sex, const QString& surname, const QString& other);
+// A person's name with its suffix ("Jr.", "III") after it: "John Smith" and
+// "Jr." read "John Smith Jr."; the name as it is where there is no suffix.
+QString NameWithSuffix(const QString& name, const QString& suffix);
 QString AppendWithSeparator(const QString& a, const QString& separator, const QString& b);
 QString AppendWithSeparatorPrefix(const QString& a, const QString& separator, const QString& prefix,
                                   const QString& b);

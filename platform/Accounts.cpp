@@ -21,6 +21,13 @@ Record* lookedUp(Record& record, std::vector<char>& buffer, Lookup lookup) {
     return nullptr;
 }
 
+// The account of `user`, kept in `record` and `buffer`; nullptr where there is none.
+passwd* accountOf(uid_t user, passwd& record, std::vector<char>& buffer) {
+    return lookedUp(record, buffer, [user](passwd* r, char* at, size_t size, passwd** result) {
+        return getpwuid_r(user, r, at, size, result);
+    });
+}
+
 }  // namespace
 
 namespace Platform {
@@ -28,19 +35,14 @@ namespace Platform {
 QString AccountName(uid_t user) {
     passwd account {};
     std::vector<char> buffer;
-    const passwd* found = lookedUp(account, buffer, [user](passwd* record, char* at, size_t size, passwd** result) {
-        return getpwuid_r(user, record, at, size, result);
-    });
+    const passwd* found = accountOf(user, account, buffer);
     return found ? QString::fromLocal8Bit(found->pw_name) : QString::number(user);
 }
 
 bool IsOwnGroup(gid_t group, uid_t user) {
     passwd account {};
     std::vector<char> accountBuffer;
-    const passwd* owner =
-        lookedUp(account, accountBuffer, [user](passwd* record, char* at, size_t size, passwd** result) {
-            return getpwuid_r(user, record, at, size, result);
-        });
+    const passwd* owner = accountOf(user, account, accountBuffer);
     if (!owner || owner->pw_gid != group)
         return false;
     struct group entry {};

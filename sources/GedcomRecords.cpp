@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/BlankText.h"
+#include "core/TextHelpers.h"
 #include "sources/GedcomReader.h"
 
 namespace {
@@ -52,8 +53,7 @@ QString GedcomGivenNames(const QString& text) {
 }
 
 QString _Osoba::PrintedName() const {
-    const QString name = TrimBlanks(GedcomGivenNames(Imiona) + QLatin1Char(' ') + CurrentSurname());
-    return Sufiks.isEmpty() ? name : TrimBlanks(name + QLatin1Char(' ') + Sufiks);
+    return NameWithSuffix(TrimBlanks(GedcomGivenNames(Imiona) + QLatin1Char(' ') + CurrentSurname()), Sufiks);
 }
 
 ChildPedigree _Osoba::PedigreeIn(const QString& familyXref) const {

@@ -2,6 +2,7 @@
 
 #include "core/AsciiCase.h"
 #include "core/BlankText.h"
+#include "core/TextHelpers.h"
 
 namespace {
 
@@ -31,14 +32,11 @@ QString VK_Osoba::FormatName(int mode, bool separateLines) const {
     };
     // The two names in the mode's order, and the suffix after both.
     auto names = [&](const QString& first, const QString& second) {
-        const QString text = TrimBlanks(first + QLatin1Char(' ') + second);
-        return Sufiks.isEmpty() ? text : TrimBlanks(text + QLatin1Char(' ') + Sufiks);
+        return NameWithSuffix(TrimBlanks(first + QLatin1Char(' ') + second), Sufiks);
     };
     switch (mode) {
     case NameThreeLines: {
-        QString text = Imie + kCrLf + Nazwisko;
-        if (!Sufiks.isEmpty())
-            text += QLatin1Char(' ') + Sufiks;
+        QString text = Imie + kCrLf + NameWithSuffix(Nazwisko, Sufiks);
         if (MaidenDiffers())
             text += kCrLf + MaidenNameText();
         return text;
